@@ -1,0 +1,30 @@
+// Bytes as text: hexadecimal, Base64 and URL escaping.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base16 {
+
+/// Lower-case digits.
+std::string encode(std::string_view bytes);
+
+}  // namespace base16
+
+namespace base64 {
+
+std::string encode(std::string_view bytes);
+/// Line breaks and blanks are skipped; any other stray character, or a cut text, gives nothing.
+std::optional<std::string> decode(std::string_view text);
+
+}  // namespace base64
+
+namespace url {
+
+/// Every byte but ASCII letters, digits and "-._~" becomes "%" and two upper-case hexadecimal digits.
+std::string escape(std::string_view text);
+/// Undoes `escape`; a "%" that no two hexadecimal digits follow stays as it is.
+std::string unescape(std::string_view text);
+
+}  // namespace url

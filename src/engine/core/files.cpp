@@ -1,0 +1,118 @@
+#include "engine/core/files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+namespace files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file under construction. A kill may leave one behind, so listings pass over them.
+constexpr std::string_view draftSuffix = ".draft~";
+
+bool isDraft(const Path& path) { return path.native().ends_with(draftSuffix); }
+
+bool writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool makeParentOf(const Path& file) { return !file.has_parent_path() || makeFolder(file.parent_path()); }
+
+}  // namespace
+
+std::optional<Path> inside(const Path& directory, std::string_view relative) {
+    std::string slashed(relative);
+    std::ranges::replace(slashed, '\\', '/');
+    const bool climbs = ("/" + slashed + "/").find("/../") != std::string::npos;
+    if (climbs || slashed.starts_with('/') || slashed.find('\0') != std::string::npos) return std::nullopt;
+    return directory / relative;
+}
+
+bool isFile(const Path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool isFolder(const Path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::optional<std::string> read(const Path& file) {
+    if (!isFile(file)) return std::nullopt;
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+bool write(const Path& file, std::string_view content) {
+    if (!makeParentOf(file)) return false;
+    const Path draft = Path(file).concat(draftSuffix);
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return false;
+
+    const bool isWritten = writeAll(descriptor, content);
+    if (::close(descriptor) == 0 && isWritten && move(draft, file)) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool makeFolder(const Path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return isFolder(folder);
+}
+
+bool move(const Path& from, const Path& to) {
+    if (!makeParentOf(to)) return false;
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+bool remove(const Path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::vector<std::string> list(const Path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (!isDraft(entry->path())) names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::string> listFilesBelow(const Path& folder) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const Path& path = entry->path();
+        if (isFile(path) && !isDraft(path)) paths.push_back(path.lexically_relative(folder));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::string_view withoutByteOrderMark(std::string_view content) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return content.starts_with(mark) ? content.substr(mark.size()) : content;
+}
+
+}  // namespace files

@@ -1,0 +1,39 @@
+// Whole files on disk. Nothing here throws: a failure is `false` or nothing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+using Path = std::filesystem::path;
+
+/// `directory`/`relative`, or nothing when `relative` could lead out of the directory: it is absolute, has a ".."
+/// element (with either kind of slash) or holds a NUL. Every path that comes from outside goes through here.
+std::optional<Path> inside(const Path& directory, std::string_view relative);
+
+bool isFile(const Path& path);
+bool isFolder(const Path& path);
+
+std::optional<std::string> read(const Path& file);
+/// Atomic: a kill at any moment leaves the old file or the new one. Makes missing folders; only the user may read it.
+bool write(const Path& file, std::string_view content);
+
+bool makeFolder(const Path& folder);
+/// Replaces a file at `to`, and makes missing folders.
+bool move(const Path& from, const Path& to);
+/// Removes a file, or a folder with everything in it. True when nothing is left there.
+bool remove(const Path& path);
+
+/// The names of the files and folders directly in `folder`, sorted.
+std::vector<std::string> list(const Path& folder);
+/// Every file below `folder`, as a path relative to it, sorted.
+std::vector<std::string> listFilesBelow(const Path& folder);
+
+/// `content` without its UTF-8 byte-order mark, if it has one.
+std::string_view withoutByteOrderMark(std::string_view content);
+
+}  // namespace files
