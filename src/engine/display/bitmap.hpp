@@ -1,0 +1,33 @@
+// Pixels in memory, and their files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/color.hpp"
+
+/// Rows of RGBA bytes from the top down; alpha is not multiplied in.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Bitmap() = default;
+    /// A transparent bitmap.
+    Bitmap(int columns, int rows);
+
+    /// Reads a PNG or JPEG file; nothing when it is missing or broken.
+    static std::optional<Bitmap> load(const std::string& file);
+    /// Writes a JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
+    bool save(const std::string& file) const;
+
+    bool isEmpty() const { return pixels.empty(); }
+    /// Outside the bitmap a read is transparent and a write does nothing.
+    Color at(int x, int y) const;
+    void set(int x, int y, const Color& color);
+    /// Lays the colour over the pixel; `coverage` scales its alpha.
+    void blend(int x, int y, const Color& color, double coverage = 1);
+    void fill(const Color& color);
+};

@@ -1,0 +1,25 @@
+// Where input enters the display tree, from the window or from the driver. Points are in content units.
+#pragma once
+
+#include <string_view>
+
+#include "engine/display/touch.hpp"
+
+namespace input {
+
+/// One finger. Taps follow from these phases by themselves.
+void touchBegan(Point point);
+void touchMoved(Point point);
+void touchEnded(Point point);
+void touchCancelled();
+/// A touch that begins and ends on one point.
+void tap(Point point);
+
+/// Goes to the field being edited when that has a use for it, else to the key listeners. True when it was taken.
+bool key(const Key& key);
+/// Finished text for the field being edited; false when there is none.
+bool type(std::string_view text);
+/// The unfinished text of an input method, shown at the caret until `type` replaces it.
+void compose(std::string_view text);
+
+}
