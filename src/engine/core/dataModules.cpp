@@ -1,0 +1,74 @@
+#include "engine/core/dataModules.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/loop.hpp"
+#include "engine/core/moduleState.hpp"
+#include "engine/core/text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ModuleState<std::map<std::string, std::shared_ptr<Json>, std::less<>>> cache{"engine.dataModules", Until::restart};
+ModuleState<dataModules::PatchSource> patchSource{"engine.dataModules.patchSource", Until::process};
+
+fs::path dataFolder() { return fs::path(dataModules::installFolder()) / "data"; }
+fs::path fileOf(std::string_view name) { return dataFolder() / text::cat(name, ".json"); }
+
+Json load(std::string_view name) {
+    if (!dataModules::isShipped(name)) return {};
+    if (*patchSource) {
+        if (auto patched = (*patchSource)(name)) return std::move(*patched);
+    }
+    std::ostringstream content;
+    content << std::ifstream(fileOf(name)).rdbuf();
+    auto shipped = Json::parse(content.view());
+    if (!shipped) throw std::runtime_error(text::cat("the data module ", name, " is not valid JSON"));
+    return std::move(*shipped);
+}
+
+}
+
+const Json& dataModule(std::string_view name) {
+    if (const auto* loaded = lookUp(*cache, name)) return **loaded;
+    return *cache->emplace(name, std::make_shared<Json>(load(name))).first->second;
+}
+
+namespace dataModules {
+
+const std::string& installFolder() {
+    static const std::string folder = [] {
+        fs::path above = fs::read_symlink("/proc/self/exe").parent_path();
+        while (above.has_relative_path() && !fs::is_directory(above / "data" / "settings")) above = above.parent_path();
+        return above.string();
+    }();
+    return folder;
+}
+
+bool isShipped(std::string_view name) {
+    std::error_code error;
+    return !name.starts_with('/') && !text::contains(name, "..") && fs::is_regular_file(fileOf(name), error);
+}
+
+std::vector<std::string> namesIn(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dataFolder() / folder, error)) {
+        const fs::path& file = entry.path();
+        if (file.extension() == ".json") names.push_back(text::cat(folder, "/", file.stem().string()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void setPatchSource(PatchSource source) { *patchSource = std::move(source); }
+
+void unload(std::string_view name) {
+    if (auto entry = cache->extract(std::string(name))) loop::retire(std::move(entry.mapped()));
+}
+
+}

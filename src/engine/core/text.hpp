@@ -1,0 +1,47 @@
+// Making and taking apart texts. Numbers become text here and nowhere else.
+#pragma once
+
+#include <fmt/core.h>
+
+#include "engine/core/basics.hpp"
+
+namespace text {
+
+/// `format("{:02}:{:02}", minutes, seconds)`. Pass a fraction through `number` unless the pattern fixes its digits.
+using fmt::format;
+
+/// 14 significant digits, and no fraction for a whole value: 0.1 + 0.2 is "0.3", 1e15 is "1e+15".
+std::string number(double value);
+
+namespace detail {
+void append(std::string& out, std::string_view piece);
+void append(std::string& out, double value);
+template <class Whole>
+requires std::is_integral_v<Whole> || std::is_enum_v<Whole>
+void append(std::string& out, Whole value) { out += std::to_string(static_cast<Count>(value)); }
+}
+
+/// Texts and numbers one after the other: `cat("Lv.", level)`.
+template <class... Pieces>
+std::string cat(const Pieces&... pieces) {
+    std::string out;
+    (detail::append(out, pieces), ...);
+    return out;
+}
+
+/// The finite decimal number that the whole text spells, blanks around it aside.
+std::optional<double> toNumber(std::string_view digits);
+/// Likewise for an integer, exact over all 64 bits.
+std::optional<Count> toWhole(std::string_view digits);
+
+bool contains(std::string_view text, std::string_view piece);
+std::string_view trim(std::string_view text);
+/// Keeps empty pieces: "a,,b" has three.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// ASCII letters only.
+std::string lower(std::string_view text);
+std::string upper(std::string_view text);
+
+}

@@ -1,0 +1,37 @@
+// The one road by which a command reaches a game server and its reply comes back.
+#pragma once
+
+#include "net/netParams.hpp"
+
+/// {`cmd`, ...fields}.
+Json command(std::string_view cmd, Json fields = {});
+/// {`cmd`, `UserGuid` of the player's role, ...fields}.
+Json roleCommand(std::string_view cmd, Json fields = {});
+
+namespace dataNetMod {
+
+/// Any command; its name picks the server.
+void callFunc(NetParams params);
+/// A command of the current game server: the usual case.
+void callNewServer(NetParams params);
+/// Repeats a command under one mask for as long as `onRepeat` asks for it and `limitTime` allows.
+void callLoopServer(NetParams params);
+
+/// For `netEvent` of a record that is sent early and waited for later.
+std::shared_ptr<Prefetch> newPrefetch();
+
+void syncStrengthUser();
+/// Takes `noLoading`, `noShowErr` and `funcCallBack` from the record.
+void syncOrder(NetParams params = {});
+/// The shared blocks of the reply refresh the minister records.
+void requireGetNewMninisterInfo(Fn<void(const Json& reply)> funcCallBack);
+/// Goes on whatever the outcome.
+void syncData(std::string_view syncDataCmd, Fn<void()> onSuccess);
+
+/// A mask that blocks the screen; its spinner shows only when the wait gets long.
+void createLoadingView(int nLoadingType = 0, bool isHideCircle = false);
+void createLoadingTipView(const NetParams::TipCfg& tip);
+void closeLoadingView();
+bool isLoadingViewShown();
+
+}

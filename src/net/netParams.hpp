@@ -1,0 +1,70 @@
+// The request record: one exchange with a game server, as its caller describes it.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/json.hpp"
+
+/// The status of a reply; other values occur and are ordinary refusals.
+enum class Stat {
+    refused = 0,
+    success = 1,
+    forcedOffline = -2,
+    sessionLost = -3,
+    backToMainCity = 202,
+    connectionLost = 999,
+    serverListStale = 9999,
+    refusedQuietly = 870702,  ///< with `uiType`: the caller shows it
+};
+
+/// Links the two calls of a prefetch, which share one record (or copies of it).
+struct Prefetch;
+
+struct NetParams {
+    struct TipCfg {
+        int frameStyle = 7;
+        std::string strTip;
+    };
+
+    /// The command object: `cmd` and the command's own fields. The pipeline adds the session and its counters.
+    Json data;
+    /// Without it nothing is sent, and the success callback gets no reply.
+    bool isSend = false;
+    /// Answer from the simulated server.
+    bool isDebug = false;
+
+    std::optional<bool> noLoading;  ///< no mask
+    std::optional<bool> noShowErr;  ///< no error pop-up; the callbacks still run
+    bool isNotPrint = false;        ///< no debug trace
+    bool hideCircle = false;        ///< a mask without a spinner
+    int nLoadingType = 0;
+    std::optional<TipCfg> tipCfg;  ///< a prompt bar in place of the spinner
+    bool longWaitTime = false;
+    bool isForcedOffline = false;  ///< being signed out is shown even with `noShowErr`
+    bool isNewServer = false;      ///< set by `callNewServer`
+    bool isLoopCall = false;       ///< set by `callLoopServer`
+
+    bool hideLoading = false;            ///< prefetch, first call: send, and keep the reply
+    bool hideLoadingBack = false;        ///< prefetch, second call: deliver the reply, or wait for it under the mask
+    std::shared_ptr<Prefetch> netEvent;  ///< from `dataNetMod::newPrefetch`
+
+    Fn<void(const Json& reply)> funcCallBack;
+    Fn<void(const Json& reply)> errorCallBack;         ///< a refusal, at once
+    Fn<void()> errorAfter;                             ///< the error pop-up was confirmed
+    Fn<void(std::optional<Stat>)> errorAfterWithCode;  ///< the same moment, for a caller that needs the code
+    Fn<void()> netErrorCallBack;                       ///< no reply at all
+    Fn<void(const Json& reply)> uiTypeCallBack;
+
+    // `callLoopServer` only.
+    Millis interval = 500;
+    Millis limitTime = 30000;
+    Fn<bool(const Json& reply)> onRepeat;  ///< true asks for another repetition
+    Fn<void()> onOvertime;
+};
+
+/// The two ends of a model's request.
+template <class... Results>
+struct Outcome {
+    Fn<void(const Results&...)> onSuccess;
+    Fn<void()> onFail;
+};

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/json.hpp"
+#include "engine/core/loop.hpp"
+#include "engine/core/moduleState.hpp"
+#include "engine/core/text.hpp"
+#include "engine/core/timer.hpp"
+#include "support/sandbox.hpp"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Json, ReadingForgivesWhatTheServersSend) {
+    const Json reply = *Json::parse(R"({"n":"42","f":"1.5","none":null,"list":[7,null,9],"map":{"10":1,"2":5}})");
+    EXPECT_EQ(reply["n"].count(), 42);
+    EXPECT_EQ(reply["f"].number(), 1.5);
+    EXPECT_EQ(reply["none"].optCount(), std::nullopt);
+    EXPECT_EQ(reply["list"].count(3), 3);
+    EXPECT_EQ(reply["missing"]["deeper"][4].string("fallback"), "fallback");
+    EXPECT_EQ(reply["list"].nth(3), 9);
+    EXPECT_EQ(reply["map"].nth(2), 5);
+    EXPECT_EQ(reply["list"].byId().size(), 2u);
+    EXPECT_EQ(reply["map"].byId().back().first, 10);
+    EXPECT_EQ(Json(1e300).integer(), INT_MAX);
+}
+
+TEST(Json, NumbersAndTextsSurviveARoundTrip) {
+    for (const char* text : {"100", "9007199254740993", "1733971920.1234567", "0.1", "[[],{}]", R"("a\"\n\u0001皇")"}) {
+        EXPECT_EQ(Json::parse(text)->dump(), text);
+    }
+    EXPECT_EQ(Json(100.0).dump(), "100");
+}
+
+TEST(Json, BracesBuildObjectsAndLeaveAbsentMembersOut) {
+    const Json command = {{"awards", {{1, 4, 0, 50}}}, {"unset", std::optional<int>()}, {"null", nullptr}};
+    EXPECT_EQ(command.dump(), R"({"awards":[[1,4,0,50]],"null":null})");
+}
+
+TEST(Json, WhatIsNotJsonIsRefused) {
+    for (const std::string& text :
+         {std::string(), std::string("<html>"), std::string("{} x"), std::string(100'000, '[')}) {
+        EXPECT_FALSE(Json::parse(text));
+    }
+}
+
+TEST(Text, NumbersKeepFourteenDigits) {
+    EXPECT_EQ(text::cat(0.1 + 0.2, " ", 100.0, " ", 1e15, " ", -0.0, " ", Count{9007199254740993}),
+              "0.3 100 1e+15 0 9007199254740993");
+}
+
+TEST(Timers, FireOnTimeAndStandStillWhilePaused) {
+    Sandbox sandbox;
+    Lifetime owner;
+    int ticks = 0;
+    const Timer ticker = timer::every(owner, 1000, [&] { ++ticks; }, {.count = 3, .tag = "clock"});
+    sandbox.wait(1000);
+    EXPECT_EQ(ticks, 1);
+    timer::pause("clock");
+    sandbox.wait(5000);
+    EXPECT_EQ(ticks, 1);
+    ticker.resume();
+    sandbox.wait(5000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(ticker.isActive());
+}
+
+TEST(Timers, EndWithTheirOwnerEvenWithinTheFrame) {
+    Sandbox sandbox;
+    Lifetime owner;
+    std::vector<int> fired;
+    timer::after(owner, 10, [&] { fired.push_back(10); });
+    timer::after(owner, 5, [&] {
+        fired.push_back(5);
+        owner.end();
+    });
+    sandbox.frame();
+    EXPECT_THAT(fired, ElementsAre(5));
+    EXPECT_EQ(timer::activeCount(), 0u);
+}
+
+TEST(ModuleStates, UnloadingEndsTheStateAndWhatItOwns) {
+    static ModuleState<int> perLogin{"test.login", Until::login};
+    static ModuleState<int> perRun{"test.restart", Until::restart};
+    Sandbox sandbox;
+    *perLogin = *perRun = 7;
+    timer::after(perLogin, 10, [] { ADD_FAILURE() << "a timer outlived its module"; });
+
+    moduleStates::unload(Until::login);
+    sandbox.wait(100);
+
+    EXPECT_EQ(*perLogin, 0);
+    EXPECT_EQ(*perRun, 7);
+}
+
+TEST(Loop, AnExceptionEndsOneCallbackAndComesWithItsTrace) {
+    Sandbox sandbox;
+    sandbox.allowErrors();
+    Lifetime owner;
+    loop::Error seen;
+    bool hasNextRun = false;
+    loop::setErrorHandler([&](const loop::Error& error) { seen = error; });
+    timer::after(owner, 1, [] { Json::Array().at(3); });
+    timer::after(owner, 2, [&] { hasNextRun = true; });
+
+    sandbox.frame();
+
+    EXPECT_THAT(seen.stackTrace, HasSubstr("timer::step"));
+    EXPECT_TRUE(hasNextRun);
+}
