@@ -1,0 +1,43 @@
+// Store sections: the desert expedition and its boss.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/json.hpp"
+#include "store/award.hpp"
+#include "store/section.hpp"
+
+namespace gConfigure {
+
+/// In minutes after midnight.
+struct DailyHours {
+    int dailyBeginOn = 10 * 60;
+    int dailyEndOn = 22 * 60;
+};
+
+struct DesertBossData : DailyHours {
+    int bossId = 1;
+};
+
+/// A mode that is absent is not offered.
+struct DesertDungeon {
+    std::optional<DesertBossData> bossData = DesertBossData{};
+    std::optional<DailyHours> arabData = DailyHours{};
+    std::optional<DailyHours> gobiData = DailyHours{};
+    struct {
+        Awards rewards;
+    } treasureMapData;
+};
+inline DesertDungeon& desert_dungeon() { return section<DesertDungeon>(); }
+
+/// The chapter that the player has reached alone.
+inline int& desertProgress() { return field<int, desertProgress>(); }
+
+struct WorldBoss {
+    Count integral = 0;
+    Count integralTotal = 0;
+};
+inline WorldBoss& worldBoss() { return section<WorldBoss>(); }
+inline Json& bossExchange() { return field<Json, bossExchange>(); }
+
+}  // namespace gConfigure

@@ -1,0 +1,32 @@
+// Store sections: the server-wide ranking races.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lib/timelib/stamps.hpp"
+#include "store/award.hpp"
+#include "store/section.hpp"
+
+namespace gConfigure {
+
+struct Race {
+    struct Prize {
+        int firstRank = 0;
+        int lastRank = 0;
+        Awards award;
+    };
+    int id = 0;  ///< What is ranked.
+    Stamp2010 startTime;
+    Stamp2010 endTime;
+    double holdTime = 0;  ///< Hours that the result stays on show.
+    std::vector<Prize> awardT;
+    std::string gameTip;
+};
+
+/// Positions 1 to 6 always hold the standing races; those of the enter reply follow them.
+inline constexpr int standingRaces = 6;
+inline std::map<int, Race>& wholeRun() { return field<std::map<int, Race>, wholeRun>(); }
+
+}  // namespace gConfigure
