@@ -1,0 +1,111 @@
+#include "engine/platform/native.hpp"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include "engine/core/clocks.hpp"
+#include "engine/core/moduleState.hpp"
+#include "engine/core/signal.hpp"
+#include "engine/core/timer.hpp"
+#include "engine/display/display.hpp"
+#include "engine/platform/window.hpp"
+
+namespace native {
+namespace {
+
+constexpr double alertWidth = 560, alertMargin = 36, buttonHeight = 88;
+constexpr int indicatorDots = 8;
+
+struct State {
+    Signal<AppEvent> events;
+    bool isSuspended = false;
+    bool isExitRequested = false;
+    Group indicator;
+    std::vector<std::string> openedURLs;
+};
+ModuleState<State> state{"engine.native", Until::process};
+
+/// A group in the middle of the screen that blocks all below it.
+Group newModalLayer() {
+    const Size content = display::contentSize();
+    const Rect screen = display::screenBounds();
+    const Group layer = display::newGroup().at(content.width / 2, content.height / 2);
+    display::newRect(layer, screen.width, screen.height).setFillColor(Color::black()).setAlpha(0.5).swallowTouches();
+    return layer;
+}
+
+Text newAlertText(Group box, std::string_view text, double size, double top) {
+    const display::TextOptions options{.text = std::string(text),
+                                       .size = size,
+                                       .width = alertWidth - 2 * alertMargin,
+                                       .align = Align::center,
+                                       .color = Color::rgb(0x222222)};
+    return display::newText(box, options).anchor(0.5, 0).at(0, top);
+}
+
+}
+
+void onAppEvent(Owner owner, Fn<void(AppEvent)> listener) { state->events.listen(owner, std::move(listener)); }
+
+void sendAppEvent(AppEvent event) {
+    if (event == AppEvent::suspend || event == AppEvent::resume) {
+        if (state->isSuspended == (event == AppEvent::suspend)) return;
+        state->isSuspended = !state->isSuspended;
+        clocks::setSuspended(state->isSuspended);
+    }
+    state->events.emit(event);
+}
+
+bool isSuspended() { return state->isSuspended; }
+void requestExit() { state->isExitRequested = true; }
+bool isExitRequested() { return state->isExitRequested; }
+
+void showAlert(std::string_view title, std::string_view message, const std::vector<std::string>& buttons,
+               Fn<void(int button)> onChoice) {
+    const Group layer = newModalLayer();
+    const Group box = display::newGroup(layer);
+    const Text heading = newAlertText(box, title, 32, alertMargin);
+    const Text body = newAlertText(box, message, 26, heading.y() + heading.height() + 20);
+    const double buttonsTop = body.y() + body.height() + alertMargin;
+    const double height = buttonsTop + buttonHeight;
+    display::newRoundedRect(box, alertWidth, height, 24).at(0, height / 2).setFillColor(Color::rgb(0xF5F2EC)).toBack();
+    display::newRect(box, alertWidth, 2).at(0, buttonsTop).setFillColor(Color::rgb(0xD5D0C6));
+
+    const double buttonWidth = alertWidth / static_cast<double>(std::max<std::size_t>(buttons.size(), 1));
+    for (int number = 0; const std::string& label : buttons) {
+        const Point center{(++number - 0.5) * buttonWidth - alertWidth / 2, buttonsTop + buttonHeight / 2};
+        display::newText(box, label, 30).at(center).setFillColor(Color::rgb(0x1F5FBF));
+        display::newRect(box, buttonWidth, buttonHeight).at(center).setAlpha(0.01).onTap([=] {
+            layer.remove();
+            if (onChoice) onChoice(number);
+        });
+    }
+    box.setY(-height / 2);
+}
+
+void setActivityIndicator(bool isShown) {
+    state->indicator.remove();
+    if (!isShown) return;
+    state->indicator = newModalLayer();
+    const Group ring = display::newGroup(state->indicator);
+    for (int dot = 1; dot <= indicatorDots; ++dot) {
+        const Group spoke = display::newGroup(ring).setRotation(360.0 * dot / indicatorDots);
+        display::newCircle(spoke, 7).at(0, -32).setAlpha(1.0 * dot / indicatorDots);
+    }
+    timer::every(ring, 100, [ring] { ring.setRotation(ring.rotation() + 360.0 / indicatorDots); });
+}
+
+void openURL(const std::string& url) {
+    state->openedURLs.push_back(url);
+    if (window::isOpen()) SDL_OpenURL(url.c_str());
+}
+
+const std::vector<std::string>& openedURLs() { return state->openedURLs; }
+
+void keepScreenAwake() {
+    if (window::isOpen()) SDL_DisableScreenSaver();
+}
+
+double memoryUsed() { return static_cast<double>(mallinfo2().uordblks) / 1024; }
+
+}

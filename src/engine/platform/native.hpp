@@ -1,0 +1,34 @@
+// What the app asks of the operating system, and what it hears from it.
+#pragma once
+
+#include "engine/core/basics.hpp"
+#include "engine/core/owner.hpp"
+
+enum class AppEvent { start, suspend, resume, exit, lowMemory };
+
+namespace native {
+
+void onAppEvent(Owner owner, Fn<void(AppEvent)> listener);
+/// For the window and the driver. Between `suspend` and `resume` uptime stands still and no frame runs.
+void sendAppEvent(AppEvent event);
+bool isSuspended();
+
+/// The loop ends after this frame.
+void requestExit();
+bool isExitRequested();
+
+/// A box above everything that closes with any of its buttons. They count from 1.
+void showAlert(std::string_view title, std::string_view message, const std::vector<std::string>& buttons,
+               Fn<void(int button)> onChoice = {});
+void setActivityIndicator(bool isShown);
+
+/// Hands an address to the desktop, never through a shell. Without a window it is only noted.
+void openURL(const std::string& url);
+const std::vector<std::string>& openedURLs();
+
+/// The wishes of a game: no screen saver, and sound that mixes with other apps'.
+void keepScreenAwake();
+/// Kilobytes that the process has allocated.
+double memoryUsed();
+
+}

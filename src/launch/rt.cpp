@@ -1,0 +1,30 @@
+#include "launch/rt.hpp"
+
+#include "engine/core/files.hpp"
+#include "engine/platform/environment.hpp"
+
+ModuleState<Runtime> rt{"globalConfig", Until::process};
+
+Runtime::Runtime() {
+    const Json& switches = setting("rt");
+    const auto read = [&switches](std::string_view name, int& value) { value = switches[name].integer(value); };
+    read("isCheckPatch", isCheckPatch);
+    read("canPrint", canPrint);
+    read("testUrl", testUrl);
+    read("agentId", agentId);
+    read("sdkPlatform", sdkPlatform);
+    read("oneKeyPack", oneKeyPack);
+    read("isUseThirdFont", isUseThirdFont);
+    patchTestVersion = switches["patchTestVersion"].optString();
+    isDebugTool = switches["isDebugTool"].boolean();
+    isShowMonitor = switches["isShowMonitor"].boolean();
+    isGray = switches["isGray"].boolean();
+    isAndroid = environment().device.platform == "android";
+    isHarmony = environment().device.platform == "harmony";
+}
+
+int retailId() {
+    if (rt->oneKeyPack == 0) return rt->sdkPlatform;
+    const std::string content = files::read(environment().resourceFolder + "/retailId.json").value_or("");
+    return Json::parse(content).value_or(Json())["RetailId"].integer(1);
+}
