@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/fn.hpp"
+#include "engine/core/basics.hpp"
 #include "engine/core/owner.hpp"
 #include "engine/display/color.hpp"
 #include "engine/display/effect.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/fn.hpp"
+#include "engine/core/basics.hpp"
 #include "engine/display/bitmap.hpp"
 #include "engine/display/geometry.hpp"
 

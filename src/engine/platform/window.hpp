@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/fn.hpp"
+#include "engine/core/basics.hpp"
 
 namespace window {
 
