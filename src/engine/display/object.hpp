@@ -177,6 +177,8 @@ public:
     /// watcher seizes the touch: whoever had it hears it cancelled, the object gets the focus, and no tap follows.
     display::ListenerId addTouchWatcher(Fn<bool(const Touch&)> watcher) const;
     void removeListener(display::ListenerId id) const;
+    /// Takes off every touch and tap listener and every watcher.
+    void removeInputListeners() const;
     /// Hands a touch to this object's listeners alone; true when one took it.
     bool dispatchTouch(const Touch& touch) const;
 

@@ -1,0 +1,140 @@
+#include "lib/common/characters.hpp"
+
+#include <algorithm>
+
+#include "engine/display/text.hpp"
+
+namespace common {
+namespace {
+
+constexpr unsigned char lastContinuationByte = 0xBF;
+
+bool isAscii(unsigned char byte) { return byte < 0x80; }
+bool isContinuation(unsigned char byte) { return !isAscii(byte) && byte <= lastContinuationByte; }
+bool startsCharacter(unsigned char byte) { return isAscii(byte) || (byte >= 0xC2 && byte <= 0xF4); }
+
+/// U+4000 to U+9FFF.
+bool startsIdeograph(unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; }
+
+int announcedLength(unsigned char byte) {
+    if (byte >= 0xC0 && byte <= 0xDF) return 2;
+    if (byte >= 0xE0 && byte <= 0xEF) return 3;
+    if (byte >= 0xF0 && byte <= 0xF7) return 4;
+    return 1;
+}
+
+int pieceWidth(const std::string& character) { return isAscii(character.front()) ? 1 : 2; }
+
+/// Where the character at `position` starts, counted from 0; the text's size beyond the last character.
+std::size_t offsetOf(std::string_view text, long long position) {
+    std::size_t offset = 0;
+    for (; position > 1 && offset < text.size(); --position) offset += announcedLength(text[offset]);
+    return std::min(offset, text.size());
+}
+
+}  // namespace
+
+int ulen(std::string_view text) {
+    return static_cast<int>(
+        std::ranges::count_if(text, [](unsigned char byte) { return isAscii(byte) || byte >= 0xC2; }));
+}
+
+int wlen(std::string_view text) {
+    int width = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++width) {
+        offset += static_cast<unsigned char>(text[offset]) < lastContinuationByte ? 1 : 2;
+    }
+    return width;
+}
+
+std::vector<std::string> ustring(std::string_view text) {
+    std::vector<std::string> characters;
+    bool isInCharacter = false;
+    for (const char byte : text) {
+        if (isInCharacter && isContinuation(byte)) {
+            characters.back() += byte;
+            continue;
+        }
+        isInCharacter = startsCharacter(byte);
+        if (isInCharacter) characters.emplace_back(1, byte);
+    }
+    return characters;
+}
+
+std::vector<std::string> cut(std::string_view text, int width, int repeatTime) {
+    const std::vector<std::string> characters = ustring(text);
+    auto next = characters.begin();
+    std::vector<std::string> pieces;
+
+    while (next != characters.end()) {
+        std::string& piece = pieces.emplace_back();
+        int filled = 0;
+        do {
+            filled += pieceWidth(*next);
+            piece += *next++;
+        } while (filled < width && next != characters.end());
+
+        if (std::ssize(pieces) == repeatTime) {
+            std::string rest;
+            while (next != characters.end()) rest += *next++;
+            pieces.push_back(rest.empty() ? " " : rest);
+        }
+    }
+    return pieces;
+}
+
+std::vector<std::string> uWidth(std::string_view text, double width, double fontSize) {
+    const auto fits = [&](const std::string& line) {
+        return display::measureText({.text = line, .size = fontSize, .font = display::systemFontBold}).width <= width;
+    };
+    std::vector<std::string> lines;
+    for (const std::string& character : ustring(text)) {
+        if (lines.empty()) lines.emplace_back();
+        if (!fits(lines.back() + character)) lines.emplace_back();
+        lines.back() += character;
+    }
+    return lines;
+}
+
+int subStringGetByteCount(std::string_view text, int index) {
+    if (index < 1 || index > std::ssize(text)) return 0;
+    return announcedLength(text[index - 1]);
+}
+
+int subStringGetTotalIndex(std::string_view text) {
+    int count = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++count) offset += announcedLength(text[offset]);
+    return count;
+}
+
+std::string subStringUTF8(std::string_view text, int startIndex, std::optional<int> endIndex) {
+    const auto fromStart = [text](long long position) {
+        return position < 0 ? subStringGetTotalIndex(text) + position + 1 : position;
+    };
+    const std::size_t begin = offsetOf(text, fromStart(startIndex));
+    const std::size_t end = endIndex ? offsetOf(text, fromStart(*endIndex) + 1) : text.size();
+    return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
+}
+
+std::vector<std::string> spliteStrByNum(std::string_view text, int count) {
+    std::vector<std::string> pieces;
+    while (!text.empty()) {
+        pieces.push_back(subStringUTF8(text, 1, std::max(count, 1)));
+        text.remove_prefix(pieces.back().size());
+    }
+    return pieces;
+}
+
+ChineseCheck isChineseStr(std::string_view text) {
+    ChineseCheck check;
+    for (const std::string& character : ustring(text)) {
+        if (startsIdeograph(character.front())) {
+            check.ideographs.push_back(character);
+        } else {
+            check.isAllChinese = false;
+        }
+    }
+    return check;
+}
+
+}  // namespace common

@@ -1,0 +1,46 @@
+// Counting, measuring and cutting UTF-8 text by character. Positions count from 1 and ranges include both ends.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+/// The number of characters.
+int ulen(std::string_view text);
+
+/// The width that input limits go by: 1 for ASCII, 2 for a Chinese character.
+int wlen(std::string_view text);
+
+/// The characters, without the bytes that belong to none.
+std::vector<std::string> ustring(std::string_view text);
+
+/// Pieces of `width` units (ASCII 1, any other character 2). A character is never split, so a piece may be a unit
+/// wider. With `repeatTime`, the rest follows that many pieces as one last piece, a blank if nothing is left.
+std::vector<std::string> cut(std::string_view text, int width, int repeatTime = 0);
+
+/// The lines that the text breaks into at `width` content units, set in the system's bold font.
+std::vector<std::string> uWidth(std::string_view text, double width, double fontSize);
+
+/// The length in bytes of the character that starts at that byte; 0 outside the text.
+int subStringGetByteCount(std::string_view text, int index);
+
+/// The number of characters, going by the length that each first byte announces.
+int subStringGetTotalIndex(std::string_view text);
+
+/// A range of characters. Negative positions count from the end: -1 is the last character.
+std::string subStringUTF8(std::string_view text, int startIndex, std::optional<int> endIndex = {});
+
+/// Pieces of `count` characters.
+std::vector<std::string> spliteStrByNum(std::string_view text, int count);
+
+struct ChineseCheck {
+    bool isAllChinese = true;
+    std::vector<std::string> ideographs;
+};
+
+ChineseCheck isChineseStr(std::string_view text);
+
+}  // namespace common

@@ -1,0 +1,22 @@
+#include "lib/common/geometry.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace common {
+
+double pGetBaseAngle(Point vector) {
+    // A negative zero would turn 180 into -180.
+    const double y = vector.y == 0 ? 0 : vector.y;
+    return std::atan2(y, vector.x) * 180 / std::numbers::pi;
+}
+
+double pGetAngle(Point point, Point origin) { return pGetBaseAngle(pSub(point, origin)); }
+
+double getAngle(double x1, double y1, double x2, double y2) { return pGetAngle(p(x2, y2), p(x1, y1)); }
+
+double pGetBaseDistance(Point vector) { return std::hypot(vector.x, vector.y); }
+
+double pGetDistance(Point point, Point origin) { return pGetBaseDistance(pSub(point, origin)); }
+
+}
