@@ -1,0 +1,141 @@
+// Vertical lists whose rows the caller draws: all at once, in batches, as they come into sight, or page by page.
+#pragma once
+
+#include <map>
+
+#include "engine/widgets/tableView.hpp"
+#include "lib/ui/arrowView.hpp"
+
+namespace ui {
+
+/// The note of an empty list: `true` for the standard words, or words of its own.
+struct EmptyNote {
+    EmptyNote(bool isShown = false) : text(isShown ? "暂无相关内容" : "") {}
+    EmptyNote(const char* words) : text(words) {}
+    EmptyNote(std::string words) : text(std::move(words)) {}
+
+    std::string text;
+};
+
+/// Draws row `index`, from 1, anywhere; the list then takes it in. A drag on a button of the row needs no handing
+/// over, as the list takes it by itself.
+using RowDrawer = Fn<Object(int index)>;
+
+struct ListOptions {
+    Group parent{};
+    /// The centre, unless the edge is given.
+    double x = 0;
+    double y = 0;
+    std::optional<double> left{};
+    std::optional<double> top{};
+    double width = 0;
+    double height = 0;
+    int totalMember = 0;
+    /// The pitch of the rows. Without it a scroll list stacks them by their heights, `addY` apart.
+    std::optional<double> rowHeight{};
+    double addY = 15;
+    /// Table list only: the height of one row, or nothing for `rowHeight`.
+    Fn<std::optional<double>(int index)> resetRowHeight{};
+    RowDrawer drawViewG{};
+    /// Adds the rows in batches of one more than this, 50 ms apart.
+    std::optional<int> delayRow{};
+    /// Scroll list only: called after the last batch, even when the list has gone by then.
+    Fn<void()> delayFinishListener{};
+    double topPadding = 0;
+    /// 20 for a scroll list, 0 for a table list.
+    std::optional<double> bottomPadding{};
+    /// Shown only with `isDebug`.
+    Color backgroundColor = Color::white(0.7);
+    bool isDebug = false;
+    EmptyNote isMsg{};
+    std::string tip{};
+    double msgOffsetX = 0;
+    double msgOffsetY = 0;
+    Fn<void(const ScrollEvent&)> listener{};
+    /// Scroll list only.
+    std::optional<ArrowOptions> scrollViewCursorParams{};
+};
+
+class ScrollList : public View {
+public:
+    ScrollList(Group parent, ListOptions options);
+
+    void insertToScrollView(int index);
+    /// From the top to below the last row and its gap; 0 without rows.
+    double getScrollViewHeight() const;
+    /// Places the rows again after some have changed height.
+    void resetScrollPos(int startIndex = 1);
+    /// Switches the arrows on or off for the rows there are now.
+    void afterAddCreateFunc();
+
+    Ref<ArrowView> gScroll;
+    Ref<ScrollView> list;
+    /// The rows made so far, by their number.
+    std::map<int, Object> tItems;
+
+protected:
+    ListOptions options;
+
+private:
+    void place(int index);
+};
+
+class TableList : public View {
+public:
+    TableList(Group parent, ListOptions options);
+
+    /// Adds one row at the end, as high as row `index` should be.
+    void insertToTableView(int index);
+
+    Ref<TableView> list;
+
+private:
+    ListOptions options;
+};
+
+struct PagedListOptions {
+    ListOptions scrollViewParams{};
+    bool isNewToast = true;
+    /// The player asks for the next page.
+    Fn<void()> toastTapListener{};
+};
+
+/// A scroll list that ends in a "load more" bar.
+class PagedList : public ScrollList {
+public:
+    struct Page {
+        /// How many rows the caller has just added to what `drawViewG` reads.
+        int addItemNum = 0;
+        bool isHideToast = false;
+    };
+
+    PagedList(Group parent, PagedListOptions options);
+
+    void addNotice(Page page);
+    void removeToast();
+    void insertToastToScrollList();
+
+private:
+    bool isNewToast;
+    Fn<void()> toastTapListener;
+    Object bar;
+};
+
+struct StackOptions {
+    Group parent{};
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    int totalMember = 0;
+    RowDrawer createItem{};
+    double addY = 20;
+};
+
+Ref<ScrollList> drawScrollList(ListOptions options);
+Ref<TableList> drawTableList(ListOptions options);
+Ref<PagedList> newDivisionScrollView(PagedListOptions options);
+/// A plain scroll view with all its items stacked in it.
+Ref<ScrollView> createScrollView(const StackOptions& options);
+
+}
