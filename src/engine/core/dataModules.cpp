@@ -14,28 +14,19 @@ namespace fs = std::filesystem;
 namespace {
 
 ModuleState<std::map<std::string, std::shared_ptr<Json>, std::less<>>> cache{"engine.dataModules", Until::restart};
+ModuleState<std::map<std::string, std::string, std::less<>>> tModPathMap{"engine.dataModules.replacements",
+                                                                         Until::process};
 ModuleState<dataModules::PatchSource> patchSource{"engine.dataModules.patchSource", Until::process};
 
 fs::path dataFolder() { return fs::path(dataModules::installFolder()) / "data"; }
 fs::path fileOf(std::string_view name) { return dataFolder() / text::cat(name, ".json"); }
 
-Json load(std::string_view name) {
-    if (!dataModules::isShipped(name)) return {};
-    if (*patchSource) {
-        if (auto patched = (*patchSource)(name)) return std::move(*patched);
-    }
-    std::ostringstream content;
-    content << std::ifstream(fileOf(name)).rdbuf();
-    auto shipped = Json::parse(content.view());
-    if (!shipped) throw std::runtime_error(text::cat("the data module ", name, " is not valid JSON"));
-    return std::move(*shipped);
-}
-
 }
 
 const Json& dataModule(std::string_view name) {
+    if (const auto* replacement = lookUp(*tModPathMap, name)) name = *replacement;
     if (const auto* loaded = lookUp(*cache, name)) return **loaded;
-    return *cache->emplace(name, std::make_shared<Json>(load(name))).first->second;
+    return *cache->emplace(name, std::make_shared<Json>(dataModules::read(name))).first->second;
 }
 
 namespace dataModules {
@@ -66,6 +57,20 @@ std::vector<std::string> namesIn(std::string_view folder) {
 }
 
 void setPatchSource(PatchSource source) { *patchSource = std::move(source); }
+
+Json read(std::string_view name) {
+    if (!isShipped(name)) return {};
+    if (*patchSource) {
+        if (auto patched = (*patchSource)(name)) return std::move(*patched);
+    }
+    std::ostringstream content;
+    content << std::ifstream(fileOf(name)).rdbuf();
+    auto shipped = Json::parse(content.view());
+    if (!shipped) throw std::runtime_error(text::cat("the data module ", name, " is not valid JSON"));
+    return std::move(*shipped);
+}
+
+void replace(std::string_view name, std::string_view replacement) { (*tModPathMap)[std::string(name)] = replacement; }
 
 void unload(std::string_view name) {
     if (auto entry = cache->extract(std::string(name))) loop::retire(std::move(entry.mapped()));

@@ -21,6 +21,10 @@ std::vector<std::string> namesIn(std::string_view folder);
 using PatchSource = Fn<std::optional<Json>(std::string_view name)>;
 void setPatchSource(PatchSource source);
 
+/// The module as it is now, without the cache and without a replacement.
+Json read(std::string_view name);
+/// From now on, and across restarts, `dataModule(name)` gives the module `replacement`.
+void replace(std::string_view name, std::string_view replacement);
 /// The next use reads the module again.
 void unload(std::string_view name);
 

@@ -50,10 +50,11 @@ void unload(std::string_view name) {
     unloadWhere([name](const ModuleStateBase& state) { return state.name == name; });
 }
 
-std::vector<std::string> loadedNames() {
+std::vector<std::string> loadedNames(Until span) {
     std::vector<std::string> names;
     for (const ModuleStateBase* state : loaded()) {
-        if (std::ranges::find(names, state->name) == names.end()) names.emplace_back(state->name);
+        if (state->until <= span && std::ranges::find(names, state->name) == names.end())
+            names.emplace_back(state->name);
     }
     return names;
 }

@@ -52,8 +52,8 @@ namespace moduleStates {
 void unload(Until span);
 /// Unloads every state of that module.
 void unload(std::string_view name);
-/// In the order of loading, each name once.
-std::vector<std::string> loadedNames();
+/// The modules that `unload(span)` would unload, in the order of loading.
+std::vector<std::string> loadedNames(Until span = Until::process);
 /// Unloads and frees everything, now: the end of the process, or of a test.
 void shutDown();
 
