@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -37,8 +38,16 @@ std::string base64::encode(std::string_view bytes) {
     return text;
 }
 
+std::string base64::toUrlSafe(std::string text) {
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    return text;
+}
+
 std::optional<std::string> base64::decode(std::string_view text) {
     std::string packed(text);
+    std::ranges::replace(packed, '-', '+');
+    std::ranges::replace(packed, '_', '/');
     std::erase_if(packed, [](char letter) { return letter == '\r' || letter == '\n' || letter == ' '; });
     const std::size_t padding = packed.ends_with("==") ? 2 : packed.ends_with('=') ? 1 : 0;
     if (packed.size() % 4 != 0 || packed.find('=') < packed.size() - padding) return std::nullopt;

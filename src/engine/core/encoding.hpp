@@ -15,7 +15,9 @@ std::string encode(std::string_view bytes);
 namespace base64 {
 
 std::string encode(std::string_view bytes);
-/// Line breaks and blanks are skipped; any other stray character, or a cut text, gives nothing.
+/// The same Base64 text with "-" and "_" for "+" and "/", which can stand unescaped in a form or a file name.
+std::string toUrlSafe(std::string text);
+/// Reads both alphabets and skips line breaks and blanks. Any other stray character, or a cut text, gives nothing.
 std::optional<std::string> decode(std::string_view text);
 
 }  // namespace base64

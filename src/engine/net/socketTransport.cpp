@@ -65,7 +65,7 @@ private:
 
 using Addresses = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
-Addresses lookUp(const TcpEndpoint& endpoint) {
+Addresses resolve(const TcpEndpoint& endpoint) {
     addrinfo wanted{};
     wanted.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
@@ -76,7 +76,7 @@ Addresses lookUp(const TcpEndpoint& endpoint) {
 class SocketTransport final : public TcpTransport {
 public:
     std::unique_ptr<TcpSocket> connect(const TcpEndpoint& endpoint, std::int64_t timeoutMs) override {
-        const Addresses addresses = lookUp(endpoint);
+        const Addresses addresses = resolve(endpoint);
         for (const addrinfo* address = addresses.get(); address; address = address->ai_next) {
             auto socket = std::make_unique<SystemSocket>(address->ai_family);
             if (socket->connect(*address, timeoutMs)) return socket;

@@ -1,0 +1,78 @@
+// All that a file of `features/` needs. A feature registers itself; no list names it:
+//
+//     const Feature likes([] {
+//         on("AnnivLike.Award", [](Call& call) {
+//             Json& claimed = call.state("claimedLikeTiers");
+//             if (claimed.has(call["aimLaud"].string())) return refuse("奖励已领取");
+//             claimed.set(call["aimLaud"].string(), true);
+//             return ok({{"awards", {{1, 4, 0, 50}}}});
+//         });
+//     });
+#pragma once
+
+#include "server/world.hpp"
+
+namespace server {
+
+/// One command, as its handler sees it.
+class Call {
+public:
+    Call(World& world, const Json& command, Json& player) : world(world), command(command), current(&player) {}
+
+    /// A field of the command.
+    const Json& operator[](std::string_view key) const { return command[key]; }
+    std::string cmd() const { return command["cmd"].string(); }
+
+    /// Everything kept about the sender. Commands without a session share one nameless player.
+    Json& player() { return *current; }
+    /// One feature's block of the player, which begins as `initial`.
+    Json& state(std::string_view name, const Json& initial = Json::object());
+    /// Likewise, but common to all players.
+    Json& shared(std::string_view name, const Json& initial = Json::object());
+
+    /// Makes that player, who begins empty, the sender from here on, and gives the new `Session` text.
+    std::string logIn(const std::string& playerKey);
+
+    World& world;
+    const Json& command;
+
+private:
+    Json* current;
+};
+
+// ---- Reply envelopes
+
+namespace Stat {
+inline constexpr int success = 1, refused = 0, sessionLost = -2;
+}
+
+Json ok(Json body = Json::object());
+/// For the numeric commands, whose fields stand beside `Stat`.
+Json okLegacy(const Json& fields = {});
+Json refuse(std::string_view message, int stat = Stat::refused);
+
+// ---- Registering
+
+using Handler = Fn<Json(Call&)>;
+
+/// A command has one handler.
+void on(std::string_view cmd, Handler handler);
+/// Adds to the `Body` of another feature's successful reply, such as one block of "Old.Enter". For a reply without
+/// `Body` it is given the envelope.
+void extend(std::string_view cmd, Fn<void(Call&, Json& body)> contribution);
+/// Asked for the commands that have no handler; nothing leaves the command refused.
+void onUnknown(Fn<std::optional<Json>(Call&)> fallback);
+
+/// A route beside the commands. A path that ends in "/" takes everything below it; the longest match wins.
+void onHttp(std::string_view path, Fn<Response(World&, const Request&)> route);
+/// A route, like the game's own, that takes an enciphered object and answers with one.
+void onEnciphered(std::string_view path, Fn<Json(World&, const Json& fields)> route);
+/// Adds to the settings that point a client at this server.
+void onClientSettings(Fn<void(const World&, Json& settings)> contribution);
+
+/// Runs its registrations when the program loads.
+struct Feature {
+    explicit Feature(void (*registerAll)()) { registerAll(); }
+};
+
+}

@@ -1,0 +1,25 @@
+#include "engine/core/frames.hpp"
+
+namespace frames {
+namespace {
+constexpr std::size_t headerSize = 4;
+}
+
+std::string pack(std::string_view message) {
+    std::string frame;
+    for (const int shift : {24, 16, 8, 0}) frame += static_cast<char>(message.size() >> shift);
+    return frame.append(message);
+}
+
+std::optional<std::string> take(std::string& received) {
+    if (received.size() < headerSize) return std::nullopt;
+    std::size_t length = 0;
+    for (const char byte : received.substr(0, headerSize)) length = length << 8 | static_cast<unsigned char>(byte);
+    if (received.size() - headerSize < length) return std::nullopt;
+
+    std::string message = received.substr(headerSize, length);
+    received.erase(0, headerSize + length);
+    return message;
+}
+
+}

@@ -1,0 +1,55 @@
+// The file utility. Paths are relative to the documents directory, and one that would lead out of it names nothing.
+#pragma once
+
+#include "engine/core/json.hpp"
+#include "engine/platform/folders.hpp"
+
+namespace fileHandle {
+
+std::optional<std::string> readFile(std::string_view path, Directory directory = Directory::documents);
+
+struct JsonFile {
+    std::string fileName;
+    Json fileContent;
+    bool isIgnore = false;  ///< a failure is not even logged
+};
+bool writeFile(const JsonFile& file);
+
+bool isDirExist(std::string_view path, Directory directory = Directory::documents);
+bool isFileExist(std::string_view path);
+
+bool createDir(std::string_view path);
+bool deleteFile(std::string_view path);
+/// Deletes a folder with everything in it, but never the documents directory itself.
+bool deleteAllFile(std::string_view path);
+
+struct Move {
+    std::string sourFilePath;
+    std::string dstFilePath;
+};
+bool moveFile(const Move& move);
+
+struct Walk {
+    std::string path;
+    /// `folder`/`fileName` is the file's path.
+    Fn<void(const std::string& folder, const std::string& fileName, const std::string& content)> listener;
+    bool notReadFileContent = false;
+};
+/// Visits every file below the folder, in the order of their paths.
+void iterateDir(const Walk& walk);
+
+struct Unpacked {
+    std::string folder;                 ///< the staging folder; move its files away and delete it
+    std::vector<std::string> response;  ///< the entries' paths in that folder; a folder's ends in "/"
+};
+
+struct Unzip {
+    std::string fileName;
+    Fn<void(const Unpacked&)> funcCallBack;
+    Fn<void()> errorListener;
+};
+/// Unpacks into an empty staging folder, so that no entry can replace a file of the player's. An archive that is
+/// broken, or has an entry that is absolute, climbs or is a link, fails as a whole. It calls back before it returns.
+void unZipData(const Unzip& unzip);
+
+}

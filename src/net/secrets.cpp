@@ -1,0 +1,71 @@
+#include "net/secrets.hpp"
+
+#include "engine/core/text.hpp"
+
+namespace secrets {
+namespace {
+
+bool isSecret(std::string_view key) {
+    const std::string name = text::lower(key);
+    return name == "session" || name == "token" || name == "jwt" || name == "pw" || name == "app-key" ||
+           name.ends_with("password") || name.ends_with("pwd");
+}
+
+std::string_view take(std::string_view& rest, std::size_t size) {
+    const std::string_view taken = rest.substr(0, size);
+    rest.remove_prefix(taken.size());
+    return taken;
+}
+
+/// From the opening quote to the closing one, or to the end of a text that was cut.
+std::string_view takeQuoted(std::string_view& rest) {
+    std::size_t end = 1;
+    while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
+    return take(rest, end + 1);
+}
+
+}
+
+Json blanked(const Json& value) {
+    if (value.isString()) return blankedText(value.string());
+    if (value.isArray()) return value.list(blanked);
+    if (!value.isObject()) return value;
+
+    Json copy = Json::object();
+    for (const auto& [key, member] : value.members()) copy.set(key, isSecret(key) ? Json("") : blanked(member));
+    return copy;
+}
+
+std::string blankedText(std::string_view rest) {
+    std::string copy;
+    while (true) {
+        copy += take(rest, rest.find('"'));
+        if (rest.empty()) return copy;
+
+        const std::string_view quoted = takeQuoted(rest);
+        const std::string_view gap = take(rest, rest.find_first_not_of(": \t\r\n"));
+        copy.append(quoted).append(gap);
+        const bool isKey = text::contains(gap, ":");
+        if (!isKey || !isSecret(quoted.substr(1, quoted.size() - 2))) continue;
+
+        rest.starts_with('"') ? takeQuoted(rest) : take(rest, rest.find_first_of(",}"));
+        copy += R"("")";
+    }
+}
+
+Json describe(const HttpRequest& request) {
+    Json description = {{"url", request.url}, {"body", request.body}, {"headers", Json::object()}};
+    for (const auto& [name, value] : request.headers) description.edit("headers").set(name, value);
+    if (request.timeoutMs) description.set("timeout", *request.timeoutMs / 1000);
+    return blanked(description);
+}
+
+Json describe(const HttpResponse& response) {
+    return {{"isError", response.isError},
+            {"status", response.status},
+            {"response", blankedText(response.response)},
+            {"url", response.url},
+            {"resptime", response.resptime}};
+}
+
+}

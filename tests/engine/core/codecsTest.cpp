@@ -1,0 +1,73 @@
+#include "engine/core/aes.hpp"
+#include "engine/core/digest.hpp"
+#include "engine/core/encoding.hpp"
+#include "engine/core/gzip.hpp"
+#include "engine/core/zipArchive.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+TEST(Digests, MatchThePublishedVectors) {
+    EXPECT_EQ(digest::md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(digest::sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_TRUE(digest::sha384("abc").starts_with("cb00753f45a35e8bb5a03d699ac65007"));
+    EXPECT_TRUE(
+        digest::hmacSha256("Jefe", "what do ya want for nothing?").starts_with("5bdcc146bf60754e6a042426089575c7"));
+    EXPECT_TRUE(
+        digest::hmacSha512("Jefe", "what do ya want for nothing?").starts_with("164b7a7bfcf819e2e395fbe73b56e0a3"));
+}
+
+TEST(Base64, KeepsEveryByteAndRefusesBrokenText) {
+    EXPECT_EQ(base64::encode("fooba"), "Zm9vYmE=");
+    EXPECT_EQ(base64::decode("Zm9v\r\nYg=="), "foob");
+    for (const std::string& bytes : {""s, "\0"s, "a\0\0"s, "\xFF\xFE"s}) {
+        EXPECT_EQ(base64::decode(base64::encode(bytes)), bytes);
+    }
+    for (const char* text : {"Zm9", "Zm=v", "====", "<html>ab"}) EXPECT_FALSE(base64::decode(text)) << text;
+}
+
+TEST(UrlEscaping, CoversBase64PunctuationAndChinese) {
+    EXPECT_EQ(url::escape("a+b/c= 朕~"), "a%2Bb%2Fc%3D%20%E6%9C%95~");
+    EXPECT_EQ(url::unescape("a%2Bb+%E6%9C%95%zz%4"), "a+b+朕%zz%4");
+}
+
+TEST(Aes, MatchesOpenSslAndRefusesWhatItCannotRead) {
+    const aes::Key key{.secret = "0123456789abcdef", .vector = "fedcba9876543210"};
+    EXPECT_EQ(aes::encrypt("hello", key), "e+3OsGVfOJQQaXifNkYgkQ==");
+
+    const std::string cipherText = aes::encrypt(std::string(40, 'x'), key).value();
+    EXPECT_EQ(aes::decrypt(cipherText, key), std::string(40, 'x'));
+    EXPECT_FALSE(aes::decrypt(cipherText.substr(0, 28), key));
+    EXPECT_FALSE(aes::encrypt("hello", {.secret = "short", .vector = key.vector}));
+    EXPECT_TRUE(aes::encrypt("hello", aes::generateKey()));
+}
+
+TEST(Gzip, BrokenOrBoundlessDataIsAnError) {
+    const std::string plain(100'000, 'a');
+    const std::string packed = gzip::compress(plain);
+    EXPECT_EQ(gzip::decompress(packed), plain);
+    EXPECT_FALSE(gzip::decompress(packed, plain.size() - 1));
+    EXPECT_FALSE(gzip::decompress(packed.substr(0, packed.size() - 4)));
+    EXPECT_FALSE(gzip::decompress(""));
+}
+
+TEST(ZipArchive, TellsFilesFoldersAndLinksApart) {
+    const std::string archive =
+        zipArchive::pack({{"art/"}, {"art/玉玺.png", "a\0b"s}, {.path = "way", .content = "/etc", .isLink = true}});
+    const std::vector<zipArchive::Entry> entries = zipArchive::unpack(archive).value();
+
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(entries[0].isFolder());
+    EXPECT_EQ(entries[1].path, "art/玉玺.png");
+    EXPECT_EQ(entries[1].content, "a\0b"s);
+    EXPECT_FALSE(entries[1].isLink);
+    EXPECT_TRUE(entries[2].isLink);
+}
+
+TEST(ZipArchive, BrokenOrBoundlessDataIsAnError) {
+    const std::string archive = zipArchive::pack({{"one", std::string(600, 'a')}, {"two", std::string(600, 'b')}});
+    EXPECT_FALSE(zipArchive::unpack(archive, 1000));
+    EXPECT_FALSE(zipArchive::unpack(archive.substr(0, archive.size() / 2)));
+    EXPECT_FALSE(zipArchive::unpack(""));
+}
