@@ -13,6 +13,9 @@ bool isKgOn(std::string_view key);
 /// A switch that this version of the client sets for itself; 0 when there is none.
 int getVersionKgState(std::string_view key);
 
+/// What the mental hall adds to the books of a star level (from 2), as a fraction.
+double booksUpgradeEffect(int star);
+
 /// The highest VIP level.
 constexpr int getVIPMax() { return 21; }
 

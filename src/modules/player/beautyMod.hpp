@@ -1,0 +1,11 @@
+// The player's beauties.
+#pragma once
+
+#include "store/beauty.hpp"
+
+namespace beautyMod {
+
+/// The destiny skill that a level of her treasure has unlocked, or null.
+const gConfigure::DestinySkill* getBeautyReBronSkillInfo(int beautyId, int treasureLv);
+
+}
