@@ -21,6 +21,7 @@ Device readDevice(const Json& block) {
             .environment = block["environment"].string(usual.environment),
             .model = block["model"].string(usual.model),
             .platformVersion = block["platformVersion"].string(usual.platformVersion),
+            .androidApiLevel = block["androidApiLevel"].integer(usual.androidApiLevel),
             .id = block["id"].string(usual.id),
             .pixelWidth = std::max(1, block["pixelWidth"].integer(usual.pixelWidth)),
             .pixelHeight = std::max(1, block["pixelHeight"].integer(usual.pixelHeight)),

@@ -19,6 +19,7 @@ struct Device {
     std::string environment = "device";  ///< or "simulator"
     std::string model = "Desktop";
     std::string platformVersion = "1.0";
+    int androidApiLevel = 33;
     std::string id = "desktop-device";
     int pixelWidth = 750;
     int pixelHeight = 1334;
