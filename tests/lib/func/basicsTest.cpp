@@ -65,8 +65,9 @@ TEST(Marks, GiveTheirIdAndDecoration) {
         {"7_0_x_0_0", 7, "0_x_0_0"}, {"13_0_0_1", 13, "default"},  {"x_0_0_0_0", std::nullopt, "default"},
         {"", std::nullopt, ""}};
     for (const auto& [mark, id, key] : cases) {
-        EXPECT_EQ(func::getHeadIdByHeadMark(mark).id, id) << mark;
-        EXPECT_EQ(func::getHeadIdByHeadMark(mark).decorationKey, key) << mark;
+        const func::Mark read = func::getHeadIdByHeadMark(mark);
+        EXPECT_EQ(read.id, id) << mark;
+        EXPECT_EQ(read.decorationKey, key) << mark;
     }
     EXPECT_THAT(sandbox.log(), testing::Contains(testing::HasSubstr("组件数量有误")).Times(1));
 }
