@@ -1,0 +1,51 @@
+// Story dialogues.
+#pragma once
+
+#include "host/kit/uiMod.hpp"
+
+namespace dialogMod {
+
+enum class Speaker { emperor = 1, npc = 2, beauty = 3, minister = 4 };
+
+struct Role {
+    Speaker type = Speaker::emperor;
+    int id = 0;
+    int dir = 1;  ///< 1 stands on the left, 2 on the right.
+};
+
+struct Line {
+    Role role{};
+    std::string text{};
+    /// Answer buttons; any of them goes on to the next line.
+    std::vector<std::string> options{};
+};
+
+struct DialogOptions {
+    Group parent{};  ///< `mainGroup` otherwise.
+    std::vector<Line> dialog{};
+    double alpha = 0.5;
+    /// The player has gone past the last line, and the view is gone.
+    Fn<void()> onClose{};
+};
+
+/// Each tap goes on to the next line.
+class DialogView : public View {
+public:
+    DialogView(Group parent, DialogOptions options);
+
+    /// Removes the view without calling `onClose`.
+    void close() const { root.remove(); }
+
+private:
+    void advance();
+    void show(const Line& line);
+
+    DialogOptions options;
+    std::size_t nextLine = 0;
+    bool awaitsAnswer = false;
+    Group page;
+};
+
+Widget<DialogView> createDialogView_new(const DialogOptions& options);
+
+}

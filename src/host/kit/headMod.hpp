@@ -1,0 +1,182 @@
+// Icons of goods, badges, and the heads and figures of people.
+#pragma once
+
+#include "host/kit/uiMod.hpp"
+#include "store/award.hpp"
+
+namespace headMod {
+
+// ---- Goods
+
+struct AwardItemOptions {
+    AwardTuple award{};
+    double width = 100;
+    double height = 0;  ///< The width, unless given.
+    bool hideSprite = false;
+    bool hideNumber = false;
+    int numberType = 0;  ///< 1 writes the count in digit pictures.
+    std::string numberColor = "white";
+    bool isShowName = false;  ///< Below the icon.
+    bool touchDisabled = false;
+    Fn<void()> onRelease{};  ///< In place of the detail box.
+    Rich extraDetail{};      ///< More lines for the detail box.
+    Fn<void()> onDetailClose{};
+};
+
+class AwardItem : public View {
+public:
+    AwardItem(Group parent, const AwardItemOptions& options);
+
+    void setNumber(double count);
+
+private:
+    AwardItemOptions options;
+    Group number;
+};
+
+Widget<AwardItem> newAwardItem(Group parent, const AwardItemOptions& options);
+
+struct AwardGridOptions {
+    AwardItemOptions item{};  ///< For every icon; its `award` is not read.
+    int numOfLine = 4;
+    double gap = 20;
+    Align align = Align::left;
+};
+
+/// Icons in rows, anchored as one.
+Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& options = {});
+
+/// A box with an award's picture, name and description.
+Group createItemDetailBox(const AwardTuple& award, const Rich& extraDetail = {}, Fn<void()> onClose = {});
+
+/// `prop` is "gold", "diamond", "money" or an item id. The small one is 40 units wide, the middle one 64.
+Image newSmallPropIcon(Group parent, const std::string& prop);
+Image newMidPropIcon(Group parent, const std::string& prop);
+
+// ---- Badges
+
+/// `style` 0 is the wide name badge and 1 the square icon. Without a size it has its own.
+Image newTitleIcon(Group parent, int titleId, int style = 0, Size size = {});
+Group newVIPIcon(Group parent, int vip, double scale = 1);
+Image newNobilityIcon(Group parent, int sex, int rank);
+
+struct EmojiOptions {
+    std::string emojiKey{};
+    double width = 60;
+    double height = 60;
+    bool isStatic = false;
+};
+
+Group newEmojiIcon(Group parent, const EmojiOptions& options);
+
+// ---- Players
+
+struct RoleHeadOptions {
+    int headId = 1001;
+    int headWearId = 0;
+    bool isNpc = false;
+};
+
+/// A round head, 140 units wide with its frame.
+class RoleHead : public View {
+public:
+    RoleHead(Group parent, const RoleHeadOptions& options, bool hasBox);
+
+    void setRoleHead(int headId, bool isNpc = false);
+    void setRoleBox(int headWearId);
+
+private:
+    Group head;
+    Group box;
+};
+
+Widget<RoleHead> createRoleHead(Group parent, const RoleHeadOptions& options);
+Widget<RoleHead> createRoleHeadWithBox(Group parent, const RoleHeadOptions& options);
+
+struct RoleBodyOptions {
+    std::string headMark{};
+    int headId = 1001;  ///< When there is no mark.
+    int style = 0;      ///< Whole figures: 3 is placed for rankings, 4 for the player card.
+    double scale = 1;
+    /// The window that the figure is cut to, unless `isNotNeedContainer`.
+    double containerWidth = 0;
+    double containerHeight = 0;
+    bool isNotNeedContainer = false;
+    bool isShowSpine = false;  ///< The figure breathes.
+};
+
+/// A whole figure is 400 by 860 and a half figure 360 by 440, before `scale`.
+class RoleBody : public View {
+public:
+    RoleBody(Group parent, RoleBodyOptions options, bool isWhole);
+
+    void setRoleBody(const std::string& headMark);
+
+private:
+    RoleBodyOptions options;
+    bool isWhole;
+    Group stand;
+};
+
+Widget<RoleBody> createRoleWholeBody_role_half(Group parent, const RoleBodyOptions& options);
+Widget<RoleBody> createRoleHalfBody_role_half(Group parent, const RoleBodyOptions& options);
+
+struct RankHeadOptions {
+    int rank = 1;
+    std::string name{};
+    std::string headMark{};
+    double scale = 1;
+};
+
+/// One of the top places of a ranking: figure, place and name.
+Group createCrossWholeRunHead(Group parent, const RankHeadOptions& options);
+
+// ---- Ministers, princes and beauties
+
+/// The position of a skin among the minister's own, from 1; 0 for his own look.
+int getClientSkinId(int ministerId, int serverSkinId);
+
+struct MinisterHeadOptions {
+    int ministerId = 1;  ///< From 1000 to 9000, the picture number of a crown prince.
+    int skinId = 0;
+    double width = 120;
+    bool isNotChangeMinister = false;  ///< In the plain frame.
+    bool isNotNobility = false;
+};
+
+Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options);
+inline Group newMinisterSquareHead(Group parent, const MinisterHeadOptions& options) {
+    return newMinisterSquareHeadNew(parent, options);
+}
+Group newMinisterCircleHead(Group parent, const MinisterHeadOptions& options);
+
+struct MinisterFigureOptions {
+    int ministerId = 1;
+    int skinId = 0;
+    std::string skinMark{};  ///< In place of `skinId`.
+    bool isNPC = false;
+    std::string npcImgPath{};
+    std::string name{};  ///< In place of his own.
+    bool isShowName = true;
+    double scale = 1;
+};
+
+/// 360 by 440 before `scale`, with the name on an upright plate.
+Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options);
+/// 400 by 860 before `scale`.
+Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options);
+
+/// `sex` is 1 for a prince and 2 for a princess.
+Image newPrinceHead(Group parent, int sex, int imageNum, double width = 82, double height = 82);
+
+struct BeautyCardOptions {
+    int beautyId = 1;
+    std::string name{};
+    double width = 240;
+    double height = 320;
+    std::string imgType{};
+};
+
+Group newBeautyCard(Group parent, const BeautyCardOptions& options);
+
+}

@@ -1,0 +1,151 @@
+// Modal boxes. Without a `parent` they open in `mainGroup`, above every scene.
+#pragma once
+
+#include "host/kit/myWidget.hpp"
+
+/// A listener of a box's button. It may return nothing; by returning false it keeps the box open.
+class BoxListener {
+public:
+    BoxListener() = default;
+    template <std::invocable Callback>
+    BoxListener(Callback callback) {
+        if constexpr (!std::is_void_v<std::invoke_result_t<Callback&>>)
+            listener = std::move(callback);
+        else if (Fn<void()> plain = std::move(callback))
+            listener = [plain] { return plain(), true; };
+    }
+
+    /// Calls the listener, and tells whether the box should close.
+    bool letsClose() const { return !listener || Fn<bool()>(listener)(); }
+
+private:
+    Fn<bool()> listener;
+};
+
+namespace popupMod {
+
+/// The values of `buttonType`.
+enum class Buttons { none, confirm, confirmAndCancel };
+
+/// What a box says: a plain or a rich text, wrapped and centred in it.
+struct BoxText {
+    std::string text{};
+    Rich rich{};
+    double size = 28;
+    std::string color = "newColor4";
+    double width = 0;
+    Align align = Align::center;
+    double offsetY = 0;
+};
+
+struct ButtonLabel {
+    int normal = 0;  ///< The look; 0 keeps the usual one.
+    std::string text{};
+};
+
+struct PromptBoxOptions {
+    Group parent{};
+    int style = 4;  ///< Styles 5 and 6 are a little narrower.
+    Label label{};  ///< The title.
+    double width = 0;
+    double height = 0;          ///< Without it the box fits its text.
+    std::optional<double> y{};  ///< Of its centre; the middle of the screen otherwise.
+    double alpha = 0.7;         ///< Of the mask.
+    BoxText container{};
+    Buttons buttonType = Buttons::none;
+    bool hideClose = false;
+    ButtonLabel confirmLabel{};
+    ButtonLabel cancelLabel{};
+    double buttonOffsetY = 0;
+    BoxListener okListener{};
+    BoxListener cancelListener{};
+    /// Follows the close button and `close`, but not the other two buttons.
+    Fn<void()> closeListener{};
+};
+
+/// Its root has the screen's coordinates.
+class PromptBox : public View {
+public:
+    PromptBox(Group parent, const PromptBoxOptions& options);
+
+    /// Centres an object in the free room.
+    void addContainer(Object object, double offsetY = 0) const;
+    /// Removes the box and calls `closeListener`.
+    void close();
+
+    /// For what the caller adds. Its origin is the middle of the box.
+    Group content;
+    /// The whole box on the screen.
+    Rect frame;
+    /// What the title and the buttons leave free, in the coordinates of `content`.
+    Rect room;
+    Image imgBg;
+    Widget<myWidget::Button> btnConfirm;
+    Widget<myWidget::Button> btnCancel;
+    Widget<myWidget::Button> btnClose;
+
+private:
+    void addButtons(const PromptBoxOptions& options);
+
+    Group body;
+    Fn<void()> closeListener;
+};
+
+Widget<PromptBox> createPromptBox(const PromptBoxOptions& options);
+
+struct CostGoldBoxOptions {
+    Group parent{};
+    int style = 4;
+    std::string sTitle = "提  示";
+    std::string sContent{};  ///< Ends the question "是否花费 <gold> ...".
+    Count needGold = 0;
+    double height = 0;
+    double offsetY = 0;  ///< Moves the text, to make room for what the caller adds.
+    BoxListener okListener{};
+    BoxListener cancelListener{};
+    Fn<void()> closeListener{};
+};
+
+/// Asks before gold is spent, and shows how much the player has. It does not check that this is enough.
+Widget<PromptBox> createCostGoldBox(const CostGoldBoxOptions& options);
+
+struct AlertOptions {
+    Group parent{};
+    std::vector<std::string> lines{};
+    double size = 28;
+    bool isGive = true;    ///< With a confirm button; without one it has a close button.
+    bool isTouch = false;  ///< A tap anywhere closes it too.
+    Fn<void()> onClose{};  ///< However it is closed.
+};
+
+Widget<PromptBox> alertView(const AlertOptions& options);
+
+struct ReportBoxOptions {
+    Group parent{};
+    std::string name{};
+    /// The reason counts from 1. The box stays until the caller removes it.
+    Fn<void(int reportType, const std::string& otherText)> okListener{};
+};
+
+/// The form for reporting a player.
+Widget<PromptBox> createReportBox(const ReportBoxOptions& options);
+
+struct JoinAreaBoxOptions {
+    Group parent{};
+    std::vector<int> tAreaList{};
+    bool isShowAreaRank = false;
+};
+
+/// Lists the servers that take part in something.
+Widget<PromptBox> createJoinAreaBox(const JoinAreaBoxOptions& options);
+
+struct TutorialOptions {
+    Group parent{};
+    std::string key{};  ///< Of the table `tutorialCfg`.
+    Fn<void()> onClose{};
+};
+
+/// The illustrated rules of a feature, page by page. A key without a tutorial shows nothing.
+Group createTutorialView(const TutorialOptions& options);
+
+}
