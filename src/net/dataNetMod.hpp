@@ -25,6 +25,8 @@ void syncStrengthUser();
 void syncOrder(NetParams params = {});
 /// The shared blocks of the reply refresh the minister records.
 void requireGetNewMninisterInfo(Fn<void(const Json& reply)> funcCallBack);
+/// Calls back once the two immortals are in the store; only the first success of a login needs the server.
+void getImmortal(Fn<void()> listener);
 /// Goes on whatever the outcome.
 void syncData(std::string_view syncDataCmd, Fn<void()> onSuccess);
 

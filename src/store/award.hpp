@@ -23,7 +23,7 @@ using Awards = std::vector<AwardTuple>;
 /// Values of `bigType`.
 namespace AwardKind {
 inline constexpr int resource = 1, item = 2, beauty = 3, minister = 4, crownPrince = 6, title = 7, medal = 8,
-                     headWear = 10, chatBubble = 11;
+                     headWear = 10, chatBubble = 11, swordsmanItem = 15, rareSwordsmanItem = 16, swordsmanWeapon = 17;
 }
 
 /// Values of `smallType` for a resource.

@@ -26,13 +26,15 @@ struct MarriagePartner {
     int condition = 1;
 };
 
+enum class MarriageState { single = 1, proposed = 2, announced = 3, refused = 5, accepted = 6 };
+
 struct Marriage {
     struct AllianceInfo {
         int tindex = 0;
         Stamp2010 updateTime;  ///< When the running refresh period began.
         Json marriageList;
     };
-    int status = 1;
+    MarriageState status = MarriageState::single;
     Count appointID = 0;
     Count marriageID = 0;
     Stamp2010 time1;  ///< When the running cooling period began.

@@ -1,4 +1,5 @@
 // The destiny skills of beauties.
+#include "lib/func/areas.hpp"
 #include "modules/player/beautyMod.hpp"
 
 namespace beautyMod {
@@ -6,6 +7,15 @@ namespace beautyMod {
 const gConfigure::DestinySkill* getBeautyReBronSkillInfo(int beautyId, int treasureLv) {
     const gConfigure::Beauty* beauty = lookUp(gConfigure::beauty(), beautyId);
     return beauty ? lookUp(beauty->reBornSkillInfo, treasureLv) : nullptr;
+}
+
+void setBeautyCanConfirmDestinySkill(int beautyId) {
+    auto* beauty = lookUp(gConfigure::beauty(), beautyId);
+    if (!beauty || beauty->reBornSkillInfo.empty() || !func::isOpenRebornZoneSystem()) return;
+    auto& state = beauty->reBornSkillInfo.rbegin()->second.confirmState;
+    if (state == gConfigure::DestinyState::notYet && beauty->intimacy >= gConfigure::beautyDestinySkillIntimacy()) {
+        state = gConfigure::DestinyState::confirmable;
+    }
 }
 
 }

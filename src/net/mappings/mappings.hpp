@@ -33,8 +33,6 @@ void mappingTable_throne(const Json& body);
 void updateMarquee(const Json& reply);
 /// "Old.GetUserPower".
 void updateServerStrength(const Json& reply);
-/// "Old.GetImmortal", for `dataNetMod::getImmortal`.
-void mapImmortals(const Json& reply);
 
 // ---- The numeric commands, whose fields stand beside `Stat`
 

@@ -1,0 +1,186 @@
+// "Old.Enter": when the timed activities and the contests run.
+#include "lib/timelib/timelib.hpp"
+#include "modules/system/timeMod.hpp"
+#include "net/mappings/enterBlocks.hpp"
+#include "net/mappings/readers.hpp"
+#include "store/activities.hpp"
+#include "store/contests.hpp"
+#include "store/desert.hpp"
+#include "store/union.hpp"
+#include "store/wholeRun.hpp"
+
+namespace mappings {
+namespace {
+
+/// Leaves alone what the section holds beside its window.
+template <auto section>
+void mapWindow(const Json& block) {
+    gConfigure::ActivityWindow& window = section();
+    window = {.picShowTime = readUnix(block["picShowTime"]),
+              .picHideTime = readUnix(block["picHideTime"]),
+              .beginTime = readUnix(block["beginTime"]),
+              .endTime = readUnix(block["endTime"])};
+}
+
+void mapPirates(const Json& block) {
+    auto& pirate = gConfigure::pirate();
+    pirate.gameBegin = readUTCAsServer(block["gameBegin"]);
+    pirate.gameEnd = readUTCAsServer(block["gameEnd"]);
+    pirate.beginTime = readUTCAsServer(block["beginTime"]);
+    pirate.endTime = readUTCAsServer(block["endTime"]);
+    pirate.startHour = block["startHour"].integer();
+    pirate.endHour = block["endHour"].integer();
+    pirate.currentState = block["currentState"].integer();
+    pirate.mapLimit = block["mapLimit"].integer();
+    if (block.has("bossTime")) pirate.bossTime = readUTCAsServer(block["bossTime"]);
+}
+
+gConfigure::Race::Prize readPrize(const Json& entry) {
+    return {.firstRank = entry["firstRank"].integer(),
+            .lastRank = entry["lastRank"].integer(),
+            .award = readAwards(entry["award"])};
+}
+
+void mapRaces(const Json& races) {
+    int position = gConfigure::standingRaces;
+    for (const Json& race : races) {
+        gConfigure::wholeRun()[++position] = {
+            .id = race["id"].integer(),
+            .startTime = timelib::serverToServer2010(readUTCAsServer(race["startTime"])),
+            .endTime = timelib::serverToServer2010(readUTCAsServer(race["endTime"])),
+            .holdTime = race["holdTime"].number(),
+            .awardT = race["awardT"].list(readPrize),
+            .gameTip = race["gameTip"].string()};
+    }
+}
+
+void mapSprint(const Json& block) {
+    gConfigure::newWholeRun() = {readUTCAsServer(block["beginTime"]), readUTCAsServer(block["endTime"])};
+}
+
+void mapExpedition(const Json& block) {
+    const ServerStamp now = timelib::getCurrentStamp();
+    const auto endOf = [&](std::string_view countdown) { return now + block[countdown].count(-1); };
+    auto& expedition = gConfigure::crossBattle();
+    expedition = {.isEnter = block["isEnter"].integer(),
+                  .activity = {.activityState = block["activityState"].integer(gConfigure::noCycle),
+                               .joinStartDate = endOf("joinStartCd"),
+                               .joinEndDate = endOf("joinEndCd"),
+                               .startDate = endOf("startCd"),
+                               .endDate = endOf("endCd"),
+                               .awardEndDate = endOf("awardEndCd"),
+                               .startHour = endOf("startHourCd"),
+                               .endHour = endOf("endHourCd"),
+                               .startTime = ServerStamp(block["startTime"].count()),
+                               .endTime = ServerStamp(block["endTime"].count())}};
+    if (expedition.activity.awardEndDate <= now) {
+        expedition.activity.activityState = gConfigure::noCycle;
+        expedition.isEnter = 0;
+    }
+}
+
+void mapFamousMinister(const Json& block) {
+    gConfigure::famousMinister().picShowTime = timeMod::getTime() + block["startTimeCd"].count();
+    gConfigure::famousMinister().picHideTime = timeMod::getTime() + block["endTimeCd"].count();
+}
+
+gConfigure::UnionAcmeWar::Round readRound(const Json& round) {
+    return {.cheerStartTime = round["cheerStartTime"].count(),
+            .cheerEndTime = round["cheerEndTime"].count(),
+            .battleStartTime = round["battleStartTime"].count(),
+            .awardStartTime = round["awardStartTime"].count(),
+            .awardEndTime = round["awardEndTime"].count()};
+}
+
+void mapUnionWar(const Json& block) {
+    auto& war = gConfigure::unionAcmeWar().activity;
+    war.activityState = block["activityState"].integer(gConfigure::noCycle);
+    war.joinStartTime = block["joinStartTime"].count();
+    war.joinEndTime = block["joinEndTime"].count();
+    war.index = block["index"].integer();
+    war.roundList = block["roundList"].list(readRound);
+}
+
+void mapWordCollecting(const Json& block) {
+    auto& words = gConfigure::collectWord();
+    words.beginTime = readUTCAsServer(block["picShowTime"]);
+    words.endTime = readUTCAsServer(block["picHideTime"]);
+    words.strPeriod = block["timeStr"].string();
+}
+
+void mapLikeCollecting(const Json& block) {
+    gConfigure::collectLaud() = {readUnix(block["beginTime"]), readUnix(block["endTime"])};
+}
+
+gConfigure::LoulanLandmarkShowCfg::Floor readFloor(const Json& floor) {
+    return {readUnix(floor["floorStartTime"]), readUnix(floor["floorEndTime"])};
+}
+
+void mapLandmark(const Json& block) {
+    gConfigure::loulanLandmarkShowCfg() = {.canReveiveSupportReward = readFlag(block["canReveiveSupportReward"]),
+                                           .floorTimeCfg = block["floorTimeCfg"].list(readFloor),
+                                           .iconStartTime = readUnix(block["iconStartTime"]),
+                                           .iconEndTime = readUnix(block["iconEndTime"])};
+}
+
+void mapBandits(const Json& block) {
+    gConfigure::bandit() = {.iconShowTime = readUnix(block["iconShowTime"]),
+                            .iconHideTime = readUnix(block["iconHideTime"]),
+                            .activityStartTime = readUnix(block["activityStartTime"]),
+                            .activityEndTime = readUnix(block["activityEndTime"]),
+                            .awardStartTime = readUnix(block["awardStartTime"]),
+                            .awardEndTime = readUnix(block["awardEndTime"]),
+                            .dailyStartTime = readUnix(block["dailyStartTime"]),
+                            .dailyEndTime = readUnix(block["dailyEndTime"]),
+                            .strDuration = block["strDuration"].string(),
+                            .joinAreaList = block["joinAreaList"].integers(),
+                            .teamCount = block["teamCount"].integer(),
+                            .isShowAreaRank = readFlag(block["isShowAreaRank"]),
+                            .isPool = readFlag(block["isPool"]),
+                            .isHybrid = readFlag(block["isHybrid"]),
+                            .chatId = block["chatId"].string()};
+}
+
+std::optional<gConfigure::DailyHours> readDailyHours(const Json& mode) {
+    if (mode.isNull()) return std::nullopt;
+    return gConfigure::DailyHours{mode["dailyBeginOn"].integer(), mode["dailyEndOn"].integer()};
+}
+
+/// Only the modes that the block names are offered, so this runs without the block too.
+void mapDesertModes(const Json& block) {
+    auto& desert = gConfigure::desert_dungeon();
+    desert.arabData = readDailyHours(block["arabData"]);
+    desert.gobiData = readDailyHours(block["gobiData"]);
+    desert.bossData.reset();
+    if (const auto hours = readDailyHours(block["bossData"])) {
+        desert.bossData = gConfigure::DesertBossData{*hours, block["bossData"]["bossId"].integer(1)};
+    }
+}
+
+constexpr EnterBlock activityBlocks[] = {
+    {"SeaWarfare", mapPirates},
+    {"FameCfg", mapRaces},
+    {"crossBattle", mapExpedition},
+    {"famousMinister", mapFamousMinister},
+    {"Sprint", mapSprint},
+    {"UnionAcmeWar", mapUnionWar},
+    {"CollectWord", mapWordCollecting},
+    {"loulanLandmark", mapLandmark},
+    {"collectLaud", mapLikeCollecting},
+    {"bandit", mapBandits},
+    {"drillGroundCrossServiceUnion", mapWindow<gConfigure::drillGroundCrossServiceUnion>},
+    {"championChina", mapWindow<gConfigure::championChina>},
+    {"selectionActivities", mapWindow<gConfigure::selectionActivities>},
+    {"rebornSelection", mapWindow<gConfigure::rebornSelection>},
+};
+
+}  // namespace
+
+void mapEnterActivities(const Json& body) {
+    mapPresentBlocks(body, activityBlocks);
+    mapDesertModes(body["desert_dungeon"]);
+    take(gConfigure::isOpenWeekArena(), body["WeekArena"]);
+    gConfigure::intimacyRankEndStamp() = timeMod::getTime() + body["intimacyRankCdTime"].count();
+}
+
+}  // namespace mappings
