@@ -63,7 +63,7 @@ void mapShareCoolDowns(const Json& block) {
 }
 
 constexpr EnterBlock accountBlocks[] = {
-    {"oneKeySet", oneKeyRecordMod::init},
+    {"oneKeySet", [](const Json& options) { oneKeyRecordMod::init(options); }},
     {"NewChat", mapShareCoolDowns},
     {"UpdateVersionReward", mapUpdateReward},
     {"QuestionnaireInfo", mapQuestionnaire},
