@@ -51,7 +51,8 @@ struct StandIn {
     /// What the picture says, for the driver to find it by.
     std::string caption{};
     /// Fills a transparent bitmap that will be shown at `shown` content units, which need not be `size`. It is called
-    /// only when the picture is first drawn at that size. A mask without a painter clips to its rectangle.
+    /// only when the picture is first drawn at that size, and may put a smaller bitmap in its place. A mask without a
+    /// painter clips to its rectangle.
     Fn<void(Bitmap& pixels, Size shown)> paint{};
 };
 

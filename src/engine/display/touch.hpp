@@ -4,7 +4,6 @@
 // the stage, until a listener takes it. Who will hear it is settled before the first listener runs.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/display/object.hpp"
@@ -17,8 +16,8 @@ struct Touch {
     double y = 0;
     double xStart = 0;
     double yStart = 0;
-    /// Uptime in milliseconds.
-    std::int64_t time = 0;
+    /// The uptime.
+    Millis time = 0;
     /// The object whose listener is being called.
     Object target{};
 

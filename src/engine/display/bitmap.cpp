@@ -1,0 +1,92 @@
+#include "engine/display/bitmap.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/files.hpp"
+
+namespace {
+
+constexpr int channels = 4;
+constexpr int jpegQuality = 90;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+std::uint8_t toByte(double share) { return share > 0 ? std::uint8_t(std::min(share, 1.0) * 255 + 0.5) : 0; }
+
+bool holds(const Bitmap& bitmap, int x, int y) { return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height; }
+
+std::size_t offsetOf(const Bitmap& bitmap, int x, int y) { return (std::size_t(y) * bitmap.width + x) * channels; }
+
+}
+
+Bitmap::Bitmap(int columns, int rows)
+    : width(std::max(columns, 0)), height(std::max(rows, 0)), pixels(std::size_t(width) * height * channels) {}
+
+std::optional<Bitmap> Bitmap::load(const std::string& file) {
+    const Surface decoded = own(IMG_Load(file.c_str()));
+    if (!decoded) return std::nullopt;
+    const Surface rgba = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
+        std::memcpy(&bitmap.pixels[offsetOf(bitmap, 0, y)], row, std::size_t(bitmap.width) * channels);
+    }
+    return bitmap;
+}
+
+bool Bitmap::save(const std::string& file) const {
+    if (isEmpty()) return false;
+    const Surface surface =
+        own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, channels * 8,
+                                               width * channels, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return false;
+
+    files::makeFolder(files::Path(file).parent_path());
+    const std::string draft = file + ".part";
+    const bool isJpeg = file.ends_with(".jpg") || file.ends_with(".jpeg");
+    const int status =
+        isJpeg ? IMG_SaveJPG(surface.get(), draft.c_str(), jpegQuality) : IMG_SavePNG(surface.get(), draft.c_str());
+    if (status == 0 && files::move(draft, file)) return true;
+    files::remove(draft);
+    return false;
+}
+
+Color Bitmap::at(int x, int y) const {
+    if (!holds(*this, x, y)) return Color::clear();
+    const std::uint8_t* pixel = &pixels[offsetOf(*this, x, y)];
+    return Color::bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Bitmap::set(int x, int y, const Color& color) {
+    if (!holds(*this, x, y)) return;
+    std::uint8_t* pixel = &pixels[offsetOf(*this, x, y)];
+    pixel[0] = toByte(color.r);
+    pixel[1] = toByte(color.g);
+    pixel[2] = toByte(color.b);
+    pixel[3] = toByte(color.a);
+}
+
+void Bitmap::blend(int x, int y, const Color& color, double coverage) {
+    const double alpha = color.a * coverage;
+    if (!(alpha > 0)) return;
+    if (alpha >= 1) return set(x, y, color);
+    const Color under = at(x, y);
+    const double total = alpha + under.a * (1 - alpha);
+    set(x, y, under.mixed(color, alpha / total).withAlpha(total));
+}
+
+void Bitmap::fill(const Color& color) {
+    set(0, 0, color);
+    for (std::size_t offset = channels; offset < pixels.size(); offset += channels) {
+        std::memcpy(&pixels[offset], pixels.data(), channels);
+    }
+}

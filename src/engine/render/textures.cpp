@@ -1,0 +1,185 @@
+#include "engine/render/textures.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/loop.hpp"
+#include "engine/display/pictureStore.hpp"
+#include "engine/display/transform.hpp"
+#include "engine/render/font.hpp"
+
+namespace render {
+namespace {
+
+constexpr int channels = 4;
+constexpr int pageWidth = 2048;
+constexpr int pageHeight = 1024;
+constexpr int largestSharedHeight = 320;
+/// Shelves come in steps of height, so that pictures of about one size share them.
+constexpr int shelfStep = 8;
+/// Every page has a white square of this side in its top left corner.
+constexpr int whiteSide = 4;
+constexpr double largestPaintedSide = 2048;
+constexpr double glyphSizesPerPixel = 4;
+constexpr std::size_t spareBytes = 96 << 20;
+
+/// Multiplies alpha in, and repeats the edge pixels once all around so that filtering never reaches a neighbour.
+std::vector<std::uint8_t> prepared(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> pixels(std::size_t(bitmap.width + 2) * (bitmap.height + 2) * channels);
+    std::uint8_t* out = pixels.data();
+    for (int y = -1; y <= bitmap.height; ++y) {
+        const std::size_t rowStart = std::size_t(std::clamp(y, 0, bitmap.height - 1)) * bitmap.width;
+        const std::uint8_t* row = &bitmap.pixels[rowStart * channels];
+        for (int x = -1; x <= bitmap.width; ++x, out += channels) {
+            const std::uint8_t* in = row + (x < 0 ? 0 : x < bitmap.width ? x : x - 1) * channels;
+            for (int channel = 0; channel < 3; ++channel)
+                out[channel] = std::uint8_t((in[channel] * in[3] + 127) / 255);
+            out[3] = in[3];
+        }
+    }
+    return pixels;
+}
+
+/// White letters with a clear pixel all around, for soft edges when they turn or stretch.
+Bitmap toBitmap(const font::GlyphImage& image) {
+    Bitmap bitmap(image.width + 2, image.height + 2);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            bitmap.set(x + 1, y + 1, Color::bytes(255, 255, 255, image.coverage[y * image.width + x]));
+        }
+    }
+    return bitmap;
+}
+
+int paintedSide(double pixels) { return int(std::lround(std::clamp(pixels, 1.0, largestPaintedSide))); }
+
+}
+
+TextureId createTexture(int width, int height) {
+    TextureId texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+int largestTextureSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+double Textures::glyphSize(double pixelSize) { return std::round(pixelSize * glyphSizesPerPixel) / glyphSizesPerPixel; }
+
+std::optional<Region> Textures::picture(const display::Picture& picture, Size shown, double scale) {
+    if (picture.sheet) {
+        std::optional<Region> region = this->picture(*picture.sheet, {}, 1);
+        if (region) region->uv = display::Transform::fitting(picture.sheet->filledPart(), region->uv)(picture.area);
+        return region;
+    }
+    if (!picture.standIn) {
+        const auto [entry, isNew] = pictures.try_emplace({picture.id, 0, 0});
+        if (isNew) entry->second = uploadFile(picture);
+        return entry->second;
+    }
+    if (!picture.standIn->paint || !(shown.width > 0 && shown.height > 0 && scale > 0)) return std::nullopt;
+
+    scale = std::min(scale, largestPaintedSide / std::max(shown.width, shown.height));
+    const int width = paintedSide(shown.width * scale);
+    const int height = paintedSide(shown.height * scale);
+    const auto [entry, isNew] = pictures.try_emplace({picture.id, width, height});
+    if (isNew) {
+        Bitmap bitmap(width, height);
+        loop::protect([&] { picture.standIn->paint(bitmap, shown); });
+        entry->second = upload(bitmap);
+    }
+    return entry->second;
+}
+
+const GlyphRegion& Textures::glyph(unsigned index, double pixelSize, bool isBold) {
+    const std::uint64_t key = std::uint64_t(index) << 32 | std::uint64_t(pixelSize * glyphSizesPerPixel) << 1 | isBold;
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    if (!isNew) return entry->second;
+
+    const font::GlyphImage image = font::rasterise(index, pixelSize, isBold);
+    if (const std::optional<Region> region = image.coverage.empty() ? std::nullopt : upload(toBitmap(image))) {
+        entry->second = {*region, {image.left - 1.0, image.top - 1.0, image.width + 2.0, image.height + 2.0}};
+    }
+    return entry->second;
+}
+
+Region Textures::white(TextureId preferred) {
+    if (pages.empty()) addPage();
+    const bool isPage = std::ranges::find(pages, preferred) != pages.end();
+    return {isPage ? preferred : pages.back(),
+            {1.0 / pageWidth, 1.0 / pageHeight, (whiteSide - 2.0) / pageWidth, (whiteSide - 2.0) / pageHeight}};
+}
+
+void Textures::trim() {
+    if (!bytesInSight) bytesInSight = bytes;
+    if (bytes <= *bytesInSight + spareBytes) return;
+    glDeleteTextures(GLsizei(all.size()), all.data());
+    *this = {};
+    bytesInSight.reset();
+}
+
+std::optional<Region> Textures::uploadFile(const display::Picture& picture) {
+    if (picture.file.empty()) return upload(picture.pixels);
+    if (!picture.pixels.isEmpty()) return upload(std::exchange(picture.pixels, {}));
+    return upload(Bitmap::load(picture.file).value_or(Bitmap()));
+}
+
+std::optional<Region> Textures::upload(const Bitmap& bitmap) {
+    const int width = bitmap.width + 2;
+    const int height = bitmap.height + 2;
+    if (bitmap.isEmpty() || std::max(width, height) > largestTextureSide()) return std::nullopt;
+
+    TextureId texture = 0;
+    Size textureSize{double(width), double(height)};
+    int left = 0;
+    int top = 0;
+    if (height <= largestSharedHeight && width <= pageWidth) {
+        Shelf& shelf = shelfFor(width, height);
+        texture = shelf.page;
+        textureSize = {pageWidth, pageHeight};
+        left = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
+        top = shelf.top;
+    } else {
+        texture = allocate(width, height);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, prepared(bitmap).data());
+    return Region{texture,
+                  {(left + 1) / textureSize.width, (top + 1) / textureSize.height, bitmap.width / textureSize.width,
+                   bitmap.height / textureSize.height}};
+}
+
+Textures::Shelf& Textures::shelfFor(int width, int height) {
+    const int shelfHeight = (height + shelfStep - 1) / shelfStep * shelfStep;
+    for (Shelf& shelf : shelves) {
+        const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
+        if (suits && shelf.usedWidth + width <= pageWidth) return shelf;
+    }
+    if (pages.empty() || usedPageHeight + shelfHeight > pageHeight) addPage();
+    shelves.push_back({pages.back(), std::exchange(usedPageHeight, usedPageHeight + shelfHeight), shelfHeight, 0});
+    return shelves.back();
+}
+
+void Textures::addPage() {
+    pages.push_back(allocate(pageWidth, pageHeight));
+    const std::vector<std::uint8_t> square(whiteSide * whiteSide * channels, 255);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, whiteSide, whiteSide, GL_RGBA, GL_UNSIGNED_BYTE, square.data());
+    usedPageHeight = whiteSide;
+}
+
+TextureId Textures::allocate(int width, int height) {
+    bytes += std::size_t(width) * height * channels;
+    return all.emplace_back(createTexture(width, height));
+}
+
+}
