@@ -1,0 +1,151 @@
+// Logging in: the session, the switches, the versioned configurations and the player's state.
+//
+// A player begins as a copy of his entry in "data/server/players.json":
+//   role       the role block of "Old.BeforeEnter" (name, gold, money, myUnionInfo ...)
+//   items      item id to count
+//   ministers  the entries of `ministerDetailInfo`
+//   progress   his own fields of "Old.Enter"
+//   switches   optional: position in the switch vector to its value
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+
+#include "server/feature.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerDay = 24 * 60 * 60;
+/// 2010-01-01 00:00 in the servers' zone, UTC+8.
+constexpr Count unixSecondsAt2010 = 1262275200;
+
+Count secondsSince2010(const World& world) { return world.now() - unixSecondsAt2010; }
+
+Json logIn(Call& call) {
+    const std::string mark = call["Mark"].string();
+    const Json& beginning = dataModule("server/players")[mark];
+    if (!beginning.exists()) return refuse("账号不存在");
+
+    const std::string session = call.logIn(mark);
+    if (!call.player().has("role")) {
+        call.player().merge(beginning);
+        Json& role = call.player().edit("role");
+        role.set("roleCreateTime", secondsSince2010(call.world) - beginning["daysPlayed"].count() * secondsPerDay);
+        role.set("createAreaType", call["AreaType"]);
+    }
+    return ok().set("Session", session);
+}
+
+/// Every switch is on, but for those that only restrict the player or belong to a special area.
+Json getSwitch(Call& call) {
+    const Json& switches = dataModule("server/switches");
+    Json::Array vector(switches["length"].count(), Json(1));
+    const auto setSwitch = [&](Count position, const Json& value) {
+        if (Json* element = nth(vector, position)) *element = value;
+    };
+    for (const auto& [name, position] : switches["off"].members()) setSwitch(position.count(), 0);
+    for (const auto& [position, value] : call.player()["switches"].byId()) setSwitch(position, value);
+    return ok({{"kg", vector}, {"Syn", Json::array({Json::array({0, ""})})}});
+}
+
+// ---- Versioned configurations. An entry of the shared block "configurations", {ver, content}, replaces a shipped one.
+
+constexpr std::string_view configurationFolder = "server/configurations/";
+constexpr int shippedVersion = 1;
+
+Json configurationVersions(Call& call) {
+    Json versions = Json::array();
+    for (const std::string& module : dataModules::namesIn("server/configurations")) {
+        const std::string key = module.substr(configurationFolder.size());
+        versions.push({{"configKey", key}, {"ver", call.shared("configurations")[key]["ver"].integer(shippedVersion)}});
+    }
+    return versions;
+}
+
+Json getConfigs(Call& call) {
+    Json body = Json::object();
+    for (const std::string& module : dataModules::namesIn("server/configurations")) {
+        const std::string key = module.substr(configurationFolder.size());
+        if (std::ranges::count(call["Keys"].items(), Json(key)) == 0) continue;
+        const Json& replacement = call.shared("configurations")[key]["content"];
+        body.set(key, replacement.exists() ? replacement : dataModule(module));
+    }
+    return ok(body);
+}
+
+// ---- The player's state
+
+Json itemList(const Json& player) {
+    Json rows = Json::array();
+    for (const auto& [id, count] : player["items"].byId()) rows.push(Json::array({id, count}));
+    return rows;
+}
+
+Json beforeEnter(Call& call) {
+    if (!call.player().has("role")) return refuse("请重新登录", Stat::sessionLost);
+    Json body = call.player()["role"];
+    return ok(body.merge({
+        {"time", call.world.now()},
+        {"netTotalSeconds", secondsSince2010(call.world)},
+        {"netTotalDay", secondsSince2010(call.world) / secondsPerDay},
+        {"newConfigVersion", configurationVersions(call)},
+        {"TreasureList", itemList(call.player())},
+    }));
+}
+
+/// Every timed activity began yesterday and runs for a week. Its own feature may extend the reply to say otherwise.
+Json activityWindows(const World& world) {
+    constexpr Count since = secondsPerDay, remaining = 6 * secondsPerDay;
+    const Count begin = world.now() - since, end = world.now() + remaining;
+    const Json window = {{"picShowTime", begin}, {"picHideTime", end}, {"beginTime", begin}, {"endTime", end}};
+    const Json allDay = {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}};
+    return {
+        {"collectLaud", window},
+        {"CollectWord", window},
+        {"Sprint", window},
+        {"championChina", window},
+        {"drillGroundCrossServiceUnion", window},
+        {"desert_dungeon", {{"bossData", allDay}, {"arabData", allDay}, {"gobiData", allDay}}},
+        {"crossBattle",
+         {{"activityState", 1},
+          {"isEnter", 1},
+          {"joinStartCd", -2 * since},
+          {"joinEndCd", -since},
+          {"startCd", -since},
+          {"endCd", remaining},
+          {"awardEndCd", remaining + secondsPerDay},
+          {"startHourCd", -since},
+          {"endHourCd", remaining},
+          {"startTime", begin},
+          {"endTime", end}}},
+    };
+}
+
+Json enter(Call& call) {
+    return ok(activityWindows(call.world)
+                  .merge(call.player()["progress"])
+                  .set("ministerDetailInfo", call.player()["ministers"]));
+}
+
+Json getUserPower(Call& call) {
+    double power = 0;
+    for (const auto& [attribute, value] : call.player()["role"]["strength"].members()) power += value.number();
+    return ok({{"power", power}});
+}
+
+const Feature login([] {
+    on("Old.Login", logIn);
+    on("Old.GetSwitch", getSwitch);
+    on("Old.BeforeEnter", beforeEnter);
+    on("SendOut.GetConfigs", getConfigs);
+    on("Old.Enter", enter);
+    on("SendOut.Enter", [](Call&) { return ok(dataModule("server/sharedConfiguration")); });
+    on("Old.GetTime", [](Call& call) {
+        return ok({{"NowTime", secondsSince2010(call.world)}, {"Time", call.world.now()}});
+    });
+    on("Old.GetUserPower", getUserPower);
+    on("hanLin.getAllInfo", [](Call& call) { return ok({{"ministerDetailInfo", call.player()["ministers"]}}); });
+});
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,84 @@
+#include "host/account/login.hpp"
+
+#include <span>
+
+#include "host/account/accountModel.hpp"
+#include "host/sdk/sdkFunc.hpp"
+#include "launch/rt.hpp"
+#include "lib/func/calls.hpp"
+#include "lib/func/prompt.hpp"
+#include "modules/system/pushServiceMod.hpp"
+#include "modules/system/storageMod.hpp"
+#include "net/dataNetMod.hpp"
+#include "net/mappings/settingCacheMod.hpp"
+#include "net/routeRtUtils.hpp"
+#include "store/gConfigure.hpp"
+
+namespace login {
+namespace {
+
+/// The switches come first because every later mapping reads them. "Old.BeforeEnter" applies the server
+/// configurations, which make the minister records that "Old.Enter" then fills.
+constexpr std::string_view enterCommands[] = {"Old.GetSwitch", "Old.BeforeEnter", "Old.Enter", "SendOut.Enter"};
+
+constexpr int firstRouteId = 1;
+
+accountModel::Account accountOf(PlayerKind kind) {
+    if (kind == PlayerKind::newPlayer) return {.name = "guest", .uid = "newPlayer", .isTourist = true};
+    return {.name = "emperor", .uid = "established", .checkState = accountModel::CheckState::passed};
+}
+
+void chooseServer(Json document) {
+    routeRtUtils::mapRouteData(document);
+    routeRtUtils::setRouteData(std::move(document));
+    routeRtUtils::setCurRouteId(firstRouteId);
+    routeRtUtils::setRouteAreaNameCfg();
+}
+
+void sendInTurn(std::span<const std::string_view> commands, const Outcome<>& outcome) {
+    if (commands.empty()) {
+        storageMod::updateDefaultLoginServer();
+        pushServiceMod::initService();
+        func::tryCall(outcome.onSuccess);
+        return;
+    }
+    dataNetMod::callNewServer({
+        .data = command(commands.front()),
+        .isSend = true,
+        .funcCallBack = [rest = commands.subspan(1), outcome](const Json&) { sendInTurn(rest, outcome); },
+        .errorAfter = outcome.onFail,
+    });
+}
+
+void openSession(const Outcome<>& outcome) {
+    dataNetMod::callNewServer({
+        .data =
+            command("Old.Login", {{"Mark", accountModel::account().uid}, {"AreaType", routeRtUtils::getCurAreaId()}}),
+        .isSend = true,
+        .funcCallBack =
+            [outcome](const Json& reply) {
+                rt->Session = reply["Session"].optString();
+                sendInTurn(enterCommands, outcome);
+            },
+        .errorAfter = outcome.onFail,
+    });
+}
+
+}  // namespace
+
+void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail) {
+    accountModel::account() = accountOf(kind);
+    sdkFunc::getServerData([outcome = Outcome<>{std::move(onDone), std::move(onFail)}] {
+        if (sdkFunc::routeDocument()["url"].empty()) {
+            func::prompt("获取服务器列表失败，请稍后再试");
+            func::tryCall(outcome.onFail);
+            return;
+        }
+        chooseServer(sdkFunc::routeDocument());
+        settingCacheMod::deleteAllCfg();
+        gConfigure::init();
+        openSession(outcome);
+    });
+}
+
+}  // namespace login

@@ -1,0 +1,140 @@
+#include "net/mappings/settingCacheModNew.hpp"
+
+#include <algorithm>
+
+#include "engine/core/moduleState.hpp"
+#include "host/bridge/libobjc.hpp"
+#include "lib/func/calls.hpp"
+#include "modules/system/storageMod.hpp"
+#include "net/dataNetMod.hpp"
+#include "net/mappings/configurations/configurations.hpp"
+
+namespace settingCacheModNew {
+namespace {
+
+// "AlmightMinsiter" starts the list of ministers who cannot be banished, so it must precede "MinisterBanish".
+constexpr ActionKey actionKeys[] = {
+    {"UnionBase", "unionSettingNew", configurations::unionSettingNew},
+    {"UnionDungeon", "unionInstanceSettingNew", configurations::unionInstanceSettingNew},
+    {"UnionDungeonNew", "UnionDungeonSettingNew", configurations::UnionDungeonSettingNew},
+    {"ActivityPreview", "activityPreview", configurations::activityPreview},
+    {"Prince", "princeSetting", configurations::princeSetting},
+    {"Asgard", "AsgardSetting", configurations::AsgardSetting},
+    {"ReikiTreasure", "ReikiTreasureSetting", configurations::ReikiTreasureSetting},
+    {"ImperialEdict", "ImperialEdictSetting", configurations::ImperialEdictSetting},
+    {"Family", "FamilySetting", configurations::FamilySetting},
+    {"KunlunArea", "kunlunAreaSetting", configurations::kunlunAreaSetting},
+    {"Product", "productSetting", configurations::productSetting},
+    {"Medal", "medalSetting", configurations::medalSetting},
+    {"ZombieExchange", "zombieExchangeSetting", configurations::zombieExchangeSetting},
+    {"MinisterOffice", "ministerOfficeSetting", configurations::ministerOfficeSetting},
+    {"AlmightMinsiter", "almightMinsiterSetting", configurations::almightMinsiterSetting},
+    {"UnionFight", "unionFightSetting", configurations::unionFightSetting},
+    {"CrownPrinceFight", "crownPrinceFightSetting", configurations::crownPrinceFightSetting},
+    {"MinisterBanish", "ministerBanishSetting", configurations::ministerBanishSetting},
+    {"Condition", "conditionSetting", configurations::conditionSetting},
+    {"VisitWorld", "visitWorldSetting", configurations::visitWorldSetting},
+    {"Swordsman", "swordsmanSetting", configurations::swordsmanSetting},
+    {"TerritoryCombination", "serritoryCombinationSetting", configurations::serritoryCombinationSetting},
+};
+
+struct State {
+    Json configVersion;
+    Fn<void()> recallFunc;
+};
+ModuleState<State> state{"modules.settingCacheModNew", Until::restart};
+
+/// What to fetch: the server keys in the order of the version list, and their versions by key.
+struct FetchList {
+    std::vector<std::string> keys;
+    Json versions;
+};
+
+const ActionKey* findRow(std::string_view ActionKey::*column, std::string_view key) {
+    const auto row = std::ranges::find(actionKeys, key, column);
+    return row != std::end(actionKeys) ? row : nullptr;
+}
+
+/// Server key to the version held on the device.
+Json& heldVersions() { return storageMod::readExtraSidFile().edit("configNew"); }
+
+bool isListed(std::string_view serverKey) {
+    return std::ranges::any_of(state->configVersion.items(),
+                               [&](const Json& record) { return record["configKey"].string() == serverKey; });
+}
+
+Json getSettingData(std::string_view localKey) {
+    const Json& stored = storageMod::readExtraSidFile()[localKey];
+    const auto packed = stored.isString() ? libobjc::aesDecrypt(stored.string()) : std::nullopt;
+    const auto plain = packed ? libobjc::gzipDecompress(*packed) : std::nullopt;
+    const auto decoded = plain ? Json::parse(*plain) : std::nullopt;
+    return decoded && decoded->isObject() ? *decoded : Json::object();
+}
+
+FetchList findChanged() {
+    FetchList changed;
+    Json& held = heldVersions();
+    for (const Json& record : state->configVersion) {
+        const std::string key = record["configKey"].string();
+        if (!held.has(key)) held.set(key, 0);
+        if (held[key] == record["ver"]) continue;
+        changed.keys.push_back(key);
+        changed.versions.set(key, record["ver"]);
+    }
+    return changed;
+}
+
+void mappingAndRecall() {
+    for (const ActionKey& row : actionKeys) loadCfgData(row.localKey);
+    func::tryCall(std::exchange(state->recallFunc, {}));
+}
+
+/// A configuration that was not asked for has no version, and so is asked for at the next login.
+void keep(const Json& configurations, const Json& versions) {
+    for (const auto& [serverKey, configuration] : configurations.members()) {
+        const ActionKey* row = findRow(&ActionKey::serverKey, serverKey);
+        if (!row) continue;
+        storageMod::readExtraSidFile().set(row->localKey, libobjc::gzipSecurity(configuration.dump()));
+        heldVersions().set(serverKey, versions[serverKey]);
+    }
+    storageMod::saveExtraFile();
+}
+
+void newUpdateCacheData(const FetchList& changed, Fn<void()> onFail) {
+    dataNetMod::callNewServer({
+        .data = command("SendOut.GetConfigs", {{"Keys", changed.keys}}),
+        .isSend = true,
+        .funcCallBack =
+            [versions = changed.versions](const Json& reply) {
+                keep(reply["Body"], versions);
+                mappingAndRecall();
+            },
+        .errorAfter = std::move(onFail),
+    });
+}
+
+}  // namespace
+
+std::span<const ActionKey> t_actionKey() { return actionKeys; }
+
+void start(const Json& configVersion, Fn<void()> onApplied, Fn<void()> onFail) {
+    *state = {.configVersion = configVersion, .recallFunc = std::move(onApplied)};
+    if (!heldVersions().isObject()) {
+        heldVersions() = Json::object();
+        storageMod::saveExtraFile();
+    }
+
+    const FetchList changed = findChanged();
+    if (changed.keys.empty()) {
+        mappingAndRecall();
+    } else {
+        newUpdateCacheData(changed, std::move(onFail));
+    }
+}
+
+void loadCfgData(std::string_view localKey) {
+    const ActionKey* row = findRow(&ActionKey::localKey, localKey);
+    if (row && isListed(row->serverKey)) row->apply(getSettingData(localKey));
+}
+
+}  // namespace settingCacheModNew
