@@ -98,7 +98,7 @@ TEST(Loop, AnExceptionEndsOneCallbackAndComesWithItsTrace) {
     Lifetime owner;
     loop::Error seen;
     bool hasNextRun = false;
-    loop::setErrorHandler([&](const loop::Error& error) { seen = error; });
+    loop::setErrorHandler([&](const loop::Error& error) { seen = error; return true; });
     timer::after(owner, 1, [] { Json::Array().at(3); });
     timer::after(owner, 2, [&] { hasNextRun = true; });
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/i18nMgr.hpp"
+#include "framework/managers/i18nMgr.hpp"
 #include "i18n/userCustomNameCfg.hpp"
 #include "support/sandbox.hpp"
 

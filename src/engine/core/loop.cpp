@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t mostErrorsKept = 100;
 
 struct State {
-    Fn<void(const Error&)> handler;
+    Fn<bool(const Error&)> handler;
     std::vector<Error> errors;
     bool isHandling = false;
 };
@@ -26,13 +26,12 @@ std::vector<std::shared_ptr<void>>& retired() {
 
 void report(const Error& error) {
     if (state->errors.size() < mostErrorsKept) state->errors.push_back(error);
-    if (!state->handler || state->isHandling) {
-        std::fprintf(stderr, "Unhandled error: %s\n%s", error.message.c_str(), error.stackTrace.c_str());
-        return;
+    bool isHandled = false;
+    if (state->handler && !std::exchange(state->isHandling, true)) {
+        protect([&, handler = state->handler] { isHandled = handler(error); });
+        state->isHandling = false;
     }
-    state->isHandling = true;
-    protect([&error, handler = state->handler] { handler(error); });
-    state->isHandling = false;
+    if (!isHandled) std::fprintf(stderr, "Unhandled error: %s\n%s", error.message.c_str(), error.stackTrace.c_str());
 }
 
 }
@@ -53,7 +52,7 @@ void protect(const Fn<void()>& callback) {
     }
 }
 
-void setErrorHandler(Fn<void(const Error&)> handler) { state->handler = std::move(handler); }
+void setErrorHandler(Fn<bool(const Error&)> handler) { state->handler = std::move(handler); }
 const std::vector<Error>& errors() { return state->errors; }
 
 }

@@ -22,8 +22,8 @@ struct Error {
 
 /// Runs a callback, if there is one. An exception ends that callback alone and goes to the error handler.
 void protect(const Fn<void()>& callback);
-/// Without a handler an error is written to standard error.
-void setErrorHandler(Fn<void(const Error&)> handler);
+/// An error is written to standard error unless the handler answers that it has dealt with it.
+void setErrorHandler(Fn<bool(const Error&)> handler);
 /// Every error since the process began, handled or not.
 const std::vector<Error>& errors();
 

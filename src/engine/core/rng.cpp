@@ -1,5 +1,7 @@
 #include "engine/core/rng.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/core/moduleState.hpp"
@@ -16,7 +18,13 @@ double fraction() { return static_cast<double>((*generator)() >> 11) * 0x1p-53; 
 int between(int low, int high) { return static_cast<int>(countBetween(low, high)); }
 
 Count countBetween(Count low, Count high) {
-    return high <= low ? low : std::uniform_int_distribution<Count>(low, high)(*generator);
+    if (high <= low) return low;
+    // A range wider than 32 bits is drawn as a fraction of its width, so its two ends are half as likely.
+    const double width = static_cast<double>(high) - static_cast<double>(low);
+    if (width >= std::numeric_limits<int>::max()) {
+        return std::clamp(toCount(std::round(static_cast<double>(low) + width * fraction())), low, high);
+    }
+    return std::uniform_int_distribution<Count>(low, high)(*generator);
 }
 
 }

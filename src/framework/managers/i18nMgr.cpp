@@ -1,4 +1,4 @@
-#include "framework/i18nMgr.hpp"
+#include "framework/managers/i18nMgr.hpp"
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/moduleState.hpp"

@@ -1,0 +1,12 @@
+// Changes a few engine functions for the whole program, instead of changing every caller.
+//
+// The engine keeps its own functions and offers one hook for each. An override therefore never wraps an earlier
+// one: installing them again after a restart replaces them.
+#pragma once
+
+namespace relibMgr {
+
+/// The game's font, failure reports for HTTP requests, logging by the build switch, and patched asset paths.
+void overwriteApis();
+
+}

@@ -1,0 +1,43 @@
+#include "host/scenes/loginScene.hpp"
+
+#include "config/noHotfixConfig.hpp"
+#include "engine/core/text.hpp"
+#include "host/account/localAccountFile.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/myWidget.hpp"
+#include "launch/rt.hpp"
+#include "launch/screen.hpp"
+#include "modules/navigation/convertMod.hpp"
+
+using login::PlayerKind;
+
+void LoginScene::create() {
+    imgMod::newBackdrop(view(), noHotfixConfig::loginStyleCfg(localAccountFile::getSelectStyle()).backgroundPath());
+    addTitle();
+    const double bottom = screenH() - EX_B();
+    addChoice(PlayerKind::established, establishedLabel, "江山已定，百官在朝", bottom - 400);
+    addChoice(PlayerKind::newPlayer, newPlayerLabel, "从头开始，有人引路", bottom - 240);
+    uiMod::strokeText(view(), {"版本 " + rt->updateFields.versionStr, 20}).at(screenMW(), bottom - 50);
+}
+
+void LoginScene::addTitle() const {
+    const double y = screenH() * 0.26;
+    uiMod::strokeText(view(), {"皇  朝", 140, "newColor1"}).at(screenMW(), y);
+    uiMod::createLine(view(), {.normal = 7, .width = 460}).at(screenMW(), y + 105);
+    uiMod::strokeText(view(), {"君临天下  治国安邦", 32}).at(screenMW(), y + 155);
+}
+
+void LoginScene::addChoice(PlayerKind kind, const char* label, const char* remark, double y) {
+    myWidget::newButton(view(), {.normal = kind == PlayerKind::established ? 17 : 18,
+                                 .label = {label, 36},
+                                 .width = 340,
+                                 .height = 88,
+                                 .onRelease = [this, kind] { logIn(kind); }})
+        .at(screenMW(), y);
+    uiMod::strokeText(view(), {remark, 22}).at(screenMW(), y + 68);
+}
+
+void LoginScene::logIn(PlayerKind kind) {
+    if (std::exchange(isLoggingIn, true)) return;
+    login::logIn(kind, guard([] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }), guard([this] { isLoggingIn = false; }));
+}

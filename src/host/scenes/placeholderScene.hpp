@@ -1,0 +1,16 @@
+// Stands for every screen that lies outside this client: its name, and a way back.
+#pragma once
+
+#include "engine/scene/sceneBase.hpp"
+
+class PlaceholderScene : public SceneBase {
+public:
+    explicit PlaceholderScene(std::string title) : title(std::move(title)) {}
+
+    void create() override;
+
+private:
+    void goBack() const;
+
+    std::string title;
+};

@@ -1,0 +1,9 @@
+#include "lib/func/recharge.hpp"
+
+#include "modules/navigation/logicMod.hpp"
+
+namespace func {
+
+bool isDiamondRecharge() { return logicMod::isKgOn("diamondRecharge"); }
+
+}

@@ -1,0 +1,3 @@
+#include "modules/init.hpp"
+
+void modules::init() {}

@@ -1,0 +1,3 @@
+#include "modules/system/suspendResume.hpp"
+
+void globalFunction::createTimeOut() {}

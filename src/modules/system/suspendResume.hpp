@@ -1,0 +1,9 @@
+// What happens when the app goes to the background and comes back, and when the session ends.
+#pragma once
+
+namespace globalFunction {
+
+/// Installs the handlers, and leaves the session's clean-up in `rt->countTimeOut`.
+void createTimeOut();
+
+}

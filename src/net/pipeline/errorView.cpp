@@ -1,0 +1,94 @@
+// The pop-up for a failed command, and the errors that end the session.
+#include "host/controllers/playTimeController.hpp"
+#include "host/kit/popupMod.hpp"
+#include "host/sdk/sdkFunc.hpp"
+#include "launch/rt.hpp"
+#include "launch/screen.hpp"
+#include "lib/common/characters.hpp"
+#include "lib/common/strings.hpp"
+#include "lib/func/calls.hpp"
+#include "lib/func/prompt.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/system/pushServiceMod.hpp"
+#include "net/pipeline/commandSets.hpp"
+#include "net/pipeline/exchange.hpp"
+
+namespace dataNetMod {
+namespace {
+
+constexpr int maxErrorTimes = 10;
+constexpr int lineWidth = 30;
+constexpr double fontSize = 24, lineHeight = 35;
+
+struct BoxStyle {
+    int promptStyle;
+    const char* color;
+    double baseHeight;
+    double minHeight;
+};
+constexpr BoxStyle localStyle{5, "newColor4", 200, 311};
+constexpr BoxStyle serverStyle{6, "newColor1", 192, 297};
+
+bool needsFreshServerData(std::optional<Stat> code) {
+    return code == Stat::connectionLost || code == Stat::serverListStale;
+}
+
+std::vector<std::string> linesOf(const NetError& error) {
+    if (needsFreshServerData(error.code)) {
+        if (error.text && !error.text->empty()) return {*error.text};
+        return {"服务器连接失败!", "请重新连接！"};
+    }
+    if (!error.text) return {"数据异常! illegality! "};
+    return error.text->find('&') != std::string::npos ? common::split(*error.text, "&") : common::cut(*error.text, lineWidth);
+}
+
+void confirm(const NetError& error) {
+    if (needsFreshServerData(error.code)) {
+        sdkFunc::getServerData(
+            guard(pipelineOwner(), [] { convertMod::gotoLoginScene(LoginParams{.from = "globalFunction"}); }));
+    } else if (judgeForcedOffline(error.code)) {
+        mainSlots().alertG.remove();
+        convertMod::gotoLoginScene(
+            LoginParams{.from = "dataNetworkedMod", .accountView = error.code == Stat::sessionLost ? "generalLogin" : ""});
+    } else {
+        func::tryCall(error.errorAfter, error.code);
+    }
+}
+
+void showBox(const NetError& error) {
+    const BoxStyle& style = error.isServerMsg ? serverStyle : localStyle;
+    const auto lines = linesOf(error);
+    Rich content;
+    for (const std::string& line : lines) {
+        content.push_back({.content = line, .size = fontSize, .color = style.color});
+        content.push_back({.yPadding = lineHeight - fontSize});
+    }
+    mainSlots().errorG = popupMod::createPromptBox(
+        {.parent = mainGroup(),
+         .style = style.promptStyle,
+         .height = std::max(static_cast<double>(lines.size()) * lineHeight + style.baseHeight, style.minHeight),
+         .container = {.rich = content},
+         .buttonType = popupMod::Buttons::confirm,
+         .hideClose = true,
+         .okListener = [error] { confirm(error); }});
+}
+
+}
+
+bool judgeForcedOffline(std::optional<Stat> code) { return code == Stat::forcedOffline || code == Stat::sessionLost; }
+
+void createNetErrorView(NetError error) {
+    if (++rt->timeOutCount >= maxErrorTimes && !t_timeOutUnlimitedCmd.contains(error.cmd)) {
+        error.code = Stat::forcedOffline;
+        rt->timeOutCount = 0;
+    }
+    if (judgeForcedOffline(error.code)) {
+        playTimeController::clearTimer();
+        pushServiceMod::clean();
+    }
+    if (!tab_Error.contains(error.cmd)) return showBox(error);
+    if (error.text) func::prompt(*error.text);
+    func::tryCall(error.errorAfter, error.code);
+}
+
+}

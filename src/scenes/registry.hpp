@@ -1,0 +1,5 @@
+// The one place that knows every screen.
+#pragma once
+
+/// Tells the scene manager which screen each path stands for.
+void registerScenes();

@@ -1,0 +1,66 @@
+#include "support/client.hpp"
+
+#include "engine/core/loop.hpp"
+#include "host/scenes/loginScene.hpp"
+#include "launch/launcher.hpp"
+#include "modules/navigation/sceneTables.hpp"
+#include "store/switches.hpp"
+
+namespace {
+
+constexpr Millis longestStart = 60'000;
+constexpr Millis momentAfterOpening = 200;
+
+Environment surroundingsFor(const ClientOptions& options) {
+    return {.seed = options.seed, .device = options.device, .settings = options.settings};
+}
+
+}
+
+Client::Client(const ClientOptions& options, Goal goal) : Phone(testServer.connect(surroundingsFor(options))) {
+    if (options.prepare) options.prepare(testServer);
+    launcher::launch();
+    if (goal == Goal::login) waitForLoginScene();
+    if (goal == Goal::mainCity) logIn(options.player);
+}
+
+void Client::waitForLoginScene() {
+    if (!waitUntil([this] { return isAtLogin(); }, longestStart)) fail("the login scene did not open");
+}
+
+void Client::logIn(login::PlayerKind player) {
+    waitForLoginScene();
+    tap(player == login::PlayerKind::newPlayer ? LoginScene::newPlayerLabel : LoginScene::establishedLabel);
+    if (!waitUntil([this] { return !isAtLogin(); }, longestStart)) fail("the login did not end");
+    wait(momentAfterOpening);
+}
+
+void Client::relaunch() {
+    restartEngine();
+    launcher::launch();
+}
+
+void Client::open(Scene id, SceneParams params) {
+    const auto go = findRow(convertMod::tOverlays(), id) ? convertMod::showOverlay : convertMod::gotoScene;
+    if (go(id, std::move(params), {}) == convertMod::Result::unknownId) fail("no screen has that id");
+    wait(momentAfterOpening);
+    tourStop();
+}
+
+void Client::open(const std::string& path, SceneParams params) {
+    if (!sceneManager::isRegistered(path)) fail("no screen has the path " + path);
+    const bool isOverlay = std::ranges::count(convertMod::tOverlays(), path, &convertMod::SceneRow::path) > 0;
+    convertMod::hideOverlay();
+    (isOverlay ? sceneManager::showOverlay : sceneManager::gotoScene)(path, {.params = std::move(params)});
+    wait(momentAfterOpening);
+    tourStop();
+}
+
+bool Client::isIn(Scene id) const {
+    if (sceneManager::currentOverlay()) return convertMod::getOverlayId() == id;
+    return !isAtLogin() && convertMod::getCurrentSceneId() == id;
+}
+
+bool Client::isAtLogin() const { return sceneManager::currentSceneName() == convertMod::loginScenePath; }
+
+void Client::setSwitch(const std::string& name, int value) { gConfigure::activityKg()[name] = value; }
