@@ -11,7 +11,6 @@
 #include "framework/managers/errorMgr.hpp"
 #include "framework/managers/globalMgr.hpp"
 #include "framework/managers/packageMgr.hpp"
-#include "host/kit/skin/skin.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "host/tools/developerTools.hpp"
 #include "framework/managers/i18nMgr.hpp"
@@ -69,7 +68,6 @@ void setupEngineEnv() {
 
 void loadGameLibs() {
     storageMod::init();
-    skin::install();
     adextensionConfig::traceId() = text::cat(sdkFunc::sdkConfClass::getDeiceID(), clocks::now());
     sdkFunc::adextension({.eventId = "LaunchGame", .extProcedureData = {{"appLaunchTime", state->params.appLaunchTime}}});
     errorMgr::sendError({.isIgnoreKg = true});

@@ -51,7 +51,11 @@ void Client::open(const std::string& path, SceneParams params) {
     if (!sceneManager::isRegistered(path)) fail("no screen has the path " + path);
     const bool isOverlay = std::ranges::count(convertMod::tOverlays(), path, &convertMod::SceneRow::path) > 0;
     convertMod::hideOverlay();
-    (isOverlay ? sceneManager::showOverlay : sceneManager::gotoScene)(path, {.params = std::move(params)});
+    if (isOverlay) {
+        sceneManager::showOverlay(path, {.params = std::move(params)});
+    } else {
+        sceneManager::gotoScene(path, {.params = std::move(params)});
+    }
     wait(momentAfterOpening);
     tourStop();
 }
