@@ -43,8 +43,6 @@ void stop(int channel);
 void stopAll();
 /// Lowers the channel to silence and then stops it.
 void fadeOut(int channel, Millis time);
-/// Silences the device while the app is in the background.
-void setSuspended(bool isSuspended);
 
 bool isChannelPlaying(int channel);
 std::optional<int> findFreeChannel(int from = 1);

@@ -10,7 +10,7 @@ struct TimelineEntry {
 };
 
 /// A handle. The timeline stands still until `resume`; from then on dropping the handle does not end it.
-class Timeline {
+class Timeline : public Tweens {
 public:
     struct Options {
         std::vector<TimelineEntry> tweens{};
@@ -21,19 +21,4 @@ public:
 
     Timeline() = default;
     explicit Timeline(Options options);
-
-    void resume() const;
-    void pause() const;
-    void cancel() const;
-    /// Entries that have ended stay ended.
-    void setPosition(Millis position) const;
-    void setSpeedScale(double scale) const;
-    bool isActive() const;
-
-    /// Lets a timeline stand wherever tweens are asked for.
-    operator Tweens() const;
-
-private:
-    struct Plan;
-    std::shared_ptr<Plan> plan;
 };

@@ -5,6 +5,9 @@
 
 namespace animations {
 
+/// The interval of the presets that move by small steps.
+inline constexpr Millis tickTime = 10;
+
 /// The options of a preset that has nothing to adjust.
 struct Plain {
     Object target{};

@@ -21,7 +21,7 @@ struct ArrowOptions {
 struct ArrowViewOptions {
     Group parent{};
     ScrollView::Options tScrParams{};
-    /// With arrows, called after every scroll event.
+    /// With arrows, called after every scroll event, in place of the listener of `tScrParams`.
     Fn<void()> scrollViewListener{};
     /// Without them the view has no arrows.
     std::optional<ArrowOptions> scrollViewCursorParams{};
