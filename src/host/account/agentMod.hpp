@@ -1,4 +1,4 @@
-// The addresses that the player picked by hand.
+// The addresses that the player picked by hand: the setting "presetUrls".
 #pragma once
 
 #include <string_view>

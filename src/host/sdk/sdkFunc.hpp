@@ -10,7 +10,7 @@ namespace sdkFunc {
 struct TelemetryEvent {
     std::string eventId;
     Json extProcedureData;
-    bool isRepeat = false;  ///< it may come very often, so the log keeps only the latest of a run
+    bool isRepeat = false;  ///< the same event may come many times in one launch
 };
 
 /// Fire and forget. This stand-in sends nothing, and keeps the latest events in `telemetryLog`.
@@ -69,6 +69,7 @@ int serverState();
 
 enum class NetWork { none, wifi, mobile };
 NetWork getNetWork();
+/// Tells the bridge which network the game was entered on.
 void setNetWorkUse(NetWork netWork);
 
 /// Shows or hides the account system's own interface, which follows `accountTools::onVisibilityChange`.

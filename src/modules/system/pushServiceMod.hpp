@@ -13,7 +13,7 @@ struct Params {
     int appId = 0;
     std::string appkey;
     int serverId = 0;
-    Count rid = 0;
+    std::string rid;
     fireflyConnect::ConnectParams connectParams;
     bool notCleanLabel = false;  ///< keep the labels of before
 
@@ -27,6 +27,8 @@ struct Params {
 /// Drops any connection, asks the game server for a token and then connects.
 void init(Params oldParams);
 void clean();
+/// Connected, reconnecting or given up: only `clean` ends it.
+bool hasConnection();
 
 /// Labels are remembered, and subscribed again after every authentication.
 void addPushLabel(const std::string& label);

@@ -1,0 +1,75 @@
+#include "server/feature.hpp"
+
+#include <stdexcept>
+
+#include "server/registry.hpp"
+#include "server/wireFormat.hpp"
+
+namespace server {
+namespace {
+
+Registry& registryUnderConstruction() {
+    static Registry features;
+    return features;
+}
+
+Json& blockOf(Json& owner, std::string_view name, const Json& initial) {
+    if (!owner.has(name)) owner.set(name, initial);
+    return owner.edit(name);
+}
+
+}
+
+const Registry& registry() { return registryUnderConstruction(); }
+
+Json& Call::state(std::string_view name, const Json& initial) { return blockOf(*current, name, initial); }
+
+Json& Call::shared(std::string_view name, const Json& initial) { return blockOf(world.shared, name, initial); }
+
+std::string Call::logIn(const std::string& playerKey) {
+    const std::string session = world.newSecret();
+    world.sessions[session] = playerKey;
+    world.latestPlayerKey = playerKey;
+    current = &world.players[playerKey];
+    return session;
+}
+
+Json ok(Json body) { return okLegacy({{"Body", std::move(body)}}); }
+
+Json okLegacy(const Json& fields) {
+    Json envelope = {{"Stat", Stat::success}, {"Message", ""}};
+    return envelope.merge(fields);
+}
+
+Json refuse(std::string_view message, int stat) { return {{"Stat", stat}, {"Message", message}}; }
+
+void on(std::string_view cmd, Handler handler) {
+    const bool isNew = registryUnderConstruction().handlers.emplace(cmd, std::move(handler)).second;
+    if (!isNew) throw std::logic_error("two handlers for " + std::string(cmd));
+}
+
+void extend(std::string_view cmd, Fn<void(Call&, Json&)> contribution) {
+    registryUnderConstruction().contributions.emplace(cmd, std::move(contribution));
+}
+
+void onUnknown(Fn<std::optional<Json>(Call&)> fallback) {
+    registryUnderConstruction().fallbacks.push_back(std::move(fallback));
+}
+
+void onHttp(std::string_view path, Fn<Response(World&, const Request&)> route) {
+    const bool isNew = registryUnderConstruction().routes.emplace(path, std::move(route)).second;
+    if (!isNew) throw std::logic_error("two routes for " + std::string(path));
+}
+
+void onEnciphered(std::string_view path, Fn<Json(World&, const Json&)> route) {
+    onHttp(path, [route = std::move(route)](World& world, const Request& request) {
+        const std::optional<Posted> posted = readPosted(request.body, world.config.key);
+        return posted ? writeReply(route(world, posted->fields), *posted, world.config.key) : Response::badRequest();
+    });
+}
+
+void onClientSettings(Fn<void(const World&, Json&)> contribution) {
+    registryUnderConstruction().settingsContributions.push_back(std::move(contribution));
+}
+
+}

@@ -1,0 +1,40 @@
+// The route document, and the command that the address speed test sends.
+#include "server/dispatch.hpp"
+#include "server/feature.hpp"
+
+namespace server {
+namespace {
+
+constexpr std::string_view gateway = "g1";
+
+Json serverEntry(int areaType, std::string_view name) {
+    const std::string sid = "s" + std::to_string(areaType);
+    return {{"areaType", areaType},       {"name", name}, {"sid", sid}, {"state", 1}, {"game", 1}, {"gw", gateway},
+            {"rankSuffix", "rank/" + sid}};
+}
+
+Json candidateAddresses(const World& world) {
+    const std::string game = world.url(gamePath);
+    Json lists = {{"gwUrl", {{gateway, Json::array({game})}}}, {"picUrl", Json::array({world.url("/photo/upload")})}};
+    for (const char* addressClass : {"newServer", "centerUrl", "chatUrl", "cUrl", "fUrl", "jpUrl"}) {
+        lists.set(addressClass, Json::array({game + addressClass}));
+    }
+    return lists;
+}
+
+Response routeDocument(World& world, const Request&) {
+    return Response::json({
+        {"url", Json::array({serverEntry(1, "君临天下"), serverEntry(2, "盛世华章")})},
+        {"publicUrlList", candidateAddresses(world)},
+        {"other", {{"multiRoute", 0}, {"ver", "10.0#10.10"}}},
+    });
+}
+
+const Feature routes([] {
+    onHttp("/route", routeDocument);
+    onClientSettings([](const World& world, Json& settings) { settings.set("routeUrl", world.url("/route")); });
+    for (const char* cmd : {"CMD8", "old.CMD8"}) on(cmd, [](Call&) { return okLegacy(); });
+});
+
+}
+}

@@ -1,0 +1,173 @@
+#include "server/loopbackServer.hpp"
+
+#include <httplib.h>
+
+#include <future>
+
+#include "engine/core/text.hpp"
+#include "server/dispatch.hpp"
+#include "server/pushPeer.hpp"
+
+namespace server {
+namespace {
+
+constexpr const char* loopback = "127.0.0.1";
+
+/// Owns a socket.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { ::close(number); }
+
+    const int number;
+};
+
+}
+
+/// The library's threads only read requests and write responses; in between they wait for `serve`.
+class LoopbackServer::HttpDoor {
+public:
+    HttpDoor() {
+        // An idle connection that was kept alive would hold one of the few threads, and delay stopping.
+        listener.set_keep_alive_max_count(1);
+        listener.set_tcp_nodelay(true);
+        listener.Get(".*", [this](const auto& request, auto& response) { relay(request, {}, response); });
+        // Reading the body here spares it the library's size limit for forms.
+        listener.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
+            std::string body;
+            read([&body](const char* bytes, std::size_t size) {
+                body.append(bytes, size);
+                return true;
+            });
+            relay(request, std::move(body), response);
+        });
+        port = listener.bind_to_any_port(loopback);
+        if (port < 0) throw std::runtime_error("cannot listen for HTTP");
+        thread = std::jthread([this] { listener.listen_after_bind(); });
+        while (!listener.is_running()) std::this_thread::yield();
+    }
+
+    ~HttpDoor() {
+        const std::scoped_lock lock(mutex);
+        isClosed = true;
+        for (Job& job : jobs) job.response.set_value(unavailable());
+        listener.stop();
+    }
+
+    void serve(World& world, Millis patience) {
+        for (Job& job : takeJobs(patience)) {
+            try {
+                job.response.set_value(respond(world, job.request));
+            } catch (const std::exception& fault) {
+                fmt::print(stderr, "{}: {}\n", job.request.path, fault.what());
+                job.response.set_value({.status = 500, .body = "internal error"});
+            }
+        }
+    }
+
+    int port = 0;
+
+private:
+    struct Job {
+        Request request;
+        std::promise<Response> response;
+    };
+
+    static Response unavailable() { return {.status = 503, .body = "stopping"}; }
+
+    void relay(const httplib::Request& incoming, std::string body, httplib::Response& outgoing) {
+        Request request = requestFor(incoming.target);
+        request.body = std::move(body);
+        for (const auto& [name, value] : incoming.headers) request.headers[text::lower(name)] = value;
+
+        const Response response = submit(std::move(request)).get();
+        outgoing.status = response.status;
+        outgoing.set_content(response.body, response.contentType);
+    }
+
+    std::future<Response> submit(Request request) {
+        const std::scoped_lock lock(mutex);
+        Job& job = jobs.emplace_back(std::move(request));
+        if (isClosed) job.response.set_value(unavailable());
+        jobArrived.notify_one();
+        return job.response.get_future();
+    }
+
+    std::vector<Job> takeJobs(Millis patience) {
+        std::unique_lock lock(mutex);
+        jobArrived.wait_for(lock, std::chrono::milliseconds(toCount(patience)), [this] { return !jobs.empty(); });
+        return std::exchange(jobs, {});
+    }
+
+    std::mutex mutex;
+    std::condition_variable jobArrived;
+    std::vector<Job> jobs;
+    bool isClosed = false;
+    httplib::Server listener;
+    std::jthread thread;  // Last, so that it is joined while everything that it uses still stands.
+};
+
+class LoopbackServer::PushDoor {
+public:
+    PushDoor() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(listener.number, generic, size) != 0 || ::listen(listener.number, SOMAXCONN) != 0 ||
+            ::getsockname(listener.number, generic, &size) != 0) {
+            throw std::runtime_error("cannot listen for the push channel");
+        }
+        port = ntohs(address.sin_port);
+    }
+
+    void serve(World& world) {
+        for (int socket; (socket = ::accept4(listener.number, nullptr, nullptr, socketFlags)) >= 0;) {
+            clients.emplace_back(socket, world);
+        }
+        std::erase_if(clients, [](const Client& client) { return !client.exchangeBytes(); });
+    }
+
+    int port = 0;
+
+private:
+    static constexpr int socketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+
+    struct Client {
+        Client(int socket, World& world) : socket(socket), peer(PushPeer::accept(world)) {}
+
+        /// False once the client has gone.
+        bool exchangeBytes() const {
+            std::array<char, 4096> chunk;
+            const ssize_t received = ::recv(socket.number, chunk.data(), chunk.size(), 0);
+            if (received == 0 || (received < 0 && errno != EAGAIN)) return false;
+            if (received > 0) peer->receive({chunk.data(), static_cast<std::size_t>(received)});
+
+            const ssize_t sent = ::send(socket.number, peer->output.data(), peer->output.size(), MSG_NOSIGNAL);
+            if (sent > 0) peer->output.erase(0, static_cast<std::size_t>(sent));
+            return true;
+        }
+
+        Descriptor socket;
+        std::shared_ptr<PushPeer> peer;
+    };
+
+    Descriptor listener{::socket(AF_INET, SOCK_STREAM | socketFlags, 0)};
+    std::list<Client> clients;
+};
+
+LoopbackServer::LoopbackServer(aes::Key key) : http(std::make_unique<HttpDoor>()), push(std::make_unique<PushDoor>()) {
+    world.config = {.baseUrl = text::cat("http://", loopback, ":", http->port),
+                    .pushHost = loopback,
+                    .pushPort = push->port,
+                    .key = std::move(key)};
+}
+
+LoopbackServer::~LoopbackServer() = default;
+
+void LoopbackServer::serve(Millis patience) {
+    http->serve(world, patience);
+    push->serve(world);
+}
+
+}

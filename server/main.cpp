@@ -1,0 +1,53 @@
+// The stand-in server as a program. It runs until it is interrupted or terminated.
+#include <csignal>
+
+#include "engine/core/files.hpp"
+#include "engine/core/text.hpp"
+#include "server/dispatch.hpp"
+#include "server/loopbackServer.hpp"
+
+namespace {
+
+constexpr std::string_view usage =
+    "usage: court-server SETTINGS_FILE\n"
+    "Listens on free loopback ports, and points the client's settings file at them before it prints its address.\n";
+
+constexpr Millis pushPollInterval = 20;
+
+volatile std::sig_atomic_t isStopping = 0;
+
+/// The key must outlast the run, since the client's cached configurations are enciphered under it.
+aes::Key developmentKey(const Json& settings) {
+    const aes::Key key{.secret = settings["cipher"]["key"].string(), .vector = settings["cipher"]["iv"].string()};
+    return aes::encrypt("", key) ? key : aes::generateKey();
+}
+
+void run(const files::Path& settingsFile) {
+    std::optional<Json> settings = Json::parse(files::read(settingsFile).value_or("{}"));
+    if (!settings) throw std::runtime_error(settingsFile.string() + " is not JSON");
+
+    server::LoopbackServer server(developmentKey(*settings));
+    if (!files::write(settingsFile, settings->merge(clientSettings(server.world)).dump())) {
+        throw std::runtime_error("cannot write " + settingsFile.string());
+    }
+    fmt::print("The stand-in server listens at {}\n", server.world.config.baseUrl);
+    std::fflush(stdout);
+    while (!isStopping) server.serve(pushPollInterval);
+}
+
+}
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount != 2 || arguments[1][0] == '-') {
+        fmt::print(stderr, "{}", usage);
+        return 2;
+    }
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isStopping = 1; });
+    try {
+        run(arguments[1]);
+        return 0;
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "court-server: {}\n", fault.what());
+        return 1;
+    }
+}

@@ -1,0 +1,33 @@
+// The push server's end of one connection, as bytes in and bytes out.
+#pragma once
+
+#include <set>
+
+#include "server/world.hpp"
+
+namespace server {
+
+class PushPeer {
+public:
+    /// A new connection, which the world can push to for as long as the caller keeps it.
+    static std::shared_ptr<PushPeer> accept(World& world);
+    explicit PushPeer(World& world) : world(world) {}
+
+    void receive(std::string_view bytes);
+    void send(const Json& message);
+    /// Authenticated and, unless the label is empty, subscribed to it.
+    bool listensTo(std::string_view label) const;
+
+    /// What waits to go to the client; the transport erases what it has delivered.
+    std::string output;
+
+private:
+    void handle(const Json& message);
+
+    World& world;
+    std::string input;
+    bool isAuthenticated = false;
+    std::set<std::string, std::less<>> labels;
+};
+
+}

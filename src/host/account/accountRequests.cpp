@@ -1,0 +1,80 @@
+#include "host/account/accountModel.hpp"
+#include "host/account/accountTools.hpp"
+#include "host/sdk/sdkNetModule.hpp"
+
+namespace accountModel {
+namespace {
+
+/// `onAccepted` records what the service has agreed to, before the caller hears of it.
+void ask(std::string_view operation, const Json& fields, OnReply callback, OnReply onAccepted = {}) {
+    accountTools::showLoading();
+    sdkNetModule::post(operation, fields, [callback, onAccepted](const Json& reply) {
+        accountTools::cancelLoading();
+        if (reply["result"].optInteger() != 0) {
+            accountTools::showStateInfo(reply["message"].string("网络异常，请稍后再试"));
+            return;
+        }
+        if (reply.has("message")) accountTools::showStateInfo(reply["message"].string());
+        if (onAccepted) onAccepted(reply);
+        if (callback) callback(reply);
+    });
+}
+
+void registerIdentity(std::string_view operation, const IdentityRequest& request) {
+    const Json fields = {{"account", request.account},
+                         {"password", request.password},
+                         {"realName", request.realName},
+                         {"IDCard", request.IDCard},
+                         {"uid", request.uid}};
+    ask(operation, fields, request.funcCallBack, [request](const Json& reply) {
+        account().realName = request.realName;
+        account().identityCard = request.IDCard;
+        account().checkState = reply["checkState"].integer(CheckState::underReview);
+    });
+}
+
+}
+
+void requestIdentity(const IdentityRequest& request) { registerIdentity("identity", request); }
+void requestIdentity_2(const IdentityRequest& request) { registerIdentity("identityAgain", request); }
+void requestUidIdentity(const IdentityRequest& request) { registerIdentity("uidIdentity", request); }
+
+void requestSMS(const CodeRequest& request) {
+    ask("sms", {{"account", request.account}, {"phone", request.phone}, {"requestType", request.requestType}},
+        request.funcCallBack);
+}
+
+void requestMail(const CodeRequest& request) {
+    ask("mail", {{"account", request.account}, {"mail", request.mail}, {"requestType", request.requestType}},
+        request.funcCallBack);
+}
+
+void requestBindAccount(const BindRequest& request) {
+    const bool isPhone = request.bindType == BindType::phone;
+    const std::string address = isPhone ? request.phone : request.mail;
+    const Json fields = {{"account", request.account},
+                         {"password", request.password},
+                         {"code", request.code},
+                         {"bindType", request.bindType},
+                         {isPhone ? "phone" : "mail", address}};
+    ask("bind", fields, request.funcCallBack,
+        [isPhone, address](const Json&) { (isPhone ? account().phone : account().mailbox) = address; });
+}
+
+void requestLogoffIdentity(const LogoffIdentityRequest& request) {
+    ask("logoffIdentity",
+        {{"name", request.name}, {"pwd", request.pwd}, {"fullName", request.fullName}, {"idcard", request.idcard}},
+        request.listener);
+}
+
+void requestLogoff(const LogoffRequest& request) {
+    const Json fields = {{"name", request.name}, {"pwd", request.pwd},   {"mark", request.mark},
+                         {"code", request.code}, {"type", request.type}, {"recv", request.recv}};
+    ask("logoff", fields, request.listener);
+}
+
+void requestRecover(const RecoverRequest& request) {
+    ask("recover", {{"name", request.name}, {"pwd", request.pwd}, {"mark", request.mark}}, request.listener);
+}
+
+}

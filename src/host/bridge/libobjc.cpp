@@ -1,0 +1,48 @@
+#include "host/bridge/libobjc.hpp"
+
+#include "engine/core/aes.hpp"
+#include "engine/core/encoding.hpp"
+#include "engine/core/gzip.hpp"
+#include "engine/core/logging.hpp"
+#include "engine/display/textField.hpp"
+#include "engine/platform/environment.hpp"
+
+namespace libobjc {
+namespace {
+
+aes::Key key() { return {.secret = setting("cipher")["key"].string(), .vector = setting("cipher")["iv"].string()}; }
+
+bool isJsonOrMarkup(std::string_view content) { return text::trim(content).find_first_of("{[<") == 0; }
+
+}
+
+bool isPlaintext() { return setting("isPlaintext").boolean(); }
+
+std::string aesSecurity(std::string_view plain) {
+    if (isPlaintext()) return std::string(plain);
+    const std::optional<std::string> cipherText = aes::encrypt(plain, key());
+    if (!cipherText) logging::print("the setting \"cipher\" holds no usable key");
+    return base64::toUrlSafe(cipherText.value_or(""));
+}
+
+std::optional<std::string> aesDecrypt(std::string_view cipherText) {
+    if (isJsonOrMarkup(cipherText)) return std::string(cipherText);
+    return aes::decrypt(cipherText, key());
+}
+
+std::string gzipSecurity(std::string_view plain) {
+    return isPlaintext() ? std::string(plain) : aesSecurity(gzip::compress(plain));
+}
+
+std::optional<std::string> gzipDecompress(std::string_view packed) {
+    if (isJsonOrMarkup(packed)) return std::string(packed);
+    return gzip::decompress(packed);
+}
+
+std::string getDeviceId() { return environment().device.id; }
+
+bool canCreateAd() { return setting("channel")["hasAdverts"].boolean(); }
+
+void removeKeyboard() { display::setKeyboardFocus({}); }
+
+}

@@ -1,0 +1,114 @@
+#include "host/sdk/sdkFunc.hpp"
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/logging.hpp"
+#include "engine/core/moduleState.hpp"
+#include "engine/net/http.hpp"
+#include "engine/platform/environment.hpp"
+#include "host/account/accountModel.hpp"
+#include "host/account/accountTools.hpp"
+#include "host/account/localAccountFile.hpp"
+#include "launch/rt.hpp"
+
+namespace {
+
+constexpr std::size_t telemetryLogLength = 500;
+constexpr int serverDataTimeoutMs = 5000;
+constexpr std::string_view uncheckedOrderKey = "nocheckOrder";
+
+struct State {
+    std::vector<sdkFunc::TelemetryEvent> telemetry;
+    std::string traceId;
+    std::map<int, sdkFunc::RechargeProduct> products;
+    Json routeDocument;
+};
+ModuleState<State> state{"sdks.sdkfunc", Until::process};
+/// Those who ask for server data belong to the game, and a restart takes them away.
+ModuleState<std::monostate> requests{"sdks.sdkfunc.requests", Until::restart};
+
+const Json& channel() { return setting("channel"); }
+
+}
+
+namespace sdkFunc {
+
+void adextension(TelemetryEvent event) {
+    state->telemetry.push_back(std::move(event));
+    if (state->telemetry.size() > telemetryLogLength) state->telemetry.erase(state->telemetry.begin());
+}
+
+const std::vector<TelemetryEvent>& telemetryLog() { return state->telemetry; }
+
+std::vector<TelemetryEvent> telemetryLog(std::string_view eventId) {
+    std::vector<TelemetryEvent> matching = state->telemetry;
+    std::erase_if(matching, [eventId](const TelemetryEvent& event) { return event.eventId != eventId; });
+    return matching;
+}
+
+std::optional<int> getAppId() { return channel()["appId"].optInteger(); }
+std::string getAppkey() { return channel()["appKey"].string(); }
+
+namespace sdkConfClass {
+
+std::string getDeiceID() { return environment().device.id; }
+int getAppID() { return getAppId().value_or(0); }
+std::string getAppkey() { return sdkFunc::getAppkey(); }
+int getRetailId() { return retailId(); }
+std::string getUID() { return accountModel::account().uid; }
+std::optional<std::string> getThirdPlatformUID() { return accountModel::account().thirdPlatformUid; }
+
+const std::map<int, RechargeProduct>& getRechargeList() {
+    if (state->products.empty()) initRechargeList();
+    return state->products;
+}
+
+RechargeProduct getRechargeAmount(int productId) { return valueOr(getRechargeList(), productId); }
+
+}
+
+void initRechargeList() {
+    state->products.clear();
+    for (const auto& [id, row] : dataModule("settings/rechargeProducts").byId()) {
+        state->products[id] = {.id = id,
+                               .price = row["price"].number(),
+                               .gold = row["gold"].count(),
+                               .present = row["present"].count(),
+                               .productCode = row["code"].string(),
+                               .productName = row["name"].string()};
+    }
+}
+
+std::string getNocheckOrder() { return localAccountFile::get()[uncheckedOrderKey].string(); }
+void keepOrder(const std::string& orderId) { localAccountFile::set(orderId, uncheckedOrderKey); }
+void deleteOrder() { localAccountFile::set({}, uncheckedOrderKey); }
+
+void getServerData(Fn<void()> callback) {
+    const HttpRequest request{.url = setting("routeUrl").string(), .timeoutMs = serverDataTimeoutMs};
+    http::request(requests, request, [callback = std::move(callback)](const HttpResponse& response) {
+        const Json document = Json::parse(response.response).value_or(Json());
+        state->routeDocument = response.isOk() && document["url"].isArray() ? document : Json();
+        if (callback) callback();
+    });
+}
+
+const Json& routeDocument() { return state->routeDocument; }
+
+int serverState() { return state->routeDocument["other"]["serverState"].integer(1); }
+
+NetWork getNetWork() {
+    const ConnectionStatus status = http::connectionStatus();
+    if (!status.isConnected) return NetWork::none;
+    return status.isMobile ? NetWork::mobile : NetWork::wifi;
+}
+
+void setNetWorkUse(NetWork netWork) { logging::print("network in use: ", netWork); }
+
+void setAccountSysVisible(bool isVisible) { accountTools::setVisible(isVisible); }
+
+}
+
+std::string& adextensionConfig::traceId() { return state->traceId; }
+
+bool sdkConfig::RECHARGEAMOUNTLIST(int productId) {
+    return sdkFunc::sdkConfClass::getRechargeList().contains(productId);
+}

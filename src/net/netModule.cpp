@@ -1,0 +1,87 @@
+#include "net/netModule.hpp"
+
+#include <algorithm>
+
+#include "engine/core/logging.hpp"
+#include "engine/net/http.hpp"
+#include "host/bridge/libobjc.hpp"
+#include "host/sdk/sdkFunc.hpp"
+#include "launch/rt.hpp"
+#include "net/netTestMod.hpp"
+#include "net/pipeline/commandSets.hpp"
+#include "net/routeRtUtils.hpp"
+#include "net/secrets.hpp"
+
+namespace netModule {
+namespace {
+
+constexpr int usualTimeoutMs = 10'000;
+constexpr int longTimeoutMs = 30'000;
+constexpr int defaultAgentId = 1;
+constexpr int liveServers = 2;
+
+struct State {
+    std::string bodyPrefix = libobjc::isPlaintext() ? "swit=" : "data=";
+};
+ModuleState<State> state{"net.netModule", Until::restart};
+
+/// "ModifyPlatformState" goes to the account centre too, although the pipeline stamps it like any other command.
+bool isCenterCmd(std::string_view cmd) { return dataNetMod::t_centerCmd.contains(cmd) || cmd == "ModifyPlatformState"; }
+
+bool isChatCacheCmd(std::string_view cmd) {
+    constexpr std::string_view t_chatCache[] = {"ChatGet", "ChatGetLast", "ChatSend", "GetUser", "ChatReport"};
+    return std::ranges::find(t_chatCache, cmd) != std::end(t_chatCache);
+}
+
+bool isNeedSid(std::string_view cmd) {
+    const bool isForSharedServers = dataNetMod::t_chatCmd.contains(cmd) || dataNetMod::t_crossFightCmd.contains(cmd) ||
+                                    cmd.ends_with("_F") || cmd.ends_with("_JP");
+    return rt->agentId != defaultAgentId && rt->testUrl == liveServers && !isForSharedServers;
+}
+
+/// Only the commands that their name sends to the player's own server have one.
+std::string getSId(std::string_view cmd) {
+    return getUrlKey(cmd, false) == routeRtUtils::rankUrlKey ? routeRtUtils::getCurServersId() : "";
+}
+
+void post(const Request& params, const std::string& bestUrl) {
+    const std::string cmd = params.data["cmd"].string();
+    std::string body = state->bodyPrefix + libobjc::aesSecurity(params.data.dump());
+    if (isNeedSid(cmd)) body += "&sid=" + getSId(cmd);
+
+    if (!params.isNotPrint) {
+        logging::print("[request url]:", bestUrl);
+        if (cmd != "log.player") logging::print(secrets::blankedText(body));
+    }
+
+    const HttpRequest request{.url = bestUrl,
+                              .method = HttpMethod::post,
+                              .headers = {{"Logical-Region-Id", std::to_string(sdkFunc::sdkConfClass::getAppID())},
+                                          {"App-Key", sdkFunc::getAppkey()},
+                                          {"Retail-Id", std::to_string(sdkFunc::sdkConfClass::getRetailId())}},
+                              .body = std::move(body),
+                              .timeoutMs = params.longWaitTime ? longTimeoutMs : usualTimeoutMs};
+    http::request(state, request, [request, listener = params.listener](const HttpResponse& response) {
+        if (listener) listener(response, request);
+    });
+}
+
+}
+
+std::string_view getUrlKey(std::string_view cmd, bool isNewServer) {
+    if (isNewServer) return "newServer";
+    if (isCenterCmd(cmd)) return "centerUrl";
+    if (dataNetMod::t_chatCmd.contains(cmd) || isChatCacheCmd(cmd)) return "chatUrl";
+    if (dataNetMod::t_crossFightCmd.contains(cmd)) return "cUrl";
+    if (cmd.ends_with("_F")) return "fUrl";
+    if (cmd.ends_with("_JP")) return "jpUrl";
+    return routeRtUtils::rankUrlKey;
+}
+
+void request(Request params) {
+    netTestMod::getRequestUrl({.urlKey = std::string(getUrlKey(params.data["cmd"].string(), params.isNewServer)),
+                               .isNotPrint = params.isNotPrint,
+                               .funcCallBack = [params](const std::string& bestUrl) { post(params, bestUrl); }});
+}
+
+}

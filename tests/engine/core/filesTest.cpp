@@ -1,0 +1,42 @@
+#include "engine/core/files.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/frames.hpp"
+#include "support/sandbox.hpp"
+
+using namespace std::string_view_literals;
+using testing::ElementsAre;
+
+TEST(Files, APathFromOutsideCannotLeaveItsDirectory) {
+    for (const auto path :
+         {".."sv, "../a"sv, "a/../../b"sv, "a/.."sv, "a\\..\\b"sv, "/etc/passwd"sv, "\\a"sv, "a\0b"sv}) {
+        EXPECT_FALSE(files::inside("/documents", path)) << path;
+    }
+    EXPECT_EQ(files::inside("/documents", "a..b/..c.json"), "/documents/a..b/..c.json");
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+    const TemporaryFolder folder;
+    const files::Path file = folder.path + "/saves/one.json";
+    ASSERT_TRUE(files::write(file, "old"));
+
+    files::makeFolder(folder.path + "/saves/one.json.draft~");
+    EXPECT_FALSE(files::write(file, "new"));
+
+    EXPECT_EQ(files::read(file), "old");
+    EXPECT_THAT(files::list(folder.path + "/saves"), ElementsAre("one.json"));
+    EXPECT_THAT(files::listFilesBelow(folder.path), ElementsAre("saves/one.json"));
+    EXPECT_FALSE(files::read(folder.path));
+}
+
+TEST(Frames, CarryABigEndianLengthAndWaitForTheirLastByte) {
+    EXPECT_EQ(frames::pack(std::string(300, 'a')).substr(0, 4), "\0\0\x01\x2C"sv);
+    EXPECT_EQ(frames::pack(std::string(70'000, 'a')).substr(0, 4), "\0\x01\x11\x70"sv);
+
+    std::string received = frames::pack(std::string(200, 'a')) + frames::pack("圣旨").substr(0, 7);
+    EXPECT_EQ(frames::take(received), std::string(200, 'a'));
+    EXPECT_FALSE(frames::take(received));
+    received += "旨";
+    EXPECT_EQ(frames::take(received), "圣旨");
+}

@@ -1,0 +1,137 @@
+// HTTP and TCP against real sockets.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/encoding.hpp"
+#include "engine/core/frames.hpp"
+#include "engine/net/http.hpp"
+#include "engine/net/tcp.hpp"
+#include "engine/platform/folders.hpp"
+#include "server/loopbackServer.hpp"
+#include "support/sandbox.hpp"
+
+namespace {
+
+class Loopback : public testing::Test {
+protected:
+    /// Runs both sides in real time; a server that is not served accepts connections and then stays silent.
+    bool runUntil(const Fn<bool()>& condition, bool isServed = true) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            if (isServed && server) server->serve(1);
+            box.frame();
+        }
+        return condition();
+    }
+
+    HttpResponse await(bool isServed = true) {
+        EXPECT_TRUE(runUntil([&] { return response.has_value(); }, isServed));
+        return std::exchange(response, {}).value_or(HttpResponse{});
+    }
+
+    HttpResponse fetch(const HttpRequest& request, bool isServed = true) {
+        http::request(owner, request, keep);
+        return await(isServed);
+    }
+
+    std::string url(std::string_view path) const { return server->world.url(path); }
+    static files::Path document(std::string_view name) { return *folders::pathForFile(name, Directory::documents); }
+
+    Sandbox box{{.http = makeCurlTransport(), .tcp = makeSocketTransport()}};
+    std::optional<server::LoopbackServer> server{aes::generateKey()};
+    Lifetime owner;
+    std::optional<HttpResponse> response;
+    http::Listener keep = [this](const HttpResponse& arrived) { response = arrived; };
+};
+
+}
+
+TEST_F(Loopback, ALargeEncipheredCommandIsAnswered) {
+    const aes::Key key = server->world.config.key;
+    const Json command = {{"cmd", "CMD8"}, {"padding", std::string(50'000, 'x')}};
+    const HttpResponse reply = fetch(
+        {.url = url("/game/rank"), .method = HttpMethod::post, .body = "data=" + *aes::encrypt(command.dump(), key)});
+
+    ASSERT_TRUE(reply.isOk()) << reply.status << reply.response;
+    EXPECT_EQ(Json::parse(aes::decrypt(reply.response, key).value()).value()["Stat"], 1);
+}
+
+TEST_F(Loopback, SilenceARefusedConnectionAndOtherSchemesAreErrors) {
+    EXPECT_TRUE(fetch({.url = url("/route"), .timeoutMs = 100}, false).isError);
+
+    files::write(document("secret"), "text");
+    EXPECT_TRUE(fetch({.url = "file://" + document("secret").string()}).isError);
+
+    const std::string address = url("/route");
+    server.reset();
+    const HttpResponse refused = fetch({.url = address});
+    EXPECT_TRUE(refused.isError);
+    EXPECT_EQ(refused.url, address);
+}
+
+TEST_F(Loopback, ACancelledOrOwnerlessRequestNeverCallsBack) {
+    const auto forbidden = [](const HttpResponse&) { ADD_FAILURE(); };
+    Lifetime screen;
+    http::request(screen, {.url = url("/route")}, forbidden);
+    const HttpCall call = http::request(owner, {.url = url("/route")}, forbidden);
+    box.frame();
+    screen.end();
+    call.cancel();
+
+    EXPECT_TRUE(fetch({.url = url("/route")}).isOk());
+    EXPECT_FALSE(call.isPending());
+}
+
+TEST_F(Loopback, ADownloadReportsProgressAndReplacesItsFileOnlyOnSuccess) {
+    const std::string content(3'000'000, 'z');
+    server->world.files["big"] = content;
+    HttpProgress last;
+    const auto download = [&](std::string_view path, const std::string& file) {
+        http::download(
+            owner, {.url = url(path), .file = file, .onProgress = [&](auto now) { last = now; }, .onComplete = keep});
+        return await();
+    };
+
+    EXPECT_TRUE(download("/files/big", "art/big").isOk());
+    EXPECT_EQ(last, (HttpProgress{3'000'000, 3'000'000}));
+    EXPECT_EQ(download("/files/none", "art/big").status, 404);
+    EXPECT_TRUE(files::read(document("art/big")) == content);
+    EXPECT_TRUE(download("/files/big", "../escaped").isError);
+}
+
+TEST_F(Loopback, AnUploadedPhotoComesBack) {
+    const std::string photo("\xFF\xD8\0photo", 8);
+    const std::string postStr = url::escape(*aes::encrypt("7;3;1;1;2", server->world.config.key));
+    files::write(document("photo.jpg"), photo);
+    const auto upload = [&](const std::string& file) {
+        http::upload(
+            owner, {.url = url("/photo/upload"), .file = file, .headers = {{"PostStr", postStr}}, .onComplete = keep});
+        return await();
+    };
+
+    EXPECT_TRUE(upload("missing.jpg").isError);
+    EXPECT_TRUE(upload("photo.jpg").isOk());
+    EXPECT_EQ(fetch({.url = url("/photo?PostStr=" + postStr)}).response, photo);
+}
+
+TEST_F(Loopback, ASocketExchangesFramesAndNoticesTheEnd) {
+    const TcpEndpoint endpoint{"localhost", server->world.config.pushPort};
+    const std::unique_ptr<TcpSocket> socket = environment().tcp->connect(endpoint, 1000);
+    ASSERT_TRUE(socket);
+
+    std::string received;
+    EXPECT_EQ(socket->send(frames::pack(R"({"ActId":30000,"Jwt":"forged"})")), TcpStatus::ok);
+    EXPECT_TRUE(runUntil([&] { return socket->receive(received) == TcpStatus::ok && !received.empty(); }));
+    EXPECT_EQ(frames::take(received), R"({"code":12004})");
+
+    server.reset();
+    EXPECT_TRUE(runUntil([&] { return socket->receive(received) == TcpStatus::closed; }));
+    EXPECT_FALSE(environment().tcp->connect(endpoint, 1000));
+}
+
+TEST_F(Loopback, SendingToAPeerThatNeverReadsTimesOut) {
+    const auto socket = environment().tcp->connect({"127.0.0.1", server->world.config.pushPort}, 50);
+    ASSERT_TRUE(socket);
+    EXPECT_EQ(socket->send(std::string(64 << 20, 'x')), TcpStatus::failed);
+}

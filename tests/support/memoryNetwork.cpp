@@ -1,0 +1,142 @@
+#include "support/memoryNetwork.hpp"
+
+#include <algorithm>
+
+#include "engine/core/clocks.hpp"
+#include "engine/core/frames.hpp"
+#include "engine/core/text.hpp"
+#include "server/dispatch.hpp"
+
+namespace {
+
+constexpr std::int64_t stallLimitMs = 30'000;
+
+class MemoryExchange final : public HttpExchange {
+public:
+    MemoryExchange(const HttpRequest& request, std::shared_ptr<Delivery> delivery)
+        : delivery(std::move(delivery)),
+          timeout(static_cast<Millis>(request.timeoutMs.value_or(stallLimitMs))),
+          uploadSize(std::ssize(request.body)) {}
+
+    /// The bytes travel evenly over the latency.
+    HttpProgress progress() const override {
+        const Count downloadSize = delivery->outcome ? std::ssize(delivery->outcome->response) : 0;
+        const Count size = uploadSize > 0 ? uploadSize : downloadSize;
+        const double share = elapsed() >= delivery->latency ? 1 : elapsed() / delivery->latency;
+        return {.bytesTransferred = toCount(share * static_cast<double>(size)), .bytesEstimated = size};
+    }
+
+    std::optional<HttpResponse> takeResponse() override {
+        const bool isInTime = delivery->latency <= timeout;
+        if (delivery->outcome && isInTime && elapsed() >= delivery->latency) return delivery->outcome;
+        if (elapsed() >= timeout) return HttpResponse{.isError = true, .response = "timed out"};
+        return std::nullopt;
+    }
+
+private:
+    Millis elapsed() const { return clocks::uptime() - startTime; }
+
+    std::shared_ptr<Delivery> delivery;
+    Millis startTime = clocks::uptime();
+    Millis timeout;
+    Count uploadSize;
+};
+
+class MemorySocket final : public TcpSocket {
+public:
+    MemorySocket(std::shared_ptr<MemoryNetwork> network, std::shared_ptr<PushLine> line)
+        : network(std::move(network)), line(std::move(line)) {}
+
+    TcpStatus send(std::string_view bytes) override {
+        if (line->isDropped) return TcpStatus::closed;
+        line->unreadByTest += bytes;
+        while (const std::optional<std::string> frame = frames::take(line->unreadByTest)) {
+            network->pushReceived.push_back(Json::parse(*frame).value_or(Json()));
+        }
+        if (!network->isPushMuted) line->peer->receive(bytes);
+        return TcpStatus::ok;
+    }
+
+    TcpStatus receive(std::string& buffer) override {
+        if (line->isDropped && line->peer->output.empty()) return TcpStatus::closed;
+        buffer += std::exchange(line->peer->output, {});
+        return TcpStatus::ok;
+    }
+
+private:
+    std::shared_ptr<MemoryNetwork> network;
+    std::shared_ptr<PushLine> line;
+};
+
+std::optional<server::Request> toServerRequest(const HttpRequest& sent) {
+    constexpr std::string_view schemeEnd = "://";
+    if (!sent.url.starts_with("http://") && !sent.url.starts_with("https://")) return std::nullopt;
+    const std::size_t pathStart = sent.url.find('/', sent.url.find(schemeEnd) + schemeEnd.size());
+
+    server::Request request = server::requestFor(pathStart == std::string::npos ? "/" : sent.url.substr(pathStart));
+    request.body = sent.body;
+    for (const auto& [name, value] : sent.headers) request.headers[text::lower(name)] = value;
+    return request;
+}
+
+}
+
+void Delivery::respond(const server::Response& response) {
+    outcome = HttpResponse{.status = response.status, .response = response.body};
+}
+
+void Delivery::fail(std::string reason) { outcome = HttpResponse{.isError = true, .response = std::move(reason)}; }
+
+void Delivery::answer(const Json& envelope) { respond(writeReply(envelope, *posted, world->config.key)); }
+
+Json Delivery::execute() const { return server::execute(*world, posted->fields); }
+
+std::unique_ptr<HttpExchange> MemoryNetwork::start(const HttpRequest& request) {
+    const auto delivery = std::make_shared<Delivery>(world, server::readPosted(request.body, world->config.key));
+    if (delivery->posted && !delivery->posted->fields.has("cmd")) delivery->posted.reset();
+    for (const auto& [prefix, latency] : latencies) {
+        if (request.url.starts_with(prefix)) delivery->latency = latency;
+    }
+    requests.push_back(request);
+    if (delivery->posted) commands.push_back(delivery->posted->fields);
+
+    route(request, delivery);
+    return std::make_unique<MemoryExchange>(request, delivery);
+}
+
+void MemoryNetwork::route(const HttpRequest& request, const std::shared_ptr<Delivery>& delivery) {
+    const std::optional<server::Request> arrived = toServerRequest(request);
+    if (!arrived || isDown(request.url)) return delivery->fail("cannot connect");
+    if (const server::Response* response = lookUp(standingResponses, arrived->path))
+        return delivery->respond(*response);
+    if (delivery->posted && intercept(delivery)) return;
+    delivery->respond(server::respond(*world, *arrived));
+}
+
+/// Whether a test has an order for this command.
+bool MemoryNetwork::intercept(const std::shared_ptr<Delivery>& delivery) {
+    const std::string cmd = delivery->posted->fields["cmd"].string();
+    const auto order = std::ranges::find(interceptions, cmd, &Interception::cmd);
+    if (order != interceptions.end()) {
+        const std::shared_ptr<Interception> interception = *order;
+        interceptions.erase(order);
+        interception->delivery = delivery;
+        if (interception->onArrival) interception->onArrival(*delivery);
+        return true;
+    }
+    const Json* envelope = lookUp(standingReplies, cmd);
+    if (envelope) delivery->answer(*envelope);
+    return envelope != nullptr;
+}
+
+std::unique_ptr<TcpSocket> MemoryNetwork::connect(const TcpEndpoint& endpoint, std::int64_t) {
+    ++pushConnectAttempts;
+    if (isDown({}) || endpoint.port != world->config.pushPort) return nullptr;
+    const auto line = std::make_shared<PushLine>(server::PushPeer::accept(*world));
+    pushLine = line;
+    return std::make_unique<MemorySocket>(shared_from_this(), line);
+}
+
+bool MemoryNetwork::isDown(std::string_view url) const {
+    return std::ranges::any_of(downPrefixes, [url](const std::string& prefix) { return url.starts_with(prefix); });
+}
