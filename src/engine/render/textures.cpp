@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/loop.hpp"
 #include "engine/display/pictureStore.hpp"
