@@ -19,8 +19,8 @@ struct Prince {
     struct Study {
         int limitNum = 0;
     } study;
-    IdTable<Nobility> nobility;
-    IdTable<Aptitude> factor;  ///< By star level.
+    IdTable<Nobility> nobility;  ///< The highest rank first.
+    IdTable<Aptitude> factor;    ///< By star level.
 };
 
 struct EastPalace {
