@@ -11,11 +11,14 @@
 
 namespace gConfigure {
 
+inline constexpr int unionRaceId = 5;
+
 struct Race {
     struct Prize {
         int firstRank = 0;
         int lastRank = 0;
         Awards award;
+        std::vector<Awards> awardByPosition;  ///< In its place in a race of unions, the leader's first.
     };
     int id = 0;  ///< What is ranked.
     Stamp2010 startTime;

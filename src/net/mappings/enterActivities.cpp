@@ -35,10 +35,18 @@ void mapPirates(const Json& block) {
     if (block.has("bossTime")) pirate.bossTime = readUTCAsServer(block["bossTime"]);
 }
 
-gConfigure::Race::Prize readPrize(const Json& entry) {
-    return {.firstRank = entry["firstRank"].integer(),
-            .lastRank = entry["lastRank"].integer(),
-            .award = readAwards(entry["award"])};
+std::vector<gConfigure::Race::Prize> readPrizes(const Json& race) {
+    const bool isUnionRace = race["id"].integer() == gConfigure::unionRaceId;
+    return race["awardT"].list([&](const Json& entry) {
+        gConfigure::Race::Prize prize{.firstRank = entry["firstRank"].integer(),
+                                      .lastRank = entry["lastRank"].integer()};
+        if (isUnionRace) {
+            for (const Json& position : entry["award"]) prize.awardByPosition.push_back(readAwards(position.nth(2)));
+        } else {
+            prize.award = readAwards(entry["award"]);
+        }
+        return prize;
+    });
 }
 
 void mapRaces(const Json& races) {
@@ -49,7 +57,7 @@ void mapRaces(const Json& races) {
             .startTime = timelib::serverToServer2010(readUTCAsServer(race["startTime"])),
             .endTime = timelib::serverToServer2010(readUTCAsServer(race["endTime"])),
             .holdTime = race["holdTime"].number(),
-            .awardT = race["awardT"].list(readPrize),
+            .awardT = readPrizes(race),
             .gameTip = race["gameTip"].string()};
     }
 }
