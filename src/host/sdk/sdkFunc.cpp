@@ -16,13 +16,17 @@ constexpr std::size_t telemetryLogLength = 500;
 constexpr int serverDataTimeoutMs = 5000;
 constexpr std::string_view uncheckedOrderKey = "nocheckOrder";
 
-struct State {
-    std::vector<sdkFunc::TelemetryEvent> telemetry;
+struct Telemetry {
+    std::vector<sdkFunc::TelemetryEvent> events;
     std::string traceId;
+};
+ModuleState<Telemetry> telemetry{"sdks.configs.adextensionConfig", Until::process};
+
+struct State {
     std::map<int, sdkFunc::RechargeProduct> products;
     Json routeDocument;
 };
-ModuleState<State> state{"sdks.sdkfunc", Until::process};
+ModuleState<State> state{"sdks.sdkfunc.sdkfunc", Until::process};
 /// Those who ask for server data belong to the game, and a restart takes them away.
 ModuleState<std::monostate> requests{"sdks.sdkfunc.requests", Until::restart};
 
@@ -33,14 +37,14 @@ const Json& channel() { return setting("channel"); }
 namespace sdkFunc {
 
 void adextension(TelemetryEvent event) {
-    state->telemetry.push_back(std::move(event));
-    if (state->telemetry.size() > telemetryLogLength) state->telemetry.erase(state->telemetry.begin());
+    telemetry->events.push_back(std::move(event));
+    if (telemetry->events.size() > telemetryLogLength) telemetry->events.erase(telemetry->events.begin());
 }
 
-const std::vector<TelemetryEvent>& telemetryLog() { return state->telemetry; }
+const std::vector<TelemetryEvent>& telemetryLog() { return telemetry->events; }
 
 std::vector<TelemetryEvent> telemetryLog(std::string_view eventId) {
-    std::vector<TelemetryEvent> matching = state->telemetry;
+    std::vector<TelemetryEvent> matching = telemetry->events;
     std::erase_if(matching, [eventId](const TelemetryEvent& event) { return event.eventId != eventId; });
     return matching;
 }
@@ -107,7 +111,7 @@ void setAccountSysVisible(bool isVisible) { accountTools::setVisible(isVisible);
 
 }
 
-std::string& adextensionConfig::traceId() { return state->traceId; }
+std::string& adextensionConfig::traceId() { return telemetry->traceId; }
 
 bool sdkConfig::RECHARGEAMOUNTLIST(int productId) {
     return sdkFunc::sdkConfClass::getRechargeList().contains(productId);

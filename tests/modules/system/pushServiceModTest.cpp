@@ -1,0 +1,164 @@
+#include "modules/system/pushServiceMod.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/frames.hpp"
+#include "host/account/accountModel.hpp"
+#include "support/client.hpp"
+#include "support/routes.hpp"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* getToken = "AntiAddiction.GetToken";
+constexpr const char* offlineText = "连接服务失败，请重新登录";
+
+class PushChannel : public Test {
+protected:
+    PushChannel() { installRoutes(server); }
+
+    void open() {
+        pushServiceMod::init({
+            .appId = 1,
+            .serverId = 7,
+            .rid = "10001",
+            .connectParams = {"push.court.test", 8889},
+            .sesErrListener = [this] { ++sessionErrors; },
+            .msgDisListener = [this](const Json&, const Json& body) { heard.push_back(body["n"].integer()); },
+            .recErrListener = [this] { ++timesGivenUp; },
+        });
+        box.wait(100);
+    }
+
+    std::vector<int> sentActs() const {
+        return Json(server.pushReceived()).list([](const Json& message) { return message["ActId"].integer(); });
+    }
+
+    static Json message(int number, int serverId = 7, const Json& appId = "1") {
+        const Json body = {{"n", number}};
+        const Json info = {{"MsgType", 5}, {"ServerId", serverId}, {"AppId", appId}, {"MsgData", body.dump()}};
+        return {{"code", 0}, {"info", info.dump()}};
+    }
+
+    TestServer server;
+    Sandbox box{server.connect()};
+    std::vector<int> heard;
+    int sessionErrors = 0;
+    int timesGivenUp = 0;
+};
+
+}
+
+TEST_F(PushChannel, AuthenticatesAndThenBeatsOnlyWhileItIsAnswered) {
+    open();
+    EXPECT_TRUE(server.world().pushTokens.contains(server.pushReceived().at(0)["Jwt"].string()));
+    box.wait(10'100);
+    EXPECT_THAT(sentActs(), ElementsAre(30000, 30002, 30002));
+
+    server.mutePush();
+    box.wait(20'000);
+    EXPECT_THAT(sentActs(), ElementsAre(30000, 30002, 30002, 30002));
+}
+
+TEST_F(PushChannel, AsksForATokenUntilItGetsOneAndDropsOneThatComesAfterClean) {
+    server.replyNext(getToken, {{"token", ""}});
+    server.refuseNext(getToken, "busy");
+    server.dropNext(getToken);
+    const HeldReply late = server.hold(getToken);
+    open();
+
+    pushServiceMod::clean();
+    late.release();
+    pushServiceMod::addPushLabel("union");
+    box.wait(100);
+    EXPECT_EQ(server.sent(getToken).size(), 4u);
+    EXPECT_EQ(server.pushConnectAttempts(), 0);
+}
+
+TEST_F(PushChannel, DeliversWholeFramesForThisServerOneAFrame) {
+    open();
+    const std::string frame = frames::pack(message(1).dump());
+    for (const std::string& piece : {frame.substr(0, 2), frame.substr(2, 20)}) {
+        server.pushBytes(piece);
+        box.wait(2000);
+    }
+    server.pushBytes(frame.substr(22));
+    server.push(message(2, -1));
+    server.push(message(3, 8));
+    server.push(message(4, 7, 2));
+    server.push({{"code", 0}});
+
+    box.frame();
+    EXPECT_THAT(heard, ElementsAre(1));
+    box.wait(100);
+    EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_EQ(sessionErrors, 0);
+}
+
+TEST_F(PushChannel, ComesBackAfterALossWithItsLabels) {
+    open();
+    for (const char* label : {"union", "feast", "union"}) pushServiceMod::addPushLabel(label);
+    pushServiceMod::removePushLabel("feast");
+    server.dropPushConnection();
+    server.forgetSent();
+
+    box.wait(5200);
+    EXPECT_THAT(sentActs(), ElementsAre(30000, 30003));
+    server.world().push(5, {{"n", 1}}, "feast");
+    server.world().push(5, {{"n", 2}}, "union");
+    box.wait(100);
+    EXPECT_THAT(heard, ElementsAre(2));
+}
+
+TEST_F(PushChannel, GivesUpOnceAfterThreeTries) {
+    open();
+    server.goDown();
+    box.wait(14'900);
+    EXPECT_EQ(timesGivenUp, 0);
+
+    box.wait(30'000);
+    pushServiceMod::addPushLabel("union");
+    EXPECT_EQ(server.pushConnectAttempts(), 1 + 3);
+    EXPECT_EQ(timesGivenUp, 1);
+}
+
+TEST_F(PushChannel, AFrameThatIsNotJsonEndsTheSession) {
+    open();
+    server.pushBytes(frames::pack("<html>"));
+    server.dropPushConnection();
+    box.wait(20'000);
+    EXPECT_EQ(sessionErrors, 1);
+    EXPECT_EQ(server.pushConnectAttempts(), 1);
+}
+
+TEST(PushService, NeedsBothSwitches) {
+    Client game = Client::inMainCity();
+    EXPECT_TRUE(game.server().isPushConnected());
+
+    pushServiceMod::clean();
+    game.setSwitch("realnameNotadultLimt", 0);
+    pushServiceMod::initService();
+    game.wait(100);
+    EXPECT_FALSE(game.server().isPushConnected());
+}
+
+TEST(PushService, AnAdultPlaysOnWithoutItButAGuestMustLogInAgain) {
+    for (const bool isGuest : {false, true}) {
+        Client game = Client::inMainCity();
+        accountModel::account().isTourist = isGuest;
+        game.server().goDown();
+        game.wait(16'000);
+        EXPECT_EQ(game.sees(offlineText), isGuest);
+    }
+}
+
+TEST(PushService, ASessionErrorLeadsToTheLoginScene) {
+    Client game = Client::inMainCity();
+    game.server().push({{"code", 12004}});
+    game.expect(offlineText);
+    EXPECT_FALSE(game.server().isPushConnected());
+
+    game.tap("确");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+}

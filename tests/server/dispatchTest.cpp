@@ -1,0 +1,58 @@
+#include "server/dispatch.hpp"
+
+#include <gtest/gtest.h>
+
+#include "server/feature.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+const Feature counting([] {
+    on("Counting.LogIn", [](Call& call) { return ok({{"Session", call.logIn(call["name"].string())}}); });
+    on("Counting.Next", [](Call& call) {
+        Json& count = call.state("count", 0);
+        if (count == 2) return refuse("enough");
+        count = count.integer() + 1;
+        return ok({{"count", count}});
+    });
+    extend("Counting.Next", [](Call&, Json& body) { body.set("extra", true); });
+});
+
+class StandInServer : public testing::Test {
+protected:
+    Json logIn(const char* name) {
+        return execute(world, {{"cmd", "Counting.LogIn"}, {"name", name}})["Body"]["Session"];
+    }
+    Json next(const Json& session) {
+        return execute(world, {{"cmd", "Counting.Next"}, {"Session", session}, {"CTimes", 4}});
+    }
+
+    Sandbox box;
+    World world = TestServer().world();
+};
+
+}
+
+TEST_F(StandInServer, KeepsEachPlayersStateAndExtendsOnlySuccesses) {
+    const Json li = logIn("li");
+    const Json wang = logIn("wang");
+    next(li);
+
+    EXPECT_EQ(next(li)["Body"], (Json{{"count", 2}, {"extra", true}}));
+    EXPECT_EQ(next(wang)["Body"]["count"], 1);
+    EXPECT_EQ(next(li), (Json{{"Stat", 0}, {"Message", "enough"}, {"STimes", 5}}));
+}
+
+TEST_F(StandInServer, RefusesWhatItCannotTrustOrRead) {
+    EXPECT_EQ(next("forged")["Stat"], -2);
+    EXPECT_EQ(execute(world, {{"cmd", "No.Such"}})["Stat"], 0);
+    for (const char* body : {"", "data=AAAA", "swit=[1]", R"(data={"cmd":"CMD8"})"}) {
+        EXPECT_EQ(respond(world, {.path = "/game/rank", .body = body}).status, 400) << body;
+    }
+    EXPECT_EQ(respond(world, {.path = "/game/rank", .body = R"(swit={"cmd":"CMD8","say":"&sid="}&sid=s1)"}).status,
+              200);
+    EXPECT_EQ(respond(world, {.path = "/routes"}).status, 404);
+}
