@@ -1,0 +1,85 @@
+#include "lib/common/display.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/display/display.hpp"
+#include "lib/common/bezier.hpp"
+#include "lib/common/characters.hpp"
+#include "lib/common/geometry.hpp"
+#include "support/phone.hpp"
+
+using namespace common;
+using testing::ElementsAre;
+
+TEST(DisplayCleanUp, LevelZeroKeepsAGroupButNotAPlainObject) {
+    Sandbox sandbox;
+    const Group group = display::newGroup();
+    const Shape child = display::newRect(group, 10, 10);
+
+    EXPECT_FALSE(cleanGroups(group, 0));
+    EXPECT_TRUE(group && !child);
+    EXPECT_TRUE(cleanGroups(display::newRect(group, 10, 10), 0));
+    EXPECT_EQ(group.numChildren(), 0);
+    cleanGroups(group);
+    EXPECT_FALSE(group);
+}
+
+TEST(DisplayCleanUp, AnObjectHasOneFrameCallbackWhichEndsWithIt) {
+    Sandbox sandbox;
+    const Group group = display::newGroup();
+    const std::size_t timersBefore = timer::activeCount();
+    std::vector<FrameEvent> frames;
+    enterFrame(group, [](const FrameEvent&) { ADD_FAILURE() << "replaced"; });
+    enterFrame(group, [&](const FrameEvent& frame) { frames.push_back(frame); });
+    sandbox.frame();
+    sandbox.frame();
+    group.remove();
+    sandbox.frame();
+
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].delta, frames[0].time);
+    EXPECT_EQ(frames[1].delta, frames[1].time - frames[0].time);
+    EXPECT_EQ(timer::activeCount(), timersBefore);
+}
+
+TEST(DisplayCleanUp, DarkeningReachesEveryDepth) {
+    Sandbox sandbox;
+    const Group group = display::newGroup();
+    const Shape deep = display::newRect(display::newGroup(group), 10, 10);
+    setGroupDark({.group = group, .isDark = true});
+    EXPECT_EQ(deep.effect(), Effect::exposure(-0.8));
+    setGroupDark({.group = group});
+    EXPECT_FALSE(deep.effect());
+}
+
+TEST(LineBreaking, BreaksBeforeTheCharacterThatDoesNotFit) {
+    Sandbox sandbox;
+    EXPECT_THAT(uWidth("奉天承运皇", 60, 24), ElementsAre("奉天", "承运", "皇"));
+    EXPECT_THAT(uWidth("奉", 5, 24), ElementsAre("", "奉"));
+}
+
+TEST(Geometry, AnglesTurnClockwiseOnScreen) {
+    EXPECT_EQ(pGetBaseAngle({0, 1}), 90);
+    EXPECT_EQ(pGetBaseAngle({-1, -0.0}), 180);
+    EXPECT_EQ(getAngle(5, 5, 5, 4), -90);
+}
+
+TEST(Bezier, AnObjectTravelsBetweenStationsOfEqualLength) {
+    Sandbox sandbox;
+    const BezierPath path = calculateBezier({.anchorPoints = {{0, 0}, {100, 0}}});
+    EXPECT_EQ(path.pathPoints.size(), 101u);
+    EXPECT_NEAR(path.len, 100, 1e-9);
+    EXPECT_NEAR(path.tAveragePoint.at(2).position.x, 40, 2);
+
+    const Group traveller = display::newGroup();
+    int arrivals = 0;
+    path.gotoPoint(traveller, 1, 99, {.onAniComplete = [&] { ++arrivals; }});
+    path.gotoPoint(traveller, 5, 1, {.time = 1000, .onAniComplete = [&] { ++arrivals; }});
+    sandbox.wait(250);
+    EXPECT_NEAR(traveller.x(), 75, 2);
+
+    traveller.attached<BezierTraveller>()->isEndAni = true;
+    sandbox.wait(100);
+    EXPECT_EQ(traveller.x(), 0);
+    EXPECT_EQ(arrivals, 1);
+}
