@@ -96,9 +96,9 @@ void apply14(const RattleOptions& options) {
     Steps cycle;
     for (const double dx : {-10, 10, -20, 20})
         cycle.push_back({.time = options.time, .dx = dx, .easing = Easing::outExpo});
-    timer::after(options.target, options.delay, [options, cycle] {
-        tween::chain(options.target, repeated(cycle, 1 + std::max(options.loop, 0)), options.listener);
-    });
+    Steps steps = repeated(cycle, 1 + std::max(options.loop, 0));
+    steps.front().delay = options.delay;
+    tween::chain(options.target, std::move(steps), options.listener);
 }
 
 void apply21(const JoltOptions& options) {
