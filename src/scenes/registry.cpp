@@ -4,6 +4,7 @@
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/collectLaud/scene.hpp"
 
 namespace {
 
@@ -23,4 +24,5 @@ void registerScenes() {
     sceneManager::add<LoginScene>(convertMod::loginScenePath);
 
     // The activities.
+    sceneManager::add<collectLaud::LaudScene>("scenes.collectLaud.scene");
 }

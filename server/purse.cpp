@@ -1,0 +1,46 @@
+#include "server/purse.hpp"
+
+#include <limits>
+
+namespace server {
+namespace {
+
+constexpr int resourceKind = 1, itemKind = 2;
+constexpr int goldId = 4, diamondId = 125;
+
+/// Null for a kind that is not counted.
+Json* holding(Call& call, const Json& award) {
+    if (award[0] == itemKind) return &call.state("items").edit(award[1].string());
+    if (award[0] == resourceKind && award[1] == goldId) return &call.state("role").edit("gold");
+    if (award[0] == resourceKind && award[1] == diamondId) return &call.state("role").edit("diamond");
+    return nullptr;
+}
+
+void add(Call& call, const Json& award, Count num) {
+    if (Json* held = holding(call, award)) *held = held->count() + num;
+}
+
+}
+
+Json gold(Count num) { return {resourceKind, goldId, 0, num}; }
+Json diamonds(Count num) { return {resourceKind, diamondId, 0, num}; }
+Json item(int id, Count num) { return {itemKind, id, 0, num}; }
+
+Count owned(Call& call, const Json& award) {
+    const Json* held = holding(call, award);
+    return held ? held->count() : std::numeric_limits<Count>::max();
+}
+
+Json grant(Call& call, const Json& awards) {
+    for (const Json& award : awards) add(call, award, award[3].count());
+    return awards;
+}
+
+bool pay(Call& call, const Json& cost) {
+    const Count num = cost[3].count();
+    if (num < 0 || owned(call, cost) < num) return false;
+    add(call, cost, -num);
+    return true;
+}
+
+}

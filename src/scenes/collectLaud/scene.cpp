@@ -1,0 +1,29 @@
+#include "scenes/collectLaud/scene.hpp"
+
+#include "modules/media/musicMod.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "scenes/collectLaud/mainView.hpp"
+
+namespace collectLaud {
+
+void LaudScene::create() {
+    const Ref<MainView> mainView = makeView<MainView>(view(), this);
+    model->request_enter({guard([mainView](const EnterData& data) { mainView->reload(data); }), leave()});
+}
+
+void LaudScene::goBack() {
+    musicMod::stopMusic(true);
+    convertMod::gotoScene(Scene::SCENE_THRONE);
+}
+
+void LaudScene::refresh(Fn<void(Count curLaud)> onSuccess) { model->request_refresh({onSuccess, leave()}); }
+
+void LaudScene::getAward(int index, Fn<void(const Awards&)> onSuccess) {
+    model->request_getAward(index, {onSuccess, leave()});
+}
+
+Fn<void()> LaudScene::leave() {
+    return guard([this] { goBack(); });
+}
+
+}

@@ -1,0 +1,156 @@
+#include "launch/launcher.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/timer.hpp"
+#include "engine/display/inspect.hpp"
+#include "engine/display/text.hpp"
+#include "engine/platform/folders.hpp"
+#include "engine/platform/native.hpp"
+#include "framework/managers/globalMgr.hpp"
+#include "framework/managers/packageMgr.hpp"
+#include "host/sdk/sdkFunc.hpp"
+#include "launch/rt.hpp"
+#include "launch/screen.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "net/dataNetMod.hpp"
+#include "support/client.hpp"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+constexpr auto uploadEvent = "uploadLastTraceback";
+
+void throwFromACallback(Client& game) {
+    game.allowErrors();
+    timer::after(globalParentGroup(), 1, [] { throw std::runtime_error("the seal is missing"); });
+    game.frame();
+}
+
+std::optional<std::string> errorLog() { return files::read(folders::root(Directory::documents) / "lastErrorLog.txt"); }
+
+}
+
+TEST(Launcher, TheSplashLastsAsLongAsTheBuildAsks) {
+    const struct {
+        int sdkPlatform;
+        Millis lasts;
+    } cases[] = {{1, 3000}, {12, 5000}, {10001, 1000}};
+    for (const auto& [sdkPlatform, lasts] : cases) {
+        Client game = Client::launching({.settings = {{"rt", {{"oneKeyPack", 0}, {"sdkPlatform", sdkPlatform}}}}});
+        game.wait(lasts - 50);
+        EXPECT_TRUE(game.sees("Default1.png")) << sdkPlatform;
+        game.wait(100);
+        EXPECT_FALSE(game.sees("Default1.png")) << sdkPlatform;
+    }
+}
+
+TEST(Launcher, TheContentFollowsTheScreensShapeAndBordersCoverTheRest) {
+    const struct {
+        int pixelWidth, pixelHeight;
+        double height, topInset;
+        const char* border;
+    } cases[] = {{1125, 2436, 1624, 88, nullptr}, {1080, 2340, 1624, 0, "top.jpg"}, {1536, 2048, 1334, 88, "left.jpg"}};
+    for (const auto& [pixelWidth, pixelHeight, height, topInset, border] : cases) {
+        Client game = Client::launching({.device = {.pixelWidth = pixelWidth, .pixelHeight = pixelHeight, .insets = {88}}});
+        EXPECT_EQ(screenH(), height);
+        EXPECT_EQ(EX_T(), topInset);
+        EXPECT_EQ(game.sees(border ? border : "adaptive"), border != nullptr);
+    }
+}
+
+TEST(Launcher, ARestartDropsTheGameAndAllThatWasPendingButKeepsTheRuntimeTable) {
+    Client game = Client::inMainCity();
+    const auto session = rt->Session;
+    const Group parent = globalParentGroup(), main = mainGroup();
+    game.server().delayNext("A.B", 500);
+    dataNetMod::callNewServer(
+        {.data = command("A.B"), .isSend = true, .errorCallBack = [](const Json&) { ADD_FAILURE() << "a stale reply"; }});
+    game.frame();
+
+    launcher::restart();
+    game.wait(1000);
+
+    EXPECT_TRUE(game.isAtLogin());
+    EXPECT_TRUE(parent && !main);
+    EXPECT_EQ(rt->Session, session);
+    EXPECT_NE(roleRtUtils::getGoldNum(), 50'000);
+    EXPECT_THAT(sdkFunc::telemetryLog("HotfixBegin"), SizeIs(1));
+    EXPECT_EQ(display::newText({}, "字", 24).fontSize(), 25);
+
+    game.logIn();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), 50'000);
+}
+
+TEST(Launcher, AStoppedGameStartsAgainWithAPatchCheck) {
+    Client game = Client::atLogin();
+    launcher::start();
+    launcher::stop();
+    launcher::restart();
+    game.wait(100);
+    EXPECT_THAT(display::sights(), IsEmpty());
+
+    launcher::start();
+    game.logIn();
+    EXPECT_THAT(sdkFunc::telemetryLog("HotfixBegin"), SizeIs(2));
+}
+
+TEST(Modules, ReplacementsOutlastARestartAndDeclarationsDoNot) {
+    Client game = Client::atLogin();
+    globalMgr::declareMod("sets", "config/commandSets");
+    packageMgr::replaceModPath("config/absent", "config/commandSets");
+    EXPECT_TRUE(globalMgr::get("sets").has("tab_Error"));
+    EXPECT_TRUE(packageMgr::require("config/absent", true).isNull());
+
+    launcher::restart();
+
+    EXPECT_TRUE(globalMgr::get("sets").isNull());
+    EXPECT_TRUE(dataModule("config/absent").has("tab_Error"));
+}
+
+TEST(Errors, AnErrorIsLoggedOffersToQuitTwiceAndIsUploadedAtTheNextStart) {
+    Client game = Client::inMainCity();
+    game.setSwitch("errorLog", 0);
+    game.wait(5000);
+    throwFromACallback(game);
+
+    ASSERT_TRUE(errorLog());
+    EXPECT_THAT(*errorLog(), HasSubstr("the seal is missing"));
+    EXPECT_THAT(*errorLog(), Not(HasSubstr(*rt->Session)));
+    EXPECT_THAT(sdkFunc::telemetryLog(uploadEvent), IsEmpty());
+    game.expect("当前客户端程序报错");
+    game.tap("继续游玩");
+    game.expect("是否确认继续游玩");
+    game.tap("退出游戏");
+    EXPECT_TRUE(native::isExitRequested());
+
+    game.relaunch();
+    ASSERT_THAT(sdkFunc::telemetryLog(uploadEvent), SizeIs(1));
+    EXPECT_EQ(sdkFunc::telemetryLog(uploadEvent)[0].extProcedureData["errorInfo"], *errorLog());
+    game.relaunch();
+    EXPECT_THAT(sdkFunc::telemetryLog(uploadEvent), IsEmpty());
+}
+
+TEST(Errors, WhatHappensToAnErrorDependsOnTheMomentAndTheDevice) {
+    const struct {
+        Device device;
+        Millis after;
+        bool isLogged;
+    } cases[] = {{{}, 0, false}, {{.platform = "harmony"}, 6000, false}, {{.environment = "simulator"}, 6000, true}};
+    for (const auto& [device, after, isLogged] : cases) {
+        Client game = Client::launching({.device = device});
+        if (after > 0) game.logIn();
+        game.wait(after);
+        throwFromACallback(game);
+
+        ASSERT_THAT(sdkFunc::telemetryLog(uploadEvent), SizeIs(1));
+        EXPECT_TRUE(sdkFunc::telemetryLog(uploadEvent)[0].extProcedureData.has(isLogged ? "errorInfo" : "stackTrace"));
+        EXPECT_EQ(errorLog().has_value(), isLogged);
+        EXPECT_FALSE(game.sees("程序报错"));
+    }
+}

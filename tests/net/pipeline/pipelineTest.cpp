@@ -1,0 +1,270 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/text.hpp"
+#include "framework/managers/errorMgr.hpp"
+#include "host/sdk/sdkFunc.hpp"
+#include "launch/rt.hpp"
+#include "net/dataNetMod.hpp"
+#include "store/strength.hpp"
+#include "support/client.hpp"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr auto confirmButton = "确";
+constexpr auto noConnection = "服务器连接失败";
+
+class Pipeline : public testing::Test {
+protected:
+    /// A record whose every callback notes its name.
+    NetParams record(Json data) {
+        return {.data = std::move(data),
+                .isSend = true,
+                .funcCallBack =
+                    [this](const Json& reply) {
+                        calls.push_back("success");
+                        lastReply = reply;
+                    },
+                .errorCallBack = [this](const Json&) { calls.push_back("refused"); },
+                .errorAfter = [this] { calls.push_back("after"); },
+                .netErrorCallBack = [this] { calls.push_back("noReply"); },
+                .uiTypeCallBack = [this](const Json&) { calls.push_back("uiType"); }};
+    }
+
+    void send(std::string_view cmd) {
+        dataNetMod::callNewServer(record(command(cmd)));
+        game.wait(100);
+    }
+
+    Client game = Client::inMainCity();
+    TestServer& server = game.server();
+    std::vector<std::string> calls;
+    Json lastReply;
+};
+
+}
+
+TEST_F(Pipeline, EachKindOfCommandCarriesItsOwnStamps) {
+    const struct {
+        const char* cmd;
+        bool hasSession, hasCounters, hasArea;
+    } cases[] = {{"Mall.Buy", true, true, false},  {"ChatSend", true, true, false}, {"1001_C", true, false, true},
+                 {"5002_F", true, false, true},    {"7_JP", true, false, true},     {"9901", false, false, false},
+                 {"Download", true, false, false}, {"1102", false, false, false}};
+    for (const auto& [cmd, hasSession, hasCounters, hasArea] : cases) {
+        dataNetMod::callFunc(record(command(cmd)));
+        game.wait(300);
+        const Json sent = server.lastSent(cmd);
+        EXPECT_EQ(sent["CVersion"], 101000) << cmd;
+        EXPECT_EQ(sent.has("Session"), hasSession) << cmd;
+        EXPECT_EQ(sent.has("CTimes") && sent.has("SM"), hasCounters) << cmd;
+        EXPECT_EQ(sent.has("AreaType") && sent.has("UserID"), hasArea) << cmd;
+        EXPECT_FALSE(sent.has("var")) << cmd;
+    }
+}
+
+TEST_F(Pipeline, TheServersCounterIsEchoedUntilAReplyLacksIt) {
+    server.replyNextEnvelope("A.B", {{"Stat", 1}, {"STimes", 7}});
+    server.replyNextEnvelope("A.B", {{"Stat", 1}});
+    for (int sending = 0; sending < 3; ++sending) send("A.B");
+    EXPECT_EQ(server.sent("A.B")[1]["CTimes"], 7);
+    EXPECT_EQ(server.sent("A.B")[2]["CTimes"], 0);
+}
+
+TEST_F(Pipeline, ASlowReplyIsMaskedAtOnceAndReported) {
+    server.replyAlways("A.B", Json::object());
+    server.delayNext("A.B", 2500);
+    send("A.B");
+    EXPECT_TRUE(dataNetMod::isLoadingViewShown());
+    EXPECT_FALSE(game.sees("loading"));
+    game.wait(1100);
+    EXPECT_TRUE(game.sees("loading"));
+
+    game.wait(1500);
+    EXPECT_FALSE(dataNetMod::isLoadingViewShown());
+    ASSERT_EQ(server.sent("Basic.UploadSlowCmd").size(), 1u);
+    EXPECT_NEAR(server.lastSent("Basic.UploadSlowCmd")["responseTime"].number(), 2500, 50);
+}
+
+TEST_F(Pipeline, TheMaskStaysUntilEveryCommandHasReplied) {
+    const auto first = server.hold("A.First"), second = server.hold("A.Second");
+    send("A.First");
+    send("A.Second");
+    first.answer({});
+    EXPECT_TRUE(dataNetMod::isLoadingViewShown());
+    second.answer({});
+    EXPECT_FALSE(dataNetMod::isLoadingViewShown());
+}
+
+TEST_F(Pipeline, EachStatusReachesItsOwnCallback) {
+    const struct {
+        Json envelope;
+        std::vector<std::string> atOnce;
+        bool showsBox;
+    } cases[] = {{{{"Stat", 200}, {"Body", {{"skinAttribute", 9}}}}, {"success"}, false},
+                 {{{"Stat", -200}}, {"success"}, false},
+                 {{{"Stat", 870702}, {"uiType", 2}}, {"uiType"}, false},
+                 {{{"Stat", 870702}}, {"refused"}, true},
+                 {{{"Stat", 5}}, {"refused"}, true}};
+    for (auto [envelope, atOnce, showsBox] : cases) {
+        calls.clear();
+        server.replyNextEnvelope("A.B", envelope.set("Message", "第一行&第二行"));
+        send("A.B");
+        EXPECT_EQ(calls, atOnce) << envelope;
+        ASSERT_EQ(game.sees("第二行"), showsBox) << envelope;
+        if (!showsBox) continue;
+        game.tap(confirmButton);
+        EXPECT_EQ(calls.back(), "after");
+    }
+    EXPECT_NE(gConfigure::skinAttribute(), 9);
+}
+
+TEST_F(Pipeline, Status202LeadsToTheMainCityEvenForASilentRequest) {
+    game.open(Scene::SCENE_THRONE);
+    server.refuseNext("A.B", "活动已结束", 202);
+    NetParams silent = record(command("A.B"));
+    silent.noShowErr = true;
+    dataNetMod::callNewServer(silent);
+    game.expect("活动已结束");
+    game.tap(confirmButton);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(Pipeline, ALostSessionOrConnectionLeadsToTheLoginScene) {
+    for (const int stat : {-2, -3, 999}) {
+        server.refuseNext("A.B", "", stat);
+        send("A.B");
+        EXPECT_EQ(game.sees("请重新连接！"), stat == 999);
+        game.tap(confirmButton);
+        ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); })) << stat;
+        EXPECT_EQ(sceneManager::currentScene()->params<LoginParams>().accountView, stat == -3 ? "generalLogin" : "");
+        game.logIn();
+    }
+}
+
+TEST_F(Pipeline, TheTenthErrorInARowLeadsToTheLoginScene) {
+    server.goDown();
+    for (int errors = 1; errors <= 10; ++errors) {
+        ASSERT_FALSE(game.isAtLogin()) << errors;
+        send("A.B");
+        game.expect(noConnection, 15'000);
+        game.tap(confirmButton);
+    }
+    EXPECT_TRUE(game.isAtLogin());
+    EXPECT_EQ(rt->timeOutCount, 0);
+}
+
+TEST_F(Pipeline, WhatIsNoReplyGetsItsOwnMessage) {
+    const struct {
+        const char* cmd;
+        std::string response;
+        const char* message;
+        const char* callback;
+    } cases[] = {{"A.B", "", "服务器连接失败 请稍后再试。", "noReply"},
+                 {"A.B", "<html>502</html>", "服务器繁忙，请稍后再试!", "refused"},
+                 {"A.B", "[1]", "数据异常,请稍后重试!", "refused"},
+                 {"A.B", "q83vEjRWeJA", "数据异常,请稍后重试!", "refused"},
+                 {"GetUser", "\x1f\x8b\x08 broken", "数据异常,请稍后重试!", "refused"}};
+    for (const auto& [cmd, response, message, callback] : cases) {
+        calls.clear();
+        const auto reportsBefore = sdkFunc::telemetryLog("NetError").size();
+        server.replyNextRaw(cmd, {.body = response});
+        send(cmd);
+        EXPECT_TRUE(game.sees(message)) << response;
+        EXPECT_THAT(calls, ElementsAre(callback)) << response;
+        EXPECT_EQ(sdkFunc::telemetryLog("NetError").size(), reportsBefore + 1) << response;
+        game.tap(confirmButton);
+    }
+}
+
+TEST_F(Pipeline, TheLastFourExchangesAreKeptWithoutTheirSecrets) {
+    for (int number = 1; number <= 6; ++number) {
+        server.replyNext("A.B", {{"number", number}, {"token", "hush"}});
+        send("A.B");
+    }
+    const Json kept = errorMgr::lastRequests();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_THAT(kept[0]["callBack"].string(), HasSubstr("\"number\":3"));
+    EXPECT_THAT(kept.dump(), Not(HasSubstr("hush")));
+    EXPECT_THAT(kept.dump(), Not(HasSubstr(*rt->Session)));
+    EXPECT_EQ(lastReply["Body"]["token"], "hush");
+}
+
+TEST_F(Pipeline, ALoopRepeatsUnderOneMaskUntilItsTimeIsUp) {
+    server.replyAlways("A.B", Json::object());
+    dataNetMod::callLoopServer({.data = command("A.B"),
+                                .isSend = true,
+                                .interval = 1000,
+                                .limitTime = 5000,
+                                .onRepeat = [](const Json&) { return true; },
+                                .onOvertime = [this] { calls.push_back("overtime"); }});
+    ASSERT_TRUE(game.waitUntil([] { return !dataNetMod::isLoadingViewShown(); }, 8000));
+    EXPECT_EQ(server.sent("A.B").size(), 6u);
+    EXPECT_THAT(calls, ElementsAre("overtime"));
+}
+
+TEST_F(Pipeline, EveryEndOfALoopClosesItsMask) {
+    for (const Json& envelope : {Json{{"Stat", 0}}, Json{{"Stat", 202}}, Json{{"Stat", 870702}, {"uiType", 2}}}) {
+        server.replyNextEnvelope("A.B", envelope);
+        dataNetMod::callLoopServer(record(command("A.B")));
+        game.wait(100);
+        EXPECT_FALSE(dataNetMod::isLoadingViewShown()) << envelope;
+    }
+}
+
+TEST_F(Pipeline, APrefetchIsDeliveredAtItsSecondCallOrOnArrival) {
+    for (const bool arrivesFirst : {true, false}) {
+        calls.clear();
+        const auto reply = server.hold("A.B");
+        NetParams prefetch = record(command("A.B"));
+        prefetch.noLoading = prefetch.hideLoading = true;
+        prefetch.netEvent = dataNetMod::newPrefetch();
+        dataNetMod::callNewServer(prefetch);
+        game.wait(100);
+        if (arrivesFirst) reply.answer({});
+        EXPECT_THAT(calls, IsEmpty());
+
+        prefetch.hideLoadingBack = true;
+        dataNetMod::callNewServer(prefetch);
+        EXPECT_EQ(dataNetMod::isLoadingViewShown(), !arrivesFirst);
+        if (!arrivesFirst) reply.answer({});
+        EXPECT_THAT(calls, ElementsAre("success"));
+        EXPECT_FALSE(dataNetMod::isLoadingViewShown());
+    }
+    EXPECT_EQ(server.sent("A.B").size(), 2u);
+}
+
+TEST_F(Pipeline, TheFollowUpCommandComesBeforeTheCallbackEvenWhenItFails) {
+    server.replyNext("A.B", {{"first", true}});
+    const auto followUp = server.hold("A.Sync");
+    dataNetMod::callNewServer(record(command("A.B", {{"syncDataCmd", "A.Sync"}})));
+    game.wait(200);
+    EXPECT_THAT(calls, IsEmpty());
+    followUp.drop();
+    EXPECT_THAT(calls, ElementsAre("success"));
+    EXPECT_EQ(lastReply["Body"]["first"], true);
+}
+
+TEST_F(Pipeline, AnUnsentRecordSucceedsWithoutAReplyEvenWhenItAsksForTheSimulation) {
+    NetParams unsent = record(command("A.B"));
+    unsent.isSend = false;
+    unsent.isDebug = true;
+    dataNetMod::callNewServer(unsent);
+    EXPECT_TRUE(dataNetMod::isLoadingViewShown());
+    game.frame();
+    EXPECT_THAT(calls, ElementsAre("success"));
+    EXPECT_TRUE(lastReply.isNull());
+    EXPECT_THAT(server.sent("A.B"), IsEmpty());
+}
+
+TEST_F(Pipeline, ALegacyConfigurationIsHandedOverStillEnciphered) {
+    server.replyNext("9901", {{"plain", 1}});
+    send("9901");
+    ASSERT_TRUE(lastReply.isString());
+    EXPECT_THAT(lastReply.string(), Not(HasSubstr("plain")));
+}

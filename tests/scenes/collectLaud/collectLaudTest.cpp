@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/native.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto claimButton = "领  取";
+constexpr auto claimedStamp = "stamp/geted.png";
+
+Json oneTier(Count curLaud, int state) {
+    return {{"curLaud", curLaud}, {"itemList", Json::array({{{"aimLaud", 100}, {"state", state}}})}};
+}
+
+}
+
+TEST(LikeCollecting, ATierReachedByARefreshIsClaimedOnceAndStaysStamped) {
+    Client game = Client::inMainCity();
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    game.tapNth(claimButton, 3);
+    EXPECT_TRUE(game.server().sent("AnnivLike.Award").empty());
+
+    game.tap("btn_refresh");
+    game.tap("btn_refresh");
+    game.expect("20800");
+    game.tapNth(claimButton, 3);
+
+    EXPECT_EQ(game.server().lastSent("AnnivLike.Award")["aimLaud"], 20'000);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
+    game.expect("恭喜");
+    game.wait(1000);
+    game.tap(Point{375, 1200});
+    game.expectGone("恭喜");
+    EXPECT_EQ(game.count(claimedStamp), 1);
+
+    game.tap("btn_close7");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_THRONE));
+    const auto reply = game.server().hold("AnnivLike.Enter");
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    EXPECT_FALSE(game.sees("点赞人数"));
+    reply.release();
+    EXPECT_EQ(game.count(claimedStamp), 1);
+}
+
+TEST(LikeCollecting, TheCountDecidesWhetherATierCanBeClaimedNotTheSentState) {
+    const struct {
+        Count curLaud;
+        int state;
+        std::size_t claimsSent;
+    } cases[] = {{99, 0, 0}, {100, -1, 1}};
+    for (const auto& [curLaud, state, claimsSent] : cases) {
+        Client game = Client::inMainCity();
+        game.server().replyNext("AnnivLike.Enter", oneTier(curLaud, state));
+        game.open(Scene::SCENE_COLLECT_LAUD);
+        game.tap(claimButton);
+        EXPECT_EQ(game.server().sent("AnnivLike.Award").size(), claimsSent) << curLaud;
+    }
+}
+
+TEST(LikeCollecting, AClaimPaysEvenWhenThePlayerHasLeft) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    const auto reply = game.server().hold("AnnivLike.Award");
+    const auto goldBefore = roleRtUtils::getGoldNum();
+
+    game.tapNth(claimButton, 1);
+    game.open(Scene::SCENE_THRONE);
+    reply.answer({{"awards", {{1, 4, 0, 50}}}});
+
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 50);
+    EXPECT_FALSE(game.sees("恭喜"));
+}
+
+TEST(LikeCollecting, ARefusedEntryLeavesOnceThePopUpIsDismissed) {
+    Client game = Client::inMainCity();
+    game.server().refuseNext("AnnivLike.Enter", "活动已结束");
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    game.expect("活动已结束");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_COLLECT_LAUD));
+
+    game.tap("确");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_THRONE));
+}
+
+TEST(LikeCollecting, TheJumpButtonOpensTheAddressAsItCame) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("AnnivLike.Enter", {{"activityUrl", "http://127.0.0.1/like?a=1&b=$(x)"}});
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    game.tap("btn_go");
+    EXPECT_THAT(native::openedURLs(), testing::ElementsAre("http://127.0.0.1/like?a=1&b=$(x)"));
+}
