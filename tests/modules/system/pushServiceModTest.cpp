@@ -4,6 +4,7 @@
 
 #include "engine/core/frames.hpp"
 #include "host/account/accountModel.hpp"
+#include "server/loopbackServer.hpp"
 #include "support/client.hpp"
 #include "support/routes.hpp"
 
@@ -130,6 +131,25 @@ TEST_F(PushChannel, AFrameThatIsNotJsonEndsTheSession) {
     box.wait(20'000);
     EXPECT_EQ(sessionErrors, 1);
     EXPECT_EQ(server.pushConnectAttempts(), 1);
+}
+
+TEST(PushService, WorksOverRealSockets) {
+    Sandbox box({.http = makeCurlTransport(), .tcp = makeSocketTransport()});
+    server::LoopbackServer server(aes::generateKey());
+    environment().settings = clientSettings(server.world);
+    installRoutes(server.world);
+
+    Json heard;
+    pushServiceMod::init({.appId = 1,
+                          .connectParams = {server.world.config.pushHost, server.world.config.pushPort},
+                          .msgDisListener = [&](const Json&, const Json& body) { heard = body; }});
+    pushServiceMod::addPushLabel("union");
+    const auto pushUntilHeard = [&] {
+        server.serve(5);
+        server.world.push(5, {{"n", 1}}, "union");
+        return heard.exists();
+    };
+    EXPECT_TRUE(box.waitUntil(pushUntilHeard, 60'000));
 }
 
 TEST(PushService, NeedsBothSwitches) {
