@@ -10,15 +10,16 @@
 #include "engine/scene/sceneManager.hpp"
 #include "framework/managers/errorMgr.hpp"
 #include "framework/managers/globalMgr.hpp"
+#include "framework/managers/i18nMgr.hpp"
 #include "framework/managers/packageMgr.hpp"
+#include "framework/managers/relibMgr.hpp"
+#include "host/kit/skin/skin.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "host/tools/developerTools.hpp"
-#include "framework/managers/i18nMgr.hpp"
 #include "i18n/i18n.hpp"
 #include "launch/launchView.hpp"
 #include "launch/rt.hpp"
 #include "launch/screen.hpp"
-#include "framework/managers/relibMgr.hpp"
 #include "lib/func/events.hpp"
 #include "lib/func/layout.hpp"
 #include "modules/init.hpp"
@@ -67,9 +68,11 @@ void setupEngineEnv() {
 }
 
 void loadGameLibs() {
+    skin::install();
     storageMod::init();
     adextensionConfig::traceId() = text::cat(sdkFunc::sdkConfClass::getDeiceID(), clocks::now());
-    sdkFunc::adextension({.eventId = "LaunchGame", .extProcedureData = {{"appLaunchTime", state->params.appLaunchTime}}});
+    sdkFunc::adextension(
+        {.eventId = "LaunchGame", .extProcedureData = {{"appLaunchTime", state->params.appLaunchTime}}});
     errorMgr::sendError({.isIgnoreKg = true});
     i18nMgr::init();
     assertsManager::init();
@@ -149,7 +152,8 @@ void start() {
                                    .subModName = rt->patchTestVersion.value_or(rt->updateFields.version),
                                    .funcCallBack =
                                        [] {
-                                           moduleStates::unload("sdks.sdkfunc.sdkfunc");  // so that patched channel data counts
+                                           moduleStates::unload(
+                                               "sdks.sdkfunc.sdkfunc");  // so that patched channel data counts
                                            checkDone();
                                        },
                                    .errorListener = checkDone});

@@ -140,8 +140,6 @@ struct MinisterHeadOptions {
     int ministerId = 1;  ///< From 1000 to 9000, the picture number of a crown prince.
     int skinId = 0;
     double width = 120;
-    bool isNotChangeMinister = false;  ///< In the plain frame.
-    bool isNotNobility = false;
 };
 
 Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options);
@@ -174,7 +172,6 @@ struct BeautyCardOptions {
     std::string name{};
     double width = 240;
     double height = 320;
-    std::string imgType{};
 };
 
 Group newBeautyCard(Group parent, const BeautyCardOptions& options);

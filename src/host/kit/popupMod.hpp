@@ -79,6 +79,7 @@ public:
     Rect frame;
     /// What the title and the buttons leave free, in the coordinates of `content`.
     Rect room;
+    Shape mask;
     Image imgBg;
     Widget<myWidget::Button> btnConfirm;
     Widget<myWidget::Button> btnCancel;

@@ -1,8 +1,6 @@
 // Tabs with their pages, alone or on a full-screen board. Tabs count from 1.
 #pragma once
 
-#include <map>
-
 #include "host/kit/gameUi/board.hpp"
 #include "lib/ui/arrowView.hpp"
 

@@ -97,7 +97,6 @@ public:
 private:
     void show(double share);
 
-    Size barSize;
     double maxValue;
     double shownShare = 0;
     Image fill;

@@ -1,0 +1,86 @@
+#include "host/kit/dialogMod.hpp"
+
+#include "config/dialogCfg.hpp"
+#include "engine/core/text.hpp"
+#include "engine/motion/tween.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/myWidget.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "store/settings/harem.hpp"
+#include "store/settings/minister.hpp"
+
+namespace dialogMod {
+namespace {
+
+constexpr Size paperSize{710, 230};
+
+std::string nameOf(const Role& role) {
+    switch (role.type) {
+        case Speaker::npc: return dialogCfg::npcs().get(role.id).name;
+        case Speaker::beauty: return gSetting::harem().get(role.id).name;
+        case Speaker::minister: return gSetting::minister().get(role.id).name;
+        case Speaker::emperor: break;
+    }
+    return roleRtUtils::getRoleName().empty() ? "皇上" : roleRtUtils::getRoleName();
+}
+
+Object newFigure(Group parent, const Role& role) {
+    if (role.type == Speaker::emperor)
+        return headMod::createRoleHalfBody_role_half(parent, {.headMark = roleRtUtils::getRoleHeadMark()});
+    if (role.type == Speaker::beauty)
+        return imgMod::newImage(parent, text::cat("assets/unpack/avatar/beauty_half/", role.id, ".png"));
+    return headMod::newMinisterHalfWithName(
+        parent, {.ministerId = role.id, .isNPC = role.type == Speaker::npc, .isShowName = false});
+}
+
+}
+
+DialogView::DialogView(Group parent, DialogOptions given) : View(parent), options(std::move(given)) {
+    uiMod::createMaskLayer(root, {options.alpha, [this] {
+                                      if (!awaitsAnswer) advance();
+                                  }});
+    page = display::newGroup(root);
+    if (options.dialog.empty())
+        tween::wait(root, 0, [this] { advance(); });
+    else
+        advance();
+}
+
+void DialogView::advance() {
+    if (nextLine < options.dialog.size()) return show(options.dialog[nextLine++]);
+    close();
+    func::tryCall(options.onClose);
+}
+
+void DialogView::show(const Line& line) {
+    page.removeChildren();
+    const Rect paper = Rect::around({screenMW(), screenH() - EX_B() - 40 - paperSize.height / 2}, paperSize);
+    const double side = line.role.dir == 2 ? 1 : -1;
+    const Object figure = newFigure(page, line.role).setScale(1.15).at(screenMW() + side * 170, paper.top() - 200);
+    tween::from(figure, {.time = 160, .x = figure.x() + side * 40});
+
+    imgMod::newKitImage(page, "paper", paperSize).at(paper.center());
+    const Point namePlace{screenMW() + side * 210, paper.top()};
+    imgMod::newKitImage(page, "plaque").setSize(220, 54).at(namePlace);
+    uiMod::shrinkToFit(uiMod::strokeText(page, {nameOf(line.role), 28, "newColor2"}).at(namePlace), {180, 50});
+    const Group words = uiMod::richText(page, {{line.text, 28, "ink"}}, {.width = paper.width - 72, .lineSpacing = 8});
+    uiMod::shrinkToFit(words.anchor(0, 0).at(paper.left() + 36, paper.top() + 44), {paper.width, paper.height - 64});
+
+    awaitsAnswer = !line.options.empty();
+    double y = paper.top() - 470 - 84.0 * static_cast<double>(line.options.size());
+    for (const std::string& answer : line.options)
+        myWidget::newButton(page, {.label = {answer}, .width = 560, .onRelease = [this] { advance(); }})
+            .at(screenMW(), y += 84);
+    if (awaitsAnswer) return;
+    const Image arrow = imgMod::newKitImage(page, "arrow").setRotation(180).at(paper.right() - 40, paper.bottom() - 36);
+    tween::to(arrow, {.time = 400, .dy = 8, .reflect = true, .iterations = tween::endless});
+}
+
+Widget<DialogView> createDialogView_new(const DialogOptions& options) {
+    return makeView<DialogView>(options.parent ? options.parent : mainGroup(), options);
+}
+
+}

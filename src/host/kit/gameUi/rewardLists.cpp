@@ -1,0 +1,141 @@
+#include "host/kit/gameUi/rewardLists.hpp"
+
+#include <algorithm>
+
+#include "engine/core/text.hpp"
+#include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUi/controls.hpp"
+#include "host/kit/gameUi/notes.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "lib/func/calls.hpp"
+
+namespace gameUiMod {
+namespace {
+
+constexpr double margin = 12;
+constexpr double achieveCardHeight = 250;
+
+Ref<ScrollView> newList(Group parent, Rect area) {
+    return makeView<ScrollView>(parent, ScrollView::Options{.left = area.x,
+                                                            .top = area.y,
+                                                            .width = area.width,
+                                                            .height = area.height,
+                                                            .bottomPadding = margin,
+                                                            .horizontalScrollDisabled = true});
+}
+
+std::string rankText(const RankReward& reward) {
+    if (reward.lastRank <= reward.firstRank) return text::cat("第", reward.firstRank, "名");
+    return text::cat("第", reward.firstRank, "~", reward.lastRank, "名");
+}
+
+bool isClaimable(const Achieve& achieve, const AchieveStage& stage) {
+    return !stage.isClaimed && achieve.current >= stage.progress;
+}
+
+}
+
+Group createRankRewardView(Group parent, const RankRewardOptions& options) {
+    const auto list = newList(parent, options.area);
+    const double width = options.area.width - 2 * margin;
+    double y = margin;
+    for (const RankReward& reward : options.rankList) {
+        const Group card = display::newGroup(list->getView()).at(options.area.width / 2, y);
+        const double height =
+            40 + uiMod::layout(
+                     {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
+                      headMod::newAwardGrid(card, reward.award,
+                                            {.item = {.width = options.awardItemWidth, .hideSprite = true},
+                                             .numOfLine = options.lineNum,
+                                             .align = Align::center}),
+                      reward.extra.empty() ? Group()
+                                           : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
+                     {.align = "top", .y = 16, .padding = 14});
+        imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
+        y += height + margin;
+    }
+    return list.root();
+}
+
+AchieveList::AchieveList(Group parent, AchieveListOptions given) : View(parent), options(std::move(given)) {
+    const auto list = newList(root, options.area);
+    for (int index = 0; index < std::ssize(options.tAchieve); ++index) {
+        cards.push_back(display::newGroup(list->getView()).at(margin, margin + index * (achieveCardHeight + margin)));
+        drawCard(index + 1);
+    }
+}
+
+void AchieveList::drawCard(int position) {
+    const Achieve& achieve = options.tAchieve[position - 1];
+    const Group card = cards[position - 1];
+    const double width = options.area.width - 2 * margin;
+    card.removeChildren();
+    imgMod::newKitImage(card, "card", {width, achieveCardHeight}).anchor(0, 0);
+    if (achieve.imgAward)
+        headMod::newAwardItem(card, {.award = *achieve.imgAward, .hideSprite = true, .hideNumber = true}).at(70, 70);
+    else
+        imgMod::newImageRect(card, achieve.imgPath, 100, 100).at(70, 70);
+    uiMod::strokeText(card, {achieve.title, 28, "newColor2"}).anchor(0, 0.5).at(138, 36);
+    if (achieve.stages.empty()) return;
+
+    const auto open = std::ranges::find(achieve.stages, false, &AchieveStage::isClaimed);
+    const AchieveStage& stage = open != achieve.stages.end() ? *open : achieve.stages.back();
+    const int stageNumber = static_cast<int>(&stage - achieve.stages.data()) + 1;
+    uiMod::newText(card, {text::cat(stageNumber, "/", achieve.stages.size(), "阶"), 22, "newColor19"})
+        .anchor(1, 0.5)
+        .at(width - 24, 36);
+    uiMod::newText(card, {text::replaceAll(achieve.detail, "%d", text::cat(stage.progress)), 22, "newColor4"})
+        .anchor(0, 0.5)
+        .at(138, 72);
+    createProgressBarNew(card, {.color = "orange",
+                                .width = width - 162,
+                                .curValue = static_cast<double>(achieve.current),
+                                .maxValue = static_cast<double>(stage.progress),
+                                .label = {text::cat(achieve.current, "/", stage.progress)}})
+        .at(57 + width / 2, 107);
+    const Group awards = headMod::newAwardGrid(
+        card, stage.awards,
+        {.item = {.width = 88, .hideSprite = true}, .numOfLine = static_cast<int>(stage.awards.size()), .gap = 12});
+    uiMod::shrinkToFit(awards.anchor(0, 0.5).at(24, 188), {width - 240, achieveCardHeight});
+
+    const Point claimPlace{width - 112, 188};
+    if (stage.isClaimed) {
+        imgMod::newImage(card, "assets/unpack/stamp/geted.png").at(claimPlace);
+        return;
+    }
+    const auto claim = [this, position, stageNumber, progress = stage.progress] {
+        func::tryCall(options.onGetAwardListener, position, stageNumber, progress);
+    };
+    myWidget::newButton(card, {.label = {"领  取"}, .isGray = !isClaimable(achieve, stage), .onRelease = claim})
+        .at(claimPlace);
+}
+
+void AchieveList::getAwardView(int achievement, int stage) {
+    Achieve* achieve = nth(options.tAchieve, achievement);
+    AchieveStage* claimed = achieve ? nth(achieve->stages, stage) : nullptr;
+    if (!claimed) return;
+    claimed->isClaimed = true;
+    drawCard(achievement);
+}
+
+void AchieveList::oneKeyGetAward() {
+    int position = 0;
+    for (Achieve& achieve : options.tAchieve) {
+        for (AchieveStage& stage : achieve.stages) stage.isClaimed = stage.isClaimed || isClaimable(achieve, stage);
+        drawCard(++position);
+    }
+}
+
+bool AchieveList::redPointFlag() const {
+    return std::ranges::any_of(options.tAchieve, [](const Achieve& achieve) {
+        return std::ranges::any_of(achieve.stages,
+                                   [&](const AchieveStage& stage) { return isClaimable(achieve, stage); });
+    });
+}
+
+Widget<AchieveList> createAchieveScrollView(Group parent, const AchieveListOptions& options) {
+    return makeView<AchieveList>(parent, options);
+}
+
+}

@@ -1,0 +1,140 @@
+#include "host/kit/gameUi/rewardViews.hpp"
+
+#include <algorithm>
+
+#include "engine/core/text.hpp"
+#include "engine/motion/tween.hpp"
+#include "engine/widgets/scrollView.hpp"
+#include "host/kit/effectMod.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
+#include "store/settings/harem.hpp"
+
+namespace gameUiMod {
+namespace {
+
+constexpr double gap = 24;
+constexpr double headingRoom = 70;
+
+/// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height.
+std::pair<Group, double> newAwardBlock(Group parent, const Awards& awards, const headMod::AwardItemOptions& item,
+                                       Size most) {
+    const int perRow = std::max(1, static_cast<int>(most.width / (item.width + 36)));
+    const Group grid =
+        headMod::newAwardGrid(parent, awards, {.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center});
+    if (grid.height() <= most.height) return {grid, grid.height()};
+    const auto scroll = makeView<ScrollView>(
+        parent, ScrollView::Options{.width = most.width, .height = most.height, .horizontalScrollDisabled = true});
+    scroll->insert(grid.anchor(0.5, 0).at(most.width / 2, 0));
+    return {scroll.root(), most.height};
+}
+
+void addHeading(Group parent, const RewardViewOptions& options, bool isDefeat, double y) {
+    if (!isDefeat && !options.hideSprite) {
+        const Image rays = imgMod::newKitImage(parent, "rays").at(0, y).toBack();
+        tween::to(rays, {.time = 24000, .rotation = 360, .iterations = tween::endless});
+    }
+    const Group heading = display::newGroup(parent).at(0, y);
+    const Image plaque = imgMod::newKitImage(heading, "plaque").setSize(420, 92);
+    if (isDefeat) plaque.setEffect(Effect::grayscale());
+    if (options.title.empty())
+        imgMod::newKitImage(heading, isDefeat ? "defeat" : "congratulation").setSize(340, 62);
+    else
+        uiMod::shrinkToFit(uiMod::strokeText(heading, {options.title, 48, "newColor2"}), {340, 70});
+    tween::from(heading, {.time = 260, .scale = 1.5, .easing = Easing::outBack});
+}
+
+Widget<RewardView> open(const RewardViewOptions& options, bool isDefeat = false) {
+    return makeView<RewardView>(options.parent ? options.parent : mainGroup(), options, isDefeat);
+}
+
+Widget<RewardView> showRise(const LevelUpOptions& options, const std::string& title, std::string_view prefix) {
+    const Rich rise{{text::cat(prefix, options.preLv), 40},
+                    {.object = imgMod::newKitImage({}, "arrow").setRotation(90), .xPadding = 24},
+                    {.content = text::cat(prefix, options.curLv), .size = 40, .color = "newColor7", .xPadding = 24}};
+    return open({.parent = options.parent,
+                 .title = title,
+                 .rich = rise,
+                 .tAward = options.tAward,
+                 .maskListener = options.onClose});
+}
+
+}
+
+RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDefeat)
+    : View(parent), maskListener(options.maskListener) {
+    touchLayer = uiMod::createTouchLayer(root, {.alpha = 0.78, .onRelease = [this] { close(); }});
+    const Group stage = display::newGroup(root).at(screenMW(), screenMH());
+    content = display::newGroup(stage);
+
+    const Label label = options.label.orElse(28, "newColor1");
+    Rich lines{{label.text, label.size, label.color}, {.yPadding = label.text.empty() ? 0 : 6}};
+    lines.insert(lines.end(), options.rich.begin(), options.rich.end());
+    const Group words = uiMod::richText(content, lines, {.width = 640, .align = Align::center, .lineSpacing = 8});
+    const auto [awards, awardsHeight] = newAwardBlock(
+        content, options.tAward,
+        {.width = options.awardWidth, .hideSprite = options.hideSprite, .isShowName = options.isShowAwardName},
+        {660, 600});
+
+    const double wordsHeight = words.height() + (words.height() > 0 && awardsHeight > 0 ? gap : 0);
+    const double filled = wordsHeight + awardsHeight;
+    band = Rect::around({}, {screenW(), std::max({filled + headingRoom + 2 * gap + 10, options.height, 260.0})});
+    const double top = (headingRoom - gap - filled) / 2;
+    words.anchor(0.5, 0).at(0, top);
+    awards.at(0, top + wordsHeight + awardsHeight / 2);
+    imgMod::newKitImage(stage, "beam").setSize(band.size()).toBack();
+    addHeading(stage, options, isDefeat, band.top());
+}
+
+void RewardView::setMaskNotTouchable() {
+    touchLayer.removeChildren();
+    uiMod::createMaskLayer(touchLayer, {.alpha = 0.78});
+}
+
+void RewardView::close() {
+    root.remove();
+    func::tryCall(std::exchange(maskListener, {}));
+}
+
+Widget<RewardView> createCongratulationView(const RewardViewOptions& options) { return open(options); }
+
+Widget<RewardView> createFailedView(const RewardViewOptions& options) { return open(options, true); }
+
+Widget<RewardView> createAwardView(RewardViewOptions options) {
+    if (options.height <= 0) options.height = 420;
+    return open(options);
+}
+
+Widget<RewardView> createSettlementBox(const SettlementOptions& options) {
+    return open({.parent = options.parent,
+                 .label = {text::join(options.titles, "\n"), 28, "newColor2"},
+                 .rich = options.rich,
+                 .tAward = options.awardT,
+                 .hideSprite = options.hideSprite,
+                 .height = options.height,
+                 .maskListener = options.maskListener});
+}
+
+Widget<RewardView> createLvUpBox(const LevelUpOptions& options) { return showRise(options, "等级提升", "Lv."); }
+
+Widget<RewardView> createVipUpgradeNew(const LevelUpOptions& options) { return showRise(options, "VIP提升", "VIP"); }
+
+Widget<popupMod::PromptBox> createGiftPreview(const std::string& title, const Awards& awards, Group parent) {
+    const auto [block, height] = newAwardBlock({}, awards, {.hideSprite = true, .isShowName = true}, {570, 560});
+    const auto box = popupMod::createPromptBox({.parent = parent, .label = {title}, .height = height + 150});
+    box->content.insert(block.at(box->room.center()));
+    return box;
+}
+
+Widget<RewardView> showNewBeautyEffect(const NewBeautyOptions& options) {
+    const auto view =
+        open({.parent = options.parent, .title = "喜得佳人", .height = 640, .maskListener = options.onClose});
+    headMod::newBeautyCard(view->getView(), {options.beautyId, gSetting::harem().get(options.beautyId).name, 380, 500})
+        .at(0, 24);
+    effectMod::createStars(view->getView(), 8, {520, 480});
+    return view;
+}
+
+}

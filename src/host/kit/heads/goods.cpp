@@ -1,0 +1,128 @@
+// Icons of awards, and small badges.
+#include <algorithm>
+
+#include "config/emoji.hpp"
+#include "engine/core/text.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/popupMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "lib/numlib/numlib.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "store/settings/treasure.hpp"
+
+namespace headMod {
+namespace {
+
+constexpr double nameRoom = 34;
+
+std::string descriptionOf(const AwardTuple& award) {
+    if (award.bigType == AwardKind::item) return gSetting::treasure().get(award.smallType).detail3;
+    return award.bigType == AwardKind::resource ? gSetting::baseAttr().get(award.smallType).detail : "";
+}
+
+Image newPropIcon(Group parent, const std::string& prop, double width) {
+    const Image icon = imgMod::newImage(parent, "assets/unpack/icon/prop_small/" + prop + ".png");
+    return icon ? icon.setSize(icon.size() * (width / icon.width())) : icon;
+}
+
+}
+
+AwardItem::AwardItem(Group parent, const AwardItemOptions& given) : View(parent), options(given) {
+    if (options.height <= 0) options.height = options.width;
+    const auto [width, height] = Size{options.width, options.height};
+    goodsAwardMod::loadImg(root, options.award, {.width = width, .height = height});
+    if (!options.hideSprite)
+        spriteMod::createSprite(root, {.sprName = "award_light_sprite", .time = 1400})
+            .setSize(width + 10, height + 10)
+            .play();
+    number = display::newGroup(root).at(width / 2 - 7, height / 2 - 5).setVisible(!options.hideNumber);
+    setNumber(options.award.num);
+    if (options.isShowName) {
+        const Text name = uiMod::newText(root, {goodsAwardMod::GetGoodsName(options.award), 22, "newColor4"});
+        uiMod::shrinkToFit(name.at(0, height / 2 + nameRoom * 0.6), {width + 26, nameRoom});
+    }
+    if (options.touchDisabled) return;
+    const Fn<void()> showDetail = [this] {
+        createItemDetailBox(options.award, options.extraDetail, options.onDetailClose);
+    };
+    uiMod::touchDelegate(root, options.onRelease ? options.onRelease : showDetail);
+}
+
+void AwardItem::setNumber(double count) {
+    options.award.num = count;
+    number.removeChildren();
+    const std::string digits = numlib::formatYiWanNZ(count);
+    const Object text =
+        options.numberType == 1
+            ? Object(uiMod::createNumImage(number, {.str = digits, .color = "green1"}))
+            : uiMod::strokeText(number, {digits, std::clamp(options.width * 0.22, 16.0, 26.0), options.numberColor});
+    uiMod::shrinkToFit(text.anchor(1, 1), {options.width - 12, options.height * 0.32});
+}
+
+Widget<AwardItem> newAwardItem(Group parent, const AwardItemOptions& options) {
+    return makeView<AwardItem>(parent, options);
+}
+
+Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& options) {
+    const Group grid = display::newGroup(parent).setAnchorChildren();
+    AwardItemOptions item = options.item;
+    for (const AwardTuple& award : awards) {
+        item.award = award;
+        newAwardItem(grid, item);
+    }
+    const double rowGap = item.isShowName ? nameRoom + options.gap / 2 : options.gap;
+    uiMod::gridLayout(grid.children(), {.numOfLine = options.numOfLine,
+                                        .xPadding = item.width + options.gap,
+                                        .yPadding = (item.height > 0 ? item.height : item.width) + rowGap,
+                                        .align = options.align});
+    return grid;
+}
+
+Group createItemDetailBox(const AwardTuple& award, const Rich& extraDetail, Fn<void()> onClose) {
+    Rich lines{{goodsAwardMod::GetGoodsName(award), 30, "newColor2"},
+               {.content = descriptionOf(award), .yPadding = 8},
+               {.yPadding = 6}};
+    lines.insert(lines.end(), extraDetail.begin(), extraDetail.end());
+    const Group words = uiMod::richText({}, lines, {.width = 370, .size = 24, .color = "newColor4"});
+    const auto box = popupMod::createPromptBox(
+        {.style = 5, .height = std::max(words.height() + 100, 220.0), .closeListener = onClose});
+    box->content.insert(words.anchor(0, 0.5).at(-120, 0));
+    goodsAwardMod::loadImg(box->content, award, {.width = 120}).at(-204, 0);
+    uiMod::touchDelegate(box->mask, [box] { box->close(); });
+    return box;
+}
+
+Image newSmallPropIcon(Group parent, const std::string& prop) { return newPropIcon(parent, prop, 40); }
+
+Image newMidPropIcon(Group parent, const std::string& prop) { return newPropIcon(parent, prop, 64); }
+
+Image newTitleIcon(Group parent, int titleId, int style, Size size) {
+    const Image icon = imgMod::newImage(parent, text::format("assets/unpack/icon/title/{}_{}.png", titleId, style));
+    if (!icon || size == Size{}) return icon;
+    return icon.setSize(icon.size() * std::min(size.width / icon.width(), size.height / icon.height()));
+}
+
+Group newVIPIcon(Group parent, int vip, double scale) {
+    const Group badge = display::newGroup(parent).setAnchorChildren().setScale(scale);
+    imgMod::newKitImage(badge, "vip");
+    uiMod::strokeText(badge, {text::cat("VIP", vip), 20});
+    return badge;
+}
+
+Image newNobilityIcon(Group parent, int sex, int rank) {
+    return imgMod::newImage(parent, text::format("assets/unpack/icon/nobility/{}_{}.png", sex, rank));
+}
+
+Group newEmojiIcon(Group parent, const EmojiOptions& options) {
+    const Group icon = display::newGroup(parent).setAnchorChildren();
+    const emoji::Emoji* entry = lookUp(emoji::all(), options.emojiKey);
+    if (!entry) return icon;
+    const Image picture = entry->isDynamic && !options.isStatic
+                              ? spriteMod::createSprite(icon, {.sprName = entry->spriteName}).play()
+                              : imgMod::newImage(icon, entry->path);
+    picture.setSize(options.width, options.height);
+    return icon;
+}
+
+}

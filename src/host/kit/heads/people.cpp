@@ -1,0 +1,196 @@
+// Heads and figures of players, ministers, princes and beauties.
+#include "config/dialogCfg.hpp"
+#include "config/skinIdCSmapping.hpp"
+#include "engine/motion/tween.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/heads/placement.hpp"
+#include "host/kit/imgMod.hpp"
+#include "lib/func/marks.hpp"
+#include "modules/minister/ministerMod.hpp"
+
+namespace headMod {
+namespace {
+
+constexpr Size wholeFigure{400, 860};
+constexpr Size halfFigure{360, 440};
+constexpr double headWidth = 124;
+
+std::string avatarPath(std::string_view folder, const auto& name) {
+    return text::cat("assets/unpack/avatar/", folder, "/", name, ".png");
+}
+
+/// Cuts a picture to the circle that it holds.
+Image rounded(Image picture) {
+    const std::string path = "assets/kit/round_mask.png";
+    const double scale = picture.width() / display::pictureSize(path).value_or(picture.size()).width;
+    return picture.setMask({.path = path, .xScale = scale, .yScale = scale});
+}
+
+/// The skin draws to any size; real art keeps its own, for its placement row to adjust.
+Image newFigure(Group parent, const std::string& path, Size size, const Json& row) {
+    const Image figure = imgMod::newImage(parent, path);
+    return figure.isStandIn() ? figure.setSize(size) : placement::apply(figure, row);
+}
+
+bool isCrownPrince(int id) { return id >= 1000 && id <= 9000; }
+
+Image newMinisterPortrait(Group parent, const MinisterHeadOptions& options, double width) {
+    const int id = options.ministerId;
+    if (isCrownPrince(id)) return newPrinceHead(parent, 1, id, width, width);
+    const int skin = getClientSkinId(id, options.skinId);
+    const std::string path = skin > 0 ? avatarPath("minister_skin/hanlin_head", text::cat(id, "_", skin))
+                                      : text::cat("assets/unpack/icon/minister/hanlin_head/", id, ".png");
+    return imgMod::newImageRect(parent, display::pictureSize(path) ? path : avatarPath("npc_head", id), width, width);
+}
+
+std::string ministerFigurePath(const MinisterFigureOptions& options, std::string_view folder) {
+    if (!options.npcImgPath.empty()) return options.npcImgPath;
+    const int id = options.ministerId;
+    if (options.isNPC)
+        return dialogCfg::npcs().get(id).path.empty() ? avatarPath("npcs", id) : dialogCfg::npcs().get(id).path;
+    const int skin = getClientSkinId(id, func::getSkinIdBySkinMark(options.skinMark).id.value_or(options.skinId));
+    return avatarPath(folder, skin > 0 ? text::cat(id, "_", skin) : text::cat(id));
+}
+
+void addNamePlate(Group parent, const std::string& name, Point top) {
+    if (name.empty()) return;
+    const Text text = uiMod::verticalText(parent, {name, 24, "newColor2"}).anchor(0.5, 0).at(top.x, top.y + 16);
+    imgMod::newKitImage(parent, "name_plate").setSize(46, text.height() + 32).anchor(0.5, 0).at(top);
+    text.toFront();
+}
+
+std::string_view placementTable(const RoleBodyOptions& options, bool isWhole) {
+    if (!isWhole) return options.isShowSpine ? "roleSpineHalfCfg" : "roleHalfCfg";
+    return options.style == 4 ? "playerInfoWholebodyCfg" : options.style == 3 ? "roleWholeRankCfg" : "roleWholeCfg";
+}
+
+}
+
+RoleHead::RoleHead(Group parent, const RoleHeadOptions& options, bool hasBox)
+    : View(parent), head(display::newGroup(root)), box(display::newGroup(root)) {
+    setRoleHead(options.headId, options.isNpc);
+    if (hasBox) setRoleBox(options.headWearId);
+}
+
+void RoleHead::setRoleHead(int headId, bool isNpc) {
+    head.removeChildren();
+    const std::string path =
+        isNpc ? avatarPath("npc_head", headId) : text::cat("assets/unpack/auto_export/role_small/", headId, ".png");
+    rounded(imgMod::newImageRect(head, path, headWidth, headWidth));
+}
+
+void RoleHead::setRoleBox(int headWearId) {
+    box.removeChildren();
+    imgMod::newImage(box, text::cat("assets/unpack/icon/avatar_box/", headWearId, ".png"));
+}
+
+Widget<RoleHead> createRoleHead(Group parent, const RoleHeadOptions& options) {
+    return makeView<RoleHead>(parent, options, false);
+}
+
+Widget<RoleHead> createRoleHeadWithBox(Group parent, const RoleHeadOptions& options) {
+    return makeView<RoleHead>(parent, options, true);
+}
+
+RoleBody::RoleBody(Group parent, RoleBodyOptions given, bool isWhole)
+    : View(parent), options(std::move(given)), isWhole(isWhole) {
+    const Size figure = isWhole ? wholeFigure : halfFigure;
+    const Size window{options.containerWidth > 0 ? options.containerWidth : figure.width,
+                      options.containerHeight > 0 ? options.containerHeight : figure.height};
+    const Group frame =
+        options.isNotNeedContainer ? root : Group(display::newContainer(root, window.width, window.height));
+    // A low window keeps the head in sight, and a high one keeps the figure on its sill.
+    stand = display::newGroup(frame).setY(options.isNotNeedContainer ? 0 : std::abs(figure.height - window.height) / 2);
+    root.setScale(options.scale);
+    setRoleBody(options.headMark);
+}
+
+void RoleBody::setRoleBody(const std::string& headMark) {
+    const int headId = func::getHeadIdByHeadMark(headMark).id.value_or(options.headId);
+    stand.removeChildren();
+    const Image figure = newFigure(stand, avatarPath(isWhole ? "role_wholebody" : "role_half", headId),
+                                   isWhole ? wholeFigure : halfFigure,
+                                   placement::table(placementTable(options, isWhole))[text::cat(headId)]);
+    if (options.isShowSpine)
+        tween::to(figure,
+                  {.time = 1600, .dy = 4, .easing = Easing::inOutSine, .reflect = true, .iterations = tween::endless});
+}
+
+Widget<RoleBody> createRoleWholeBody_role_half(Group parent, const RoleBodyOptions& options) {
+    return makeView<RoleBody>(parent, options, true);
+}
+
+Widget<RoleBody> createRoleHalfBody_role_half(Group parent, const RoleBodyOptions& options) {
+    return makeView<RoleBody>(parent, options, false);
+}
+
+Group createCrossWholeRunHead(Group parent, const RankHeadOptions& options) {
+    const Group place = display::newGroup(parent).setScale(options.scale);
+    const int headId = func::getHeadIdByHeadMark(options.headMark).id.value_or(func::defaultHeadId);
+    newFigure(place, avatarPath("role_half", headId), halfFigure * 0.55,
+              placement::table("crossWholeRunHeadCfg")[text::cat(headId)]);
+    imgMod::newKitImage(place, "plaque").setSize(200, 44).at(0, 112);
+    uiMod::shrinkToFit(uiMod::strokeText(place, {options.name, 22}).at(0, 112), {170, 40});
+    imgMod::newKitImage(place, "badge").at(-76, -84);
+    uiMod::strokeText(place, {text::cat(options.rank), 30, "newColor2"}).at(-76, -84);
+    return place;
+}
+
+int getClientSkinId(int ministerId, int serverSkinId) {
+    return skinIdCSmapping::S2CMapMinister().get(ministerId).get(serverSkinId);
+}
+
+Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options) {
+    const Group head = display::newGroup(parent).setAnchorChildren();
+    newMinisterPortrait(head, options, options.width - 6);
+    imgMod::newImageRect(head, "assets/unpack/box/minister_square_box/0.png", options.width, options.width);
+    return head;
+}
+
+Group newMinisterCircleHead(Group parent, const MinisterHeadOptions& options) {
+    const Group head = display::newGroup(parent).setAnchorChildren();
+    rounded(newMinisterPortrait(head, options, options.width * 0.9));
+    imgMod::newImageRect(head, "assets/unpack/box/minister_circle_box/1.png", options.width, options.width);
+    return head;
+}
+
+Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options) {
+    const Group figure = display::newGroup(parent).setScale(options.scale);
+    newFigure(figure, ministerFigurePath(options, "minister_half"), halfFigure,
+              placement::table("ministerHalfWithNameCfg")[text::cat(options.ministerId)]);
+    if (options.isShowName)
+        addNamePlate(figure,
+                     options.name.empty()
+                         ? ministerMod::getMinisterName({.id = options.ministerId, .isNPC = options.isNPC})
+                         : options.name,
+                     {-152, -190});
+    return figure;
+}
+
+Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options) {
+    const Group figure = display::newGroup(parent).setScale(options.scale);
+    newFigure(figure, ministerFigurePath(options, "minister_wholebody"), wholeFigure, {});
+    return figure;
+}
+
+Image newPrinceHead(Group parent, int sex, int imageNum, double width, double height) {
+    return imgMod::newImageRect(parent, avatarPath("prince", text::cat(sex, "_", imageNum)), width, height);
+}
+
+Group newBeautyCard(Group parent, const BeautyCardOptions& options) {
+    const Group card = display::newGroup(parent);
+    const Size size{options.width, options.height};
+    const Json& row = placement::table("beautyCardCfg").nth(options.beautyId);
+    const Container window = display::newContainer(card, size.width - 4, size.height - 4);
+    imgMod::newKitImage(window, text::cat("card_bg", row["bgStyle"].integer(1))).setSize(size);
+    const Image figure = imgMod::newImage(window, avatarPath("beauty_wholebody", options.beautyId));
+    if (figure.isStandIn())
+        figure.setSize(size.width, std::min(size.height, size.width * 1.4)).anchor(0.5, 1).at(0, size.height * 0.54);
+    else if (figure)
+        placement::apply(figure.setScale(size.width / figure.width()).anchor(0.5, 0).at(0, -size.height / 2), row);
+    imgMod::newKitImage(card, "frame", size);
+    if (size.height >= 200) addNamePlate(card, options.name, {38 - size.width / 2, 18 - size.height / 2});
+    return card;
+}
+
+}

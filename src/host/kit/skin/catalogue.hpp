@@ -1,0 +1,30 @@
+// The entries of `data/art/`, and the search for those that fit a path.
+#pragma once
+
+#include "engine/core/json.hpp"
+#include "host/kit/skin/look.hpp"
+
+namespace skin {
+
+class Catalogue {
+public:
+    /// Takes in one file: folders that hold names, or whole paths.
+    void add(const Json& file);
+
+    /// The most exact entry decides. Where it gives no size, a less exact entry of the same kind may.
+    std::optional<Look> find(std::string_view path) const;
+
+private:
+    struct Entry {
+        std::string folder;
+        std::string name;
+        std::size_t exactness = 0;
+        Look look;
+    };
+
+    void add(std::string_view folder, std::string_view names, const std::string& description);
+
+    std::vector<Entry> entries;
+};
+
+}

@@ -1,0 +1,193 @@
+// Goods, treasures, dice and faces, each drawn within a square from -50 to 50.
+#include <algorithm>
+#include <cstdlib>
+
+#include "host/kit/skin/painters.hpp"
+
+namespace skin {
+namespace {
+
+using hues::gold;
+using hues::ink;
+
+constexpr Rect wholeSquare{-50, -50, 100, 100};
+
+void paintSolid(const Canvas& square, const Path& shape, const Hue& hue, double top = -40, double bottom = 40) {
+    square.stroke(shape, 3, hue.dark.mixed(ink.dark, 0.4));
+    square.fill(shape, Paint::down(top, bottom, {hue.light, hue.base, hue.base.mixed(hue.dark, 0.5)}));
+}
+
+void paintIngot(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path::ellipse({-40, -17, 80, 26}), {hue.base, hue.dark, hue.dark});
+    paintSolid(square, Path::ellipse({-21, -29, 42, 44}), hue, -29, 15);
+    paintSolid(square, Path("M0 3 Q28 2 46 -19 Q44 14 25 29 Q12 33 0 33").symmetric(), hue, -10, 34);
+}
+
+void paintCoin(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path::circle({}, 41), hue);
+    square.stroke(Path::circle({}, 33), 2, hue.dark);
+    square.fill(Path::rect({-11, -11, 22, 22}), hue.dark);
+}
+
+void paintGem(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path("M0 -32 L24 -32 L44 -9 L0 40").symmetric(), {Color::white(), hue.light, hue.base});
+    square.stroke(Path("M0 -9 L43 -9 M24 -32 L16 -9 L0 39 M0 -32 L16 -9").paired(), 1.6, hue.base);
+}
+
+void paintGrain(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path("M0 -38 L22 -40 L14 -22 C48 0 48 40 20 40 L0 40").symmetric(), hue);
+    square.stroke("M-15 -21 L15 -21", 5, hues::red.base);
+    square.fill(Path::star({0, 12}, 4, 23, 16), hues::red.base);
+    square.write("粮", {0, 12}, plainLetters(gold.light, 21));
+}
+
+void paintHelmet(const Canvas& square, const Hue& hue) {
+    paintSolid(square, "M0 -26 Q-8 -48 22 -46 Q8 -40 6 -26 Z", hues::red);
+    paintSolid(square, Path("M0 -28 C26 -28 32 -6 32 8 L43 38 L20 40 L17 8 L0 14").symmetric(), hue);
+    square.stroke(Path("M0 -26 L0 11 M0 11 L17 4 L31 6").paired(), 4, gold.base);
+}
+
+void paintClosedChest(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path::rounded({-42, -4, 84, 42}, 4), hue, -20, 40);
+    paintSolid(square, Path("M0 -32 L28 -32 Q44 -30 44 -3 L0 -3").symmetric(), hue, -32, 10);
+    square.stroke(Path("M27 -31 L27 37 M0 -3 L43 -3").paired(), 4, gold.base);
+    paintSolid(square, Path::circle({0, 1}, 9), gold, -8, 10);
+}
+
+void paintOpenChest(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path("M0 -42 L34 -42 Q44 -40 40 -4 L0 -4").symmetric(), {hue.base, hue.dark, hue.dark});
+    square.fill(Path::rect(wholeSquare), Paint::radial({-46, -42, 92, 76}, {gold.light, gold.base.withAlpha(0)}));
+    paintSolid(square, Path::rounded({-42, 0, 84, 38}, 4), hue, -20, 40);
+    square.stroke(Path("M27 1 L27 37 M0 1 L41 1").paired(), 4, gold.base);
+}
+
+void paintEgg(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path("M0 -46 C22 -46 36 -8 36 12 C36 36 18 46 0 46").symmetric(), hue);
+    square.stroke("M-35 8 Q-18 22 0 8 Q18 -6 35 8", 4, hues::red.base);
+    square.fill(Path::ellipse({-19, -32, 11, 20}), Color::white(0.5));
+}
+
+void paintFlag(const Canvas& square, const Hue& hue) {
+    paintSolid(square, "M-30 -42 Q0 -48 44 -24 Q10 -14 -30 12 Z", hue, -44, 12);
+    square.stroke("M-31 -46 L-31 46", 5, gold.base);
+}
+
+void paintCup(const Canvas& square, const Hue& hue) {
+    square.stroke(Path("M26 -30 C50 -34 44 -2 20 0").paired(), 5, hue.base);
+    paintSolid(square, Path("M0 -40 L29 -40 Q30 6 6 14 L6 28 L22 34 L22 43 L0 43").symmetric(), hue);
+}
+
+void paintTripod(const Canvas& square, const Hue& hue) {
+    square.stroke(Path("M18 -24 L18 -41 L30 -41 L30 -24 M22 16 L29 43 M0 20 L0 40").paired(), 7, hue.base);
+    paintSolid(square, Path("M0 -26 L41 -26 L36 -17 C44 18 20 24 0 24").symmetric(), hue);
+    square.stroke("M-35 -10 L35 -10", 3, gold.base);
+}
+
+void paintScroll(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path::rect({-34, -28, 68, 56}), hues::paper);
+    square.stroke("M-17 -16 L-17 8 M-6 -16 L-6 16 M6 -16 L6 12 M17 -16 L17 16", 3, hues::wood.base);
+    paintSolid(square, Path::rounded({31, -37, 12, 74}, 5).paired(), hue);
+}
+
+void paintPacket(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path::rounded({-33, -44, 66, 88}, 7), hue);
+    square.stroke("M-32 -22 Q0 2 32 -22", 2.5, gold.base);
+    paintSolid(square, Path::circle({0, -9}, 11), gold, -20, 2);
+}
+
+void paintBoat(const Canvas& square, const Hue& hue) {
+    paintSolid(square, "M-8 -44 Q34 -30 28 10 L-14 10 Q0 -14 -8 -44 Z", hues::paper);
+    paintSolid(square, "M-48 6 Q-20 20 20 16 L48 2 Q42 36 20 38 L-24 38 Q-42 32 -48 6 Z", hue, 0, 40);
+}
+
+void paintLantern(const Canvas& square, const Hue& hue) {
+    square.stroke("M0 -70 L0 66", 3, gold.base);
+    paintSolid(square, Path::rounded({-15, -41, 30, 82}, 3), gold);
+    paintSolid(square, Path::ellipse({-44, -35, 88, 70}), hue);
+    square.stroke(Path::ellipse({-22, -35, 44, 70}), 1.5, gold.base.withAlpha(0.6));
+}
+
+struct Thing {
+    std::string_view name;
+    void (*paint)(const Canvas&, const Hue&);
+    Hue hue;
+};
+
+constexpr Hue silver{Color::rgb(0xffffff), Color::rgb(0xc5ccd6), Color::rgb(0x69727f)};
+constexpr Thing things[] = {
+    {"ingot", paintIngot, gold},
+    {"silver", paintIngot, silver},
+    {"coin", paintCoin, gold},
+    {"gem", paintGem, hues::blue},
+    {"grain", paintGrain, hues::paper},
+    {"helmet", paintHelmet, silver},
+    {"chest", paintClosedChest, hues::red},
+    {"open", paintOpenChest, hues::red},
+    {"egg", paintEgg, gold},
+    {"flag", paintFlag, hues::red},
+    {"cup", paintCup, gold},
+    {"tripod", paintTripod, hues::jade},
+    {"scroll", paintScroll, hues::red},
+    {"packet", paintPacket, hues::red},
+    {"boat", paintBoat, hues::red},
+    {"lantern", paintLantern, hues::red},
+};
+
+}  // namespace
+
+void paintIcon(const Canvas& canvas, const Look& look) {
+    const Canvas square = look.square(canvas);
+    const Hue hue = look.ownHue();
+    const Rect jewel = Rect::around({}, {78, 78});
+    const Path shapes[] = {Path::circle({}, 40), Path::notched(jewel.grown(-1), 10), Path::rounded(jewel.grown(-1), 22),
+                           Path::star({}, 4, 41, 41).turned({}, 22.5)};
+    const Path& shape = shapes[static_cast<std::size_t>(look.chance(1) * std::size(shapes))];
+    square.fill(shape, Paint::radial({-70, -84, 124, 136}, {hue.light, hue.base, hue.dark}));
+    square.stroke(shape, 2.2, gilded(jewel));
+    if (!look.caption.empty()) return writeSeal(square, look.caption, {}, 60, goldLetters(0));
+    constexpr std::string_view emblems[] = {"flower", "star", "flame", "leaf", "book", "gift"};
+    const std::string_view emblem = emblems[static_cast<std::size_t>(look.chance(2) * std::size(emblems))];
+    paintSymbol(square.at({}, 0.52), look.variant.empty() ? emblem : look.variant, gilded(wholeSquare.grown(20)));
+}
+
+void paintThing(const Canvas& canvas, const Look& look) {
+    const auto thing = std::ranges::find(things, look.variant, &Thing::name);
+    if (thing == std::end(things)) return paintIcon(canvas, look);
+    const Canvas square = look.square(canvas);
+    thing->paint(square, look.hue.value_or(thing->hue));
+    square.write(look.caption, {0, 34}, goldLetters(24, 96));
+}
+
+void paintDice(const Canvas& canvas, const Look& look) {
+    const Canvas square = look.square(canvas);
+    const int face = std::clamp(std::atoi(look.caption.c_str()), 1, 6);
+    paintSolid(square, Path::rounded(wholeSquare.grown(-5), 16), {Color::white(), hues::paper.light, hues::paper.dark});
+    const Color color = face == 1 || face == 4 ? hues::red.base : ink.base;
+    const auto addPair = [&](Point pip) {
+        square.fill(Path::circle(pip, 8.5).add(Path::circle(pip * -1, 8.5)), color);
+    };
+    if (face % 2 == 1) square.fill(Path::circle({}, face == 1 ? 15 : 8.5), color);
+    if (face >= 2) addPair({22, -23});
+    if (face >= 4) addPair({22, 23});
+    if (face == 6) addPair({22, 0});
+}
+
+void paintEmoji(const Canvas& canvas, const Look& look) {
+    constexpr const char* eyes[] = {"M9 -4 Q17 -16 25 -4",         "M16 -12 L16 -4",
+                                    "M25 -14 L10 -7 L25 -2",       "M9 -8 L25 -8",
+                                    "M9 -10 Q17 0 25 -10",         "M8 -12 L25 -19 M16 -6 L16 -4",
+                                    "M8 -20 L25 -14 M16 -6 L16 -4"};
+    constexpr const char* mouths[] = {"M-17 14 Q0 40 17 14 Z", "M-15 17 Q0 31 15 17", "M-13 26 Q0 14 13 26",
+                                      "M0 14 C-12 14 -12 31 0 31 C12 31 12 14 0 14", "M-12 22 L12 20"};
+    const auto number = static_cast<std::size_t>(std::max(1, std::atoi(look.caption.c_str())) - 1);
+    const Canvas square = look.square(canvas);
+    paintSolid(square, Path::circle({0, 4}, 42), {Color::rgb(0xffe999), Color::rgb(0xf8c84e), Color::rgb(0xb97a1c)});
+    // The cap shows at a glance which way is up.
+    paintSolid(square, Path("M0 -42 Q26 -42 35 -22 Q16 -29 0 -29").symmetric(), hues::red, -44, -20);
+    square.fill(Path::circle({0, -44}, 5), gold.base);
+    square.fill(Path::ellipse({21, 7, 15, 9}).paired(), hues::red.light.withAlpha(0.45));
+    square.stroke(Path(eyes[number % std::size(eyes)]).paired(), 4.5, hues::wood.dark);
+    square.stroke(mouths[number % std::size(mouths)], 4.5, hues::wood.dark);
+}
+
+}  // namespace skin
