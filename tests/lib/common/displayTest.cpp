@@ -83,3 +83,14 @@ TEST(Bezier, AnObjectTravelsBetweenStationsOfEqualLength) {
     EXPECT_EQ(traveller.x(), 0);
     EXPECT_EQ(arrivals, 1);
 }
+
+TEST(Bezier, DraggingAControlPointBendsTheCurve) {
+    Phone phone;
+    const BezierPath path = calculateBezier({.anchorPoints = {{100, 600}, {300, 200}, {600, 600}}, .isDebug = true});
+    phone.drag({300, 200}, {400, 900});
+    EXPECT_NEAR(path.anchorPoints()[1].y, 900, 1);
+
+    const Group traveller = display::newGroup();
+    path.gotoPoint(traveller, 3, 3);
+    EXPECT_GT(traveller.y(), 600);
+}
