@@ -1,5 +1,10 @@
 // The one place that knows every screen.
 #pragma once
 
+#include <string_view>
+
 /// Tells the scene manager which screen each path stands for.
 void registerScenes();
+
+/// False for a path that only has a placeholder.
+bool hasOwnScreen(std::string_view path);

@@ -97,6 +97,8 @@ std::unique_ptr<HttpExchange> MemoryNetwork::start(const HttpRequest& request) {
     for (const auto& [prefix, latency] : latencies) {
         if (request.url.starts_with(prefix)) delivery->latency = latency;
     }
+    std::erase_if(deliveries, [](const std::weak_ptr<Delivery>& earlier) { return earlier.expired(); });
+    deliveries.push_back(delivery);
     requests.push_back(request);
     if (delivery->posted) commands.push_back(delivery->posted->fields);
 
@@ -126,7 +128,8 @@ bool MemoryNetwork::intercept(const std::shared_ptr<Delivery>& delivery) {
     }
     const Json* envelope = lookUp(standingReplies, cmd);
     if (envelope) delivery->answer(*envelope);
-    return envelope != nullptr;
+    if (!envelope && meddler) meddler(*delivery);
+    return envelope || meddler;
 }
 
 std::unique_ptr<TcpSocket> MemoryNetwork::connect(const TcpEndpoint& endpoint, std::int64_t) {

@@ -47,6 +47,8 @@ struct MemoryNetwork final : HttpTransport, TcpTransport, std::enable_shared_fro
     std::shared_ptr<server::World> world = std::make_shared<server::World>();
 
     std::deque<std::shared_ptr<Interception>> interceptions;
+    Fn<void(Delivery&)> meddler;
+    std::vector<std::weak_ptr<Delivery>> deliveries;
     std::map<std::string, Json> standingReplies;
     std::map<std::string, server::Response> standingResponses;
     std::set<std::string> downPrefixes;

@@ -97,6 +97,12 @@ void TestServer::replyAlways(std::string_view cmd, const Json& body) {
     network->standingReplies[std::string(cmd)] = server::ok(body);
 }
 
+void TestServer::meddle(Fn<void(Delivery&)> meddler) { network->meddler = std::move(meddler); }
+
+bool TestServer::hasRequestInFlight() const {
+    return !std::ranges::all_of(network->deliveries, &std::weak_ptr<Delivery>::expired);
+}
+
 void TestServer::goDown(const std::string& urlPrefix) {
     network->downPrefixes.insert(urlPrefix);
     if (urlPrefix.empty()) dropPushConnection();

@@ -7,6 +7,7 @@
 
 struct MemoryNetwork;
 struct Interception;
+struct Delivery;
 
 /// The reply to one command, kept back until the test lets it go. The client has it when one of these returns.
 class HeldReply {
@@ -56,6 +57,10 @@ public:
 
     /// Every reply to that command from now on, unless one of the above is waiting.
     void replyAlways(std::string_view cmd, const Json& body);
+
+    /// Settles every command from now on for which there is no other order.
+    void meddle(Fn<void(Delivery&)> meddler);
+    bool hasRequestInFlight() const;
 
     // ---- The network. Every host leads to this server; an empty prefix means every address, and the push socket.
 

@@ -1,0 +1,180 @@
+#include "support/monkey.hpp"
+
+#include "engine/core/loop.hpp"
+#include "engine/core/text.hpp"
+#include "engine/display/display.hpp"
+#include "engine/display/inspect.hpp"
+#include "engine/display/textField.hpp"
+#include "engine/platform/native.hpp"
+#include "launch/launcher.hpp"
+#include "modules/navigation/sceneTables.hpp"
+#include "net/dataNetMod.hpp"
+#include "scenes/registry.hpp"
+#include "server/feature.hpp"
+#include "support/memoryNetwork.hpp"
+
+namespace {
+
+/// Longer than any pause between two rounds of a request loop.
+constexpr Millis longestIdleMask = 5000;
+
+constexpr const char* words[] = {
+    "1", "0",    "99999999999999999999", "-5",       "13800138000", "万岁万岁万万岁", "abc",
+    " ", "../x", "[1]{%s}&<b>",          "\xff\xfe", "[微笑]",      "e@example.com"};
+constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
+constexpr Millis latencies[] = {50, 150, 400, 900, 2500};
+
+}
+
+std::vector<Scene> builtScreens() {
+    std::vector<Scene> ids;
+    for (const auto table : {convertMod::tScenesNew(), convertMod::tOverlays()}) {
+        for (const convertMod::SceneRow& row : table) {
+            if (hasOwnScreen(row.path)) ids.push_back(row.id);
+        }
+    }
+    return ids;
+}
+
+Monkey::Monkey(Options given)
+    : options(std::move(given)),
+      random(options.seed),
+      game(Client::inMainCity(
+          {.player = chance(0.1) ? login::PlayerKind::newPlayer : login::PlayerKind::established,
+           .device = {.platform = pick(std::array{"android", "ios"}), .pixelHeight = pick(std::array{1334, 1624})},
+           .seed = options.seed})),
+      screens(builtScreens()) {
+    game.allowErrors();
+    game.server().meddle([this](Delivery& delivery) { meddle(delivery); });
+}
+
+void Monkey::step() {
+    static constexpr struct {
+        double share;
+        void (Monkey::*play)();
+    } moves[] = {{0.001, &Monkey::restart}, {0.001, &Monkey::logInAgain},
+                 {0.003, &Monkey::suspend}, {0.015, &Monkey::openAScreen},
+                 {0.06, &Monkey::drag},     {0.12, &Monkey::wait},
+                 {1, &Monkey::tap}};
+
+    if (native::isExitRequested()) game.relaunch();
+    if (display::keyboardFocus() && chance(0.6)) {
+        type();
+    } else {
+        (this->*std::ranges::find_if(moves, [this](const auto& move) { return chance(move.share); })->play)();
+    }
+    game.server().forgetSent();
+    check();
+}
+
+std::string Monkey::screen() const {
+    const std::string overlay = sceneManager::overlayName();
+    const std::string path = overlay.empty() ? sceneManager::currentSceneName() : overlay;
+    return hasOwnScreen(path) ? path : "";
+}
+
+/// Mostly what a finger can really reach; now and then anywhere.
+void Monkey::tap() {
+    std::vector<Point> reachable;
+    for (const display::TouchTarget& target : display::touchTargets()) {
+        const Point point = somewhereIn(target.bounds);
+        const auto listeners = display::listenersAt(point);
+        if (!listeners.empty() && listeners.front() == target.object) reachable.push_back(point);
+    }
+    const Point point = reachable.empty() || chance(0.03) ? somewhereIn(display::screenBounds()) : pick(reachable);
+    options.journal(text::cat("tap ", point.x, " ", point.y));
+    game.tap(point);
+}
+
+void Monkey::drag() {
+    const Point from = somewhereIn(display::screenBounds()), to = somewhereIn(display::screenBounds());
+    options.journal(text::cat("drag ", from.x, " ", from.y, " ", to.x, " ", to.y));
+    game.drag(from, to);
+}
+
+void Monkey::type() {
+    const bool isKey = chance(0.3);
+    const std::string typed = isKey ? pick(std::array{"enter", "backspace", "left"}) : pick(words);
+    options.journal((isKey ? "key " : "type ") + typed);
+    isKey ? game.press(typed) : game.type(typed);
+}
+
+void Monkey::wait() {
+    const Millis pause = pick(pauses);
+    options.journal(text::cat("wait ", pause));
+    game.wait(pause);
+}
+
+/// Whatever is playing or waiting there, the screen is left.
+void Monkey::openAScreen() {
+    if (!launcher::isGameLoaded() || game.isAtLogin()) return tap();
+    const Scene id = chance(0.4) ? Scene::SCENE_MAIN_CITY : pick(screens);
+    options.journal(text::cat("goto ", id));
+    loop::protect([this, id] { game.open(id); });
+}
+
+void Monkey::suspend() {
+    const Millis away = pick(std::array{3'000.0, 60'000.0, 60'000.0, 2'000'000.0});
+    options.journal(text::cat("# away for ", away, " ms"));
+    game.suspendFor(away);
+}
+
+void Monkey::logInAgain() {
+    if (!launcher::isGameLoaded()) return tap();
+    options.journal("# back to the login scene");
+    loop::protect([] { convertMod::gotoLoginScene(); });
+}
+
+void Monkey::restart() {
+    if (!launcher::isGameLoaded()) return tap();
+    options.journal("# restart");
+    loop::protect(launcher::restart);
+}
+
+void Monkey::check() {
+    if (options.isMangling) return;
+    if (!loop::errors().empty()) {
+        game.fail(
+            text::cat("an error reached the loop: ", loop::errors()[0].message, "\n", loop::errors()[0].stackTrace));
+    }
+    const bool isMaskIdle = dataNetMod::isLoadingViewShown() && !game.server().hasRequestInFlight();
+    if (!isMaskIdle) return;
+    const auto isOver = [this] { return !dataNetMod::isLoadingViewShown() || game.server().hasRequestInFlight(); };
+    if (!game.waitUntil(isOver, longestIdleMask)) game.fail("the loading mask stays with no request in flight");
+}
+
+void Monkey::meddle(Delivery& delivery) {
+    if (chance(0.15)) delivery.latency = pick(latencies);
+    if (chance(0.01)) return delivery.fail("dropped");
+    if (chance(0.02))
+        return delivery.answer(server::refuse("服务器拒绝了请求", chance(0.8) ? 0 : pick(std::array{202, -2, 999})));
+
+    Json envelope = delivery.execute();
+    if (options.isMangling && chance(0.5)) {
+        for (auto& [key, value] : envelope.editMembers()) {
+            if (key != "Stat" && key != "Session") mangle(value);
+        }
+    }
+    delivery.answer(envelope);
+}
+
+void Monkey::mangle(Json& value) {
+    static const Json wild[] = {
+        nullptr, 0,       -1,   -7.5,          2147483647,     Count{9'000'000'000'000'000'000}, -1e300,
+        "",      "../字", true, Json::array(), Json::object(), Json::array({Json::array()})};
+    const bool isLeaf = !value.isArray() && !value.isObject();
+    if (chance(isLeaf ? 0.08 : 0.02)) {
+        value = pick(wild);
+    } else if (value.isArray()) {
+        for (Json& item : value.editItems()) mangle(item);
+    } else if (value.isObject()) {
+        for (auto& [key, member] : value.editMembers()) mangle(member);
+    }
+}
+
+bool Monkey::chance(double probability) { return std::bernoulli_distribution(probability)(random); }
+
+Point Monkey::somewhereIn(const Rect& area) {
+    std::uniform_real_distribution<double> share(0.1, 0.9);
+    return {std::round(area.x + area.width * share(random)), std::round(area.y + area.height * share(random))};
+}

@@ -1,0 +1,53 @@
+// Plays the client at random while the server delays, reorders, refuses and drops its replies. A seed replays exactly.
+#pragma once
+
+#include <random>
+
+#include "support/client.hpp"
+
+class Monkey {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        /// Replies also lose fields, change types and carry wild numbers. An error may then reach the error manager.
+        bool isMangling = false;
+        /// Hears of every step before it is played.
+        Fn<void(const std::string&)> journal = [](const std::string&) {};
+    };
+
+    explicit Monkey(Options options);
+
+    /// Throws `StepFailed` when an error has reached the loop, or a loading mask stays with nothing to wait for.
+    void step();
+    /// The path of the scene or overlay in front; empty for one that only stands in for a screen.
+    std::string screen() const;
+
+private:
+    void tap();
+    void drag();
+    void type();
+    void wait();
+    void openAScreen();
+    void suspend();
+    void logInAgain();
+    void restart();
+    void check();
+
+    void meddle(Delivery& delivery);
+    void mangle(Json& value);
+
+    bool chance(double probability);
+    template <class List>
+    auto pick(const List& list) {
+        return *std::next(std::begin(list), random() % std::size(list));
+    }
+    Point somewhereIn(const Rect& area);
+
+    Options options;
+    std::mt19937_64 random;
+    Client game;
+    std::vector<Scene> screens;
+};
+
+/// The ids of the scenes and overlays that have a screen of their own.
+std::vector<Scene> builtScreens();

@@ -1,0 +1,126 @@
+// Runs the monkey over many seeds, each in a process of its own, so that a crash or a hang is one more failure.
+#include "support/monkey.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <thread>
+
+#include "engine/core/text.hpp"
+
+namespace {
+
+constexpr Count stepsPerSeed = 2000;
+constexpr unsigned longestStepSeconds = 60;
+constexpr std::size_t stepsShown = 12;
+constexpr std::string_view screenMark = "# on ";
+
+struct Plan {
+    Count seed = 1;
+    Count steps = 10'000;
+    Count jobs = std::thread::hardware_concurrency();
+    bool isMangling = false;
+};
+
+std::optional<Plan> readPlan(std::deque<std::string> arguments) {
+    Plan plan;
+    const std::map<std::string, Count*> numbers = {
+        {"--seed", &plan.seed}, {"--steps", &plan.steps}, {"--jobs", &plan.jobs}};
+    for (; !arguments.empty(); arguments.pop_front()) {
+        if (arguments[0] == "--mangle") {
+            plan.isMangling = true;
+            continue;
+        }
+        const auto value = text::toWhole(arguments.size() > 1 ? arguments[1] : "");
+        if (!numbers.contains(arguments[0]) || value.value_or(0) < 1) return std::nullopt;
+        *numbers.at(arguments[0]) = *value;
+        arguments.pop_front();
+    }
+    return plan;
+}
+
+/// The journal is flushed line by line, since the process may not live to close it.
+int playSeed(Count seed, Count steps, bool isMangling, const std::string& journalFile) try {
+    std::ofstream journal(journalFile);
+    Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
+                   .isMangling = isMangling,
+                   .journal = [&journal](const std::string& step) { journal << step << std::endl; }});
+    for (std::string screen; steps > 0; --steps) {
+        alarm(longestStepSeconds);
+        monkey.step();
+        if (screen != monkey.screen()) journal << screenMark << (screen = monkey.screen()) << std::endl;
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return EXIT_FAILURE;
+}
+
+class Tally {
+public:
+    void add(Count seed, int status, const std::string& journalFile) {
+        std::deque<std::string> lastSteps;
+        std::ifstream journal(journalFile);
+        for (std::string line; std::getline(journal, line);) {
+            if (line.starts_with(screenMark)) {
+                if (line != screenMark) screens.insert(line.substr(screenMark.size()));
+            } else {
+                ++steps;
+            }
+            lastSteps.push_back(line);
+            if (lastSteps.size() > stepsShown) lastSteps.pop_front();
+        }
+        if (status == 0) return;
+        ++failures;
+        const bool hasHung = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
+        std::cout << "seed " << seed << (hasHung ? " hung" : " failed") << " after:\n";
+        for (const std::string& step : lastSteps) std::cout << "    " << step << '\n';
+        std::cout.flush();
+    }
+
+    int report() const {
+        for (const std::string& screen : screens) std::cout << "reached " << screen << '\n';
+        std::cout << "steps " << steps << " screens " << screens.size() << " failures " << failures << '\n';
+        return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+private:
+    Count steps = 0, failures = 0;
+    std::set<std::string> screens;
+};
+
+int run(const Plan& plan) {
+    const TemporaryFolder journals;
+    const auto journalOf = [&journals](Count seed) { return text::cat(journals.path, "/", seed); };
+    std::map<pid_t, Count> running;
+    Tally tally;
+    for (Count seed = plan.seed, left = plan.steps; left > 0 || !running.empty();) {
+        if (left > 0 && std::ssize(running) < plan.jobs) {
+            const pid_t child = fork();
+            if (child == 0) std::exit(playSeed(seed, std::min(left, stepsPerSeed), plan.isMangling, journalOf(seed)));
+            running[child] = seed++;
+            left -= stepsPerSeed;
+        } else {
+            int status = 0;
+            const Count ended = running.extract(wait(&status)).mapped();
+            tally.add(ended, status, journalOf(ended));
+        }
+    }
+    return tally.report();
+}
+
+}
+
+int main(int argumentCount, char** arguments) {
+    const auto plan = readPlan({arguments + 1, arguments + argumentCount});
+    if (!plan) {
+        std::cerr << "usage: court-monkey [--seed N] [--steps N] [--jobs N] [--mangle]\n";
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return run(*plan);
+}
