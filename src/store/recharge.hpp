@@ -26,6 +26,9 @@ struct RechargeInfo {
 };
 inline RechargeInfo& tRechargeInfo() { return section<RechargeInfo>(); }
 
+/// The real-name registration as buying sees it: 1 verified, 2 submitted, anything else still to be made.
+inline int& authentic() { return field<int, authentic>(1); }
+
 /// The gold amounts of the recharge tiers whose doubled first purchase is spent.
 inline std::vector<Count>& doubleList() { return field<std::vector<Count>, doubleList>(); }
 

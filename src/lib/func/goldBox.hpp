@@ -22,7 +22,7 @@ private:
     void addBadge();
     void addBox();
     void addWideBox();
-    void addRow(const std::string& iconPath, double size, const std::string& color, const std::string& plusPath);
+    bool isPlusBehindAmount() const { return style == Style::banner || style == Style::box; }
     void recharge() const;
 
     Style style;

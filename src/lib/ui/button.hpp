@@ -86,4 +86,7 @@ private:
 /// Empty without a `defaultFile`.
 Widget<Button> newButton(Group parent, const ButtonOptions& options);
 
+/// Puts a face into the group: its object, or else a new picture of its path. Empty when it has neither.
+Object addFace(Group group, const myWidget::Face& face);
+
 }

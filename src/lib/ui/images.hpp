@@ -7,7 +7,7 @@
 namespace ui {
 
 /// It stands on the stage when the parent is gone.
-inline Group newGroup(Group parent = {}) { return display::newGroup(parent); }
+using display::newGroup;
 
 struct ImageOptions {
     std::string path{};

@@ -33,4 +33,12 @@ GlobalTip showGlobalTip(const GlobalTipOptions& options = {});
 bool isUseDebugTool();
 void initDebugTool();
 
+struct VipChange {
+    int preVip = 0;
+    int curVip = 0;
+};
+
+/// Adds to the recharge total, and raises the VIP level to the highest that the total reaches.
+VipChange addVipExpAndUpdateVipLv(Count addExp = 0, bool doNotShowUpgradeView = false);
+
 }
