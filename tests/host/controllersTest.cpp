@@ -46,13 +46,12 @@ TEST(FunctionUnlock, TriesAtALockedFeatureShareOneRequestForFreshData) {
 
 TEST(Gifts, ShowOneAfterTheOther) {
     Client game = Client::inMainCity();
-    pushGiftController::trigerPushGift(*Json::parse(R"([{"reuseId":2,"awardList":[[2,1,0,5]]},{"reuseId":3}])"));
+    pushGiftController::trigerPushGift(*Json::parse(R"([{"reuseId":2},{"reuseId":3}])"));
     EXPECT_FALSE(game.sees("¥68"));
     game.wait(1000);
     game.tap("¥30");
     game.expect("¥68");
 
-    kingBadgeController::createGetBadgeGiftBox(
-        *Json::parse(R"([{"year":2025,"seasonIndex":2,"awards":[[1,4,0,50]]}])"));
+    kingBadgeController::createGetBadgeGiftBox(*Json::parse(R"([{"year":2025,"seasonIndex":2}])"));
     game.expect("2025年第2赛季徽章礼包");
 }

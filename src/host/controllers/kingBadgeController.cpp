@@ -28,7 +28,7 @@ void createGetBadgeGiftBox(const Json& giftInfos) { showGiftsFrom(giftInfos, 1);
 
 Group createBadgeIconWithName(const BadgeIconOptions& options) {
     const Group badge = display::newGroup();
-    const Image icon = imgMod::newImageRect(badge, "assets/unpack/icon/kingsBadge/badge.png", iconSize, iconSize);
+    const Image icon = imgMod::newImageRect(badge, "assets/unpack/icon/medal/kings_badge.png", iconSize, iconSize);
     uiMod::newText(badge, {.text = nameOf(options.badgeData), .size = 24}).at(0, iconSize / 2 + 20);
     if (options.isShowDesc) {
         uiMod::newText(badge, {.text = description, .size = 20, .color = "newColor4"}).at(0, iconSize / 2 + 50);
