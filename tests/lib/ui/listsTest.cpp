@@ -1,0 +1,140 @@
+#include "lib/ui/lists.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/text.hpp"
+#include "engine/display/display.hpp"
+#include "host/kit/skin/skin.hpp"
+#include "lib/func/bubble.hpp"
+#include "support/phone.hpp"
+
+namespace {
+
+class Lists : public testing::Test {
+protected:
+    Lists() { skin::install(); }
+
+    static Object row(int index, double height = 100) {
+        const Group group = display::newGroup();
+        display::newRect(group, {0, 0, 650, height}).setFillColor(Color::gray(0.25));
+        display::newText(group, text::cat("第", index, "行"), 28).at(325, height / 2);
+        return group;
+    }
+
+    static ui::ListOptions listOf(int rows) {
+        return {.left = 50, .top = 200, .width = 650, .height = 600, .totalMember = rows, .drawViewG = [](int index) {
+                    return row(index);
+                }};
+    }
+
+    Phone phone;
+};
+
+TEST_F(Lists, RowsComeInBatchesAndTheFinishIsHeardEvenAfterRemoval) {
+    struct Case {
+        int rows;
+        Millis finish;
+    };
+    for (const auto [rows, finish] : {Case{20, 150}, Case{12, 100}, Case{0, 0}}) {
+        for (const bool isRemoved : {false, true}) {
+            std::optional<Millis> finishedAfter;
+            auto options = listOf(rows);
+            options.delayRow = 5;
+            options.delayFinishListener = [&, start = clocks::uptime()] { finishedAfter = clocks::uptime() - start; };
+            const auto list = ui::drawScrollList(options);
+            EXPECT_EQ(std::ssize(list->tItems), std::min(rows, 6));
+            if (isRemoved) list.remove();
+
+            phone.wait(300);
+            EXPECT_NEAR(finishedAfter.value_or(-100), finish, 1);
+            EXPECT_TRUE(isRemoved || std::ssize(list->tItems) == rows);
+        }
+    }
+}
+
+TEST_F(Lists, RowsStackByTheirHeightsAndCanBeStackedAgain) {
+    auto options = listOf(3);
+    options.drawViewG = [](int index) { return row(index, std::array{100, 50, 80}[index - 1]); };
+    const auto list = ui::drawScrollList(options);
+    EXPECT_EQ(list->tItems[3].y(), 180);
+    EXPECT_EQ(list->getScrollViewHeight(), 275);
+
+    display::newRect(list->tItems[2].as<Group>(), {0, 0, 10, 150});
+    list->resetScrollPos(2);
+    EXPECT_EQ(list->tItems[3].y(), 280);
+
+    const auto plain =
+        ui::createScrollView({.width = 650, .height = 200, .totalMember = 3, .createItem = options.drawViewG});
+    EXPECT_EQ(plain->scrollLimit().y, -90);
+}
+
+TEST_F(Lists, AnEmptyListSaysSoOnlyWhenAsked) {
+    auto options = listOf(0);
+    ui::drawScrollList(options);
+    EXPECT_FALSE(phone.sees("圣上"));
+
+    options.isMsg = true;
+    ui::drawScrollList(options).remove();
+    EXPECT_FALSE(phone.sees("圣上"));
+    ui::drawScrollList(options);
+    phone.expect("圣上，暂无相关内容");
+
+    options.isMsg = "暂无宴会";
+    ui::drawTableList(options);
+    phone.expect("圣上，暂无宴会");
+}
+
+TEST_F(Lists, ATableTakesRowHeightsOneByOneAndClosesTheBubbleWhenItMoves) {
+    auto options = listOf(50);
+    options.rowHeight = 110;
+    options.resetRowHeight = [](int index) { return index == 1 ? std::optional(300.0) : std::nullopt; };
+    const auto table = ui::drawTableList(options);
+    EXPECT_EQ(table->list->getRowAtIndex(3).y(), 410);
+    EXPECT_FALSE(phone.sees("第7行"));
+
+    const Object bubble = display::newGroup();
+    func::setBubble(bubble);
+    phone.drag({375, 750}, {375, 300});
+    EXPECT_TRUE(phone.sees("第7行"));
+    EXPECT_FALSE(bubble);
+}
+
+TEST_F(Lists, APagedListGrowsUntilThereIsNoMore) {
+    Ref<ui::PagedList> list;
+    std::vector pages{0, 2};
+    list = ui::newDivisionScrollView({.scrollViewParams = listOf(2), .toastTapListener = [&] {
+                                          list->addNotice({.addItemNum = pages.back()});
+                                          pages.pop_back();
+                                      }});
+    phone.tap("加载更多");
+    EXPECT_GT(phone.locate("加载更多").top(), phone.locate("第4行").bottom());
+    EXPECT_NEAR(phone.locate("加载更多").center().x, 375, 1);
+
+    phone.tap("加载更多");
+    phone.expect("暂无更多信息");
+    EXPECT_FALSE(phone.sees("加载更多"));
+}
+
+TEST_F(Lists, ArrowsPointToWhatIsOutOfSight) {
+    int events = 0;
+    const auto strip = ui::createScrollViewWithArrow(
+        {.tScrParams = {.x = 375, .y = 300, .width = 680, .height = 100, .verticalScrollDisabled = true},
+         .scrollViewListener = [&] { ++events; },
+         .scrollViewCursorParams = ui::ArrowOptions{.isHorizontal = true}});
+    const auto arrows = [&] { return std::pair(strip->imgCursor1.isVisible(), strip->imgCursor2.isVisible()); };
+    display::newRect(strip->scrollView->getView(), {0, 0, 1000, 100});
+    EXPECT_EQ(strip->imgCursor2.position(), (Point{729, 300}));
+    EXPECT_EQ(arrows(), std::pair(false, false));
+
+    strip->afterAddCreateFunc();
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    strip->scrollView->scrollToPosition({.x = -100});
+    EXPECT_EQ(arrows(), std::pair(true, true));
+
+    phone.drag({700, 300}, {100, 300});
+    phone.wait(1000);
+    EXPECT_EQ(arrows(), std::pair(true, false));
+    EXPECT_GT(events, 0);
+}
+
+}
