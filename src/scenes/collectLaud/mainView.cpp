@@ -33,7 +33,8 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
     imgMod::newImage(root, "assets/unpack/box/box_line.png").at(screenMW(), posterBottom);
     imgMod::newImage(root, "assets/unpack/box_new/top_board.png").anchor(0.5, 0).at(screenMW(), EX_T());
     content = display::newGroup(root);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
         .at(screenW() - 50, EX_T() + 50);
 }
 
@@ -57,8 +58,8 @@ void MainView::addTip(const EnterData& data) {
     myWidget::newButton(content, {.defaultFile = art + "btn_refresh.png", .onRelease = [this] { refresh(); }})
         .anchor(0, 0.5)
         .at(tipLeft, y);
-    myWidget::newButton(content, {.defaultFile = art + "btn_go.png",
-                                  .onRelease = [url = data.activityUrl] { native::openURL(url); }})
+    myWidget::newButton(
+        content, {.defaultFile = art + "btn_go.png", .onRelease = [url = data.activityUrl] { native::openURL(url); }})
         .anchor(0, 0.5)
         .at(tipLeft, y + 80);
 }
@@ -70,7 +71,7 @@ void MainView::addTierList(const EnterData& data) {
     ui::drawScrollList({.parent = content,
                         .x = screenMW(),
                         .top = posterBottom + listMargin,
-                        .width = screenW(),
+                        .width = TierCard::width,
                         .height = screenH() - posterBottom - listMargin,
                         .totalMember = static_cast<int>(data.itemList.size()),
                         .addY = 5,

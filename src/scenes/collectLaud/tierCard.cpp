@@ -9,7 +9,7 @@
 namespace collectLaud {
 namespace {
 
-constexpr double cardWidth = 675, oneRowHeight = 191;
+constexpr double oneRowHeight = 191;
 constexpr int iconsInRow = 4;
 constexpr double iconPitch = 100;
 constexpr Point firstIcon{76, 124};
@@ -27,24 +27,27 @@ TierCard::TierCard(Group parent, Delegate<Action> delegate, Tier shown)
     const double height = cardHeight(tier.awards.size());
     ui::newSprite9Image({.group = root,
                          .path = "assets/unpack/box_draw/minister_list_box.png",
-                         .width = cardWidth,
+                         .width = width,
                          .height = height,
                          .anchorX = 0,
                          .anchorY = 0});
     uiMod::newText(root, {text::cat("点赞人数：", tier.aimLaud), 28}).anchor(0, 0.5).at(34, 36);
-    imgMod::newImage(root, "assets/unpack/other_new/divide_line.png").at(cardWidth / 2, 66);
+    imgMod::newImage(root, "assets/unpack/other_new/divide_line.png").at(width / 2, 66);
     addAwards();
 
     const Point claimPlace{claimX, firstIcon.y + (height - oneRowHeight) / 2};
-    button = myWidget::newButton(root, {.normal = 17, .label = {"领  取"}, .onRelease = [this] { claim(); }}).at(claimPlace);
+    button =
+        myWidget::newButton(root, {.normal = 17, .label = {"领  取"}, .onRelease = [this] { claim(); }}).at(claimPlace);
     stamp = imgMod::newImage(root, "assets/unpack/stamp/geted.png").at(claimPlace);
 }
 
 void TierCard::addAwards() {
     std::vector<Object> icons;
-    for (const AwardTuple& award : tier.awards) icons.push_back(headMod::newAwardItem(root, {.award = award, .width = 82}));
+    for (const AwardTuple& award : tier.awards)
+        icons.push_back(headMod::newAwardItem(root, {.award = award, .width = 82}));
     uiMod::gridLayout(
-        icons, {.numOfLine = iconsInRow, .x = firstIcon.x, .y = firstIcon.y, .xPadding = iconPitch, .yPadding = iconPitch});
+        icons,
+        {.numOfLine = iconsInRow, .x = firstIcon.x, .y = firstIcon.y, .xPadding = iconPitch, .yPadding = iconPitch});
 }
 
 void TierCard::showClaimState(Count curLaud) {
@@ -55,10 +58,10 @@ void TierCard::showClaimState(Count curLaud) {
 
 void TierCard::claim() {
     callAction(&Action::getAward, tier.index, guard([this](const Awards& awards) {
-                   tier.state = TierState::claimed;
-                   showClaimState(tier.aimLaud);
-                   gameUiMod::createCongratulationView({.tAward = awards});
-               }));
+        tier.state = TierState::claimed;
+        showClaimState(tier.aimLaud);
+        gameUiMod::createCongratulationView({.tAward = awards});
+    }));
 }
 
 }

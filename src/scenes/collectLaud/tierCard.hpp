@@ -10,6 +10,8 @@ namespace collectLaud {
 
 class TierCard : public ActivityView<Action> {
 public:
+    static constexpr double width = 675;
+
     TierCard(Group parent, Delegate<Action> delegate, Tier shown);
 
     /// The count alone decides whether an unclaimed tier can be claimed, whatever state the server sent.
