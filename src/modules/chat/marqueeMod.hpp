@@ -7,5 +7,7 @@ namespace marqueeMod {
 
 /// Queues notices and starts the bar. A notice is a list of segments, each {imgPath} or [text, colour, font size].
 void addNoticeData(const Json& notices, double y = 100);
+/// Removes the bar at once, and drops the waiting notices unless `isNotCleanData`.
+void cleanNotice(bool isNotCleanData = false);
 
 }

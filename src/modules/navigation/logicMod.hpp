@@ -1,7 +1,12 @@
 // Small rules over the data store. The feature switches are the lowest layer: every gate is built on them.
+//
+// The rest of `logicMod` lies beside this header, a theme each: redDots, chatGuards, gates, activityWindows, purchase
+// and accountRules.
 #pragma once
 
 #include <string_view>
+
+#include "engine/core/basics.hpp"
 
 namespace logicMod {
 
@@ -9,14 +14,21 @@ namespace logicMod {
 int getKgState(std::string_view key);
 /// Whether the switch is exactly 1.
 bool isKgOn(std::string_view key);
+/// For the few rules that tell a switch that was never sent from one that is 0.
+std::optional<int> getStoredKgState(std::string_view key);
 
 /// A switch that this version of the client sets for itself; 0 when there is none.
 int getVersionKgState(std::string_view key);
 
-/// What the mental hall adds to the books of a star level (from 2), as a fraction.
-double booksUpgradeEffect(int star);
-
 /// The highest VIP level.
 constexpr int getVIPMax() { return 21; }
+
+// ---- Skill books, whose stars count from 2
+
+/// What the mental hall adds to the books of a star level, as a fraction.
+double booksUpgradeEffect(int star);
+double getBookStarBaseAtt(int star);
+/// How many the player owns.
+Count getBookNumWithStar(int star);
 
 }  // namespace logicMod
