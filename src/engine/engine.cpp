@@ -9,7 +9,7 @@
 
 Engine::Engine(Environment surroundings) {
     moduleStates::shutDown();
-    if (surroundings.resourceFolder.empty()) surroundings.resourceFolder = dataModules::installFolder() + "/assets";
+    if (surroundings.resourceFolder.empty()) surroundings.resourceFolder = dataModules::installFolder();
     if (surroundings.clock) clocks::use(surroundings.clock);
     if (surroundings.seed) rng::seed(*surroundings.seed);
     environment() = std::move(surroundings);

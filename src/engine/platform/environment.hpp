@@ -32,7 +32,7 @@ struct Environment {
     std::shared_ptr<HttpTransport> http;
     std::shared_ptr<TcpTransport> tcp;
     std::string documentsFolder;
-    std::string resourceFolder;  ///< holds the real art, if any; empty: `assets/` of the installation
+    std::string resourceFolder;  ///< holds `assets/` with the real art, if any; empty: the installation
     Device device;
     Json settings;  ///< the user's, laid over `data/settings/client.json`
 };

@@ -68,7 +68,7 @@ Group createDropDecorationGroup(Group parent, const std::string& leafPath, int c
     for (int index = 0; index < count; ++index) {
         const Image leaf = imgMod::newImage(shower, leafPath, scatter(index, strideAcross) * screenW(), -margin);
         tween::to(leaf, {.time = fallTime * (0.8 + 0.5 * scatter(index, strideDown)),
-                         .delay = fallTime * index / count,
+                         .delay = fallTime / 2 * index / count,
                          .y = screenH() + margin,
                          .rotation = index % 2 == 0 ? 300 : -300,
                          .iterations = tween::endless});

@@ -5,6 +5,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/moduleState.hpp"
+#include "engine/platform/folders.hpp"
 
 namespace {
 
@@ -15,6 +16,14 @@ ModuleState<Descriptors> descriptors{"host.kit.sheets", Until::restart};
 std::string folderPath(SheetInfo::Folder folder) {
     if (folder == SheetInfo::Folder::scene) return "sheets/";
     return folder == SheetInfo::Folder::sprite ? "sheets/sprite/" : "sheets/other/";
+}
+
+/// A data module, or else a file that came with the art.
+Json readDescriptor(const std::string& module) {
+    if (dataModules::isShipped(module)) return dataModule(module);
+    const auto file = folders::pathForFile(module + ".json", Directory::resource);
+    const auto content = file ? files::read(*file) : std::nullopt;
+    return Json::parse(content.value_or("")).value_or(Json());
 }
 
 display::Frame readFrame(const Json& row) {
@@ -75,7 +84,8 @@ SheetInfo::SheetInfo(Folder folder, const std::string& atlas, const Json& descri
 const SheetInfo* SheetInfo::find(Folder folder, const std::string& atlas) {
     const auto [place, isNew] = descriptors->try_emplace("assets2/" + folderPath(folder) + atlas);
     auto& [module, info] = *place;
-    if (isNew && dataModule(module).exists()) info.emplace(folder, atlas, dataModule(module));
+    if (const Json descriptor = isNew ? readDescriptor(module) : Json(); descriptor.exists())
+        info.emplace(folder, atlas, descriptor);
     return info ? &*info : nullptr;
 }
 

@@ -9,7 +9,7 @@
 /// Positions count from 1.
 class SheetInfo {
 public:
-    /// Which of the folders under `data/assets2/sheets/` holds the descriptor. The texture lies in the same folder
+    /// Which of the folders under `assets2/sheets/` holds the descriptor. The texture lies in the same folder
     /// under `assets/sheets/`.
     enum class Folder { scene, sprite, other };
 

@@ -32,7 +32,7 @@ Text createAreaTypeText(Group parent, const AreaTextOptions& options) {
 Group createHonorTrophy(Group parent, const TrophyOptions& options) {
     constexpr int firstShimmeringLevel = 4;
     const Group trophy = display::newGroup(parent);
-    if (!options.isNoTreasure) imgMod::newKitImage(trophy, "pedestal").at(0, 62);
+    if (!options.isNoTreasure) imgMod::newKitImage(trophy, "pedestal").at(0, 56);
     const Image cup =
         imgMod::newImage(trophy, text::format("assets/unpack/icon/trophy/{}_{}.png", options.rankType, options.lv));
     const Json& row = placement::table("honorTrophyCfg")["treasureTrophyCfg"].nth(options.rankType).nth(options.lv);

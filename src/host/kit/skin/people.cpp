@@ -23,13 +23,19 @@ Role roleOf(const Look& look) {
     return look.variant.empty() && look.chance(3) < 0.35 ? Role::general : Role::official;
 }
 
+/// Only ladies wear rose.
+Hue robeHue(const Look& look) {
+    const Hue hue = look.ownHue();
+    return !look.hue && roleOf(look) != Role::lady && hue.base == hues::rose.base ? hues::blue : hue;
+}
+
 void paintRobe(const Canvas& canvas, Role role, const Hue& hue) {
     const bool isSlim = role == Role::lady || role == Role::child;
     const Path gown = Path(isSlim ? "M0 36 L14 36 Q40 44 42 70 L34 140 Q44 250 76 324 Q40 336 0 333"
                                   : "M0 34 L16 34 Q54 44 58 72 L52 150 Q58 250 76 324 Q40 336 0 333")
                           .symmetric();
-    const Path sleeves = Path(isSlim ? "M34 48 Q56 58 62 110 Q80 170 64 232 Q26 226 8 160 L6 128 Q30 124 32 100 Z"
-                                     : "M44 46 Q72 56 78 106 Q98 170 78 226 Q30 222 6 164 L4 124 Q36 122 42 98 Z")
+    const Path sleeves = Path(isSlim ? "M34 48 Q56 58 62 110 Q80 170 64 232 Q22 226 1 160 L0 126 L31 116 L33 84 Z"
+                                     : "M44 46 Q72 56 78 106 Q98 170 78 226 Q26 222 1 164 L0 124 L40 114 L43 80 Z")
                              .paired();
     canvas.fill(gown, Paint::down(30, hem, {hue.base.mixed(hue.light, 0.4), hue.base, hue.dark}));
     canvas.fill(Path("M0 150 L15 150 L23 318 L0 326").symmetric(), Paint::down(150, hem, {hue.dark, hue.base}));
@@ -38,12 +44,12 @@ void paintRobe(const Canvas& canvas, Role role, const Hue& hue) {
     canvas.fill(Path("M0 24 L11 24 L13 38 L0 56").symmetric(), complexion.mixed(hues::amber.base, 0.2));
     canvas.stroke("M-15 36 L2 60 M15 36 L-16 84", 7, hues::paper.light);
     canvas.stroke("M-21 38 L-3 64 M21 38 L-12 89", 4, gold.base);
-    canvas.fill(Path::rounded({-37, 104, 74, 15}, 3), role == Role::emperor ? hues::red.base : hue.dark);
-    canvas.fill(Path::circle({0, 111}, 7), gold.base);
+    canvas.fill(Path::rounded({-42, 98, 84, 14}, 3), role == Role::emperor ? hues::red.base : hue.dark);
+    canvas.fill(Path::circle({0, 105}, 7), gold.base);
     canvas.fill(sleeves,
                 Paint::down(46, 230, {hue.light.mixed(hue.base, 0.3), hue.base, hue.base.mixed(hue.dark, 0.4)}));
     canvas.stroke(sleeves, 1.5, hue.dark.withAlpha(0.6));
-    canvas.stroke(Path(isSlim ? "M6 130 L8 160 Q26 226 63 231" : "M4 126 L6 164 Q30 222 77 225").paired(), 5,
+    canvas.stroke(Path(isSlim ? "M1 128 L2 160 Q22 226 63 231" : "M1 126 L2 164 Q26 222 77 225").paired(), 5,
                   isSlim ? hues::paper.light : gold.base);
     if (role == Role::general) {
         const Path plates = Path("M26 38 Q70 36 84 88 Q60 98 42 82 Z").paired();
@@ -62,7 +68,8 @@ void paintFace(const Canvas& canvas, Role role, const Look& look) {
     canvas.stroke("M-3.5 19 Q0 22 3.5 19", role == Role::lady ? 3 : 1.6, hues::red.base);
     if (role == Role::lady || role == Role::child) return;
     const Color whiskers = role == Role::official && look.chance(5) < 0.3 ? hues::grey.light : hair;
-    if (look.chance(4) < 0.8) canvas.fill(Path("M1 13 Q10 12 16 23 Q8 17 1 16 Z").paired(), whiskers);
+    if (look.chance(4) < 0.8 || role == Role::emperor)
+        canvas.fill(Path("M1 13 Q10 12 16 23 Q8 17 1 16 Z").paired(), whiskers);
     if (look.chance(4) < 0.5) canvas.fill(Path("M0 26 L7 26 Q7 42 0 56").symmetric(), whiskers);
 }
 
@@ -110,7 +117,7 @@ void paintHeadwear(const Canvas& canvas, Role role, const Hue& hue, const Look& 
 
 void paintPerson(const Canvas& canvas, const Look& look) {
     const Role role = roleOf(look);
-    const Hue hue = look.ownHue();
+    const Hue hue = robeHue(look);
     if (role == Role::lady) canvas.fill(Path("M0 -20 L28 -14 Q38 40 30 70 L0 70").symmetric(), hair);
     paintRobe(canvas, role, hue);
     paintFace(canvas, role, look);
@@ -131,7 +138,7 @@ void paintFigure(const Canvas& canvas, const Look& look) {
 }
 
 void paintPortrait(const Canvas& canvas, const Look& look) {
-    const Hue hue = look.ownHue();
+    const Hue hue = robeHue(look);
     const Color ground = hues::paper.base.mixed(hue.light, 0.35);
     canvas.fill(Path::rect(look.box()),
                 Paint::radial(look.box().grown(look.shortSide() * 0.3), {ground, ground.mixed(hue.dark, 0.7)}));

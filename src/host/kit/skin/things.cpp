@@ -154,7 +154,7 @@ void paintThing(const Canvas& canvas, const Look& look) {
     const auto thing = std::ranges::find(things, look.variant, &Thing::name);
     if (thing == std::end(things)) return paintIcon(canvas, look);
     const Canvas square = look.square(canvas);
-    thing->paint(square, look.hue.value_or(thing->hue));
+    thing->paint(square.at({}, look.shortSide() > 60 ? 0.88 : 1), look.hue.value_or(thing->hue));
     square.write(look.caption, {0, 34}, goldLetters(24, 96));
 }
 

@@ -1,0 +1,220 @@
+// Shows every picture kind and every member of the kit, for `./dev tour`.
+#include <gtest/gtest.h>
+
+#include "engine/core/text.hpp"
+#include "host/kit/dialogMod.hpp"
+#include "host/kit/effectMod.hpp"
+#include "host/kit/gameUiMod.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/spineMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "host/kit/tabPanel.hpp"
+#include "host/kitPhone.hpp"
+#include "launch/screen.hpp"
+
+namespace {
+
+using popupMod::Buttons;
+
+const Awards awards{{1, 4, 0, 50}, {1, 1, 0, 1234567}, {1, 2, 0, 8000}, {1, 3, 0, 300}, {2, 1, 0, 2}, {2, 3, 0, 1}};
+
+Environment screenOfHeight(int height) {
+    Environment surroundings;
+    surroundings.device.pixelHeight = height;
+    if (height > 1334) surroundings.device.insets = {.top = 60, .bottom = 40};
+    return surroundings;
+}
+
+class Gallery : public testing::TestWithParam<int> {
+protected:
+    Group newBoard(const std::string& title, const std::string& bgPath = {}) {
+        return gameUiMod::createNewBoardBgNew(page, {.sTitle = title, .bgPath = bgPath, .ruleIndex = 1})
+            ->content.setY(EX_T());
+    }
+
+    /// Stops at what has been built, and clears the screen for the next exhibit.
+    void lookAt(std::string_view text) {
+        phone.wait(500);
+        phone.expect(text);
+        page.removeChildren();
+        screen::removeMainGroups();
+    }
+
+    KitPhone phone{screenOfHeight(GetParam())};
+    Group page = display::newGroup().toBack();
+};
+
+TEST_P(Gallery, Pictures) {
+    for (const char* name :
+         {"player_info_bg", "hunting_bg2", "taihe_bg1", "desert_dungeon_main", "visit_ship_bg", "harem_bg"}) {
+        imgMod::newBackdrop(page, text::cat("assets/unpack/bg/", name, ".jpg"));
+        lookAt(name);
+    }
+    const Group sheet = display::newGroup(newBoard("图  样"));
+    for (const std::string& name : text::split(
+             "button/btn_rank button/btn_activity_shop_2 button/btn_achievement button/btn_back button/btn_challenge "
+             "button/btn_guide3 button/btn_sendflower button/btn_get button/skip stamp/geted text/comwin1 "
+             "box_new/rank_1 "
+             "icon/treasure/diamond icon/treasure/redbox_1 icon/treasure/dragon_coin icon/treasure/chess "
+             "icon/treasure/fairyland_ticket icon/treasure/2 icon/treasure/40 icon/treasure/dragon icon/medal/medal1 "
+             "icon/emoji/s_1 icon/emoji/s_2 icon/emoji/s_7 other_new/reward2 other_new/lock other_new/like "
+             "other_new/finger "
+             "other_new/arrow4 other_new/animation_cloud other_new/design_6 light/light16 num/count_down/3 "
+             "../scene/open_condition_1/popu_union ../scene/any/red_flag ../scene/any/grid1",
+             " ")) {
+        const std::string path = name.starts_with("../") ? name.substr(3) : "unpack/" + name;
+        const Image picture = imgMod::newImage(sheet, "assets/" + path + ".png");
+        EXPECT_TRUE(picture) << name;
+        uiMod::shrinkToFit(picture, {140, 130});
+    }
+    uiMod::gridLayout(sheet.children(), {.numOfLine = 5, .x = 85, .y = 190, .xPadding = 145, .yPadding = 145});
+    lookAt("图  样");
+}
+
+TEST_P(Gallery, Controls) {
+    const Group board = newBoard("部  件");
+    auto addRow = [&, y = 70.0](double height, const std::vector<Object>& objects) mutable {
+        uiMod::layout(objects, {.align = "center", .x = screenMW(), .y = y += height, .padding = 20});
+    };
+    const auto marked = myWidget::newButton(board, {.label = {"领  取"}});
+    marked->setRoundNum(true, 3);
+    addRow(90, {marked,
+                myWidget::newButton(board,
+                                    {.normal = 18, .label = {"一键领取"}, .iconPath = uiMod::getDiamondAssetsPath()}),
+                myWidget::newButton(board, {.label = {"未达成"}, .isGray = true})});
+    addRow(86, {gameUiMod::createTitleWithBox(board, {.label = {"资  质"}}),
+                gameUiMod::createTitleWithBox(board, {2, {"宝物信息"}, 300})});
+    addRow(66, {gameUiMod::createTitleWithLine(board, {.label = {"第1~3名"}})});
+    addRow(70, {gameUiMod::createCheckBox(board, {.isSelected = true, .label = {"不再提示"}}),
+                gameUiMod::createCheckBox(board, {.style = 2, .label = {"批量购买"}}), headMod::newVIPIcon(board, 12),
+                headMod::newTitleIcon(board, 1)});
+    const auto slider = gameUiMod::createValueSlider(board, {.range = {.max = 10}});
+    slider->setValue(4);
+    addRow(76, {slider, gameUiMod::createInputBox(board, 1, 200)});
+    addRow(66, {gameUiMod::createProgressBarNew(board, {.curValue = 0.6, .label = {"60/100"}}),
+                gameUiMod::createProgressBarNew(board, {.color = "red", .curValue = 1})});
+    addRow(66, {gameUiMod::createCommonResourceBar(board),
+                gameUiMod::createResourceBar(board, {gameUiMod::Currency::gold, false, [] {}})});
+    addRow(66, {uiMod::createNumImage(board, {"+1280", "green1"}), uiMod::createNumImage(board, {"3d45wy"}),
+                uiMod::createNumImage(board, {"-96", "red2"}), gameUiMod::createDrillGroundSeasonLevel(board, 3, 2)});
+    addRow(44, {uiMod::createLine(board, {.normal = 7, .width = 320}), uiMod::createPointLine(board, 320)});
+    addRow(60, {uiMod::createPromptBar(board, {.label = {"圣上乖，请跟着指引走!"}})});
+    addRow(130, {uiMod::richText(board,
+                                 {{"是否花费"},
+                                  {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
+                                  {"500", 32, "newColor2"},
+                                  {"元宝，购买一份厚礼？此事关乎社稷，还请圣上三思。"},
+                                  {.content = "查看详情", .color = "newColor7", .isUnderLine = true}},
+                                 {.width = 360}),
+                 gameUiMod::createBubbleBox(board, {.label = {"客官需要点啥？随便看~"}, .width = 240}),
+                 uiMod::verticalText(board, {"宜出行"})});
+    addRow(160, {headMod::newAwardGrid(board, awards, {.item = {.isShowName = true}, .numOfLine = 6})});
+    addRow(150, {gameUiMod::createHonorTrophy(board, {.lv = 5}), spriteMod::createSprite(board, {"loading"}).play(),
+                 spriteMod::createSprite(board, {.sprName = "dice", .time = 200, .strIndex = "four"}).play(),
+                 spriteMod::createSprite(board, {"update_star"}).play(),
+                 spineMod::create(board, {"shine"}).play().setScale(0.4)});
+    lookAt("部  件");
+}
+
+TEST_P(Gallery, Faces) {
+    const Group board = newBoard("人  物", "assets/unpack/bg/taihe_bg1.jpg");
+    uiMod::layout({headMod::createRoleHeadWithBox(board, {}), headMod::createRoleHeadWithBox(board, {2003, 5}),
+                   headMod::newMinisterSquareHead(board, {1}), headMod::newMinisterCircleHead(board, {4}),
+                   headMod::newPrinceHead(board, 1, 1, 120, 120)},
+                  {.align = "center", .x = screenMW(), .y = 190, .padding = 14});
+    headMod::createRoleWholeBody_role_half(board, {.scale = 0.6}).at(130, 520);
+    headMod::createRoleWholeBody_role_half(board, {.headId = 2001, .scale = 0.6}).at(375, 520);
+    headMod::createMinisterWholeBody(board, {.ministerId = 3, .scale = 0.6}).at(620, 520);
+    headMod::newMinisterHalfWithName(board, {.ministerId = 2, .scale = 0.7}).at(150, 1000);
+    headMod::newBeautyCard(board, {5, "杨玉环"}).at(400, 1000);
+    headMod::createCrossWholeRunHead(board, {1, "承天大帝", "1003"}).at(635, 1000);
+    lookAt("人  物");
+
+    newBoard("", "assets/unpack/bg/player_info_bg.jpg");
+    dialogMod::createDialogView_new({.dialog = {{{dialogMod::Speaker::minister, 4, 2},
+                                                 "启禀圣上，边关急报，敌军已至城下，请圣上早做定夺！",
+                                                 {"御驾亲征", "从长计议"}}}});
+    lookAt("御驾亲征");
+}
+
+TEST_P(Gallery, Boards) {
+    const auto panel = tabPanel::createTabPanelNew(page, {.board = {.sTitle = "棋局奖励",
+                                                                    .bgPath = "assets/unpack/bg/lottery_bg.jpg",
+                                                                    .isBlackRoundRect = true,
+                                                                    .isLongBottom = true,
+                                                                    .ruleIndex = 1,
+                                                                    .rankListener = [] {}},
+                                                          .tabCfg = {"个人奖励", "全服奖励", "排名奖励"}});
+    const std::string picture = "assets/unpack/icon/treasure/chess.png";
+    const Awards few(awards.begin(), awards.begin() + 3);
+    panel->tabPanelGroup->addCreateFunc(1, [&](Group tab) {
+        gameUiMod::createAchieveScrollView(tab, {panel->area,
+                                                 {{"累计投掷", "累计投掷%d次", picture, {}, 12, {{10, few}, {20, few}}},
+                                                  {"棋局等级", "达到%d级", picture, {}, 1, {{3, awards}}},
+                                                  {"走到宝箱", "走到%d次", picture, {}, 5, {{5, few, true}}}}});
+    });
+    panel->tabPanelGroup->showTabContent(1);
+    panel->tabPanelGroup->setRoundNum(3, true);
+    lookAt("累计投掷10次");
+
+    const auto board = gameUiMod::createNewFestivalBg(
+        page, {.style = 1, .titleImage = "title", .bgPath = "assets/unpack/bg/harem_bg.jpg"});
+    gameUiMod::createRankRewardView(board->content, {board->area, {{1, 1, awards}, {2, 10, few, {{"另赠称号"}}}}});
+    gameUiMod::createBillboard(board, {.planText = "前方暂无战事"});
+    lookAt("第2~10名");
+}
+
+TEST_P(Gallery, Dialogs) {
+    const std::pair<const char*, Fn<void()>> exhibits[] = {
+        {"断交",
+         [] {
+             popupMod::createPromptBox({.label = {"提  示"},
+                                        .container = {"圣上是否确定与该友邦断交？"},
+                                        .buttonType = Buttons::confirmAndCancel});
+         }},
+        {"加速?", [] { popupMod::createCostGoldBox({.sContent = "加速?", .needGold = 20}); }},
+        {"言语辱骂", [] { popupMod::createReportBox({.name = "承天大帝"}); }},
+        {"参与区服",
+         [] {
+             popupMod::createJoinAreaBox({.tAreaList = {1, 2, 3, 4, 5}, .isShowAreaRank = true});
+         }},
+        {"下一页", [] { popupMod::createTutorialView({.key = "unionDrill"}); }},
+        {"规则说明", [] { gameUiMod::openRuleBook({}); }},
+        {"恭喜获得",
+         [] { gameUiMod::createCongratulationView({.label = {"活动期间每日进入可得"}, .tAward = awards}); }},
+        {"Lv.5", [] { gameUiMod::createLvUpBox({.preLv = 4, .curLv = 5, .tAward = {awards[0]}}); }},
+        {"喜得佳人", [] { gameUiMod::showNewBeautyEffect({.beautyId = 2}); }},
+        {"礼包预览", [] { gameUiMod::createGiftPreview("礼包预览", awards); }},
+        {"藏宝图", [] { headMod::createItemDetailBox(awards[4]); }},
+        {"赠送鲜花",
+         [] {
+             gameUiMod::handselFlower({.flowerList = {1, 2, 3}});
+         }},
+        {"西域女王",
+         [] {
+             gameUiMod::showFlowerEffect(
+                 {.myName = "承天大帝", .friendHeadMark = "2004", .friendName = "西域女王", .flowerId = 1});
+         }},
+        {"活动时间",
+         [] {
+             gameUiMod::createCommonActivityInitView(
+                 {.imgPath = "assets/scene/any/poster.jpg", .timeText = "正月初一至十五", .contentText = "普天同庆。"});
+         }},
+        {"前往征收",
+         [] {
+             gameUiMod::showGuideBox({}, {.label = {"圣上，国库空虚"}, .content = {{"前往征收"}}, .onRelease = [] {}});
+             gameUiMod::showPrompt({.label = {"元宝不足"}, .y = 1100});
+             effectMod::strength(effectMod::Trend::up, 900);
+         }},
+    };
+    for (const auto& [text, open] : exhibits) {
+        imgMod::newBackdrop(page, "assets/unpack/bg/player_info_bg.jpg");
+        open();
+        lookAt(text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentHeights, Gallery, testing::Values(1334, 1624));
+
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "host/kit/dialogMod.hpp"
+#include "host/kit/gameUiMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "host/kit/tabPanel.hpp"
+#include "host/kitPhone.hpp"
+#include "lib/func/events.hpp"
+#include "lib/ui/nineSlice.hpp"
+#include "modules/player/roleRtUtils.hpp"
+
+namespace {
+
+using popupMod::Buttons;
+
+TEST(Button, AGreyOneTakesNoTapsUnlessToldAndAFingerCanSlideOff) {
+    KitPhone phone;
+    int taps = 0;
+    const auto button = myWidget::newButton({}, {.label = {"领取"}, .onRelease = [&] { ++taps; }}).at(300, 300);
+    phone.tap("领取");
+    phone.drag({300, 300}, {300, 600});
+    button->setIsGray(true);
+    phone.tap({300, 300});
+    EXPECT_EQ(taps, 1);
+
+    button->setIsGray(true, true);
+    phone.tap({300, 300});
+    EXPECT_EQ(taps, 2);
+}
+
+TEST(PromptBox, StaysWhileItsListenerSaysFalseAndShieldsWhatLiesBelow) {
+    KitPhone phone;
+    std::string heard;
+    myWidget::newButton({}, {.onRelease = [&] { heard += "below "; }}).at(100, 100);
+    bool isDone = false;
+    const auto confirm = [&] { return heard += "ok ", std::exchange(isDone, true); };
+    const auto box = popupMod::createPromptBox(
+        {.buttonType = Buttons::confirmAndCancel, .okListener = confirm, .closeListener = [&] { heard += "close "; }});
+    phone.tap({100, 100});
+    phone.tap("确  定");
+    EXPECT_TRUE(box);
+    phone.tap("确  定");
+    EXPECT_FALSE(box);
+    EXPECT_EQ(heard, "ok ok ");
+}
+
+TEST(TabMenu, BuildsPagesLazilyAndKeepsThemUnlessItCleansUp) {
+    for (const auto& [isAutoClean, expected] : {std::pair{false, "12"}, {true, "121"}}) {
+        KitPhone phone;
+        std::string built;
+        const auto menu = tabPanel::createTabMenu(
+            {}, {.tabCfg = {"甲", "乙", "丙"}, .y = 200, .isAutoClean = isAutoClean, .canShowTab = [](int tab) {
+                     return tab != 3;
+                 }});
+        for (const int tab : {1, 2, 3})
+            menu->addCreateFunc(tab, [&built, tab](Group) { built += std::to_string(tab); });
+        menu->showTabContent(1);
+        for (const char* caption : {"乙", "丙", "甲"}) phone.tap(caption);
+        EXPECT_EQ(built, expected);
+        EXPECT_FALSE(menu->getTabContent(2).isShown());
+    }
+}
+
+TEST(RichText, WrapsWithinItsWidthAndBeginsNoLineWithAMark) {
+    KitPhone phone;
+    int taps = 0;
+    const Group text =
+        uiMod::richText({}, {{"一二三四五，六七"}, {.content = "详情", .onRelease = [&] { ++taps; }, .yPadding = 10}},
+                        {.width = 105, .size = 20})
+            .at(300, 300);
+    EXPECT_LE(text.width(), 105);
+    EXPECT_EQ(uiMod::getRichTextByIndex(text, 1).text(), "一二三四");
+    EXPECT_GT(phone.locate("详情").top(), phone.locate("五，六七").bottom() + 9);
+    phone.tap("详情");
+    EXPECT_EQ(taps, 1);
+
+    EXPECT_EQ(uiMod::richText({}, {{"太宽"}}, {.width = 5}).numChildren(), 2);
+}
+
+TEST(ValueSlider, KeepsToItsStepsAndItsEnds) {
+    KitPhone phone;
+    std::vector<Count> reported;
+    const auto slider =
+        gameUiMod::createValueSlider(
+            {}, {.range = {10, 35, 10}, .onValueChanged = [&](Count value) { reported.push_back(value); }})
+            .at(375, 300);
+    slider->setValue(-4);
+    phone.tap("kit/minus");
+    phone.tap("kit/plus");
+    phone.drag({350, 300}, {740, 300});
+    EXPECT_EQ(reported, (std::vector<Count>{10, 20, 30, 35}));
+}
+
+TEST(ResourceBar, FollowsTheGold) {
+    KitPhone phone;
+    gameUiMod::createCommonResourceBar({}).at(375, 300);
+    roleRtUtils::setGoldNum(4321);
+    func::dispatchEvent(events::goldNumChange);
+    EXPECT_TRUE(phone.sees("4321"));
+}
+
+TEST(Dialogue, WaitsForAnAnswerAndReportsOnlyAnEndThatThePlayerReached) {
+    KitPhone phone;
+    int ends = 0;
+    const dialogMod::DialogOptions options{.dialog = {{{}, "何事", {"快讲"}}, {{}, "退下"}},
+                                           .onClose = [&] { ++ends; }};
+    dialogMod::createDialogView_new(options)->close();
+    dialogMod::createDialogView_new(options);
+    phone.tap({20, 20});
+    phone.tap("快讲");
+    EXPECT_EQ(ends, 0);
+    phone.tap("退下");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(ChestPick, ReportsThreeDifferentChestsInTheOrderOfPicking) {
+    KitPhone phone;
+    std::vector<int> choice;
+    gameUiMod::showAwardBoxEffectView(
+        {.tAward = Awards(5, {1, 4, 0, 1}), .onComplete = [&](const auto& picked) { choice = picked; }});
+    phone.expect("挑选3个");
+    for (const double x : {635, 635, 115, 375, 245}) phone.tap({x, 667});
+    phone.wait(500);
+    EXPECT_EQ(choice, (std::vector{5, 1, 3}));
+}
+
+TEST(Sprite, ADieComesToRestOnItsFace) {
+    KitPhone phone;
+    bool hasStopped = false;
+    spriteMod::createSprite({}, {.sprName = "dice", .strIndex = "three", .onComplete = [&] { hasStopped = true; }})
+        .at(99, 99)
+        .play();
+    ASSERT_TRUE(phone.waitUntil([&] { return hasStopped; }));
+    EXPECT_EQ(phone.texts(), std::vector<std::string>{"3"});
+}
+
+TEST(NineSlice, NeverShrinksBelowItsBorders) {
+    KitPhone phone;
+    display::setStandInProvider([](const display::MissingPicture&) { return display::StandIn{{100, 60}}; });
+    const auto bare = ui::newSprite9Image("assets/box.png");
+    EXPECT_EQ(bare.size(), (Size{60, 36}));
+
+    const auto box = ui::newSprite9Image({.path = "assets/box.png", .width = 20, .x = 50, .anchorX = 0});
+    EXPECT_EQ(box.child(0).width(), 22);
+    EXPECT_EQ(box->mesh.width(), 60);
+    box->setSize(300, 80);
+    EXPECT_EQ(box.contentBounds(), (Rect{50, -41, 302, 82}));
+}
+
+}
