@@ -14,7 +14,6 @@
 #include "store/settings/harem.hpp"
 
 namespace func {
-namespace {
 
 Awards mergeAwards(const std::vector<LevelReached>& levels) {
     Awards merged;
@@ -30,8 +29,6 @@ Awards mergeAwards(const std::vector<LevelReached>& levels) {
         }
     }
     return merged;
-}
-
 }
 
 std::vector<LevelReached> readLevelsReached(const Json& awardList) {

@@ -10,6 +10,8 @@ struct LevelReached {
     Awards awards{};
 };
 std::vector<LevelReached> readLevelsReached(const Json& awardList);
+/// The awards of all the levels, the same goods added up, in the order of their first appearance.
+Awards mergeAwards(const std::vector<LevelReached>& levels);
 
 /// Raises the king's level to the last of the list, gives all the awards, and shows the level-up box.
 void kingLvAutoLevelUp(const std::vector<LevelReached>& awardList);

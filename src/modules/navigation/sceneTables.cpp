@@ -29,6 +29,7 @@ const SceneRow scenes[] = {
     {SCENE_LOOK, "scenes.lookfor.scene", "微服私访"},
     {SCENE_CIV, "scenes.map.civilizedScene", "文明丰碑"},
     {SCENE_ZOMBIE, "scenes.worldBoss.worldBoss_new", "僵尸军团/僵尸王"},
+    {SCENE_RECHARGE_NEW, "scenes.recharge.scene", "充值"},
     {SCENE_COLLECT_LAUD, "scenes.collectLaud.scene", "集赞"},
     {SCENE_MAIN_CITY, "scenes.mainCity.main.scene", "主城"},
 };
@@ -52,7 +53,11 @@ const SceneRow overlays[] = {
 };
 
 const std::map<int, Scene> tSceneIdTranslate = {
-{1, SCENE_MAIN_CITY}, {2, SCENE_THRONE}, {3, SCENE_STRENGTHRANK}, {4, SCENE_PRINCE}, {5, SCENE_HAREM}, {6, SCENE_HANLIN}, {7, SCENE_TREASURE}, {8, SCENE_HEAVEN}, {9, SCENE_SHOP}, {10, SCENE_MINISTERPK}, {12, SCENE_MARRIAGE}, {13, SCENE_UNION}, {14, SCENE_DRILLGROUND}, {15, SCENE_WORLDMINISTER}, {16, SCENE_LOOK}, {17, SCENE_CIV}, {18, SCENE_ZOMBIE}, {19, SCENE_FOREIGN}, {20, SCENE_CONQUER_OLD}, {21, SCENE_DILIGENCE}, 
+    {1, SCENE_MAIN_CITY},    {2, SCENE_THRONE},         {3, SCENE_STRENGTHRANK}, {4, SCENE_PRINCE},
+    {5, SCENE_HAREM},        {6, SCENE_HANLIN},         {7, SCENE_TREASURE},     {8, SCENE_HEAVEN},
+    {9, SCENE_SHOP},         {10, SCENE_MINISTERPK},    {12, SCENE_MARRIAGE},    {13, SCENE_UNION},
+    {14, SCENE_DRILLGROUND}, {15, SCENE_WORLDMINISTER}, {16, SCENE_LOOK},        {17, SCENE_CIV},
+    {18, SCENE_ZOMBIE},      {19, SCENE_FOREIGN},       {20, SCENE_CONQUER_OLD}, {21, SCENE_DILIGENCE},
 };
 
 }

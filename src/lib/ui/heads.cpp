@@ -1,0 +1,25 @@
+#include "lib/ui/heads.hpp"
+
+#include "lib/func/portraits.hpp"
+#include "modules/award/portraits.hpp"
+
+namespace ui {
+namespace {
+
+constexpr int firstCrownPrinceId = 1000;
+constexpr int lastCrownPrinceId = 9999;
+
+}
+
+Object newNoBgHead(Group parent, int id, std::optional<int> skinId) {
+    constexpr double size = 180;
+    if (id >= firstCrownPrinceId) return func::getCrownPrinceNoBGHead(parent, id, size);
+    return goodsAwardMod::createImgNonBg(parent, {AwardKind::minister, id, 0, 1}, {size, size}, 1, skinId);
+}
+
+Group drawMinisterHead(Group parent, int id, double size) {
+    const bool isCrownPrince = id >= firstCrownPrinceId && id <= lastCrownPrinceId;
+    return isCrownPrince ? func::getCrownPrinceHead(parent, id, size) : func::getCusMinisterHead(parent, id, size);
+}
+
+}
