@@ -9,13 +9,25 @@
 
 #include "engine/core/json.hpp"
 #include "lib/timelib/stamps.hpp"
+#include "store/award.hpp"
+#include "store/chatMessage.hpp"
 #include "store/section.hpp"
 
 namespace gConfigure {
 
 struct NewChat {
-    std::map<int, ServerStamp> shareCD;  ///< Reference kind -> when it may be shared again.
-    std::map<std::string, Json> receiveRedBoxes;
+    /// What one message costs in a channel.
+    struct Cost {
+        gEnum::Chat::Channel chatId{};
+        AwardTuple consumeProduct;
+    };
+    std::map<gEnum::Chat::Channel, ChatMessages> msgs;  ///< Oldest first.
+    std::optional<ChatNotice> notice;
+    ChatTime lastNoticeTime = 0;  ///< Of the newest notice that counts as seen.
+    bool isEnter = false;
+    std::vector<Cost> chatConsumeConfig;
+    std::map<int, ServerStamp> shareCD;           ///< Reference kind -> when it may be shared again.
+    std::map<std::string, Json> receiveRedBoxes;  ///< By the text of the envelope's id.
     int chatBoxId = 0;
 };
 inline NewChat& newChat() { return section<NewChat>(); }

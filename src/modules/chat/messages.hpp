@@ -1,0 +1,61 @@
+// Chat messages on their way from the wire into the store, and the questions that screens ask about them.
+#pragma once
+
+#include "store/chat.hpp"
+
+namespace chatModel {
+
+using gEnum::Chat::Channel;
+
+inline gConfigure::NewChat& getNewChatData() { return gConfigure::newChat(); }
+inline const gConfigure::ConditionCfg::Chat& getNewChatCfg() { return gConfigure::conditionCfg().newChat; }
+
+// ---- The wire
+
+ChatMessage decodeMsgData(const Json& wire);
+/// The player's own sender block, which is the same in every channel.
+ChatExtra newExtraTable();
+/// Leaves out what is absent.
+Json toJson(const ChatExtra& extra);
+
+ChatTime fromUTC(double utcSeconds);
+double toUTC(ChatTime time);
+
+// ---- A channel's messages
+
+/// Oldest first.
+ChatMessages& getChannelMsgs(Channel channelId);
+void cleanChannelMsgs(Channel channelId);
+/// Each stores those that lie strictly beyond its end of the list, so that overlapping replies add nothing twice, and
+/// gives them back.
+ChatMessages mergeNewer(Channel channelId, ChatMessages messages);
+ChatMessages mergeOlder(Channel channelId, ChatMessages messages);
+std::optional<ChatMessage> getChannelMsgForChatBar(Channel channelId);
+
+/// What one message costs there, if anything.
+std::optional<AwardTuple> getConsumeProduct(Channel channelId);
+
+// ---- Senders
+
+/// The same role on the same server.
+bool isOwnMessage(const ChatMessage& message);
+/// Whether the shield list applies to the channel.
+bool getIsJudgeBanChatChannel(Channel channelId);
+/// An entry without an area id matches nobody.
+bool isInSheildList(const Json& roleId, std::optional<int> areaId);
+/// The two above together.
+bool isShielded(const ChatMessage& message, Channel channelId);
+
+bool isInReceiveRedBoxList(const Json& redBoxId);
+
+// ---- The union channel's red dot, by two times of the per-server file
+
+/// The player has seen the union's messages up to this time.
+ChatTime getLastUnionSeenTime();
+void setLastUnionSeenTime(ChatTime time);
+/// The newest union message that the chat bar has met.
+ChatTime getLastUnionMsgTime();
+void setLastUnionMsgTime(ChatTime time);
+bool hasUnseenUnionMsg();
+
+}
