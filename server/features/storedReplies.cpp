@@ -1,0 +1,18 @@
+// A command that no feature handles gets its constant reply, at once.
+#include "engine/core/storedReplies.hpp"
+
+#include "server/feature.hpp"
+
+namespace server {
+namespace {
+
+const Feature constantReplies([] {
+    onUnknown([](Call& call) -> std::optional<Json> {
+        const auto stored = storedReplies::find(call.cmd());
+        if (!stored) return std::nullopt;
+        return stored->envelope;
+    });
+});
+
+}
+}

@@ -1,0 +1,118 @@
+#include "net/simulateServer.hpp"
+
+#include "engine/core/clocks.hpp"
+#include "engine/core/dataModules.hpp"
+#include "engine/core/storedReplies.hpp"
+#include "fixtureTest.hpp"
+#include "net/fakeData/vocabulary.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using fakeData::Reply;
+
+Reply echo(const Json& request) { return {request["text"].string(R"({"Stat":1})"), request["delay"].number()}; }
+
+const fakeData::Module probe("Probe", {{"probe.Echo", echo}, {"Probe.Both", [] { return fakeData::ok("prefix"); }}});
+const fakeData::Module legacyProbe("OldServer", {{"Probe.Both", [] { return fakeData::ok("legacy"); }}});
+
+class SimulatedServer : public testing::Test {
+protected:
+    struct Delivery {
+        HttpResponse event;
+        Millis waited = 0;
+    };
+
+    Delivery ask(const Json& data, bool longWaitTime = false) {
+        const Millis start = clocks::uptime();
+        std::optional<HttpResponse> event;
+        simulateServer::fakeRequest({data, [&](const HttpResponse& answer) { event = answer; }, longWaitTime});
+        EXPECT_FALSE(event) << "answered inside the call";
+        box.waitUntil([&] { return event.has_value(); }, 60'000);
+        return {event.value(), clocks::uptime() - start};
+    }
+
+    static constexpr Millis twoFrames = 34;
+    Sandbox box;
+};
+
+}
+
+TEST_F(SimulatedServer, WaitsTheResponseTimeUpToTheTimeOut) {
+    const struct {
+        Millis delay;
+        bool isLongWait;
+        Millis waited;
+        bool isError;
+    } cases[] = {{0, false, 0, false},
+                 {10'000, false, 10'000, false},
+                 {12'000, false, 10'000, true},
+                 {12'000, true, 12'000, false},
+                 {31'000, true, 30'000, true}};
+    for (const auto& [delay, isLongWait, waited, isError] : cases) {
+        const Delivery delivery = ask(command("probe.Echo", {{"delay", delay}}), isLongWait);
+        EXPECT_NEAR(delivery.waited, waited, twoFrames) << delay;
+        EXPECT_EQ(delivery.event.isError, isError) << delay;
+    }
+}
+
+TEST_F(SimulatedServer, RefusesACommandWithoutAnEntryAfterASecond) {
+    for (const std::string cmd : {"Nobody.Enter", "Probe.Missing", "Probe.Echo", "9999", "#session", ""}) {
+        const Delivery delivery = ask(command(cmd));
+        const Json reply = Json::parse(delivery.event.response).value();
+        EXPECT_EQ(reply["Stat"], Json(0));
+        EXPECT_EQ(reply["Message"].string(), "找不到假数据配置, cmd: " + cmd);
+        EXPECT_NEAR(delivery.waited, 1000, twoFrames);
+    }
+}
+
+TEST_F(SimulatedServer, AsksTheLegacyModuleFirst) { EXPECT_EQ(bodyOf("Probe.Both").string(), "legacy"); }
+
+TEST_F(SimulatedServer, RemovesLineBreaksAndTabsEvenInsideTexts) {
+    EXPECT_EQ(ask(command("probe.Echo", {{"text", "{\n\t\"a\":\"b\nc\"}"}})).event.response, R"({"a":"bc"})");
+}
+
+TEST_F(SimulatedServer, WritesOutTheShorthandsOfADataFile) {
+    dataModules::setPatchSource([](std::string_view name) {
+        return name != "fakeData/Mail" ? std::nullopt : Json::parse(R"({
+            "#row": {"id": "$i*10-5", "name": "no {i}", "mark": {"$each": [7, null]}},
+            "Mail.A": {"$same": "#empty", "responseTime": 400, "Body": {
+                "list": [0, {"$repeat": 2, "row": {"$same": "#row"}}, {"$repeat": 2, "from": 8, "row": "$i+1"}],
+                "first": {"$same": "Mail.A/Body/list/1", "$without": ["name"], "id": null}}},
+            "Mail.Broken": {"$same": "#nothing"}})");
+    });
+
+    const auto stored = storedReplies::findIn("MAIL", "Mail.A").value();
+
+    EXPECT_EQ(stored.responseTime, 400);
+    EXPECT_EQ(stored.envelope.dump(), R"({"Body":{"first":{"id":null,"mark":7},"list":[0,)"
+                                      R"({"id":5,"mark":7,"name":"no 1"},{"id":15,"name":"no 2"},9,10]},"Stat":1})");
+    EXPECT_THROW(storedReplies::find("Mail.Broken"), std::runtime_error);
+}
+
+TEST(SimulatedPlay, ReachesTheMainCityAndKeepsFixtureCommandsOffTheNetwork) {
+    Client game = Client::inMainCity({.settings = {{"simulate", true}, {"rt", {{"canPrint", 1}}}}});
+    bool isAnswered = false;
+
+    dataNetMod::callNewServer({.data = command("Mail.PersonalMails"), .isSend = true, .funcCallBack = [&](const Json&) {
+                                   isAnswered = true;
+                               }});
+    game.wait(100);
+
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_TRUE(isAnswered);
+    EXPECT_TRUE(game.server().sent("Mail.PersonalMails").empty());
+}
+
+TEST(SimulatedPlay, TheStandInServerFallsBackOnTheStoredReplies) {
+    Client game = Client::inMainCity();
+    Json body;
+
+    dataNetMod::callNewServer({.data = command("Mail.PersonalMails"),
+                               .isSend = true,
+                               .funcCallBack = [&](const Json& reply) { body = reply["Body"]; }});
+    game.wait(100);
+
+    EXPECT_EQ(game.server().sent("Mail.PersonalMails").size(), 1);
+    EXPECT_EQ(body, bodyOf("Mail.PersonalMails"));
+}
