@@ -1,3 +1,5 @@
 #include "modules/init.hpp"
 
-void modules::init() {}
+#include "modules/award/goodsAwardMod.hpp"
+
+void modules::init() { goodsAwardMod::init(); }

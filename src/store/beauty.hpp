@@ -37,6 +37,8 @@ struct Ladies {
     Count bai = 0;
     Count qian = 0;
     Count wan = 0;
+
+    Count total() const { return bai + qian + wan; }
 };
 
 struct Beauty {

@@ -83,6 +83,13 @@ inline TrammelsManual& trammelsManual() { return section<TrammelsManual>(); }
 struct ReikiTreasureCfg {
     Json treasure;                 ///< List of {id, name, ...}.
     Json reikiTreasureUserEffect;  ///< "business", "agriculture", "politices", "military" -> {percent, value}.
+
+    std::optional<std::string> nameOf(int id) const {
+        for (const Json& entry : treasure) {
+            if (entry["id"].optInteger() == id) return entry["name"].string();
+        }
+        return std::nullopt;
+    }
 };
 inline ReikiTreasureCfg& reikiTreasureCfg() { return section<ReikiTreasureCfg>(); }
 

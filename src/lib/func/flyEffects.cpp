@@ -20,7 +20,6 @@ constexpr double startY = 610;
 /// The middle of a row's words and digits, from the row's own y.
 constexpr double lineY = -17.5;
 constexpr double digitWidth = 22;
-constexpr int firstActivityItemId = 10000;
 
 void playRowSound() { musicMod::playMusic("common", "upgrade"); }
 

@@ -16,19 +16,9 @@
 namespace func {
 
 Awards mergeAwards(const std::vector<LevelReached>& levels) {
-    Awards merged;
-    for (const LevelReached& level : levels) {
-        for (const AwardTuple& award : level.awards) {
-            const auto same =
-                std::ranges::find_if(merged, [&](const AwardTuple& had) { return had.isSameGoods(award); });
-            if (same == merged.end()) {
-                merged.push_back(award);
-            } else {
-                same->num += award.num;
-            }
-        }
-    }
-    return merged;
+    Awards all;
+    for (const LevelReached& level : levels) all.insert(all.end(), level.awards.begin(), level.awards.end());
+    return goodsAwardMod::filterAward(all);
 }
 
 std::vector<LevelReached> readLevelsReached(const Json& awardList) {

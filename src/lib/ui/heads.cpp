@@ -1,7 +1,7 @@
 #include "lib/ui/heads.hpp"
 
 #include "lib/func/portraits.hpp"
-#include "modules/award/portraits.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 
 namespace ui {
 namespace {
@@ -14,7 +14,8 @@ constexpr int lastCrownPrinceId = 9999;
 Object newNoBgHead(Group parent, int id, std::optional<int> skinId) {
     constexpr double size = 180;
     if (id >= firstCrownPrinceId) return func::getCrownPrinceNoBGHead(parent, id, size);
-    return goodsAwardMod::createImgNonBg(parent, {AwardKind::minister, id, 0, 1}, {size, size}, 1, skinId);
+    return goodsAwardMod::createImgNonBg(parent, {AwardKind::minister, id, 0, 1},
+                                         {.width = size, .height = size, .skinId = skinId});
 }
 
 Group drawMinisterHead(Group parent, int id, double size) {

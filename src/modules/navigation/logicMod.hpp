@@ -8,6 +8,8 @@
 
 #include "engine/core/basics.hpp"
 
+struct AwardTuple;
+
 namespace logicMod {
 
 /// The switch as the server sent it, or 0 when it has not. A few switches carry more than 0 and 1.
@@ -30,5 +32,9 @@ double booksUpgradeEffect(int star);
 double getBookStarBaseAtt(int star);
 /// How many the player owns.
 Count getBookNumWithStar(int star);
+
+/// Plays the strength effect for every strength among the awards, up to the first book. For that book it rises, falls
+/// or stays away, as `status` is above, below or at 0.
+void isTreasureEffect(const std::vector<AwardTuple>& awards, std::optional<int> status = {});
 
 }  // namespace logicMod

@@ -1,0 +1,33 @@
+// Announces the awards that change the empire's strength.
+#include "host/kit/effectMod.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "store/award.hpp"
+#include "store/settings/treasure.hpp"
+
+namespace logicMod {
+namespace {
+
+constexpr Millis effectTime = 500;
+
+bool isBookGained(const AwardTuple& award) {
+    return award.bigType == AwardKind::item && award.num > 0 && gSetting::bookIds().contains(award.smallType);
+}
+
+bool isStrength(const AwardTuple& award) {
+    return award.bigType == AwardKind::resource && award.smallType >= Resource::business &&
+           award.smallType <= Resource::military;
+}
+
+}
+
+void isTreasureEffect(const Awards& awards, std::optional<int> status) {
+    using effectMod::Trend;
+    for (const AwardTuple& award : awards) {
+        if (isStrength(award)) effectMod::strength(Trend::up, effectTime);
+        if (!isBookGained(award)) continue;
+        if (status != 0) effectMod::strength(status.value_or(1) > 0 ? Trend::up : Trend::down, effectTime);
+        return;
+    }
+}
+
+}
