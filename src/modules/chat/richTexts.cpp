@@ -1,0 +1,90 @@
+// The three kinds of message as display objects.
+#include "engine/core/text.hpp"
+#include "host/kit/headMod.hpp"
+#include "lib/func/areas.hpp"
+#include "lib/func/calls.hpp"
+#include "modules/chat/chatMod.hpp"
+#include "modules/player/propMod.hpp"
+#include "net/routeRtUtils.hpp"
+
+namespace chatMod {
+namespace {
+
+/// Between an emoji and whatever stands next to it.
+constexpr double emojiGap = 25;
+
+RichSegment emojiSegment(Group parent, const std::string& key, const RichTextOptions& options) {
+    headMod::EmojiOptions icon{.emojiKey = key};
+    if (options.emojiWidth > 0) icon.width = options.emojiWidth;
+    if (options.emojiHeight > 0) icon.height = options.emojiHeight;
+    return {.object = headMod::newEmojiIcon(parent, icon)};
+}
+
+bool isEligible(const Piece& piece, const RichTextOptions& options) {
+    if (!piece.ref) return false;
+    return options.refIncluded ? piece.text == *options.refIncluded : !options.refDisabled;
+}
+
+RichSegment linkSegment(const Piece& piece, const Markup& markup, const RichTextOptions& options) {
+    RichSegment link{.content = markup.mask};
+    if (!markup.isValid) return link;
+    link.color = options.compulsoryRefColor;
+    if (link.color.empty()) link.color = getRefType(*piece.ref)->color;
+    if (!options.refTouchDisabled)
+        link.onRelease = [onRef = options.onRef, piece] { func::tryCall(onRef, *piece.ref, piece.params); };
+    return link;
+}
+
+}
+
+Group createRichText(Group parent, std::string_view codeText, const RichTextOptions& options) {
+    Rich segments;
+    const auto place = [&segments](RichSegment segment) {
+        if (!segments.empty() && (segment.object || segments.back().object)) segment.xPadding = emojiGap;
+        segments.push_back(std::move(segment));
+    };
+    bool hasLink = false;
+    for (const Piece& piece : decode(codeText)) {
+        if (piece.emoji) {
+            place(emojiSegment(parent, *piece.emoji, options));
+        } else if (hasLink || !isEligible(piece, options)) {
+            place({.content = piece.text});
+        } else if (const auto markup = getReferenceString(*piece.ref, piece.params)) {
+            place(linkSegment(piece, *markup, options));
+            hasLink = true;
+        }
+    }
+    return uiMod::richText(
+        parent, segments,
+        {.width = options.width, .align = options.align, .size = options.size, .color = options.textColor});
+}
+
+Group createSystemMessageRichText(Group parent, const std::vector<ChatSegment>& segments,
+                                  const SystemTextOptions& options) {
+    Rich rich;
+    for (const auto& [words, color] : segments)
+        rich.push_back({.content = words, .color = text::contains(color, "newColor") ? color : "color" + color});
+    return uiMod::richText(parent, rich, {.width = options.width, .align = options.align, .size = options.size});
+}
+
+std::string getRedBoxName(const RedBox& redBox) {
+    return redBox.propId == 0 ? "官方红包" : propMod::getPropCfg(redBox.propId, &propMod::PropCfg::title);
+}
+
+Group createRedBoxRichText(Group parent, const ChatMessage& message, const RedBoxTextOptions& options) {
+    const Group line = display::newGroup(parent).setAnchorChildren();
+    if (options.style != 1) return line;
+    Rich segments{{message.name + ": "},
+                  {"我发放了一个"},
+                  {.content = "【" + getRedBoxName(message.redBox) + "】", .color = options.redBoxColor},
+                  {"，欢迎各位圣上前来领取！"}};
+    if (options.isCross) {
+        const bool isOwnArea = message.areaId == routeRtUtils::getCurAreaId();
+        segments.insert(segments.begin(), {.content = "【" + func::createAreaTxt(message.areaId.value_or(0)) + "】",
+                                           .color = isOwnArea ? "newColor7" : "newColor11"});
+    }
+    uiMod::richText(line, segments, {.size = options.fontSize, .color = options.contentColor});
+    return line;
+}
+
+}
