@@ -109,9 +109,9 @@ std::vector<Channel> getOldReportChannel() {
     return {CHANNEL_CROSS_SCHOOL, CHANNEL_PIRATE, CHANNEL_CROSS_BATTLE};
 }
 
-bool isRequestPublicServer(Channel channelId) {
-    return !newServerChannel(channelId) && !holds(getOldReportChannel(), channelId);
-}
+bool isOldServerChannel(Channel channelId) { return holds(getOldReportChannel(), channelId); }
+
+bool isRequestPublicServer(Channel channelId) { return !newServerChannel(channelId) && !isOldServerChannel(channelId); }
 
 std::vector<int> getRedBoxShowRedBoxPropIds(Channel channelId) { return valueOr(redBoxProps, channelId); }
 

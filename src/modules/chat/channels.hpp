@@ -54,6 +54,8 @@ struct CommandPair {
 const CommandPair* newServerChannel(Channel channelId);
 /// The channels that the old chat server serves at this moment.
 std::vector<Channel> getOldReportChannel();
+bool isOldServerChannel(Channel channelId);
+/// Neither of the two routes above serves it.
 bool isRequestPublicServer(Channel channelId);
 
 // ---- Red envelopes and emoji

@@ -1,0 +1,131 @@
+// Chat: sending and reading on all three routes, sharing, shielding and reporting.
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/search.hpp"
+#include "server/chatRooms.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr int unionChannel = 2, familyChannel = 3, crossChannel = 4;
+constexpr int crossHorn = 137;
+constexpr int getOlder = 3, addShield = 1;
+constexpr std::ptrdiff_t pageSize = 20;
+constexpr Count noticeLife = 3600, shareCoolDown = 300;
+
+const Json& channelScript(int channel) { return dataModule("server/chat")["channels"].nth(channel); }
+
+// ---- Messages
+
+std::string roomId(const Call& call) { return call[call["FriendId"].exists() ? "FriendId" : "Id"].string(); }
+
+/// Nobody here has a family.
+bool mayEnter(Call& call, int channel) {
+    if (channel == unionChannel) return call.player()["role"].has("myUnionInfo");
+    return channel != familyChannel;
+}
+
+/// The newest page of what lies before `LastTime`, or after it.
+Json page(Call& call, bool isOlder) {
+    const double lastTime = call["LastTime"].number();
+    Json::Array found;
+    for (const Json& message : chatMessages(call, call["ChatId"].integer(), roomId(call))) {
+        const double time = message["Time"].number();
+        const bool isWanted = lastTime == 0 || (isOlder ? time < lastTime : time > lastTime);
+        if (isWanted && !holds(call["FilterTypes"], message["Type"])) found.push_back(message);
+    }
+    return Json::Array(found.end() - std::min(pageSize, std::ssize(found)), found.end());
+}
+
+/// A notice lasts until a time on the client's own scale, which the command's `Time` tells.
+Json notice(Call& call) {
+    const Json& text = channelScript(call["ChatId"].integer())["notice"];
+    return text.exists() ? Json{{"Msg", text}, {"Nick", "大学士"}, {"Time", call["Time"].count() + noticeLife}}
+                         : Json();
+}
+
+/// `ok` or `okLegacy`.
+using Envelope = Fn<Json(const Json& fields)>;
+
+Json receive(Call& call, const Envelope& answer) {
+    if (!mayEnter(call, call["ChatId"].integer())) return answer({{"Permit", 1}});
+    return answer({{"MsgList", page(call, call["Type"].integer() == getOlder)}, {"Notice", notice(call)}});
+}
+
+Json send(Call& call, const Envelope& answer) {
+    const int channel = call["ChatId"].integer();
+    if (!mayEnter(call, channel)) return answer({{"Permit", 1}});
+    const Json cost = channel == crossChannel ? item(crossHorn, 1) : channelScript(channel)["cost"];
+    if (cost.exists() && !pay(call, cost)) return refuse("发言所需道具不足");
+    postChat(call, channel, ChatType::player, call["Msg"].string(), call["Extra"].string(), roomId(call));
+    return answer({{"MsgList", page(call, false)}});
+}
+
+Json enter(Call&) {
+    Json costs = Json::array();
+    for (const auto& [channel, script] : dataModule("server/chat")["channels"].byId()) {
+        if (script.has("cost")) costs.push({{"chatId", channel}, {"consumeProduct", script["cost"]}});
+    }
+    return ok({{"chatConsumeConfig", costs}});
+}
+
+Json share(Call& call) {
+    const int channel = call["chatId"].integer();
+    if (!mayEnter(call, channel)) return refuse("圣上尚未加入联盟");
+    postChat(call, channel, ChatType::player, call["msg"].string(), call["extra"].string());
+    return ok({{"cd", shareCoolDown}});
+}
+
+// ---- Senders
+
+Json speaker(const Json& id) {
+    const auto found =
+        std::ranges::find(chatSpeakers(), id.string(), [](const Json& row) { return row["UserId"].string(); });
+    return found == chatSpeakers().end() ? Json() : *found;
+}
+
+/// Entries of [role id, name, VIP level, area id].
+Json& shieldList(Call& call) { return call.state("chatShields", Json::array()); }
+
+void setShield(Call& call, const Json& roleId, int areaId) {
+    std::erase_if(shieldList(call).editItems(), [&](const Json& entry) {
+        return entry[0].string() == roleId.string() && entry[3].integer() == areaId;
+    });
+    if (call["type"].integer() != addShield) return;
+    const Json known = speaker(roleId);
+    shieldList(call).push(Json::array({roleId, known["Nick"].string(), known["extra"]["vip"].integer(), areaId}));
+}
+
+const Feature chat([] {
+    on("Chat.Enter", enter);
+    for (const auto cmd : {"Chat.SendPub", "Chat.Send", "Chat.PaidToChat", "YouBang.SentMsg", "Enlightenment.Talk"}) {
+        on(cmd, [](Call& call) { return send(call, ok); });
+    }
+    for (const auto cmd : {"Chat.ReceivePub", "Chat.Receive", "YouBang.GetDetailesMsg"}) {
+        on(cmd, [](Call& call) { return receive(call, ok); });
+    }
+    on("ChatSend", [](Call& call) { return send(call, okLegacy); });
+    for (const auto cmd : {"ChatGet", "ChatGetLast"}) on(cmd, [](Call& call) { return receive(call, okLegacy); });
+
+    on("chat.Share", share);
+    for (const auto cmd : {"Chat.PrivateShare", "Chat.Report"}) on(cmd, [](Call&) { return ok(); });
+    on("ChatReport", [](Call&) { return okLegacy(); });
+
+    on("Chat.AddOrRelieveShield", [](Call& call) {
+        for (const Json& user : call["userList"]) setShield(call, user["roleId"], user["areaId"].integer());
+        return ok();
+    });
+    on("4552", [](Call& call) {
+        setShield(call, call["sideUserId"], ownAreaId(call));
+        return okLegacy();
+    });
+    extend("Old.Enter", [](Call& call, Json& body) { body.set("userChatShieldList", shieldList(call)); });
+
+    on("Basic.GetLocation", [](Call& call) { return ok({{"location", speaker(call["id"])["location"]}}); });
+    on("Marriage.ViewPrinceDetail", [](Call&) { return ok(dataModule("server/chat")["prince"]); });
+});
+
+}
+}
