@@ -110,7 +110,7 @@ TEST_P(Gallery, Controls) {
                  gameUiMod::createBubbleBox(board, {.label = {"客官需要点啥？随便看~"}, .width = 240}),
                  uiMod::verticalText(board, {"宜出行"})});
     addRow(160, {headMod::newAwardGrid(board, awards, {.item = {.isShowName = true}, .numOfLine = 6})});
-    addRow(150, {gameUiMod::createHonorTrophy(board, {.lv = 5}), spriteMod::createSprite(board, {"loading"}).play(),
+    addRow(150, {gameUiMod::createHonorTrophy(board, {.lv = 6}), spriteMod::createSprite(board, {"loading"}).play(),
                  spriteMod::createSprite(board, {.sprName = "dice", .time = 200, .strIndex = "four"}).play(),
                  spriteMod::createSprite(board, {"update_star"}).play(),
                  spineMod::create(board, {"shine"}).play().setScale(0.4)});
@@ -125,7 +125,7 @@ TEST_P(Gallery, Faces) {
                   {.align = "center", .x = screenMW(), .y = 190, .padding = 14});
     headMod::createRoleWholeBody_role_half(board, {.scale = 0.6}).at(130, 520);
     headMod::createRoleWholeBody_role_half(board, {.headId = 2001, .scale = 0.6}).at(375, 520);
-    headMod::createMinisterWholeBody(board, {.ministerId = 3, .scale = 0.6}).at(620, 520);
+    headMod::createMinisterWholeBody(board, {.ministerId = 3, .skinId = 119, .scale = 0.6}).at(620, 520);
     headMod::newMinisterHalfWithName(board, {.ministerId = 2, .scale = 0.7}).at(150, 1000);
     headMod::newBeautyCard(board, {5, "杨玉环"}).at(400, 1000);
     headMod::createCrossWholeRunHead(board, {1, "承天大帝", "1003"}).at(635, 1000);

@@ -2,8 +2,10 @@
 
 #include "config/dialogCfg.hpp"
 #include "engine/core/text.hpp"
+#include "engine/display/picture.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
+#include "host/kit/heads/placement.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/myWidget.hpp"
 #include "launch/screen.hpp"
@@ -27,11 +29,29 @@ std::string nameOf(const Role& role) {
     return roleRtUtils::getRoleName().empty() ? "皇上" : roleRtUtils::getRoleName();
 }
 
-Object newFigure(Group parent, const Role& role) {
+/// Like every placement, that of the cast is tuned to real portraits.
+Image newCastPortrait(Group parent, const std::string& path, const dialogCfg::Character& character) {
+    const Image portrait = imgMod::newImage(parent, path);
+    if (portrait.isStandIn()) return portrait;
+    return portrait.setScale(character.xScale, character.yScale).at(character.x, character.y);
+}
+
+Group newFigure(Group parent, const Role& role) {
     if (role.type == Speaker::emperor)
         return headMod::createRoleHalfBody_role_half(parent, {.headMark = roleRtUtils::getRoleHeadMark()});
-    if (role.type == Speaker::beauty)
-        return imgMod::newImage(parent, text::cat("assets/unpack/avatar/beauty_half/", role.id, ".png"));
+    if (role.type == Speaker::beauty) {
+        const Group figure = display::newGroup(parent);
+        const std::string path = text::cat("assets/unpack/avatar/beauty_half/", role.id, ".png");
+        headMod::applyPlacement(newCastPortrait(figure, path, dialogCfg::beautyCfg().get(role.id)),
+                                placements::beautyHalf(role.id));
+        return figure;
+    }
+    const dialogCfg::Character* npc = role.type == Speaker::npc ? dialogCfg::npcs().find(role.id) : nullptr;
+    if (npc && (npc->path.empty() || display::hasPictureFile(npc->path))) {
+        const Group figure = display::newGroup(parent);
+        if (!npc->path.empty()) newCastPortrait(figure, npc->path, *npc);
+        return figure;
+    }
     return headMod::newMinisterHalfWithName(
         parent, {.ministerId = role.id, .isNPC = role.type == Speaker::npc, .isShowName = false});
 }

@@ -96,7 +96,7 @@ Widget<RoleHead> createRoleHeadWithBox(Group parent, const RoleHeadOptions& opti
 struct RoleBodyOptions {
     std::string headMark{};
     int headId = 1001;  ///< When there is no mark.
-    int style = 0;      ///< Whole figures: 3 is placed for rankings, 4 for the player card.
+    int style = 0;      ///< Whole figures: placed 1 on the feet, 2 for a strip, 3 for rankings, 4 for the card.
     double scale = 1;
     /// The window that the figure is cut to, unless `isNotNeedContainer`.
     double containerWidth = 0;

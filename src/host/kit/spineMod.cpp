@@ -10,10 +10,14 @@ namespace spineMod {
 namespace {
 
 /// A light swells and dies away in each run that is played once; anything else breathes.
-SkeletonFigure figureOf(const std::string& path) {
-    return [path](Group body) -> SkeletonPoser {
-        const Image picture = imgMod::newImage(body, path);
-        const auto look = skin::lookOf(path);
+SkeletonFigure figureOf(const std::string& path, const Fn<void(Group)>& drawFigure) {
+    return [path, drawFigure](Group body) -> SkeletonPoser {
+        const Group picture = display::newGroup(body);
+        if (drawFigure)
+            drawFigure(picture);
+        else
+            imgMod::newImage(picture, path);
+        const auto look = drawFigure ? std::nullopt : skin::lookOf(path);
         const bool isLight = look && look->kind == "glow";
         return [picture, isLight](const SkeletonClip& clip, double progress) {
             const double swell = std::sin(progress * std::numbers::pi);
@@ -31,7 +35,8 @@ SkeletonFigure figureOf(const std::string& path) {
 
 Skeleton create(Group parent, const SpineOptions& options) {
     const std::string& name = options.spineName.empty() ? options.jsonName : options.spineName;
-    const Skeleton skeleton = display::newSkeleton(parent, {.figure = figureOf("assets/spine/" + name + ".png")});
+    const Skeleton skeleton =
+        display::newSkeleton(parent, {.figure = figureOf("assets/spine/" + name + ".png", options.drawFigure)});
     if (options.onComplete)
         skeleton.onComplete([onComplete = options.onComplete](const SkeletonClip&) { onComplete(); });
     return skeleton.show({.animationName = options.animationName, .isLoop = options.isLoop});

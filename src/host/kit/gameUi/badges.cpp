@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "config/honorTrophyCfg.hpp"
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
-#include "host/kit/effectMod.hpp"
-#include "host/kit/heads/placement.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/spriteMod.hpp"
 #include "lib/func/areas.hpp"
 #include "net/routeRtUtils.hpp"
 
@@ -30,19 +30,25 @@ Text createAreaTypeText(Group parent, const AreaTextOptions& options) {
 }
 
 Group createHonorTrophy(Group parent, const TrophyOptions& options) {
-    constexpr int firstShimmeringLevel = 4;
     const Group trophy = display::newGroup(parent);
     if (!options.isNoTreasure) imgMod::newKitImage(trophy, "pedestal").at(0, 56);
     const Image cup =
         imgMod::newImage(trophy, text::format("assets/unpack/icon/trophy/{}_{}.png", options.rankType, options.lv));
-    const Json& row = placement::table("honorTrophyCfg")["treasureTrophyCfg"].nth(options.rankType).nth(options.lv);
-    if (!cup.isStandIn())
-        cup.setScale(row["scale"].number(1)).at(row["imgOffsetX"].number(), row["imgOffsetY"].number());
+    const honorTrophyCfg::Trophy row = honorTrophyCfg::treasureTrophyCfg(options.rankType, options.lv);
+    if (!cup.isStandIn()) cup.setScale(row.scale).at(row.imgOffset);
 
     if (options.lv <= 0) cup.setEffect(Effect::grayscale()).setAlpha(0.6);
-    if (options.lv >= firstShimmeringLevel)
-        effectMod::createStars(trophy, options.lv - 1, {80, 80})
-            .at(row["spriteOffsetX"].number(), row["spriteOffsetY"].number());
+    const auto [start, loop] = honorTrophyCfg::animationsOf(options.rankType, options.lv);
+    const Group light = display::newGroup(trophy).at(row.spriteOffset);
+    const auto shimmer = [light, loop = loop] {
+        if (!loop.empty()) spriteMod::createSprite(light, {.sprName = loop, .time = 2400}).play();
+    };
+    if (options.isLock || start.empty())
+        shimmer();
+    else
+        spriteMod::createSprite(light, {.sprName = start, .autoRemove = true, .onComplete = shimmer}).play();
+    // The skin's rays would hide the cup, whereas real animations are drawn to lie over it.
+    if (cup.isStandIn()) light.toBack();
     if (!options.isLock) tween::from(cup, {.time = 400, .scale = 0.3, .easing = Easing::outBack});
     if (!options.isNoTouch && options.onRelease) uiMod::btnClickEffect(trophy, options.onRelease);
     return trophy;

@@ -1,10 +1,13 @@
 // Heads and figures of players, ministers, princes and beauties.
 #include "config/dialogCfg.hpp"
+#include "config/ministerSpineCfg.hpp"
 #include "config/skinIdCSmapping.hpp"
+#include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/heads/placement.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/spineMod.hpp"
 #include "lib/func/marks.hpp"
 #include "modules/minister/ministerMod.hpp"
 
@@ -27,9 +30,9 @@ Image rounded(Image picture) {
 }
 
 /// The skin draws to any size; real art keeps its own, for its placement row to adjust.
-Image newFigure(Group parent, const std::string& path, Size size, const Json& row) {
+Image newFigure(Group parent, const std::string& path, Size size, const placements::Placement& placement) {
     const Image figure = imgMod::newImage(parent, path);
-    return figure.isStandIn() ? figure.setSize(size) : placement::apply(figure, row);
+    return figure.isStandIn() ? figure.setSize(size) : applyPlacement(figure, placement);
 }
 
 bool isCrownPrince(int id) { return id >= 1000 && id <= 9000; }
@@ -43,13 +46,33 @@ Image newMinisterPortrait(Group parent, const MinisterHeadOptions& options, doub
     return imgMod::newImageRect(parent, display::pictureSize(path) ? path : avatarPath("npc_head", id), width, width);
 }
 
+int clientSkinOf(const MinisterFigureOptions& options) {
+    if (options.isNPC) return 0;
+    return getClientSkinId(options.ministerId, func::getSkinIdBySkinMark(options.skinMark).id.value_or(options.skinId));
+}
+
 std::string ministerFigurePath(const MinisterFigureOptions& options, std::string_view folder) {
     if (!options.npcImgPath.empty()) return options.npcImgPath;
     const int id = options.ministerId;
     if (options.isNPC)
         return dialogCfg::npcs().get(id).path.empty() ? avatarPath("npcs", id) : dialogCfg::npcs().get(id).path;
-    const int skin = getClientSkinId(id, func::getSkinIdBySkinMark(options.skinMark).id.value_or(options.skinId));
+    const int skin = clientSkinOf(options);
     return avatarPath(folder, skin > 0 ? text::cat(id, "_", skin) : text::cat(id));
+}
+
+/// A skeletal skin plays its clips, or else idles.
+void addMinisterFigure(Group parent, const MinisterFigureOptions& options, std::string_view folder, Size size,
+                       const placements::Placement& placement) {
+    const auto draw = [path = ministerFigurePath(options, folder), size, placement](Group body) {
+        newFigure(body, path, size, placement);
+    };
+    const auto skin = ministerSpineCfg::skinSpineCfg(options.ministerId, clientSkinOf(options));
+    if (!skin.isSpine) return draw(parent);
+
+    const Skeleton skeleton = spineMod::create(parent, {.isLoop = true, .drawFigure = draw});
+    if (!skin.spineCfg.empty()) skeleton.clearTracks();
+    for (const SkeletonClip& clip : skin.spineCfg) skeleton.add(clip);
+    skeleton.play();
 }
 
 void addNamePlate(Group parent, const std::string& name, Point top) {
@@ -59,9 +82,16 @@ void addNamePlate(Group parent, const std::string& name, Point top) {
     text.toFront();
 }
 
-std::string_view placementTable(const RoleBodyOptions& options, bool isWhole) {
-    if (!isWhole) return options.isShowSpine ? "roleSpineHalfCfg" : "roleHalfCfg";
-    return options.style == 4 ? "playerInfoWholebodyCfg" : options.style == 3 ? "roleWholeRankCfg" : "roleWholeCfg";
+placements::Placement rolePlacement(const RoleBodyOptions& options, bool isWhole, int headId) {
+    enum Style { footAnchored = 1, strip, ranking, playerCard };
+    if (!isWhole) return options.isShowSpine ? placements::roleSpineHalfCfg(headId) : placements::roleHalfCfg(headId);
+    switch (options.style) {
+        case footAnchored: return placements::roleWholeFootAnchorCfg(headId);
+        case strip: return placements::roleWholeStripCfg(headId);
+        case ranking: return placements::roleWholeRankCfg(headId);
+        case playerCard: return placements::playerInfoWholebodyCfg(headId);
+        default: return placements::roleWholeCfg(headId);
+    }
 }
 
 }
@@ -109,8 +139,7 @@ void RoleBody::setRoleBody(const std::string& headMark) {
     const int headId = func::getHeadIdByHeadMark(headMark).id.value_or(options.headId);
     stand.removeChildren();
     const Image figure = newFigure(stand, avatarPath(isWhole ? "role_wholebody" : "role_half", headId),
-                                   isWhole ? wholeFigure : halfFigure,
-                                   placement::table(placementTable(options, isWhole))[text::cat(headId)]);
+                                   isWhole ? wholeFigure : halfFigure, rolePlacement(options, isWhole, headId));
     if (options.isShowSpine)
         tween::to(figure,
                   {.time = 1600, .dy = 4, .easing = Easing::inOutSine, .reflect = true, .iterations = tween::endless});
@@ -127,8 +156,7 @@ Widget<RoleBody> createRoleHalfBody_role_half(Group parent, const RoleBodyOption
 Group createCrossWholeRunHead(Group parent, const RankHeadOptions& options) {
     const Group place = display::newGroup(parent).setScale(options.scale);
     const int headId = func::getHeadIdByHeadMark(options.headMark).id.value_or(func::defaultHeadId);
-    newFigure(place, avatarPath("role_half", headId), halfFigure * 0.55,
-              placement::table("crossWholeRunHeadCfg")[text::cat(headId)]);
+    newFigure(place, avatarPath("role_half", headId), halfFigure * 0.55, placements::crossWholeRunHeadCfg(headId));
     imgMod::newKitImage(place, "plaque").setSize(200, 44).at(0, 112);
     uiMod::shrinkToFit(uiMod::strokeText(place, {options.name, 22}).at(0, 112), {170, 40});
     imgMod::newKitImage(place, "badge").at(-76, -84);
@@ -156,8 +184,8 @@ Group newMinisterCircleHead(Group parent, const MinisterHeadOptions& options) {
 
 Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options) {
     const Group figure = display::newGroup(parent).setScale(options.scale);
-    newFigure(figure, ministerFigurePath(options, "minister_half"), halfFigure,
-              placement::table("ministerHalfWithNameCfg")[text::cat(options.ministerId)]);
+    addMinisterFigure(figure, options, "minister_half", halfFigure,
+                      placements::ministerHalfWithNameCfg(text::cat(options.ministerId)));
     if (options.isShowName)
         addNamePlate(figure,
                      options.name.empty()
@@ -169,7 +197,7 @@ Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options
 
 Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options) {
     const Group figure = display::newGroup(parent).setScale(options.scale);
-    newFigure(figure, ministerFigurePath(options, "minister_wholebody"), wholeFigure, {});
+    addMinisterFigure(figure, options, "minister_wholebody", wholeFigure, {});
     return figure;
 }
 
@@ -180,14 +208,14 @@ Image newPrinceHead(Group parent, int sex, int imageNum, double width, double he
 Group newBeautyCard(Group parent, const BeautyCardOptions& options) {
     const Group card = display::newGroup(parent);
     const Size size{options.width, options.height};
-    const Json& row = placement::table("beautyCardCfg").nth(options.beautyId);
+    const placements::BeautyPlacement row = placements::beautyCardCfg(options.beautyId);
     const Container window = display::newContainer(card, size.width - 4, size.height - 4);
-    imgMod::newKitImage(window, text::cat("card_bg", row["bgStyle"].integer(1))).setSize(size);
+    imgMod::newKitImage(window, text::cat("card_bg", row.bgStyle)).setSize(size);
     const Image figure = imgMod::newImage(window, avatarPath("beauty_wholebody", options.beautyId));
     if (figure.isStandIn())
         figure.setSize(size.width, std::min(size.height, size.width * 1.4)).anchor(0.5, 1).at(0, size.height * 0.54);
     else if (figure)
-        placement::apply(figure.setScale(size.width / figure.width()).anchor(0.5, 0).at(0, -size.height / 2), row);
+        applyPlacement(figure.setScale(size.width / figure.width()).anchor(0.5, 0).at(0, -size.height / 2), row);
     imgMod::newKitImage(card, "frame", size);
     if (size.height >= 200) addNamePlate(card, options.name, {38 - size.width / 2, 18 - size.height / 2});
     return card;

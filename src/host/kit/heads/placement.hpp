@@ -1,19 +1,15 @@
-// The tables that put real portraits right in their frames. The skin's figures are all framed alike and need none.
+// Putting real portraits right in their frames. The skin's figures are all framed alike and need no adjustment.
 #pragma once
 
-#include "engine/core/dataModules.hpp"
-#include "engine/core/text.hpp"
+#include "config/placements.hpp"
 #include "engine/display/image.hpp"
 
-namespace placement {
+namespace headMod {
 
-inline const Json& table(std::string_view name) { return dataModule(text::cat("config/", name)); }
-
-/// Scales and shifts a picture by a row {scale, offsetX, offsetY}; what the row lacks changes nothing.
-inline Image apply(Image picture, const Json& row) {
+/// Scales and shifts a real picture from where it stands.
+inline Image applyPlacement(Image picture, const placements::Placement& placement) {
     if (picture.isStandIn()) return picture;
-    return picture.setScale(picture.xScale() * row["scale"].number(1))
-        .moveBy(row["offsetX"].number(), row["offsetY"].number());
+    return picture.setScale(picture.xScale() * placement.scale).moveBy(placement.offsetX, placement.offsetY);
 }
 
 }
