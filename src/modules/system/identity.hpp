@@ -1,0 +1,16 @@
+// How the client names the device and the account to the servers, and the shortcut for writing a large number.
+#pragma once
+
+#include "lib/numlib/numlib.hpp"
+
+namespace globalFunction {
+
+/// The first answer holds for as long as the process lives.
+const std::string& getDeviceId();
+/// The user id for a request that is sent before there is a role; empty when nobody has logged in.
+std::string getAccountName();
+bool isCanUploadAccount();
+
+std::string digitBigNum(const auto& num) { return numlib::formatYiWanNZNew(num); }
+
+}
