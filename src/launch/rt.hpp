@@ -48,7 +48,7 @@ struct Runtime {
     std::optional<std::string> dataNotice;
     std::string patchVersion;
     Json debugRunTimeData;
-    bool isDownPic = false;
+    bool isDownPic = true;  ///< whether missing photos of beauties may be fetched
 
     // Kept for the app around the client.
     int rechargeExchange = 1;

@@ -3,3 +3,6 @@
 #include "modules/award/goodsAwardMod.hpp"
 
 void modules::init() { goodsAwardMod::init(); }
+#include "modules/media/imgdownMod.hpp"
+
+void modules::init() { imgdownMod::init(); }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct MallPicture {
 inline std::map<std::string, MallPicture>& mallPicList() {
     return field<std::map<std::string, MallPicture>, mallPicList>();
 }
-inline Json& downloadImgList() { return field<Json, downloadImgList>(); }
+/// The pictures that are queued or being fetched, by path, and the photo folders that have been made.
+inline std::set<std::string>& downloadImgList() { return field<std::set<std::string>, downloadImgList>(); }
 
 }  // namespace gConfigure

@@ -95,7 +95,8 @@ void setOverride(Override override) { *responseOverride = std::move(override); }
 
 HttpCall download(Owner owner, Download download) {
     const auto onResponse = [download](HttpResponse& response) {
-        if (response.isOk()) saveBody(response, download.file);
+        if (download.accepts && !download.accepts(response)) response.isError = true;
+        if (download.accepts ? !response.isError : response.isOk()) saveBody(response, download.file);
         if (download.onComplete) download.onComplete(response);
     };
     return track(owner, download.url, send({.url = download.url, .timeoutMs = download.timeoutMs}), onResponse,

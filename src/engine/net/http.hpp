@@ -35,7 +35,9 @@ struct Download {
     std::string file;  ///< in the documents directory
     std::optional<std::int64_t> timeoutMs;
     ProgressListener onProgress;
-    /// The file has been replaced if, and only if, the response `isOk`; a file that cannot be written is an error.
+    /// Which responses are worth saving; one that it turns down becomes an error. Without it, those that are `isOk`.
+    Fn<bool(const HttpResponse&)> accepts;
+    /// A response that was not saved has left the file as it was. A file that cannot be written is an error.
     Listener onComplete;
 };
 HttpCall download(Owner owner, Download download);

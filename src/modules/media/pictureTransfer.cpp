@@ -1,0 +1,70 @@
+#include "modules/media/pictureTransfer.hpp"
+
+#include "engine/core/timer.hpp"
+#include "engine/platform/folders.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/uiMod.hpp"
+#include "launch/screen.hpp"
+
+namespace pictureTransfer {
+namespace {
+
+/// Anything shorter is taken for an error page, whatever its status says.
+constexpr std::size_t smallestPicture = 1024;
+
+constexpr Size troughSize{680, 12};
+constexpr Size fillSize{676, 8};
+
+bool isPicture(const HttpResponse& response) {
+    return response.status >= 200 && response.status <= 299 && response.response.size() >= smallestPicture;
+}
+
+}
+
+void fetch(Owner owner, Fetch picture) {
+    const std::optional<files::Path> file = folders::pathForFile(picture.path, Directory::documents);
+    if (!file || !file->has_filename()) {
+        timer::after(owner, 0, [onComplete = picture.onComplete] { onComplete(false); });
+        return;
+    }
+    files::makeFolder(file->parent_path());
+    const auto report = [onComplete = picture.onComplete](const HttpResponse& response) {
+        onComplete(!response.isError);
+    };
+    http::download(owner, {.url = picture.url,
+                           .file = picture.path,
+                           .onProgress = picture.onProgress,
+                           .accepts = isPicture,
+                           .onComplete = report});
+}
+
+Shape addBand(Group parent) {
+    const double top = screenH() - bandHeight;
+    const Shape ground =
+        display::newRect(parent, Rect::fromEdges(0, top, screenW(), screenH())).setFillColor(Color::bytes(9, 50, 53));
+    imgMod::newImage(parent, "assets/unpack/other/gold_line.png", screenMW(), top);
+    for (const double y : {top + 2, screenH() - 2}) {
+        uiMod::createFadeLine(parent, {.normal = 1, .width = screenW() - 40, .height = 1}).at(screenMW(), y);
+    }
+    const auto addOrnament = [&](double x) {
+        return imgMod::newImage(parent, "assets/unpack/other/arrow5.png", x, top).anchor(1, 0);
+    };
+    addOrnament(0).setXScale(-1);
+    addOrnament(screenW());
+    return ground;
+}
+
+Image addBar(Group parent, double y, double share) {
+    uiMod::createRegularNinePatchImage(parent, {.imgPath = "assets/unpack/other/scale_bar_bg.png",
+                                                .width = troughSize.width,
+                                                .height = troughSize.height,
+                                                .cornerWidth = 6,
+                                                .cornerHeight = 4})
+        .at(screenMW(), y);
+    return imgMod::newImageRect(parent, "assets/unpack/other/scale_bar.png", fillSize.width, fillSize.height)
+        .anchor(0, 0.5)
+        .at(screenMW() - fillSize.width / 2, y)
+        .setXScale(share);
+}
+
+}

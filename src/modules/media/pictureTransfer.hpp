@@ -1,0 +1,29 @@
+// What the three picture services share: the rules of one download, and the band that shows progress.
+#pragma once
+
+#include "engine/display/display.hpp"
+#include "engine/net/http.hpp"
+
+namespace pictureTransfer {
+
+struct Fetch {
+    std::string url;
+    std::string path;  ///< in the documents directory
+    http::ProgressListener onProgress;
+    Fn<void(bool isSuccess)> onComplete;
+};
+
+/// Makes the picture's folders and downloads it; the end of `owner` cancels that. Only a success leaves a file. A
+/// path that would lead out of the documents directory fails without a request. It never calls back at once.
+void fetch(Owner owner, Fetch picture);
+
+inline constexpr double bandHeight = 135;
+
+/// The band along the bottom edge of the screen. Its rectangle is returned, for the caller to listen to.
+Shape addBand(Group parent);
+/// A thin bar near the band's bottom edge. Its fill is returned, which `setXScale` moves.
+Image addBar(Group parent, double y, double share);
+
+inline constexpr const char* spinnerPath = "assets/unpack/other/loading.png";
+
+}
