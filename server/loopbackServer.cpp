@@ -165,6 +165,8 @@ LoopbackServer::LoopbackServer(aes::Key key) : http(std::make_unique<HttpDoor>()
 
 LoopbackServer::~LoopbackServer() = default;
 
+void LoopbackServer::serveFor(World& other, Millis patience) { http->serve(other, patience); }
+
 void LoopbackServer::serve(Millis patience) {
     http->serve(world, patience);
     push->serve(world);

@@ -15,6 +15,8 @@ public:
 
     /// Answers what has arrived, waiting up to that long for an HTTP request when there is none.
     void serve(Millis patience = 0);
+    /// Answers HTTP from another server's world, as a second address of that server.
+    void serveFor(World& other, Millis patience = 0);
 
     World world;
 

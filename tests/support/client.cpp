@@ -11,13 +11,14 @@ namespace {
 constexpr Millis longestStart = 60'000;
 constexpr Millis momentAfterOpening = 200;
 
-Environment surroundingsFor(const ClientOptions& options) {
-    return {.seed = options.seed, .device = options.device, .settings = options.settings};
+Environment surroundingsFor(const ClientOptions& options, const TestServer& server) {
+    const Environment bare{.seed = options.seed, .device = options.device, .settings = options.settings};
+    return options.connect ? options.connect(bare) : server.connect(bare);
 }
 
 }
 
-Client::Client(const ClientOptions& options, Goal goal) : Phone(testServer.connect(surroundingsFor(options))) {
+Client::Client(const ClientOptions& options, Goal goal) : Phone(surroundingsFor(options, testServer)) {
     if (options.prepare) options.prepare(testServer);
     launcher::launch();
     if (goal == Goal::login) waitForLoginScene();

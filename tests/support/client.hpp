@@ -13,6 +13,8 @@ struct ClientOptions {
     std::optional<std::uint64_t> seed;
     /// Runs before the client is launched, to arrange what its start and its login will be told.
     Fn<void(TestServer&)> prepare;
+    /// Another network in place of `server()`: see `SocketServer::options`.
+    Fn<Environment(Environment)> connect;
 };
 
 /// A base of `Client`, since the server must exist before the phone that talks to it.

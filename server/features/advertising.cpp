@@ -1,0 +1,43 @@
+// Rewarded adverts. An activity puts its offer into its enter reply; the benefit is counted here.
+#include "server/advertising.hpp"
+
+namespace server {
+namespace {
+
+constexpr int dailyLimit = 3;
+constexpr int staminaOfAnAdvert = 10;
+constexpr int itemBenefit = 1;
+
+Json& benefitsTaken(Call& call, int activityId) {
+    return call.state("advertsWatched").edit(std::to_string(activityId));
+}
+
+bool isUsedUp(Call& call) { return benefitsTaken(call, call["activityId"].integer()).count() >= dailyLimit; }
+
+Json award(Call& call) {
+    if (isUsedUp(call)) return refuse("已达上限");
+    const int activityId = call["activityId"].integer();
+    Json& taken = benefitsTaken(call, activityId);
+    taken = taken.count() + 1;
+    if (call["nType"].integer() == itemBenefit) return ok({{"rewards", advertisingGift(call, activityId)["rewards"]}});
+    return ok({{"powerDetail", {{"addPower", staminaOfAnAdvert}}}});
+}
+
+const Feature advertising([] {
+    on("Advertising.Enter", [](Call& call) { return isUsedUp(call) ? refuse("已达上限") : ok(); });
+    on("Advertising.Award", award);
+});
+
+}
+
+Json advertisingGift(Call& call, int activityId, const Json& rewards) {
+    Json& promised = call.shared("advertRewards").edit(std::to_string(activityId));
+    if (rewards.exists()) promised = rewards;
+    return {{"limitType", 2},
+            {"limit", dailyLimit},
+            {"buyCount", benefitsTaken(call, activityId).count()},
+            {"addPower", promised.exists() ? 0 : staminaOfAnAdvert},
+            {"rewards", promised.exists() ? promised : Json::array()}};
+}
+
+}

@@ -1,0 +1,28 @@
+// The patch server's version query. It knows of no patch until `publishPatch` gives it one.
+#include "server/dispatch.hpp"
+#include "server/feature.hpp"
+
+namespace server {
+namespace {
+
+constexpr std::string_view patchPath = "/patch";
+
+Json getVersion(Call& call) {
+    const Json& published = call.shared("patches")[call["ModName"].string()];
+    return ok(published.exists() ? published : Json{{"version", 0}, {"url", ""}});
+}
+
+void pointClientHere(const World& world, Json& settings) {
+    const aes::Key& key = world.config.key;
+    settings.set("patch", {{"route", {{"0", Json::array({world.url(patchPath)})}}},
+                           {"simulatorCipher", {{"key", key.secret}, {"iv", key.vector}}}});
+}
+
+const Feature patchServer([] {
+    onEnciphered(patchPath, execute);
+    on("MobileUpgrade.GetVersion", getVersion);
+    onClientSettings(pointClientHere);
+});
+
+}
+}

@@ -1,0 +1,131 @@
+#include "newPatch/model/model.hpp"
+
+#include <algorithm>
+
+#include "engine/core/text.hpp"
+#include "host/bridge/fileHandle.hpp"
+#include "launch/rt.hpp"
+#include "lib/func/calls.hpp"
+#include "modules/system/storageMod.hpp"
+#include "newPatch/logics/commonLogicMod.hpp"
+#include "newPatch/patchCfg.hpp"
+#include "newPatch/tools/securityMod.hpp"
+
+namespace newPatch {
+namespace {
+
+bool moveInto(const std::string& folder, const fileHandle::Unpacked& unpacked) {
+    const bool isMoved = std::ranges::all_of(unpacked.response, [&](const std::string& entry) {
+        const std::string target = folder + "/" + entry;
+        return entry.ends_with('/') ? fileHandle::createDir(target)
+                                    : fileHandle::moveFile({unpacked.folder + "/" + entry, target});
+    });
+    fileHandle::deleteAllFile(unpacked.folder);
+    return isMoved;
+}
+
+}
+
+Json getLocalSaveVerInfo() {
+    const Json versions = storageMod::readFile(patchCfg::saveVerInfoPath(), Directory::documents);
+    return versions.isObject() ? versions : Json::object();
+}
+
+void saveVerInfo(const Json& versions) {
+    fileHandle::writeFile({.fileName = patchCfg::saveVerInfoPath(), .fileContent = versions});
+}
+
+Model::Model(std::string modName, std::string subModName)
+    : modName(std::move(modName)), subModName(std::move(subModName)) {}
+
+bool Model::isPatchMod() const { return modName == patchCfg::bugPatchModName(); }
+
+std::string Model::packServerFullModName() const {
+    const std::string sub = isPatchMod() ? commonLogicMod::getSoftwareNowVersion() : subModName;
+    return text::cat("m", modName, sub.empty() ? "" : "_s", sub, "_p", patchCfg::platformId(retailId()));
+}
+
+std::string Model::getModLocalBasePath() const { return patchCfg::patchBaseDir() + "/" + modName; }
+
+std::string Model::getModLocalFullPath() const {
+    return subModName.empty() ? getModLocalBasePath() : getModLocalBasePath() + "/" + subModName;
+}
+
+std::string Model::getScriptFullpath() const { return getModLocalFullPath() + "/" + patchCfg::scriptDir(); }
+
+std::string Model::getFileInfoFullPath() const { return getModLocalFullPath() + "/" + patchCfg::infoFileName(); }
+
+double Model::getModLocalVersion() const { return tSaveVerInfo[packServerFullModName()].number(); }
+
+void Model::addModLatestVerToLocalFile() { saveVerInfo(tSaveVerInfo.set(packServerFullModName(), getServerVersion())); }
+
+void Model::mapModServerVerInfo(const Json& body) {
+    tModServerVerInfo = {.version = body["version"].number(), .url = body["url"].string()};
+}
+
+void Model::requireModServerVersion(netMod::Listeners listeners) {
+    const auto onReply = [this, listeners](const Json& reply) {
+        const Json& body = reply["Body"];
+        if (body["version"] == Json(0) || body["url"] == Json("")) flags.isNoVersion = true;
+        if (!body.exists() || flags.isNoVersion) {
+            flags.isVertifyFailed = true;
+            return func::tryCall(listeners.errorListener, reply);
+        }
+        mapModServerVerInfo(body);
+        flags.isNetError = false;
+        func::tryCall(listeners.funcCallBack, reply);
+    };
+    const auto onNetError = [this, listeners] {
+        flags.isNetError = true;
+        func::tryCall(listeners.netErrorListener);
+    };
+    netMod::request(life, {.data = {{"cmd", "MobileUpgrade.GetVersion"}, {"ModName", packServerFullModName()}},
+                           .listeners = {onReply, listeners.errorListener, onNetError}});
+}
+
+void Model::requireDownLoadMod(downloadMod::Listeners listeners) {
+    const auto onComplete = [this, listeners] {
+        flags.isNetError = false;
+        if (!releaseData()) {
+            flags.isReleaseError = true;
+            return func::tryCall(listeners.onFail);
+        }
+        addModLatestVerToLocalFile();
+        func::tryCall(listeners.onComplete);
+    };
+    const auto onFail = [this, listeners] {
+        flags.isNetError = true;
+        func::tryCall(listeners.onFail);
+    };
+    const auto onProgress = [listeners](double fraction) { func::tryCall(listeners.onProgress, fraction); };
+    downloadMod::addTaskAndDownload(
+        {.queueId = packServerFullModName(),
+         .url = getDownloadUrl(),
+         .savePath = patchCfg::zipName(),
+         .listeners = {guard(life, onComplete), guard(life, onFail), guard(life, onProgress)}});
+}
+
+bool Model::releaseData() const {
+    bool isReleased = false;
+    fileHandle::createDir(getModLocalFullPath());
+    fileHandle::unZipData({.fileName = patchCfg::zipName(), .funcCallBack = [&](const fileHandle::Unpacked& unpacked) {
+                               isReleased = moveInto(getModLocalFullPath(), unpacked);
+                           }});
+    if (isReleased) fileHandle::deleteFile(patchCfg::zipName());
+    return isReleased;
+}
+
+void Model::requreVerifyPatchScripts(netMod::Listeners listeners) const {
+    Json digests = Json::object();
+    const auto addDigest = [&digests](const std::string&, const std::string& fileName, const std::string& content) {
+        digests.set(fileName, securityMod::createDigest(content));
+    };
+    fileHandle::iterateDir({.path = getScriptFullpath(), .listener = addDigest});
+    netMod::request(life, {.data = {{"cmd", "MobileUpgrade.ValidFile"},
+                                    {"ModName", packServerFullModName()},
+                                    {"modVer", getModLocalVersion()},
+                                    {"TScriptHash", digests}},
+                           .listeners = std::move(listeners)});
+}
+
+}
