@@ -1,8 +1,11 @@
 #include "scenes/registry.hpp"
 
+#include "config/repalaceSceneCfg.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/loginScene.hpp"
+#include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/placeholderScene.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/collectLaud/scene.hpp"
 
@@ -19,22 +22,30 @@ constexpr struct Entry {
 } screens[] = {
     // The app around the client.
     {convertMod::loginScenePath, make<LoginScene>},
+    {"scenes.mainCity.main.scene", make<MainCityScene>},
 
     // The activities.
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
 };
 
-void addPlaceholders(std::span<const convertMod::SceneRow> rows) {
-    for (const convertMod::SceneRow& row : rows) {
-        sceneManager::add(row.path, [title = row.desc] { return std::make_unique<PlaceholderScene>(title); });
-    }
+void addPlaceholder(const std::string& path, const std::string& title) {
+    sceneManager::add(path, [title] { return std::make_unique<PlaceholderScene>(title); });
+}
+
+/// For every path that navigation can lead to.
+void addPlaceholders() {
+    using namespace convertMod;
+    for (const SceneRow& row : tScenesNew()) addPlaceholder(row.path, row.desc);
+    for (const SceneRow& row : tOverlays()) addPlaceholder(row.path, row.desc);
+    for (const auto& [id, row] : repalaceSceneCfg::tRepalace()) addPlaceholder(row.scenePath, getDescBySceneId(id));
+    addPlaceholder(weeklyDrillGroundPath, "每周校场");
+    addPlaceholder(limitActivityHallPath, "限时活动");
 }
 
 }
 
 void registerScenes() {
-    addPlaceholders(convertMod::tScenesNew());
-    addPlaceholders(convertMod::tOverlays());
+    addPlaceholders();
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }
 

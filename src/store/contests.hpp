@@ -76,6 +76,7 @@ struct Pirate {
     ServerStamp bossTime;
     int startHour = 0;
     int endHour = 0;
+    Count dayStartTime = 0, dayEndTime = 0;  ///< The next or running session, in seconds after midnight today.
     int currentState = 0;
     int mapLimit = 0;
 };

@@ -79,6 +79,7 @@ inline Count& relieveNum() { return field<Count, relieveNum>(); }
 struct LookforSwitch {
     bool isAnimation = false;
     bool isStrength = false;
+    bool isOneKey = false;
     int luckValue = 80;
     bool isFood = false;
     bool isMoney = false;

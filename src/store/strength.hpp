@@ -69,6 +69,7 @@ inline double& territoryOnHookMilitary() { return field<double, territoryOnHookM
 struct MentalHall {
     std::array<double, 5> tBooks{};  ///< The upgrade percentage of each class of skill books, lowest first.
     int isFirst = 0;
+    bool skipFlag = false;
 };
 inline MentalHall& mentalHall() { return section<MentalHall>(); }
 

@@ -30,7 +30,7 @@ struct DiamondPurchase {
     std::string cmd{};
     Product product{};
     std::string productName{};
-    /// The diamonds are taken by then, the reply's `rewards` not yet given. The body has the command as `reqData`.
+    /// By then the price is taken and the reply's `contents` are given. The body has the command as `reqData`.
     Fn<void(const Json& body)> onComplete{};
     /// For a caller that sends its own request, and takes the diamonds itself.
     Fn<void(const Order& order)> customReqInterface{};

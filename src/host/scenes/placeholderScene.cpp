@@ -6,12 +6,20 @@
 #include "modules/navigation/convertMod.hpp"
 
 void PlaceholderScene::create() {
-    imgMod::newBackdrop(view(), "assets/unpack/bg/placeholder.jpg").swallowTouches();
-    uiMod::strokeText(view(), {title, 56}).at(screenMW(), screenMH() - 200);
-    myWidget::newButton(view(), {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(screenMW(), screenMH() + 200);
+    imgMod::newBackdrop(view(), "assets/scene/main_city/main_city_1/placeholder.jpg").swallowTouches();
+    const Group middle = display::newGroup(view()).at(screenMW(), screenMH());
+    imgMod::newKitImage(middle, "panel", {620, 760});
+    imgMod::newKitImage(middle, "glow", {480, 400}).at(0, -150).setAlpha(0.4);
+    imgMod::newImage(middle, "assets/scene/main_city/main_city_1/great_hall.png", 0, -170);
+    uiMod::shrinkToFit(uiMod::strokeText(middle, {title, 56, "newColor2"}).at(0, 50), {540, 80});
+    uiMod::createLine(middle, {.normal = 7, .width = 460}).at(0, 112);
+    uiMod::newText(middle, {"此处殿门未启，请圣上移驾别处。", 26, "newColor4"}).at(0, 170);
+    myWidget::newButton(middle, {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(0, 286);
 }
 
 void PlaceholderScene::goBack() const {
     if (parent()) return convertMod::hideOverlay();
-    convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
+    const Owner self = view();
+    if (convertMod::getCurrentSceneId() == Scene::SCENE_STRENGTH) convertMod::gotoScene(convertMod::backFromStrength);
+    if (self.isAlive()) convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
 }

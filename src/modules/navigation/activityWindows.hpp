@@ -5,10 +5,14 @@
 #include "engine/core/basics.hpp"
 
 namespace gConfigure {
+struct ActivityWindow;
 struct Race;
 }
 
 namespace logicMod {
+
+/// By the server time, both bounds included.
+bool isIconShown(const gConfigure::ActivityWindow& window);
 
 // ---- The welfare hall
 

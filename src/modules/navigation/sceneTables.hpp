@@ -17,6 +17,9 @@ struct SceneRow {
 };
 
 inline constexpr const char* loginScenePath = "scenes.login.scene";
+/// Screens that an open check may show in place of a row's own.
+inline constexpr const char* weeklyDrillGroundPath = "scenes.drillGroundNew.week.enter.scene";
+inline constexpr const char* limitActivityHallPath = "scenes.limitActivity_New.scene";
 
 std::span<const SceneRow> tScenesNew();
 std::span<const SceneRow> tOverlays();

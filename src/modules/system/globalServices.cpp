@@ -1,5 +1,6 @@
 #include "modules/system/globalServices.hpp"
 
+#include "config/openConditionCfg.hpp"
 #include "engine/core/clocks.hpp"
 #include "engine/core/logging.hpp"
 #include "host/kit/uiMod.hpp"
@@ -18,7 +19,8 @@ bool judgeSessionNotChange() { return rt->debugRunTimeData["sessionNotChange"].i
 
 GlobalTip showGlobalTip(const GlobalTipOptions& options) {
     const Group group = display::newGroup();
-    display::newText(group, {.text = options.tipStr, .size = options.fontSize, .color = palette::color(options.fontColor)})
+    display::newText(group,
+                     {.text = options.tipStr, .size = options.fontSize, .color = palette::color(options.fontColor)})
         .anchor(0.5, options.anchorY)
         .at(options.x.value_or(screenW() - 80), options.y.value_or(40 + EX_T()));
     logging::print(options.logStr, "开始");
@@ -35,6 +37,7 @@ bool isUseDebugTool() { return rt->isDebugTool || developerTools::isPresent("deb
 void initDebugTool() {
     if (!isUseDebugTool()) return;
     developerTools::start("debugTool");
+    openConditionCfg::conditionCfg()[Scene::SCENE_PRINCEREGENT].value = {{openConditionCfg::Type::loginDays, 0}};
 }
 
 }

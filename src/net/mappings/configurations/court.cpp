@@ -2,6 +2,7 @@
 #include <limits>
 #include <utility>
 
+#include "config/openConditionCfg.hpp"
 #include "launch/rt.hpp"
 #include "net/mappings/configurations/configurations.hpp"
 #include "store/activities.hpp"
@@ -145,6 +146,7 @@ void conditionSetting(const Json& cfg) {
                           .shareCD = {cfg["shareRefCd"]["marry"].count(), cfg["shareRefCd"]["feast"].count()}};
     conditions.trainOneKey = readTrainOneKey(cfg);
     gConfigure::settingCfg().qqQun = cfg["qqQun"];
+    openConditionCfg::applyServerConditions(cfg);
 }
 
 void visitWorldSetting(const Json& cfg) {

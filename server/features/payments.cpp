@@ -1,0 +1,24 @@
+// The stand-in store's orders. A shop finds its own in the player's "paidOrders", a count by product code, or extends
+// "Iap.Pay".
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr double diamondsPerYuan = 10;
+
+Json payOrder(Call& call) {
+    const std::string product = call["productId"].string();
+    Json& paid = call.state("paidOrders");
+    paid.set(product, paid[product].count() + 1);
+    if (product != "diamonds") return ok();
+    return ok({{"awards", grant(call, Json::array({diamonds(toCount(call["price"].number() * diamondsPerYuan))}))}});
+}
+
+const Feature payments([] {
+    on("Iap.Pay", payOrder);
+    on("Order.SyncOrder", [](Call&) { return ok(); });
+});
+
+}
+}

@@ -1,0 +1,81 @@
+#include "host/scenes/doors.hpp"
+
+#include "lib/func/recharge.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/sceneTables.hpp"
+
+namespace mainCity {
+namespace {
+
+using enum Scene;
+
+std::vector<Door> festivities() {
+    return {
+        {"周年集赞", "heart", to(SCENE_COLLECT_LAUD)},
+        {"征收", "silver", to(SCENE_DILIGENCE)},
+        {"风云棋局", "dice", to(SCENE_CHESS)},
+        {"集字", "scroll", to(SCENE_COLLECTWORD)},
+        {"宴会", "cup", to(SCENE_BANQUET)},
+        {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
+        {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
+        {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
+        {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
+        {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
+        {"神器", "egg", to(SCENE_ARTIFACTS)},
+        {"战令", "flag", to(SCENE_BATTLE_PASS)},
+    };
+}
+
+std::vector<Door> contests() {
+    return {
+        {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
+        {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
+        {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
+        {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
+        {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
+        {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
+    };
+}
+
+std::vector<Door> benefits() {
+    return {
+        {"福利大厅", "packet", to(SCENE_WELFARE)},      {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
+        {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},  {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
+        {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
+    };
+}
+
+std::vector<Door> court() {
+    return {
+        {"东宫", "hall", to(SCENE_EAST)},
+        {"上书房", "book", to(SCENE_PRINCE)},
+        {"龙凤殿", "heart", to(SCENE_MARRIAGE)},
+        {"珍宝阁", "chest", to(SCENE_TREASURE)},
+        {"养心殿", "hall", to(SCENE_MINISTERPK)},
+        {"联盟", "flag", to(SCENE_UNION)},
+        {"家族", "person", to(SCENE_FAMILY)},
+        {"商城", "shop", to(SCENE_SHOP)},
+        {"凌烟阁", "hall", to(SCENE_WORLDMINISTER)},
+    };
+}
+
+/// The account, the shared pop-ups and the developers' tools.
+std::vector<Door> household() {
+    return {
+        {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
+    };
+}
+
+}
+
+std::vector<Quarter> quarters() {
+    return {
+        {"盛典", festivities()}, {"征战", contests()}, {"福利", benefits()}, {"宫廷", court()}, {"内务", household()}};
+}
+
+Fn<void()> to(Scene id) {
+    if (convertMod::findRow(convertMod::tOverlays(), id)) return [id] { convertMod::showOverlay(id); };
+    return [id] { convertMod::gotoScene(id); };
+}
+
+}

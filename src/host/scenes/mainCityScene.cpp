@@ -1,0 +1,184 @@
+#include "host/scenes/mainCityScene.hpp"
+
+#include "engine/core/timer.hpp"
+#include "engine/motion/tween.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/tabPanel.hpp"
+#include "host/scenes/doors.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/recharge.hpp"
+#include "lib/numlib/numlib.hpp"
+#include "modules/minister/formulas.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "store/viewState.hpp"
+
+namespace {
+
+using mainCity::Door;
+
+constexpr double headerHeight = 200;
+constexpr double palaceHeight = 340;
+/// Left free at the bottom for the chat bar.
+constexpr double footerHeight = 96;
+constexpr double margin = 16;
+constexpr double tabHeight = 64;
+constexpr int doorsInRow = 4;
+constexpr Size doorSize{162, 176};
+constexpr double doorGap = 12;
+/// Pop-ups over the city change the stocks, and most of them send no event.
+constexpr Millis refreshInterval = 250;
+
+constexpr struct Hall {
+    const char* name;
+    const char* picture;
+    Scene id;
+    double x;
+} halls[] = {
+    {"翰林院", "side_hall", Scene::SCENE_HANLIN, 112},
+    {"后宫", "side_hall", Scene::SCENE_HAREM, 638},
+    {"金銮殿", "great_hall", Scene::SCENE_THRONE, 375},
+};
+
+constexpr struct Stock {
+    const char* picture;
+    Count (*read)();
+} stocks[] = {
+    {"silver", roleRtUtils::getSilverNum},
+    {"food", roleRtUtils::getFoodNum},
+    {"soldiers", roleRtUtils::getSoldierNum},
+};
+
+constexpr Stock purses[] = {{"gold", roleRtUtils::getGoldNum}, {"diamonds", roleRtUtils::getDiamondNum}};
+
+struct Visit {
+    int tab = 1;
+};
+ModuleState<Visit> lastVisit{"scenes.mainCity", Until::login};
+
+Image newPicture(Group parent, const std::string& name) {
+    return imgMod::newImage(parent, "assets/scene/main_city/main_city_1/" + name + ".png");
+}
+
+/// A pill with the stock's picture; gives the text for the amount.
+Text addPill(Group pill, const Stock& stock, double width) {
+    imgMod::newKitImage(pill, "pill", {width, 42});
+    newPicture(pill, stock.picture).setSize(48, 48).at(-width / 2 + 20, 0);
+    return uiMod::newText(pill, {"", 24}).at(10, 0);
+}
+
+Group newDoor(Group parent, const Door& door) {
+    const Group card = display::newGroup(parent);
+    imgMod::newKitImage(card, "card", doorSize);
+    imgMod::newKitImage(card, "glow", {140, 130}).at(0, -22).setAlpha(0.3);
+    uiMod::shrinkToFit(newPicture(card, "door_" + door.emblem).at(0, -22), {120, 100});
+    uiMod::shrinkToFit(uiMod::strokeText(card, {door.name, 26}).at(0, 56), {doorSize.width - 16, 40});
+    uiMod::btnClickEffect(card, door.open);
+    return card;
+}
+
+void addDoorList(Group page, Rect area, const std::vector<Door>& doors) {
+    const auto list = makeView<ScrollView>(page, ScrollView::Options{.left = area.left(),
+                                                                     .top = area.top(),
+                                                                     .width = area.width,
+                                                                     .height = area.height,
+                                                                     .bottomPadding = doorGap,
+                                                                     .horizontalScrollDisabled = true});
+    const Size step{doorSize.width + doorGap, doorSize.height + doorGap};
+    std::vector<Object> cards;
+    for (const Door& door : doors) cards.push_back(newDoor(list->getView(), door));
+    uiMod::gridLayout(cards, {.numOfLine = doorsInRow,
+                              .x = (area.width - (doorsInRow - 1) * step.width) / 2,
+                              .y = step.height / 2,
+                              .xPadding = step.width,
+                              .yPadding = step.height});
+}
+
+}
+
+void MainCityScene::create() {
+    gConfigure::lastThroneRoomOrMainMapSceneId() = static_cast<int>(Scene::SCENE_MAIN_CITY);
+    globalFunction::getMilitaryValue();  // It goes out with every command from here on.
+
+    const double groundY = EX_T() + headerHeight + palaceHeight;
+    imgMod::newBackdrop(view(), "assets/scene/main_city/main_city_1/backdrop.jpg");
+    addPalace(groundY);
+    addEmperor();
+    addStocks();
+    addDoors({margin, groundY, screenW() - 2 * margin, screenH() - EX_B() - footerHeight - groundY});
+    showFigures();
+    timer::every(*this, refreshInterval, [this] { showFigures(); });
+}
+
+void MainCityScene::addPalace(double groundY) const {
+    for (const Point place : {Point{130, groundY - 270}, Point{630, groundY - 240}}) {
+        tween::to(newPicture(view(), "cloud").at(place).setAlpha(0.45),
+                  {.time = 9000, .dx = 40, .easing = Easing::inOutQuad, .reflect = true, .iterations = tween::endless});
+    }
+    for (const Hall& hall : halls) {
+        const Group building = display::newGroup(view()).at(hall.x, groundY - 56);
+        newPicture(building, hall.picture).anchor(0.5, 1);
+        imgMod::newKitImage(building, "name_plate", {150, 46}).at(0, 12);
+        uiMod::strokeText(building, {hall.name, 26}).at(0, 12);
+        uiMod::btnClickEffect(building, mainCity::to(hall.id));
+    }
+}
+
+void MainCityScene::addEmperor() {
+    imgMod::newKitImage(view(), "top_bar", {screenW(), EX_T() + headerHeight}).anchor(0, 0);
+    const Group header = display::newGroup(view()).at(0, EX_T());
+    headMod::createRoleHeadWithBox(header, {roleRtUtils::getRoleHeadID(), roleRtUtils::getRoleHeadBoxID()})
+        .setScale(0.86)
+        .at(82, 70);
+    uiMod::layout({uiMod::strokeText(header, {roleRtUtils::getRoleName(), 32}),
+                   headMod::newVIPIcon(header, roleRtUtils::getRoleVipLv(), 0.8)},
+                  {.x = 160, .y = 44, .padding = 14});
+
+    const Text strength = uiMod::strokeText(header, {"", 28, "newColor2"}).anchor(0, 0.5).at(160, 96);
+    uiMod::touchDelegate(strength, mainCity::to(Scene::SCENE_STRENGTH));
+    figures.push_back({strength, [] { return "国力 " + numlib::formatWan(globalFunction::getTotalStrength()); }});
+}
+
+void MainCityScene::addStocks() {
+    const auto add = [this](const Stock& stock, Point place, double width) {
+        const Group pill = display::newGroup(view()).at(place.x, EX_T() + place.y);
+        figures.push_back({addPill(pill, stock, width), [stock] { return numlib::formatWan(stock.read()); }});
+        return pill;
+    };
+    for (double x = 135; const Stock& stock : stocks) {
+        add(stock, {x, 164}, 216);
+        x += 240;
+    }
+    for (double y = 42; const Stock& purse : purses) {
+        const Group pill = add(purse, {615, y}, 216);
+        imgMod::newKitImage(pill, "plus", {44, 44}).at(90, 0);
+        uiMod::btnClickEffect(pill, [] { func::gotoRecharScene(); });
+        y += 54;
+    }
+}
+
+void MainCityScene::addDoors(Rect area) const {
+    const std::vector<mainCity::Quarter> quarters = mainCity::quarters();
+    const Rect shelf{area.left(), area.top() + tabHeight, area.width, area.height - tabHeight};
+    imgMod::newKitImage(view(), "panel", {shelf.width, shelf.height}).at(shelf.center());
+
+    const double spacing = (area.width - 2 * margin) / static_cast<double>(quarters.size());
+    tabPanel::TabMenuOptions tabs{.x = area.left() + margin + spacing / 2,
+                                  .y = area.top() + tabHeight / 2 + 2,
+                                  .spacing = spacing,
+                                  .tabSize = {spacing - 6, tabHeight - 4},
+                                  .labelSize = 28,
+                                  .onTabRelease = [](int tab) { lastVisit->tab = tab; }};
+    for (const auto& quarter : quarters) tabs.tabCfg.push_back(quarter.name);
+
+    const auto menu = tabPanel::createTabMenu(view(), tabs);
+    const Rect window{shelf.left(), shelf.top() + doorGap, shelf.width, shelf.height - 2 * doorGap};
+    for (int tab = 0; const auto& quarter : quarters) {
+        menu->addCreateFunc(++tab, [window, doors = quarter.doors](Group page) { addDoorList(page, window, doors); });
+    }
+    menu->showTabContent(lastVisit->tab);
+}
+
+void MainCityScene::showFigures() const {
+    for (const Figure& figure : figures) figure.text.setText(figure.read());
+}

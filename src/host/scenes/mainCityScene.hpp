@@ -1,0 +1,24 @@
+// The stand-in main city: the emperor and his stocks, the palace, and the doors to every screen.
+#pragma once
+
+#include "engine/display/text.hpp"
+#include "engine/scene/sceneBase.hpp"
+
+class MainCityScene : public SceneBase {
+public:
+    void create() override;
+
+private:
+    void addPalace(double groundY) const;
+    void addEmperor();
+    void addStocks();
+    void addDoors(Rect area) const;
+    void showFigures() const;
+
+    /// A text that follows the store.
+    struct Figure {
+        Text text;
+        Fn<std::string()> read;
+    };
+    std::vector<Figure> figures;
+};

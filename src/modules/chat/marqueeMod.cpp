@@ -1,0 +1,114 @@
+#include "modules/chat/marqueeMod.hpp"
+
+#include <deque>
+
+#include "engine/core/moduleState.hpp"
+#include "engine/core/text.hpp"
+#include "engine/motion/tween.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/uiMod.hpp"
+#include "launch/screen.hpp"
+
+namespace marqueeMod {
+namespace {
+
+constexpr std::size_t maxNum = 20;
+constexpr auto tag = "marquee_notice_effect";
+
+constexpr double windowInset = 70;
+constexpr double entryLead = 50;  ///< how far right of the window the first notice starts
+constexpr double lineStep = 40;
+constexpr double firstSpeed = 80, laterSpeed = 40;
+constexpr Millis fadeTime = 300, rollTime = 300, restTime = 1200, pauseBeforeScroll = 200, timeWithoutScroll = 800;
+
+struct State {
+    std::deque<Rich> tNoticeDatas;
+    Group showGroup;  ///< there while the bar shows or fades out
+    Image background;
+    Group content;
+};
+ModuleState<State> state{"modules.marqueeMod", Until::restart};
+
+RichSegment readSegment(const Json& segment) {
+    if (segment.has("imgPath")) return {.imgPath = segment["imgPath"].string()};
+    const std::string color = segment[1].string("18");
+    return {.content = segment[0].string(),
+            .size = segment[2].number(24),
+            .color = text::contains(color, "newColor") ? color : "color" + color};
+}
+
+Rich readNotice(const Json& notice) {
+    const Json blank = Json::array({Json::array({"", 18}), Json::array({"", 2}), Json::array({"", 8})});
+    return (notice.exists() ? notice : blank).list(readSegment);
+}
+
+Millis scrollTime(double distance, double speed) { return distance > 0 ? distance / speed * 350 : timeWithoutScroll; }
+
+void showNext(bool isFirst);
+
+/// The line rolls out as the next one rolls in, or the whole bar fades.
+void moveOn(Group line) {
+    if (state->tNoticeDatas.empty()) {
+        tween::to(state->showGroup, {.time = fadeTime, .delay = restTime, .alpha = 0, .tag = tag, .onComplete = [] {
+                                         cleanNotice(true);
+                                     }});
+        return;
+    }
+    tween::to(line, {.time = rollTime, .delay = restTime, .dy = -lineStep, .tag = tag, .onComplete = [line] {
+                         line.remove();
+                     }});
+    showNext(false);
+}
+
+void showNext(bool isFirst) {
+    const Group line =
+        uiMod::richText(state->content, state->tNoticeDatas.front(), {.width = 3 * SCREEN_W(), .isBold = true})
+            .anchor(0, 0.5);
+    state->tNoticeDatas.pop_front();
+
+    const Image background = state->background;
+    const double windowWidth = background.width() - 2 * windowInset;
+    const double startX = background.x() - windowWidth / 2, endX = startX + windowWidth;
+    const double textY = background.y() - 2;
+    const double length = line.width() > 0 ? line.width() : 100;
+
+    tween::Options scroll{.x = std::min(endX - length, startX), .tag = tag, .onComplete = [line] { moveOn(line); }};
+    if (isFirst) {
+        scroll.time = scrollTime(length + background.width(), firstSpeed);
+        tween::to(line.at(endX + entryLead, textY), scroll);
+    } else {
+        scroll.time = scrollTime(length - windowWidth, laterSpeed);
+        scroll.delay = pauseBeforeScroll;
+        tween::chain(line.at(startX, textY + lineStep),
+                     {{.time = rollTime, .delay = restTime, .y = textY, .tag = tag}, scroll});
+    }
+}
+
+void createBar(double y) {
+    state->showGroup = display::newGroup(mainPopupGroup());
+    state->background = imgMod::newImage(state->showGroup, "assets/unpack/box_new/marquee_bg.png", HALF_W(), y);
+    tween::to(state->background.setAlpha(0), {.time = fadeTime, .alpha = 1, .tag = tag});
+    state->content =
+        display::newGroup(state->showGroup)
+            .setMask({.path = "assets/unpack/mask/notice_mask.png", .x = HALF_W(), .y = y, .yScale = 0.95});
+}
+
+}
+
+void addNoticeData(const Json& notices, double y) {
+    if (notices.items().empty()) return;
+    for (const Json& notice : notices) state->tNoticeDatas.push_back(readNotice(notice));
+    while (state->tNoticeDatas.size() > maxNum) state->tNoticeDatas.pop_front();
+
+    if (state->showGroup) return;
+    createBar(y + EX_T());
+    showNext(true);
+}
+
+void cleanNotice(bool isNotCleanData) {
+    if (!isNotCleanData) state->tNoticeDatas.clear();
+    tween::cancel(tag);
+    state->showGroup.remove();
+}
+
+}
