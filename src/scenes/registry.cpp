@@ -7,6 +7,7 @@
 #include "host/scenes/placeholderScene.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/chat/scene.hpp"
 #include "scenes/collectLaud/scene.hpp"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr struct Entry {
     {"scenes.mainCity.main.scene", make<MainCityScene>},
 
     // The activities.
+    {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
 };
 

@@ -66,9 +66,6 @@ struct ChatMessage {
     /// What that text decodes to in the two kinds of system message, and in a red envelope.
     std::vector<ChatSegment> segments{};
     RedBox redBox{};
-
-    /// The message list shows it under a time tag.
-    bool isTimeTag = false;
 };
 
 using ChatMessages = std::vector<ChatMessage>;

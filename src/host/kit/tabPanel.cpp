@@ -9,13 +9,12 @@
 namespace tabPanel {
 namespace {
 
-constexpr double tabRowHeight = 76;
+constexpr double tabHeight = 60, fullSpacing = 180, tabGap = 6, stripHeight = 70;
 
 }
 
 TabMenu::TabMenu(Group parent, TabMenuOptions given)
     : View(parent), options(std::move(given)), pages(display::newGroup(root)) {
-    Ref<ui::ArrowView> strip;
     if (options.tScrParams)
         strip = ui::createScrollViewWithArrow({.parent = root,
                                                .tScrParams = *options.tScrParams,
@@ -24,17 +23,17 @@ TabMenu::TabMenu(Group parent, TabMenuOptions given)
     if (strip && options.scrollViewCursorParams) strip->afterAddCreateFunc();
 }
 
-void TabMenu::addTab(Group strip, const std::string& caption) {
+void TabMenu::addTab(Group row, const std::string& caption) {
     const int index = static_cast<int>(tabs.size());
-    const Group faces = display::newGroup(strip);
+    const Group faces = display::newGroup(row);
     const auto addFace = [&](const std::string& path, const std::string& usualPath) {
         return imgMod::newImage(faces, path.empty() ? usualPath : path).setSize(options.tabSize);
     };
     addFace(options.defaultFile, "assets/kit/tab.png");
     const Image selectedFace = addFace(options.overFile, "assets/kit/tab_over.png").setVisible(false);
-    const auto button = myWidget::newButton(strip, {.defaultFile = faces,
-                                                    .label = {caption, options.labelSize, "newColor19"},
-                                                    .onRelease = [this, index] { onTapped(index + 1); }});
+    const auto button = myWidget::newButton(row, {.defaultFile = faces,
+                                                  .label = {caption, options.labelSize, "newColor19"},
+                                                  .onRelease = [this, index] { onTapped(index + 1); }});
     tabs.push_back({button.at(options.x + index * options.spacing, options.y), selectedFace});
 }
 
@@ -63,7 +62,16 @@ void TabMenu::showTabContent(int tab) {
         chosen->page = display::newGroup(pages);
         chosen->builder(chosen->page);
     }
+    scrollIntoSight(chosen->button);
     func::tryCall(showTabFunc, tab);
+}
+
+/// Towards the middle of the strip, so that the tab's neighbours show too.
+void TabMenu::scrollIntoSight(Object button) const {
+    if (!strip || options.tScrParams->horizontalScrollDisabled) return;
+    ScrollView& scroll = *strip->scrollView;
+    const double x = std::clamp(scroll.size().width / 2 - button.x(), scroll.scrollLimit().x, 0.0);
+    scroll.scrollToPosition({.x = x, .time = 200});
 }
 
 Group TabMenu::getTabContent(int tab) const {
@@ -84,17 +92,26 @@ Widget<TabMenu> createTabMenu(Group parent, const TabMenuOptions& options) {
     return makeView<TabMenu>(parent, options);
 }
 
-TabPanel::TabPanel(Group parent, const TabPanelOptions& options) : Board(parent, options.board, tabRowHeight) {
-    constexpr double height = 60;
-    const double spacing = std::min(180.0, (area.width - 16) / std::max<double>(1, options.tabCfg.size()));
-    tabPanelGroup = createTabMenu(content, {.tabCfg = options.tabCfg,
-                                            .x = area.left() + 8 + spacing / 2,
-                                            .y = area.top() - height / 2,
-                                            .spacing = spacing,
-                                            .tabSize = {spacing - 6, height},
-                                            .isAutoClean = options.isAutoClean,
-                                            .canShowTab = options.canShowTab,
-                                            .onTabRelease = options.onTabRelease});
+TabPanel::TabPanel(Group parent, const TabPanelOptions& options) : Board(parent, options.board, options.tabRowHeight) {
+    const bool scrolls = options.stripWidth > 0;
+    const double share = (area.width - 16) / std::max<double>(1, options.tabCfg.size());
+    const double spacing = scrolls ? fullSpacing : std::min(fullSpacing, share);
+    TabMenuOptions menu{.tabCfg = options.tabCfg,
+                        .x = (scrolls ? 0 : area.left() + 8) + spacing / 2,
+                        .y = (scrolls ? stripHeight : area.top()) - tabHeight / 2,
+                        .spacing = spacing,
+                        .tabSize = {spacing - tabGap, tabHeight},
+                        .isAutoClean = options.isAutoClean,
+                        .canShowTab = options.canShowTab,
+                        .onTabRelease = options.onTabRelease};
+    if (scrolls) {
+        menu.tScrParams = {.x = screenMW(),
+                           .top = area.top() - stripHeight,
+                           .width = options.stripWidth,
+                           .height = stripHeight,
+                           .verticalScrollDisabled = true};
+    }
+    tabPanelGroup = createTabMenu(content, menu);
     display::newRect(content, {area.left(), area.top() - 1, area.width, 2})
         .setFillColor(palette::color("gold").withAlpha(0.7));
 }

@@ -54,11 +54,13 @@ private:
         Group page;
     };
 
-    void addTab(Group strip, const std::string& caption);
+    void addTab(Group row, const std::string& caption);
     void onTapped(int tab);
+    void scrollIntoSight(Object button) const;
 
     TabMenuOptions options;
     Group pages;
+    Ref<ui::ArrowView> strip;
     std::vector<Tab> tabs;
     int shownTab = 0;
 };
@@ -68,6 +70,9 @@ Widget<TabMenu> createTabMenu(Group parent, const TabMenuOptions& options);
 struct TabPanelOptions {
     gameUiMod::BoardOptions board{};
     std::vector<std::string> tabCfg{};
+    double tabRowHeight = 76;
+    /// Above 0 the tabs keep their full size, in a strip of this width that scrolls; otherwise they share the row.
+    double stripWidth = 0;
     bool isAutoClean = false;
     Fn<bool(int tab)> canShowTab{};
     Fn<void(int tab)> onTabRelease{};

@@ -1,0 +1,58 @@
+// One channel inside the overlay: it loads, polls and sends, and moves its list and input bar for the keyboard.
+#pragma once
+
+#include "scenes/chat/views/dialogView.hpp"
+#include "scenes/chat/views/inputView.hpp"
+
+namespace chat {
+
+/// It has the screen's coordinates, and makes its first request at once.
+class ChatView : public View {
+public:
+    struct Options {
+        Context context{};
+        Metrics metrics{};
+        TabSwitcher updateTab{};
+        /// With both, the player's messages show this season rank.
+        std::optional<int> level{};
+        std::optional<int> segment{};
+    };
+
+    ChatView(Group parent, Options options);
+
+    /// Polls again, unless the channel has nothing to show.
+    void afterShowTab();
+    void hideTab() const { tmr.cancel(); }
+
+private:
+    const chatModel::Room& room() const { return options.context.room; }
+    void addList(Group container);
+    void addInput(Group container);
+
+    void load();
+    void startSchedule();
+    void update();
+    void lookHistory(Fn<void(bool wereAdded)> onComplete);
+    void sendInputString(const std::string& str, bool isIncludeRef);
+    ChatTime newestTime() const;
+
+    void showClosed(const std::string& reason) const;
+    void showNoPermission() const;
+    void showRoleTipView(const ChatMessage& itemData, Side align, double contentY) const;
+
+    void onEmojiRelease();
+    void moveUp(double height, bool isAnimation = true);
+    void moveDown(bool isAnimation = true);
+
+    Options options;
+    Ref<DialogView> list;
+    Ref<InputView> input;
+    Timer tmr;
+    bool isMoveUp = false;
+};
+
+inline Ref<ChatView> createView(Group parent, ChatView::Options options) {
+    return makeView<ChatView>(parent, std::move(options));
+}
+
+}

@@ -1,0 +1,90 @@
+// The scrolling column of a channel's messages, with the server's notice pinned above it.
+#pragma once
+
+#include <deque>
+
+#include "engine/display/display.hpp"
+#include "engine/widgets/scrollView.hpp"
+#include "scenes/chat/views/dialogItem.hpp"
+#include "scenes/chat/views/metrics.hpp"
+
+namespace chat {
+
+/// Its origin is its top left corner. What shielded senders say is left out.
+class DialogView : public View {
+public:
+    struct Options {
+        Channel channelId{};
+        Metrics metrics{};
+        ItemListeners items{};
+        /// The list was pulled down. Older messages come through `pushFrontList`, before `onComplete`.
+        Fn<void(Fn<void(bool wereAdded)> onComplete)> lookHistory{};
+        TabSwitcher updateTab{};
+        Fn<void()> onMaskRelease{};
+    };
+    struct Push {
+        bool isClean = false;  ///< Empties the list first.
+        bool forceToBottom = false;
+    };
+
+    DialogView(Group parent, Options options);
+
+    /// Follows them down only if the list was at its bottom.
+    void pushBackList(const ChatMessages& messages, Push push);
+    /// What the player is reading stays where it is.
+    void pushFrontList(const ChatMessages& messages);
+    /// Only the first notice slides in.
+    void showNotice(const std::optional<ChatNotice>& notice, bool isAnimation);
+
+    void toBottom() const;
+    double getContentHeight() const;
+    /// How much of the screen the messages really fill.
+    double getContentHeightInGlobal() const;
+    /// The mask takes the list's touches while the input is open.
+    void setMaskVisible(bool isShown) const { mask.setVisible(isShown); }
+
+private:
+    struct Entry {
+        ChatTime time = 0;
+        Group timeTag;  ///< Empty for most.
+        Group item;
+    };
+
+    void addSpinner();
+    void addAreaButton() const;
+    void fillNotice(const std::string& msg) const;
+
+    std::vector<Entry> createEntries(const ChatMessages& messages, std::optional<ChatTime> lastTagged) const;
+    std::optional<ChatTime> checkStamp() const;
+    void layout();
+    bool isAtBottom() const;
+    void scrollAtOnce(double y) const;
+
+    bool watchSwipe(const Touch& touch);
+    void onScroll(const ScrollEvent& event);
+    bool followSwipe(Point finger);
+    void loadHistory();
+    void endHistory(bool wereAdded);
+
+    Options options;
+    Ref<ScrollView> scrollView;
+    Group scrollGroup;
+    Image spinner;
+    Group entryGroup;
+    Group noticeGroup;
+    Shape mask;
+
+    std::deque<Entry> entries;
+    double entriesHeight = 0;
+    bool isShowNotice = false;
+    bool isLookingHistory = false;
+    /// Until the touch has switched a tab; its start is where its first move was seen.
+    bool canSwipe = false;
+    std::optional<Point> swipeStart;
+};
+
+inline Ref<DialogView> createDialogView(Group parent, DialogView::Options options) {
+    return makeView<DialogView>(parent, std::move(options));
+}
+
+}

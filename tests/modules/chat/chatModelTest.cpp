@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "lib/timelib/timelib.hpp"
+#include "modules/chat/channels.hpp"
+#include "modules/chat/messages.hpp"
+#include "modules/chat/requests.hpp"
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "store/union.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using namespace chatModel;
+using enum Channel;
+
+Json line(double time, int userId = 7, int type = 2) {
+    return {{"Time", time}, {"UserId", userId}, {"AreaId", 1}, {"Type", type}, {"Msg", "话"}};
+}
+
+ChatMessages linesAt(std::initializer_list<double> times) {
+    ChatMessages messages;
+    for (const double time : times) messages.push_back({.time = time});
+    return messages;
+}
+
+TEST(ChatModel, EachChannelTakesItsRoute) {
+    Client game = Client::inMainCity();
+    const struct {
+        Channel channel;
+        int newChatSwitch;
+        std::string send, get, poll, report;
+        Json id;
+    } cases[] = {
+        {CHANNEL_NORMAL, 1, "Chat.SendPub", "Chat.ReceivePub", "Chat.ReceivePub", "Chat.Report", 1},
+        {CHANNEL_PIRATE, 1, "Chat.SendPub", "Chat.ReceivePub", "Chat.ReceivePub", "Chat.Report", 500},
+        {CHANNEL_PIRATE, 0, "ChatSend", "ChatGet", "ChatGetLast", "ChatReport", "team"},
+        {CHANNEL_CROSS_SCHOOL, 1, "ChatSend", "ChatGet", "ChatGetLast", "ChatReport", "team"},
+        {CHANNEL_CROSS_WHOLE_RUN, 0, "Chat.Send", "Chat.Receive", "Chat.Receive", "Chat.Report", "team"},
+        {CHANNEL_ENLIGHTENMENTGARDEN, 1, "Enlightenment.Talk", "Chat.ReceivePub", "Chat.ReceivePub", "Chat.Report",
+         "team"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.channel));
+        game.setSwitch("pirateCrossBattleNewChat", expected.newChatSwitch);
+        const Room room{expected.channel, 500, "team"};
+        const auto expectSent = [&](const std::string& cmd, const Json& id) {
+            game.wait(100);
+            EXPECT_EQ(game.server().lastSent(cmd)["ChatId"], Json(expected.channel)) << cmd;
+            EXPECT_EQ(game.server().lastSent(cmd)["Id"], id) << cmd;
+            game.server().forgetSent();
+        };
+        actionChatSend({.room = room, .msg = "好"});
+        expectSent(expected.send, expected.id);
+        EXPECT_EQ(getChannelMsgs(expected.channel).back().msg, "好");
+        actionChatGet({.room = room});
+        expectSent(expected.get, expected.id);
+        actionChatGetLast({.room = room});
+        expectSent(expected.poll, expected.id);
+        actionChatReport({.channelId = expected.channel});
+        expectSent(expected.report, {});
+    }
+}
+
+TEST(ChatModel, EveryListedChannelHasARowAndClosesWithItsSwitch) {
+    Client game = Client::inMainCity();
+    for (int scheme = 1; scheme <= 26; ++scheme) {
+        EXPECT_FALSE(getChannelScheme(scheme).empty());
+        for (const Channel channel : getChannelScheme(scheme)) EXPECT_TRUE(getChannelCfg(channel));
+    }
+    EXPECT_TRUE(getChannelScheme(27).empty());
+
+    gConfigure::family().familyLock = 1;
+    EXPECT_EQ(isChannelSwitchOpened(CHANNEL_FAMILY).text, "家族功能已锁定&请等待官方开启!");
+    game.setSwitch("newChatFamilyOpen", 0);
+    EXPECT_EQ(isChannelSwitchOpened(CHANNEL_FAMILY).text, "当前聊天频道维护中，请稍候重试");
+}
+
+TEST(ChatModel, OverlappingRepliesStoreNothingTwice) {
+    Sandbox box;
+    EXPECT_EQ(mergeOlder(CHANNEL_UNION, linesAt({5, 6})).size(), 2);
+    EXPECT_EQ(mergeNewer(CHANNEL_UNION, linesAt({5.5, 6, 6.001})).size(), 1);
+    EXPECT_EQ(mergeOlder(CHANNEL_UNION, linesAt({3, 4, 5})).size(), 2);
+    std::vector<double> times;
+    for (const ChatMessage& message : getChannelMsgs(CHANNEL_UNION)) times.push_back(message.time);
+    EXPECT_EQ(times, (std::vector<double>{3, 4, 5, 6, 6.001}));
+}
+
+TEST(ChatModel, OnlyWholeNumbersOfASenderBlockCount) {
+    Sandbox box;
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {R"({"chatBoxId": 3})", 3},
+        {R"({"chatBoxId": "3"})", 3},
+        {R"({"chatBoxId": "../../x"})", {}},
+        {R"({"chatBoxId": 1.5})", {}},
+        {R"({"chatBoxId": [3]})", {}},
+        {R"({"chatBoxId": 1e30})", {}},
+        {"[3]", {}},
+        {"{broken", {}},
+    };
+    for (const auto& [extra, skin] : cases) EXPECT_EQ(decodeMsgData({{"Extra", extra}}).extra.chatBoxId, skin) << extra;
+}
+
+TEST(ChatModel, AFractionalTimeReturnsToTheServerExactly) {
+    Client game = Client::inMainCity();
+    const double time = 1767239999.1234567;
+    game.server().replyNext("Chat.Receive", {{"MsgList", Json::array({line(time)})}});
+    actionChatGet({.room = {CHANNEL_CROSS_WHOLE_RUN}});
+    game.wait(100);
+    actionChatGet({.room = {CHANNEL_CROSS_WHOLE_RUN}, .lastTime = getChannelMsgs(CHANNEL_CROSS_WHOLE_RUN).at(0).time});
+    game.wait(100);
+    EXPECT_EQ(game.server().lastSent("Chat.Receive")["LastTime"].number(), time);
+}
+
+TEST(ChatModel, WithoutPermissionTheCostIsTakenButNotTheHorn) {
+    Client game = Client::inMainCity();
+    const Json cost = {{"chatId", 4}, {"consumeProduct", {1, 4, 0, 5}}};
+    game.server().replyNext("Chat.Enter", {{"chatConsumeConfig", Json::array({cost})}});
+    actionChatEnter({});
+    game.wait(100);
+    const Count gold = roleRtUtils::getGoldNum(), horns = *propMod::getPropNumber(crossHornPropId);
+
+    game.server().replyNext("Chat.SendPub", {{"Permit", 0}});
+    actionChatSend({.room = {CHANNEL_CROSS}});
+    game.wait(100);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 5);
+    EXPECT_EQ(propMod::getPropNumber(crossHornPropId), horns);
+}
+
+TEST(ChatModel, BothShieldsHideASenderFromTheBarExceptInTheGarden) {
+    Client game = Client::inMainCity();
+    actionAddShieldUser({.areaId = 1, .shieldUserId = 7});
+    action4552({.areaId = 1, .userId = "8"});
+    game.wait(100);
+    const Json wire = {line(1, 9), line(2, 7), line(3, 8), line(4, 9, 4)};
+    for (const auto& [channel, sender] : {std::pair{CHANNEL_FRIEND, 9}, {CHANNEL_ENLIGHTENMENTGARDEN, 8}}) {
+        mergeNewer(channel, wire.list(decodeMsgData));
+        EXPECT_EQ(getChannelMsgForChatBar(channel)->roleId, Json(sender));
+    }
+    EXPECT_FALSE(isInSheildList(7, 2));
+
+    Received polled;
+    game.server().replyNext("Chat.Receive", {{"MsgList", wire}, {"Notice", {{"Msg", "告示"}, {"Time", 9}}}});
+    actionChatGetLast({.room = {CHANNEL_CROSS_WHOLE_RUN}, .onSuccess = [&](const Received& got) { polled = got; }});
+    game.wait(100);
+    EXPECT_EQ(polled.messages.size(), 2);
+    EXPECT_FALSE(polled.notice);
+    EXPECT_EQ(getNewChatData().notice->msg, "告示");
+}
+
+TEST(ChatModel, AShareSucceedsOnlyWithACoolDown) {
+    Client game = Client::inMainCity();
+    int successes = 0;
+    const ShareRequest share{.refType = gEnum::Chat::REFERENCE_FEAST, .onSuccess = [&] { ++successes; }};
+    game.server().replyNext("chat.Share", Json::object());
+    actionShare(share);
+    game.wait(100);
+    EXPECT_EQ(successes, 0);
+    actionShare(share);
+    game.wait(100);
+    EXPECT_EQ(successes, 1);
+    EXPECT_NEAR(getNewChatData().shareCD.at(2) - timelib::getCurrentStamp(), 300, 1);
+}
+
+}

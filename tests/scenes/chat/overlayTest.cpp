@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/text.hpp"
+#include "launch/screen.hpp"
+#include "lib/timelib/timelib.hpp"
+#include "modules/chat/messages.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/chat.hpp"
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/chat/views/timeTags.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using enum gEnum::Chat::Channel;
+
+constexpr const char* emptyField = "点击这里输入信息";
+constexpr const char* sendButton = "发  送";
+
+void openChat(Client& game, ChatParams params = {}) {
+    game.open(Scene::OVERLAY_CHAT, params);
+    game.wait(500);
+}
+
+void write(Client& game, std::string_view words) {
+    game.tap(emptyField);
+    game.type(words);
+    game.wait(400);
+}
+
+void send(Client& game, std::string_view words) {
+    write(game, words);
+    game.tap(sendButton);
+    game.wait(400);
+}
+
+void close(Client& game) { game.tap("kit/close"); }
+
+void swipeLeft(Client& game) {
+    game.drag({600, 1000}, {300, 1000});
+    game.wait(500);
+}
+
+Json wireMessage(Client& game, int order, std::string msg, Json fields = {}) {
+    Json message = {{"AreaId", 1}, {"UserId", 7}, {"Nick", "路人"},
+                    {"Type", 2},   {"Msg", msg},  {"Time", game.server().world().now() - 60 + order}};
+    return message.merge(fields);
+}
+
+TEST(Chat, ThePlayerReadsWritesLooksBackAndChangesChannel) {
+    Client game = Client::inMainCity();
+    game.tap("多谢圣上的红包");
+    game.expect("大学士: ");
+
+    write(game, "众卿平身");
+    game.tap(Point{375, 300});
+    game.wait(500);
+    game.tap("btn_emoji_2");
+    game.wait(400);
+    game.tap("emoji/s_16");
+    game.tap(sendButton);
+    EXPECT_EQ(game.server().lastSent("Chat.SendPub")["Msg"], Json("众卿平身<s_16>"));
+    EXPECT_EQ(Json::parse(game.server().lastSent("Chat.SendPub")["Extra"].string()).value()["isRef"], Json(false));
+    game.wait(400);
+    EXPECT_GT(game.locate("众卿平身").left(), screenMW() - 100);
+    game.wait(3000);
+    EXPECT_FALSE(game.sees(sendButton));
+    game.expect(sendButton, 2500);
+
+    const std::size_t firstPage = chatModel::getChannelMsgs(CHANNEL_NORMAL).size();
+    for (int pull = 0; pull < 8 && chatModel::getChannelMsgs(CHANNEL_NORMAL).size() == firstPage; ++pull) {
+        game.drag({700, 350}, {700, 1150}, 600);
+        game.wait(1000);
+    }
+    EXPECT_GT(chatModel::getChannelMsgs(CHANNEL_NORMAL).size(), firstPage + 10);
+
+    swipeLeft(game);
+    game.expect("盟主有令");
+    send(game, "盟友安好");
+    close(game);
+    EXPECT_FALSE(game.isIn(Scene::OVERLAY_CHAT));
+    game.expect("盟友安好");
+    EXPECT_EQ(game.server().sent("Chat.Enter").size(), 1);
+}
+
+TEST(Chat, HistoryLeavesWhatIsBeingReadInPlace) {
+    Client game = Client::inMainCity();
+    const auto page = [&](int first, std::string_view word) {
+        Json list;
+        for (int order = first; order < first + 7; ++order) list.push(wireMessage(game, order, text::cat(word, order)));
+        return Json{{"MsgList", list}};
+    };
+    game.server().replyNext("Chat.Receive", page(10, "新"));
+    openChat(game, {.schemeType = 5, .crossWholeRunId = 3});
+    const HeldReply history = game.server().hold("Chat.Receive");
+    game.drag({700, 300}, {700, 1100});
+    game.wait(700);
+    EXPECT_EQ(game.server().lastSent("Chat.Receive")["Type"], Json(3));
+    const Rect before = game.locate("新11");
+    history.answer(page(1, "旧"));
+    game.wait(600);
+    EXPECT_NEAR(game.locate("新11").y, before.y, 0.5);
+}
+
+TEST(Chat, TextsThatMayNotBeSentStayInTheField) {
+    Client game = Client::inMainCity();
+    const std::pair<std::string, std::string> cases[] = {
+        {"   ", "输入内容不能为空!"},
+        {"<s_1>" + std::string(39, 'a'), "输入内容超过40个字符!"},
+        {"a@b", "输入内容包含特殊字符@"},
+        {"<s_33>", "圣上尚未解锁此表情"},
+    };
+    for (const auto& [words, refusal] : cases) {
+        openChat(game);
+        send(game, words);
+        game.expect(refusal);
+        EXPECT_FALSE(game.sees(emptyField));
+        close(game);
+    }
+    openChat(game);
+    gConfigure::conditionCfg().newChat.strengthForLocalChat = 9e12;
+    send(game, "好");
+    game.expect("发言需国力达到9000000000000");
+    EXPECT_TRUE(game.server().sent("Chat.SendPub").empty());
+}
+
+TEST(Chat, TheCrossChannelAsksForAHorn) {
+    Client game = Client::inMainCity();
+    propMod::setPropNumber(137, 1);
+    openChat(game, {.channelId = CHANNEL_CROSS});
+    game.expect("1/1");
+    send(game, "四海同庆");
+    game.expect("跨服喇叭x1");
+    game.tapNear("确", "取");
+    game.expect("1/0");
+    game.expect(sendButton, 6000);
+    send(game, "再来");
+    game.expect("跨服喇叭数量不足！");
+}
+
+TEST(Chat, DoNotAskAgainHoldsOnlyAfterAConfirmation) {
+    Client game = Client::inMainCity();
+    const Count gold = roleRtUtils::getGoldNum();
+    openChat(game, {.channelId = CHANNEL_CROSS_AREA});
+    send(game, "一");
+    game.tap("不再提示");
+    game.tap("取");
+    game.tap(sendButton);
+    game.tap("不再提示");
+    game.tapNear("确", "取");
+    game.wait(6000);
+    send(game, "二");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);
+}
+
+TEST(Chat, AFailedPollStopsUntilTheTabIsShownAgain) {
+    Client game = Client::inMainCity();
+    openChat(game, {.schemeType = 14, .crossWholeRunId = 3});
+    game.server().forgetSent();
+    game.server().dropNext("Chat.Receive");
+    game.wait(10'000);
+    EXPECT_EQ(game.server().sent("Chat.Receive").size(), 1);
+
+    game.tap("联  盟");
+    game.wait(300);
+    game.tap("队  伍");
+    game.server().forgetSent();
+    game.wait(6500);
+    EXPECT_EQ(game.server().sent("Chat.Receive").size(), 2);
+    EXPECT_TRUE(game.server().sent("Chat.ReceivePub").empty());
+}
+
+TEST(Chat, ClosedAndForbiddenChannelsExplainThemselvesAndCanBeLeftByASwipe) {
+    Client game = Client::inMainCity();
+    game.setSwitch("newChatCrossOpen", 0);
+    openChat(game, {.channelId = CHANNEL_CROSS});
+    game.expect("当前聊天频道维护中");
+    swipeLeft(game);
+    game.expect("圣上尚未加入家族");
+    EXPECT_FALSE(game.sees(sendButton));
+    swipeLeft(game);
+    game.expect("前往家族");
+    game.drag({300, 1000}, {600, 1000});
+    game.expect("当前聊天频道维护中");
+}
+
+TEST(Chat, TheBarPollsAgainAfterAFailedEnter) {
+    Client game = Client::inMainCity();
+    game.server().refuseNext("Chat.Enter", "稍后再试");
+    game.tap("多谢圣上的红包");
+    game.expect("稍后再试");
+    game.tap("确");
+    EXPECT_FALSE(game.isIn(Scene::OVERLAY_CHAT));
+    game.server().forgetSent();
+    game.wait(16'000);
+    EXPECT_EQ(game.server().sent("Chat.ReceivePub").size(), 1);
+}
+
+TEST(Chat, TheFriendBoardAndTheHalfPanelSendToTheirRoomsAndCallBack) {
+    Client game = Client::inMainCity();
+    int closings = 0;
+    const CommonParams common{.afterFunc = [&] { ++closings; }};
+    game.open(Scene::OVERLAY_CHAT,
+              {ChatParams{.schemeType = 6, .sNick = "故人", .friendId = "0042", .areaId = 2}, common});
+    game.expect("故人");
+    send(game, "别来无恙");
+    EXPECT_EQ(game.server().lastSent("YouBang.SentMsg")["FriendId"], Json("0042"));
+    game.expect("别来无恙");
+    close(game);
+
+    game.open(Scene::OVERLAY_CHAT,
+              {ChatParams{.schemeType = 24, .pubChatId = 88, .heightStyle = ChatHeight::half}, common});
+    send(game, "好酒");
+    EXPECT_EQ(game.server().lastSent("Chat.SendPub")["Id"], Json(88));
+    game.expect("好酒");
+    game.tap("arrow4");
+    EXPECT_EQ(closings, 2);
+}
+
+TEST(Chat, OnlyTheSameRoleOnTheSameServerIsThePlayer) {
+    Client game = Client::inMainCity();
+    const Json namesake = {{"UserId", roleRtUtils::getRoleId()}, {"AreaId", 2}};
+    game.server().replyNext("Chat.Receive", {{"MsgList", Json::array({wireMessage(game, 1, "同号", namesake)})}});
+    openChat(game, {.schemeType = 5});
+    const Rect words = game.locate("同号");
+    EXPECT_LT(words.right(), screenMW());
+    game.tap(Point{70, words.y - 30});
+    game.expect("举  报");
+}
+
+TEST(Chat, HostileMessagesAreShownHarmlesslyOrSkipped) {
+    Client game = Client::inMainCity();
+    const Json linked = {{"Extra", R"({"isRef": true})"}};
+    const Json hostile = {
+        wireMessage(game, 1, std::string(100'000, 'W'), {{"Nick", std::string(5000, 'N')}}),
+        wireMessage(game, 2, "[[<<s_1>]>[f,", linked),
+        wireMessage(game, 3, "[desert_team]", linked),
+        wireMessage(game, 4, "[double_appraisal]", linked),
+        wireMessage(game, 5, "怪", {{"Extra", R"({"vip": {}, "title": "x", "chatBoxId": "../a", "logo": 99999999})"}}),
+        wireMessage(game, 6, "\xff\xe4\xb8残", {{"Nick", "\xc0\x80"}, {"Extra", "7"}}),
+        wireMessage(game, 7, "{", {{"Type", 3}}),
+        wireMessage(game, 8, "7", {{"Type", 1}}),
+        wireMessage(game, 9, "无名之类", {{"Type", 77}}),
+        wireMessage(game, 10, "一切如常"),
+    };
+    game.server().replyNext("Chat.Receive", {{"MsgList", hostile}});
+    openChat(game, {.schemeType = 5});
+    game.expect("一切如常");
+    game.expect("残");
+    EXPECT_FALSE(game.sees("无名之类"));
+    game.drag({700, 300}, {700, 800}, 1000);
+    game.wait(1000);
+    game.tap("[双人鉴宝]");
+    game.expect("邀请你加入");
+}
+
+TEST(Chat, TodayIsTaggedEveryTwoMinutesAndAnEarlierDayOnce) {
+    Client game = Client::inMainCity();
+    const auto today = static_cast<ChatTime>(timelib::getCurrentStampZero().seconds);
+    const struct {
+        double time, lastTagged;
+        bool isTagged;
+    } cases[] = {{119, 0, false}, {119.2, 0, true}, {5, -5, true}, {-5, -80'000, false}, {-5, -90'000, true}};
+    for (const auto& [time, lastTagged, isTagged] : cases) {
+        EXPECT_EQ(chat::needShowTimeTag(today + time, today + lastTagged), isTagged) << time << " " << lastTagged;
+    }
+}
+
+}
