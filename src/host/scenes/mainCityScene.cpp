@@ -10,6 +10,7 @@
 #include "lib/func/recharge.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/minister/formulas.hpp"
+#include "modules/navigation/activityWindows.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "store/viewState.hpp"
 
@@ -18,13 +19,13 @@ namespace {
 using mainCity::Door;
 
 constexpr double headerHeight = 200;
-constexpr double palaceHeight = 340;
-/// Left free at the bottom for the chat bar.
-constexpr double footerHeight = 96;
+constexpr double palaceHeight = 330;
+/// Left free at the bottom for the chat bar and the two gates beside it.
+constexpr double footerHeight = 212;
 constexpr double margin = 16;
 constexpr double tabHeight = 64;
 constexpr int doorsInRow = 4;
-constexpr Size doorSize{162, 176};
+constexpr Size doorSize{162, 154};
 constexpr double doorGap = 12;
 /// Pop-ups over the city change the stocks, and most of them send no event.
 constexpr Millis refreshInterval = 250;
@@ -35,7 +36,7 @@ constexpr struct Hall {
     Scene id;
     double x;
 } halls[] = {
-    {"翰林院", "side_hall", Scene::SCENE_HANLIN, 112},
+    {"司礼监", "side_hall", Scene::SCENE_SILIJIAN, 112},
     {"后宫", "side_hall", Scene::SCENE_HAREM, 638},
     {"金銮殿", "great_hall", Scene::SCENE_THRONE, 375},
 };
@@ -71,8 +72,8 @@ Group newDoor(Group parent, const Door& door) {
     const Group card = display::newGroup(parent);
     imgMod::newKitImage(card, "card", doorSize);
     imgMod::newKitImage(card, "glow", {140, 130}).at(0, -22).setAlpha(0.3);
-    uiMod::shrinkToFit(newPicture(card, "door_" + door.emblem).at(0, -22), {120, 100});
-    uiMod::shrinkToFit(uiMod::strokeText(card, {door.name, 26}).at(0, 56), {doorSize.width - 16, 40});
+    uiMod::shrinkToFit(newPicture(card, "door_" + door.emblem).at(0, -22), {120, 92});
+    uiMod::shrinkToFit(uiMod::strokeText(card, {door.name, 26}).at(0, 50), {doorSize.width - 16, 40});
     uiMod::btnClickEffect(card, door.open);
     return card;
 }
@@ -105,7 +106,8 @@ void MainCityScene::create() {
     addPalace(groundY);
     addEmperor();
     addStocks();
-    addDoors({margin, groundY, screenW() - 2 * margin, screenH() - EX_B() - footerHeight - groundY});
+    addDoors({margin, groundY, screenW() - 2 * margin, screenH() - footerHeight - groundY});
+    addGates();
     showFigures();
     timer::every(*this, refreshInterval, [this] { showFigures(); });
 }
@@ -177,6 +179,13 @@ void MainCityScene::addDoors(Rect area) const {
         menu->addCreateFunc(++tab, [window, doors = quarter.doors](Group page) { addDoorList(page, window, doors); });
     }
     menu->showTabContent(lastVisit->tab);
+}
+
+/// The tutorial's finger points at these two places.
+void MainCityScene::addGates() const {
+    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - 150), mainCity::to(Scene::SCENE_HANLIN));
+    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - 100),
+                          [] { logicMod::gotoInstanceEnter(); });
 }
 
 void MainCityScene::showFigures() const {

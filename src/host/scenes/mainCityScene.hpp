@@ -13,6 +13,7 @@ private:
     void addEmperor();
     void addStocks();
     void addDoors(Rect area) const;
+    void addGates() const;
     void showFigures() const;
 
     /// A text that follows the store.

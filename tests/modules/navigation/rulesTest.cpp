@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "config/openConditionCfg.hpp"
+#include "launch/rt.hpp"
+#include "lib/timelib/timelib.hpp"
+#include "modules/navigation/accountRules.hpp"
+#include "modules/navigation/activityWindows.hpp"
+#include "modules/navigation/chatGuards.hpp"
+#include "modules/navigation/gates.hpp"
+#include "modules/navigation/redDots.hpp"
+#include "modules/player/ranNameMod.hpp"
+#include "modules/system/timeMod.hpp"
+#include "store/contests.hpp"
+#include "store/desert.hpp"
+#include "store/guide.hpp"
+#include "store/prince.hpp"
+#include "store/progress.hpp"
+#include "store/recharge.hpp"
+#include "store/role.hpp"
+#include "store/strength.hpp"
+#include "store/viewState.hpp"
+#include "store/wholeRun.hpp"
+#include "support/freshStore.hpp"
+
+namespace {
+
+using enum Scene;
+using namespace logicMod;
+using Rules = FreshStore;
+
+constexpr UnixStamp midnight{1'767'196'800};
+
+TEST_F(Rules, OpenConditionsAreMeasuredAndTheirTextIsComposedOnce) {
+    EXPECT_TRUE(isOpenScene(SCENE_UNION).isOpen);
+    EXPECT_TRUE(isOpenScene(SCENE_PRINCE_PALACE).isOpen);
+    EXPECT_FALSE(isOpenMarrige());
+    gConfigure::prince().knightedTotalMember = 1;
+    EXPECT_TRUE(isOpenMarrige());
+    EXPECT_EQ(isOpenScene(SCENE_MARRIAGE).condition, "培养一个成年皇子");
+    EXPECT_EQ(isOpenScene(SCENE_DUFU).condition, "拥有1名王爵大臣");
+    EXPECT_EQ(isOpenScene(SCENE_FRIEND).condition, "国力达到0");
+
+    openConditionCfg::applyServerConditions({{"friend", {{"StrengthConditionCfg", 100000}}}});
+    gConfigure::serverStrength() = 99999;
+    EXPECT_FALSE(isOpenScene(SCENE_FRIEND).isOpen);
+    EXPECT_EQ(isOpenScene(SCENE_FRIEND).condition, "国力达到10万");
+    gConfigure::serverStrength() = 100000;
+    EXPECT_TRUE(isOpenScene(SCENE_FRIEND).isOpen);
+}
+
+TEST_F(Rules, ASwitchThatWasNeverSentIsNotOff) {
+    EXPECT_FALSE(isOpenJiaotai());
+    gConfigure::activityKg()["newOpenCfgOpen"] = 0;
+    EXPECT_TRUE(isOpenJiaotai());
+}
+
+TEST_F(Rules, OnePlatformShortensTheWaitForTheRegency) {
+    switchOn("princeRegent");
+    rt->sdkPlatform = 199;
+    gConfigure::achieveJudgeValue().totalLogin = 100;
+    EXPECT_FALSE(isShowPrinceRegent()) << "there is no crown prince";
+    EXPECT_EQ(openConditionCfg::conditionCfg()[SCENE_PRINCEREGENT].value[openConditionCfg::Type::loginDays], 7);
+}
+
+TEST_F(Rules, CampaignProgressAndHolesAmongThePrinces) {
+    gConfigure::mainGameLevel().checkPointId = 2;
+    EXPECT_FALSE(isUnlockAccoredingToBaQiZhanYi(10300).isOpen);
+    EXPECT_EQ(isUnlockAccoredingToBaQiZhanYi(10300).condition, "完成八旗战役1-2");
+    gConfigure::mainGameLevel().checkPointId = 3;
+    EXPECT_TRUE(isUnlockAccoredingToBaQiZhanYi(10300).isOpen);
+
+    gConfigure::prince().study = {{1, {}}, {2, {}}, {4, {}}};
+    EXPECT_TRUE(judgeIsLostPrince());
+    gConfigure::prince().study[3] = {};
+    EXPECT_FALSE(judgeIsLostPrince());
+}
+
+TEST_F(Rules, ListedRedDotsNeedAListOfTwo) {
+    gConfigure::mainRedDot() = Json::array({Json::array({6, 1})});
+    gConfigure::throneRedDot() = {{1, {5, 7}}, {6, 0}};
+    EXPECT_EQ(getRedDot(6), 0);
+    gConfigure::mainRedDot().push({2, 1});
+    EXPECT_EQ(getRedDot(6), 1);
+
+    setRedDot(1, 9, 2);
+    setRedDot(1, 0);
+    EXPECT_EQ(getRedDot(1), Json({5, 9}));
+}
+
+TEST_F(Rules, KeyedRedDotsAreChangedButNeverCreated) {
+    switchOn("gift");
+    gConfigure::mainRedDot() = {{"EmailMsg", 1}, {"VipBox", {5, 7}}};
+    gConfigure::throneRedDot() = {{"Banquet", 1}};
+    EXPECT_TRUE(getRedDot("Banquet").isNull());
+    EXPECT_EQ(getRedDot("VipBox", 2), 7);
+
+    setRedDot("EmailMsg", false);
+    EXPECT_EQ(getRedDot("EmailMsg", 3), 1);
+    setRedDot("EmailMsg", 0);
+    setRedDot("Clifford", 1);
+    EXPECT_EQ(getRedDot("EmailMsg"), 0);
+    EXPECT_FALSE(isTempleNeedRedDot_new());
+}
+
+TEST_F(Rules, ARepeatedMessageIsRefusedForHalfAnHour) {
+    EXPECT_TRUE(repeatCheck(3, "A"));
+    box.clock().advance(1800'000);
+    EXPECT_FALSE(repeatCheck(3, "A"));
+    box.clock().advance(1000);
+    for (const char* message : {"A", "B", "A"}) EXPECT_TRUE(repeatCheck(3, message));
+}
+
+TEST_F(Rules, EachWindowHasItsOwnBounds) {
+    for (const char* key : {"bandit", "championChina", "desert_gobi"}) switchOn(key);
+    const UnixStamp begin = midnight + 10 * secondsPerHour, end = midnight + 22 * secondsPerHour;
+    gConfigure::bandit().iconShowTime = gConfigure::championChina().picShowTime = begin;
+    gConfigure::bandit().iconHideTime = gConfigure::championChina().picHideTime = end;
+    gConfigure::famousMinister() = {begin, end};
+
+    const struct {
+        bool (*isShown)();
+        bool atBegin, atEnd;
+    } cases[] = {{isShowBandit, true, false},
+                 {isShowChampionChina, true, true},
+                 {isShowNewRecruit, false, true},
+                 {isShowDesertDungeonGobi, true, true}};
+    for (const auto& [isShown, atBegin, atEnd] : cases) {
+        for (const auto& [now, expected] :
+             {std::pair{begin - 1, false}, {begin, atBegin}, {end, atEnd}, {end + 1, false}}) {
+            timeMod::updateTime(now);
+            EXPECT_EQ(isShown(), expected) << now - midnight;
+        }
+    }
+
+    const Stamp2010 now = timelib::getSecondFrom2010();
+    gConfigure::wholeRun() = {
+        {1, {.startTime = now - secondsPerDay, .endTime = now - 2 * secondsPerHour, .holdTime = 2}}};
+    EXPECT_FALSE(isOldWholeRunOpen());
+    gConfigure::wholeRun()[1].endTime += 1;
+    EXPECT_TRUE(isOldWholeRunOpen());
+}
+
+TEST_F(Rules, TheContestRunsUntilMidnightExceptOnItsLastDay) {
+    switchOn("championChina");
+    const UnixStamp end = midnight + 2 * secondsPerDay + 22 * secondsPerHour;
+    gConfigure::championChina() = {{midnight, end, midnight + 600, end}};
+    timeMod::updateTime(midnight + 1);
+    EXPECT_EQ(getWorldInstanceTime(gEnum::Instance::CHAMPION_CHINA),
+              (InstanceTime{.dailyStart = 600, .dailyEnd = secondsPerDay}));
+    timeMod::updateTime(end - 1);
+    EXPECT_EQ(getChampionChinaTime().dailyEnd, 22 * secondsPerHour);
+    EXPECT_FALSE(getWorldInstanceTime(gEnum::Instance{7}));
+}
+
+TEST_F(Rules, AfterHoursThePiratesCountDownToTomorrow) {
+    rt->netTotalSeconds = 5000 * secondsPerDay + 23 * secondsPerHour;
+    gConfigure::pirate() = {
+        .beginTime = timelib::getCurrentStamp() + 5, .startHour = 20, .endHour = 22, .currentState = 2};
+    EXPECT_EQ(getPirateStateTime().seconds, 21 * secondsPerHour);
+    EXPECT_EQ(getPirateStateTime().text, "活动即将开启");
+    EXPECT_TRUE(getPirateState().isOpen);
+    EXPECT_EQ(getPirateState().state, "pve_boss");
+}
+
+TEST_F(Rules, TheBindingViewOpensOnceAndNotDuringTheTutorial) {
+    gConfigure::activityKg()["bindTipsSwitch"] = 3;
+    gConfigure::awardPackageState().realNameAward = gConfigure::AccountAward::notDone;
+    gConfigure::isFirstToMainScene() = true;
+    gConfigure::tGuide() = {{"guideIndex", 5}};
+    EXPECT_FALSE(isAutoShowBindView());
+    gConfigure::tGuide() = 0;
+    EXPECT_TRUE(isAutoShowBindView());
+    EXPECT_FALSE(isAutoShowBindView());
+}
+
+TEST_F(Rules, LongPlayHalvesAndThenEndsTheIncome) {
+    for (const auto& [state, minutes, income] :
+         {std::tuple{2, 179, 101}, {2, 180, 50}, {2, 299, 50}, {2, 300, 0}, {4, 300, 101}}) {
+        gConfigure::mainAuthentic() = {state, minutes * secondsPerMinute};
+        EXPECT_EQ(getTeenEffect(101), income) << minutes;
+    }
+}
+
+TEST_F(Rules, RandomNamesAreWholeCharacters) {
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::string name = ranNameMod::getName("宝箱");
+        EXPECT_TRUE(name.starts_with("宝箱") && (name.size() == 9 || name.size() == 12)) << name;
+        EXPECT_GE(static_cast<unsigned char>(name[6]), 0xE0);
+        EXPECT_EQ(ranNameMod::getRandomRoleName().substr(6, 3), "的");
+    }
+}
+
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "host/account/accountModel.hpp"
+#include "launch/rt.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/recharge.hpp"
+#include "modules/chat/marqueeMod.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/purchase.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "modules/system/oneKeyRecordMod.hpp"
+#include "modules/system/timeMod.hpp"
+#include "store/progress.hpp"
+#include "store/recharge.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+class Services : public testing::Test {
+protected:
+    logicMod::Purchase pack() {
+        return {.reuseId = 2, .productId = "pack1", .productName = "新春礼包", .onComplete = [this] { ++completions; }};
+    }
+
+    static void post(const std::vector<std::string>& texts) {
+        Json notices = Json::array();
+        for (const std::string& words : texts) notices.push(Json::array({Json::array({words, 2})}));
+        marqueeMod::addNoticeData(notices);
+    }
+
+    Client game = Client::inMainCity();
+    int completions = 0;
+};
+
+TEST_F(Services, APurchaseCompletesOnceItIsPaidAndSettled) {
+    logicMod::buyAppPurchase(pack());
+    game.tap("取消支付");
+    EXPECT_TRUE(game.server().sent("Iap.Pay").empty());
+
+    const auto settlement = game.server().hold("Order.SyncOrder");
+    logicMod::buyAppPurchase(pack());
+    game.expect("¥ 30");
+    game.tap("确认支付");
+    EXPECT_EQ(completions, 0);
+    settlement.release();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Services, ADebugPurchaseIsCountedOnce) {
+    logicMod::Purchase purchase = pack();
+    purchase.isDebugBuy = purchase.isNoSyncOrder = true;
+    logicMod::buyAppPurchase(purchase);
+    EXPECT_EQ(completions, 1);
+    game.tap("确认支付");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(game.server().sent("Order.SyncOrder").empty());
+}
+
+TEST_F(Services, WhatStandsBetweenAPlayerAndAPurchase) {
+    EXPECT_THROW(logicMod::buyAppPurchase({.reuseId = 2, .productId = "nameless"}), std::logic_error);
+
+    accountModel::account().checkState = accountModel::CheckState::unchecked;
+    gConfigure::tRechargeInfo().maxRecharge = 1;
+    for (const int rule : {2, 1}) {
+        game.setSwitch("rechargeRealNameSwitch", rule);
+        logicMod::buyAppPurchase(pack());
+        game.tap("暂不认证");
+        EXPECT_EQ(game.sees("充值限额"), rule == 1);
+    }
+    rt->sdkPlatform = 199;
+    logicMod::buyAppPurchase(pack());
+    game.expect("该平台暂不支持充值");
+    EXPECT_FALSE(game.sees("收银台"));
+}
+
+TEST_F(Services, DiamondsAreBoughtAndThenSpentByTier) {
+    const Count before = roleRtUtils::getDiamondNum();
+    func::gotoRecharScene();
+    game.tap("¥ 30");
+    game.tap("确认支付");
+    game.expect("充值成功");
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), before + 300);
+
+    Json bought;
+    game.server().replyNext("Shop.Buy", Json::object());
+    logicMod::unityPayment(
+        {.cmd = "Shop.Buy",
+         .product = {.id = 7, .hasBuy = 1, .limit = 3, .prices = {{.dangWei = {{1, 2, 10}, {3, 3, 50}}}}},
+         .productName = "新春礼包",
+         .onComplete = [&](const Json& body) { bought = body; }});
+    for (int press = 0; press < 3; ++press) game.tap("plus");
+    game.tap("确认购买");
+    EXPECT_EQ(bought["reqData"]["buyCount"], 2);
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), before + 300 - 60);
+}
+
+TEST_F(Services, AnOptionChangesWithTheServersConsentAndFollowsThePlayer) {
+    using namespace oneKeyRecordMod;
+    game.server().refuseNext("Old.SetUserOneKeyRecord", "忙");
+    for (const int expected : {80, 60}) {
+        requestSaveCheckBox({.name = LOOKFOR_LUCK, .flag = true, .value = 60});
+        game.wait(500);
+        EXPECT_EQ(gConfigure::lookforSwitch().luckValue, expected);
+    }
+    game.relaunch();
+    game.logIn();
+    EXPECT_EQ(gConfigure::lookforSwitch().luckValue, 60);
+    EXPECT_FALSE(getCheckBoxSelect(LOOKFOR_LUCK));
+}
+
+TEST_F(Services, TheDesertReminderStaysOffUntilMidnight) {
+    oneKeyRecordMod::setCheckBoxSelect(oneKeyRecordMod::DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
+    const UnixStamp midnight = timeMod::getZeroTime() + secondsPerDay;
+    timeMod::updateTime(midnight - 60);
+    logicMod::setDesertDungeonBossGoldTipTime();
+    EXPECT_TRUE(logicMod::isShowDesertDungeonBossGoldTip());
+    game.wait(500);
+    timeMod::updateTime(midnight);
+    EXPECT_FALSE(logicMod::isShowDesertDungeonBossGoldTip());
+    game.wait(500);
+    EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["IsOpen"], 0);
+}
+
+TEST_F(Services, NoticesScrollInOrderAndTheBarLeavesAfterTheLast) {
+    post({"边关大捷", "万国来朝"});
+    game.wait(3000);
+    EXPECT_FALSE(game.sees("万国来朝"));
+    game.expectGone("边关大捷");
+    game.wait(300);
+    EXPECT_NEAR(game.locate("万国来朝").left(), 70, 1);
+    EXPECT_NEAR(game.locate("万国来朝").center().y, EX_T() + 98, 1);
+    game.expectGone("marquee_bg");
+}
+
+TEST_F(Services, OnlyTheNewestNoticesWaitAndTheLoginSceneDropsThem) {
+    std::vector<std::string> texts;
+    for (int number = 1; number <= 25; ++number) texts.push_back("捷报" + std::to_string(number) + "号");
+    post(texts);
+    game.expect("捷报6号");
+
+    convertMod::gotoLoginScene();
+    game.wait(100);
+    EXPECT_FALSE(game.sees("marquee_bg"));
+    post({"新君即位"});
+    game.expect("新君即位", 1000);
+}
+
+}
