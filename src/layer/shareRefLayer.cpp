@@ -10,7 +10,6 @@
 #include "lib/common/strings.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
-#include "lib/func/textChecks.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/chat/messages.hpp"
@@ -26,7 +25,6 @@ using gEnum::Chat::Channel;
 using gEnum::Chat::Reference;
 
 constexpr Channel shareChannels[] = {Channel::CHANNEL_NORMAL, Channel::CHANNEL_UNION};
-constexpr int lengthLimit = 40;
 
 constexpr Size boxSize{700, 650};
 /// Leaves room for the emoji picker below.
@@ -38,16 +36,6 @@ constexpr double textSize = 28;
 constexpr double channelRowY = 164;
 constexpr double buttonRowY = 256;
 constexpr double buttonSpread = 140;
-
-/// Why the text cannot be sent, if it cannot.
-std::optional<std::string> faultOf(const std::string& codeText) {
-    const int length = chatMod::getCodeLength(codeText);
-    if (length == 0) return "输入内容不能为空!";
-    if (length > lengthLimit) return text::format("输入内容超过{}个字符!", lengthLimit);
-    if (const auto forbidden = func::textCheck(func::replaceFormatChar(codeText)))
-        return "输入内容包含特殊字符" + *forbidden;
-    return {};
-}
 
 /// A refusal shows its reason.
 bool checkMaySpeakIn(Channel channelId) {
@@ -153,7 +141,7 @@ private:
         if (!checkMaySpeakIn(channelId)) return;
         const auto [codeText, isRef] = field->getCodeText();
         const std::string msg = common::trim(codeText);
-        if (const auto fault = faultOf(msg)) {
+        if (const auto fault = chatMod::findTextFault(msg)) {
             func::prompt(*fault);
             return;
         }

@@ -19,7 +19,8 @@ namespace {
 
 /// The switches come first because every later mapping reads them. "Old.BeforeEnter" applies the server
 /// configurations, which make the minister records that "Old.Enter" then fills.
-constexpr std::string_view enterCommands[] = {"Old.GetSwitch", "Old.BeforeEnter", "Old.Enter", "SendOut.Enter"};
+constexpr std::string_view enterCommands[] = {"Old.GetSwitch", "Old.BeforeEnter", "Old.Enter", "SendOut.Enter",
+                                              "Old.GetUserPower"};
 
 constexpr int firstRouteId = 1;
 

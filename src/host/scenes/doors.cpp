@@ -1,7 +1,9 @@
 #include "host/scenes/doors.hpp"
 
 #include "lib/func/recharge.hpp"
+#include "modules/chat/channels.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/chat.hpp"
 #include "modules/navigation/sceneTables.hpp"
 
 namespace mainCity {
@@ -59,9 +61,21 @@ std::vector<Door> court() {
     };
 }
 
+void talkToFriend() {
+    convertMod::showOverlay(OVERLAY_CHAT,
+                            ChatParams{.schemeType = chatModel::friendScheme, .sNick = "武德大帝", .friendId = 30001});
+}
+
+void talkOverTea() {
+    constexpr int gardenScheme = 15;
+    convertMod::showOverlay(OVERLAY_CHAT, ChatParams{.schemeType = gardenScheme, .heightStyle = ChatHeight::half});
+}
+
 /// The account, the shared pop-ups and the developers' tools.
 std::vector<Door> household() {
     return {
+        {"友邦私聊", "chat", talkToFriend},
+        {"茶会闲谈", "cup", talkOverTea},
         {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
     };
 }

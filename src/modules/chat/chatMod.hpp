@@ -39,6 +39,8 @@ struct Piece {
 std::vector<Piece> decode(std::string_view codeText);
 /// An emoji or a reference counts 2, any other character 1.
 int getCodeLength(std::string_view codeText);
+/// Why a trimmed text cannot be sent, in words for the player: it is empty, too long or holds a forbidden character.
+std::optional<std::string> findTextFault(std::string_view codeText);
 
 /// An emoji or a reference in its two forms.
 struct Markup {

@@ -37,6 +37,12 @@ void send(Client& game, std::string_view words) {
 
 void close(Client& game) { game.tap("kit/close"); }
 
+/// The left of a box's two buttons, whose title may read the same.
+void confirm(Client& game) {
+    const Point cancel = game.locate("取  消").center();
+    game.tap(Point{screenW() - cancel.x, cancel.y});
+}
+
 void swipeLeft(Client& game) {
     game.drag({600, 1000}, {300, 1000});
     game.wait(500);
@@ -132,7 +138,7 @@ TEST(Chat, TheCrossChannelAsksForAHorn) {
     game.expect("1/1");
     send(game, "四海同庆");
     game.expect("跨服喇叭x1");
-    game.tapNear("确", "取");
+    confirm(game);
     game.expect("1/0");
     game.expect(sendButton, 6000);
     send(game, "再来");
@@ -148,7 +154,7 @@ TEST(Chat, DoNotAskAgainHoldsOnlyAfterAConfirmation) {
     game.tap("取");
     game.tap(sendButton);
     game.tap("不再提示");
-    game.tapNear("确", "取");
+    confirm(game);
     game.wait(6000);
     send(game, "二");
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);

@@ -115,7 +115,7 @@ void InputView::limitButton() {
     coolDownClock.cancel();
     coolDownClock = timer::every(sendButton, 1000, [this] { showCoolDown(); });
     showCoolDown();
-    field->clean();
+    cleanText();
 }
 
 void InputView::showCoolDown() {

@@ -24,6 +24,7 @@ public:
 
     /// Starts the cool-down of the send button, and empties the field.
     void limitButton();
+    void cleanText() const { field->clean(); }
     /// Shows how many horns are left, in the channel that uses them.
     void refreshState() const;
     void setEmojiViewVisible(bool isShown) const { emojiView.setVisible(isShown); }

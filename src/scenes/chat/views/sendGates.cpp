@@ -7,7 +7,6 @@
 #include "host/kit/gameUi/notes.hpp"
 #include "lib/common/strings.hpp"
 #include "lib/func/prompt.hpp"
-#include "lib/func/textChecks.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/chat/chatMod.hpp"
@@ -21,25 +20,14 @@
 namespace chat {
 namespace {
 
-constexpr int TEXT_LEN = 40;
-
 bool isLockedEmoji(const chatMod::Piece& piece) {
     const auto* paid = piece.emoji ? lookUp(gConfigure::payEmojiUnlockList(), *piece.emoji) : nullptr;
     return paid && paid->isUnlock == 0;
 }
 
-std::optional<std::string> findFault(const std::string& text) {
-    const int length = chatMod::getCodeLength(text);
-    if (length == 0) return "输入内容不能为空!";
-    if (length > TEXT_LEN) return text::cat("输入内容超过", TEXT_LEN, "个字符!");
-    if (const auto character = func::textCheck(func::replaceFormatChar(text)))
-        return "输入内容包含特殊字符" + *character;
-    if (std::ranges::any_of(chatMod::decode(text), isLockedEmoji)) return "圣上尚未解锁此表情";
-    return std::nullopt;
-}
-
 bool checkInputValid(const std::string& codeText) {
-    const std::optional<std::string> fault = findFault(common::trim(codeText));
+    std::optional<std::string> fault = chatMod::findTextFault(common::trim(codeText));
+    if (!fault && std::ranges::any_of(chatMod::decode(codeText), isLockedEmoji)) fault = "圣上尚未解锁此表情";
     if (fault) func::prompt(*fault);
     return !fault;
 }
