@@ -5,8 +5,7 @@
 namespace accountView {
 
 Group createRechargeRealNameBox(Group parent, int style, Fn<void()> cancelListener) {
-    const char* words =
-        style == 1 ? "圣上尚未完成实名认证，建议认证后再充值。" : "根据相关规定，完成实名认证后方可充值。";
+    const char* words = style == 1 ? "建议圣上先完成实名认证，再行充值。" : "完成实名认证后方可充值。";
     return popupMod::createPromptBox({.parent = parent,
                                       .label = {"实名认证"},
                                       .container = {.text = words},

@@ -1,5 +1,7 @@
 #include "host/scenes/mainCityScene.hpp"
 
+#include <algorithm>
+
 #include "engine/core/timer.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
@@ -20,6 +22,8 @@ using mainCity::Door;
 
 constexpr double headerHeight = 200;
 constexpr double palaceHeight = 330;
+/// A taller screen shares its extra height between the sky and the doors.
+constexpr double shortestScreen = 1334, skyShare = 0.45;
 /// Left free at the bottom for the chat bar and the two gates beside it.
 constexpr double footerHeight = 212;
 constexpr double margin = 16;
@@ -101,7 +105,8 @@ void MainCityScene::create() {
     gConfigure::lastThroneRoomOrMainMapSceneId() = static_cast<int>(Scene::SCENE_MAIN_CITY);
     globalFunction::getMilitaryValue();  // It goes out with every command from here on.
 
-    const double groundY = EX_T() + headerHeight + palaceHeight;
+    const double extraSky = (screenH() - shortestScreen - EX_T()) * skyShare;
+    const double groundY = EX_T() + headerHeight + palaceHeight + std::max(extraSky, 0.0);
     imgMod::newBackdrop(view(), "assets/scene/main_city/main_city_1/backdrop.jpg");
     addPalace(groundY);
     addEmperor();
@@ -117,6 +122,7 @@ void MainCityScene::addPalace(double groundY) const {
         tween::to(newPicture(view(), "cloud").at(place).setAlpha(0.45),
                   {.time = 9000, .dx = 40, .easing = Easing::inOutQuad, .reflect = true, .iterations = tween::endless});
     }
+    newPicture(view(), "terrace").anchor(0.5, 0).at(screenMW(), groundY - 66);
     for (const Hall& hall : halls) {
         const Group building = display::newGroup(view()).at(hall.x, groundY - 56);
         newPicture(building, hall.picture).anchor(0.5, 1);

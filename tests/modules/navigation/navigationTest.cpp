@@ -149,6 +149,7 @@ TEST_F(Navigation, ASceneChangeClosesTheOverlayAndAnUnknownIdChangesNothing) {
 
 TEST_F(Navigation, TheMainCityOpensAgainOnTheTabThatWasLeft) {
     game.expect("承天大帝");
+    game.expect("国力 551万");
     game.tap("宫廷");
     game.tap("珍宝阁");
     EXPECT_TRUE(game.isIn(SCENE_TREASURE));
