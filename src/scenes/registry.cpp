@@ -6,6 +6,7 @@
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/collectLaud/scene.hpp"
@@ -42,6 +43,8 @@ void addPlaceholders() {
     for (const auto& [id, row] : repalaceSceneCfg::tRepalace()) addPlaceholder(row.scenePath, getDescBySceneId(id));
     addPlaceholder(weeklyDrillGroundPath, "每周校场");
     addPlaceholder(limitActivityHallPath, "限时活动");
+    addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
+    addPlaceholder(desertTeamGamePath, "大漠探险");
 }
 
 }

@@ -9,6 +9,7 @@
 #include "host/kit/tabPanel.hpp"
 #include "host/scenes/doors.hpp"
 #include "launch/screen.hpp"
+#include "layer/chatBar.hpp"
 #include "lib/func/recharge.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/minister/formulas.hpp"
@@ -26,6 +27,7 @@ constexpr double palaceHeight = 330;
 constexpr double shortestScreen = 1334, skyShare = 0.45;
 /// Left free at the bottom for the chat bar and the two gates beside it.
 constexpr double footerHeight = 212;
+constexpr double chatBarRise = 39;
 constexpr double margin = 16;
 constexpr double tabHeight = 64;
 constexpr int doorsInRow = 4;
@@ -113,6 +115,7 @@ void MainCityScene::create() {
     addStocks();
     addDoors({margin, groundY, screenW() - 2 * margin, screenH() - footerHeight - groundY});
     addGates();
+    commonLayer::createChatBar(view(), {.y = screenH() - EX_B() - chatBarRise});
     showFigures();
     timer::every(*this, refreshInterval, [this] { showFigures(); });
 }

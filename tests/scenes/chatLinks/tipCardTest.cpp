@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "launch/screen.hpp"
+#include "net/routeRtUtils.hpp"
+#include "scenes/chat/views/roleTipView.hpp"
+#include "store/chat.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using enum gEnum::Chat::Channel;
+
+constexpr auto shieldButton = "屏蔽玩家";
+constexpr auto confirm = "确  定";
+
+void openCard(chat::Context context = {}, std::optional<double> contentY = {}) {
+    context.overlay = sceneManager::currentScene()->view();
+    const ChatMessage message{
+        .areaId = routeRtUtils::getCurAreaId(), .roleId = 30001, .name = "武德大帝", .id = "m7", .msg = "失礼了"};
+    chat::createRoleTipView(context, {.data = message, .contentY = contentY, .location = "陕西"});
+}
+
+}
+
+TEST(TipCard, OffersWhatTheChannelAndTheModeAllow) {
+    Client game = Client::inMainCity();
+    game.setSwitch("optimize7_1", 0);
+    const struct {
+        chat::Context context;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {{}, {"玩家信息", "写  信", "举  报", shieldButton}},
+        {{.room = {CHANNEL_CROSS}}, {"玩家信息", "举  报"}},
+        {{.moderation = {.isShowBanTalk = true}}, {"玩家信息", "举  报", "禁  言"}},
+    };
+    for (const auto& [context, buttons] : cases) {
+        openCard(context, screenH());
+        game.expect("IP属地 : 陕西");
+        std::vector<std::string> shown{"玩家信息", "写  信", "举  报", shieldButton, "禁  言", "拉  黑"};
+        std::erase_if(shown, [&](const std::string& button) { return !game.sees(button); });
+        EXPECT_EQ(shown, buttons);
+        EXPECT_LT(game.locate(buttons.back()).bottom(), screenH() - 115);
+        game.tap(Point{700, 300});
+        game.expectGone("玩家信息");
+    }
+}
+
+TEST(TipCard, ShieldsASenderOnceByEitherCommandWhileTheListHasRoom) {
+    for (const auto& [isNew, cmd] : {std::pair{1, "Chat.AddOrRelieveShield"}, std::pair{0, "4552"}}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("newShieldUser", isNew);
+        for (const auto& [entries, answer] : {std::pair{100, "人数已满"}, std::pair{99, "屏蔽成功!"}}) {
+            gConfigure::shield().LiaoTianList.resize(entries);
+            openCard();
+            game.tap(shieldButton);
+            game.tap(confirm);
+            game.expect(answer);
+        }
+        openCard();
+        game.tap(shieldButton);
+        game.expect("对方已在您的屏蔽列表中!");
+        EXPECT_EQ(game.server().sent(cmd).size(), 1);
+    }
+}
+
+TEST(TipCard, TheReportFormStaysUntilTheServerHasAccepted) {
+    Client game = Client::inMainCity();
+    openCard({.room = {.channelId = CHANNEL_CROSS_WHOLE_RUN, .crossWholeRunId = "team9"}});
+    game.tap("举  报");
+    const auto reply = game.server().hold("Chat.Report");
+    game.tap(confirm);
+    EXPECT_TRUE(game.sees("武德大帝"));
+    reply.release();
+
+    game.expect("举报成功");
+    EXPECT_FALSE(game.sees("武德大帝"));
+    const Json report = game.server().lastSent("Chat.Report");
+    EXPECT_EQ(report["TargetId"], 30001);
+    EXPECT_EQ(report["RoomId"], "team9");
+    EXPECT_EQ(report["Msg"], "失礼了");
+}
