@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 tools/install.sh
 tools/build.sh check
 env -u DISPLAY -u WAYLAND_DISPLAY \
-    ctest --test-dir build/check -j"$(nproc)" --output-on-failure --no-tests=error --progress "$@"
+    ctest --test-dir build/check -j"$(nproc)" --output-on-failure --no-tests=error "$@"
