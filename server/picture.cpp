@@ -33,10 +33,11 @@ std::string chunk(const char* type, const std::string& content) {
     return bigEndian(content.size()) + type + content + bigEndian(checksum(type + content));
 }
 
+/// Stored, not packed: a plain field would shrink below the size at which the client takes it for an error page.
 std::string deflated(std::string_view plain) {
     uLongf size = compressBound(plain.size());
     std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, bytesOf(plain), plain.size());
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, bytesOf(plain), plain.size(), Z_NO_COMPRESSION);
     return packed.substr(0, size);
 }
 

@@ -71,7 +71,8 @@ void AwardIcon::addCount(const AwardIconOptions& options) {
                                  .fontType = boldFont});
     }
     numText.anchor(1, 0.5).at(img.width() / 2 - 5, bar.y()).setVisible(!options.isHideNum);
-    uiMod::shrinkToFit(numText, {options.width, options.width});
+    const double room = options.width - 5;
+    if (numText.boundsInParent().width > room) uiMod::shrinkToFit(numText, {room, room});
 }
 
 void AwardIcon::addGlow() {

@@ -3,25 +3,21 @@
 #include <deque>
 
 #include "engine/core/moduleState.hpp"
-#include "engine/net/http.hpp"
-#include "host/bridge/fileHandle.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "lib/common/display.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "modules/media/pictureTransfer.hpp"
 
 namespace goodsAwardMod {
 namespace {
 
-/// Anything shorter is taken for an error page.
-constexpr Count smallestPicture = 1024;
 constexpr int mostDots = 3;
 
 struct Entry {
     PictureDownload first;
     std::vector<PictureDownload> attached{};  ///< Those who asked for the same file later.
-    std::optional<HttpCall> requestId{};
-    HttpProgress progress{};
+    bool isStarted = false;
 };
 
 struct Queue {
@@ -50,9 +46,7 @@ void finish(const PictureDownload& download, bool isSaved) {
     isSaved ? showPicture(download) : showFailure(download.imgObj);
 }
 
-void endDownload(Entry& entry, const HttpResponse& response) {
-    const bool isSaved = response.isOk() && entry.progress.bytesEstimated >= smallestPicture;
-    if (response.isOk() && !isSaved) fileHandle::deleteFile(entry.first.pathStr);
+void endDownload(Entry& entry, bool isSaved) {
     ++queue->dIndex;
     queue->dStatus.erase(entry.first.pathStr);
     for (const PictureDownload& waiting : entry.attached) finish(waiting, isSaved);
@@ -77,7 +71,7 @@ void resetDownloadQueue() { queue.unload(); }
 void tryDownloadImg(const PictureDownload& download) {
     if (Entry* running = valueOr(queue->dStatus, download.pathStr)) {
         running->attached.push_back(download);
-    } else if (download.url.empty() || !folders::pathForFile(download.pathStr, Directory::documents)) {
+    } else if (download.url.empty()) {
         finish(download, false);
     } else {
         queue->dStatus[download.pathStr] = &queue->dList.emplace_back(Entry{download});
@@ -88,12 +82,10 @@ void tryDownloadImg(const PictureDownload& download) {
 void inDownload() {
     if (queue->dIndex == queue->dList.size()) return;
     Entry& entry = queue->dList[queue->dIndex];
-    if (entry.requestId) return;
-    entry.requestId =
-        http::download(queue, {.url = entry.first.url,
-                               .file = entry.first.pathStr,
-                               .onProgress = [&entry](const HttpProgress& progress) { entry.progress = progress; },
-                               .onComplete = [&entry](const HttpResponse& response) { endDownload(entry, response); }});
+    if (std::exchange(entry.isStarted, true)) return;
+    pictureTransfer::fetch(queue, {.url = entry.first.url,
+                                   .path = entry.first.pathStr,
+                                   .onComplete = [&entry](bool isSaved) { endDownload(entry, isSaved); }});
 }
 
 }

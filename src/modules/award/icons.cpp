@@ -1,4 +1,6 @@
 // The icon of each kind of award.
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/bridge/fileHandle.hpp"
 #include "host/kit/headMod.hpp"
@@ -176,6 +178,10 @@ void drawChatBubble(const Icon& icon) {
                                                     .bottomCorner = Size{40, 45}});
 }
 
+bool showsStandIn(Object object) {
+    return object.as<Image>().isStandIn() || std::ranges::any_of(object.as<Group>().children(), showsStandIn);
+}
+
 void drawPlayerHead(const Icon& icon) {
     icon.addFilling(debrisBox);
     const auto [width, height] = icon.size * 0.85;
@@ -183,7 +189,9 @@ void drawPlayerHead(const Icon& icon) {
     window.setAnchorChildren(false).setAnchorY(0).setY(-height / 2);
     const auto figure =
         headMod::createRoleHalfBody_role_half(window, {.headId = icon.award.smallType, .isNotNeedContainer = true});
-    if (figure.width() > 0) figure.setScale(1.8 * width / figure.width()).setY(width + 0.3 * icon.size.width);
+    // A painted figure carries its head lower than a real one.
+    const double drop = showsStandIn(figure) ? -0.1 : 0.3;
+    if (figure.width() > 0) figure.setScale(1.8 * width / figure.width()).setY(width + drop * icon.size.width);
 }
 
 void drawReikiDebris(const Icon& icon) {

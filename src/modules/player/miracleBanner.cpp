@@ -40,6 +40,7 @@ void showGold(const CustomMiracle& miracle) {
     imgMod::newImage(amount, "assets/unpack/icon/prop_small/gold.png");
     uiMod::strokeText(amount, {text::cat("+ ", miracle.effectValue), 28, "newColor2"});
     uiMod::layout(amount.children(), {.align = "center", .padding = 8});
+    uiMod::createFadeBox(amount, {.width = 320, .height = 48}).toBack();
     const auto awaitTap = [layer, mask] {
         mask.removeInputListeners();
         uiMod::touchDelegate(mask, [layer] { layer.remove(); });

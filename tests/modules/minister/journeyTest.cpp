@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/haloInfo.hpp"
+#include "engine/core/text.hpp"
+#include "lib/ui/awards.hpp"
 #include "modules/minister/formulas.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "modules/minister/talents.hpp"
@@ -24,9 +26,13 @@ TEST(Recruiting, AMinisterAndHisHaloReachTheServerAsStrengthButNotTheNextAccount
     Client game = Client::inMainCity();
     ASSERT_FALSE(ministerMod::chkMinisterIsOwn(recruit));
 
-    exchange(game, "hanlin.recruit", R"({"ministerDetailInfo": [{"id": 31, "lv": 1}]})");
+    dataNetMod::callNewServer({.data = roleCommand("hanlin.recruit", {{"ministerId", recruit}}), .isSend = true});
+    game.wait(200);
     ASSERT_TRUE(ministerMod::chkMinisterIsOwn(recruit));
     const double attributes = ministerMod::getMnisterAttributes(recruit).total;
+    game.tap(ui::newAwardItem({}, {.params = AwardTuple{AwardKind::minister, recruit}}).at(100, 300).position());
+    game.expect("综合属性");
+    game.expect(text::number(attributes));
     const double strength = globalFunction::getMilitaryValue();
 
     exchange(game, "hanlin.enter", R"({"haloInfo": [{"combineId": 1, "combineList": [31], "details": [

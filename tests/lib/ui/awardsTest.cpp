@@ -1,0 +1,139 @@
+#include "lib/ui/awards.hpp"
+
+#include <gtest/gtest.h>
+
+#include "launch/screen.hpp"
+#include "lib/func/itemDetails.hpp"
+#include "store/items.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto oddsLink = "(道具概率公示->)";
+constexpr auto closeButton = "kit/close.png";
+
+class AwardViews : public testing::Test {
+protected:
+    AwardViews() { game.setSwitch("probabilityOfItems", 0); }
+
+    void tapIcon(const ui::AwardIconOptions& options) {
+        const Group icon = ui::newAwardItem({}, options).at(100, 300);
+        game.tap(icon.position());
+        icon.remove();
+    }
+
+    Client game = Client::inMainCity();
+    int ends = 0;
+    Fn<void()> countEnd = [this] { ++ends; };
+};
+
+Json onePool() {
+    return {{"probability", Json::array({{{"label", "宝箱"}, {"content", Json::array({{{"item", {"甲", "乙"}}}})}}})}};
+}
+
+}
+
+TEST_F(AwardViews, ATapOnAnIconTellsWhatItIs) {
+    gConfigure::commonActivityItemConfigList()[6] = {.name = "月饼", .effect = "中秋的点心"};
+    const std::vector<std::pair<AwardTuple, std::string>> cases{
+        {{1, 4, 0, 500}, "通行天下的货币"}, {{2, 1, 0, 12000}, "微服私访、成就奖励"},
+        {{2, 6, 0, 1}, "中秋的点心"},       {{3, 1, 1, 1}, "可获得妃子—沈婉清"},
+        {{7, 1, 1, 1}, "称号将在聊天频道"}, {{9, 2, 0, 1}, "巧夺天工的玉雕"}};
+    for (const auto& [award, words] : cases) {
+        tapIcon({.params = award});
+        game.expect(words);
+        EXPECT_EQ(game.sees("出处: "), award.smallType != 6);
+        game.tap(closeButton);
+        EXPECT_FALSE(game.sees(words));
+    }
+    tapIcon({.params = AwardTuple{1, 4}, .touchDisabled = true});
+    tapIcon({.params = AwardTuple{1, 4}, .touchFunc = [&](const Touch&) { ++ends; }});
+    EXPECT_FALSE(game.sees("简介: "));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, TheOtherDetailViewsShowTheirOwnTexts) {
+    const auto check = [&](Group view, std::string_view words) {
+        game.wait(200);
+        game.expect(words);
+        game.tap(closeButton);
+        EXPECT_FALSE(view);
+    };
+    check(func::createMinisterDebrisDetailView(7, 16), "专属宝物碎片");
+    check(func::headWearDetailView(3, [] { return "掉落概率：5%"; }), "掉落概率：5%");
+    check(func::headReikiTreasureDetailView(2), "可在赏宝阁中合成轩辕剑");
+    check(func::headReikiTreasureDetailView(99), "可在赏宝阁中合成古宝");
+    check(func::swordsmanItemsDetailView({17, 1, 2, 1}), "良品长剑");
+    check(func::ministerSkinInfoView({4, 7, 15, 1}), "出处：活动产出");
+
+    func::newFakeAwardItem({}, {.path = "assets/unpack/icon/treasure/chess.png", .count = 77, .itemName = "骰子"})
+        .at(100, 300);
+    game.tap("77");
+    game.expect("骰子");
+}
+
+TEST_F(AwardViews, TheOddsLinkNeedsAnAnswerAndAnOpenPopup) {
+    game.setSwitch("probabilityOfItems", 1);
+    const auto late = game.server().hold("Treasure.Probability");
+    func::createTreasureDetailView(1);
+    game.tap(closeButton);
+    late.answer(onePool());
+    game.server().replyNext("Treasure.Probability", Json::object());
+    func::createTreasureDetailView(1);
+    func::createBeautyDetailView({3, 1, 1, 1});
+    game.wait(200);
+    EXPECT_FALSE(game.sees(oddsLink));
+    EXPECT_EQ(game.server().sent("Treasure.Probability").size(), 2);
+    mainPopupGroup().removeChildren();
+
+    game.server().replyNext("Treasure.Probability", onePool());
+    func::titleInfoView(3);
+    game.wait(200);
+    game.tap(oddsLink);
+    game.expect("宝箱");
+    EXPECT_EQ(game.server().lastSent("Treasure.Probability")["productSmallClass"], 3);
+    EXPECT_EQ(game.server().lastSent("Treasure.Probability")["ProductBigClass"], 7);
+}
+
+TEST_F(AwardViews, FloatingAwardsEndHalfASecondAfterTheLastEvenWhenRemoved) {
+    ui::oldFloatAward({}, countEnd);
+    EXPECT_EQ(ends, 1);
+    ui::oldFloatAward(Awards(3, {1, 4, 0, 50}), countEnd).at(300, 600);
+    game.wait(1400);
+    EXPECT_EQ(ends, 1);
+    game.wait(200);
+    EXPECT_EQ(ends, 2);
+    ui::oldFloatAward(Awards(3, {1, 4, 0, 50}), countEnd).remove();
+    game.wait(600);
+    EXPECT_EQ(ends, 3);
+}
+
+TEST_F(AwardViews, TheBoxNamesItsAwardsAndClosesOnATapAfterAMoment) {
+    Awards awards;
+    for (int id = 1; id <= 8; ++id) awards.push_back({2, id, 0, 10.0 * id});
+    const Group box = ui::awardEffect1({.tAward = awards, .text = "首次通关奖励", .afterFunc = countEnd});
+    game.tap(Point{375, 1200});
+    game.wait(1000);
+    game.tap("藏宝图");
+    EXPECT_FALSE(box);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, ALongListMergesWhatOnePersonGainsAndClosesOnATapButNotADrag) {
+    const Awards awards{{1, 4, 0, 50}, {2, 1, 0, 2},   {2, 2, 0, 2},   {7, 1, 1, 1},   {9, 1, 0, 1},    {3, 5, 1, 10},
+                        {3, 5, 2, 4},  {4, 7, 2, 300}, {4, 7, 3, 533}, {4, 7, 12, 90}, {4, 1001, 6, 7}, {4, 7, 14, 20}};
+    const Group list = ui::awardEffect1({.tAward = awards, .afterFunc = countEnd});
+    game.wait(300);
+    game.expect("833");
+    EXPECT_EQ(game.count("资质: "), 1);
+    EXPECT_LT(game.locate("魅力值: ").y, game.locate("亲密度: ").y);
+    EXPECT_LT(game.locate("资质: ").y, game.locate("功勋: ").y);
+
+    game.drag({375, 900}, {375, 600});
+    game.wait(1000);
+    EXPECT_TRUE(list);
+    game.tap(Point{700, 1100});
+    game.wait(100);
+    EXPECT_FALSE(list);
+    EXPECT_EQ(ends, 1);
+}
