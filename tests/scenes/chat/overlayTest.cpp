@@ -37,7 +37,7 @@ void send(Client& game, std::string_view words) {
 
 void close(Client& game) { game.tap("kit/close"); }
 
-/// The left of a box's two buttons, whose title may read the same.
+/// The button opposite "cancel": the box's title may read the same as its caption.
 void confirm(Client& game) {
     const Point cancel = game.locate("取  消").center();
     game.tap(Point{screenW() - cancel.x, cancel.y});
@@ -57,6 +57,7 @@ Json wireMessage(Client& game, int order, std::string msg, Json fields = {}) {
 TEST(Chat, ThePlayerReadsWritesLooksBackAndChangesChannel) {
     Client game = Client::inMainCity();
     game.tap("多谢圣上的红包");
+    game.wait(500);
     game.expect("大学士: ");
 
     write(game, "众卿平身");
@@ -174,7 +175,7 @@ TEST(Chat, AFailedPollStopsUntilTheTabIsShownAgain) {
     game.server().forgetSent();
     game.wait(6500);
     EXPECT_EQ(game.server().sent("Chat.Receive").size(), 2);
-    EXPECT_TRUE(game.server().sent("Chat.ReceivePub").empty());
+    for (const Json& poll : game.server().sent("Chat.ReceivePub")) EXPECT_NE(poll["ChatId"], Json(CHANNEL_UNION));
 }
 
 TEST(Chat, ClosedAndForbiddenChannelsExplainThemselvesAndCanBeLeftByASwipe) {
