@@ -114,8 +114,8 @@ void MainCityScene::create() {
     addEmperor();
     addStocks();
     addDoors({margin, groundY, screenW() - 2 * margin, screenH() - footerHeight - groundY});
-    addGates();
     commonLayer::createChatBar(view(), {.y = screenH() - EX_B() - chatBarRise});
+    addGates();
     showFigures();
     timer::every(*this, refreshInterval, [this] { showFigures(); });
 }
@@ -193,7 +193,7 @@ void MainCityScene::addDoors(Rect area) const {
 /// The tutorial's finger points at these two places.
 void MainCityScene::addGates() const {
     uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - 150), mainCity::to(Scene::SCENE_HANLIN));
-    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - 100),
+    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - 132),
                           [] { logicMod::gotoInstanceEnter(); });
 }
 

@@ -22,6 +22,28 @@ void openCard(chat::Context context = {}, std::optional<double> contentY = {}) {
 
 }
 
+TEST(TipCard, OpensFromASendersHeadAndItsShieldHidesWhatHeSaysLater) {
+    Client game = Client::inMainCity();
+    game.open(Scene::OVERLAY_CHAT);
+    game.wait(500);
+    game.tap(Point{66, game.locate("多谢圣上的红包").top() - 30});
+    game.expect("IP属地 : 浙江");
+    game.tap(shieldButton);
+    game.tap(confirm);
+    game.expect("屏蔽成功!");
+
+    const auto said = [&](int userId, const char* words) {
+        return Json{{"UserId", userId},
+                    {"AreaId", routeRtUtils::getCurAreaId()},
+                    {"Type", 2},
+                    {"Msg", words},
+                    {"Time", game.server().world().now() + userId}};
+    };
+    game.server().replyNext("Chat.ReceivePub", {{"MsgList", {said(30001, "旁人之言"), said(30005, "屏蔽之言")}}});
+    game.expect("旁人之言", 16'000);
+    EXPECT_FALSE(game.sees("屏蔽之言"));
+}
+
 TEST(TipCard, OffersWhatTheChannelAndTheModeAllow) {
     Client game = Client::inMainCity();
     game.setSwitch("optimize7_1", 0);

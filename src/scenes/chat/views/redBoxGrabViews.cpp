@@ -13,6 +13,7 @@
 #include "modules/chat/channels.hpp"
 #include "modules/chat/chatMod.hpp"
 #include "scenes/chat/views/redBoxFrame.hpp"
+#include "scenes/chat/views/senderLine.hpp"
 
 namespace chat {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr auto artFolder = "assets/scene/chat/chat_1/";
 constexpr double popupRaise = 30;
 constexpr double lineWidth = 380;
+constexpr int longestGreeting = 40;
 
 /// Of every movement of the opening envelope.
 constexpr Millis stepTime = 150;
@@ -34,7 +36,7 @@ void addLine(Group sheet, double y, const Rich& line) {
 }
 
 void addGreeting(Group sheet, double y, const ChatMessage& itemData) {
-    addLine(sheet, y, {{.content = itemData.redBox.msg, .size = 30, .color = "newColor2"}});
+    addLine(sheet, y, {{.content = clipped(itemData.redBox.msg, longestGreeting), .size = 30, .color = "newColor2"}});
 }
 
 /// The portrait, with the envelope's name below it.
