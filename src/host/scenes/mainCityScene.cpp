@@ -27,6 +27,7 @@ constexpr double palaceHeight = 330;
 constexpr double shortestScreen = 1334, skyShare = 0.45;
 /// Left free at the bottom for the chat bar and the two gates beside it.
 constexpr double footerHeight = 212;
+constexpr double gateRise = 138;
 constexpr double chatBarRise = 39;
 constexpr double margin = 16;
 constexpr double tabHeight = 64;
@@ -190,10 +191,11 @@ void MainCityScene::addDoors(Rect area) const {
     menu->showTabContent(lastVisit->tab);
 }
 
-/// The tutorial's finger points at these two places.
+/// They clear the chat bar, and cover the tutorial's two targets: 150 and 100 above the bottom edge.
 void MainCityScene::addGates() const {
-    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - 150), mainCity::to(Scene::SCENE_HANLIN));
-    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - 132),
+    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - gateRise),
+                          mainCity::to(Scene::SCENE_HANLIN));
+    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - gateRise),
                           [] { logicMod::gotoInstanceEnter(); });
 }
 
