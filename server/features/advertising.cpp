@@ -7,6 +7,7 @@ namespace {
 constexpr int dailyLimit = 3;
 constexpr int staminaOfAnAdvert = 10;
 constexpr int itemBenefit = 1;
+constexpr int noActivity = 0;
 
 Json& benefitsTaken(Call& call, int activityId) {
     return call.state("advertsWatched").edit(std::to_string(activityId));
@@ -26,6 +27,7 @@ Json award(Call& call) {
 const Feature advertising([] {
     on("Advertising.Enter", [](Call& call) { return isUsedUp(call) ? refuse("已达上限") : ok(); });
     on("Advertising.Award", award);
+    on("Studio.Enter", [](Call& call) { return ok({{"advertisingGift", advertisingGift(call, noActivity)}}); });
 });
 
 }

@@ -7,6 +7,11 @@ namespace {
 
 constexpr std::string_view patchPath = "/patch";
 
+/// An empty request is the client's speed test; commands come as they do to the game server.
+Response answer(World& world, const Request& request) {
+    return request.body.empty() ? Response{} : respond(world, {.path = std::string(gamePath), .body = request.body});
+}
+
 Json getVersion(Call& call) {
     const Json& published = call.shared("patches")[call["ModName"].string()];
     return ok(published.exists() ? published : Json{{"version", 0}, {"url", ""}});
@@ -19,7 +24,7 @@ void pointClientHere(const World& world, Json& settings) {
 }
 
 const Feature patchServer([] {
-    onEnciphered(patchPath, execute);
+    onHttp(patchPath, answer);
     on("MobileUpgrade.GetVersion", getVersion);
     onClientSettings(pointClientHere);
 });

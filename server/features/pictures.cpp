@@ -47,6 +47,7 @@ const Feature pictures([] {
     });
     onHttp("/photo/upload", uploadPhoto);
     onHttp("/photo", downloadPhoto);
+    onClientSettings([](const World& world, Json& settings) { settings.set("pictureHost", world.config.baseUrl); });
 });
 
 }

@@ -7,6 +7,7 @@
 #include "launch/rt.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
+#include "modules/system/combServiceMod.hpp"
 #include "modules/system/pushServiceMod.hpp"
 #include "modules/system/storageMod.hpp"
 #include "net/dataNetMod.hpp"
@@ -23,6 +24,7 @@ constexpr std::string_view enterCommands[] = {"Old.GetSwitch", "Old.BeforeEnter"
                                               "Old.GetUserPower"};
 
 constexpr int firstRouteId = 1;
+constexpr Count establishedUserId = 10001;
 
 accountModel::Account accountOf(PlayerKind kind) {
     if (kind == PlayerKind::newPlayer) return {.name = "guest", .uid = "newPlayer", .isTourist = true};
@@ -65,21 +67,40 @@ void openSession(const Outcome<>& outcome) {
     });
 }
 
+void reachServer(const Outcome<>& outcome) {
+    sdkFunc::getServerData([outcome] {
+        if (sdkFunc::routeDocument()["url"].empty()) {
+            func::prompt("获取服务器列表失败，请稍后再试");
+            return func::tryCall(outcome.onFail);
+        }
+        chooseServer(sdkFunc::routeDocument());
+        outcome.onSuccess();
+    });
+}
+
 }  // namespace
 
 void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail) {
     accountModel::account() = accountOf(kind);
-    sdkFunc::getServerData([outcome = Outcome<>{std::move(onDone), std::move(onFail)}] {
-        if (sdkFunc::routeDocument()["url"].empty()) {
-            func::prompt("获取服务器列表失败，请稍后再试");
-            func::tryCall(outcome.onFail);
-            return;
-        }
-        chooseServer(sdkFunc::routeDocument());
+    const auto begin = [outcome = Outcome<>{std::move(onDone), onFail}] {
         settingCacheMod::deleteAllCfg();
         gConfigure::init();
         openSession(outcome);
-    });
+    };
+    reachServer({begin, onFail});
+}
+
+void chooseRole(Fn<void(PlayerKind)> onChosen) {
+    const auto enter = [onChosen](const combServiceMod::Role& role) {
+        onChosen(role.userId == establishedUserId ? PlayerKind::established : PlayerKind::newPlayer);
+    };
+    const auto offer = [enter](const combServiceMod::RoleListBody& body) {
+        combServiceMod::selectRoleBox(
+            {.tRoleListData = combServiceMod::getSelectRoleData(routeRtUtils::getCurAreaId(), body.RoleList),
+             .tAreaListData = body.AreaList,
+             .enterListner = enter});
+    };
+    reachServer({.onSuccess = [offer] { combServiceMod::request_GetRoleList({.funcCallBack = offer}); }});
 }
 
 }  // namespace login

@@ -14,4 +14,7 @@ enum class PlayerKind {
 /// neither runs when the pipeline itself leads back to the login scene.
 void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail = {});
 
+/// Lets the player pick one of the account's roles on the merged server.
+void chooseRole(Fn<void(PlayerKind)> onChosen);
+
 }  // namespace login

@@ -1,6 +1,7 @@
 #include "host/scenes/doors.hpp"
 
 #include "host/scenes/chatDoors.hpp"
+#include "host/scenes/studioBox.hpp"
 #include "lib/func/recharge.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -75,9 +76,13 @@ void talkOverTea() {
 /// The account, the shared pop-ups and the developers' tools.
 std::vector<Door> household() {
     return {
-        {"友邦私聊", "chat", talkToFriend}, {"茶会闲谈", "cup", talkOverTea},
-        {"宴会请帖", "cup", shareFeast},    {"皇嗣招亲", "heart", sharePrince},
-        {"传话条", "scroll", showChatBars}, {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
+        {"友邦私聊", "chat", talkToFriend},
+        {"茶会闲谈", "cup", talkOverTea},
+        {"宴会请帖", "cup", shareFeast},
+        {"皇嗣招亲", "heart", sharePrince},
+        {"传话条", "scroll", showChatBars},
+        {"画苑", "scroll", studioBox::open},
+        {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
     };
 }
 

@@ -17,6 +17,7 @@ void LoginScene::create() {
     const double bottom = screenH() - EX_B();
     addChoice(PlayerKind::established, establishedLabel, "江山已定，百官在朝", bottom - 400);
     addChoice(PlayerKind::newPlayer, newPlayerLabel, "从头开始，有人引路", bottom - 240);
+    addRoleLink(bottom - 110);
     uiMod::strokeText(view(), {"版本 " + rt->updateFields.versionStr, 20}).at(screenMW(), bottom - 50);
 }
 
@@ -37,7 +38,15 @@ void LoginScene::addChoice(PlayerKind kind, const char* label, const char* remar
     uiMod::strokeText(view(), {remark, 22}).at(screenMW(), y + 68);
 }
 
+void LoginScene::addRoleLink(double y) {
+    const auto chooseRole = [this] {
+        if (!isLoggingIn) login::chooseRole(guard([this](PlayerKind kind) { logIn(kind); }));
+    };
+    uiMod::richText(view(), {{.content = "选择角色", .isUnderLine = true, .onRelease = chooseRole}}).at(screenMW(), y);
+}
+
 void LoginScene::logIn(PlayerKind kind) {
     if (std::exchange(isLoggingIn, true)) return;
-    login::logIn(kind, guard([] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }), guard([this] { isLoggingIn = false; }));
+    login::logIn(kind, guard([] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }),
+                 guard([this] { isLoggingIn = false; }));
 }

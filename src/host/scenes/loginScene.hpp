@@ -14,6 +14,7 @@ public:
 private:
     void addTitle() const;
     void addChoice(login::PlayerKind kind, const char* label, const char* remark, double y);
+    void addRoleLink(double y);
     void logIn(login::PlayerKind kind);
 
     bool isLoggingIn = false;

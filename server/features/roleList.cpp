@@ -1,0 +1,27 @@
+// The roles of an account on a merged server. Here every account owns both of the stand-in players.
+#include "engine/core/dataModules.hpp"
+#include "server/feature.hpp"
+
+namespace server {
+namespace {
+
+Json getRoleList(Call& call) {
+    Json roles = Json::array();
+    for (const auto& [mark, beginning] : dataModule("server/players").members()) {
+        const Json* played = lookUp(call.world.players, mark);
+        const Json& role = (played ? *played : beginning)["role"];
+        double strength = 0;
+        for (const auto& [attribute, value] : role["strength"].members()) strength += value.number();
+        roles.push({{"roleName", role["name"]},
+                    {"userId", role["userId"]},
+                    {"strength", strength},
+                    {"areaId", call["AreaType"]},
+                    {"lastLoginTime", mark == call.world.latestPlayerKey ? call.world.now() : 0}});
+    }
+    return ok({{"RoleList", roles}, {"AreaList", Json::array({call["AreaType"]})}});
+}
+
+const Feature roleList([] { on("Old.GetRoleList", getRoleList); });
+
+}
+}

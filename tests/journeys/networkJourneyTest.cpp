@@ -1,0 +1,92 @@
+// Slow, dead and alternative servers, and a restart, over real sockets.
+#include <gmock/gmock.h>
+
+#include "launch/launcher.hpp"
+#include "launch/rt.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "net/dataNetMod.hpp"
+#include "support/socketServer.hpp"
+
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+constexpr auto noConnection = "服务器连接失败";
+
+class NetworkJourney : public testing::Test {
+protected:
+    void askTheTime() {
+        dataNetMod::callNewServer(
+            {.data = command("Old.GetTime"), .isSend = true, .funcCallBack = [this](const Json&) { ++answers; }});
+    }
+
+    /// The address that answered.
+    std::string askAndWait() {
+        const int before = answers;
+        askTheTime();
+        EXPECT_TRUE(game.waitUntil([&] { return answers > before; }));
+        return server.requests().back().url;
+    }
+
+    SocketServer server;
+    const std::string home = server.world().config.baseUrl;
+    Client game = Client::inMainCity(server.options());
+    int answers = 0;
+};
+
+}
+
+TEST_F(NetworkJourney, ASlowReplyIsMaskedReportedAndCounted) {
+    server.setLatency(home, 2200);
+    askTheTime();
+    EXPECT_TRUE(dataNetMod::isLoadingViewShown());
+    game.wait(550);
+    EXPECT_FALSE(game.sees("loading"));
+    game.expect("loading", 600);
+    ASSERT_TRUE(game.waitUntil([this] { return answers == 1; }));
+    EXPECT_THAT(server.sent("Basic.UploadSlowCmd"), SizeIs(1));
+
+    server.setLatency(home, 0);
+    askAndWait();
+    const std::vector<Json> questions = server.sent("Old.GetTime");
+    EXPECT_EQ(questions.back()["CTimes"].count(), questions[questions.size() - 2]["CTimes"].count() + 1);
+}
+
+TEST_F(NetworkJourney, WithTheServerGoneTheTenthPopUpLeadsToTheLoginScene) {
+    server.kill(home);
+    for (int errors = 1; errors <= 10; ++errors) {
+        ASSERT_FALSE(game.isAtLogin()) << errors;
+        askTheTime();
+        game.expect(noConnection);
+        game.tap("确");
+    }
+    EXPECT_TRUE(game.waitUntil([this] { return game.isAtLogin(); }));
+}
+
+TEST_F(NetworkJourney, TheFasterOfTwoAddressesIsUsedUntilItDies) {
+    const std::string faster = server.addAddress();
+    server.setLatency(home, 500);
+    rt->routeData.edit("other").set("multiRoute", 1);
+    rt->routeData.edit("publicUrlList").set("newServer", Json::array({home + "/game/", faster + "/game/"}));
+    EXPECT_THAT(askAndWait(), StartsWith(faster + "/"));
+
+    server.kill(faster);
+    askTheTime();
+    game.expect(noConnection);
+    game.tap("确");
+    EXPECT_THAT(askAndWait(), StartsWith(home + "/"));
+    EXPECT_THAT(server.sent("old.CMD8"), SizeIs(4));
+}
+
+TEST_F(NetworkJourney, AfterARestartTheSecondLoginFetchesNoConfiguration) {
+    const auto firstSession = rt->Session;
+    launcher::restart();
+    game.logIn();
+
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_NE(rt->Session, firstSession);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), 50'000);
+    EXPECT_THAT(server.sent("SendOut.GetConfigs"), SizeIs(1));
+    EXPECT_THAT(server.sent("MobileUpgrade.GetVersion"), SizeIs(1));
+}

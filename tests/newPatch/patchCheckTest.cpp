@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/digest.hpp"
+#include "engine/core/encoding.hpp"
+#include "engine/core/text.hpp"
+#include "host/sdk/sdkFunc.hpp"
+#include "launch/rt.hpp"
+#include "newPatch/assertsManager.hpp"
+#include "newPatch/model/model.hpp"
+#include "newPatch/tools/securityMod.hpp"
+#include "newPatch/views/patchUiMod.hpp"
+#include "server/feature.hpp"
+#include "server/patches.hpp"
+#include "support/client.hpp"
+
+using namespace newPatch;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto query = "MobileUpgrade.GetVersion";
+constexpr auto table = "config/almanacCfg";
+constexpr auto archivePath = "/files/patches/mact_p1_2.zip";
+
+/// The check of an activity's module, made while the game runs.
+class PatchCheck : public testing::Test {
+protected:
+    void publish(const server::Patch& patch, std::optional<aes::Key> key = {}) {
+        server::publishPatch(server.world(), "mact_p1", 2, packPatch(patch, key.value_or(server.world().config.key)));
+    }
+
+    void check() {
+        outcomes.clear();
+        assertsManager::checkPatchMod({.modName = "act",
+                                       .funcCallBack = [this] { outcomes.push_back("success"); },
+                                       .errorListener = [this] { outcomes.push_back("failure"); }});
+        game.wait(100);
+    }
+
+    static std::string lastError() {
+        return sdkFunc::telemetryLog("HotfixFail").back().extProcedureData["errorInfo"].string();
+    }
+
+    Client game = Client::atLogin();
+    TestServer& server = game.server();
+    std::vector<std::string> outcomes;
+};
+
+}
+
+TEST_F(PatchCheck, EachUnusableAnswerEndsInItsOwnWay) {
+    const struct {
+        Json envelope;
+        const char *alert, *outcome, *errorInfo;
+    } cases[] = {{server::okLegacy(), "网络连接失败。请稍后重试！", "failure", "[C]校验失败"},
+                 {server::ok({{"version", 0}, {"url", "x"}}), "网络连接失败。请稍后重试！", "failure", "[C]校验失败"},
+                 {server::refuse("no", 2), nullptr, "success", "[C]热更文件夹不存在"},
+                 {server::ok({{"version", 5}}), nullptr, "success", "[C]热更文件夹不存在"}};
+    for (const auto& [envelope, alert, outcome, errorInfo] : cases) {
+        server.replyNextEnvelope(query, envelope);
+        check();
+        if (alert) {
+            game.expect(alert);
+            EXPECT_THAT(outcomes, IsEmpty());
+            game.tap("确定");
+        }
+        EXPECT_THAT(outcomes, ElementsAre(outcome)) << envelope;
+        EXPECT_EQ(lastError(), errorInfo);
+        EXPECT_FALSE(game.sees("请圣上耐心等待..."));
+    }
+}
+
+TEST_F(PatchCheck, MobileDataIsAskedAboutAndAFailedDownloadCanBeRetried) {
+    publish({.modules = {{table, "[7]"}}});
+    server.setConnectionStatus({.isMobile = true});
+    check();
+    game.tap("取消");
+    EXPECT_THAT(outcomes, ElementsAre("failure"));
+    EXPECT_EQ(lastError(), "[C]用户取消热更");
+
+    server.goDown(server.world().url("/files/"));
+    check();
+    game.tap("确定");
+    game.expect("网络连接失败！");
+    server.comeBack();
+    server.setLatency(server.world().url("/files/"), 1000);
+    game.tap("重试");
+    game.expect("更新进度5");
+    game.expectGone("更新进度");
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_EQ(dataModule(table)[0], 7);
+}
+
+TEST_F(PatchCheck, AnErrorPageCompletesTheDownloadAndFailsTheUnpacking) {
+    publish({});
+    server.serve(archivePath, {.status = 500, .body = "oops"});
+    check();
+    game.expect("网络连接失败。请稍后重试。");
+    game.tap("确定");
+    EXPECT_EQ(lastError(), "[C]网络错误,非bug修复模块(解压失败)");
+}
+
+TEST_F(PatchCheck, ATextThatIsNoDataModuleOrDoesNotParseChangesNothing) {
+    const Json shipped = dataModule(table);
+    publish({.modules = {{table, "return {}"}, {"launch/launcher", "{}"}}});
+    check();
+    EXPECT_EQ(rt->patchVersion, "2");
+    EXPECT_EQ(dataModule(table), shipped);
+    EXPECT_FALSE(dataModule("launch/launcher").exists());
+}
+
+TEST_F(PatchCheck, AModuleUnderAnotherKeyIsReportedAndTheAssetsStillApply) {
+    publish({.modules = {{table, "[7]"}}, .assets = {{"assets/a.png", "a"}}},
+            aes::Key{"another-key-0123", "another-iv--0123"});
+    check();
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_EQ(rt->patchVersion, "-3");
+    EXPECT_THAT(assertsManager::getAssetsPath("assets/a.png"), testing::StartsWith("patches/act/res/"));
+}
+
+TEST_F(PatchCheck, TheFastestAddressIsAskedAndATieGoesToTheEarlier) {
+    const std::vector<std::string> addresses{"http://a.test/patch", "http://b.test/patch", "http://c.test/patch"};
+    environment().settings.edit("patch").edit("route").set("1", addresses);
+    server.setLatency("http://a", 120);
+    server.setLatency("http://b", 80);
+    server.setLatency("http://c", 80);
+    check();
+    game.wait(500);
+    EXPECT_EQ(server.requests().back().url, addresses[1]);
+    EXPECT_EQ(server.lastSent(query)["ModName"], "mact_p1");
+}
+
+TEST_F(PatchCheck, NamesFollowTheChannelAndTheBugFixModuleTheAppsVersion) {
+    const Model bugFix("patch", "x");
+    EXPECT_EQ(bugFix.packServerFullModName(), "mpatch_s10.10_p1");
+    EXPECT_EQ(bugFix.getFileInfoFullPath(), "patches/patch/x/fileInfo.json");
+
+    rt->oneKeyPack = 0;
+    environment().settings.edit("patch").set("tPromotionPackages", {{"77", true}});
+    for (const auto& [retail, platform] : {std::pair{299, 299}, {305, 300}, {399, 300}, {400, 400}, {77, 300}}) {
+        rt->sdkPlatform = retail;
+        EXPECT_EQ(Model("act", "").packServerFullModName(), text::cat("mact_p", platform));
+    }
+}
+
+TEST_F(PatchCheck, AQueueFetchesEachPathOnceAndInOrder) {
+    const auto add = [this](const std::string& path, const std::string& name) {
+        downloadMod::addTaskAndDownload(
+            {.url = server.world().url(path == "bad" ? "/none" : "/pictures/" + path),
+             .savePath = path,
+             .listeners = {[=, this] { outcomes.push_back(name); }, [=, this] { outcomes.push_back("no " + name); }}});
+    };
+    server.forgetSent();
+    add("a", "first");
+    add("bad", "second");
+    add("c", "third");
+    add("a", "again");
+    EXPECT_EQ(server.requests().size(), 1u);
+    game.wait(200);
+    EXPECT_THAT(outcomes, ElementsAre("again", "no second", "third"));
+    add("d", "fourth");
+    EXPECT_EQ(server.requests().size(), 4u);
+}
+
+TEST_F(PatchCheck, TheVerificationRequestCarriesTheDigestOfEachStoredModule) {
+    publish({.modules = {{table, "[7]"}}});
+    check();
+    const Model model("act", "");
+    model.requreVerifyPatchScripts({});
+    const Json sent = server.lastSent("MobileUpgrade.ValidFile");
+    EXPECT_EQ(sent["modVer"], 2);
+    EXPECT_EQ(sent["TScriptHash"][digest::md5(table)], digest::md5(*aes::encrypt("[7]", server.world().config.key)));
+}
+
+TEST_F(PatchCheck, TheBarIsClampedAndNamesItsShareWhenItArrives) {
+    const auto form = patchUiMod::Form::activity(display::newGroup());
+    form.setScale(1.7);
+    EXPECT_FALSE(game.sees("100%"));
+    game.expect("100%", 600);
+    form.setScale(0);
+    game.expect("1%", 600);
+}
+
+TEST(PatchCiphers, TheSimulatorUsesTheKeysOfTheSettings) {
+    const aes::Key shortKey{"0123456789abcdef", "fedcba9876543210"},
+        longKey{std::string(32, 'K'), std::string(16, 'V')};
+    const auto pair = [](const aes::Key& key) { return Json{{"key", key.secret}, {"iv", key.vector}}; };
+    Sandbox box({.device = {.environment = "simulator"},
+                 .settings = {{"patch", {{"simulatorCipher", pair(shortKey)}, {"clientCipher", pair(longKey)}}}}});
+
+    EXPECT_EQ(aes::decrypt(securityMod::aesEncryptData("圣旨"), shortKey), "圣旨");
+    EXPECT_EQ(securityMod::aesDecryptData(*aes::encrypt("圣旨", shortKey)), "圣旨");
+    const std::string form = securityMod::clientAes256EncryptData("圣旨");
+    EXPECT_THAT(form, testing::EndsWith("%3D%3D"));
+    EXPECT_EQ(aes::decrypt(url::unescape(form), longKey), "圣旨");
+
+    const std::string hash = digest::sha1("edict|" + digest::hmacSha256("", "seal") + "#" +
+                                          digest::hmacSha512("", "brush") + "~" + digest::sha384("edict"));
+    EXPECT_TRUE(securityMod::checkDataHash("edict", hash));
+    EXPECT_FALSE(securityMod::checkDataHash("forgery", hash));
+}
