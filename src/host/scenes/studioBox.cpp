@@ -68,8 +68,12 @@ private:
         const bool hasPhoto = gConfigure::beauty()[beautyId].lifePhoto.version > 0;
         if (size == SmallType::small && !hasPhoto) func::prompt("请先上传小像");
         photo.removeChildren();
-        imgdownMod::loadImg(
-            photo, {.beautyId = beautyId, .smallType = size, .width = 232, .height = 280, .url = hostUrl("/photo")});
+        imgdownMod::loadImg(photo, {.beautyId = beautyId,
+                                    .imgType = ImgType::life,
+                                    .smallType = size,
+                                    .width = 270,
+                                    .height = 280,
+                                    .url = hostUrl("/photo")});
     }
 
     /// There is no camera: the new photo is a picture of another beauty.
