@@ -10,6 +10,7 @@
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/collectLaud/scene.hpp"
+#include "scenes/wholeRun/scene.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr struct Entry {
     {"scenes.mainCity.main.scene", make<MainCityScene>},
 
     // The activities.
+    {"layer.wholeRun", make<wholeRun::RaceScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
 };

@@ -13,6 +13,9 @@
 
 namespace gConfigure {
 
+/// By position, from 1.
+inline constexpr std::array unionPositionNames{"盟主", "副盟主", "精英", "成员"};
+
 struct UnionInfo {
     Count id = 0;  ///< Above 0 when the player is in a union.
     std::string name;

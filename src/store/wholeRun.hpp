@@ -32,4 +32,11 @@ struct Race {
 inline constexpr int standingRaces = 6;
 inline std::map<int, Race>& wholeRun() { return field<std::map<int, Race>, wholeRun>(); }
 
+/// The server tells the first three; the race's screen keeps the other two.
+enum class RaceStatus { notMet = 0, claimable, claimed, undecided, closed };
+struct WholeRunStatus {
+    std::map<int, RaceStatus> awardStatus;  ///< By what is ranked.
+};
+inline WholeRunStatus& wholeRunStatus() { return section<WholeRunStatus>(); }
+
 }  // namespace gConfigure

@@ -2,6 +2,14 @@
 
 #include "host/scenes/chatDoors.hpp"
 #include "host/scenes/studioBox.hpp"
+#include "launch/screen.hpp"
+#include "layer/combineTreasure.hpp"
+#include "layer/probabilityLayer.hpp"
+#include "layer/roleInfoLayer.hpp"
+#include "layer/unionFirstGiftBox.hpp"
+#include "layer/useSilverFoodAndSoldier.hpp"
+#include "lib/func/ministerInfoView.hpp"
+#include "lib/func/playerMessage.hpp"
 #include "lib/func/recharge.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -12,6 +20,9 @@ namespace mainCity {
 namespace {
 
 using enum Scene;
+
+// Whom and what the shared pop-ups show.
+constexpr int friendRoleId = 30002, firstMinisterId = 1, challengeLetterId = 82;
 
 std::vector<Door> festivities() {
     return {
@@ -82,6 +93,17 @@ std::vector<Door> household() {
         {"皇嗣招亲", "heart", sharePrince},
         {"传话条", "scroll", showChatBars},
         {"画苑", "scroll", studioBox::open},
+        {"友邦名帖", "person",
+         [] { commonLayer::createRoleInfoLayerNew({.roleId = friendRoleId, .isCanVisit = true}); }},
+        {"友邦国情", "scroll", [] { func::btnMessage({friendRoleId}); }},
+        {"友邦往来", "heart", [] { func::showBtnPrompt({.group = mainPopupGroup(), .userID = friendRoleId}); }},
+        {"大臣资质", "book", [] { func::ministerInfoViewNew({firstMinisterId}); }},
+        {"大臣概览", "person", [] { func::ministerSimpleInfoViewNew({firstMinisterId}); }},
+        {"大臣名册", "scroll", [] { func::ministerSimpleInfoView({firstMinisterId}); }},
+        {"兑换银票", "silver", [] { commonLayer::useSilverFoodAndSoldier({}); }},
+        {"道具合成", "chest", [] { commonLayer::onCombineTreasure({challengeLetterId}); }},
+        {"概率公示", "dice", [] { commonLayer::createProbabilityLayer({.request = {.cmd = "Treasure"}}); }},
+        {"入盟礼包", "packet", [] { commonLayer::unionFirstGiftBox(mainPopupGroup()); }},
         {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
     };
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/basics.hpp"
+#include "engine/core/bigInt.hpp"
 
 namespace func {
 
@@ -12,7 +13,7 @@ struct ShortageOptions {
     bool isUseItem = false;
     int useType = 1;  ///< 1 silver notes, 2 food coupons, 3 armament boxes.
     /// Gets the new amount after an item has been used.
-    Fn<void(Count)> refreshListener{};
+    Fn<void(const BigInt&)> refreshListener{};
     /// For the levy screen's close button.
     Fn<void()> backToOtherScene{};
 };

@@ -1,0 +1,190 @@
+#include "layer/playerCard/collectionTabs.hpp"
+
+#include "config/ministerTreasureCfg.hpp"
+#include "host/kit/gameUi/badges.hpp"
+#include "host/kit/gameUi/notes.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/popupMod.hpp"
+#include "host/kit/tabPanel.hpp"
+#include "host/scenes/buildingConfig.hpp"
+#include "launch/screen.hpp"
+#include "lib/animations/loops.hpp"
+#include "lib/ui/nineSlice.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/minister/ministerMod.hpp"
+#include "store/settings/honours.hpp"
+
+namespace playerInfoLayer {
+namespace {
+
+enum Tab { trophyTab = 1, titleTab, treasureTab, buildingTab };
+
+constexpr double deskHeight = 290;
+constexpr Size strip{screenW() - 40, 165};
+constexpr double stripBelowDeskTop = 46;
+/// So much may lie beyond the strip's end before the arrow points at it.
+constexpr double unsignalledOverhang = 90;
+constexpr double itemY = 74;
+
+// ---- The strip that every tab scrolls
+
+Image addArrow(Group page, const std::string& picture, Point place) {
+    const Image arrow = imgMod::newImage(page, "assets/unpack/other_new/" + picture).at(place).setVisible(false);
+    animations::apply20({.target = arrow, .time = 200, .alpha = 0.8});
+    return arrow;
+}
+
+void refreshArrows(Group items, Image leftArrow, Image rightArrow) {
+    leftArrow.setVisible(items.x() < 0);
+    rightArrow.setVisible(items.x() + items.width() > strip.width + unsignalledOverhang);
+}
+
+struct StripOptions {
+    double rise = 0;
+    double bottomPadding = 0;
+};
+
+void addStrip(Group page, StripOptions options, const Fn<void(Group items)>& fill) {
+    const double top = deskTop() + stripBelowDeskTop - options.rise;
+    const auto scroll = makeView<ScrollView>(page, ScrollView::Options{.left = 20,
+                                                                       .top = top,
+                                                                       .width = strip.width,
+                                                                       .height = strip.height,
+                                                                       .bottomPadding = options.bottomPadding,
+                                                                       .rightPadding = 20,
+                                                                       .verticalScrollDisabled = true});
+    const Group items = scroll->getView();
+    fill(items);
+    const Image leftArrow = addArrow(page, "arrow2.png", {24, top + itemY});
+    const Image rightArrow = addArrow(page, "arrow16.png", {screenW() - 24, top + itemY});
+    refreshArrows(items, leftArrow, rightArrow);
+    scroll->setListener([=](const ScrollEvent& event) {
+        if (event.phase != ScrollEvent::Phase::began) refreshArrows(items, leftArrow, rightArrow);
+    });
+}
+
+// ---- Trophies and titles
+
+void showTrophy(Group card, const UserInfo::Trophy& trophy) {
+    constexpr Point framePlace{-170, 14};
+    const auto box = popupMod::createPromptBox(
+        {.parent = card, .style = 5, .label = {trophy.name + "成就奖杯", 24}, .width = 608, .height = 297});
+    imgMod::newImageRect(box->content, "assets/unpack/box_draw/kuang_box5.png", 170, 170).at(framePlace);
+    gameUiMod::createHonorTrophy(box->content, {.rankType = trophy.id.value_or(1),
+                                                .lv = trophy.level.value_or(1),
+                                                .isNoTreasure = true,
+                                                .isLock = true,
+                                                .isNoTouch = true})
+        .at(framePlace);
+    uiMod::newText(box->content, {.text = "获得" + trophy.name + trophy.condition, .size = 26, .width = 300})
+        .at(105, framePlace.y);
+}
+
+void createHonorTrophy(Group page, Group card, const std::vector<UserInfo::Trophy>& trophies) {
+    if (trophies.empty()) return;
+    addStrip(page, {.rise = 10}, [&](Group items) {
+        for (double x = 80; const UserInfo::Trophy& trophy : trophies) {
+            gameUiMod::createHonorTrophy(items, {.rankType = trophy.id.value_or(1),
+                                                 .lv = trophy.level.value_or(0),
+                                                 .isNoTreasure = true,
+                                                 .isLock = true,
+                                                 .onRelease = [card, trophy] { showTrophy(card, trophy); }})
+                .at(x, itemY + 10);
+            x += 150;
+        }
+    });
+}
+
+void createTitleIcon(Group page, const std::vector<int>& titles) {
+    addStrip(page, {}, [&](Group items) {
+        for (int place = 0; const int titleId : titles) {
+            const int column = place / 2;
+            headMod::newTitleIcon(items, titleId)
+                .setScale(gSetting::title().get(titleId).customTitleType ? 0.7 : 1)
+                .anchor(0, 0.5)
+                .at(25 + 150 * column, place++ % 2 == 0 ? 35 : 95);
+        }
+    });
+}
+
+// ---- Treasures and buildings
+
+void createTreasureInfoView(Group card, int treasureId) {
+    const ministerTreasureCfg::Treasure& treasure = ministerTreasureCfg::treasures().get(treasureId);
+    const Group content =
+        popupMod::createPromptBox({.parent = card, .style = 5, .label = {"宝物详情"}, .height = 582})->content;
+    const Group icon = goodsAwardMod::newCreateMinisterTreasureImg(content, treasureId).at(0, -165);
+    uiMod::shrinkToFit(icon, {140, 140});
+    uiMod::newText(content, {treasure.title, 24, "newColor2"}).at(0, -70);
+    uiMod::newText(content, {treasure.detail, 22, "newColor4", 520, Align::center}).anchor(0.5, 0).at(0, -44);
+
+    ui::newSprite9Image(
+        {.group = content, .path = "assets/unpack/box_draw/common_box_xi1.png", .width = 534, .height = 181, .y = 168});
+    gameUiMod::createTitleWithBox(content, {.style = 2, .label = {"宝物信息", 26}, .width = 300}).at(0, 112);
+    const Rich lines = {{.content = "专属大臣：", .color = "newColor4"},
+                        {.content = ministerMod::getMinisterName({.id = treasureId})},
+                        {.content = "获得方式：", .color = "newColor4", .yPadding = 10},
+                        {.content = treasure.from}};
+    uiMod::richText(content, lines, {.width = 470, .size = 24}).anchor(0, 0).at(-235, 156);
+}
+
+void createTreasureList(Group page, Group card, const std::vector<int>& treasureIds) {
+    addStrip(page, {}, [&](Group items) {
+        for (double x = 60; const int id : treasureIds) {
+            const Group icon = goodsAwardMod::createMinisterTreasureNoBoxImg(items, id);
+            uiMod::shrinkToFit(icon, {112, 112});
+            myWidget::newButton(items,
+                                {.defaultFile = icon, .onRelease = [card, id] { createTreasureInfoView(card, id); }})
+                .at(x, itemY);
+            x += 130;
+        }
+    });
+}
+
+void addBuilding(Group items, const buildingConfig::Skin& skin, Point place) {
+    constexpr Size shown{180, 115};
+    imgMod::newImageRect(items, skin.path, shown.width, shown.height).anchor(0, 0.5).at(place);
+    if (!skin.board || skin.width <= 0 || skin.height <= 0) return;
+    const Point boardPlace = place + Point{skin.board->offsetX * shown.width / skin.width + 50,
+                                           skin.board->offsetY * shown.height / skin.height};
+    imgMod::newImage(items, "assets/unpack/button/map_text_bg1.png").setScale(0.5).at(boardPlace);
+    imgMod::newImage(items, skin.board->textPath).setScale(0.5).at(boardPlace);
+}
+
+void createBuildList(Group page, const std::vector<UserInfo::Building>& buildings) {
+    addStrip(page, {.bottomPadding = 40}, [&](Group items) {
+        for (double x = 30; const auto& [buildId, skinId] : buildings) {
+            const std::optional<buildingConfig::Skin> skin = buildingConfig::skin(buildId, skinId);
+            if (!skin) continue;
+            addBuilding(items, *skin, {x, itemY});
+            x += 220;
+        }
+    });
+}
+
+}
+
+double deskTop() { return screenH() - EX_B() - deskHeight; }
+
+void createTabView(Group parent, Group card, const UserInfo& info) {
+    imgMod::newImage(parent, "assets/scene/playerInfoLayer/player_info_desk.png")
+        .anchor(0.5, 0)
+        .at(screenMW(), deskTop());
+    const auto menu = tabPanel::createTabMenu(parent, {.tabCfg = {"奖 杯", "称 号", "宝 物", "建 筑"},
+                                                       .x = 102,
+                                                       .y = deskTop() + deskHeight - 44,
+                                                       .spacing = 182,
+                                                       .labelSize = 25,
+                                                       .defaultFile = "assets/unpack/button/style37_default.png",
+                                                       .overFile = "assets/unpack/button/style37_over.png"});
+    menu->addCreateFunc(trophyTab,
+                        [card, list = info.honorTrophy](Group page) { createHonorTrophy(page, card, list); });
+    menu->addCreateFunc(titleTab, [list = info.titles](Group page) { createTitleIcon(page, list); });
+    menu->addCreateFunc(treasureTab,
+                        [card, list = info.treasureList](Group page) { createTreasureList(page, card, list); });
+    menu->addCreateFunc(buildingTab, [list = info.buildList](Group page) { createBuildList(page, list); });
+    menu->showTabContent(trophyTab);
+}
+
+}

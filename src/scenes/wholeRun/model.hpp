@@ -1,0 +1,37 @@
+// The reward statuses, claims and rankings of the races. Each has an older numeric command and a newer one.
+#pragma once
+
+#include "scenes/frame/activityModel.hpp"
+#include "scenes/wholeRun/race.hpp"
+
+namespace wholeRun {
+
+struct Claim {
+    enum class Result { notMet = 0, paid = 1, claimedBefore = 2 };
+    Result result = Result::paid;
+    std::string title;
+    Awards awards;
+};
+
+struct Ranking {
+    struct Row {
+        std::string name;
+        std::string value;
+    };
+    std::string myRank;
+    std::string myGrowth;
+    std::vector<Row> rows;
+};
+
+class Model : public ActivityModel {
+public:
+    /// Puts the statuses into the store. It goes on without those of the newer command when that fails.
+    void request_statuses(Fn<void()> onSuccess);
+    void request_claim(int kind, Fn<void(const Claim&)> onSuccess);
+    void request_ranking(int kind, Fn<void(const Ranking&)> onSuccess);
+
+    /// Only for a kind that has a status already.
+    static void changeStatus(int kind, RaceStatus status);
+};
+
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "config/newMap.hpp"
+#include "launch/screen.hpp"
+#include "layer/roleInfoLayer.hpp"
+#include "lib/func/playerMessage.hpp"
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "net/routeRtUtils.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr int stranger = 30004, friendId = 30002;
+constexpr auto confirm = "确  定";
+
+void openCard(Client& game, const commonLayer::RoleInfoOptions& options) {
+    commonLayer::createRoleInfoLayerNew(options);
+    game.expect("国力排行");
+}
+
+}
+
+TEST(PlayerCard, ShowsTheProfileAndItsFourCollections) {
+    Client game = Client::inMainCity();
+    openCard(game, {.roleId = stranger, .isCanVisit = true});
+    for (const auto words : {"镇北天子", "12.34万", "副盟主", "IP属地 : 河北"}) EXPECT_TRUE(game.sees(words)) << words;
+    EXPECT_TRUE(game.sees("arrow16"));
+    EXPECT_FALSE(game.sees("arrow2.png"));
+
+    game.tapNth("icon/medal", 1);
+    game.expect("国力 +100");
+    game.tap("kit/close");
+    game.tapNth("icon/trophy", 1);
+    game.expect("国力冲榜成就奖杯");
+    game.tap("kit/close");
+    game.tap("称 号");
+    game.expect("名扬四海");
+    game.tap("宝 物");
+    game.tapNth("minister_treasure", 1);
+    game.expect("专属大臣：");
+    game.tap("kit/close");
+    game.tap("建 筑");
+    game.expect("御花园");
+    game.drag({600, screenH() - 170}, {200, screenH() - 170});
+    game.expect("arrow2.png");
+
+    game.tap("四海升平");
+    EXPECT_FALSE(game.sees("四海升平"));
+    game.tap("拜 访");
+    game.expect("镇北天子的京城");
+    EXPECT_FALSE(game.sees("国力排行"));
+}
+
+TEST(PlayerCard, AsksForFriendshipAndBlocksInThatAreaOnly) {
+    Client game = Client::inMainCity();
+    openCard(game, {stranger});
+    game.tap("btn_addfriend");
+    game.tap(confirm);
+    game.expect("发送申请成功!");
+    game.tap("btn_shield");
+    game.tap(confirm);
+    game.expect("屏蔽成功!");
+    game.tap("btn_close7");
+
+    openCard(game, {stranger});
+    EXPECT_FALSE(game.sees("btn_shield"));
+    EXPECT_FALSE(layerModel::judgeIsShield(routeRtUtils::getCurAreaId() + 1, stranger));
+}
+
+TEST(PlayerCard, AFriendGetsFlowersUntilTheBreakOff) {
+    Client game = Client::inMainCity();
+    Count intimacy = 0;
+    openCard(game, {.roleId = friendId, .funcFlower = [&](auto told) { intimacy = told->intimacyNum; }});
+    const Count flowersBefore = *propMod::getPropNumber(178);
+    game.tap("btn_sendflower");
+    game.tap("赠  送");
+    game.expect("赠送成功!");
+    EXPECT_EQ(propMod::getPropNumber(178), flowersBefore - 1);
+    EXPECT_EQ(intimacy, 121);
+
+    game.tap("btn_reject");
+    game.tap(confirm);
+    game.expect("断交成功！");
+    EXPECT_FALSE(game.sees("btn_sendflower"));
+    EXPECT_TRUE(game.sees("btn_addfriend"));
+}
+
+TEST(PlayerCard, TheViewerCannotBefriendBlockOrVisitHimself) {
+    Client game = Client::inMainCity();
+    openCard(game, {.roleId = roleRtUtils::getRoleId(), .isCanVisit = true});
+    EXPECT_FALSE(game.sees("拜 访"));
+    game.tap("btn_addfriend");
+    game.expect("不能添加自己！");
+    game.tap("btn_shield");
+    game.expect("不能屏蔽自己！");
+}
+
+TEST(PlayerCard, TheSwitchAndTheAreaPickTheCommand) {
+    Client game = Client::inMainCity();
+    const int otherArea = routeRtUtils::getCurAreaId() + 1;
+    openCard(game, {.roleId = "30002", .areaId = otherArea});
+    EXPECT_EQ(game.server().lastSent("Basic.GetUser")["UserId"], 0);
+    EXPECT_EQ(game.server().lastSent("Basic.GetUser")["id"], "30002");
+    EXPECT_TRUE(game.sees("btn_reject"));
+    EXPECT_FALSE(game.sees("btn_sendflower"));
+    game.tap("btn_close7");
+
+    game.setSwitch("userInfoDetailes", 0);
+    openCard(game, {.roleId = stranger, .areaId = otherArea});
+    EXPECT_TRUE(game.sees("镇北天子"));
+    EXPECT_FALSE(game.server().lastSent("GetUser").has("UserGuid"));
+    game.tap("btn_close7");
+
+    game.server().replyNextEnvelope("4557", {{"Stat", 1}});
+    openCard(game, {stranger});
+    EXPECT_TRUE(game.sees("无"));
+}
+
+TEST(SmallPlayerCard, SumsTheStrengthAndOffersALetterOnTheOwnServerOnly) {
+    Client game = Client::inMainCity();
+    int closings = 0;
+    func::btnMessage({friendId}, [&] { ++closings; });
+    game.expect("560.6万");
+    game.tap("写  信");
+    EXPECT_EQ(closings, 1);
+    game.tap("请输入信件内容");
+    game.type("别来无恙");
+    game.tap("发  送");
+    game.expect("信件已送出");
+
+    func::btnMessage({friendId, 2});
+    game.expect("地图通关");
+    EXPECT_FALSE(game.sees("写  信"));
+
+    const std::string lastMap = "3-" + std::to_string(newMap::mapData().chapters.length());
+    const std::pair<std::string, std::string> cases[] = {
+        {"1052", "1-5"}, {"3992", lastMap}, {"4102", "4-"}, {"1", "1-"}};
+    for (const auto& [code, shown] : cases) EXPECT_EQ(func::mapProgressText(code), shown);
+}
+
+TEST(SenderMenu, ShieldingHandsTheSenderOnAndClosesTheMenu) {
+    Client game = Client::inMainCity();
+    std::string shielded;
+    func::showBtnPrompt({.group = mainPopupGroup(),
+                         .userName = "逍遥王",
+                         .shieldListener = [&](const Json&, const std::string& name, int) { shielded = name; }});
+    game.tap("pinbi_default");
+    EXPECT_EQ(shielded, "逍遥王");
+    EXPECT_FALSE(mainPopupGroup().child("shieldMessage"));
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "lib/timelib/timelib.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/wholeRun/race.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto enterButton = "进入活动", claimButton = "领取奖励", closeButton = "kit/close";
+// The stand-in server's races, by their place in the list.
+constexpr int fameRace = 1, finishedRace = 2, unionRace = 3;
+
+}
+
+TEST(RankingRace, CountsDownThroughTheSettlementAndThenPaysOnce) {
+    Client game = Client::inMainCity();
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.open(Scene::SCENE_WHOLERUN);
+    game.tapNth(enterButton, fameRace);
+    game.expect("第4名~第10名");
+    game.wait(170'000);
+    game.expect("结算倒计时", 15'000);
+    game.tap(claimButton);
+    EXPECT_TRUE(game.server().sent("Rally.ReciveRewards").empty());
+
+    game.wait(55'000);
+    game.expect("剩余领奖时间", 10'000);
+    game.tap(claimButton);
+    game.expect("荣获第二名");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 800);
+    game.wait(1000);
+    game.tap(Point{375, 1250});
+
+    game.tap("冲榜榜单");
+    game.expect("活动期间名望增长幅度榜单");
+    EXPECT_TRUE(game.sees("靖海王"));
+    game.tap(closeButton);
+    game.tap(closeButton);
+    game.tapNth(enterButton, fameRace);
+    game.expect("stamp/geted");
+}
+
+TEST(RankingRace, ALegacyClaimThatIsTurnedDownPaysNothing) {
+    const std::pair<int, std::string> cases[] = {{0, "未达领取条件"}, {2, "已领取奖励"}};
+    for (const auto& [result, alert] : cases) {
+        Client game = Client::inMainCity();
+        const Count goldBefore = roleRtUtils::getGoldNum();
+        game.server().dropNext("Rally.FindStates");
+        game.server().editNext("4801", [result = result](Json& reply) { reply.set("ResultType", result); });
+        game.open(Scene::SCENE_WHOLERUN);
+        game.tapNth(enterButton, finishedRace);
+        game.tap(claimButton);
+        game.expect(alert);
+        game.tap("确  定");
+        EXPECT_FALSE(game.sees(claimButton));
+        EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore);
+    }
+}
+
+TEST(RankingRace, AUnionRaceListsItsPositionsAndRanksUnions) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_WHOLERUN);
+    game.tapNth(enterButton, unionRace);
+    for (const auto position : {"副盟主", "精英", "成员"}) game.expect(position);
+    game.server().replyNextEnvelope("4800", {{"Stat", 1}, {"MyRank", "0"}});
+    game.tap("冲榜榜单");
+    for (const auto words : {"联盟排行", "未上榜", "暂无排行榜数据"}) game.expect(words);
+}
+
+TEST(RankingRace, ARaceThatClosesEndsItsClaimAndCannotBeEntered) {
+    Client game = Client::inMainCity();
+    wholeRun::Race& race = gConfigure::wholeRun().at(gConfigure::standingRaces + finishedRace);
+    race.endTime = timelib::getServer2010Stamp() - toCount(race.holdTime * secondsPerHour) + 5;
+    game.open(Scene::SCENE_WHOLERUN);
+    game.tapNth(enterButton, finishedRace);
+    game.expect("领取已结束", 8000);
+    EXPECT_TRUE(game.sees("活动已关闭"));
+
+    game.tap(closeButton);
+    gConfigure::wholeRun().at(gConfigure::standingRaces + fameRace).endTime = Stamp2010();
+    game.tapNth(enterButton, fameRace);
+    game.expect("该活动已关闭！");
+    EXPECT_FALSE(game.isIn(Scene::SCENE_WHOLERUN));
+    EXPECT_EQ(wholeRun::dateText({.endTime = Stamp2010(3600)}), "2010.1.1 0时-2010.1.1 1时");
+}
