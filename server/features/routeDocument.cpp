@@ -27,7 +27,7 @@ Response routeDocument(World& world, const Request&) {
         {"url", Json::array({serverEntry(1, "开国元年").set("combKey", "c1"), serverEntry(2, "盛世华章")})},
         {"combineServerData", {{"c1", {{"areaType", 1}, {"name", "君临天下"}}}}},
         {"publicUrlList", candidateAddresses(world)},
-        {"other", {{"multiRoute", 0}, {"ver", "10.0#10.10"}}},
+        {"other", {{"multiRoute", 0}, {"ver", "10.0#10.10"}, {"switch", {{"areaLv", 1}}}}},
     });
 }
 

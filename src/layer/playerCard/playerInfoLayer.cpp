@@ -49,7 +49,7 @@ void Card::load(LoadParams params) {
     createInfoColumn(content, root, info).at(columnX, stageTop() + 24);
     createSocialBtnView(content,
                         {.card = root, .player = info, .isCross = params.isCross, .funcFlower = params.funcFlower})
-        .at(columnX, stageTop() + stageHeight - 70);
+        .at(columnX, stageTop() + stageHeight - 100);
     const Group figure = headMod::createRoleWholeBody_role_half(content, {.headMark = info.headMark, .style = 4})
                              .at(figureX, deskTop() - 400);
     if (!info.declaration.empty()) addDeclaration(info.declaration, {figureX, figure.boundsInParent().top() + 10});

@@ -95,7 +95,8 @@ void ValueSlider::moveTo(double wanted) {
 
 void ValueSlider::draw() const {
     const auto span = static_cast<double>(options.range.max - options.range.min);
-    const double length = trackWidth * (span > 0 ? static_cast<double>(value - options.range.min) / span : 1);
+    const double onlyShare = value > 0 ? 1 : 0;
+    const double length = trackWidth * (span > 0 ? static_cast<double>(value - options.range.min) / span : onlyShare);
     fill.setSize(trackWidth, 16).setEffect(Effect::linearWipe(length / trackWidth));
     handle.setX(length - trackWidth / 2);
 }
