@@ -1,0 +1,115 @@
+#include "modules/guide/guideMask.hpp"
+
+#include <ranges>
+
+#include "engine/core/moduleState.hpp"
+#include "engine/core/signal.hpp"
+#include "engine/motion/tween.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "host/kit/uiMod.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
+#include "modules/guide/guideMod.hpp"
+#include "modules/media/musicMod.hpp"
+
+namespace guideMod {
+namespace {
+
+constexpr auto swingTag = "guideCirCle";
+constexpr double swingWidth = 40;
+constexpr double barelyThere = 0.01;
+constexpr Millis holeMoveTime = 200, toastTime = 500;
+
+struct State {
+    Group guideG;
+    Signal<const GuideEvent&> guideTouch;
+};
+ModuleState<State> state{"modules.guideMod", Until::restart};
+
+Shape newSheet(Group parent) {
+    return display::newRect(parent, {0, 0, screenW(), screenH()}).setFillColor(Color::black()).setAlpha(barelyThere);
+}
+
+}
+
+Group guideG() {
+    if (!state->guideG) state->guideG = display::newGroup(mainGroup());
+    return state->guideG;
+}
+
+void cleanGuideLayer() {
+    if (!state->guideG) return;
+    state->guideG.removeChildren();
+    musicMod::stop();
+}
+
+void dispatchEvent(const std::string& tag, Object target) { state->guideTouch.emit({tag, target}); }
+
+void swingFinger(Object finger, int dir, const std::string& tag) {
+    tween::repeat(finger, {{.x = finger.x() + swingWidth * dir, .easing = Easing::outCubic, .tag = tag},
+                           {.x = finger.x(), .easing = Easing::inCubic, .tag = tag}});
+}
+
+GuideMask::GuideMask(Group parent, MaskOptions given) : View(parent), options(std::move(given)) {
+    backdrop = newSheet(root).setMask({"assets/unpack/mask/guide_mask.png"});
+    newSheet(root).onTouch([this](const Touch& touch) { return holdsBack(touch); }).onTap([] {});
+    tapLight = spriteMod::createSprite(root, {"tap_light"}).play();
+    finger = imgMod::newImage(root, "assets/unpack/other_new/" + options.fingerPath + ".png")
+                 .anchor(0, 0)
+                 .setXScale(options.dir);
+    setTouch(options.pos);
+    state->guideTouch.listen(root, [this](const GuideEvent& event) { func::tryCall(options.onRelease, event, *this); });
+}
+
+void GuideMask::setTouch(Point pos) {
+    tween::cancel(swingTag);
+    options.pos = pos;
+    tapLight.at(pos);
+    finger.at(pos);
+    tween::cancel(backdrop);
+    tween::to(backdrop, {.time = holeMoveTime,
+                         .maskX = pos.x - screenMW(),
+                         .maskY = pos.y - screenMH(),
+                         .easing = Easing::outCubic,
+                         .onComplete = [this] { swingFinger(finger, options.dir, swingTag); }});
+}
+
+void GuideMask::clean() {
+    tween::cancel(swingTag);
+    root.remove();
+}
+
+bool GuideMask::holdsBack(const Touch& touch) {
+    const bool isOnTarget = touch.position().distanceTo(options.pos) < options.range;
+    if (options.isPenetrate || (touch.phase == Touch::Phase::began && isOnTarget)) {
+        func::tryCall(options.onTouch, *this);
+        return false;
+    }
+    if (touch.isOver()) return !isOnTarget || std::exchange(isFocus, false);
+    if (touch.phase == Touch::Phase::moved) {
+        isFocus = true;
+    } else if (!toast) {
+        showToast();
+    }
+    return true;
+}
+
+void GuideMask::showToast() {
+    const Rich words = {{.imgPath = "assets/unpack/icon/emoji/s_3.png", .width = 60, .height = 60},
+                        {.content = "圣上乖，请跟着指引走!", .color = "newColor13"}};
+    toast = uiMod::createPromptBar(mainGroup(), {.style = 6, .rich = words}).at(screenMW(), screenMH());
+    tween::wait(toast, toastTime, [shown = toast] { shown.remove(); });
+}
+
+Widget<GuideMask> createGuideMask(MaskOptions options) { return makeView<GuideMask>(guideG(), std::move(options)); }
+
+Ref<GuideMask> topGuideMask() {
+    const std::vector<Object> children = state->guideG.children();
+    for (const Object& child : std::views::reverse(children)) {
+        if (const auto mask = viewOf<GuideMask>(child); mask && child.isVisible()) return mask;
+    }
+    return {};
+}
+
+}
