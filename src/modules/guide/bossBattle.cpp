@@ -6,7 +6,7 @@
 #include "host/kit/myWidget.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
-#include "lib/animations/loops.hpp"
+#include "lib/animations/entrances.hpp"
 #include "lib/func/ministerValues.hpp"
 #include "modules/guide/guideMod.hpp"
 #include "modules/guide/stage.hpp"
