@@ -2,15 +2,20 @@
 
 #include "config/repalaceSceneCfg.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "host/scenes/campaignScene.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
+#include "host/scenes/mainTaskScene.hpp"
+#include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
+#include "host/scenes/throneScene.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/collectLaud/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
+#include "scenes/diligence/scene.hpp"
 
 namespace {
 
@@ -26,11 +31,16 @@ constexpr struct Entry {
     // The app around the client.
     {convertMod::loginScenePath, make<LoginScene>},
     {"scenes.mainCity.main.scene", make<MainCityScene>},
+    {"scenes.mainTask.scene", make<MainTaskScene>},
+    {"scenes.map.mapOld.view", make<CampaignScene>},
+    {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
+    {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
     // The activities.
     {"layer.wholeRun", make<wholeRun::RaceScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
+    {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
 
 void addPlaceholder(const std::string& path, const std::string& title) {

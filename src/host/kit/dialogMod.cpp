@@ -22,6 +22,9 @@ constexpr Size paperSize{710, 230};
 std::string nameOf(const Role& role) {
     switch (role.type) {
         case Speaker::npc: return dialogCfg::npcs().get(role.id).name;
+        case Speaker::steward: return "内务总管";
+        case Speaker::matron: return "教习嬷嬷";
+        case Speaker::consort:
         case Speaker::beauty: return gSetting::harem().get(role.id).name;
         case Speaker::minister: return gSetting::minister().get(role.id).name;
         case Speaker::emperor: break;
@@ -39,7 +42,13 @@ Image newCastPortrait(Group parent, const std::string& path, const dialogCfg::Ch
 Group newFigure(Group parent, const Role& role) {
     if (role.type == Speaker::emperor)
         return headMod::createRoleHalfBody_role_half(parent, {.headMark = roleRtUtils::getRoleHeadMark()});
-    if (role.type == Speaker::beauty) {
+    if (role.type == Speaker::steward || role.type == Speaker::matron) {
+        const Group figure = display::newGroup(parent);
+        const auto name = role.type == Speaker::steward ? "steward" : "matron";
+        imgMod::newImage(figure, text::cat("assets/unpack/avatar/guide/", name, ".png"));
+        return figure;
+    }
+    if (role.type == Speaker::beauty || role.type == Speaker::consort) {
         const Group figure = display::newGroup(parent);
         const std::string path = text::cat("assets/unpack/avatar/beauty_half/", role.id, ".png");
         headMod::applyPlacement(newCastPortrait(figure, path, dialogCfg::beautyCfg().get(role.id)),

@@ -5,7 +5,7 @@
 
 namespace dialogMod {
 
-enum class Speaker { emperor = 1, npc = 2, beauty = 3, minister = 4 };
+enum class Speaker { emperor = 1, npc = 2, beauty = 3, minister = 4, steward = 8, consort = 11, matron = 12 };
 
 struct Role {
     Speaker type = Speaker::emperor;

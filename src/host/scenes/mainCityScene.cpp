@@ -8,6 +8,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "host/scenes/doors.hpp"
+#include "host/scenes/guideHooks.hpp"
 #include "launch/screen.hpp"
 #include "layer/chatBar.hpp"
 #include "lib/func/recharge.hpp"
@@ -121,6 +122,8 @@ void MainCityScene::create() {
     timer::every(*this, refreshInterval, [this] { showFigures(); });
 }
 
+void MainCityScene::didShow() { guideHooks::onMainCityShown(view()); }
+
 void MainCityScene::addPalace(double groundY) const {
     for (const Point place : {Point{130, groundY - 270}, Point{630, groundY - 240}}) {
         tween::to(newPicture(view(), "cloud").at(place).setAlpha(0.45),
@@ -194,9 +197,11 @@ void MainCityScene::addDoors(Rect area) const {
 /// They clear the chat bar, and cover the tutorial's two targets: 150 and 100 above the bottom edge.
 void MainCityScene::addGates() const {
     uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - gateRise),
-                          mainCity::to(Scene::SCENE_HANLIN));
+                          guideHooks::enterMinisterHall);
     uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - gateRise),
-                          [] { logicMod::gotoInstanceEnter(); });
+                          [city = view()] {
+ if (!guideHooks::offerCampaign(city)) logicMod::gotoInstanceEnter();
+ });
 }
 
 void MainCityScene::showFigures() const {

@@ -7,6 +7,7 @@
 class MainCityScene : public SceneBase {
 public:
     void create() override;
+    void didShow() override;
 
 private:
     void addPalace(double groundY) const;

@@ -2,6 +2,7 @@
 
 #include "host/kit/imgMod.hpp"
 #include "host/kit/myWidget.hpp"
+#include "host/scenes/guideHooks.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/convertMod.hpp"
 
@@ -15,6 +16,10 @@ void PlaceholderScene::create() {
     uiMod::createLine(middle, {.normal = 7, .width = 460}).at(0, 112);
     uiMod::newText(middle, {"此处殿门未启，请圣上移驾别处。", 26, "newColor4"}).at(0, 170);
     myWidget::newButton(middle, {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(0, 286);
+}
+
+void PlaceholderScene::didShow() {
+    if (!parent()) guideHooks::onPlaceholderShown();
 }
 
 void PlaceholderScene::goBack() const {

@@ -8,6 +8,7 @@ public:
     explicit PlaceholderScene(std::string title) : title(std::move(title)) {}
 
     void create() override;
+    void didShow() override;
 
 private:
     void goBack() const;

@@ -14,6 +14,7 @@
 #include "lib/common/display.hpp"
 #include "lib/func/calls.hpp"
 #include "modules/chat/marqueeMod.hpp"
+#include "modules/guide/guideMod.hpp"
 #include "modules/media/imgDownloadMod.hpp"
 #include "modules/media/imgdownMod.hpp"
 #include "modules/media/imgsdownMod.hpp"
@@ -120,6 +121,7 @@ void endSession() {
     imgdownMod::cleanUp();
     imgsdownMod::cleanUp();
     marqueeMod::cleanNotice();
+    guideMod::cleanGuideLayer();
     removePopups();
     saveTimeOut();
     installation.unload();

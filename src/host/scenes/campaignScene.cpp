@@ -1,0 +1,146 @@
+#include "host/scenes/campaignScene.hpp"
+
+#include "engine/core/text.hpp"
+#include "host/controllers/tutorialController.hpp"
+#include "host/kit/gameUi/board.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/prompt.hpp"
+#include "modules/guide/guideMod.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "net/dataNetMod.hpp"
+#include "store/progress.hpp"
+
+namespace {
+
+const std::string art = "assets/scene/map/map_1/";
+
+constexpr int bossPoint = 2;
+constexpr struct BattlePoint {
+    const char* name;
+    Point fromMiddleLeft;
+    int strongholds;
+    const char* defender;
+} battlePoints[] = {
+    {"边关", {100, -239}, 3, "assets/scene/map/map_1/guard.png"},
+    {"敌军大营", {141, -107}, 1, "assets/unpack/avatar/guide/dazuo.png"},
+};
+/// Where the road leads beyond them.
+constexpr Point farCities[] = {{400, -20}, {620, 130}, {330, 300}};
+
+Point onScreen(Point fromMiddleLeft) { return fromMiddleLeft + Point{0, screenMH()}; }
+
+bool isConquered(int point) { return gConfigure::map().currentfight > point; }
+
+void readProgress(const Json& body) {
+    gConfigure::CampaignMap& map = gConfigure::map();
+    map.fightmap = body["fightmap"].integer(1);
+    map.currentfight = body["currentfight"].integer(1);
+    map.stronghold = body["stronghold"].integer(1);
+}
+
+void send(std::string_view cmd, Fn<void(const Json& body)> onBody) {
+    dataNetMod::callNewServer({.data = roleCommand(cmd), .isSend = true, .funcCallBack = [onBody](const Json& reply) {
+                                   onBody(reply["Body"]);
+                               }});
+}
+
+void addRoad(Group parent) {
+    std::vector<Point> road;
+    for (const BattlePoint& point : battlePoints) road.push_back(onScreen(point.fromMiddleLeft));
+    for (const Point city : farCities) road.push_back(onScreen(city));
+    display::newLine(parent, road).setStroke(palette::color("newColor2").withAlpha(0.5), 6);
+    for (const Point city : farCities) imgMod::newImage(parent, art + "far_city.png").at(onScreen(city));
+}
+
+}
+
+void CampaignScene::create() {
+    const auto board = gameUiMod::createNewBoardBgNew(
+        view(), {.style = 1, .sTitle = "征服世界", .bgPath = "assets/unpack/bg/campaign_map.jpg", .closeListener = [] {
+                     convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
+                 }});
+    map = display::newGroup(board->content);
+    send("Campaign.Enter", guard([this](const Json& body) {
+             readProgress(body);
+             drawMap();
+             guideMod::loadGuide2();
+         }));
+    tutorialController::addStep(*this, "Old.NoviceGuide", [this](const auto&) { claimScriptedVictory(); });
+}
+
+void CampaignScene::drawMap() {
+    map.removeChildren();
+    addRoad(map);
+    for (int point = 1; point <= std::ssize(battlePoints); ++point) addPoint(point);
+}
+
+void CampaignScene::addPoint(int point) {
+    const BattlePoint& row = *nth(battlePoints, point);
+    const Point place = onScreen(row.fromMiddleLeft);
+    myWidget::newButton(
+        map, {.defaultFile = text::cat(art, "point_", point, ".png"), .onRelease = [this, point] { visit(point); }})
+        .at(place);
+    const Label name{text::cat(row.name, isConquered(point) ? "（已平定）" : ""), 26};
+    uiMod::createPromptBar(map, {.label = name}).setAnchorChildren().setAnchorX(0).at(place + Point{90, -10});
+}
+
+void CampaignScene::visit(int point) {
+    if (point > gConfigure::map().currentfight) {
+        func::prompt("请先平定前一处战场");
+        return;
+    }
+    drawBattlefield(point);
+    guideMod::dispatchEvent("point");
+}
+
+void CampaignScene::drawBattlefield(int point) {
+    const BattlePoint& row = *nth(battlePoints, point);
+    battlefield.remove();
+    const auto board = gameUiMod::createNewBoardBgNew(
+        view(), {.style = 1, .sTitle = row.name, .bgPath = "assets/unpack/bg/map2_boss_bg.jpg"});
+    battlefield = board;
+
+    const int taken = isConquered(point) ? row.strongholds : gConfigure::map().stronghold - 1;
+    imgMod::newImage(board->content, row.defender, screenMW(), EX_T() + 380).setAlpha(isConquered(point) ? 0.3 : 1);
+    uiMod::createPromptBar(board->content, {.label = {text::cat("已攻克据点：", taken, "/", row.strongholds), 28}})
+        .at(screenMW(), EX_T() + 650);
+    imgMod::newImage(board->content, "assets/unpack/avatar/others/4.png", 200, screenH() - 260);
+
+    const Point fightPlace{570, screenH() - 182};
+    if (isConquered(point)) {
+        imgMod::newImage(board->content, art + "conquered.png", screenMW(), EX_T() + 400);
+    } else {
+        myWidget::newSingleBtn(board->content, {.normal = 7, .onRelease = [this] { fight(); }}, "fight").at(fightPlace);
+    }
+}
+
+void CampaignScene::fight() {
+    const int point = gConfigure::map().currentfight;
+    send("Campaign.Fight", guard([this, point](const Json& body) {
+             // The tutorial looks at the stronghold that was attacked, so it hears of the fight first.
+             guideMod::dispatchEvent("fight");
+             readProgress(body);
+             drawMap();
+             drawBattlefield(point);
+             uiMod::createMaskLayer(battlefield, {.alpha = 0.01});
+             const auto carryOn = [this, point] {
+                 drawBattlefield(point);
+                 guideMod::loadGuide2();
+             };
+             spriteMod::createSprite(battlefield, {.sprName = "fight_crit", .onComplete = carryOn})
+                 .at(screenMW(), EX_T() + 380)
+                 .play();
+         }));
+}
+
+/// The tutorial stages the boss battle itself; the campaign learns of the victory when the last step is saved.
+void CampaignScene::claimScriptedVictory() {
+    if (guideMod::getGuideStep() != guideMod::lastStep || gConfigure::map().currentfight != bossPoint) return;
+    send("Campaign.Fight", guard([this](const Json& body) {
+             readProgress(body);
+             drawMap();
+             if (battlefield) drawBattlefield(bossPoint);
+         }));
+}

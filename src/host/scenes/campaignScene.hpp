@@ -1,0 +1,20 @@
+// A stand-in for the campaign, which only the tutorial enters: a map with two battle points, and their battlefields.
+#pragma once
+
+#include "engine/scene/sceneBase.hpp"
+
+class CampaignScene : public SceneBase {
+public:
+    void create() override;
+
+private:
+    void drawMap();
+    void addPoint(int point);
+    void visit(int point);
+    void drawBattlefield(int point);
+    void fight();
+    void claimScriptedVictory();
+
+    Group map;
+    Group battlefield;
+};

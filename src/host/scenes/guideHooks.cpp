@@ -1,0 +1,81 @@
+#include "host/scenes/guideHooks.hpp"
+
+#include "engine/core/moduleState.hpp"
+#include "host/kit/myWidget.hpp"
+#include "launch/screen.hpp"
+#include "modules/guide/featureGuides.hpp"
+#include "modules/guide/guideMod.hpp"
+#include "modules/guide/record.hpp"
+#include "modules/navigation/convertMod.hpp"
+
+namespace guideHooks {
+namespace {
+
+using enum Scene;
+
+constexpr int leaveCityStep = 10;
+
+struct Session {
+    bool hasSeenCity = false;
+};
+ModuleState<Session> session{"host.scenes.guideHooks", Until::login};
+
+void addEntry(Group city, const std::string& picture, Point place, Scene target) {
+    myWidget::newButton(city, {.defaultFile = "assets/scene/main_city/guide/" + picture + ".png",
+                               .onRelease = [target] { convertMod::gotoScene(target); }})
+        .at(place);
+}
+
+void startCityGuide(Group city) {
+    guideMod::stepPrinceIntegration();
+    if (const auto dialog = guideMod::stepNationLv()) {
+        addEntry(city, "tasks", dialog->target, SCENE_MAIN_TASK);
+    } else if (guideMod::readState("sevenDay") == 0) {
+        const Point place{screenW() - 60, EX_T() + 260};
+        addEntry(city, "seven_days", place, SCENE_SEVENDAYACTIVITY);
+        guideMod::record()->set("sevenDayPos", {{"x", place.x}, {"y", place.y}});
+        guideMod::stepSevenDay();
+    } else if (convertMod::getPreviousSceneId() == SCENE_SEVENDAYACTIVITY && guideMod::stepExchangeSkin()) {
+        addEntry(city, "wardrobe", {434, screenH() - 800}, SCENE_EXCHANGE_SKIN);
+    }
+}
+
+}
+
+void onMainCityShown(Group city) {
+    // The tutorial itself leads back here, and would then start that step over.
+    if (!std::exchange(session->hasSeenCity, true)) {
+        guideMod::guideInit();
+        guideMod::loadGuide2();
+    }
+    if (!guideMod::isTutorialRunning()) startCityGuide(city);
+}
+
+bool offerCampaign(Group city) {
+    if (guideMod::getGuideStep() != leaveCityStep) return false;
+    uiMod::createMaskLayer(city, {.alpha = 0.6});
+    addEntry(city, "campaign", {screenMW(), screenH() - 400}, SCENE_CONQUER_OLD);
+    return true;
+}
+
+void enterMinisterHall() {
+    guideMod::dispatchEvent("goHanlin");
+    convertMod::gotoScene(SCENE_HANLIN);
+}
+
+void onPlaceholderShown() {
+    if (guideMod::isTutorialRunning()) return;
+    switch (convertMod::getCurrentSceneId().value_or(SCENE_MAIN_CITY)) {
+        case SCENE_SEVENDAYACTIVITY: return guideMod::stepSevenDay(screenMH());
+        case SCENE_LOOK: return guideMod::stepLookFor();
+        case SCENE_HAREM: return guideMod::stepHaremBeauty();
+        case SCENE_PRINCE: return guideMod::stepPrinceTrain();
+        case SCENE_HAREM_BEAUTY: return guideMod::stepHaremOffical();
+        case SCENE_CHUXIU:
+            return guideMod::readState("chuxiu_culture") ? guideMod::stepChuxiuChoice() : guideMod::stepChuxiuCulture();
+        case SCENE_VISITWORLD: guideMod::firstGuideView("visitWorld"); return;
+        default: return;
+    }
+}
+
+}

@@ -1,0 +1,17 @@
+// Where the stand-in screens meet the tutorial and the feature guides.
+#pragma once
+
+#include "engine/display/object.hpp"
+
+namespace guideHooks {
+
+/// Resumes the tutorial after a login, or starts the guide that is due, and adds the control at which that points.
+void onMainCityShown(Group city);
+/// While the tutorial leads out of the city this shows the way to the campaign, and gives true.
+bool offerCampaign(Group city);
+void enterMinisterHall();
+
+/// Starts the guide of the feature that the placeholder stands for, if it has one.
+void onPlaceholderShown();
+
+}

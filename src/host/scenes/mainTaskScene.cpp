@@ -1,0 +1,59 @@
+#include "host/scenes/mainTaskScene.hpp"
+
+#include "engine/core/text.hpp"
+#include "host/kit/gameUi/notes.hpp"
+#include "host/kit/imgMod.hpp"
+#include "launch/screen.hpp"
+#include "modules/guide/featureGuides.hpp"
+#include "modules/guide/guideMod.hpp"
+#include "modules/guide/record.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "store/role.hpp"
+
+namespace {
+
+constexpr int nationTab = 1, storyTab = 2;
+
+}
+
+void MainTaskScene::create() {
+    const auto goBack = [] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); };
+    tabs = tabPanel::createTabPanelNew(view(), {.board = {.sTitle = "主线任务", .closeListener = goBack},
+                                                .tabCfg = {"国家等级", "主线"},
+                                                .onTabRelease = [](int) { guideMod::stepNationLv(); }})
+               ->tabPanelGroup;
+    tabs->addCreateFunc(nationTab, [this](Group page) { addNationPage(page); });
+    tabs->addCreateFunc(
+        storyTab, [](Group page) { gameUiMod::showGuideBox(page, {.normal = 2, .label = {"眼下没有新的任务"}}); });
+    tabs->showTabContent(params<HostParams>().fields["tabIndex"] == storyTab ? storyTab : nationTab);
+}
+
+void MainTaskScene::didShow() { guideMod::stepNationLv(); }
+
+void MainTaskScene::addNationPage(Group page) {
+    const double taskY = SCREEN_H() - 1030, rewardY = SCREEN_H() - 191;
+    for (const double y : {taskY, rewardY}) imgMod::newKitImage(page, "card", {690, 130}).at(screenMW(), y);
+    uiMod::newText(page, {"国家任务：出征平定边关", 28}).setAnchorX(0).at(64, taskY);
+    addClaim(page, "isFinishTask", "完  成", {SCREEN_W() - 160, taskY});
+    uiMod::newText(page, {"每日奖励随国家等级提升", 28}).setAnchorX(1).at(screenW() - 64, rewardY);
+    addClaim(page, "isGetDaily", "领  取", {170, rewardY});
+
+    const double middle = (taskY + rewardY) / 2;
+    imgMod::newImage(page, "assets/scene/main_task/capital.png", screenMW(), middle - 50);
+    gameUiMod::createTitleWithBox(page, {.label = {text::cat("国家等级 ", gConfigure::nationLevel()), 32}})
+        .at(screenMW(), middle + 190);
+}
+
+void MainTaskScene::addClaim(Group page, const std::string& flag, const std::string& caption, Point place) {
+    if (gConfigure::tGuide()[flag].boolean(true)) {
+        imgMod::newImage(page, "assets/unpack/stamp/done.png").at(place);
+        return;
+    }
+    const auto claim = [this, flag] {
+        guideMod::record()->set(flag, true);
+        guideMod::updateProgress();
+        tabs->rebuildTab(nationTab);
+        guideMod::stepNationLv();
+    };
+    myWidget::newButton(page, {.label = {caption}, .onRelease = claim}).at(place);
+}

@@ -1,0 +1,107 @@
+#include "modules/guide/featureGuides.hpp"
+
+#include <gmock/gmock.h>
+
+#include "modules/guide/record.hpp"
+#include "novice.hpp"
+#include "store/beauty.hpp"
+#include "store/prince.hpp"
+#include "store/progress.hpp"
+
+namespace {
+
+using namespace guideMod;
+
+constexpr auto dialogue = "kit/paper";
+
+Client graduate() { return noviceWith({{"guideIndex", lastStep}, {"nationLv", -1}, {"lookfor", 0}}); }
+
+void readDialogue(Client& game) {
+    game.expect(dialogue);
+    followGuideUntil(game, [&] { return !game.sees(dialogue); });
+    game.wait(100);
+}
+
+}
+
+TEST(FeatureGuides, TheNationLevelLeadsToTheSevenDaysAndThoseToTheWardrobe) {
+    Client game = noviceWith({{"guideIndex", lastStep}, {"isGetDaily", false}, {"isFinishTask", false}});
+    followGuideUntil(game, [] { return gConfigure::tGuide()["isFinishTask"].boolean(); });
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_TASK));
+    EXPECT_EQ(lastSaved(game)["nationLv"], -1);
+
+    game.open(Scene::SCENE_MAIN_CITY);
+    followGuideUntil(game, [] { return readState("sevenDay") == 2; });
+    readDialogue(game);
+    followGuide(game);
+
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.expect("尚衣局已经落成");
+    readDialogue(game);
+    followGuide(game);
+    EXPECT_FALSE(topGuideMask());
+    game.setSwitch("newSkinRule", 0);
+    EXPECT_FALSE(stepExchangeSkin());
+}
+
+TEST(FeatureGuides, EachIntroductionShowsOnceAndAnyTouchEndsItsHint) {
+    Client game = graduate();
+    gConfigure::prince().study[1].name = "";
+    for (const auto guide : {stepLookFor, stepHaremBeauty, stepChuxiuCulture, stepPrinceTrain}) {
+        game.setSwitch("newTerritory", 1);
+        guide();
+        EXPECT_FALSE(game.sees(dialogue));
+
+        game.setSwitch("newTerritory", 0);
+        guide();
+        readDialogue(game);
+        EXPECT_TRUE(topGuideMask());
+        game.tap(Point{5, 300});
+        EXPECT_FALSE(topGuideMask());
+        guide();
+        EXPECT_FALSE(game.sees(dialogue));
+    }
+}
+
+TEST(FeatureGuides, APlayerWhoKnowsAFeatureIsNeverIntroducedToIt) {
+    Client game = graduate();
+    gConfigure::achieveJudgeValue().funTimes = 1;
+    gConfigure::achieveJudgeValue().historyBeautyShows = 1;
+    gConfigure::prince().study[1].name = "承乾";
+    gConfigure::beauty()[1].riteValue = 101;
+    for (const auto guide : {stepHaremBeauty, stepChuxiuCulture, stepPrinceTrain, stepHaremOffical}) guide();
+    stepChuxiuChoice();
+    game.wait(100);
+
+    EXPECT_FALSE(game.sees(dialogue));
+    for (const auto field : {"haremBeauty", "chuxiu_culture", "chuxiu_choice", "princeTrain", "harem_offical"}) {
+        EXPECT_EQ(lastSaved(game)[field], -1) << field;
+    }
+}
+
+TEST(FeatureGuides, TheSelectionPointsAtTheFirstCandidateWorthChoosing) {
+    const struct {
+        const char* candidates;
+        Point card;
+    } cases[] = {
+        {"[[2,1],[2,3]]", {375, 410}}, {"[[2]]", {145, 410}}, {"[[2],[2],[2],[2],[2],[2],[2],[1]]", {605, 770}}};
+    Client game = graduate();
+    for (const auto& [candidates, card] : cases) {
+        writeState("chuxiu_choice", 1);
+        stepChuxiuChoice(*Json::parse(candidates));
+        EXPECT_EQ(topGuideMask()->target(), (card + Point{0, EX_T()})) << candidates;
+    }
+}
+
+TEST(FeatureGuides, TheRitesGuideTellsOnceAndThenHintsTwice) {
+    Client game = graduate();
+    stepHaremOffical();
+    readDialogue(game);
+    for (const bool hints : {true, true, false, false}) {
+        cleanGuideLayer();
+        stepHaremOffical();
+        EXPECT_EQ(bool(topGuideMask()), hints);
+    }
+    game.wait(100);
+    EXPECT_EQ(lastSaved(game)["harem_offical"], 5);
+}

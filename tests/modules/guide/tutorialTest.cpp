@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "host/kit/myWidget.hpp"
+#include "modules/guide/record.hpp"
+#include "modules/guide/steps.hpp"
+#include "modules/minister/ministerMod.hpp"
+#include "novice.hpp"
+#include "store/progress.hpp"
+#include "store/strength.hpp"
+
+namespace {
+
+using namespace guideMod;
+using testing::ElementsAre;
+
+constexpr auto scolding = "圣上乖，请跟着指引走!";
+
+std::vector<int> savedSteps(Client& game) {
+    std::vector<int> steps;
+    for (const Json& save : game.server().sent("Old.NoviceGuide"))
+        steps.push_back(save["State"]["guideIndex"].integer());
+    return steps;
+}
+
+}
+
+TEST(Tutorial, TheFingerLeadsFromTheOpeningScrollToTheWonFight) {
+    for (const Device& device : {Device{}, Device{.pixelWidth = 750, .pixelHeight = 1624}}) {
+        Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer, .device = device});
+        followGuideTo(game, lastStep);
+        EXPECT_THAT(savedSteps(game), ElementsAre(2, 3, 6, 7, 9, 14, 16, 17, 20, 20, 20, 22));
+        EXPECT_EQ(ministerMod::getMinisterData(4)->lv, 4);
+
+        followGuideUntil(game, [&] { return game.isIn(Scene::SCENE_MAIN_CITY); });
+        EXPECT_EQ(gConfigure::map().currentfight, 3);
+    }
+}
+
+TEST(Tutorial, QuittingAtStep15ResumesAt14WithTheKeysThatTheClientDoesNotKnow) {
+    Client game = noviceWith({{"guideIndex", 9}, {"fromAnotherVersion", "kept"}});
+    followGuideTo(game, 15);
+    game.relaunch();
+    game.logIn(login::PlayerKind::newPlayer);
+
+    EXPECT_EQ(getGuideStep(), 14);
+    followGuideTo(game, 16);
+    EXPECT_EQ(lastSaved(game)["fromAnotherVersion"], "kept");
+}
+
+TEST(Tutorial, TheSkipButtonsLeadOnWithoutLosingASavePoint) {
+    Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+    game.tap("button/skip");
+    game.expect("guide/crown", 300);
+    EXPECT_FALSE(game.sees("moji_guide"));
+    followGuideTo(game, 2);
+    game.tap("button/skip");
+    followGuideTo(game, 5);
+    game.tap("button/skip");
+    EXPECT_EQ(getGuideStep(), 4);
+    followGuideTo(game, 7);
+    EXPECT_THAT(savedSteps(game), ElementsAre(2, 3, 7));
+}
+
+TEST(Tutorial, ARefusedLevyScreenLetsThePlayerOutAndTheTutorialTriesAgain) {
+    Client game = noviceWith({{"guideIndex", 7}});
+    game.server().refuseNext("QinZheng.Enter", "服务器繁忙");
+    followGuideTo(game, 8);
+    game.tap("确");
+    game.tap("kit/close");
+    followGuideTo(game, 10);
+}
+
+TEST(Tutorial, ItEndsForAPlayerWhoIsFurtherThanItExpects) {
+    const struct {
+        void (*step)();
+        void (*getAhead)();
+    } cases[] = {
+        {step1, [] { gConfigure::serverStrength() = 641; }},
+        {step12, [] { gConfigure::map().currentfight = 2; }},
+        {step15, [] { gConfigure::map().currentfight = 3; }},
+        {step17, [] { ministerMod::getMinisterData(4)->lv = 4; }},
+    };
+    Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
+    for (const auto& [step, getAhead] : cases) {
+        updateProgress(12);
+        getAhead();
+        step();
+        game.wait(100);
+        EXPECT_EQ(getGuideStep(), 0);
+        EXPECT_EQ(guideG().numChildren(), 0);
+    }
+    EXPECT_THAT(savedSteps(game), ElementsAre(0, 0, 0, 0));
+}
+
+TEST(TutorialRecord, ASaveBetweenSavePointsSendsTheEarlierOneAndKeepsTheStep) {
+    Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
+    updateProgress(13);
+    updateProgress();
+    game.wait(100);
+    EXPECT_EQ(getGuideStep(), 13);
+
+    updateProgress();
+    updateProgress(15);
+    game.wait(100);
+    EXPECT_EQ(getGuideStep(), 15);
+    EXPECT_THAT(savedSteps(game), ElementsAre(9, 9));
+}
+
+TEST(TutorialRecord, OneTimeGuidesShowOnceAndNeverWithoutARecord) {
+    Client game = noviceWith({{"nationLv", -1}, {"union", {1, 0, 0}}, {"tutorial", {{"school", 0}}}});
+    updateProgress(13);
+    EXPECT_TRUE(loadGuide("union", 2));
+    EXPECT_FALSE(loadGuide("union", 2));
+    EXPECT_FALSE(loadGuide("visit"));
+    EXPECT_TRUE(firstGuideView("school"));
+    EXPECT_FALSE(firstGuideView("school"));
+    game.wait(100);
+    EXPECT_THAT(savedSteps(game), ElementsAre(0));
+    EXPECT_THAT(lastSaved(game)["union"].integers(), ElementsAre(1, 1, 0));
+    EXPECT_EQ(game.server().lastSent("Old.UpdateGuide")["State"]["tutorial"]["school"], 1);
+
+    gConfigure::tGuide() = 0;
+    updateProgress(9);
+    EXPECT_FALSE(loadGuide("union", 3));
+    EXPECT_EQ(gConfigure::tGuide(), 0);
+}
+
+TEST(GuideMask, OnlyATouchThatBeginsOnTheTargetReachesTheControl) {
+    Client game = Client::inMainCity();
+    int presses = 0, events = 0;
+    myWidget::newButton(mainPopupGroup(), {.width = 400, .onRelease = [&] { ++presses; }}).at(300, 300);
+    createGuideMask({.pos = {300, 300}, .onRelease = [&](const GuideEvent&, GuideMask&) { ++events; }});
+
+    game.tap(Point{350, 300});
+    game.tap(Point{350, 300});
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(game.count(scolding), 1);
+    game.tap(Point{349, 300});
+    EXPECT_EQ(presses, 1);
+
+    dispatchEvent("point");
+    cleanGuideLayer();
+    dispatchEvent("point");
+    EXPECT_EQ(events, 1);
+}
