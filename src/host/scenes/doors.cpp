@@ -87,6 +87,7 @@ void talkOverTea() {
 /// The account, the shared pop-ups and the developers' tools.
 std::vector<Door> household() {
     return {
+        {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
         {"友邦私聊", "chat", talkToFriend},
         {"茶会闲谈", "cup", talkOverTea},
         {"宴会请帖", "cup", shareFeast},
@@ -104,7 +105,6 @@ std::vector<Door> household() {
         {"道具合成", "chest", [] { commonLayer::onCombineTreasure({challengeLetterId}); }},
         {"概率公示", "dice", [] { commonLayer::createProbabilityLayer({.request = {.cmd = "Treasure"}}); }},
         {"入盟礼包", "packet", [] { commonLayer::unionFirstGiftBox(mainPopupGroup()); }},
-        {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
     };
 }
 
