@@ -106,12 +106,12 @@ void CampaignScene::drawBattlefield(int point) {
     imgMod::newImage(board->content, row.defender, screenMW(), EX_T() + 380).setAlpha(isConquered(point) ? 0.3 : 1);
     uiMod::createPromptBar(board->content, {.label = {text::cat("已攻克据点：", taken, "/", row.strongholds), 28}})
         .at(screenMW(), EX_T() + 650);
-    imgMod::newImage(board->content, "assets/unpack/avatar/others/4.png", 200, screenH() - 260);
 
     const Point fightPlace{570, screenH() - 182};
     if (isConquered(point)) {
         imgMod::newImage(board->content, art + "conquered.png", screenMW(), EX_T() + 400);
     } else {
+        imgMod::newImage(board->content, "assets/unpack/avatar/others/4.png", 200, screenH() - 260);
         myWidget::newSingleBtn(board->content, {.normal = 7, .onRelease = [this] { fight(); }}, "fight").at(fightPlace);
     }
 }

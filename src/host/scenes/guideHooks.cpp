@@ -20,23 +20,24 @@ struct Session {
 };
 ModuleState<Session> session{"host.scenes.guideHooks", Until::login};
 
-void addEntry(Group city, const std::string& picture, Point place, Scene target) {
-    myWidget::newButton(city, {.defaultFile = "assets/scene/main_city/guide/" + picture + ".png",
-                               .onRelease = [target] { convertMod::gotoScene(target); }})
+Group addEntry(Group city, const std::string& picture, Point place, Scene target) {
+    return myWidget::newButton(city, {.defaultFile = "assets/scene/main_city/guide/" + picture + ".png",
+                                      .onRelease = [target] { convertMod::gotoScene(target); }})
         .at(place);
 }
 
 void startCityGuide(Group city) {
+    const Point place{screenW() - 60, EX_T() + 260};
     guideMod::stepPrinceIntegration();
     if (const auto dialog = guideMod::stepNationLv()) {
         addEntry(city, "tasks", dialog->target, SCENE_MAIN_TASK);
     } else if (guideMod::readState("sevenDay") == 0) {
-        const Point place{screenW() - 60, EX_T() + 260};
         addEntry(city, "seven_days", place, SCENE_SEVENDAYACTIVITY);
         guideMod::record()->set("sevenDayPos", {{"x", place.x}, {"y", place.y}});
         guideMod::stepSevenDay();
-    } else if (convertMod::getPreviousSceneId() == SCENE_SEVENDAYACTIVITY && guideMod::stepExchangeSkin()) {
-        addEntry(city, "wardrobe", {434, screenH() - 800}, SCENE_EXCHANGE_SKIN);
+    } else if (convertMod::getPreviousSceneId() == SCENE_SEVENDAYACTIVITY) {
+        const Group wardrobe = addEntry(city, "wardrobe", place, SCENE_EXCHANGE_SKIN);
+        if (!guideMod::stepExchangeSkin(wardrobe)) wardrobe.remove();
     }
 }
 

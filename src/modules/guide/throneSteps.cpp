@@ -14,7 +14,7 @@ namespace {
 
 const std::string throneRoomArt = "assets/scene/throne_room/throne_room_1/";
 constexpr Millis pauseBeforeAudience = 800;
-constexpr Point sealPlace{100, 680}, imprintPlace{175, 600};
+constexpr Point sealPlace{100, 680}, imprintPlace{175, 600}, sheetFingerPlace{520, 620};
 
 /// Leads to the `jump` of that step's row, which `runJump` then plays.
 void addSkipButton(int step, Widget<dialogMod::DialogView> dialogue, Fn<void()> runJump) {
@@ -99,6 +99,7 @@ void step4(bool isSealing) {
     const Image sheet = imgMod::newImage(guideG(), "assets/unpack/box/paper_bg.png", screenMW(), 490);
     imgMod::newImage(guideG(), "assets/unpack/text/paper.png", screenMW(), 480);
     if (isSealing) return offerSeal();
+    swingFinger(imgMod::newImage(guideG(), "assets/unpack/other_new/finger2.png").at(sheetFingerPlace), toTheRight);
     uiMod::touchDelegate(sheet, [] {
         updateProgress(5);
         step5();

@@ -11,7 +11,7 @@
 namespace diligence {
 namespace {
 
-constexpr PerKind<const char*> names{"银库", "粮库"}, levyWords{"税", "粮"};
+constexpr PerKind<const char*> names{"银库", "粮库"}, levelCaptions{"银库等级", "粮库等级"}, levyWords{"税", "粮"};
 constexpr Size entrySize{616, 190};
 constexpr double iconX = -228, textX = -152, headingY = -54, buttonX = 214;
 
@@ -66,7 +66,7 @@ void TreasuryBox::addCaps(Kind kind) const {
 
 void TreasuryBox::addBonuses(Kind kind) const {
     const Warehouse& warehouse = model->upgrade[kind];
-    const Rich heading = {{.content = text::cat(names[kind], "等级"), .color = "newColor2"},
+    const Rich heading = {{.content = levelCaptions[kind], .color = "newColor2"},
                           {.xPadding = 16},
                           {text::cat("lv.", warehouse.currentLv)}};
     uiMod::richText(entries[kind], heading, {.size = 28}).anchor(0, 0.5).at(textX, headingY);

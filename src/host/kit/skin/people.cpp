@@ -124,6 +124,15 @@ void paintPerson(const Canvas& canvas, const Look& look) {
     paintHeadwear(canvas, role, hue, look);
 }
 
+/// As many officials as fit, on both sides of an aisle.
+void paintRank(const Canvas& canvas, Look look, double faceY, double unit, double pitch) {
+    look.variant = "official";
+    const double middle = look.size.width / 2;
+    for (double offset = pitch; pitch > 0 && offset + pitch / 2 <= middle; offset += pitch) {
+        for (const int side : {-1, 1}) paintPerson(canvas.at({middle + side * offset, faceY}, unit), look);
+    }
+}
+
 }  // namespace
 
 void paintFigure(const Canvas& canvas, const Look& look) {
@@ -133,7 +142,11 @@ void paintFigure(const Canvas& canvas, const Look& look) {
     const bool isWhole = height > width * 1.45;
     const double unit = std::min(width / breadth, height / ((isWhole ? hem + 4 : 170) - crownTop));
     const double faceY = isWhole ? height - (hem + 4) * unit : -crownTop * unit;
-    paintPerson(canvas.at({width / 2, faceY}, unit), look);
+    if (look.variant == "court") {
+        paintRank(canvas, look, faceY, unit, breadth * unit);
+    } else {
+        paintPerson(canvas.at({width / 2, faceY}, unit), look);
+    }
     if (!isWhole) canvas.fade(Paint::down(height * 0.86, height, {Color::white(), Color::white(0)}));
 }
 

@@ -83,6 +83,15 @@ void paintTripod(const Canvas& square, const Hue& hue) {
     square.stroke("M-35 -10 L35 -10", 3, gold.base);
 }
 
+void paintThrone(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path("M0 -48 Q10 -48 14 -40 Q34 -44 32 -24 L30 14 L0 14").symmetric(), hue);
+    paintSolid(square, Path::rounded({-21, -30, 42, 42}, 8), hues::red);
+    paintSolid(square, Path::circle({0, -12}, 9), hue, -21, -3);
+    paintSolid(square, Path::rounded({28, -8, 14, 54}, 6).paired(), hue);
+    paintSolid(square, Path::rounded({-30, 8, 60, 12}, 5), hues::red, 8, 20);
+    paintSolid(square, Path::rounded({-45, 19, 90, 13}, 3), hue, 19, 32);
+}
+
 void paintScroll(const Canvas& square, const Hue& hue) {
     paintSolid(square, Path::rect({-34, -28, 68, 56}), hues::paper);
     square.stroke("M-17 -16 L-17 8 M-6 -16 L-6 16 M6 -16 L6 12 M17 -16 L17 16", 3, hues::wood.base);
@@ -127,6 +136,7 @@ constexpr Thing things[] = {
     {"flag", paintFlag, hues::red},
     {"cup", paintCup, gold},
     {"tripod", paintTripod, hues::jade},
+    {"throne", paintThrone, hues::jade},
     {"scroll", paintScroll, hues::red},
     {"packet", paintPacket, hues::red},
     {"boat", paintBoat, hues::red},
