@@ -122,6 +122,7 @@ void measureStillScreen() {
     Client game = Client::atLogin();
     openWindow();
     for (int frame = 0; frame < loop::framesPerSecond; ++frame) {
+        window::pollEvents(static_cast<int>(loop::frameTime));
         game.frame();
         window::present();
     }

@@ -66,14 +66,21 @@ void TableView::onScrolled() { buildRowsInSight(); }
 /// The renderer may add or delete rows, or remove the list, so nothing is held across its call.
 void TableView::buildRowsInSight() {
     const Rect sight = visibleArea().grown(margin);
-    for (int index = 1; index <= getNumRows() && root; ++index) {
-        Row& row = rows[index - 1];
-        if (row.top > sight.bottom() || row.top + row.height < sight.top()) {
-            row.view.remove();
-        } else if (!row.view) {
-            row.view = display::newGroup(getView()).at(0, row.top);
-            if (onRowRender) onRowRender(row.view, index);
-        }
+    const auto rowsUpTo = [this](auto isBefore) {
+        return static_cast<int>(std::ranges::partition_point(rows, isBefore) - rows.begin());
+    };
+    const Span inSight{.first = 1 + rowsUpTo([&](const Row& row) { return row.top + row.height < sight.top(); }),
+                       .last = rowsUpTo([&](const Row& row) { return row.top <= sight.bottom(); })};
+
+    const Span before = std::exchange(built, inSight);
+    for (int index = before.first; index <= before.last; ++index) {
+        if (index < inSight.first || index > inSight.last) getRowAtIndex(index).remove();
+    }
+    for (int index = built.first; index <= built.last && root; ++index) {
+        Row* row = nth(rows, index);
+        if (!row || row->view || index < built.first) continue;
+        row->view = display::newGroup(getView()).at(0, row->top);
+        if (onRowRender) onRowRender(row->view, index);
     }
 }
 
@@ -90,6 +97,7 @@ void TableView::restack(Millis slideTime) {
         }
         top += row.height;
     }
+    built = {.first = 1, .last = getNumRows()};  // the rows have changed their numbers
     setScrollHeight(top);
     keepInBounds();
 }

@@ -33,10 +33,17 @@ private:
         Group view{};
     };
 
+    struct Span {
+        int first = 1;
+        int last = 0;
+    };
+
     void onScrolled() override;
     void buildRowsInSight();
     void restack(Millis slideTime);
 
     RowRenderer onRowRender;
     std::vector<Row> rows;
+    /// No row outside it has a view.
+    Span built;
 };
