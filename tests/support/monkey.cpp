@@ -24,6 +24,11 @@ constexpr const char* words[] = {
 constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
 constexpr Millis latencies[] = {50, 150, 400, 900, 2500};
 
+std::string pathOf(Scene id) {
+    const convertMod::SceneRow* overlay = findRow(convertMod::tOverlays(), id);
+    return (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
+}
+
 }
 
 std::vector<Scene> builtScreens() {
@@ -110,7 +115,8 @@ void Monkey::openAScreen() {
     if (!launcher::isGameLoaded() || game.isAtLogin()) return tap();
     const Scene id = chance(0.4) ? Scene::SCENE_MAIN_CITY : pick(screens);
     options.journal(text::cat("goto ", id));
-    loop::protect([this, id] { game.open(id); });
+    // Some screens are closed to everyone but the tutorial.
+    loop::protect([this, id] { chance(0.1) ? game.open(pathOf(id)) : game.open(id); });
 }
 
 void Monkey::suspend() {
