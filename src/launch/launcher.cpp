@@ -1,5 +1,7 @@
 #include "launch/launcher.hpp"
 
+#include <variant>
+
 #include "engine/core/clocks.hpp"
 #include "engine/core/logging.hpp"
 #include "engine/core/rng.hpp"
@@ -37,9 +39,13 @@ struct State {
     bool isInited = false;
     bool isStarted = false;
     bool isGameLoaded = false;
+    bool isOtherAudioPlaying = false;
+    std::optional<std::string> advertisingId;
     Params params;
 };
 ModuleState<State> state{"launch.launcher", Until::process};
+/// Owns the outcome of a patch check, so that one which a stop or a restart has overtaken loads nothing.
+ModuleState<std::monostate> patchCheck{"launch.launcher.patchCheck", Until::restart};
 
 void logScreenConfig() {
     const Device& device = environment().device;
@@ -60,12 +66,17 @@ void seedFromTime() {
 void setupEngineEnv() {
     sceneManager::stage();  // made first, so that the root groups lie above every scene
     sceneManager::settings().recycleOnSceneChange = true;
+    native::deferEdgeGestures();
     native::keepScreenAwake();
+    native::mixAudioWithOthers();
+    state->isOtherAudioPlaying = native::isOtherAudioPlaying();
     if (!environment().seed) seedFromTime();
     native::onAppEvent(state, [](AppEvent event) {
         if (event == AppEvent::lowMemory) logging::write("memory is running low");
     });
 }
+
+bool hasAdvertisingPlugin() { return !rt->isAndroid && !rt->isHarmony && environment().device.platform != "win32"; }
 
 void loadGameLibs() {
     skin::install();
@@ -73,10 +84,12 @@ void loadGameLibs() {
     adextensionConfig::traceId() = text::cat(sdkFunc::sdkConfClass::getDeiceID(), clocks::now());
     sdkFunc::adextension(
         {.eventId = "LaunchGame", .extProcedureData = {{"appLaunchTime", state->params.appLaunchTime}}});
-    errorMgr::sendError({.isIgnoreKg = true});
+    errorMgr::sendLogOfLastRun();
+    if (hasAdvertisingPlugin()) state->advertisingId = native::advertisingIdentifier();
     i18nMgr::init();
     assertsManager::init();
     errorMgr::init();
+    packageMgr::init();
 }
 
 void showMonitors(Group parent) {
@@ -110,15 +123,21 @@ void enterGame() {
     globalFunction::initDebugTool();
     if (imgResourceDebug::isAbleToUse()) imgResourceDebug::init();
     developerTools::startIfPresent("logTools");
-    func::addEventListener(mainGroup(), events::onMinisterTalentChange, [](const events::MinisterTalentChange& change) {
-        ministerMod::updateGreyWolfTalent(change.ministerId);
-    });
+    func::addEventListener(
+        globalParentGroup(), events::onMinisterTalentChange,
+        [](const events::MinisterTalentChange& change) { ministerMod::updateGreyWolfTalent(change.ministerId); });
 }
 
 void checkDone() {
     loadHotFixableLibs();
     func::tryCall(state->params.onStart);
     enterGame();
+}
+
+/// The SDK bridge was loaded before the patch, which may have changed its channel data.
+void checkDoneWithPatch() {
+    moduleStates::unload("sdks.sdkfunc.sdkfunc");
+    checkDone();
 }
 
 void keepStageGrey() {
@@ -150,13 +169,8 @@ void start() {
     sdkFunc::adextension({.eventId = "HotfixBegin"});
     assertsManager::checkPatchMod({.modName = "patch",
                                    .subModName = rt->patchTestVersion.value_or(rt->updateFields.version),
-                                   .funcCallBack =
-                                       [] {
-                                           moduleStates::unload(
-                                               "sdks.sdkfunc.sdkfunc");  // so that patched channel data counts
-                                           checkDone();
-                                       },
-                                   .errorListener = checkDone});
+                                   .funcCallBack = guard(patchCheck, checkDoneWithPatch),
+                                   .errorListener = guard(patchCheck, checkDone)});
 }
 
 void restart() {
@@ -173,5 +187,7 @@ void stop() {
 }
 
 bool isGameLoaded() { return state->isGameLoaded; }
+bool isOtherAudioPlaying() { return state->isOtherAudioPlaying; }
+std::optional<std::string> advertisingId() { return state->advertisingId; }
 
 }

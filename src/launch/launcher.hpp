@@ -26,4 +26,11 @@ void stop();
 /// Whether the hot-fixable set is loaded.
 bool isGameLoaded();
 
+// For the app around the client.
+
+/// Whether another app was playing sound at the launch.
+bool isOtherAudioPlaying();
+/// Nothing on Android, HarmonyOS and Windows.
+std::optional<std::string> advertisingId();
+
 }

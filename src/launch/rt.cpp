@@ -19,6 +19,7 @@ Runtime::Runtime() {
     isDebugTool = switches["isDebugTool"].boolean();
     isShowMonitor = switches["isShowMonitor"].boolean();
     isGray = switches["isGray"].boolean();
+    imgResourceDebugSwitch = switches["imgResourceDebugSwitch"].boolean();
     isAndroid = environment().device.platform == "android";
     isHarmony = environment().device.platform == "harmony";
 }

@@ -2,14 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/dataModuleCache.hpp"
 #include "engine/core/dataModules.hpp"
 #include "engine/core/timer.hpp"
+#include "engine/display/image.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/display/text.hpp"
+#include "engine/net/http.hpp"
 #include "engine/platform/folders.hpp"
 #include "engine/platform/native.hpp"
 #include "framework/managers/globalMgr.hpp"
 #include "framework/managers/packageMgr.hpp"
+#include "host/account/localAccountFile.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
 #include "launch/screen.hpp"
@@ -17,6 +21,7 @@
 #include "net/dataNetMod.hpp"
 #include "support/client.hpp"
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -57,10 +62,12 @@ TEST(Launcher, TheContentFollowsTheScreensShapeAndBordersCoverTheRest) {
         const char* border;
     } cases[] = {{1125, 2436, 1624, 88, nullptr}, {1080, 2340, 1624, 0, "top.jpg"}, {1536, 2048, 1334, 88, "left.jpg"}};
     for (const auto& [pixelWidth, pixelHeight, height, topInset, border] : cases) {
-        Client game = Client::launching({.device = {.pixelWidth = pixelWidth, .pixelHeight = pixelHeight, .insets = {88}}});
+        Client game =
+            Client::launching({.device = {.pixelWidth = pixelWidth, .pixelHeight = pixelHeight, .insets = {88}}});
         EXPECT_EQ(screenH(), height);
         EXPECT_EQ(EX_T(), topInset);
         EXPECT_EQ(game.sees(border ? border : "adaptive"), border != nullptr);
+        game.tourStop();
     }
 }
 
@@ -69,8 +76,9 @@ TEST(Launcher, ARestartDropsTheGameAndAllThatWasPendingButKeepsTheRuntimeTable) 
     const auto session = rt->Session;
     const Group parent = globalParentGroup(), main = mainGroup();
     game.server().delayNext("A.B", 500);
-    dataNetMod::callNewServer(
-        {.data = command("A.B"), .isSend = true, .errorCallBack = [](const Json&) { ADD_FAILURE() << "a stale reply"; }});
+    dataNetMod::callNewServer({.data = command("A.B"), .isSend = true, .errorCallBack = [](const Json&) {
+                                   ADD_FAILURE() << "a stale reply";
+                               }});
     game.frame();
 
     launcher::restart();
@@ -100,15 +108,81 @@ TEST(Launcher, AStoppedGameStartsAgainWithAPatchCheck) {
     EXPECT_THAT(sdkFunc::telemetryLog("HotfixBegin"), SizeIs(2));
 }
 
+TEST(Launcher, AStopDuringThePatchCheckKeepsTheGameDown) {
+    Client game = Client::launching();
+    const auto reply = game.server().hold("MobileUpgrade.GetVersion");
+    game.expect("获取数据.");
+    launcher::stop();
+    reply.release();
+    game.wait(500);
+
+    EXPECT_FALSE(launcher::isGameLoaded());
+    EXPECT_THAT(display::sights(), IsEmpty());
+}
+
+TEST(Launcher, TheBuildSwitchesShowMonitorsKeepTheStageGreyAndSkipThePatchCheck) {
+    Client game =
+        Client::atLogin({.settings = {{"rt", {{"isShowMonitor", true}, {"isGray", true}, {"isCheckPatch", 0}}}}});
+    const Image late = display::newImage(mainGroup(), "Default1.png");
+    game.frame();
+
+    EXPECT_EQ(late.effect(), Effect::grayscale());
+    for (const char* line : {"FPS:   60", "Mem: ", "Tex: "}) game.expect(line);
+    EXPECT_THAT(sdkFunc::telemetryLog("HotfixBegin"), IsEmpty());
+}
+
+TEST(Launcher, ThePatchViewWearsTheLoginStyleThatThePlayerChose) {
+    for (const auto& [style, picture] : {std::pair{Json(), "login_bg/.jpg"}, {3, "login_bg/dunhuang.jpg"}}) {
+        Client game =
+            Client::launching({.prepare = [](TestServer& server) { server.hold("MobileUpgrade.GetVersion"); }});
+        localAccountFile::set(style, "selectStyle");
+        game.expect("获取数据.");
+        EXPECT_TRUE(game.sees(picture));
+    }
+}
+
+TEST(Overrides, AStatusOtherThan200IsReportedOnceAndArrivesAsAnError) {
+    Client game = Client::atLogin();
+    launcher::restart();
+    game.wait(500);
+    game.server().serve("/gone", {.status = 404});
+    std::optional<HttpResponse> heard;
+    http::request(mainGroup(), {.url = "http://127.0.0.1/gone"},
+                  [&](const HttpResponse& response) { heard = response; });
+
+    ASSERT_TRUE(game.waitUntil([&] { return heard.has_value(); }));
+    EXPECT_TRUE(heard->isError);
+    ASSERT_THAT(sdkFunc::telemetryLog("NetError"), SizeIs(1));
+    EXPECT_EQ(sdkFunc::telemetryLog("NetError")[0].extProcedureData["errorType"], "statusError");
+}
+
+TEST(Overrides, TheSimulatorRefusesAFileThatIsNotSpeltAsOnDisk) {
+    Client game = Client::atLogin({.device = {.environment = "simulator"}});
+    const files::Path file = folders::root(Directory::documents) / "Seals/jade.txt";
+    files::write(file, "jade");
+    // Whether or not this disk minds letter case, it finds the file under this name, which no folder lists.
+    const auto misspelt = "Seals/./jade.txt";
+
+    EXPECT_EQ(folders::pathForFile("Seals/jade.txt", Directory::documents), file);
+    EXPECT_NO_THROW(folders::pathForFile("Seals/./missing.txt", Directory::documents));
+    EXPECT_THROW(folders::pathForFile(misspelt, Directory::documents), std::runtime_error);
+    EXPECT_TRUE(files::isFile(file));
+    EXPECT_THROW(folders::pathForFile(misspelt, Directory::documents, true), std::runtime_error);
+    EXPECT_FALSE(files::isFile(file));
+}
+
 TEST(Modules, ReplacementsOutlastARestartAndDeclarationsDoNot) {
     Client game = Client::atLogin();
     globalMgr::declareMod("sets", "config/commandSets");
     packageMgr::replaceModPath("config/absent", "config/commandSets");
     EXPECT_TRUE(globalMgr::get("sets").has("tab_Error"));
     EXPECT_TRUE(packageMgr::require("config/absent", true).isNull());
+    EXPECT_THAT(dataModules::trackedNames(), Contains("config/commandSets"));
 
     launcher::restart();
 
+    EXPECT_THAT(dataModules::trackedNames(), Not(Contains("config/commandSets")));
+    EXPECT_THAT(dataModules::untrackedNames(), Contains("settings/patch")) << "loaded before tracking began";
     EXPECT_TRUE(globalMgr::get("sets").isNull());
     EXPECT_TRUE(dataModule("config/absent").has("tab_Error"));
 }

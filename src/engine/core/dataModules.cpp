@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/dataModuleCache.hpp"
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
@@ -13,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ModuleState<std::map<std::string, std::shared_ptr<Json>, std::less<>>> cache{"engine.dataModules", Until::restart};
+using Cache = std::map<std::string, std::shared_ptr<Json>, std::less<>>;
+ModuleState<Cache> tracked{"engine.dataModules", Until::restart};
+ModuleState<Cache> untracked{"engine.dataModules.untracked", Until::process};
 ModuleState<std::map<std::string, std::string, std::less<>>> tModPathMap{"engine.dataModules.replacements",
                                                                          Until::process};
 ModuleState<dataModules::PatchSource> patchSource{"engine.dataModules.patchSource", Until::process};
@@ -21,12 +24,24 @@ ModuleState<dataModules::PatchSource> patchSource{"engine.dataModules.patchSourc
 fs::path dataFolder() { return fs::path(dataModules::installFolder()) / "data"; }
 fs::path fileOf(std::string_view name) { return dataFolder() / text::cat(name, ".json"); }
 
+const Json& load(std::string_view name, Cache& home) {
+    for (const Cache* cache : {&*tracked, &*untracked}) {
+        if (const auto* loaded = lookUp(*cache, name)) return **loaded;
+    }
+    return *home.emplace(name, std::make_shared<Json>(dataModules::read(name))).first->second;
+}
+
+std::vector<std::string> namesOf(const Cache& cache) {
+    std::vector<std::string> names;
+    for (const auto& [name, module] : cache) names.push_back(name);
+    return names;
+}
+
 }
 
 const Json& dataModule(std::string_view name) {
     if (const auto* replacement = lookUp(*tModPathMap, name)) name = *replacement;
-    if (const auto* loaded = lookUp(*cache, name)) return **loaded;
-    return *cache->emplace(name, std::make_shared<Json>(dataModules::read(name))).first->second;
+    return load(name, *tracked);
 }
 
 namespace dataModules {
@@ -73,7 +88,14 @@ Json read(std::string_view name) {
 void replace(std::string_view name, std::string_view replacement) { (*tModPathMap)[std::string(name)] = replacement; }
 
 void unload(std::string_view name) {
-    if (auto entry = cache->extract(std::string(name))) loop::retire(std::move(entry.mapped()));
+    for (Cache* cache : {&*tracked, &*untracked}) {
+        if (auto entry = cache->extract(std::string(name))) loop::retire(std::move(entry.mapped()));
+    }
 }
+
+std::vector<std::string> trackedNames() { return namesOf(*tracked); }
+std::vector<std::string> untrackedNames() { return namesOf(*untracked); }
+const Json& loadUntracked(std::string_view name) { return load(name, *untracked); }
+void untrackLoaded() { untracked->merge(*tracked); }
 
 }

@@ -27,7 +27,7 @@ struct State {
     Timer poller;
 };
 ModuleState<State> state{"engine.http", Until::process};
-ModuleState<http::Override> responseOverride{"engine.http.override", Until::restart};
+ModuleState<http::Override> responseOverride{"engine.http.override", Until::process};
 
 /// Stands in for a request that cannot leave, so that its failure arrives like any other.
 class FailedExchange final : public HttpExchange {

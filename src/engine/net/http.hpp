@@ -26,7 +26,7 @@ using ProgressListener = Fn<void(const HttpProgress&)>;
 
 HttpCall request(Owner owner, HttpRequest request, Listener listener);
 
-/// Sees, and may change, the response to every `request` before its listener does. It lasts until a restart.
+/// Sees, and may change, the response to every `request` before its listener does.
 using Override = Fn<void(HttpResponse& response, const HttpRequest& request)>;
 void setOverride(Override override);
 

@@ -8,6 +8,7 @@
 #include "engine/core/signal.hpp"
 #include "engine/core/timer.hpp"
 #include "engine/display/display.hpp"
+#include "engine/platform/environment.hpp"
 #include "engine/platform/window.hpp"
 
 namespace native {
@@ -101,6 +102,15 @@ void openURL(const std::string& url) {
 }
 
 const std::vector<std::string>& openedURLs() { return state->openedURLs; }
+
+void deferEdgeGestures() {
+    const char* const dimmedAndDeferred = "2";
+    SDL_SetHint(SDL_HINT_IOS_HIDE_HOME_INDICATOR, dimmedAndDeferred);
+}
+
+void mixAudioWithOthers() { SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient"); }
+bool isOtherAudioPlaying() { return setting("device")["isOtherAudioPlaying"].boolean(); }
+std::string advertisingIdentifier() { return setting("device")["advertisingId"].string(); }
 
 void keepScreenAwake() {
     if (window::isOpen()) SDL_DisableScreenSaver();

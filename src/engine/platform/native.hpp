@@ -26,8 +26,15 @@ void setActivityIndicator(bool isShown);
 void openURL(const std::string& url);
 const std::vector<std::string>& openedURLs();
 
-/// The wishes of a game: no screen saver, and sound that mixes with other apps'.
+/// A touch at the screen's edge reaches the game before the system's gestures.
+void deferEdgeGestures();
 void keepScreenAwake();
+/// The game's sound mixes with that of other apps, instead of silencing them.
+void mixAudioWithOthers();
+/// A desktop cannot tell these two, so they are settings of the "device" block.
+bool isOtherAudioPlaying();
+std::string advertisingIdentifier();
+
 /// Kilobytes that the process has allocated.
 double memoryUsed();
 

@@ -31,7 +31,8 @@ void upload(Json details) {
 
 std::string shorten(const std::string& trace) {
     if (trace.size() <= 2 * traceEndsKept) return trace;
-    return trace.substr(0, traceEndsKept) + "...【【【【omitting】】】】..." + trace.substr(trace.size() - traceEndsKept);
+    return trace.substr(0, traceEndsKept) + "...【【【【omitting】】】】..." +
+           trace.substr(trace.size() - traceEndsKept);
 }
 
 /// Gives the record as it was saved, or as it came when the file cannot be written.
@@ -48,8 +49,8 @@ Json save(const Json& record) {
 void askToQuit(std::string text, Fn<void()> onGoOn) {
     popupMod::createPromptBox({.style = 5,
                                .container = {.text = std::move(text), .size = 26, .color = "newColor4"},
-.buttonType = popupMod::Buttons::confirmAndCancel,
-.hideClose = true,
+                               .buttonType = popupMod::Buttons::confirmAndCancel,
+                               .hideClose = true,
                                .confirmLabel = {.normal = 17, .text = "退出游戏"},
                                .cancelLabel = {.normal = 18, .text = "继续游玩"},
                                .okListener = common::exitGame,
@@ -88,6 +89,10 @@ void sendError(const SendOptions& options) {
     if (!errorInfo) return;
     upload({{"errorInfo", *errorInfo}});
     localAccountFile::set(true, isSentKey);
+}
+
+void sendLogOfLastRun() {
+    if (files::isFile(logFile())) sendError({.isIgnoreKg = true});
 }
 
 Json lastRequests() {

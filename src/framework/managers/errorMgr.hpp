@@ -12,6 +12,8 @@ struct SendOptions {
     bool isIgnoreKg = false;  ///< send even while the switch "errorLog" is off
 };
 void sendError(const SendOptions& options = {});
+/// At the launch, before any switch is known: uploads a log that an earlier run saved and did not send.
+void sendLogOfLastRun();
 
 /// The latest exchanges with the servers, without their secrets; absent before the first login.
 Json lastRequests();

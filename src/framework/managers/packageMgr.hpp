@@ -8,6 +8,9 @@
 
 namespace packageMgr {
 
+/// Tracking begins: the data modules that were loaded before are never unloaded. Runs once.
+void init();
+
 /// The data module of that name. With `notRelease`, or for a name on the ignore list, no replacement applies and the
 /// value that was loaded first outlasts every restart.
 const Json& require(std::string_view modName, bool notRelease = false);
@@ -18,7 +21,7 @@ void releaseRequireMods();
 
 /// Logs the tracked modules, sorted.
 void debugRequireMods();
-/// Logs every loaded module.
+/// Logs every loaded module, sorted.
 void debugLoadPackagesNative();
 
 }

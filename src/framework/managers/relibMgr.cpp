@@ -1,9 +1,11 @@
 #include "framework/managers/relibMgr.hpp"
 
 #include "engine/core/logging.hpp"
+#include "engine/core/search.hpp"
 #include "engine/display/picture.hpp"
 #include "engine/display/text.hpp"
 #include "engine/net/http.hpp"
+#include "engine/platform/environment.hpp"
 #include "framework/managers/resMgr.hpp"
 #include "host/account/accountTools.hpp"
 #include "host/sdk/sdkNetModule.hpp"
@@ -48,12 +50,34 @@ void watchResponse(HttpResponse& response, const HttpRequest& request) {
     leaveAccountAddress(request.url);
 }
 
+bool isSpeltAsOnDisk(files::Path folder, const files::Path& relative) {
+    for (const files::Path& name : relative) {
+        if (!holds(files::list(folder), name.string())) return false;
+        folder /= name;
+    }
+    return true;
+}
+
+/// A developer's disk may find a file under any letter case, but a phone's will not.
+void refuseWrongLetterCase(const folders::Lookup& lookup) {
+    const files::Path base = folders::root(lookup.directory);
+    if (!files::isFile(base / lookup.relative)) return;
+    if (base.empty()) throw std::runtime_error("No base_path");
+    if (isSpeltAsOnDisk(base, lookup.relative)) return;
+    if (lookup.isMisspeltRemoved) {
+        logging::print("removePathName:", lookup.relative);
+        files::remove(base / lookup.relative);
+    }
+    throw std::runtime_error(text::cat("【", lookup.relative, "】文件路径有误"));
+}
+
 }
 
 void overwriteApis() {
     if (rt->isUseThirdFont == 1) display::setTextHook(useGameFont);
     http::setOverride(watchResponse);
     logging::setEnabled(!rt->isSilenced());
+    if (environment().device.environment == "simulator") folders::setLookupCheck(refuseWrongLetterCase);
     display::setPictureResolver([](const std::string& path) { return resMgr::fileOf(path); });
     display::forgetPictures();
 }

@@ -6,7 +6,8 @@
 
 namespace relibMgr {
 
-/// The game's font, failure reports for HTTP requests, logging by the build switch, and patched asset paths.
+/// The game's font, failure reports for HTTP requests, logging by the build switch, patched asset paths, and on the
+/// simulator a check of the letter case of file names.
 void overwriteApis();
 
 }

@@ -17,9 +17,9 @@ void set(Json value, std::string_view key) {
     fileHandle::writeFile({.fileName = fileName, .fileContent = get().set(key, std::move(value))});
 }
 
-int getSelectStyle() {
+std::optional<int> getSelectStyle() {
     const int style = get()["selectStyle"].integer();
-    return style >= firstStyle && style <= lastStyle ? style : firstStyle;
+    return style >= firstStyle && style <= lastStyle ? std::optional(style) : std::nullopt;
 }
 
 }

@@ -10,7 +10,7 @@ Json get();
 /// Saves at once. An absent value removes the key.
 void set(Json value, std::string_view key);
 
-/// The login-screen style that the player chose: a key of `loginStyleCfg`.
-int getSelectStyle();
+/// The login-screen style that the player chose: a key of `loginStyleCfg`. Nothing before the first choice.
+std::optional<int> getSelectStyle();
 
 }

@@ -12,7 +12,8 @@
 using login::PlayerKind;
 
 void LoginScene::create() {
-    imgMod::newBackdrop(view(), noHotfixConfig::loginStyleCfg(localAccountFile::getSelectStyle()).backgroundPath());
+    imgMod::newBackdrop(view(),
+                        noHotfixConfig::loginStyleCfg(localAccountFile::getSelectStyle().value_or(1)).backgroundPath());
     addTitle();
     const double bottom = screenH() - EX_B();
     addChoice(PlayerKind::established, establishedLabel, "江山已定，百官在朝", bottom - 400);

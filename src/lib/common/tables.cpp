@@ -51,6 +51,7 @@ Json fCatTab(const std::vector<Json>& tables) {
 
 void clearTable(Json& table) {
     if (table.isArray()) table = Json::array();
+    for (int position = 1; table.has(std::to_string(position)); ++position) table.erase(std::to_string(position));
 }
 
 }

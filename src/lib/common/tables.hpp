@@ -14,7 +14,7 @@ void fCopyTwoTab(Json& target, const Json& source);
 /// The entries of all the tables; a later one replaces an earlier one under the same key whole.
 Json fCatTab(const std::vector<Json>& tables);
 
-/// Empties a list. An object has no list entries and stays as it is.
+/// Empties a list. An object loses only its list part: the members "1", "2" ... up to the first gap.
 void clearTable(Json& table);
 
 /// The list in reverse order.

@@ -48,7 +48,8 @@ void createAlertBox(AlertBox box) {
 }
 
 Form Form::startUp(Group parent) {
-    const auto& style = noHotfixConfig::loginStyleCfg(localAccountFile::getSelectStyle());
+    const std::optional<int> chosen = localAccountFile::getSelectStyle();
+    const auto style = chosen ? noHotfixConfig::loginStyleCfg(*chosen) : noHotfixConfig::LoginStyle{};
     display::newImage(parent, style.backgroundPath()).at(screenMW(), screenMH()).swallowTouches();
     const Point middle{screenMW(), screenH() - EX_B() - 150};
     display::newRect(parent, screenW(), 64).at(middle).setFillColor(Color::black(0.5));

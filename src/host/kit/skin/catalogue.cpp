@@ -116,10 +116,11 @@ std::optional<Look> Catalogue::find(std::string_view path) const {
     if (!path.starts_with(assetsFolder)) return std::nullopt;
     const auto [folder, file] = splitAtLast(path.substr(assetsFolder.size()), '/');
     const auto [name, extension] = splitAtLast(file, '.');
-    if (name.empty() || (extension != "png" && extension != "jpg")) return std::nullopt;
+    if (extension != "png" && extension != "jpg") return std::nullopt;
 
     std::vector<std::pair<const Entry*, Captures>> fitting;
     for (const Entry& entry : entries) {
+        if (name.empty() && entry.name != file) continue;  // a path built from a missing id fits no pattern
         Captures ignored, captures;
         const bool namesExtension = text::contains(entry.name, ".");
         if (matches(entry.folder, folder, ignored) && matches(entry.name, namesExtension ? file : name, captures))
