@@ -1,0 +1,146 @@
+// The rules of the coded fixtures of the cross-server contests and rankings.
+#include <algorithm>
+#include <set>
+
+#include "fixtureTest.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "modules/system/timeMod.hpp"
+#include "store/contests.hpp"
+#include "support/freshStore.hpp"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int manyDraws = 100;
+
+class ContestFixtures : public FreshStore {
+protected:
+    ContestFixtures() { roleRtUtils::setRoleName("承天大帝"); }
+
+    static std::vector<int> markedStars(const Json& body) {
+        std::vector<int> ids;
+        for (const Json& star : body["starInfo"]["starPrivileges"]) {
+            if (star["stageInfoList"]["opState"] == Json(0)) ids.push_back(star["starId"].integer());
+        }
+        return ids;
+    }
+};
+
+}
+
+TEST_F(ContestFixtures, TheFinalBattleChangesPhaseByPollsAndEnteringOnlyReadsTheClock) {
+    const auto clockAfter = [](int calls, std::string_view cmd) {
+        Json body;
+        for (int call = 0; call < calls; ++call) body = bodyOf(cmd);
+        return std::pair(body["stageState"].integer(), body["cdTime"].integer());
+    };
+
+    EXPECT_EQ(clockAfter(1, "Throne.EnterFinal"), std::pair(1, 10));
+    EXPECT_EQ(clockAfter(10, "Throne.Refresh"), std::pair(1, 0));
+    EXPECT_EQ(clockAfter(1, "Throne.Refresh"), std::pair(2, 4));
+
+    gConfigure::championChinaNew().isPlayAni = 1;
+    EXPECT_EQ(clockAfter(3, "Throne.EnterFinal"), std::pair(2, 4));
+    EXPECT_EQ(gConfigure::championChinaNew().isPlayAni, 0);
+    EXPECT_EQ(clockAfter(5, "Throne.Refresh"), std::pair(1, 4));
+}
+
+TEST_F(ContestFixtures, TheSeatsHoldThePlayerNobodyAndSevenChampions) {
+    const Json seats = bodyOf("Throne.Refresh")["mapInfo"];
+
+    ASSERT_EQ(seats.size(), 9u);
+    EXPECT_EQ(seats.nth(1)["roleInfo"]["name"].string(), "承天大帝");
+    EXPECT_TRUE(seats.nth(2)["roleInfo"].empty());
+    EXPECT_EQ(seats.nth(9)["roleInfo"]["name"].string(), "卫冕冠军9");
+}
+
+TEST_F(ContestFixtures, DeadlinesCountFromTheServerClock) {
+    for (const Count now : {1'767'240'000, 1'767'240'060}) {
+        timeMod::updateTime(UnixStamp(now));
+        const auto recovery = [&](std::string_view cmd) {
+            return bodyOf(cmd)["gameUpdateData"]["vitalityRecoverCd"].count() - now;
+        };
+
+        EXPECT_EQ(bodyOf("XuanYuanSeason.EnterAchievement")["endStamp"].count(), now + 10'000);
+        EXPECT_EQ(recovery("CrossAnabasis.EnterGame"), 360);
+        EXPECT_EQ(recovery("CrossAnabasis.Attack"), 10);
+        EXPECT_EQ(recovery("CrossAnabasis.UseVitalityItem"), 10);
+    }
+}
+
+TEST_F(ContestFixtures, RequestFieldsAreEchoedEvenWhenTheyAreZero) {
+    EXPECT_EQ(bodyOf("DoubleAppraisal.CreateTeam", {{"freeJoinState", 0}})["freeJoinState"], Json(0));
+    EXPECT_FALSE(bodyOf("DoubleAppraisal.CreateTeam").members().contains("freeJoinState"));
+    EXPECT_EQ(bodyOf("WeekArena.FindNotices", {{"pageIndex", 0}})["current"], Json(0));
+    EXPECT_FALSE(bodyOf("Constellation.Regress")["starInfo"].members().contains("myStarId"));
+}
+
+TEST_F(ContestFixtures, AStarIsMarkedInItsOwnReplyOnly) {
+    const struct {
+        std::string cmd;
+        int starId, myStarId;
+        std::vector<int> marked;
+    } cases[] = {
+        {"Constellation.Choose", 3, 0, {3}},
+        {"Constellation.UpdateStar", 12, 12, {12}},
+        {"Constellation.Choose", 13, 0, {}},
+        {"Constellation.Regress", 4, 4, {}},
+    };
+    for (const auto& [cmd, starId, myStarId, marked] : cases) {
+        const Json body = bodyOf(cmd, {{"starId", starId}});
+        EXPECT_EQ(markedStars(body), marked) << cmd;
+        EXPECT_EQ(body["starInfo"]["myStarId"], Json(myStarId)) << cmd;
+    }
+    EXPECT_THAT(markedStars(bodyOf("Constellation.UpdateStar")), IsEmpty());
+}
+
+TEST_F(ContestFixtures, OnlyTheFirstOperationLeavesTheOwnStarsPrivilegeOpen) {
+    const auto optionsLeft = [](const Json& fields) {
+        return bodyOf("Constellation.ConfirmPrivilege",
+                      fields)["areaMasterInfo"]["myStarKeyAddition"][0]["privilegeOptions"]
+            .size();
+    };
+
+    EXPECT_EQ(optionsLeft({{"opType", 1}}), 28u);
+    EXPECT_EQ(optionsLeft({{"opType", 2}}), 0u);
+    EXPECT_EQ(optionsLeft({}), 0u);
+}
+
+TEST_F(ContestFixtures, AMinisterNamedTwiceInASquadTakesTheLaterPosition) {
+    const Json ministers = bodyOf("WeekArena.SetSquad", {{"fightMinisterArr", {5, 9, 5, 1000}}})["ministerArr"];
+
+    std::map<int, int> positions;
+    for (const Json& minister : ministers) {
+        if (const int index = minister["index"].integer()) positions[minister["id"].integer()] = index;
+    }
+    EXPECT_THAT(positions, ElementsAre(std::pair(5, 3), std::pair(9, 2)));
+}
+
+TEST_F(ContestFixtures, TheArenaTablesAreInOrderAroundThePlayer) {
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json group = bodyOf("WeekArena.EnterTrem");
+        const int myPlace = group["myRank"].integer();
+        for (const auto& [place, row] : group["playerList"].byId()) {
+            ASSERT_EQ(row["isWin"].integer(), place == myPlace ? 2 : place > myPlace ? 1 : 0);
+            ASSERT_EQ(row["name"].string() == "承天大帝", place == myPlace);
+        }
+
+        const auto wins =
+            bodyOf("WeekArena.LookTeam")["playerList"].list([](const Json& row) { return row["winNum"].integer(); });
+        ASSERT_EQ(wins.size(), 16u);
+        ASSERT_TRUE(std::ranges::is_sorted(wins, std::greater()));
+    }
+}
+
+TEST_F(ContestFixtures, OnlyAnArenaNoticeOfTheFirstTypeHasANewRank) {
+    std::map<int, std::set<int>> newRanks;
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json body = bodyOf("WeekArena.FindNotices");
+        for (const Json& notice : body["rows"]) newRanks[notice["type"].integer()].insert(notice["newRank"].integer());
+    }
+
+    EXPECT_THAT(newRanks[1], ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    EXPECT_THAT(newRanks[2], ElementsAre(0));
+}
