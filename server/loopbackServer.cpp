@@ -123,10 +123,14 @@ public:
 
     void serve(World& world) {
         for (int socket; (socket = ::accept4(listener.number, nullptr, nullptr, socketFlags)) >= 0;) {
+            constexpr int enabled = 1;
+            ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &enabled, sizeof enabled);
             clients.emplace_back(socket, world);
         }
         std::erase_if(clients, [](const Client& client) { return !client.exchangeBytes(); });
     }
+
+    void dropClients() { clients.clear(); }
 
     int port = 0;
 
@@ -166,6 +170,8 @@ LoopbackServer::LoopbackServer(aes::Key key) : http(std::make_unique<HttpDoor>()
 LoopbackServer::~LoopbackServer() = default;
 
 void LoopbackServer::serveFor(World& other, Millis patience) { http->serve(other, patience); }
+
+void LoopbackServer::dropPushConnections() { push->dropClients(); }
 
 void LoopbackServer::serve(Millis patience) {
     http->serve(world, patience);

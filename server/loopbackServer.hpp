@@ -17,6 +17,8 @@ public:
     void serve(Millis patience = 0);
     /// Answers HTTP from another server's world, as a second address of that server.
     void serveFor(World& other, Millis patience = 0);
+    /// Hangs up on every push client; they may connect again.
+    void dropPushConnections();
 
     World world;
 

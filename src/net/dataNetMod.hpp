@@ -17,9 +17,6 @@ void callNewServer(NetParams params);
 /// Repeats a command under one mask for as long as `onRepeat` asks for it and `limitTime` allows.
 void callLoopServer(NetParams params);
 
-/// For `netEvent` of a record that is sent early and waited for later.
-std::shared_ptr<Prefetch> newPrefetch();
-
 void syncStrengthUser();
 /// Takes `noLoading`, `noShowErr` and `funcCallBack` from the record.
 void syncOrder(NetParams params = {});

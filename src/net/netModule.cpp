@@ -34,8 +34,7 @@ bool isChatCacheCmd(std::string_view cmd) {
 }
 
 bool isNeedSid(std::string_view cmd) {
-    const bool isForSharedServers = dataNetMod::t_chatCmd.contains(cmd) || dataNetMod::t_crossFightCmd.contains(cmd) ||
-                                    cmd.ends_with("_F") || cmd.ends_with("_JP");
+    const bool isForSharedServers = dataNetMod::t_chatCmd.contains(cmd) || dataNetMod::isCrossServer(cmd);
     return rt->agentId != defaultAgentId && rt->testUrl == liveServers && !isForSharedServers;
 }
 

@@ -17,8 +17,9 @@ enum class Stat {
     refusedQuietly = 870702,  ///< with `uiType`: the caller shows it
 };
 
-/// Links the two calls of a prefetch, which share one record (or copies of it).
+/// Links the two calls of a prefetch. Every record has its own, and shares it with its copies.
 struct Prefetch;
+std::shared_ptr<Prefetch> newPrefetch();
 
 struct NetParams {
     struct TipCfg {
@@ -44,9 +45,9 @@ struct NetParams {
     bool isNewServer = false;      ///< set by `callNewServer`
     bool isLoopCall = false;       ///< set by `callLoopServer`
 
-    bool hideLoading = false;            ///< prefetch, first call: send, and keep the reply
-    bool hideLoadingBack = false;        ///< prefetch, second call: deliver the reply, or wait for it under the mask
-    std::shared_ptr<Prefetch> netEvent;  ///< from `dataNetMod::newPrefetch`
+    bool hideLoading = false;      ///< prefetch, first call: send, and keep the reply
+    bool hideLoadingBack = false;  ///< second call, with the same record: deliver the reply, or wait under the mask
+    std::shared_ptr<Prefetch> netEvent = newPrefetch();
 
     Fn<void(const Json& reply)> funcCallBack;
     Fn<void(const Json& reply)> errorCallBack;         ///< a refusal, at once

@@ -44,10 +44,14 @@ struct Statistics {
 };
 inline Statistics& statistics() { return section<Statistics>(); }
 
-/// Seconds played, for the play-time limit. States 1 and 4 are not limited.
+/// The real-name state and the seconds played, for the play-time limit.
 struct MainAuthentic {
-    int state = 1;
+    static constexpr int verifiedAdult = 1, unverified = 3, otherAdult = 4;
+
+    int state = unverified;
     Count time = 0;
+
+    bool isAdult() const { return state == verifiedAdult || state == otherAdult; }
 };
 inline MainAuthentic& mainAuthentic() { return section<MainAuthentic>(); }
 

@@ -1,71 +1,58 @@
-// Logging in three times over real sockets, with the real cipher and compression.
-#include <gtest/gtest.h>
+// Logging in again and again over real sockets, with the real cipher and compression.
+#include <gmock/gmock.h>
 
-#include "engine/net/httpTransport.hpp"
-#include "engine/net/tcp.hpp"
-#include "host/scenes/loginScene.hpp"
-#include "launch/launcher.hpp"
-#include "modules/navigation/convertMod.hpp"
-#include "modules/player/roleRtUtils.hpp"
-#include "server/dispatch.hpp"
-#include "server/loopbackServer.hpp"
+#include "engine/platform/folders.hpp"
+#include "net/routeRtUtils.hpp"
 #include "store/chat.hpp"
 #include "store/court.hpp"
-#include "support/phone.hpp"
+#include "support/socketServer.hpp"
+
+using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
-class ConnectedPhone : public Phone {
-public:
-    explicit ConnectedPhone(server::LoopbackServer& server)
-        : Phone({.http = makeCurlTransport(),
-                 .tcp = makeSocketTransport(),
-                 .settings = server::clientSettings(server.world)}),
-          server(server) {}
+constexpr auto getConfigs = "SendOut.GetConfigs";
 
-    /// Starts the client afresh on the files that it has, and plays until the main city is there.
-    void launchAndLogIn() {
-        restartEngine();
-        launcher::launch();
-        serveUntil([this] { return sees(LoginScene::establishedLabel); });
-        tap(LoginScene::establishedLabel);
-        serveUntil([] { return convertMod::getCurrentSceneId() == Scene::SCENE_MAIN_CITY; });
+class LoginJourney : public testing::Test {
+protected:
+    void logInAfresh() {
+        game.relaunch();
+        game.logIn();
+        game.expect("承天大帝");
     }
 
-    void serveUntil(const Fn<bool()>& condition) {
-        const auto serveAndCheck = [&] {
-            server.serve(2);
-            return condition();
-        };
-        if (!waitUntil(serveAndCheck, 120'000)) fail("the client did not get there");
-    }
-
-private:
-    server::LoopbackServer& server;
+    SocketServer server;
+    Client game = Client::inMainCity(server.options());
 };
 
-TEST(LoginJourney, AConfigurationIsFetchedAgainOnlyWhenItsVersionChanges) {
-    server::LoopbackServer server(aes::generateKey());
-    ConnectedPhone phone(server);
+}
 
-    phone.launchAndLogIn();
-    EXPECT_EQ(roleRtUtils::getRoleName(), "承天大帝");
-    EXPECT_EQ(roleRtUtils::getGoldNum(), 50000);
+TEST_F(LoginJourney, AConfigurationIsFetchedAgainOnlyWhenItsVersionChanges) {
+    game.expect("承天大帝");
+    game.expect("5万");
+    EXPECT_EQ(server.sent(getConfigs).at(0)["Keys"].size(), 22u);
+
+    logInAfresh();
+    EXPECT_THAT(server.sent(getConfigs), SizeIs(1));
     EXPECT_EQ(gConfigure::ministerBanish().banishDays, 30);
-    EXPECT_EQ(gConfigure::conditionCfg().oneKeyPaperVIP, 7);
 
-    // New contents under the old versions show whether the client asks.
-    Json& published = server.world.shared.edit("configurations");
-    published.edit("MinisterBanish").set("content", {{"banishDay", 5}});
-    published.edit("Condition").set("content", {{"oneKeyPaperVIP", 2}});
-    phone.launchAndLogIn();
-    EXPECT_EQ(gConfigure::ministerBanish().banishDays, 30);
-    EXPECT_EQ(gConfigure::conditionCfg().oneKeyPaperVIP, 7);
-
-    published.edit("MinisterBanish").set("ver", 2);
-    phone.launchAndLogIn();
+    Json& published = server.world().shared.edit("configurations");
+    published.edit("MinisterBanish").set("content", {{"banishDay", 5}}).set("ver", 2);
+    logInAfresh();
+    EXPECT_THAT(server.sent(getConfigs).back()["Keys"].strings(), ElementsAre("MinisterBanish"));
     EXPECT_EQ(gConfigure::ministerBanish().banishDays, 5);
     EXPECT_EQ(gConfigure::conditionCfg().oneKeyPaperVIP, 7);
 }
 
-}  // namespace
+TEST_F(LoginJourney, CorruptLocalFilesOnlyCostAFetch) {
+    const files::Path documents = folders::root(Directory::documents);
+    files::write(documents / "ExtraData.json", "{\"route");
+    files::write(documents / "sIdCfgDatas" / (routeRtUtils::getCurServersId() + ".json"), "{\"configNew");
+    files::write(documents / "sIdCfgDatas/other.json", R"({"timeOut":4})");
+
+    logInAfresh();
+    EXPECT_THAT(server.sent(getConfigs), SizeIs(2));
+    EXPECT_EQ(gConfigure::ministerBanish().banishDays, 30);
+    EXPECT_EQ(Json::parse(files::read(documents / "sIdCfgDatas/other.json").value()).value()["timeOut"], 4);
+}

@@ -1,12 +1,19 @@
-// Slow, dead and alternative servers, and a restart, over real sockets.
+// Slow, dead, garbled and alternative servers, and a restart after an error, over real sockets.
 #include <gmock/gmock.h>
 
+#include "engine/core/gzip.hpp"
+#include "host/bridge/fileHandle.hpp"
+#include "host/bridge/libobjc.hpp"
+#include "host/sdk/sdkFunc.hpp"
 #include "launch/launcher.hpp"
 #include "launch/rt.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/settingCacheModNew.hpp"
+#include "net/routeRtUtils.hpp"
 #include "support/socketServer.hpp"
 
+using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -89,4 +96,45 @@ TEST_F(NetworkJourney, AfterARestartTheSecondLoginFetchesNoConfiguration) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), 50'000);
     EXPECT_THAT(server.sent("SendOut.GetConfigs"), SizeIs(1));
     EXPECT_THAT(server.sent("MobileUpgrade.GetVersion"), SizeIs(1));
+}
+
+TEST_F(NetworkJourney, ACallbackThatThrowsIsLoggedAndUploadedAtTheNextStart) {
+    game.allowErrors();
+    game.setSwitch("errorLog", 0);
+    game.wait(5000);
+    dataNetMod::callNewServer({.data = command("Old.GetTime"), .isSend = true, .funcCallBack = [](const Json&) {
+                                   throw std::runtime_error("the seal is missing");
+                               }});
+    game.tap("继续游玩");
+    game.expect("是否确认继续游玩");
+    EXPECT_FALSE(dataNetMod::isLoadingViewShown());
+    const std::string log = fileHandle::readFile("lastErrorLog.txt").value();
+    EXPECT_THAT(log, HasSubstr("the seal is missing"));
+    EXPECT_THAT(log, HasSubstr("Old.GetTime"));
+
+    game.relaunch();
+    EXPECT_THAT(sdkFunc::telemetryLog("uploadLastTraceback"), SizeIs(1));
+    game.logIn();
+    game.expect("承天大帝");
+}
+
+TEST_F(NetworkJourney, GarbledConfigurationsGetTheirOwnErrorAndCostNoFile) {
+    const std::string packed = gzip::compress(R"({"Stat": 1, "Body": {"Prince": {}}})");
+    const std::string whole = libobjc::aesSecurity(packed);
+    const std::pair<std::string, const char*> cases[] = {
+        {"<html>502 Bad Gateway</html>", "服务器繁忙，请稍后再试!"},
+        {whole.substr(0, whole.size() - 7), "数据异常,请稍后重试!"},
+        {libobjc::aesSecurity(packed.substr(0, packed.size() / 2)), "数据异常,请稍后重试!"}};
+    const std::string file = "sIdCfgDatas/" + routeRtUtils::getCurServersId() + ".json";
+    const std::string stored = fileHandle::readFile(file).value();
+
+    routeRtUtils::mapUrlToEveryServer("newServer", server.world().url("/files/garbled"));
+    for (const auto& [response, message] : cases) {
+        server.world().files["garbled"] = response;
+        settingCacheModNew::start(Json::array({{{"configKey", "Prince"}, {"ver", 99}}}), [this] { ++answers; });
+        game.expect(message);
+        game.tap("确");
+    }
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(fileHandle::readFile(file), stored);
 }

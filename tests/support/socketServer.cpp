@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/frames.hpp"
 #include "engine/net/tcp.hpp"
 #include "server/dispatch.hpp"
 #include "server/loopbackServer.hpp"
+#include "server/pushPeer.hpp"
 #include "server/wireFormat.hpp"
 
 namespace {
@@ -36,12 +38,16 @@ private:
     std::shared_ptr<Transit> transit;
 };
 
-/// Lets the server have its turn before every read.
+/// Lets the server have its turn before every read, and keeps a copy of what is sent.
 class ServedSocket final : public TcpSocket {
 public:
-    ServedSocket(std::unique_ptr<TcpSocket> real, Fn<void()> serve) : real(std::move(real)), serve(std::move(serve)) {}
+    ServedSocket(std::unique_ptr<TcpSocket> real, Fn<void()> serve, std::string& sent)
+        : real(std::move(real)), serve(std::move(serve)), sent(sent) {}
 
-    TcpStatus send(std::string_view bytes) override { return real->send(bytes); }
+    TcpStatus send(std::string_view bytes) override {
+        sent += bytes;
+        return real->send(bytes);
+    }
     TcpStatus receive(std::string& buffer) override {
         serve();
         return real->receive(buffer);
@@ -50,6 +56,7 @@ public:
 private:
     std::unique_ptr<TcpSocket> real;
     Fn<void()> serve;
+    std::string& sent;
 };
 
 }
@@ -77,8 +84,11 @@ struct SocketNetwork final : HttpTransport, TcpTransport {
     ConnectionStatus connectionStatus() const override { return {}; }
 
     std::unique_ptr<TcpSocket> connect(const TcpEndpoint& endpoint, std::int64_t timeoutMs) override {
+        ++pushConnectAttempts;
         std::unique_ptr<TcpSocket> real = sockets->connect(endpoint, timeoutMs);
-        return real ? std::make_unique<ServedSocket>(std::move(real), [this] { serve(0); }) : nullptr;
+        return real ? std::make_unique<ServedSocket>(
+                          std::move(real), [this] { serve(0); }, pushSent)
+                    : nullptr;
     }
 
     std::string open() {
@@ -120,6 +130,8 @@ struct SocketNetwork final : HttpTransport, TcpTransport {
     std::shared_ptr<TcpTransport> sockets = makeSocketTransport();
     std::vector<std::shared_ptr<Transit>> transits;
     std::vector<HttpRequest> requests;
+    std::string pushSent;
+    int pushConnectAttempts = 0;
 };
 
 SocketServer::SocketServer() : network(std::make_shared<SocketNetwork>()) {}
@@ -153,4 +165,17 @@ std::vector<Json> SocketServer::sent(std::string_view cmd) const {
         if (posted && posted->fields["cmd"].string() == cmd) matching.push_back(posted->fields);
     }
     return matching;
+}
+
+void SocketServer::pushBytes(std::string_view bytes) { world().pushPeers.back().lock()->output += bytes; }
+
+void SocketServer::dropPushConnections() { network->addresses.at(network->home).listener->dropPushConnections(); }
+
+int SocketServer::pushConnectAttempts() const { return network->pushConnectAttempts; }
+
+std::vector<Json> SocketServer::pushReceived() const {
+    std::vector<Json> messages;
+    std::string bytes = network->pushSent;
+    while (const auto frame = frames::take(bytes)) messages.push_back(Json::parse(*frame).value());
+    return messages;
 }

@@ -28,6 +28,13 @@ public:
     const std::vector<HttpRequest>& requests() const;
     std::vector<Json> sent(std::string_view cmd) const;
 
+    /// To the newest push connection, whether or not they make a whole frame.
+    void pushBytes(std::string_view bytes);
+    void dropPushConnections();
+    int pushConnectAttempts() const;
+    /// The messages that the client has sent on the push channel.
+    std::vector<Json> pushReceived() const;
+
 private:
     std::shared_ptr<SocketNetwork> network;
 };

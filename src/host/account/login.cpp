@@ -14,6 +14,7 @@
 #include "net/mappings/settingCacheMod.hpp"
 #include "net/routeRtUtils.hpp"
 #include "store/gConfigure.hpp"
+#include "store/role.hpp"
 
 namespace login {
 namespace {
@@ -85,6 +86,9 @@ void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail) {
     const auto begin = [outcome = Outcome<>{std::move(onDone), onFail}] {
         settingCacheMod::deleteAllCfg();
         gConfigure::init();
+        if (accountModel::getCheckState() == accountModel::CheckState::passed) {
+            gConfigure::mainAuthentic().state = gConfigure::MainAuthentic::verifiedAdult;
+        }
         openSession(outcome);
     };
     reachServer({begin, onFail});

@@ -64,9 +64,8 @@ bool isAutoShowBindView() {
 }
 
 double getTeenEffect(double value) {
-    const auto& [state, secondsPlayed] = gConfigure::mainAuthentic();
-    const bool isLimited = state != 1 && state != 4;
-    if (!isLimited || secondsPlayed < 3 * secondsPerHour) return value;
+    const Count secondsPlayed = gConfigure::mainAuthentic().time;
+    if (gConfigure::mainAuthentic().isAdult() || secondsPlayed < 3 * secondsPerHour) return value;
     return secondsPlayed < 5 * secondsPerHour ? std::floor(value * 0.5) : 0;
 }
 

@@ -44,9 +44,7 @@ void goOffline() {
 
 /// The channel is what limits the play time of guests and minors, so only a verified adult may play on without it.
 void onGivenUp() {
-    const int realNameState = gConfigure::mainAuthentic().state;
-    const bool isVerifiedAdult = realNameState == 1 || realNameState == 4;
-    if (accountModel::checkIsTourist() || !isVerifiedAdult) goOffline();
+    if (accountModel::checkIsTourist() || !gConfigure::mainAuthentic().isAdult()) goOffline();
 }
 
 }

@@ -65,6 +65,7 @@ void checkConfigure(const std::string& commonId) {
 
     entry.set("baseInfo", baseInfo).set("isConfigDownload", false);
     gConfigure::common().set(commonId, entry);
+    storageMod::readExtraSidFile().edit(localKey).set(commonId, entry);
     downloadConfig(Json::object().set(commonId, entry));
 }
 

@@ -25,4 +25,8 @@ bool CommandSet::contains(std::string_view cmd) const {
     return members && members->contains(cmd);
 }
 
+bool isCrossServer(std::string_view cmd) {
+    return t_crossFightCmd.contains(cmd) || cmd.ends_with("_F") || cmd.ends_with("_JP");
+}
+
 }

@@ -23,4 +23,7 @@ inline constexpr CommandSet t_exception{"t_exception"};              ///< silent
 inline constexpr CommandSet t_longWaitTimeCmd{"t_longWaitTimeCmd"};  ///< gets the long time-out
 inline constexpr CommandSet t_timeOutUnlimitedCmd{"t_timeOutUnlimitedCmd"};  ///< its errors never force a new login
 
+/// For the cross-area, the family or the "_JP" servers, which need to be told whose command it is.
+bool isCrossServer(std::string_view cmd);
+
 }

@@ -1,6 +1,7 @@
 // From the network's event to a decoded reply, and on by its status.
 #include "engine/core/clocks.hpp"
 #include "engine/core/logging.hpp"
+#include "engine/core/search.hpp"
 #include "framework/managers/errorMgr.hpp"
 #include "host/bridge/libobjc.hpp"
 #include "host/controllers/tutorialController.hpp"
@@ -68,12 +69,11 @@ Fn<void(std::optional<Stat>)> errorAfterOf(const NetParams& params) {
 
 void reportNetError(const Exchange& exchange, const NetEvent& event, std::string_view errorType,
                     std::optional<std::string> response = {}) {
-    globalFunction::sendNetErrorAdextension(
-        {{"errorType", errorType},
-         {"cmd", exchange.cmd},
-         {"cbEvent", secrets::describe(event.answer)},
-         {"response", response},
-         {"requestParams", secrets::describe(event.request)}});
+    globalFunction::sendNetErrorAdextension({{"errorType", errorType},
+                                             {"cmd", exchange.cmd},
+                                             {"cbEvent", secrets::describe(event.answer)},
+                                             {"response", response},
+                                             {"requestParams", secrets::describe(event.request)}});
 }
 
 void handleNoReply(const Exchange& exchange, std::string text) {
@@ -91,12 +91,25 @@ std::string unpack(const Exchange& exchange, const std::string& response) {
     return std::move(text).value_or("");
 }
 
+/// What an error report tells of a request record.
+Json describe(const NetParams& params) {
+    return {{"data", secrets::blanked(params.data)},
+            {"isSend", params.isSend},
+            {"isDebug", params.isDebug},
+            {"isNewServer", params.isNewServer},
+            {"isLoopCall", params.isLoopCall},
+            {"noLoading", params.noLoading},
+            {"noShowErr", params.noShowErr},
+            {"longWaitTime", params.longWaitTime}};
+}
+
 void remember(const Exchange& exchange, const std::string& text) {
-    if (!exchange.params.isNotPrint && logging::isEnabled()) logging::print(exchange.cmd, ": ", secrets::blankedText(text));
+    if (!exchange.params.isNotPrint && logging::isEnabled())
+        logging::print(exchange.cmd, ": ", secrets::blankedText(text));
     auto& latest = gConfigure::last3RequestData();
     if (!latest || text::contains(text, "ChatGetLast")) return;
     if (latest->size() >= exchangesKept) latest->pop_front();
-    latest->push_back({.request = {{"data", secrets::blanked(exchange.params.data)}}, .callBack = secrets::blankedText(text)});
+    latest->push_back({.request = describe(exchange.params), .callBack = secrets::blankedText(text)});
 }
 
 /// Reports a text that is no reply, and gives the refusal that stands for it.
@@ -108,9 +121,13 @@ Json refusalForUndecodable(const Exchange& exchange, const NetEvent& event, cons
     return {{"Stat", Stat::refused}, {"Message", message}};
 }
 
+std::optional<std::string> messageOf(const Json& reply) {
+    return reply["Message"].isString() ? reply["Message"].optString() : std::nullopt;
+}
+
 void handleBackToMainCity(const Exchange& exchange, const Json& reply) {
     endLoop(exchange);
-    createNetErrorView({.text = reply["Message"].optString(),
+    createNetErrorView({.text = messageOf(reply),
                         .cmd = exchange.cmd,
                         .errorAfter = [](std::optional<Stat>) { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); },
                         .code = Stat::backToMainCity,
@@ -129,7 +146,7 @@ void handleRefusal(const Exchange& exchange, const Json& reply, Stat stat, bool 
     const NetParams& params = exchange.params;
     emptyWaitingSlots();
     if (!*params.noShowErr || (params.isForcedOffline && judgeForcedOffline(stat))) {
-        createNetErrorView({.text = reply["Message"].isString() ? reply["Message"].optString() : std::nullopt,
+        createNetErrorView({.text = messageOf(reply),
                             .cmd = exchange.cmd,
                             .errorAfter = errorAfterOf(params),
                             .code = stat,
@@ -153,7 +170,7 @@ void dispatch(const Exchange& exchange, const Json& reply, const std::string& re
         handleSuccess(exchange, reply, response);
     } else if (stat == Stat::backToMainCity) {
         handleBackToMainCity(exchange, reply);
-    } else if (std::ranges::count(plainSuccesses, static_cast<int>(stat)) > 0) {
+    } else if (holds(plainSuccesses, static_cast<int>(stat))) {
         rt->timeOutCount = 0;
         onNetModCmdSuccess(exchange.params, reply);
     } else if (stat == Stat::refusedQuietly && exchange.params.isNewServer && reply.has("uiType")) {

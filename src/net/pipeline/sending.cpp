@@ -1,5 +1,7 @@
 // Stamps a command and sends it on its way.
 #include "engine/core/clocks.hpp"
+#include "engine/core/logging.hpp"
+#include "engine/core/search.hpp"
 #include "engine/core/timer.hpp"
 #include "engine/platform/environment.hpp"
 #include "host/sdk/sdkFunc.hpp"
@@ -10,6 +12,8 @@
 #include "net/netModule.hpp"
 #include "net/pipeline/commandSets.hpp"
 #include "net/pipeline/exchange.hpp"
+#include "net/routeRtUtils.hpp"
+#include "net/secrets.hpp"
 #include "net/simulateServer.hpp"
 #include "store/requests.hpp"
 #include "store/role.hpp"
@@ -19,6 +23,8 @@ struct Prefetch {
     std::optional<dataNetMod::NetEvent> kept;
     std::optional<dataNetMod::Exchange> waiting;
 };
+
+std::shared_ptr<Prefetch> newPrefetch() { return std::make_shared<Prefetch>(); }
 
 Json command(std::string_view cmd, Json fields) { return std::move(fields.set("cmd", cmd)); }
 
@@ -30,13 +36,11 @@ namespace dataNetMod {
 namespace {
 
 constexpr Millis unsentDelay = 10;
-
-bool isCrossServer(std::string_view cmd) {
-    return t_crossFightCmd.contains(cmd) || cmd.ends_with("_F") || cmd.ends_with("_JP");
-}
+constexpr int platformsWithoutVar[] = {1, 3};
 
 bool carriesCounters(std::string_view cmd) {
-    return !isCrossServer(cmd) && !t_centerCmd.contains(cmd) && !tab_noSession.contains(cmd) && !t_chatCmd.contains(cmd);
+    return !isCrossServer(cmd) && !t_centerCmd.contains(cmd) && !tab_noSession.contains(cmd) &&
+           !t_chatCmd.contains(cmd);
 }
 
 void stamp(Json& data, const std::string& cmd) {
@@ -51,10 +55,10 @@ void stamp(Json& data, const std::string& cmd) {
                     {"SM", strengths[Attribute::military]}});
     }
     if (isCrossServer(cmd)) {
-        if (!data.has("AreaType")) data.set("AreaType", rt->routeData["url"].nth(rt->routeId.value_or(0))["areaType"]);
+        if (!data.has("AreaType")) data.set("AreaType", routeRtUtils::getCurRouteData("areaType"));
         data.set("UserID", gConfigure::rank().userId);
     }
-    if (rt->sdkPlatform != 1 && rt->sdkPlatform != 3) data.set("var", rt->updateFields.giftVersion);
+    if (!holds(platformsWithoutVar, rt->sdkPlatform)) data.set("var", rt->updateFields.giftVersion);
     data.set("appID", sdkFunc::getAppId().value_or(-1));
 }
 
@@ -81,14 +85,18 @@ void showMask(Exchange& exchange, bool mayShowTip) {
 
 void transport(const NetParams& params, Fn<void(const NetEvent&)> listener) {
     netModule::request({.data = params.data,
-                        .listener = [listener](const HttpResponse& answer, const HttpRequest& request) { listener({answer, request}); },
+                        .listener =
+                            [listener](const HttpResponse& answer, const HttpRequest& request) {
+                                listener({answer, request});
+                            },
                         .isNewServer = params.isNewServer,
                         .isNotPrint = params.isNotPrint,
                         .longWaitTime = params.longWaitTime});
 }
 
 void sendEarly(const Exchange& exchange) {
-    const auto prefetch = exchange.params.netEvent ? exchange.params.netEvent : newPrefetch();
+    const auto prefetch = exchange.params.netEvent;
+    prefetch->kept.reset();
     transport(exchange.params, [prefetch, startTime = exchange.startTime](const NetEvent& event) {
         if (auto waiting = std::exchange(prefetch->waiting, std::nullopt)) {
             waiting->startTime = startTime;
@@ -100,8 +108,8 @@ void sendEarly(const Exchange& exchange) {
 }
 
 void collectEarlyReply(Exchange exchange) {
+    // Taken out of the record, which the prefetch is about to hold.
     const auto prefetch = std::move(exchange.params.netEvent);
-    if (!prefetch) throw std::logic_error("a prefetch needs the same netEvent in both of its calls");
     if (prefetch->kept) return handleReply(exchange, *prefetch->kept);
     exchange.isMasked = !exchange.params.isLoopCall;
     if (exchange.isMasked) createLoadingView();
@@ -118,7 +126,9 @@ void send(Exchange exchange) {
 void simulate(Exchange exchange) {
     showMask(exchange, false);
     simulateServer::fakeRequest(
-        {.data = exchange.params.data, .listener = [exchange](const HttpResponse& answer) { handleReply(exchange, {answer}); }, .longWaitTime = exchange.params.longWaitTime});
+        {.data = exchange.params.data,
+         .listener = [exchange](const HttpResponse& answer) { handleReply(exchange, {answer}); },
+         .longWaitTime = exchange.params.longWaitTime});
 }
 
 void pretendToSend(const NetParams& params) {
@@ -152,6 +162,8 @@ void callFunc(NetParams params) {
     const std::string cmd = params.data["cmd"].string();
     stamp(params.data, cmd);
     applyDefaults(params, cmd);
+    if (!params.isNotPrint && logging::isEnabled())
+        logging::print(cmd, " asks: ", secrets::blanked(params.data).dump());
     Exchange exchange{.params = std::move(params), .cmd = cmd, .startTime = clocks::uptime()};
     if (exchange.params.isDebug) {
         simulate(std::move(exchange));
@@ -172,8 +184,6 @@ void callLoopServer(NetParams params) {
     createLoadingView();
     repeat(params, clocks::uptime());
 }
-
-std::shared_ptr<Prefetch> newPrefetch() { return std::make_shared<Prefetch>(); }
 
 void onNetModCmdSuccess(const NetParams& params, const Json& result) {
     const auto syncDataCmd = params.data["syncDataCmd"].optString();

@@ -85,7 +85,8 @@ void applyPushed(const Json& pushed) {
         const int id = minister["id"].integer();
         for (const Json& effect : minister["effectList"]) {
             if (comesFrom(effect, TriggerEffectType::REIKITREASURE)) {
-                ministerMod::setMinisterData(id, &MinisterRecord::reikiTreasureEffect, readReikiEffect(effect["effects"]));
+                ministerMod::setMinisterData(id, &MinisterRecord::reikiTreasureEffect,
+                                             readReikiEffect(effect["effects"]));
             } else if (comesFrom(effect, TriggerEffectType::SWORDSMAN)) {
                 ministerMod::setMinisterData(id, &MinisterRecord::swordsmanEffect, readCombatAdd(effect["effects"]));
             }
@@ -131,7 +132,8 @@ void mapRoleAfterConfigurations(const NetParams& params, const Json& body) {
 }
 
 void handleSuccess(const Exchange& exchange, const Json& reply, const std::string& response) {
-    const auto& [params, cmd, startTime, isMasked] = exchange;
+    const NetParams& params = exchange.params;
+    const std::string& cmd = exchange.cmd;
     const Json& body = reply["Body"];
     applySharedBlocks(body);
     applyPushed(reply["PushNotificaions"]);

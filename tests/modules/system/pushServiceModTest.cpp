@@ -4,7 +4,7 @@
 
 #include "engine/core/frames.hpp"
 #include "host/account/accountModel.hpp"
-#include "server/loopbackServer.hpp"
+#include "store/role.hpp"
 #include "support/client.hpp"
 #include "support/routes.hpp"
 
@@ -133,25 +133,6 @@ TEST_F(PushChannel, AFrameThatIsNotJsonEndsTheSession) {
     EXPECT_EQ(server.pushConnectAttempts(), 1);
 }
 
-TEST(PushService, WorksOverRealSockets) {
-    Sandbox box({.http = makeCurlTransport(), .tcp = makeSocketTransport()});
-    server::LoopbackServer server(aes::generateKey());
-    environment().settings = clientSettings(server.world);
-    installRoutes(server.world);
-
-    Json heard;
-    pushServiceMod::init({.appId = 1,
-                          .connectParams = {server.world.config.pushHost, server.world.config.pushPort},
-                          .msgDisListener = [&](const Json&, const Json& body) { heard = body; }});
-    pushServiceMod::addPushLabel("union");
-    const auto pushUntilHeard = [&] {
-        server.serve(5);
-        server.world.push(5, {{"n", 1}}, "union");
-        return heard.exists();
-    };
-    EXPECT_TRUE(box.waitUntil(pushUntilHeard, 60'000));
-}
-
 TEST(PushService, NeedsBothSwitches) {
     Client game = Client::inMainCity();
     EXPECT_TRUE(game.server().isPushConnected());
@@ -163,13 +144,14 @@ TEST(PushService, NeedsBothSwitches) {
     EXPECT_FALSE(game.server().isPushConnected());
 }
 
-TEST(PushService, AnAdultPlaysOnWithoutItButAGuestMustLogInAgain) {
-    for (const bool isGuest : {false, true}) {
+TEST(PushService, OnlyAVerifiedAdultWhoIsNoGuestPlaysOnWithoutIt) {
+    for (const auto& [isGuest, isVerified] : {std::pair{false, true}, {true, true}, {false, false}}) {
         Client game = Client::inMainCity();
         accountModel::account().isTourist = isGuest;
+        if (!isVerified) gConfigure::mainAuthentic() = {};
         game.server().goDown();
         game.wait(16'000);
-        EXPECT_EQ(game.sees(offlineText), isGuest);
+        EXPECT_EQ(game.sees(offlineText), isGuest || !isVerified);
     }
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace configurations;
+using namespace tFuncMappingCfg;
 
 Json json(std::string_view source) { return Json::parse(source).value(); }
 

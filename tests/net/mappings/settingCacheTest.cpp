@@ -94,7 +94,7 @@ TEST(ActivityConfiguration, IsDownloadedOncePerVersionAndSavedWithoutTheSession)
 
     game.server().replyNextEnvelope("4576", {{"Stat", 200}});
     EXPECT_EQ(requestsAfterChecking(1), 1U);
-    EXPECT_FALSE(saved.has("commonActivity"));
+    EXPECT_EQ(saved["commonActivity"]["lantern"]["isConfigDownload"], false);
 
     game.server().replyNextEnvelope("4576", json(R"({"Stat": 1, "Session": "secret", "activity": [0, "说明", "规则"],
         "treas": [[5, "花灯", 0, 20, 3, 9, 0, 0, 0, "亮", 0, 0, "一盏"]], "exchange": [[5, 30, 2]], "Reward": [1]})"));

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "config/gEnum/ministerSkill.hpp"
 #include "engine/core/text.hpp"
 #include "framework/managers/errorMgr.hpp"
+#include "host/controllers/playTimeController.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
 #include "net/dataNetMod.hpp"
+#include "store/prince.hpp"
 #include "store/strength.hpp"
 #include "support/client.hpp"
 
@@ -223,7 +226,6 @@ TEST_F(Pipeline, APrefetchIsDeliveredAtItsSecondCallOrOnArrival) {
         const auto reply = server.hold("A.B");
         NetParams prefetch = record(command("A.B"));
         prefetch.noLoading = prefetch.hideLoading = true;
-        prefetch.netEvent = dataNetMod::newPrefetch();
         dataNetMod::callNewServer(prefetch);
         game.wait(100);
         if (arrivesFirst) reply.answer({});
@@ -267,4 +269,81 @@ TEST_F(Pipeline, ALegacyConfigurationIsHandedOverStillEnciphered) {
     send("9901");
     ASSERT_TRUE(lastReply.isString());
     EXPECT_THAT(lastReply.string(), Not(HasSubstr("plain")));
+}
+
+TEST_F(Pipeline, AnAccountCommandFailsWithAToastAndADownloadWithoutAnyCallback) {
+    server.refuseNext("Login", "密码有误");
+    send("Login");
+    EXPECT_TRUE(game.sees("密码有误"));
+    EXPECT_THAT(calls, ElementsAre("after", "refused"));
+
+    calls.clear();
+    server.refuseNext("Download", "没有存档");
+    send("Download");
+    EXPECT_TRUE(game.sees("没有存档"));
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_FALSE(game.sees(confirmButton));
+}
+
+TEST_F(Pipeline, ASilentRequestShowsBeingSignedOutOnlyWhenItAsksTo) {
+    for (const bool isForcedOffline : {false, true}) {
+        server.refuseNext("4015", "您的账号已在别处登录，如非本人操作请尽快修改密码并联系客服处理", -2);
+        NetParams silent = record(command("4015"));
+        silent.isForcedOffline = isForcedOffline;
+        dataNetMod::callNewServer(silent);
+        EXPECT_FALSE(dataNetMod::isLoadingViewShown());
+        game.wait(100);
+        EXPECT_EQ(game.sees("别处登录"), isForcedOffline);
+        EXPECT_EQ(server.isPushConnected(), !isForcedOffline);
+    }
+    game.tap(confirmButton);
+    EXPECT_TRUE(game.isAtLogin());
+}
+
+TEST_F(Pipeline, ALoginReplyMayBeHeldByTheAccountOrThePlayTimeLimit) {
+    server.replyNext("Old.AfterLogin", {{"BindState", 0}});
+    send("Old.AfterLogin");
+    EXPECT_EQ(lastReply, (Json{{"BindState", 0}}));
+
+    server.replyNext("Old.AfterLogin", {{"BindState", 1}});
+    send("Old.AfterLogin");
+    EXPECT_TRUE(lastReply.has("Body"));
+
+    calls.clear();
+    server.replyNext("Old.AfterLogin", {{"tipType", playTimeController::OpenTypeEunm::MINOR_NOTICE}});
+    send("Old.AfterLogin");
+    EXPECT_THAT(calls, IsEmpty());
+    game.tap(confirmButton);
+    EXPECT_THAT(calls, ElementsAre("success"));
+    EXPECT_TRUE(lastReply.has("tipType"));
+}
+
+TEST_F(Pipeline, SharedBlocksAndPushedEffectsReachTheStoreFromAnyReply) {
+    const Json effects = {{"business", {{"value", 5}}}};
+    const Json pushed = {{"sourceType", gEnum::TriggerEffectType::REIKITREASURE}, {"effects", effects}};
+    const Json body = {{"skinAttribute", 0}, {"prince", {{"princeAndPartnerAttributeInfo", {1, 2, 3, 4}}}}};
+    gConfigure::skinAttribute() = 3;
+    server.replyNextEnvelope("A.B",
+                             {{"Stat", 1},
+                              {"Body", body},
+                              {"PushNotificaions", {{"triggerEffects", {{"userEffect", Json::array({pushed})}}}}}});
+    send("A.B");
+
+    EXPECT_EQ(gConfigure::skinAttribute(), 3);
+    EXPECT_EQ(gConfigure::prince().princeAndPartnerAttributeInfo, (Quadruple{1, 2, 3, 4}));
+    EXPECT_EQ(gConfigure::reikiTreasureCfg().reikiTreasureUserEffect, effects);
+}
+
+TEST_F(Pipeline, ANewerMaskReplacesTheOlderOne) {
+    dataNetMod::createLoadingTipView({.strTip = "正在匹配对手"});
+    game.wait(500);
+    game.expect("正在匹配对手");
+    for (const auto& [kind, words] : {std::pair{1, "加载中"}, {2, "政务处理中"}}) {
+        dataNetMod::createLoadingView(kind);
+        game.wait(550);
+        EXPECT_FALSE(game.sees(words));
+        game.wait(500);
+        game.expect(words);
+    }
+    EXPECT_FALSE(game.sees("正在匹配对手") || game.sees("加载中"));
 }

@@ -4,7 +4,8 @@
 
 class Json;
 
-namespace configurations {
+/// One mapping for each local key, under that name.
+namespace tFuncMappingCfg {
 
 // unions.cpp
 void unionSettingNew(const Json& cfg);
@@ -36,4 +37,4 @@ void ImperialEdictSetting(const Json& cfg);
 void conditionSetting(const Json& cfg);
 void visitWorldSetting(const Json& cfg);
 
-}  // namespace configurations
+}  // namespace tFuncMappingCfg

@@ -12,7 +12,7 @@
 #include "store/prince.hpp"
 #include "store/settings/prince.hpp"
 
-namespace configurations {
+namespace tFuncMappingCfg {
 namespace {
 
 constexpr int chatPollSeconds = 15;
@@ -161,4 +161,4 @@ void visitWorldSetting(const Json& cfg) {
                                     .tOpenHour = {openHour}};
 }
 
-}  // namespace configurations
+}  // namespace tFuncMappingCfg

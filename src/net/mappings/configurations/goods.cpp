@@ -10,7 +10,7 @@
 #include "store/settings/honours.hpp"
 #include "store/strength.hpp"
 
-namespace configurations {
+namespace tFuncMappingCfg {
 namespace {
 
 gConfigure::SuperProp readProduct(const Json& row) {
@@ -125,4 +125,4 @@ void serritoryCombinationSetting(const Json& cfg) {
     gConfigure::serritoryCombinationSetting() = std::move(territory);
 }
 
-}  // namespace configurations
+}  // namespace tFuncMappingCfg

@@ -9,7 +9,7 @@
 #include "store/ministerRules.hpp"
 #include "store/settings/minister.hpp"
 
-namespace configurations {
+namespace tFuncMappingCfg {
 namespace {
 
 /// The server's skill ids up to 4 are the attribute skills; from 5 on they are the client's, 5 higher.
@@ -171,4 +171,4 @@ void kunlunAreaSetting(const Json& cfg) {
 
 void swordsmanSetting(const Json& cfg) { gConfigure::swordsmanSetting() = cfg; }
 
-}  // namespace configurations
+}  // namespace tFuncMappingCfg

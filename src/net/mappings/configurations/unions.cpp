@@ -7,7 +7,7 @@
 #include "store/settings/union.hpp"
 #include "store/union.hpp"
 
-namespace configurations {
+namespace tFuncMappingCfg {
 namespace {
 
 gConfigure::MiracleBuildLevel readMiracleLevel(const Json& row) {
@@ -135,4 +135,4 @@ void FamilySetting(const Json& cfg) {
     if (cfg.has("dungeon")) family.dungeon = readDungeon(cfg["dungeon"]);
 }
 
-}  // namespace configurations
+}  // namespace tFuncMappingCfg
