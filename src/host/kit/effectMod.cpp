@@ -20,6 +20,11 @@ constexpr double strideDown = 0.5698;
 Group newLoadingView(Group parent, const LoadingOptions& options, const std::string& words) {
     const Group view = display::newGroup(parent);
     uiMod::createMaskLayer(view, {.alpha = options.alpha});
+    // A dark plate keeps the words apart from whatever lies beneath.
+    display::newRoundedRect(view, 200, 180, 18)
+        .at(screenMW(), screenMH() + 22)
+        .setFillColor(Color::black())
+        .setAlpha(0.8);
     spriteMod::createSprite(view, {.sprName = "loading"}).at(screenMW(), screenMH()).play();
     const Text text = uiMod::strokeText(view, {words, 24, "newColor2"}).at(screenMW(), screenMH() + 76);
     tween::to(text, {.time = 700, .alpha = 0.4, .reflect = true, .iterations = tween::endless, .tag = options.tag});

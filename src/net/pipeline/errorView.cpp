@@ -18,7 +18,7 @@ namespace {
 
 constexpr int maxErrorTimes = 10;
 constexpr int lineWidth = 30;
-constexpr double fontSize = 24, lineHeight = 35;
+constexpr double fontSize = 24, lineHeight = 35, textWidth = 500;
 
 struct BoxStyle {
     int promptStyle;
@@ -39,7 +39,8 @@ std::vector<std::string> linesOf(const NetError& error) {
         return {"服务器连接失败!", "请重新连接！"};
     }
     if (!error.text) return {"数据异常! illegality! "};
-    return error.text->find('&') != std::string::npos ? common::split(*error.text, "&") : common::cut(*error.text, lineWidth);
+    return error.text->find('&') != std::string::npos ? common::split(*error.text, "&")
+                                                      : common::cut(*error.text, lineWidth);
 }
 
 void confirm(const NetError& error) {
@@ -48,29 +49,36 @@ void confirm(const NetError& error) {
             guard(pipelineOwner(), [] { convertMod::gotoLoginScene(LoginParams{.from = "globalFunction"}); }));
     } else if (judgeForcedOffline(error.code)) {
         mainSlots().alertG.remove();
-        convertMod::gotoLoginScene(
-            LoginParams{.from = "dataNetworkedMod", .accountView = error.code == Stat::sessionLost ? "generalLogin" : ""});
+        convertMod::gotoLoginScene(LoginParams{.from = "dataNetworkedMod",
+                                               .accountView = error.code == Stat::sessionLost ? "generalLogin" : ""});
     } else {
         func::tryCall(error.errorAfter, error.code);
     }
 }
 
-void showBox(const NetError& error) {
-    const BoxStyle& style = error.isServerMsg ? serverStyle : localStyle;
-    const auto lines = linesOf(error);
+Group newMessage(Group parent, const std::vector<std::string>& lines, const BoxStyle& style) {
     Rich content;
     for (const std::string& line : lines) {
         content.push_back({.content = line, .size = fontSize, .color = style.color});
         content.push_back({.yPadding = lineHeight - fontSize});
     }
-    mainSlots().errorG = popupMod::createPromptBox(
+    // The box grows by `lineHeight` a line, so the font's own leading must not come on top of the gap.
+    const double leading = display::measureText({.text = "国", .size = fontSize}).height - fontSize;
+    return uiMod::richText(parent, content, {.width = textWidth, .align = Align::center, .lineSpacing = -leading});
+}
+
+void showBox(const NetError& error) {
+    const BoxStyle& style = error.isServerMsg ? serverStyle : localStyle;
+    const auto lines = linesOf(error);
+    const auto box = popupMod::createPromptBox(
         {.parent = mainGroup(),
          .style = style.promptStyle,
          .height = std::max(static_cast<double>(lines.size()) * lineHeight + style.baseHeight, style.minHeight),
-         .container = {.rich = content},
          .buttonType = popupMod::Buttons::confirm,
          .hideClose = true,
          .okListener = [error] { confirm(error); }});
+    box->addContainer(newMessage(box->content, lines, style));
+    mainSlots().errorG = box;
 }
 
 }

@@ -347,3 +347,13 @@ TEST_F(Pipeline, ANewerMaskReplacesTheOlderOne) {
     }
     EXPECT_FALSE(game.sees("正在匹配对手") || game.sees("加载中"));
 }
+
+TEST_F(Pipeline, ALongMessageKeepsItsLineHeightAndClearOfTheButton) {
+    server.refuseNext("A.B", "第一行&第二行&第三行&第四行&第五行&第六行&第七行&第八行");
+    send("A.B");
+    game.wait(500);
+    const Rect last = game.locate("第八行");
+    EXPECT_NEAR(last.top() - game.locate("第一行").top(), 7 * 35, 1);
+    game.expect(confirmButton);
+    EXPECT_LT(last.bottom(), game.locate(confirmButton).top());
+}
