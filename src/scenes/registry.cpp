@@ -13,9 +13,14 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/chat/scene.hpp"
+#include "scenes/chess/achieve/scene.hpp"
+#include "scenes/chess/history/scene.hpp"
+#include "scenes/chess/rank/scene.hpp"
+#include "scenes/chess/scene.hpp"
 #include "scenes/collectLaud/scene.hpp"
-#include "scenes/wholeRun/scene.hpp"
+#include "scenes/collectWord/scene.hpp"
 #include "scenes/diligence/scene.hpp"
+#include "scenes/wholeRun/scene.hpp"
 
 namespace {
 
@@ -39,7 +44,12 @@ constexpr struct Entry {
     // The activities.
     {"layer.wholeRun", make<wholeRun::RaceScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
+    {"scenes.chess_new.scene", make<chess::ChessScene>},
+    {chess::achievePath, make<chess::AchieveScene>},
+    {chess::historyPath, make<chess::HistoryScene>},
+    {chess::rankPath, make<chess::RankScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
+    {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
 

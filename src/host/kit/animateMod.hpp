@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/display/object.hpp"
+#include "engine/motion/tween.hpp"
 
 namespace animateMod {
 
@@ -16,6 +17,10 @@ public:
 
     int getState(const std::string& name) const { return valueOr(actors, name).state; }
     void setState(const std::string& name, int state) { actors[name].state = state; }
+    /// Stops every object where it is.
+    void cleanAll() const {
+        for (const auto& [name, actor] : actors) tween::cancel(actor.object);
+    }
 
 private:
     struct Actor {

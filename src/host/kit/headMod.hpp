@@ -29,9 +29,11 @@ public:
 
     void setNumber(double count);
 
+    /// Holds the count.
+    Group number;
+
 private:
     AwardItemOptions options;
-    Group number;
 };
 
 Widget<AwardItem> newAwardItem(Group parent, const AwardItemOptions& options);

@@ -116,6 +116,18 @@ void mapWordCollecting(const Json& block) {
     words.strPeriod = block["timeStr"].string();
 }
 
+void mapBoardGame(const Json& block) {
+    auto& chess = gConfigure::chess();
+    chess.theme = block["theme"].string(chess.theme);
+    chess.beginTime = readUTCAsServer(block["beginTime"]);
+    chess.endTime = readUTCAsServer(block["endTime"]);
+    chess.picShowTime = readUTCAsServer(block["picShowTime"]);
+    chess.picHideTime = readUTCAsServer(block["picHideTime"]);
+    chess.point = block["point"].count();
+    chess.dice = block["dice"].count();
+    chess.isShowUpgrade = block["isShowUpgrade"].boolean();
+}
+
 void mapLikeCollecting(const Json& block) {
     gConfigure::collectLaud() = {readUnix(block["beginTime"]), readUnix(block["endTime"])};
 }
@@ -172,6 +184,7 @@ constexpr EnterBlock activityBlocks[] = {
     {"famousMinister", mapFamousMinister},
     {"Sprint", mapSprint},
     {"UnionAcmeWar", mapUnionWar},
+    {"chess", mapBoardGame},
     {"CollectWord", mapWordCollecting},
     {"loulanLandmark", mapLandmark},
     {"collectLaud", mapLikeCollecting},

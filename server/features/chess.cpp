@@ -1,0 +1,295 @@
+// The dice board game. Its boards, achievements, rivals and rank awards are in "data/server/chess.json".
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/rng.hpp"
+#include "server/advertising.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr int activityId = 1;
+constexpr int diceId = 27, pointsId = 28;
+constexpr int doubleRing = 4;
+constexpr int topGrade = 3;
+constexpr Count pointsPerPip = 2, pointsPerChest = 20;
+constexpr std::size_t chestPicks = 3;
+constexpr int noticesInAll = 24, noticesInPage = 10, rareNoticeType = 3;
+/// Ids of achievements. Those of the faces begin at 0.
+constexpr int throwsMade = 6, levelReached = 7, chestsReached = 9, pointCellsReached = 10, ringsReached = 11,
+              pointsOfAll = 13;
+
+const Json& design() { return dataModule("server/chess"); }
+
+/// `loadedDice` lists the faces that come next, before chance takes over.
+Json& game(Call& call) {
+    return call.state("chess", {{"dice", 40}, {"level", 1}, {"step", 0}, {"point", 0}, {"records", Json::array()}});
+}
+
+void raise(Json& block, std::string_view key, Count amount = 1) { block.set(key, block[key].count() + amount); }
+void advance(Call& call, int achievement, Count amount = 1) {
+    raise(game(call).edit("progress"), std::to_string(achievement), amount);
+}
+
+const Json& boardOf(Call& call) { return design()["boards"].nth(game(call)["level"].count()); }
+bool isPoints(const Json& award) { return award[0] == 1 && award[1] == pointsId; }
+
+Count nextLv(Call& call) {
+    const Json& goal = boardOf(call)["goal"];
+    return goal.exists() ? std::max<Count>(0, goal.count() - game(call)["point"].count()) : -1;
+}
+
+Json window(const World& world) {
+    const Count begin = world.now() - secondsPerDay, end = world.now() + 6 * secondsPerDay;
+    return {{"beginTime", begin}, {"endTime", end}, {"picShowTime", begin}, {"picHideTime", end + secondsPerDay}};
+}
+
+/// Grants what a landing or a chest gives, and notes it in the history, newest first.
+void win(Call& call, const Json& awards, Count point) {
+    Count points = point;
+    for (const Json& award : grant(call, awards)) points += isPoints(award) ? award[3].count() : 0;
+    raise(game(call), "point", points);
+    advance(call, pointsOfAll, points);
+    Json::Array& records = game(call).edit("records").editItems();
+    records.insert(records.begin(), Json({{"point", point}, {"awards", awards}, {"time", call.world.now()}}));
+}
+
+// ---- Achievements
+
+Json achievementsOf(Call& call, std::string_view kind) {
+    Json list = design()[kind];
+    for (Json& achievement : list.editItems()) {
+        const std::string id = achievement["id"].string();
+        raise(achievement, "currentProgress", game(call)["progress"][id].count());
+        for (Json& level : achievement.edit("levels").editItems())
+            level.set("isGet", game(call)["claimed"][id].has(level["progress"].string()) ? 1 : 0);
+    }
+    return list;
+}
+
+struct Claim {
+    std::string id;
+    std::string progress;
+    Json rewards;
+};
+
+std::vector<Claim> openClaims(Call& call, std::string_view kind) {
+    std::vector<Claim> claims;
+    for (const Json& achievement : achievementsOf(call, kind)) {
+        for (const Json& level : achievement["levels"]) {
+            if (level["isGet"] == 0 && level["progress"].count() <= achievement["currentProgress"].count())
+                claims.push_back({achievement["id"].string(), level["progress"].string(), level["rewards"]});
+        }
+    }
+    return claims;
+}
+
+Json settle(Call& call, const Claim& claim) {
+    game(call).edit("claimed").edit(claim.id).set(claim.progress, true);
+    return grant(call, claim.rewards);
+}
+
+Json isCanGet(Call& call) {
+    return {openClaims(call, "persons").empty() ? 0 : 1, openClaims(call, "servers").empty() ? 0 : 1};
+}
+
+Json claimLevel(Call& call) {
+    for (const char* kind : {"persons", "servers"}) {
+        for (const Claim& claim : openClaims(call, kind)) {
+            if (claim.id != call["Id"].string() || claim.progress != call["Progress"].string()) continue;
+            settle(call, claim);
+            return ok();
+        }
+    }
+    return refuse("奖励不可领取");
+}
+
+Json claimAll(Call& call) {
+    Json rewards = Json::array();
+    for (const Claim& claim : openClaims(call, call["getType"] == 2 ? "servers" : "persons")) {
+        for (const Json& award : settle(call, claim)) rewards.push(award);
+    }
+    return ok({{"rewards", rewards}});
+}
+
+// ---- Notices and ranks
+
+/// The higher its id, the newer a notice is.
+Json notice(const World& world, int id) {
+    const Json &rivals = design()["rivals"], &prizes = design()["chests"].nth(topGrade);
+    return {{"id", id},
+            {"name", rivals[id % rivals.size()]["name"]},
+            {"award", Json::array({prizes[id % prizes.size()]})},
+            {"awardLv", id % topGrade + 1},
+            {"time", world.now() - (noticesInAll - id + 1) * 1234}};
+}
+
+Json noticePage(Call& call) {
+    const int after = std::clamp(call["Id"].integer(), 0, noticesInAll + 1);
+    Json notices = Json::array();
+    for (int id = after > 0 ? after - 1 : noticesInAll; id > 0 && notices.size() < noticesInPage; --id) {
+        const Json next = notice(call.world, id);
+        if (call["Type"] != rareNoticeType || next["awardLv"] == topGrade) notices.push(next);
+    }
+    return ok({{"notices", notices.empty() ? Json(0) : notices}, {"rare", notice(call.world, noticesInAll - 1)}});
+}
+
+Json ranking(Call& call) {
+    const Count point = game(call)["point"].count();
+    Json::Array rows = design()["rivals"].items();
+    const auto place = std::ranges::find_if(rows, [point](const Json& row) { return row["score"].count() < point; });
+    const Count myRank = point > 0 ? place - rows.begin() + 1 : 0;
+    if (myRank > 0) rows.insert(place, Json({{"name", call.player()["role"]["name"]}, {"score", point}, {"vip", 0}}));
+    // The activity never ends here, so nobody is ever entitled to a rank award.
+    return {{"myRank", myRank}, {"myPoint", point}, {"isGet", -1}, {"rank", rows}, {"rewards", design()["rankAwards"]}};
+}
+
+// ---- Playing
+
+Json enter(Call& call) {
+    Json& state = game(call);
+    const bool isFirst = !state.has("day");
+    const Count today = call.world.now() / secondsPerDay;
+    const bool isNewDay = state["day"] != today;
+    state.set("day", today);
+    if (isNewDay) raise(state, "dice");
+
+    Json won = Json::array();
+    for (const Json& record : state["records"]) won.push(record["awards"][0]);
+    return ok(window(call.world)
+                  .merge({
+                      {"beginClock", 0},
+                      {"endClock", 24},
+                      {"isOpen", 1},
+                      {"isFirst", isFirst ? 1 : 0},
+                      {"isGet", isNewDay ? 1 : 0},
+                      {"diceCount", state["dice"]},
+                      {"currentLoc", {state["level"], state["step"]}},
+                      {"awards", design()["boards"].list([](const Json& board) { return board["cells"]; })},
+                      {"getAwards", won},
+                      {"lastAward", state["chest"].items()},
+                      {"point", state["point"]},
+                      {"nextLv", nextLv(call)},
+                      {"notice", notice(call.world, noticesInAll)},
+                      {"isCanGet", isCanGet(call)},
+                      {"advertisingGift", advertisingGift(call, activityId, Json::array({{1, diceId, 0, 1}}))},
+                  }));
+}
+
+int stepAfter(Call& call, Count step, int distance) {
+    return (step + distance - 1) % boardOf(call)["cells"].size() + 1;
+}
+
+int nextFace(Call& call) {
+    Json::Array& loaded = game(call).edit("loadedDice").editItems();
+    if (loaded.empty()) return rng::between(1, 6);
+    const int face = loaded.front().integer();
+    loaded.erase(loaded.begin());
+    return face;
+}
+
+/// A chest is only offered here, and the double ring gives nothing of its own.
+Json landOn(Call& call, int step, int dice) {
+    const Json& cell = boardOf(call)["cells"].nth(step);
+    Json entry = {{"dice", dice}, {"location", {game(call)["level"], step}}, {"awardLv", 0}, {"point", 0}};
+    if (cell.isArray()) {
+        entry.merge({{"award", Json::array({cell})}, {"point", dice * pointsPerPip}});
+        win(call, entry["award"], dice * pointsPerPip);
+        if (isPoints(cell)) advance(call, pointCellsReached);
+    } else if (cell == doubleRing) {
+        entry.merge({{"award", Json::array()}, {"awardLv", topGrade}});
+        advance(call, ringsReached);
+    } else {
+        entry.merge({{"award", design()["chests"].nth(cell.count())}, {"awardLv", cell}});
+        game(call).set("chest", entry["award"]);
+        advance(call, chestsReached);
+    }
+    return entry.set("nextLv", nextLv(call));
+}
+
+/// Two hops, each to a cell with a plain award.
+void addBonusHops(Call& call, int step, Json& entries) {
+    for (int hop = 0; hop < 2; ++hop) {
+        int distance = rng::between(1, 5);
+        while (!boardOf(call)["cells"].nth(stepAfter(call, step, distance)).isArray()) ++distance;
+        step = stepAfter(call, step, distance);
+        entries.push(landOn(call, step, distance));
+    }
+}
+
+Json throwDice(Call& call) {
+    if (game(call)["dice"].count() < 1) return refuse("骰子数不足");
+    const int face = nextFace(call), step = stepAfter(call, game(call)["step"].count(), face);
+    raise(game(call).set("step", step), "dice", -1);
+    advance(call, throwsMade);
+    advance(call, face - 1);
+
+    Json entries = Json::array({landOn(call, step, face)});
+    const bool isLuck = boardOf(call)["cells"].nth(step) == doubleRing;
+    if (isLuck) addBonusHops(call, step, entries);
+    return ok({{"isLuck", isLuck ? 1 : 0},
+               {"nextLv", nextLv(call)},
+               {"notice", 0},
+               {"award", entries},
+               {"isCanGet", isCanGet(call)}});
+}
+
+Json openChest(Call& call) {
+    Json::Array awards = game(call)["chest"].items();
+    if (awards.empty() || call["Index"].size() != chestPicks) return refuse("没有可开启的宝箱");
+    game(call).erase("chest");
+    rng::shuffle(awards);
+    awards.resize(chestPicks);
+    win(call, awards, pointsPerChest);
+    return ok({{"point", pointsPerChest}, {"awards", awards}});
+}
+
+Json describeChest(Call& call) {
+    const Json& place = call["Position"];
+    const Json& candidates =
+        design()["chests"].nth(design()["boards"].nth(place[0].count())["cells"].nth(place[1].count()).count());
+    return candidates.exists() ? ok(candidates) : refuse("此处没有宝箱");
+}
+
+Json levelUp(Call& call) {
+    if (nextLv(call) != 0) return refuse("积分不足");
+    raise(game(call).set("step", 0), "level");
+    advance(call, levelReached);
+    return ok({{"nextLv", nextLv(call)}});
+}
+
+const Feature chess([] {
+    extend("Old.Enter", [](Call& call, Json& body) {
+        const Json& state = game(call);
+        body.set("chess", window(call.world)
+                              .merge({{"theme", "Default"},
+                                      {"point", state["point"]},
+                                      {"dice", state["dice"]},
+                                      {"isShowUpgrade", true}}));
+    });
+    extend("Advertising.Award", [](Call& call, Json&) {
+        if (call["activityId"] == activityId) raise(game(call), "dice");
+    });
+
+    on("Checkerboard.Enter", enter);
+    on("Checkerboard.ThrowDice", throwDice);
+    on("Checkerboard.ReceiveTreasureChestRewards", openChest);
+    on("Checkerboard.CheckTreasureChest", describeChest);
+    on("Checkerboard.LevelUp", levelUp);
+    on("Checkerboard.GetAllNotices", noticePage);
+    on("Checkerboard.GetPersonalRecords", [](Call& call) { return ok(game(call)["records"]); });
+    on("Checkerboard.PersonalRank", [](Call& call) { return ok(ranking(call)); });
+    on("Checkerboard.ReceiveRankRewards", [](Call&) { return refuse("尚未开始领奖"); });
+    on("Checkerboard.GetLevelReward", claimLevel);
+    on("Checkerboard.OneKeyAchievementReward", claimAll);
+    on("Checkerboard.FindAchievementReward", [](Call& call) {
+        return ok({{"persons", achievementsOf(call, "persons")},
+                   {"servers", achievementsOf(call, "servers")},
+                   {"personReward", ranking(call)}});
+    });
+});
+
+}
+}

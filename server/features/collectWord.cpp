@@ -1,0 +1,150 @@
+// Word collecting. It opens a few seconds after the first visit, so that the curtain is seen to rise.
+#include <algorithm>
+
+#include "engine/core/rng.hpp"
+#include "engine/core/search.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerDay = 24 * 60 * 60;
+/// The seconds of each phase: before the start, running, claiming.
+constexpr Count phaseLengths[] = {5, 6 * secondsPerDay, secondsPerDay};
+constexpr int notStarted = 0, running = 1;
+constexpr int made = 1, soldOut = 2, computing = 3;
+constexpr Count unlimited = -1;
+
+constexpr int eggId = 1022;
+constexpr Count eggPrice = 50, mostEggsAtOnce = 100;
+
+constexpr struct Word {
+    int id;
+    int percent;
+} words[] = {{1017, 30}, {1018, 30}, {1019, 20}, {1020, 15}, {1021, 5}};
+
+struct Formula {
+    std::string id;
+    Json prize;
+    Json needs;
+    Count stock = unlimited;
+    Count allowance = unlimited;
+};
+
+std::vector<Formula> formulas() {
+    return {{"peace", gold(200), {item(1017, 1), item(1018, 1)}, 10, 3},
+            {"people", item(2, 1), {item(1019, 1), item(1020, 1)}},
+            {"realm", item(31, 2), {item(1017, 1), item(1018, 1), item(1019, 1), item(1020, 1)}, unlimited, 5},
+            {"fortune", gold(2000), Json::array({item(1021, 3)}), 3, 1}};
+}
+
+struct Moment {
+    int phase = notStarted;
+    Count secondsLeft = 0;
+};
+
+/// After the claiming period the activity begins anew.
+Moment currentMoment(Call& call) {
+    Count elapsed = std::max<Count>(0, call.world.now() - call.shared("wordsAnnouncedAt", call.world.now()).count());
+    int phase = notStarted;
+    while (elapsed >= phaseLengths[phase]) {
+        elapsed -= phaseLengths[phase];
+        phase = (phase + 1) % std::ssize(phaseLengths);
+    }
+    return {phase, phaseLengths[phase] - elapsed};
+}
+
+Json ownedItem(Call& call, int id) { return item(id, owned(call, item(id, 0))); }
+Json times(const Json& award, Count count) { return {award[0], award[1], award[2], award[3].count() * count}; }
+
+Json& soldToAll(Call& call, const Formula& formula) { return call.shared("wordPrizesSold").edit(formula.id); }
+Json& soldToPlayer(Call& call, const Formula& formula) { return call.state("wordPrizesTaken").edit(formula.id); }
+Count remaining(Count limit, const Json& sold) { return limit == unlimited ? unlimited : limit - sold.count(); }
+bool allows(Count left, Count count) { return left == unlimited || count <= left; }
+
+Json limitsOf(Call& call, const Formula& formula) {
+    const Count stock = remaining(formula.stock, soldToAll(call, formula));
+    return {{"areaLimit", {{"cur", stock}, {"max", formula.stock}}},
+            {"curAreaLimitNum", stock},
+            {"personalLimit", remaining(formula.allowance, soldToPlayer(call, formula))}};
+}
+
+Json enter(Call& call) {
+    Json wordList, formulaList;
+    for (const auto& [id, percent] : words)
+        wordList.push({{"item", ownedItem(call, id)}, {"probility", std::to_string(percent)}});
+    for (const Formula& formula : formulas()) {
+        formulaList.push(limitsOf(call, formula)
+                             .merge({{"id", formula.id}, {"aimsItem", formula.prize}, {"needItems", formula.needs}}));
+    }
+    const Moment moment = currentMoment(call);
+    return ok({{"activityState", moment.phase},
+               {"overTime", moment.secondsLeft},
+               {"egg", ownedItem(call, eggId)},
+               {"eggPrice", eggPrice},
+               {"myWordList", wordList},
+               {"formula", formulaList}});
+}
+
+Json buy(Call& call) {
+    const Count count = call["buyNum"].count();
+    if (currentMoment(call).phase != running) return refuse("活动未开始");
+    if (count < 1 || count > mostEggsAtOnce) return refuse("购买数量有误");
+    const Json cost = gold(count * eggPrice);
+    if (!pay(call, cost)) return refuse("元宝不足");
+    return ok({{"egg", grant(call, Json::array({item(eggId, count)}))[0]}, {"costItem", cost}});
+}
+
+int drawWord() {
+    int lot = rng::between(1, 100);
+    return std::ranges::find_if(words, [&](const Word& word) { return (lot -= word.percent) <= 0; })->id;
+}
+
+Json use(Call& call) {
+    const Count count = call["num"].count();
+    if (currentMoment(call).phase != running) return refuse("活动未开始");
+    if (count < 1 || !pay(call, item(eggId, count))) return refuse("金蛋不足");
+    std::map<int, Count> drawn;
+    for (Count egg = 0; egg < count; ++egg) ++drawn[drawWord()];
+    Json getItems;
+    for (const auto& [id, num] : drawn) getItems.push(item(id, num));
+    return ok({{"getItems", grant(call, getItems)}});
+}
+
+/// A prize from the shared stock is queued for: only the repeated request gets it.
+bool mustQueue(Call& call, const Formula& formula) {
+    Json& isQueued = call.state("wordPrizeQueue").edit(formula.id);
+    isQueued = formula.stock != unlimited && !isQueued.boolean();
+    return isQueued.boolean();
+}
+
+Json synthesize(Call& call) {
+    const std::vector<Formula> all = formulas();
+    const Formula* formula = findBy(all, &Formula::id, call["id"].string());
+    const Count count = call["count"].integer();
+    if (!formula || count < 1 || currentMoment(call).phase == notStarted) return refuse("无法兑换");
+
+    Json limits = limitsOf(call, *formula);
+    const Json costs = formula->needs.list([count](const Json& need) { return times(need, count); });
+    const auto isShort = [&](const Json& cost) { return owned(call, cost) < cost[3].count(); };
+    if (!allows(limits["personalLimit"].count(), count)) return refuse("已达限购次数");
+    if (std::ranges::any_of(costs, isShort)) return refuse("道具不足");
+    if (!allows(limits["curAreaLimitNum"].count(), count)) return ok(limits.set("state", soldOut));
+    if (mustQueue(call, *formula)) return ok(limits.set("state", computing));
+
+    for (const Json& cost : costs) pay(call, cost);
+    soldToAll(call, *formula) = soldToAll(call, *formula).count() + count;
+    soldToPlayer(call, *formula) = soldToPlayer(call, *formula).count() + count;
+    const Json prize = grant(call, Json::array({times(formula->prize, count)}));
+    return ok(limitsOf(call, *formula).merge({{"state", made}, {"aimsItem", prize}, {"costItem", costs}}));
+}
+
+const Feature collectWord([] {
+    on("SyntheticActivity.Enter", enter);
+    on("SyntheticActivity.Buy", buy);
+    on("SyntheticActivity.Use", use);
+    on("SyntheticActivity.Synthesize", synthesize);
+});
+
+}
+}

@@ -1,0 +1,149 @@
+#include "scenes/chess/model.hpp"
+
+#include "engine/core/search.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "store/activities.hpp"
+
+namespace chess {
+namespace {
+
+/// A chest pays only when it is opened.
+void payLanding(const Prize& landed) {
+    if (!isChestChoice(landed.awards)) goodsAwardMod::Award(landed.withPoints());
+}
+
+/// A lucky throw pays its bonus hops instead of its own landing.
+void payThrow(const ThrowResult& thrown) {
+    for (std::size_t index = thrown.isLuck ? 1 : 0; index < thrown.result.size(); ++index)
+        payLanding({thrown.result[index].award, thrown.result[index].point});
+}
+
+void payAndReport(const Awards& awards, const Fn<void(const Awards&)>& onSuccess) {
+    goodsAwardMod::Award(awards);
+    func::tryCall(onSuccess, awards);
+}
+
+}
+
+void Model::request_6500(Fn<void()> onSuccess) {
+    requestPage(roleCommand("Checkerboard.Enter"), [this, onSuccess](const Json& body) {
+        *chess = readVisit(body);
+        chess->mapCfg = getChessCfg();
+        chess->isShowUpgrade = gConfigure::chess().isShowUpgrade;
+        gConfigure::chess().point = chess->point;
+        if (chess->isOpen >= Opening::running && !chess->lastAward.empty()) payLanding({chess->lastAward});
+        func::tryCall(onSuccess);
+    });
+}
+
+void Model::request_6501(Outcome<ThrowResult> outcome) {
+    request(roleCommand("Checkerboard.ThrowDice"), outcome.onFail, [this, outcome](const Json& body) {
+        if (body.has("isCanGet")) chess->isCanGet = readClaimable(body["isCanGet"]);
+        const ThrowResult thrown = readThrow(body);
+        if (thrown.result.empty()) return func::tryCall(outcome.onFail);
+        payThrow(thrown);
+        func::tryCall(outcome.onSuccess, thrown);
+    });
+}
+
+void Model::request_6502(NoticeType type, const Json& id, Fn<void(const NoticePage&)> onSuccess) {
+    requestPage(roleCommand("Checkerboard.GetAllNotices", {{"Id", id}, {"Type", type}}),
+                [onSuccess](const Json& body) { func::tryCall(onSuccess, readNoticePage(body)); });
+}
+
+void Model::request_6503(Fn<void(const std::vector<PersonalRecord>&)> onSuccess) {
+    request(roleCommand("Checkerboard.GetPersonalRecords"), {},
+            [onSuccess](const Json& body) { func::tryCall(onSuccess, body.list(readPersonalRecord)); });
+}
+
+void Model::request_6504(Outcome<> outcome) {
+    request(roleCommand("Checkerboard.FindAchievementReward"), outcome.onFail, [this, outcome](const Json& body) {
+        chess->personList = body["persons"].list(readAchievement);
+        chess->serverList = body["servers"].list(readAchievement);
+        chess->rank = readRank(body["personReward"]);
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void Model::request_6505(int id, int position, Fn<void(const Awards&)> onSuccess) {
+    const Achievement::Level* level = findLevel(id, position);
+    if (!level) return;
+    const Json claim = roleCommand("Checkerboard.GetLevelReward", {{"Id", id}, {"Progress", level->progress}});
+    // The reply says nothing, so it counts even without a body.
+    const auto onClaimed = [this, keptAlive = shared_from_this(), id, position, awards = level->award,
+                            onSuccess](const Json&) {
+        if (Achievement::Level* claimed = findLevel(id, position)) claimed->isGet = true;
+        payAndReport(awards, onSuccess);
+    };
+    dataNetMod::callNewServer({.data = claim, .isSend = true, .isDebug = isDebug, .funcCallBack = onClaimed});
+}
+
+void Model::request_6506(Fn<void(Count nextLv)> onSuccess) {
+    request(roleCommand("Checkerboard.LevelUp"), {},
+            [onSuccess](const Json& body) { func::tryCall(onSuccess, body["nextLv"].count()); });
+}
+
+void Model::request_6507(const std::vector<int>& tIndex, Outcome<Prize> outcome) {
+    const auto onOpened = [outcome](const Json& body) {
+        const Prize prize{readAwards(body["awards"]), body["point"].count()};
+        goodsAwardMod::Award(prize.withPoints());
+        func::tryCall(outcome.onSuccess, prize);
+    };
+    dataNetMod::callNewServer({.data = roleCommand("Checkerboard.ReceiveTreasureChestRewards", {{"Index", tIndex}}),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onBody(onOpened),
+                               .errorCallBack = [outcome](const Json&) { func::tryCall(outcome.onFail); },
+                               .netErrorCallBack = outcome.onFail});
+}
+
+void Model::request_6508(Outcome<> outcome) {
+    request(roleCommand("Checkerboard.PersonalRank"), outcome.onFail, [this, outcome](const Json& body) {
+        chess->rank = readRank(body);
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void Model::request_6509(Place place, Fn<void(const Awards&)> onSuccess) {
+    request(roleCommand("Checkerboard.CheckTreasureChest", {{"Position", {place.level, place.step}}}), {},
+            [onSuccess](const Json& body) { func::tryCall(onSuccess, readAwards(body)); });
+}
+
+void Model::request_6510(Fn<void(const Awards&)> onSuccess) {
+    request(roleCommand("Checkerboard.ReceiveRankRewards"), {},
+            [onSuccess](const Json& body) { payAndReport(readAwards(body), onSuccess); });
+}
+
+void Model::oneKeyGetAward(AchieveType getType, Fn<void(const Awards&)> onSuccess) {
+    request(roleCommand("Checkerboard.OneKeyAchievementReward", {{"getType", getType}}), {},
+            [onSuccess](const Json& body) { payAndReport(readAwards(body["rewards"]), onSuccess); });
+}
+
+chessCfg::Theme Model::getChessCfg() {
+    const chessCfg::Themes& themes = chessCfg::tMapCfg();
+    return valueOr(themes, gConfigure::chess().theme, valueOr(themes, "Default"));
+}
+
+const Achievements& Model::achievements(AchieveType type) const {
+    return type == AchieveType::serverWide ? chess->serverList : chess->personList;
+}
+
+Achievement* Model::getAchieveItemData(int id) const {
+    Achievement* personal = findBy(chess->personList, &Achievement::id, id);
+    return personal ? personal : findBy(chess->serverList, &Achievement::id, id);
+}
+
+Achievement::Level* Model::findLevel(int id, int position) const {
+    Achievement* achievement = getAchieveItemData(id);
+    return achievement ? nth(achievement->levels, position) : nullptr;
+}
+
+void Model::requestPage(Json data, BodyHandler onReply) {
+    dataNetMod::callNewServer({.data = std::move(data),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .nLoadingType = 1,
+                               .funcCallBack = onBody(std::move(onReply))});
+}
+
+}

@@ -1,0 +1,54 @@
+// The board game's requests and the state of the visit, shared by the board and its three overlays.
+#pragma once
+
+#include "scenes/chess/records.hpp"
+#include "scenes/frame/activityModel.hpp"
+
+namespace chess {
+
+/// What a reply grants is in the store before its callback runs; the views only present it.
+class Model : public ActivityModel {
+public:
+    /// Enter.
+    void request_6500(Fn<void()> onSuccess);
+    /// Throws the die.
+    void request_6501(Outcome<ThrowResult> outcome);
+    /// The notices after `id`, or the newest for 0.
+    void request_6502(NoticeType type, const Json& id, Fn<void(const NoticePage&)> onSuccess);
+    /// The award history.
+    void request_6503(Fn<void(const std::vector<PersonalRecord>&)> onSuccess);
+    /// The achievements and the rank award.
+    void request_6504(Outcome<> outcome);
+    /// Claims the level at that position of an achievement.
+    void request_6505(int id, int position, Fn<void(const Awards&)> onSuccess);
+    /// Moves up to the next board.
+    void request_6506(Fn<void(Count nextLv)> onSuccess);
+    /// Opens the chosen chests. `onFail` runs at once, without waiting for the error pop-up.
+    void request_6507(const std::vector<int>& tIndex, Outcome<Prize> outcome);
+    /// The ranking.
+    void request_6508(Outcome<> outcome);
+    /// What the chest on a cell can give.
+    void request_6509(Place place, Fn<void(const Awards&)> onSuccess);
+    /// Claims the rank award.
+    void request_6510(Fn<void(const Awards&)> onSuccess);
+    void oneKeyGetAward(AchieveType getType, Fn<void(const Awards&)> onSuccess);
+
+    /// The theme that the store names, or else the default one.
+    static chessCfg::Theme getChessCfg();
+    const Rank& getRankData() const { return chess->rank; }
+    const Achievements& achievements(AchieveType type) const;
+    Achievement* getAchieveItemData(int id) const;
+    bool isPersonAchieveReward() const { return isAnyClaimable(chess->personList); }
+    bool isServerAchieveReward() const { return isAnyClaimable(chess->serverList); }
+    /// Brings `isCanGet` in line with the achievement lists.
+    void checkIsAchieveReward() { chess->isCanGet = {isPersonAchieveReward(), isServerAchieveReward()}; }
+
+    const std::shared_ptr<Visit> chess = std::make_shared<Visit>();
+
+private:
+    Achievement::Level* findLevel(int id, int position) const;
+    /// For what fills a whole page: it waits under the other kind of loading view.
+    void requestPage(Json data, BodyHandler onReply);
+};
+
+}

@@ -1,0 +1,129 @@
+#include "scenes/chess/records.hpp"
+
+#include <algorithm>
+
+#include "lib/timelib/timelib.hpp"
+
+namespace chess {
+namespace {
+
+ServerStamp readTime(const Json& unixSeconds) { return timelib::UTCToServer(UnixStamp(unixSeconds.count())); }
+
+Place readPlace(const Json& pair) { return {std::clamp(pair[0].integer(1), 1, topLevel), pair[1].integer()}; }
+
+std::map<Place, CellContent> readCells(const Json& levels) {
+    std::map<Place, CellContent> cells;
+    for (const auto& [level, steps] : levels.byId()) {
+        for (const auto& [step, content] : steps.byId()) {
+            CellContent& cell = cells[{level, step}];
+            if (content.isArray())
+                cell.award = readAward(content);
+            else
+                cell.special = content.as(Special::none);
+        }
+    }
+    return cells;
+}
+
+Notice readNotice(const Json& row) {
+    return {.id = row["id"],
+            .name = row["name"].string(),
+            .award = readAwards(row["award"]),
+            .awardLv = row["awardLv"].integer(),
+            .time = readTime(row["time"])};
+}
+
+/// The server sends 0 for none.
+std::optional<Notice> readOptionalNotice(const Json& row) {
+    return row.isObject() ? std::optional(readNotice(row)) : std::nullopt;
+}
+
+ThrowEntry readEntry(const Json& row) {
+    return {.dice = row["dice"].integer(1),
+            .location = readPlace(row["location"]),
+            .award = readAwards(row["award"]),
+            .awardLv = row["awardLv"].integer(),
+            .point = row["point"].count(),
+            .nextLv = row["nextLv"].count()};
+}
+
+Achievement::Level readLevel(const Json& row) {
+    return {.needLv = row["needLv"].integer(),
+            .award = readAwards(row["rewards"]),
+            .isGet = row["isGet"].integer() != 0,
+            .progress = row["progress"].count()};
+}
+
+Rank::Tier readRankTier(const Json& row) {
+    return {row["firstRank"].integer(), row["lastRank"].integer(), readAwards(row["award"])};
+}
+
+Rank::Row readRankRow(const Json& row) {
+    return {.name = row["name"].string(),
+            .point = row["score"].count(),
+            .vip = row["vip"].integer(),
+            .isDisplayVip = row["isDisplayVip"].boolean(true)};
+}
+
+}
+
+bool Achievement::isCanGet() const {
+    return std::ranges::any_of(
+        levels, [this](const Level& level) { return !level.isGet && level.progress <= currentProgress; });
+}
+
+bool isAnyClaimable(const Achievements& list) { return std::ranges::any_of(list, &Achievement::isCanGet); }
+
+Visit readVisit(const Json& body) {
+    return {.beginTime = readTime(body["beginTime"]),
+            .endTime = readTime(body["endTime"]),
+            .beginClock = body["beginClock"].integer(),
+            .endClock = body["endClock"].integer(),
+            .isOpen = body["isOpen"].as(Opening::notStarted),
+            .diceCount = body["diceCount"].count(),
+            .currentLoc = readPlace(body["currentLoc"]),
+            .awards = readCells(body["awards"]),
+            .getAwards = readAwards(body["getAwards"]),
+            .lastAward = readAwards(body["lastAward"]),
+            .point = body["point"].count(),
+            .nextLv = body["nextLv"].count(),
+            .isFirst = body["isFirst"].integer() == 1,
+            .isGet = body["isGet"].integer() == 1,
+            .advertisingGift = advertisingBenefits::readOffer(body["advertisingGift"]),
+            .notice = readOptionalNotice(body["notice"]),
+            .isCanGet = readClaimable(body["isCanGet"])};
+}
+
+Visit::Claimable readClaimable(const Json& pair) { return {pair[0].integer() == 1, pair[1].integer() == 1}; }
+
+ThrowResult readThrow(const Json& body) {
+    ThrowResult thrown{.isLuck = body["isLuck"].integer() != 0,
+                       .nextLv = body["nextLv"].count(),
+                       .notice = readOptionalNotice(body["notice"]),
+                       .result = body["award"].list(readEntry)};
+    if (!thrown.isLuck && thrown.result.size() > 1) thrown.result.resize(1);
+    return thrown;
+}
+
+NoticePage readNoticePage(const Json& body) {
+    return {body["notices"].list(readNotice), readOptionalNotice(body["rare"])};
+}
+
+PersonalRecord readPersonalRecord(const Json& row) {
+    return {row["point"].count(), readAwards(row["awards"]), readTime(row["time"])};
+}
+
+Achievement readAchievement(const Json& row) {
+    return {row["id"].integer(), row["currentProgress"].count(), row["levels"].list(readLevel)};
+}
+
+Rank readRank(const Json& block) {
+    const int myRank = block["myRank"].integer();
+    return {.myRank = myRank > 0 ? std::optional(myRank) : std::nullopt,
+            .isGet = block["isGet"].as(RankAward::notEntitled),
+            .rewards = block["rewards"].list(readRankTier),
+            .myPoint = block["myPoint"].count(),
+            .ranks = block["rank"].list(readRankRow)};
+}
+
+}

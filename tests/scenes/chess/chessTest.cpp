@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "modules/player/roleRtUtils.hpp"
+#include "store/activities.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto congratulation = "恭喜获得";
+constexpr auto piece = "progress_icon";
+constexpr auto throwDice = "Checkerboard.ThrowDice";
+constexpr Point die{375, 1034};
+constexpr Point emptySpot{375, 1180};
+constexpr Millis patience = 30'000;
+
+/// A returning player, whose Enter reply is changed in these fields.
+void enter(Client& game, const Json& changes = {}) {
+    game.server().editNext("Checkerboard.Enter", [changes](Json& reply) {
+        reply.edit("Body").merge({{"isFirst", 0}, {"isGet", 0}}).merge(changes);
+    });
+    game.open(Scene::SCENE_CHESS);
+}
+
+Json& serverState(Client& game) { return game.server().player().edit("chess"); }
+void loadDice(Client& game, const std::vector<int>& faces) { serverState(game).set("loadedDice", faces); }
+
+void dismissCongratulation(Client& game) {
+    game.expect(congratulation, patience);
+    game.wait(600);
+    game.tap(emptySpot);
+}
+
+void pickChests(Client& game) {
+    game.expect("kit/chest", patience);
+    game.wait(4000);
+    for (int pick = 0; pick < 3; ++pick) game.tapNth("kit/chest.png", 1);
+}
+
+/// Rows and columns of the page in sight, from 1.
+void expectPieceOn(Client& game, int row, int column) {
+    const Point cell{108.0 * column, 284.0 + 108 * (row - 1)};
+    EXPECT_LT(game.locate(piece).center().distanceTo(cell), 12) << "row " << row << ", column " << column;
+}
+
+}
+
+TEST(BoardGame, AFirstVisitGrantsTheDailyDieAndToursTheThreeBoards) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CHESS);
+    game.expect("活动期间每日进入活动获得骰子x1");
+    dismissCongratulation(game);
+    game.expect("棋局（三）");
+    game.tap(die);
+    game.expectGone("棋局等级越高");
+
+    EXPECT_TRUE(game.server().sent(throwDice).empty());
+    game.expect("数量: 41");
+    expectPieceOn(game, 4, 1);
+}
+
+TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    loadDice(game, {3});
+    game.tap(die);
+    game.expect("数量: 40");
+    dismissCongratulation(game);
+    game.wait(2000);
+    expectPieceOn(game, 3, 3);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
+    EXPECT_EQ(gConfigure::chess().point, 6);
+    game.expect("114");
+
+    game.tap("award_box2");
+    game.expect("投掷次数: 1");
+    game.tap("kit/close");
+    game.tap("rank1.png");
+    game.expect("承天大帝");
+    game.tap("kit/close");
+
+    game.tap("chess_award");
+    game.tap("累计投掷骰子次数");
+    game.expect("(1/1)");
+    EXPECT_FALSE(game.sees("(1/10)"));
+    game.tap("领取奖励");
+    dismissCongratulation(game);
+    game.expect("(1/10)");
+    game.tap("全服奖励");
+    game.tap("一键领取");
+    dismissCongratulation(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10 + 20 + 60);
+    game.tap("排名奖励");
+    game.expect("尚未开始领奖");
+    game.tap("kit/close");
+    game.expect(std::to_string(roleRtUtils::getGoldNum()));
+    EXPECT_FALSE(game.sees("red_dot"));
+}
+
+TEST(BoardGame, AChestPaysWhatItsReplyGivesAndAFailedChoiceFreesTheBoard) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tapNth("box1.png", 1);
+    game.expect("神秘小宝箱");
+    EXPECT_EQ(game.server().lastSent("Checkerboard.CheckTreasureChest")["Position"], Json({1, 5}));
+    game.tap("close");
+    game.tapNth("chess_game", 1);
+    game.expect("获得当前棋局中随机两种奖励");
+    game.tap("close");
+
+    loadDice(game, {5});
+    game.server().dropNext("Checkerboard.ReceiveTreasureChestRewards");
+    game.tap(die);
+    pickChests(game);
+    game.tap("确");
+    game.tap("kit/close");
+    EXPECT_FALSE(game.isIn(Scene::SCENE_CHESS));
+    EXPECT_EQ(gConfigure::chess().point, 0);
+
+    enter(game);
+    pickChests(game);
+    dismissCongratulation(game);
+    EXPECT_EQ(gConfigure::chess().point, 20);
+    game.wait(3000);
+    game.expect("100");
+}
+
+TEST(BoardGame, ALuckyThrowCostsOneDiePaysOnlyItsBonusHopsAndReturns) {
+    Client game = Client::inMainCity();
+    enter(game, {{"currentLoc", {1, 16}}});
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto entry = [](int step, int gold) {
+        return Json({{"dice", 2}, {"location", {1, step}}, {"award", {{1, 4, 0, gold}}}, {"point", gold}});
+    };
+    game.server().replyNext(throwDice, {{"isLuck", 1}, {"award", {entry(2, 50), entry(4, 7), entry(4, 3)}}});
+    game.tap(die);
+    game.expect("game_4", patience);
+    game.expect("已回原位置", patience);
+
+    expectPieceOn(game, 3, 2);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
+    game.expect("数量: 40");
+    game.expect("110");
+}
+
+TEST(BoardGame, AutomaticThrowingRunsUntilTheUpgradeBox) {
+    Client game = Client::inMainCity();
+    serverState(game).set("point", 105);
+    enter(game);
+    loadDice(game, {1, 2, 1});
+    game.tap("check_1");
+    game.tap(die);
+    game.expect("停  止");
+    game.expect("棋局升级", patience);
+    EXPECT_EQ(game.server().sent(throwDice).size(), 3u);
+    EXPECT_FALSE(game.sees("停  止"));
+
+    game.tap("暂不升级");
+    EXPECT_FALSE(gConfigure::chess().isShowUpgrade);
+    game.tap("upgrade.png");
+    game.tap("确  定");
+    game.wait(1000);
+    expectPieceOn(game, 2, 1);
+    EXPECT_FALSE(game.sees("upgrade.png"));
+}
+
+TEST(BoardGame, TheStopButtonEndsTheSequenceEvenOnALandingWithoutAwards) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().replyNext(throwDice, {{"nextLv", 9}, {"award", Json::array({{{"dice", 1}, {"location", {1, 1}}}})}});
+    game.tap("check_1");
+    game.tap(die);
+    game.tap("停  止");
+    dismissCongratulation(game);
+    game.tap("kit/close");
+    EXPECT_FALSE(game.isIn(Scene::SCENE_CHESS));
+    EXPECT_EQ(game.server().sent(throwDice).size(), 1u);
+}
+
+TEST(BoardGame, AThrowIsRefusedForLackOfDiceBeforeTheTimeWindow) {
+    const std::pair<Json, const char*> cases[] = {{{{"diceCount", 0}, {"endTime", 1}}, "骰子数不足"},
+                                                  {{{"endTime", 1}}, "活动已结束"},
+                                                  {{{"beginTime", 4'000'000'000}}, "活动未开始"}};
+    for (const auto& [changes, toast] : cases) {
+        Client game = Client::inMainCity();
+        enter(game, changes);
+        game.tap(die);
+        game.expect(toast);
+        EXPECT_TRUE(game.server().sent(throwDice).empty());
+    }
+}
+
+TEST(BoardGame, OnlyADragOfMoreThanFiftyTurnsThePage) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.drag({400, 900}, {350, 900});
+    game.wait(600);
+    expectPieceOn(game, 4, 1);
+    game.drag({400, 900}, {340, 900});
+    game.wait(600);
+    EXPECT_EQ(game.count("chess_arrow"), 2);
+}
+
+TEST(BoardGame, NoticesComeTenAtATime) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap("意气风发");
+    game.expect("点击查看更多");
+    for (int swipe = 0; swipe < 4; ++swipe) game.drag({375, 1250}, {375, 750});
+    game.wait(1500);
+    game.tap("加载更多");
+    EXPECT_EQ(game.server().lastSent("Checkerboard.GetAllNotices")["Id"], 15);
+    game.tap("点击查看更多");
+    game.expect("detail_line");
+    EXPECT_EQ(game.server().lastSent("Checkerboard.GetAllNotices")["Type"], 3);
+}
+
+TEST(BoardGame, AfterTheEndOnlyTheRankAwardIsLeft) {
+    Client game = Client::inMainCity();
+    enter(game, {{"isOpen", -1}});
+    game.expect("领奖倒计时: ");
+    EXPECT_FALSE(game.sees(piece));
+
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.server().replyNext("Checkerboard.FindAchievementReward", {{"personReward", {{"isGet", 0}, {"myRank", 2}}}});
+    game.server().replyNext("Checkerboard.ReceiveRankRewards", Json::array({{1, 4, 0, 1500}}));
+    game.tap("chess_award");
+    game.tap("排名奖励");
+    game.tap("领取奖励");
+    dismissCongratulation(game);
+    game.expect("stamp/geted");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 1500);
+}
