@@ -147,7 +147,7 @@ inline UnionAcmeWar& unionAcmeWar() { return section<UnionAcmeWar>(); }
 
 struct Family {
     struct Config {
-        Json renameCost, limitNum, limitDay, signConfig;
+        Json renameCost, limitNum, limitDay, taskTopicNum, signConfig;
         std::vector<std::string> qq;
         std::map<int, Json> lvConfig;
         DungeonCfg dungeon;

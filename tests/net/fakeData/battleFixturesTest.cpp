@@ -1,0 +1,126 @@
+// The rules of the coded fixtures of unions and cross-area battles.
+#include "engine/core/clocks.hpp"
+#include "engine/core/text.hpp"
+#include "fixtureTest.hpp"
+#include "modules/system/timeMod.hpp"
+#include "net/fakeData/ruinEvents.hpp"
+#include "store/minister.hpp"
+#include "store/union.hpp"
+#include "support/freshStore.hpp"
+
+using testing::Each;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int manyDraws = 50;
+
+class BattleFixtures : public FreshStore {
+protected:
+    BattleFixtures() { timeMod::updateTime(UnixStamp(serverNow)); }
+
+    static std::vector<int> valuesOf(std::string_view key, const Json& rows) {
+        return rows.list([key](const Json& row) { return row[key].integer(); });
+    }
+
+    static constexpr Count serverNow = 1'700'000'000;
+};
+
+}
+
+TEST_F(BattleFixtures, EnteringTheFamilyReplacesItsLevelTable) {
+    gConfigure::family().cfg.lvConfig[9] = Json::object();
+    bodyOf("Family.Enter");
+
+    EXPECT_EQ(gConfigure::family().cfg.lvConfig.size(), 2u);
+    EXPECT_EQ(gConfigure::family().cfg.lvConfig[2]["exp"].count(), 300'000'000'000);
+}
+
+TEST_F(BattleFixtures, OwnTransportsCountDownFromEnteringTheCamp) {
+    const Json own = bodyOf("Hunting.RefreshUnionCamp", {{"enterTime", serverNow - 20}})["deliveryData"];
+    EXPECT_THAT(valuesOf("leftSecond", own[39]["ministerList"]), ElementsAre(-5, 10, 25, 40));
+    EXPECT_FALSE(bodyOf("Hunting.RefreshUnionCamp", {{"id", 0}})["deliveryData"][0]["ministerList"][0].has("teamId"));
+}
+
+TEST_F(BattleFixtures, SeaBossNoticesGoOnFromTheLastId) {
+    for (const auto& [lastId, expected] :
+         std::vector<std::pair<Json, int>>{{"1234567", 1234567}, {"x", 0}, {Json(), 0}}) {
+        for (int draw = 0; draw < manyDraws; ++draw) {
+            int id = expected;
+            const Json body = bodyOf("SeaWarfareUnionBoss.Refresh", {{"lastNoticeId", lastId}});
+            for (const Json& notice : body["addNotice"]) EXPECT_EQ(notice["noticeId"], Json(++id));
+        }
+    }
+}
+
+TEST_F(BattleFixtures, OnlyAvailableMinistersFight) {
+    gConfigure::minister().clear();
+    EXPECT_EQ(bodyOf("Territory.DeclareWar")["myFightMinisterInfo"], Json::array());
+
+    gConfigure::minister()[7].isLock = false;
+    EXPECT_THAT(valuesOf("ministerId", bodyOf("DesertBoss.Enter")["ministerQueue"]), Each(7));
+
+    gConfigure::minister()[7].isBanish = true;
+    EXPECT_THAT(valuesOf("ministerId", bodyOf("DesertBoss.Enter")["ministerQueue"]), Each(1));
+    EXPECT_EQ(bodyOf("DesertBoss.Enter")["ministerList"], Json::array());
+    EXPECT_EQ(bodyOf("Territory.DeclareWar")["myFightMinisterInfo"][0]["ministerId"], Json(7));
+}
+
+TEST_F(BattleFixtures, TheDesertQueueEndsAfterSixtyBlows) {
+    for (const int fought : {0, 59, 60, 250}) {
+        const Json body = bodyOf("DesertBoss.Enter", {{"clientFoughtQueueId", fought}});
+        EXPECT_EQ(body["ministerQueue"][39]["queueId"], Json(fought + 40));
+        EXPECT_EQ(body["isBossFightEnd"], Json(fought >= 60));
+        EXPECT_EQ(body["ministerQueue"][0]["isExit"], Json(fought < 60));
+        EXPECT_FALSE(body.has("ministerList"));
+    }
+}
+
+TEST_F(BattleFixtures, TournamentColumnsMarchAndFightFrameByFrame) {
+    const std::vector<std::pair<Json, std::string>> lastColumns = {
+        {2, "attack15@4 attack25@5 defence15@0 "},
+        {6, "attack15@1! attack25@2 attack35@3 attack45@4 attack55@5 defence15@0! "},
+        {11, "defence15@0 attack45@1 attack55@2 "},
+        {14, "defence15@0! attack55@1! "},
+        {99, "defence15@0 "},
+        {0, ""},
+        {1.5, ""},
+    };
+    for (const auto& [postCount, expected] : lastColumns) {
+        const Json body = bodyOf("UnionAcmeWar.EnterWar", {{"fightType", 1}, {"postCount", postCount}});
+        std::string column;
+        for (const Json& person : body["mapData"]) {
+            if (person["pos"]["x"] != 4) continue;
+            column += text::cat(person["ministerFlag"].string(), "@", person["pos"]["y"].integer(),
+                                person["isFight"].boolean() ? "! " : " ");
+        }
+        EXPECT_EQ(column, expected) << postCount;
+    }
+    EXPECT_EQ(bodyOf("UnionAcmeWar.EnterWar", {{"fightType", 2}, {"postCount", 9}})["mapData"].size(), 30u);
+    EXPECT_FALSE(bodyOf("UnionAcmeWar.EnterWar", {{"fightType", 3}, {"postCount", 1}}).has("mapData"));
+}
+
+TEST_F(BattleFixtures, TheWeeklyWarKeepsDeviceTimeAndTellsEmptyFromAbsent) {
+    EXPECT_EQ(bodyOf("WeekUnionWar.Enter")["activityData"]["stageEndStamp"], Json(clocks::now() + 1200));
+
+    const Json cells = bodyOf("WeekUnionWar.EnterTerritory")["territoryContentMap"];
+    EXPECT_EQ(cells.nth(5)["defendInfo"], Json::object());
+    EXPECT_FALSE(cells.nth(35)["attackInfo"].has("ministerId"));
+    EXPECT_FALSE(cells.nth(50).has("attackInfo"));
+}
+
+TEST_F(BattleFixtures, RuinCellsTakeTheirEventsFromFlooredRemainders) {
+    using namespace fakeData::ruin;
+    EXPECT_EQ(kindAt(-3, 2), EventKind::SPECIAL_BATTLE);
+    EXPECT_EQ(bodyOf("Ruin.Start")["mapData"].size(), 59u);
+    EXPECT_EQ(bodyOf("Ruin.Admission")["mapData"].size(), 425u);
+    EXPECT_EQ(bodyOf("Ruin.Revive")["kunlunSkillCdRoundList"], Json({0, 0, 40, 0}));
+    EXPECT_LT(eventRecord(EventKind::RAMDOM, RandomKind::TRAP)["moveData"]["bloodData"]["bloodChangePercent"].number(),
+              0);
+
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        EXPECT_EQ(eventRecord(EventKind::RAMDOM)["moveData"].size(), 1u);
+        const Json step = bodyOf("Ruin.Walking", {{"moveToCeilPos", "{"}});
+        EXPECT_NE(step["isShield"].boolean(), step.has("eventData"));
+    }
+}
