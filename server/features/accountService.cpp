@@ -1,37 +1,109 @@
-// The account service. It sends no messages, so the one code that it accepts is named in its reply.
-#include "server/feature.hpp"
+// The account service, and the game's gifts for using it. It sends no messages, so the one code that it accepts is
+// named in its reply. What it knows of an account is the block "account" of that account's player.
+#include "server/purse.hpp"
 
 namespace server {
 namespace {
 
 constexpr std::string_view theCode = "123456";
+/// Every request in this name is refused.
+constexpr std::string_view frozenName = "frozen";
 
-Json accepted(World&, const Json&) { return {{"result", 0}}; }
+constexpr int notDone = 0, claimable = 1, claimed = 2;
+constexpr int bindingGift = 1, realNameGift = 2, combinedGift = 3;
+constexpr int beautyKind = 3, zhenJiId = 60, intimacy = 1;
+
+Json accepted() { return {{"result", 0}}; }
 Json rejected(std::string_view message) { return {{"result", 1}, {"message", message}}; }
 
-Json sendCode(World&, const Json&) { return {{"result", 0}, {"message", "验证码为" + std::string(theCode)}}; }
+Json sendCode(Json&, const Json&) { return accepted().set("message", "验证码为" + std::string(theCode)); }
 
-Json checkCode(World& world, const Json& fields) {
-    return fields["code"].string() == theCode ? accepted(world, fields) : rejected("验证码错误");
+Json bind(Json& account, const Json& fields) {
+    if (fields["code"].string() != theCode) return rejected("验证码错误");
+    account.set("isBound", true).set("isMailBound", fields.has("mail"));
+    return accepted();
 }
 
-Json registerIdentity(World&, const Json& fields) {
+Json registerIdentity(Json& account, const Json& fields) {
     if (fields["realName"].string().empty() || fields["IDCard"].string().empty()) return rejected("实名信息不完整");
-    return {{"result", 0}, {"checkState", 1}};
+    account.set("identity", Json::array({fields["realName"], fields["IDCard"]}));
+    return accepted().set("checkState", 1);
+}
+
+/// An account that has registered no name is taken at its word.
+Json checkIdentity(Json& account, const Json& fields) {
+    if (fields["fullName"].string().empty() || fields["idcard"].string().empty()) return rejected("实名信息不完整");
+    if (account.has("identity") && account["identity"] != Json::array({fields["fullName"], fields["idcard"]}))
+        return rejected("实名信息不符");
+    account.set("checkedIdCard", fields["idcard"]);
+    return accepted();
+}
+
+/// Without a receiver the proof is the identity number that was just checked.
+Json logOff(Json& account, const Json& fields) {
+    const Json proof = fields["recv"].string().empty() ? account["checkedIdCard"] : Json(theCode);
+    if (!proof.exists() || fields["code"] != proof) return rejected("验证码错误");
+    account.set("isLeaving", true);
+    return accepted();
+}
+
+Json recover(Json& account, const Json&) {
+    if (!account.has("isLeaving")) return rejected("账号不在注销保护期内");
+    account.erase("isLeaving");
+    return accepted();
+}
+
+void onAccount(const std::string& operation, Json (*handle)(Json& account, const Json& fields)) {
+    onEnciphered("/account/" + operation, [handle](World& world, const Json& fields) {
+        if (fields["account"].string(fields["name"].string()) == frozenName) return rejected("账号已冻结，请联系客服");
+        return handle(world.players[fields["accountUid"].string()].edit("account"), fields);
+    });
+}
+
+std::map<int, Json> gifts() {
+    return {{bindingGift, {gold(100), item(1, 5), item(2, 5), item(3, 5), item(20, 2)}},
+            {realNameGift, {gold(200), item(4, 5), item(5, 5)}},
+            {combinedGift, Json::array({{beautyKind, zhenJiId, intimacy, 1}})}};
+}
+
+int stateOf(Call& call, int gift) {
+    if (call.state("claimedAccountGifts").nth(gift).exists()) return claimed;
+    const Json& account = call.state("account");
+    const bool isBound = account.has("isBound"), isNamed = account.has("identity");
+    if (gift == bindingGift) return isBound ? claimable : notDone;
+    if (gift == realNameGift) return isNamed ? claimable : notDone;
+    // Overseas a mailbox is all that is asked.
+    return isBound && (isNamed || account["isMailBound"].boolean()) ? claimable : notDone;
+}
+
+Json claimGift(Call& call) {
+    const int gift = call["type"].integer();
+    if (!gifts().contains(gift) || stateOf(call, gift) != claimable) return refuse("奖励不可领取");
+    call.state("claimedAccountGifts").set(std::to_string(gift), true);
+    return ok({{"Reward", grant(call, gifts()[gift])}});
 }
 
 const Feature accountService([] {
-    for (const char* path : {"/account/identity", "/account/identityAgain", "/account/uidIdentity"}) {
-        onEnciphered(path, registerIdentity);
-    }
-    onEnciphered("/account/sms", sendCode);
-    onEnciphered("/account/mail", sendCode);
-    onEnciphered("/account/bind", checkCode);
-    onEnciphered("/account/logoffIdentity", accepted);
-    onEnciphered("/account/logoff", checkCode);
-    onEnciphered("/account/recover", accepted);
+    for (const char* operation : {"identity", "identityAgain", "uidIdentity"}) onAccount(operation, registerIdentity);
+    onAccount("sms", sendCode);
+    onAccount("mail", sendCode);
+    onAccount("bind", bind);
+    onAccount("logoffIdentity", checkIdentity);
+    onAccount("logoff", logOff);
+    onAccount("recover", recover);
     onClientSettings(
         [](const World& world, Json& settings) { settings.set("accountUrls", Json::array({world.url("/account/")})); });
+
+    on("Account.RewardInfo", [](Call&) {
+        return ok({{"BindRewardStr", gifts()[bindingGift]}, {"RewardStr", gifts()[realNameGift]}});
+    });
+    on("Account.GetReward", claimGift);
+    on("AntiAddiction.Verify", [](Call&) { return ok({{"tipType", 0}}); });
+    extend("Old.Enter", [](Call& call, Json& body) {
+        body.set("AccountState", {{"BindAward", stateOf(call, bindingGift)},
+                                  {"RealNameAward", stateOf(call, realNameGift)},
+                                  {"Extra", stateOf(call, combinedGift)}});
+    });
 });
 
 }

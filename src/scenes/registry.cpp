@@ -9,8 +9,10 @@
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "host/scenes/throneScene.hpp"
+#include "layer/updateVersionLayer.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
+#include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
@@ -19,6 +21,7 @@
 #include "scenes/chess/scene.hpp"
 #include "scenes/collectLaud/scene.hpp"
 #include "scenes/collectWord/scene.hpp"
+#include "scenes/commonStore/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -42,6 +45,7 @@ constexpr struct Entry {
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
     // The activities.
+    {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
@@ -50,6 +54,7 @@ constexpr struct Entry {
     {chess::rankPath, make<chess::RankScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
+    {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
 

@@ -54,7 +54,7 @@ std::string getAccountPwd() { return state->password; }
 std::string getBindPhone() { return state->phone; }
 std::string getBindMailbox() { return state->mailbox; }
 std::string getRealName() { return state->realName; }
-std::string getIdentityCard() { return state->identityCard; }
+std::string getIdentityCard() { return getSecurityFormat(state->identityCard); }
 int getCheckState() { return state->checkState; }
 
 BindStatus getBindStatus() {
@@ -64,7 +64,7 @@ BindStatus getBindStatus() {
 
 bool checkIsTourist() { return state->isTourist; }
 bool checkIsOfficial() { return !state->thirdPlatformUid; }
-bool checkIsOverseasVs() { return setting("channel")["isOverseas"].boolean(); }
+bool checkIsOverseasVs() { return state->isOverseas || setting("channel")["isOverseas"].boolean(); }
 
 bool checkRealNameIsPass(int checkState) {
     return checkState == CheckState::passed || checkState == CheckState::underReview;

@@ -19,6 +19,7 @@ struct Account {
     std::string password;
     std::string uid;
     bool isTourist = false;
+    bool isOverseas = false;                      ///< treated as in the overseas build, whichever this is
     std::optional<std::string> thirdPlatformUid;  ///< set for an account of the channel's own platform
     std::string phone;
     std::string mailbox;
@@ -36,6 +37,7 @@ std::string getBindPhone();
 std::string getBindMailbox();
 BindStatus getBindStatus();
 std::string getRealName();
+/// Masked.
 std::string getIdentityCard();
 int getCheckState();
 
@@ -95,7 +97,7 @@ struct LogoffRequest {
     std::string name, pwd, mark, code;
     BindType type = BindType::phone;
     std::string recv;  ///< where the code went
-    OnReply listener;  ///< a `result` of 0 means accepted
+    OnReply listener;  ///< hears a refusal too: a `result` of 0 means accepted
 };
 void requestLogoff(const LogoffRequest& request);
 

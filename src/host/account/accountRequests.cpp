@@ -5,15 +5,20 @@
 namespace accountModel {
 namespace {
 
+/// `onAnswer` hears whatever the service has decided, but not of a failure to reach it.
+void post(std::string_view operation, Json fields, OnReply onAnswer) {
+    accountTools::showLoading();
+    sdkNetModule::post(operation, fields.set("accountUid", account().uid), [onAnswer](const Json& reply) {
+        accountTools::cancelLoading();
+        if (!reply["result"].optInteger()) return accountTools::showStateInfo("网络异常，请稍后再试");
+        if (onAnswer) onAnswer(reply);
+    });
+}
+
 /// `onAccepted` records what the service has agreed to, before the caller hears of it.
 void ask(std::string_view operation, const Json& fields, OnReply callback, OnReply onAccepted = {}) {
-    accountTools::showLoading();
-    sdkNetModule::post(operation, fields, [callback, onAccepted](const Json& reply) {
-        accountTools::cancelLoading();
-        if (reply["result"].optInteger() != 0) {
-            accountTools::showStateInfo(reply["message"].string("网络异常，请稍后再试"));
-            return;
-        }
+    post(operation, fields, [callback, onAccepted](const Json& reply) {
+        if (reply["result"].integer() != 0) return accountTools::showStateInfo(reply["message"].string("操作失败"));
         if (reply.has("message")) accountTools::showStateInfo(reply["message"].string());
         if (onAccepted) onAccepted(reply);
         if (callback) callback(reply);
@@ -70,7 +75,7 @@ void requestLogoffIdentity(const LogoffIdentityRequest& request) {
 void requestLogoff(const LogoffRequest& request) {
     const Json fields = {{"name", request.name}, {"pwd", request.pwd},   {"mark", request.mark},
                          {"code", request.code}, {"type", request.type}, {"recv", request.recv}};
-    ask("logoff", fields, request.listener);
+    post("logoff", fields, request.listener);
 }
 
 void requestRecover(const RecoverRequest& request) {

@@ -1,5 +1,6 @@
 #include "host/scenes/doors.hpp"
 
+#include "host/scenes/accountDoors.hpp"
 #include "host/scenes/chatDoors.hpp"
 #include "host/scenes/studioBox.hpp"
 #include "launch/screen.hpp"
@@ -14,6 +15,7 @@
 #include "modules/chat/channels.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
+#include "modules/navigation/params/commonStore.hpp"
 #include "modules/navigation/sceneTables.hpp"
 
 namespace mainCity {
@@ -54,9 +56,12 @@ std::vector<Door> contests() {
 
 std::vector<Door> benefits() {
     return {
-        {"福利大厅", "packet", to(SCENE_WELFARE)},      {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
-        {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},  {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
+        {"福利大厅", "packet", to(SCENE_WELFARE)},
+        {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
+        {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
+        {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
+        {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
     };
 }
 
@@ -111,8 +116,8 @@ std::vector<Door> household() {
 }
 
 std::vector<Quarter> quarters() {
-    return {
-        {"盛典", festivities()}, {"征战", contests()}, {"福利", benefits()}, {"宫廷", court()}, {"内务", household()}};
+    return {{"盛典", festivities()}, {"征战", contests()},  {"福利", benefits()},
+            {"宫廷", court()},       {"内务", household()}, {"账号", accountDoors()}};
 }
 
 Fn<void()> to(Scene id) {

@@ -113,6 +113,7 @@ void Catalogue::add(std::string_view folder, std::string_view names, const std::
 
 std::optional<Look> Catalogue::find(std::string_view path) const {
     if (!text::contains(path, "/")) return find(text::cat(assetsFolder, "root/", path));
+    if (path.starts_with("sdks/")) return find(text::cat(assetsFolder, path));
     if (!path.starts_with(assetsFolder)) return std::nullopt;
     const auto [folder, file] = splitAtLast(path.substr(assetsFolder.size()), '/');
     const auto [name, extension] = splitAtLast(file, '.');

@@ -1,0 +1,118 @@
+// The gift-pack store. Every store type has the same shelves.
+#include <algorithm>
+
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr int forMoney = 0, forGold = 1, forDiamonds = 2;
+constexpr int perPeriod = 1, perDay = 2;
+constexpr int buyable = 1, paid = 2;
+constexpr Count mostAtOnce = 99;
+
+struct Pack {
+    std::string productId;
+    std::string name;
+    int giftType;
+    Count price;  ///< for money, the recharge product that has the price
+    Count limit;
+    int limitType;
+    Json contents;
+};
+
+std::vector<Pack> packs() {
+    return {
+        {"mall.gold.1", "勤政礼包", forGold, 100, 2, perDay, {item(1, 2), item(2, 2), item(3, 2)}},
+        {"mall.gold.2",
+         "安邦礼包",
+         forGold,
+         500,
+         0,
+         perPeriod,
+         {item(4, 5), item(5, 5), item(6, 5), item(7, 2), item(8, 2)}},
+        {"mall.gold.3", "定国礼包", forGold, 2000, 1, perPeriod, {item(20, 10), item(82, 5)}},
+        {"mall.diamond.1", "珍宝礼包", forDiamonds, 60, 5, perDay, {gold(60), item(20, 1)}},
+        {"mall.diamond.2", "琳琅礼包", forDiamonds, 300, 0, perPeriod, {gold(300), item(20, 5), item(9, 5)}},
+        {"mall.money.1", "迎新礼包", forMoney, 1, 1, perPeriod, {gold(120), item(1, 10)}},
+        {"mall.money.2", "盛世礼包", forMoney, 2, 3, perDay, {gold(600), item(2, 10), item(3, 10), item(82, 3)}},
+    };
+}
+
+Count delivered(Call& call, const Pack& pack) { return call.state("deliveredPacks")[pack.productId].count(); }
+
+/// A money pack is bought once its order is paid, and delivered when it is claimed.
+Count bought(Call& call, const Pack& pack) {
+    return pack.giftType == forMoney ? call.state("paidOrders")[pack.productId].count() : delivered(call, pack);
+}
+
+bool isInStock(Call& call, const Pack& pack, Count pieces) {
+    return pieces >= 1 && pieces <= mostAtOnce && (pack.limit == 0 || bought(call, pack) + pieces <= pack.limit);
+}
+
+Json deliver(Call& call, const Pack& pack, Count pieces) {
+    call.state("deliveredPacks").set(pack.productId, delivered(call, pack) + pieces);
+    Json rewards;
+    for (const Json& award : pack.contents) rewards.push({award[0], award[1], award[2], award[3].count() * pieces});
+    return ok({{"rewards", grant(call, rewards)}});
+}
+
+Json shelf(Call& call, const char* title, int giftType) {
+    Json giftList;
+    for (const Pack& pack : packs()) {
+        if (pack.giftType != giftType) continue;
+        giftList.push({{"productId", pack.productId},
+                       {"giftName", pack.name},
+                       {"giftType", giftType},
+                       {giftType == forGold ? "price" : "reuseId", pack.price},
+                       {"curPurchaseNum", bought(call, pack)},
+                       {"maxLimits", pack.limit},
+                       {"limitType", pack.limitType},
+                       {"state", bought(call, pack) > delivered(call, pack) ? paid : buyable},
+                       {"giftContent", pack.contents}});
+    }
+    return {{"Tag", title}, {"giftList", giftList}};
+}
+
+void onPack(std::string_view cmd, int giftType, Fn<Json(Call&, const Pack&)> handle) {
+    on(cmd, [giftType, handle](Call& call) {
+        const std::vector<Pack> all = packs();
+        const auto pack = std::ranges::find(all, call["productId"].string(), &Pack::productId);
+        return pack != all.end() && pack->giftType == giftType ? handle(call, *pack) : refuse("礼包不存在");
+    });
+}
+
+const Feature commonStore([] {
+    on("Mall.Enter", [](Call& call) {
+        return ok({{"shopList",
+                    {shelf(call, "元宝专区", forGold), shelf(call, "钻石专区", forDiamonds),
+                     shelf(call, "超值特惠", forMoney)}}});
+    });
+
+    onPack("Mall.Purchase", forGold, [](Call& call, const Pack& pack) {
+        if (!isInStock(call, pack, 1)) return refuse("已达购买上限");
+        return pay(call, gold(pack.price)) ? deliver(call, pack, 1) : refuse("元宝不足");
+    });
+
+    onPack("Mall.Buy", forDiamonds, [](Call& call, const Pack& pack) {
+        const Count pieces = call["buyCount"].count();
+        if (!isInStock(call, pack, pieces)) return refuse("已达购买上限");
+        return pay(call, diamonds(pack.price * pieces)) ? deliver(call, pack, pieces) : refuse("钻石不足");
+    });
+
+    onPack("Mall.Examine", forMoney,
+           [](Call& call, const Pack& pack) { return isInStock(call, pack, 1) ? ok() : refuse("已达购买上限"); });
+
+    onPack("Mall.Receive", forMoney, [](Call& call, const Pack& pack) {
+        return bought(call, pack) > delivered(call, pack) ? deliver(call, pack, 1) : refuse("奖励不可领取");
+    });
+
+    // The payment service needs a name for every product.
+    extend("SendOut.Enter", [](Call&, Json& body) {
+        for (const Pack& pack : packs())
+            body.edit("productList").push({{"productId", pack.productId}, {"productName", pack.name}});
+    });
+});
+
+}
+}

@@ -1,0 +1,10 @@
+// The main city's way to the account layers, which in the real app belong to its settings and its login.
+#pragma once
+
+#include "host/scenes/doors.hpp"
+
+namespace mainCity {
+
+std::vector<Door> accountDoors();
+
+}

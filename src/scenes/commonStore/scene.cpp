@@ -1,0 +1,80 @@
+#include "scenes/commonStore/scene.hpp"
+
+#include "host/kit/gameUi/rewardViews.hpp"
+#include "lib/func/events.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/purchase.hpp"
+
+namespace commonStore {
+namespace {
+
+constexpr Count limitOfUnlimitedPacks = 20;
+
+void close(const CommonStoreParams& options) {
+    func::tryCall(options.closeListener);
+    convertMod::hideOverlay();
+}
+
+}
+
+void StoreScene::create() {
+    options = params<CommonStoreParams>();
+    storeView = makeView<StoreView>(view(), this);
+    model->request_enter(options.storeType,
+                         {guard([this] { storeView->load(); }), [options = options] { close(options); }});
+}
+
+void StoreScene::goBack() { close(options); }
+
+void StoreScene::showCheckCostGoldView(const Pack& pack) { storeView->createCheckCostGoldView(pack); }
+
+void StoreScene::purchase(const Pack& pack) { model->request_purchase(pack.productId, pack.price, showPurchase()); }
+
+void StoreScene::diamondBuyGift(const Pack& pack) {
+    const auto buy = [model = model, pack, onBought = showPurchase()](const DiamondPurchase::Order& order) {
+        const Count cost = order._cost > 0 ? order._cost : pack.reuseId * order._buyNum;
+        model->request_diamondBuyGift(pack.productId, order._buyNum, cost, onBought);
+    };
+    const Count limit = limitOf(pack);
+    const DiamondPurchase::Price price{.dangWei = {{.from = 1, .to = limit, .consume = pack.reuseId}}};
+    logicMod::unityPayment({
+        .product = {.id = pack.productId, .hasBuy = pack.curPurchaseNum, .limit = limit, .prices = {price}},
+        .productName = pack.giftName,
+        .customReqInterface = buy,
+    });
+}
+
+void StoreScene::examine(const Pack& pack) {
+    const auto onPaid = guard([this, productId = pack.productId] {
+        model->markPaid(productId);
+        storeView->refresh();
+    });
+    model->request_examine(
+        pack.productId, guard([pack, onPaid] {
+            logicMod::buyAppPurchase(
+                {.reuseId = pack.reuseId, .productId = pack.productId.string(), .onComplete = onPaid});
+        }));
+}
+
+void StoreScene::receive(const Pack& pack) { model->request_receive(pack.productId, showRewards()); }
+
+Count StoreScene::limitOf(const Pack& pack) const {
+    if (pack.maxLimits > 0) return pack.maxLimits;
+    return limitOfUnlimitedPacks + (options.isUnlimited ? pack.curPurchaseNum : 0);
+}
+
+Model::OnRewards StoreScene::showRewards() {
+    return guard([this](const Awards& rewards) {
+        gameUiMod::createCongratulationView({.parent = view(), .tAward = rewards});
+        storeView->refresh();
+    });
+}
+
+Model::OnRewards StoreScene::showPurchase() {
+    return [show = showRewards()](const Awards& rewards) {
+        show(rewards);
+        func::dispatchEvent(events::commonStoreBuy);
+    };
+}
+
+}
