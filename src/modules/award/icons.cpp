@@ -86,6 +86,8 @@ void drawItem(const Icon& icon) {
     }
     const gConfigure::SuperProp placeholder{.id = id, .picVer = "0"};
     const gConfigure::SuperProp& item = gConfigure::superProps().byId.try_emplace(id, placeholder).first->second;
+    // An item for which the server names no picture may have a packaged one.
+    if (item.picUrl.empty() && icon.addFilling(text::cat("assets/unpack/icon/treasure/", id, ".png"))) return;
     icon.addDownloaded(item.picUrl, text::cat("props/", item.picVer, "X", id, ".png"), onArrival);
 }
 

@@ -23,8 +23,13 @@ constexpr double rowY = -456, rowPitch = 130, mouthY = -123;
 constexpr Millis dropInterval = 300;
 
 Object newIcon(Group parent, const AwardTuple& award) {
-    return ui::newAwardItem(
-        parent, {.params = award, .width = iconWidth, .isNumBg = true, .isHideSprite = true, .touchDisabled = true});
+    return ui::newAwardItem(parent, {.params = award,
+                                     .width = iconWidth,
+                                     .isNumBg = true,
+                                     .numType = ui::NumType::text,
+                                     .isHideSprite = true,
+                                     .touchDisabled = true,
+                                     .fontSize = 18});
 }
 
 }

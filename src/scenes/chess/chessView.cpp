@@ -98,7 +98,8 @@ void ChessView::showClosed() {
     imgMod::newImage(scenery, theme.imgPath + "chess_bg.jpg").anchor(0.5, 1).at(screenMW(), screenH());
     addScenery(scenery, theme, false);
     for (const Group& part : {die.root(), board.root(), autoControl}) part.setVisible(false);
-    headMod::newAwardItem(root, {.award = diceAward(visit->diceCount)}).at(theme.pos.dice);
+    headMod::newAwardItem(root, {.award = diceAward(visit->diceCount), .width = 130, .numberColor = "newColor11"})
+        .at(theme.pos.dice);
     notices.root().toFront();
 }
 
@@ -129,7 +130,7 @@ void ChessView::showGuide() {
     showMask(true, 0.7);
 
     const Group guide = display::newGroup(effects).at(screenMW(), screenH());
-    const Text caption = uiMod::strokeText(guide, {"", 40, "newColor2"}).setY(-950);
+    const Text caption = uiMod::strokeText(guide, {pageCaptions.front(), 40, "newColor2"}).setY(-965);
     uiMod::createPromptBar(guide, {.label = {"棋局等级越高，获得奖励越丰厚", 28}, .width = 600, .height = 60})
         .setY(-450);
     visitGuidePage(0, guide, caption);
@@ -138,8 +139,8 @@ void ChessView::showGuide() {
 void ChessView::visitGuidePage(std::size_t stop, Group guide, Text caption) {
     if (stop < guidePages.size()) {
         const int page = guidePages[stop];
-        caption.setText(pageCaptions[page - 1]);
         board->glideTo(page, guideScrollTime);
+        tween::wait(root, guideScrollTime, [caption, page] { caption.setText(pageCaptions[page - 1]); });
         tween::wait(root, guideScrollTime + guidePause, [=, this] { visitGuidePage(stop + 1, guide, caption); });
         return;
     }

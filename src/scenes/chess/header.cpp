@@ -36,6 +36,7 @@ Header::Header(Group parent, Delegate<Action> delegate) : ActivityView(parent, d
 
 void Header::fill(std::shared_ptr<Visit> shown, Fn<void()> onUpgrade) {
     visit = std::move(shown);
+    uiMod::createFadeBox(root, {.width = screenW() + 200, .height = 116}).at(screenMW(), EX_T() + pointsToGoY);
     addPeriod();
     const Point toGo{screenMW() + 60, EX_T() + pointsToGoY};
     uiMod::strokeText(root, {"离升级所需积分：", 24, "newColor4"}).anchor(1, 0.5).at(toGo);

@@ -23,7 +23,7 @@ FormulaRow::FormulaRow(Group parent, Delegate<Action> delegate, std::shared_ptr<
     : ActivityView(parent, delegate), formula(std::move(shown)), phase(phase) {
     const int lines = std::max(1, (static_cast<int>(formula->needItems.size()) + needsInLine - 1) / needsInLine);
     const double height = oneLineHeight + linePitch * (lines - 1);
-    const std::string box = formula->areaLimit.applies() ? "junjichu_box2.png" : "junjichu_box1.png";
+    const std::string box = isShowAreaLimit() ? "junjichu_box2.png" : "junjichu_box1.png";
     uiMod::createRegularNinePatchImage(root, {"assets/unpack/box_new/" + box, width, height}).anchor(0, 0);
 
     const double middle = height / 2;
@@ -72,11 +72,16 @@ void FormulaRow::updateItemState() const {
 }
 
 void FormulaRow::showLimits() const {
-    personLimit.setText(text::cat("个人限购：", formula->personalLimit))
-        .setVisible(formula->personalLimit != unlimited);
-    const Formula::AreaLimit& stock = formula->areaLimit;
-    areaBar.setVisible(stock.applies());
-    if (stock.applies()) areaLimit.setText(text::cat("区服限购：", *stock.cur, "/", *stock.max));
+    setPersonLimitNum(formula->personalLimit);
+    setAreaLimitNum(formula->areaLimit);
+    personLimit.setVisible(isShowPersonLimit());
+    areaBar.setVisible(isShowAreaLimit());
+}
+
+void FormulaRow::setPersonLimitNum(Count allowance) const { personLimit.setText(text::cat("个人限购：", allowance)); }
+
+void FormulaRow::setAreaLimitNum(const Formula::AreaLimit& stock) const {
+    if (stock.cur && stock.max) areaLimit.setText(text::cat("区服限购：", *stock.cur, "/", *stock.max));
 }
 
 bool FormulaRow::exchangeBtnIsGray() const { return std::ranges::any_of(formula->needItems, isShort); }

@@ -22,6 +22,10 @@ public:
 private:
     void addNeeds(int lines, double middle);
     void addControls(double middle);
+    void setPersonLimitNum(Count allowance) const;
+    void setAreaLimitNum(const Formula::AreaLimit& stock) const;
+    bool isShowPersonLimit() const { return formula->personalLimit != unlimited; }
+    bool isShowAreaLimit() const { return formula->areaLimit.applies(); }
     bool exchangeBtnIsGray() const;
 
     std::shared_ptr<const Formula> formula;

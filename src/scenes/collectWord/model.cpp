@@ -48,14 +48,14 @@ std::shared_ptr<Formula> readFormula(const Json& row) {
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(commandOf("Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    request(commandOf("SyntheticActivity.Enter"), outcome.onFail, [this, outcome](const Json& body) {
         takeEnterData(body);
         func::tryCall(outcome.onSuccess, enterData);
     });
 }
 
 void Model::request_loopEnter(Outcome<EnterData> outcome, Fn<void()> onOvertime) {
-    repeat(commandOf("Enter"), outcome.onFail, onOvertime, [this, outcome](const Json& body) {
+    repeat(commandOf("SyntheticActivity.Enter"), outcome.onFail, onOvertime, [this, outcome](const Json& body) {
         takeEnterData(body);
         if (enterData.overTime <= 0) return true;
         func::tryCall(outcome.onSuccess, enterData);
@@ -64,7 +64,7 @@ void Model::request_loopEnter(Outcome<EnterData> outcome, Fn<void()> onOvertime)
 }
 
 void Model::request_openEgg(Count num, Outcome<Awards> outcome) {
-    request(commandOf("Use", {{"num", num}}), outcome.onFail, [this, num, outcome](const Json& body) {
+    request(commandOf("SyntheticActivity.Use", {{"num", num}}), outcome.onFail, [this, num, outcome](const Json& body) {
         const Awards getItems = readAwards(body["getItems"]);
         propMod::subPropNumber(enterData.egg.smallType, num);
         goodsAwardMod::Award(getItems);
@@ -73,7 +73,7 @@ void Model::request_openEgg(Count num, Outcome<Awards> outcome) {
 }
 
 void Model::request_buyEgg(Count buyNum, Outcome<Awards> outcome) {
-    request(commandOf("Buy", {{"buyNum", buyNum}}), outcome.onFail, [outcome](const Json& body) {
+    request(commandOf("SyntheticActivity.Buy", {{"buyNum", buyNum}}), outcome.onFail, [outcome](const Json& body) {
         const Awards eggs = readOneOrMany(body["egg"]);
         goodsAwardMod::Award(eggs);
         applyCost(body["costItem"]);
@@ -82,7 +82,7 @@ void Model::request_buyEgg(Count buyNum, Outcome<Awards> outcome) {
 }
 
 void Model::request_exchange(const std::string& id, Count count, Outcome<Synthesis> outcome) {
-    const Json synthesize = commandOf("Synthesize", {{"id", id}, {"count", count}});
+    const Json synthesize = commandOf("SyntheticActivity.Synthesize", {{"id", id}, {"count", count}});
     request(synthesize, outcome.onFail, [this, id, outcome](const Json& body) {
         const Count stock = body["curAreaLimitNum"].count(unlimited);
         if (Formula* formula = findFormula(id); formula && stock != unlimited) formula->areaLimit.cur = stock;
@@ -92,7 +92,7 @@ void Model::request_exchange(const std::string& id, Count count, Outcome<Synthes
 
 void Model::loopRequest_exchange(const std::string& id, Count count, Outcome<Synthesis> outcome,
                                  Fn<void()> onOvertime) {
-    const Json synthesize = commandOf("Synthesize", {{"id", id}, {"count", count}});
+    const Json synthesize = commandOf("SyntheticActivity.Synthesize", {{"id", id}, {"count", count}});
     repeat(synthesize, outcome.onFail, onOvertime, [this, id, outcome](const Json& body) {
         Formula* formula = findFormula(id);
         if (formula && body.has("areaLimit")) formula->areaLimit = readAreaLimit(body["areaLimit"]);
@@ -118,8 +118,8 @@ Count Model::getComposeNum(const Awards& needItems) {
     return quotients.empty() ? 0 : std::ranges::min(quotients);
 }
 
-Json Model::commandOf(std::string_view verb, Json fields) const {
-    return roleCommand("SyntheticActivity." + std::string(verb), fields.set("activityId", activityId));
+Json Model::commandOf(std::string_view cmd, Json fields) const {
+    return roleCommand(cmd, fields.set("activityId", activityId));
 }
 
 void Model::repeat(Json data, Fn<void()> onFail, Fn<void()> onOvertime, Fn<bool(const Json& body)> isUnfinished) {

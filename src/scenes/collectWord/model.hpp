@@ -69,7 +69,7 @@ public:
     EnterData enterData;
 
 private:
-    Json commandOf(std::string_view verb, Json fields = {}) const;
+    Json commandOf(std::string_view cmd, Json fields = {}) const;
     /// `isUnfinished` takes in the body of each reply, and asks for another by returning true.
     void repeat(Json data, Fn<void()> onFail, Fn<void()> onOvertime, Fn<bool(const Json& body)> isUnfinished);
     Formula* findFormula(const std::string& id) const;

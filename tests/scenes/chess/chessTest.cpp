@@ -74,6 +74,7 @@ TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
 
     game.tap("award_box2");
     game.expect("投掷次数: 1");
+    game.tourStop();
     game.tap("kit/close");
     game.tap("rank1.png");
     game.expect("承天大帝");

@@ -67,6 +67,11 @@ void paintEgg(const Canvas& square, const Hue& hue) {
     square.fill(Path::ellipse({-19, -32, 11, 20}), Color::white(0.5));
 }
 
+void paintHammer(const Canvas& square, const Hue& hue) {
+    square.stroke("M0 20 L0 -46", 8, hues::red.base);
+    paintSolid(square, Path("M0 14 L28 11 Q36 27 28 43 L0 40").symmetric(), hue);
+}
+
 void paintFlag(const Canvas& square, const Hue& hue) {
     paintSolid(square, "M-30 -42 Q0 -48 44 -24 Q10 -14 -30 12 Z", hue, -44, 12);
     square.stroke("M-31 -46 L-31 46", 5, gold.base);
@@ -133,6 +138,7 @@ constexpr Thing things[] = {
     {"chest", paintClosedChest, hues::red},
     {"open", paintOpenChest, hues::red},
     {"egg", paintEgg, gold},
+    {"hammer", paintHammer, gold},
     {"flag", paintFlag, hues::red},
     {"cup", paintCup, gold},
     {"tripod", paintTripod, hues::jade},

@@ -19,6 +19,8 @@ void AchieveScene::build() {
         view(),
         {.board = {.sTitle = "棋局奖励", .isBlackRoundRect = true, .isLongBottom = true, .closeListener = goBack()},
          .tabCfg = {"个人奖励", "全服奖励", "排名奖励"}});
+    // The pages put their buttons on the bottom bar.
+    panel->content.insert(0, panel->bottomBox);
     tabs = panel->tabPanelGroup;
     const TabAreas areas{panel->area.grown(-10), panel->bottomArea};
     for (const AchieveType type : {AchieveType::personal, AchieveType::serverWide}) {

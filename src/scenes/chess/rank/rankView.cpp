@@ -44,11 +44,11 @@ Object newRow(Group page, double width, int place, const Rank::Row& player) {
     const std::string color = podiumColor ? *podiumColor : "newColor4";
     if (podiumColor) {
         imgMod::newImage(row, text::cat("assets/unpack/box_bar/rank_bar_new_", place, ".png")).at(width / 2, y);
-        imgMod::newImage(row, text::cat("assets/unpack/box_new/rank_", place, ".png")).at(placeX, y);
+        imgMod::newKitImage(row, "badge").at(placeX, y);
     } else {
-        uiMod::newText(row, {text::cat(place), 26, color}).at(placeX, y);
         imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").at(width / 2, rowHeight - 2);
     }
+    uiMod::newText(row, {text::cat(place), 26, color}).at(placeX, y);
     const Text name = uiMod::newText(row, {player.name, 26, color}).anchor(0, 0.5).at(nameX, y);
     if (player.vip != 0 && player.isDisplayVip)
         headMod::newVIPIcon(row, player.vip, 0.8).at(nameX + name.width() + 44, y);
