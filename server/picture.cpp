@@ -16,8 +16,10 @@ constexpr std::array fields = {"\x8C\x2A\x22"sv, "\x2F\x5D\x50"sv, "\x2E\x45\x6B
 constexpr int frameWidth = 4;
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view eightBitRgb = "\x08\x02\0\0\0"sv;
+constexpr std::string_view eightBitRgba = "\x08\x06\0\0\0"sv;
 constexpr char unfilteredRow = 0;
+constexpr char opaque = '\xFF';
+constexpr int bytesPerPixel = 4;
 
 const Bytef* bytesOf(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }
 
@@ -43,16 +45,22 @@ std::string deflated(std::string_view plain) {
 
 }
 
+std::string encodePng(int width, int height, std::string_view rgba) {
+    const std::size_t rowSize = static_cast<std::size_t>(width) * bytesPerPixel;
+    std::string rows;
+    for (int y = 0; y < height; ++y) (rows += unfilteredRow) += rgba.substr(y * rowSize, rowSize);
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string(eightBitRgba);
+    return std::string(pngSignature) + chunk("IHDR", header) + chunk("IDAT", deflated(rows)) + chunk("IEND", "");
+}
+
 std::string paintPicture(std::string_view name, int width, int height) {
     const std::string_view field = fields[checksum(name) % fields.size()];
-    std::string rows;
+    std::string rgba;
     for (int y = 0; y < height; ++y) {
-        rows += unfilteredRow;
         for (int x = 0; x < width; ++x)
-            rows += std::min({x, y, width - 1 - x, height - 1 - y}) < frameWidth ? gold : field;
+            (rgba += std::min({x, y, width - 1 - x, height - 1 - y}) < frameWidth ? gold : field) += opaque;
     }
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string(eightBitRgb);
-    return std::string(pngSignature) + chunk("IHDR", header) + chunk("IDAT", deflated(rows)) + chunk("IEND", "");
+    return encodePng(width, height, rgba);
 }
 
 }

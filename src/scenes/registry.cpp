@@ -8,6 +8,7 @@
 #include "host/scenes/mainTaskScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
+#include "host/scenes/territoryDoors.hpp"
 #include "host/scenes/throneScene.hpp"
 #include "layer/updateVersionLayer.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -22,6 +23,8 @@
 #include "scenes/collectLaud/scene.hpp"
 #include "scenes/collectWord/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
+#include "scenes/commonActivity/scene.hpp"
+#include "scenes/commonMapTool/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -55,6 +58,8 @@ constexpr struct Entry {
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
+    {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
+    {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
 

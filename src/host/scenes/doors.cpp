@@ -3,6 +3,7 @@
 #include "host/scenes/accountDoors.hpp"
 #include "host/scenes/chatDoors.hpp"
 #include "host/scenes/studioBox.hpp"
+#include "host/scenes/territoryDoors.hpp"
 #include "launch/screen.hpp"
 #include "layer/combineTreasure.hpp"
 #include "layer/probabilityLayer.hpp"
@@ -13,6 +14,7 @@
 #include "lib/func/playerMessage.hpp"
 #include "lib/func/recharge.hpp"
 #include "modules/chat/channels.hpp"
+#include "modules/festival/entrance.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
 #include "modules/navigation/params/commonStore.hpp"
@@ -25,6 +27,7 @@ using enum Scene;
 
 // Whom and what the shared pop-ups show.
 constexpr int friendRoleId = 30002, firstMinisterId = 1, challengeLetterId = 82;
+constexpr int lanternFestivalId = 1, flowerFestivalId = 2;
 
 std::vector<Door> festivities() {
     return {
@@ -51,6 +54,8 @@ std::vector<Door> contests() {
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
         {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
+        {"据点战报", "swords", replayBossFight},
+        {"舆图编绘", "edit", openMapTool},
     };
 }
 
@@ -62,6 +67,8 @@ std::vector<Door> benefits() {
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
+        {"元宵灯会", "lantern", [] { commonActivity::open(lanternFestivalId); }},
+        {"花朝春宴", "flower", [] { commonActivity::open(flowerFestivalId); }},
     };
 }
 

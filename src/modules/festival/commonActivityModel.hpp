@@ -1,14 +1,138 @@
-// The festival activities that the server configures.
+// The festival activities that the server configures: their list, and the state and requests of the one last entered.
+//
+// A refusal is told to the player and sends nothing; a callback only follows a success.
 #pragma once
 
-#include "engine/core/json.hpp"
+#include "modules/festival/records.hpp"
 
 namespace commonActivityModel {
+
+// ---- All festivals
 
 bool isOpenFunction();
 /// The list of all of them.
 const Json& getCommonActivity();
+/// Absent for an unknown id.
+const Json& getCommonActivity(int id);
 /// Whether the entry icon of one of them shows now.
 bool isTime(const Json& activity);
+/// Of the current festival, unless another is named. Empty when the name is not listed.
+ImageEntry getImgUrl(std::string_view name, std::optional<int> activityId = {});
+
+/// Makes that festival the current one. Its scene can be opened after this.
+void actionEnter(int activityId, Fn<void()> funcCallBack = {});
+/// Forgets the current festival.
+void unload();
+
+// ---- Time
+
+enum class TimeState {
+    wait,  ///< before the festival, or before the day's hours
+    ok,
+    waitReward,  ///< the day's hours are over
+    reward,      ///< the festival has ended, and its rewards can be collected
+    end,
+};
+
+struct Window {
+    UnixStamp start;
+    UnixStamp end;
+};
+
+TimeState getTimeState();
+/// Whether the state is `ok`. If it is not, the player is told why.
+bool isActivityTime(bool noPrompt = false);
+/// The day's hours, as they stood when the festival was entered.
+Window getStartEndTimeStamp();
+/// "08:00~10:00"
+std::string getTimeHoursStr();
+
+struct OneKeyNeed {
+    int vipLevel = 0;
+    Count power = 0;
+};
+
+bool getIsOneKeyTime();
+std::string getOneKeyTimeHoursStr();
+/// Either is enough.
+OneKeyNeed getOnKeyNeed();
+
+// ---- Looks
+
+struct AvatarOffset {
+    double x = 0;
+    double y = 0;
+};
+
+/// The highest threshold that the server-wide points have reached, and its position from 1.
+struct Stage {
+    int number = 0;
+    std::optional<Count> threshold;
+};
+
+int getNowActivityId();
+std::string getText(std::string_view key);
+/// Whether this is the player's first entry.
+bool getInit();
+AvatarOffset getAvatarOffset();
+Stage getState();
+
+// ---- Shop and depot
+
+const std::vector<ShopEntry>& getShopList();
+std::vector<ShopEntry> getDepotList();
+/// Both are empty for what the shop does not list.
+ShopEntry getShopEntry(int index);
+ShopEntry getItemData(int itemId);
+std::optional<ShopEntry> getSelectItem();
+/// Whether the shop sells now; says so when it does not.
+bool checkShopIsOpen();
+
+void actionShopEnter(Fn<void()> funcCallBack = {});
+void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> funcCallBack = {});
+void actionSelectItem(const ShopEntry& data, Fn<void()> funcCallBack = {});
+void actionUseItem(const ShopEntry& data, Count num = 1, Fn<void(const UseResult&)> funcCallBack = {});
+
+// ---- Scores and their rewards
+
+using RewardCallback = Fn<void(const Awards& reward)>;
+
+Count getAccumulate();
+Count getMaxAccumulate();
+const Awards& getAccumulateReward();
+/// Whether the day's server-wide reward has been collected.
+bool getAccumulate_reward_state();
+const PersonAwardList& personAwardList();
+
+void actionGetDayScoreReward(RewardCallback funcCallBack = {});
+void actionGetPersonScoreReward(Count score, RewardCallback funcCallBack = {});
+
+// ---- Exchange
+
+Count getMyScore();
+const std::vector<ExchangeEntry>& getExchangeList();
+ExchangeEntry getExchangeEntry(int index);
+
+void actionExchangeEnter(Fn<void()> funcCallBack = {});
+void actionExchange(const ExchangeEntry& item, Fn<void()> funcCallBack = {});
+
+// ---- Rankings
+
+const RankData& getRankData();
+const RankRewardData& getRankRewardData();
+bool getRewardRedDot();
+void setRewardRedDot(bool isShown);
+
+void actionRankEnter(Fn<void()> funcCallBack = {});
+void actionRewardEnter(Fn<void()> funcCallBack = {});
+void actionGetPersonReward(RewardCallback funcCallBack = {});
+void actionGetUnionReward(RewardCallback funcCallBack = {});
+
+// ---- Notices. Page 0 asks for the newest page; the older ones count down from its number to 1.
+
+const std::vector<Notice>& getCurrentNotice();
+int getNoticePage();
+
+void actionGetNotices(int pageIndex, Fn<void(const std::vector<Notice>& rows)> funcCallBack, Fn<void()> errorFunc = {});
 
 }

@@ -188,6 +188,7 @@ constexpr EnterBlock activityBlocks[] = {
     {"CollectWord", mapWordCollecting},
     {"loulanLandmark", mapLandmark},
     {"collectLaud", mapLikeCollecting},
+    {"CommonActivity", [](const Json& festivals) { gConfigure::CommonActivity() = festivals; }},
     {"bandit", mapBandits},
     {"drillGroundCrossServiceUnion", mapWindow<gConfigure::drillGroundCrossServiceUnion>},
     {"championChina", mapWindow<gConfigure::championChina>},

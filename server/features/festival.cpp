@@ -1,0 +1,318 @@
+// The festivals of "data/server/festivals.json". They are open all day, began yesterday and run for a week; the shared
+// block "festivalEndTime" moves their end.
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/search.hpp"
+#include "engine/core/text.hpp"
+#include "server/festivalArt.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count day = 24 * 60 * 60, serverZoneOffset = 8 * 60 * 60, minutesPerDay = 24 * 60;
+constexpr int noticesPerPage = 30, earlierNotices = 64;
+constexpr int notCollectable = 0, ready = 1, collected = 2;
+constexpr std::string_view picturesPath = "/festival/";
+
+const Json& config() { return dataModule("server/festivals"); }
+
+const Json* rowWith(const Json& rows, std::string_view key, const Json& value) {
+    return findBy(
+        rows, [key](const Json& row) { return row[key]; }, value);
+}
+
+Count endTime(Call& call) { return call.shared("festivalEndTime", call.world.now() + 6 * day).count(); }
+Count secondOfDay(const World& world) { return (world.now() + serverZoneOffset) % day; }
+
+Json timesOf(Call& call) {
+    const Count end = endTime(call), begin = end - 7 * day;
+    return {{"picShowTime", begin}, {"picHideTime", end + day}, {"beginTime", begin},
+            {"endTime", end},       {"beginHour", 0},           {"endHour", minutesPerDay}};
+}
+
+Json recordOf(Call& call, const Json& festival) {
+    Json downloadList;
+    for (const auto& [name, painter] : festivalPictures(festival, config()["stages"])) {
+        const std::string file = text::cat(picturesPath, festival["id"].count(), "/", name, ".png");
+        downloadList.push({{"id", name}, {"download", call.world.url(file)}, {"path", file.substr(1)}});
+    }
+    return timesOf(call).merge({{"id", festival["id"]}, {"downloadList", downloadList}});
+}
+
+Response picture(World&, const Request& request) {
+    for (const Json& festival : config()["festivals"]) {
+        for (const auto& [name, painter] : festivalPictures(festival, config()["stages"])) {
+            if (request.path == text::cat(picturesPath, festival["id"].count(), "/", name, ".png"))
+                return {.body = painter(), .contentType = "image/png"};
+        }
+    }
+    return Response::notFound();
+}
+
+void raise(Json& counter, Count amount) { counter = counter.count() + amount; }
+
+Json multiplied(const Json& awards, Count factor) {
+    return awards.list([factor](const Json& award) {
+        return Json{award[0], award[1], award[2], award[3].count() * factor};
+    });
+}
+
+Json notice(const Json& name, const Json& goods, Count num, Count second) {
+    return {{"name", name},
+            {"useItem", goods["item"]},
+            {"item", multiplied(goods["gift"], num)},
+            {"time", text::format("{:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60)}};
+}
+
+/// What the other players did before anybody logged in.
+Json beginningOf(const Json& festival) {
+    constexpr Count minute = 60;
+    const Json &players = config()["players"], &shop = festival["shop"];
+    Json notices = Json::array();
+    for (Count index = 0; index < earlierNotices; ++index)
+        notices.push(notice(players[index % players.size()]["name"], shop[index % shop.size()], 1, index * minute));
+    return {{"accumulate", config()["accumulateAtFirst"]}, {"notices", notices}};
+}
+
+/// One command of one festival.
+class Visit {
+public:
+    Visit(Call& call, const Json& festival)
+        : call(call),
+          festival(festival),
+          mine(call.state("festival" + festival["id"].string())),
+          everybody(call.shared("festival" + festival["id"].string(), beginningOf(festival))),
+          points(call.state("festivalPoints", 0)) {}
+
+    Json enter() {
+        const bool isFirstEntry = !mine.has("hasEntered");
+        mine.set("hasEntered", true);
+        Json scoreList = Json::array();
+        for (Json band : festival["scoreList"])
+            scoreList.push(band.set("isGet", isClaimed(band["score"].string()) ? 1 : 0));
+        return ok(
+            {{"activityInfo", timesOf(call)},
+             {"cdTime", -secondOfDay(call.world)},
+             {"oneKeyCdTime", -secondOfDay(call.world)},
+             {"oneKeyDailyBeginedOn", 0},
+             {"oneKeyDailyEndedOn", minutesPerDay},
+             {"oneKeyVIPRequired", 2},
+             {"oneKeyPowerRequired", 100'000},
+             {"isFirstEntry", isFirstEntry},
+             {"textList", festival["textList"]},
+             {"shop", shop()},
+             {"accumulate", everybody["accumulate"]},
+             {"max_accumulate", config()["max_accumulate"]},
+             {"accumulate_state", config()["stages"]},
+             {"accumulate_reward", config()["accumulate_reward"]},
+             {"accumulate_reward_state", isClaimed(today()) ? 1 : 0},
+             {"noticeList", noticePage(pageCount())},
+             {"rewardRedDot", status("person", myRank()) == ready || status("union", myUnionRank()) == ready ? 1 : 0},
+             {"personAwardList", {{"currentPersonScore", score()}, {"scoreList", scoreList}}}});
+    }
+
+    Json shopEnter() { return ok({{"shop", shop()}}); }
+
+    Json buy() {
+        const Json* goods = rowWith(festival["shop"], "index", call["index"]);
+        const Count num = call["num"].count();
+        if (hasEnded()) return refuse("活动已结束");
+        if (!goods || num < 1 || num > (*goods)["limit"].count() - tally("bought", *goods).count())
+            return refuse("限购次数已达上限");
+        const Json& currency = (*goods)["biZhong"];
+        if (!pay(call, {currency[0], currency[1], 0, (*goods)["price"].count() * num})) return refuse("元宝不足");
+        raise(tally("bought", *goods), num);
+        raise(tally("held", *goods), num);
+        return ok();
+    }
+
+    Json use() {
+        const Json* goods = findBy(
+            festival["shop"], [](const Json& row) { return row["item"][1]; }, call["ListIndex"]);
+        const Count num = call["Num"].count();
+        if (hasEnded()) return refuse("活动已结束");
+        if (!goods || num < 1 || num > tally("held", *goods).count()) return refuse("物品不足");
+        raise(tally("held", *goods), -num);
+        raise(mine.edit("score"), (*goods)["score"].count() * num);
+        raise(points, (*goods)["score"].count() * num);
+        raise(everybody.edit("accumulate"), (*goods)["accumulate"].count() * num);
+        everybody.edit("notices").push(notice(role()["name"], *goods, num, secondOfDay(call.world)));
+        return ok({{"accumulate", everybody["accumulate"]},
+                   {"personScore", score()},
+                   {"GetContent", grant(call, multiplied((*goods)["gift"], num))},
+                   {"useItemEffect", festival["useItemEffect"]},
+                   {"noticeList", noticePage(pageCount())}});
+    }
+
+    Json exchangeEnter() {
+        const auto withCount = [this](Json offer) { return offer.set("hasBuy", tally("exchanged", offer).count()); };
+        return ok({{"myScore", points}, {"list", config()["exchange"].list(withCount)}});
+    }
+
+    Json exchange() {
+        const Json* offer = rowWith(config()["exchange"], "index", call["index"]);
+        const Json price = offer ? (*offer)["priceDangWei"][tally("exchanged", *offer).count()] : Json();
+        if (!price.exists()) return refuse("购买已达上限");
+        if (points.count() < price.count()) return refuse("活动积分不足");
+        raise(points, -price.count());
+        raise(tally("exchanged", *offer), 1);
+        grant(call, Json::array({(*offer)["item"]}));
+        return ok();
+    }
+
+    Json rank() {
+        Json::Array rows = config()["players"].items();
+        if (myRank() > 0) rows.insert(rows.begin() + myRank() - 1, Json{{"name", role()["name"]}, {"score", score()}});
+        for (int rank = 0; Json & row : rows) row.set("rank", ++rank);
+        return ok(standing().merge({{"personRank", rows},
+                                    {"unionRank", config()["unions"]},
+                                    {"myUnionScore", config()["unions"].nth(myUnionRank())["Score"]},
+                                    {"unionSettled", 1}}));
+    }
+
+    Json rankReward() {
+        return ok(standing().merge({{"personRankReward", config()["personRankReward"]},
+                                    {"unionRankReward", config()["unionRankReward"]},
+                                    {"personRewardStatus", status("person", myRank())},
+                                    {"unionRewardStatus", status("union", myUnionRank())}}));
+    }
+
+    Json claimPersonReward() {
+        return claim("person", status("person", myRank()) == ready, band("personRankReward", myRank())["award"]);
+    }
+
+    Json claimUnionReward() {
+        constexpr int leader = 1;
+        const Json shares = band("unionRankReward", myUnionRank())["rewards"];
+        const Json& share = shares[role()["myUnionInfo"]["position"] == leader ? 0 : 1];
+        return claim("union", status("union", myUnionRank()) == ready, share["award"]);
+    }
+
+    Json claimDayReward() {
+        const bool isEarned = everybody["accumulate"].count() >= config()["max_accumulate"].count();
+        return claim(today(), isEarned, config()["accumulate_reward"]);
+    }
+
+    Json claimScoreReward() {
+        const Json* chest = rowWith(festival["scoreList"], "score", call["score"]);
+        return claim(call["score"].string(), chest && score() >= call["score"].count(),
+                     chest ? (*chest)["award"] : Json());
+    }
+
+    Json notices() {
+        const Count asked = call["Page"].count();
+        const Count page = asked < 1 ? pageCount() : std::min(asked, pageCount());
+        return ok({{"total", everybody["notices"].size()}, {"current", page}, {"rows", noticePage(page)}});
+    }
+
+private:
+    const Json& role() { return call.player()["role"]; }
+    Count score() const { return mine["score"].count(); }
+    bool hasEnded() { return call.world.now() >= endTime(call); }
+    std::string today() const { return text::cat("day", (call.world.now() + serverZoneOffset) / day); }
+    /// One of the player's counts for a row of the shop or the exchange.
+    Json& tally(std::string_view kind, const Json& row) { return mine.edit(kind).edit(row["index"].string()); }
+
+    Json shop() {
+        return festival["shop"].list([this](Json goods) {
+            return goods.erase("gift").merge({{"num", tally("held", goods).count()},
+                                              {"hasBuy", tally("bought", goods).count()},
+                                              {"date", endTime(call)}});
+        });
+    }
+
+    Count myRank() const {
+        const auto isAhead = [this](const Json& rival) { return rival["score"].count() >= score(); };
+        return score() > 0 ? 1 + std::ranges::count_if(config()["players"], isAhead) : 0;
+    }
+
+    Count myUnionRank() {
+        const Json* row = rowWith(config()["unions"], "UnionName", role()["myUnionInfo"]["unionName"]);
+        return row ? row - config()["unions"].items().data() + 1 : 0;
+    }
+
+    Json standing() {
+        return {{"myRank", myRank()},
+                {"myScore", score()},
+                {"myUnion", role()["myUnionInfo"]["unionName"].string()},
+                {"myUnionRank", myUnionRank()}};
+    }
+
+    static Json band(std::string_view table, Count rank) {
+        for (const Json& row : config()[table]) {
+            if (row["firstRank"].count() <= rank && rank <= row["lastRank"].count()) return row;
+        }
+        return {};
+    }
+
+    bool isClaimed(std::string_view prize) const { return mine["claimed"].has(prize); }
+
+    int status(std::string_view prize, Count rank) {
+        if (isClaimed(prize)) return collected;
+        return hasEnded() && rank > 0 ? ready : notCollectable;
+    }
+
+    Json claim(std::string_view prize, bool isEarned, const Json& awards) {
+        if (!isEarned || isClaimed(prize)) return refuse("奖励不可领取");
+        mine.edit("claimed").set(prize, true);
+        return ok({{"reward", grant(call, awards)}});
+    }
+
+    Count pageCount() const { return (everybody["notices"].size() + noticesPerPage - 1) / noticesPerPage; }
+
+    /// Newest first. The highest page is the newest and is full, so that only page 1 can be short.
+    Json noticePage(Count page) const {
+        const Count newest = everybody["notices"].size() - (pageCount() - page) * noticesPerPage;
+        Json rows = Json::array();
+        for (Count position = newest; position > std::max<Count>(0, newest - noticesPerPage); --position)
+            rows.push(everybody["notices"].nth(position));
+        return rows;
+    }
+
+    Call& call;
+    const Json& festival;
+    Json& mine;
+    Json& everybody;
+    Json& points;  ///< to spend in the exchange; common to all festivals
+};
+
+constexpr std::pair<std::string_view, Json (Visit::*)()> commands[] = {
+    {"CommonActivity.Enter", &Visit::enter},
+    {"CommonActivity.ShopEnter", &Visit::shopEnter},
+    {"CommonActivity.ShopBuy", &Visit::buy},
+    {"CommonActivity.UseItem", &Visit::use},
+    {"CommonActivity.ExchangeEnter", &Visit::exchangeEnter},
+    {"CommonActivity.Exchange", &Visit::exchange},
+    {"CommonActivity.Rank", &Visit::rank},
+    {"CommonActivity.RankReward", &Visit::rankReward},
+    {"CommonActivity.GetReward", &Visit::claimPersonReward},
+    {"CommonActivity.GetUnionReward", &Visit::claimUnionReward},
+    {"CommonActivity.GetDayScoreReward", &Visit::claimDayReward},
+    {"CommonActivity.GetPersonScoreReward", &Visit::claimScoreReward},
+    {"CommonActivity.Notice", &Visit::notices},
+};
+
+Json dropRates(Call&) {
+    constexpr int sure = 1;
+    const Json row = {{"type", sure}, {"item", Json::array({"活动积分  100%", "随道具品级而定的赏赐  100%"})}};
+    return ok({{"randomProduct", Json::array({{{"label", "使用活动道具"}, {"content", Json::array({row})}}})}});
+}
+
+const Feature festivals([] {
+    extend("Old.Enter", [](Call& call, Json& body) {
+        body.set("CommonActivity", config()["festivals"].list([&](const Json& row) { return recordOf(call, row); }));
+    });
+    for (const auto& command : commands) {
+        on(command.first, [handler = command.second](Call& call) {
+            const Json* festival = rowWith(config()["festivals"], "id", call["activityId"]);
+            return festival ? (Visit(call, *festival).*handler)() : refuse("活动不存在");
+        });
+    }
+    on("CommonActivity.Probability", dropRates);
+    onHttp(picturesPath, picture);
+});
+
+}
+}

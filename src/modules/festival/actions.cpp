@@ -1,0 +1,263 @@
+// The festival's requests, with the checks that come before them.
+#include "engine/core/search.hpp"
+#include "lib/func/calls.hpp"
+#include "lib/func/prompt.hpp"
+#include "lib/func/recharge.hpp"
+#include "lib/func/shortage.hpp"
+#include "lib/timelib/timelib.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/festival/state.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "net/dataNetMod.hpp"
+#include "store/activities.hpp"
+
+namespace commonActivityModel {
+namespace {
+
+constexpr Count usualWaitSeconds = 100;
+const std::vector<Count> usualThresholds = {0, 1, 10'000, 30'000, 50'000};
+
+using BodyHandler = Fn<void(const Json& body)>;
+
+/// For the current festival, unless the fields name another.
+void request(std::string_view cmd, const Json& fields, BodyHandler onReply, Fn<void()> onFail = {}) {
+    dataNetMod::callNewServer({.data = command(cmd, {{"activityId", getNowActivityId()}}).merge(fields),
+                               .isSend = true,
+                               .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); },
+                               .errorAfter = std::move(onFail)});
+}
+
+/// A request whose reply holds a `reward`; `markClaimed` notes the claim in the state.
+void claim(std::string_view cmd, const Json& fields, Fn<void()> markClaimed, RewardCallback funcCallBack) {
+    request(cmd, fields, [markClaimed, funcCallBack](const Json& body) {
+        const Awards reward = readAwards(body["reward"]);
+        markClaimed();
+        goodsAwardMod::Award(reward);
+        func::tryCall(funcCallBack, reward);
+    });
+}
+
+void refuse(const std::string& reason) { func::prompt(reason); }
+
+bool checkNotExpired() {
+    if (getTimeState() != TimeState::end) return true;
+    refuse("活动已过期");
+    return false;
+}
+
+bool hasExpired(const ShopEntry& entry) { return entry.date <= timelib::getUTCStamp(); }
+
+void selectFirstUsable() {
+    const auto isUsable = [](const ShopEntry& entry) { return entry.num > 0 && !hasExpired(entry); };
+    const ShopEntry* first = findBy(state().shop, isUsable, true);
+    state().selectedIndex = first ? std::optional(first->index) : std::nullopt;
+}
+
+void replaceSpentSelection() {
+    const std::optional<ShopEntry> selected = getSelectItem();
+    if (!selected || selected->num <= 0) selectFirstUsable();
+}
+
+void takeNoticesIfSent(const Json& body) {
+    if (body.has("noticeList")) state().notices = body["noticeList"].list(readNotice);
+}
+
+// ---- Entering
+
+void overwriteRecordTimes(int activityId, const Json& activityInfo) {
+    for (Json& record : gConfigure::CommonActivity().editItems()) {
+        if (record["id"].optInteger() != activityId) continue;
+        for (const char* field : {"picShowTime", "picHideTime", "beginTime", "endTime", "beginHour", "endHour"}) {
+            if (activityInfo.has(field)) record.set(field, activityInfo[field]);
+        }
+        return;
+    }
+}
+
+Window windowAfter(const Json& cdTime, DailyHours hours) {
+    const UnixStamp start = timelib::getUTCStamp() + cdTime.count(usualWaitSeconds);
+    return {start, start + (hours.end - hours.begin) * secondsPerMinute};
+}
+
+void takeTimes(State& festival, const Json& body) {
+    overwriteRecordTimes(festival.activityId, body["activityInfo"]);
+    festival.today = windowAfter(body["cdTime"], openingHours());
+    festival.oneKeyHours = {body["oneKeyDailyBeginedOn"].count(), body["oneKeyDailyEndedOn"].count()};
+    festival.oneKeyWindow = windowAfter(body["oneKeyCdTime"], festival.oneKeyHours);
+    festival.oneKeyNeed = {body["oneKeyVIPRequired"].integer(), body["oneKeyPowerRequired"].count()};
+}
+
+void takeScores(State& festival, const Json& body) {
+    festival.accumulate = body["accumulate"].count();
+    festival.maxAccumulate = body["max_accumulate"].count();
+    festival.accumulateReward = readAwards(body["accumulate_reward"]);
+    festival.isDayRewardCollected = body["accumulate_reward_state"].integer() == 1;
+    festival.stageThresholds = body.has("accumulate_state") ? body["accumulate_state"].counts() : usualThresholds;
+    festival.personAwardList = readPersonAwardList(body["personAwardList"]);
+    festival.hasRewardRedDot = body["rewardRedDot"].integer() == 1;
+}
+
+}
+
+void actionEnter(int activityId, Fn<void()> funcCallBack) {
+    request("CommonActivity.Enter", {{"activityId", activityId}}, [activityId, funcCallBack](const Json& body) {
+        State& festival = state();
+        festival.activityId = activityId;
+        festival.isFirstEntry = body["isFirstEntry"].isTruthy();
+        festival.texts = body["textList"];
+        festival.avatarOffset = {body["festivalOffsetX"].number(), body["festivalOffsetY"].number()};
+        festival.shop = body["shop"].list(readShopEntry);
+        takeTimes(festival, body);
+        takeScores(festival, body);
+        takeNoticesIfSent(body);
+        replaceSpentSelection();
+        func::tryCall(funcCallBack);
+    });
+}
+
+// ---- Shop and depot
+
+void actionShopEnter(Fn<void()> funcCallBack) {
+    if (!checkNotExpired()) return;
+    request("CommonActivity.ShopEnter", {}, [funcCallBack](const Json& body) {
+        state().shop = body["shop"].list(readShopEntry);
+        func::tryCall(funcCallBack);
+    });
+}
+
+void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> funcCallBack) {
+    const Count cost = toCount(static_cast<double>(data.price) * num);
+    if (!checkShopIsOpen()) return;
+    if (data.costs(Resource::gold) && cost > roleRtUtils::getGoldNum()) return func::goRecharge();
+    if (data.costs(Resource::silver) && cost > roleRtUtils::getSilverNum())
+        return func::goDillgence({.label = "银两不足！", .isUseItem = true, .useType = Resource::silver});
+    if (data.hasBuy >= data.limit) return refuse("限购次数已达上限");
+
+    const Json order = {{"index", data.index}, {"costType", data.costType}, {"num", num}};
+    request("CommonActivity.ShopBuy", order, [data, num, cost, funcCallBack](const Json&) {
+        if (ShopEntry* entry = findBy(state().shop, &ShopEntry::index, data.index)) {
+            entry->num += num;
+            entry->hasBuy += num;
+        }
+        if (data.costs(Resource::silver)) roleRtUtils::addSilverNum(-cost);
+        if (data.costs(Resource::gold)) roleRtUtils::addGoldNum(-cost);
+        selectFirstUsable();
+        func::tryCall(funcCallBack);
+    });
+}
+
+void actionSelectItem(const ShopEntry& data, Fn<void()> funcCallBack) {
+    if (!isActivityTime()) return;
+    if (data.num <= 0) return refuse("物品数量不足");
+    if (hasExpired(data)) return refuse("道具已过期");
+    state().selectedIndex = data.index;
+    func::tryCall(funcCallBack);
+}
+
+void actionUseItem(const ShopEntry& data, Count num, Fn<void(const UseResult&)> funcCallBack) {
+    if (!isActivityTime()) return;
+    if (hasExpired(data)) return refuse("道具已过期");
+    if (data.num <= 0) return refuse("物品不足");
+
+    const Json order = {{"ListIndex", data.itemId()}, {"Num", num}};
+    request("CommonActivity.UseItem", order, [data, num, funcCallBack](const Json& body) {
+        State& festival = state();
+        ShopEntry* entry = findBy(festival.shop, &ShopEntry::index, data.index);
+        if (entry) entry->num -= num;
+        const ShopEntry used = entry ? *entry : data;
+        const UseResult result{.useItem = used,
+                               .rewards = readAwards(body["GetContent"]),
+                               .score = used.score * num,
+                               .accumulate = used.accumulate * num,
+                               .useItemEffect = body["useItemEffect"].as(UseEffect::flash)};
+        festival.accumulate = body["accumulate"].count();
+        festival.personAwardList.currentPersonScore = body["personScore"].count();
+        festival.myScore += result.score;
+        goodsAwardMod::Award(result.rewards);
+        takeNoticesIfSent(body);
+        festival.selectedIndex = used.index;
+        replaceSpentSelection();
+        func::tryCall(funcCallBack, result);
+    });
+}
+
+// ---- Scores and their rewards
+
+void actionGetDayScoreReward(RewardCallback funcCallBack) {
+    if (!checkNotExpired()) return;
+    claim(
+        "CommonActivity.GetDayScoreReward", {}, [] { state().isDayRewardCollected = true; }, funcCallBack);
+}
+
+void actionGetPersonScoreReward(Count score, RewardCallback funcCallBack) {
+    const auto markClaimed = [score] {
+        if (ScoreReward* band = findBy(state().personAwardList.scoreList, &ScoreReward::score, score))
+            band->isGet = true;
+    };
+    claim("CommonActivity.GetPersonScoreReward", {{"score", score}}, markClaimed, funcCallBack);
+}
+
+// ---- Exchange
+
+void actionExchangeEnter(Fn<void()> funcCallBack) {
+    if (!checkNotExpired()) return;
+    request("CommonActivity.ExchangeEnter", {}, [funcCallBack](const Json& body) {
+        state().myScore = body["myScore"].count();
+        state().exchangeList = body["list"].list(readExchangeEntry);
+        func::tryCall(funcCallBack);
+    });
+}
+
+void actionExchange(const ExchangeEntry& item, Fn<void()> funcCallBack) {
+    if (item.isUsedUp()) return refuse("购买已达上限");
+    if (getMyScore() < item.price()) return refuse("活动积分不足");
+    request("CommonActivity.Exchange", {{"index", item.index}, {"num", 1}}, [item, funcCallBack](const Json&) {
+        state().myScore -= item.price();
+        if (ExchangeEntry* entry = findBy(state().exchangeList, &ExchangeEntry::index, item.index)) ++entry->hasBuy;
+        goodsAwardMod::Award({item.item});
+        func::tryCall(funcCallBack);
+    });
+}
+
+// ---- Rankings
+
+void actionRankEnter(Fn<void()> funcCallBack) {
+    request("CommonActivity.Rank", {}, [funcCallBack](const Json& body) {
+        state().rankData = readRankData(body);
+        func::tryCall(funcCallBack);
+    });
+}
+
+void actionRewardEnter(Fn<void()> funcCallBack) {
+    if (!checkNotExpired()) return;
+    request("CommonActivity.RankReward", {}, [funcCallBack](const Json& body) {
+        state().rankRewardData = readRankRewardData(body);
+        func::tryCall(funcCallBack);
+    });
+}
+
+void actionGetPersonReward(RewardCallback funcCallBack) {
+    const auto markClaimed = [] { state().rankRewardData.personRewardStatus = RewardStatus::collected; };
+    claim("CommonActivity.GetReward", {}, markClaimed, funcCallBack);
+}
+
+void actionGetUnionReward(RewardCallback funcCallBack) {
+    const auto markClaimed = [] { state().rankRewardData.unionRewardStatus = RewardStatus::collected; };
+    claim("CommonActivity.GetUnionReward", {}, markClaimed, funcCallBack);
+}
+
+// ---- Notices
+
+void actionGetNotices(int pageIndex, Fn<void(const std::vector<Notice>&)> funcCallBack, Fn<void()> errorFunc) {
+    if (getTimeState() == TimeState::end) return;
+    const auto takePage = [funcCallBack](const Json& body) {
+        state().noticeTotal = body["total"];
+        state().noticePage = body["current"].integer();
+        state().notices = body["rows"].list(readNotice);
+        func::tryCall(funcCallBack, state().notices);
+    };
+    const Json total = pageIndex == 0 ? Json::array() : state().noticeTotal;
+    request("CommonActivity.Notice", {{"total", total}, {"Page", pageIndex}}, takePage, errorFunc);
+}
+
+}

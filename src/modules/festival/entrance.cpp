@@ -1,0 +1,21 @@
+#include "modules/festival/entrance.hpp"
+
+#include "modules/festival/commonActivityModel.hpp"
+#include "modules/media/imgDownloadMod.hpp"
+#include "modules/navigation/convertMod.hpp"
+
+namespace commonActivity {
+
+void open(int activityId) {
+    namespace model = commonActivityModel;
+    const auto readFile = [](const Json& listed) {
+        const model::ImageEntry entry = model::readImageEntry(listed);
+        return imgDownloadMod::ImageData{.pathUrl = entry.path, .downloadUrl = entry.download};
+    };
+    const auto enter = [activityId] {
+        model::actionEnter(activityId, [] { convertMod::gotoScene(Scene::SCENE_COMMON_ACTIVITY); });
+    };
+    imgDownloadMod::preloadImageList({model::getCommonActivity(activityId)["downloadList"].list(readFile), enter});
+}
+
+}

@@ -1,0 +1,185 @@
+// The player's own score, on a scrolling track with a chest for each threshold.
+#include "engine/core/text.hpp"
+#include "engine/widgets/scrollView.hpp"
+#include "host/kit/effectMod.hpp"
+#include "host/kit/gameUi/rewardViews.hpp"
+#include "host/kit/imgMod.hpp"
+#include "lib/ui/awards.hpp"
+#include "scenes/commonActivity/views/scoreBar.hpp"
+
+namespace commonActivity {
+namespace {
+
+constexpr Size trackWindow{450, 120};
+constexpr double trackX = 70, chestPitch = 170, chestScale = 0.38, barY = 52;
+
+/// The position, from 1, of the last chest that the score has reached; 0 for none.
+int reachedCount(const model::PersonAwardList& awards) {
+    int reached = 0;
+    for (int position = 1; const model::ScoreReward& band : awards.scoreList) {
+        if (band.score <= awards.currentPersonScore) reached = position;
+        ++position;
+    }
+    return reached;
+}
+
+Text addScoreLabel(Group parent, Point place, Count score) {
+    imgMod::newImageRect(parent, "assets/unpack/box_bar/wk_city_bar.png", 104, 28).at(place);
+    return uiMod::newText(parent, {text::cat(score), 22}).at(place);
+}
+
+void createPersonPopupView(Group parent, const model::ScoreReward& band) {
+    constexpr int iconsInRow = 4;
+    constexpr double iconPitch = 112, firstRowY = 132;
+    const int rows = std::max(1, (static_cast<int>(band.award.size()) + iconsInRow - 1) / iconsInRow);
+    const double stampY = firstRowY + rows * iconPitch;
+    const auto box = popupMod::createPromptBox(
+        {.parent = parent, .style = 5, .label = {"个人奖励"}, .height = stampY + (band.isGet ? 140 : 60)});
+    const Group page = display::newGroup(box->content).at(0, box->room.top());
+    newFact(page, "分数达到 : ", text::cat(band.score), 28).at(0, 24);
+    uiMod::createPointLine(page, box->room.width).at(0, 60);
+    std::vector<Object> icons;
+    for (const AwardTuple& award : band.award)
+        icons.push_back(
+            ui::newAwardItem(page, {.params = award, .width = 90, .isNumBg = true, .numType = ui::NumType::text}));
+    uiMod::gridLayout(icons, {.numOfLine = iconsInRow,
+                              .y = firstRowY,
+                              .xPadding = iconPitch,
+                              .yPadding = iconPitch,
+                              .align = Align::center});
+    if (band.isGet) imgMod::newImage(page, claimedStampPath).at(0, stampY);
+}
+
+class Chest : public View {
+public:
+    /// `dialog` takes its pop-ups.
+    Chest(Group parent, Group dialog, int position) : View(parent), dialog(dialog), position(position) {
+        const auto addButton = [this](const char* path) {
+            return myWidget::newButton(root, {.defaultFile = path, .onRelease = [this] { press(); }})
+                .setScale(chestScale);
+        };
+        closed = addButton("assets/scene/guardymy/box/box2.png");
+        open = addButton("assets/scene/guardymy/box/box2_open.png");
+        stars = effectMod::createStars(root, 4, closed.size() * (chestScale * 0.8));
+        addScoreLabel(root, {0, 50}, band().score);
+    }
+
+    void update() const {
+        const bool isClaimed = band().isGet;
+        open.setVisible(isClaimed);
+        closed.setVisible(!isClaimed)->setIsGray(!isReached(), true);
+        stars.setVisible(isReached() && !isClaimed);
+    }
+
+private:
+    model::ScoreReward band() const {
+        const model::ScoreReward* listed = nth(model::personAwardList().scoreList, position);
+        return listed ? *listed : model::ScoreReward{};
+    }
+
+    bool isReached() const { return position <= reachedCount(model::personAwardList()); }
+
+    void press() const {
+        if (band().isGet || !isReached()) return createPersonPopupView(dialog, band());
+        model::actionGetPersonScoreReward(
+            band().score, guard([this](const Awards& reward) {
+                gameUiMod::createCongratulationView(
+                    {.parent = dialog, .tAward = reward, .maskListener = [this] { update(); }});
+            }));
+    }
+
+    Group dialog;
+    int position;
+    Widget<myWidget::Button> closed;
+    Widget<myWidget::Button> open;
+    Group stars;
+};
+
+class PersonalScoreBar : public ScoreBar {
+public:
+    explicit PersonalScoreBar(Group parent) : ScoreBar(parent) {
+        constexpr double scoreX = -272;
+        uiMod::createFadeBox(root, {.width = 740, .height = 132});
+        imgMod::newImage(root, "assets/unpack/box_new/person_score.png").at(scoreX, -14);
+        score = addScoreLabel(root, {scoreX, 42}, 0);
+        createCrosswiseScrollAward(static_cast<int>(model::personAwardList().scoreList.size()));
+        updateAccumulate();
+        scrollToChest(reachedCount(model::personAwardList()));
+    }
+
+    void updateAccumulate() final {
+        for (const Ref<Chest>& chest : chests) chest->update();
+        progress->setBarScale(trackFill(model::personAwardList()));
+        score.setText(text::cat(model::personAwardList().currentPersonScore));
+    }
+
+private:
+    double trackLength() const { return chestPitch * chests.size(); }
+
+    void createCrosswiseScrollAward(int numberMember) {
+        const auto onScroll = [this](const ScrollEvent& event) {
+            if (event.phase != ScrollEvent::Phase::began) updateArrows();
+        };
+        track = makeView<ScrollView>(root, ScrollView::Options{.x = trackX,
+                                                               .width = trackWindow.width,
+                                                               .height = trackWindow.height,
+                                                               .rightPadding = 10,
+                                                               .verticalScrollDisabled = true,
+                                                               .listener = onScroll});
+        const double length = chestPitch * numberMember;
+        progress =
+            gameUiMod::createProgressBarNew(track->getView(), {.width = length, .height = 15}).at(length / 2, barY);
+        for (int position = 1; position <= numberMember; ++position) {
+            chests.push_back(makeView<Chest>(track->getView(), root.parent(), position));
+            chests.back().root().at(chestPitch * position, barY);
+        }
+        const auto addArrow = [this](int side) {
+            return imgMod::newImage(root, "assets/unpack/other/arrow10.png")
+                .setXScale(side)
+                .at(trackX + side * (trackWindow.width / 2 + 22), barY - trackWindow.height / 2);
+        };
+        leftArrow = addArrow(-1).setVisible(false);
+        rightArrow = addArrow(1);
+    }
+
+    void updateArrows() const {
+        constexpr double overhang = 90;
+        const double shift = track->getContentPosition().x;
+        leftArrow.setVisible(shift < 0);
+        rightArrow.setVisible(shift + trackLength() > trackWindow.width + overhang);
+    }
+
+    void scrollToChest(int position) const {
+        if (position < 1) return;
+        const double fromLeftEdge = position == 1 ? 120 : position == std::ssize(chests) ? 490 : 300;
+        track->scrollToPosition(
+            {.x = fromLeftEdge - chestPitch * position, .time = 100, .onComplete = [this] { updateArrows(); }});
+    }
+
+    Text score;
+    Ref<ScrollView> track;
+    Widget<gameUiMod::ProgressBar> progress;
+    std::vector<Ref<Chest>> chests;
+    Image leftArrow;
+    Image rightArrow;
+};
+
+}
+
+double trackFill(const model::PersonAwardList& awards) {
+    const int reached = reachedCount(awards);
+    const model::ScoreReward* next = nth(awards.scoreList, reached + 1);
+    if (!next) return awards.currentPersonScore > 0 ? 1 : 0;
+    const model::ScoreReward* last = nth(awards.scoreList, reached);
+    const double from = last ? last->score : 0;
+    const double segments = awards.scoreList.size();
+    const double covered = next->score > from ? (awards.currentPersonScore - from) / (next->score - from) : 0;
+    return reached / segments + covered / segments;
+}
+
+Ref<ScoreBar> createNewTopAccumulate(Group parent) {
+    if (model::personAwardList().scoreList.empty()) return createTopAccumulate(parent);
+    return makeView<PersonalScoreBar>(parent);
+}
+
+}

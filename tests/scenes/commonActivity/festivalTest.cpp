@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "lib/timelib/timelib.hpp"
+#include "modules/festival/entrance.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/commonActivity/views/scoreBar.hpp"
+#include "store/activities.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+namespace model = commonActivityModel;
+
+constexpr int lanterns = 1, flowers = 2;
+constexpr auto confirm = "确  定";
+constexpr auto closeButton = "kit/close.png";
+
+/// `changes` are laid over the server's own enter reply.
+void enter(Client& game, int festival, const Json& changes = {}) {
+    game.server().editNext("CommonActivity.Enter",
+                           [changes](Json& reply) { reply.edit("Body").set("isFirstEntry", false).merge(changes); });
+    commonActivity::open(festival);
+    game.expect("btn_activity_shop_new", 20'000);
+    game.wait(600);
+}
+
+void hold(Client& game, int festival, const Json& countsByIndex) {
+    game.server().player().edit("festival" + std::to_string(festival)).set("held", countsByIndex);
+}
+
+void dismissRewards(Client& game) {
+    game.expect("恭喜");
+    game.wait(700);
+    game.tourStop();
+    game.tap(Point{375, 1100});
+    game.expectGone("恭喜");
+}
+
+Count now() { return timelib::getUTCStamp().seconds; }
+
+}
+
+TEST(Festival, ItemsAreBoughtUsedAndTurnedIntoRewardsUntilTheClaimingPeriod) {
+    Client game = Client::inMainCity();
+    const Count end = now() + 90, goldBefore = roleRtUtils::getGoldNum();
+    game.server().world().shared.set("festivalEndTime", end);
+    game.tap("福利");
+    game.tap("元宵灯会");
+    game.expect("活动介绍", 20'000);
+    game.wait(600);
+    game.tap(closeButton);
+
+    game.tap("buy_text");
+    game.tapNear("购 买", "琉璃灯");
+    game.tap("kit/plus");
+    game.tap("kit/plus");
+    game.expect("3/50");
+    game.tap(confirm);
+    game.expect("进行购买");
+    game.tap(confirm);
+    game.expect("限购数：47");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 60);
+    game.tap("仓库");
+    game.tap("使 用");
+
+    game.tap("一键点灯");
+    game.expect("3/3");
+    game.tap(confirm);
+    game.expect("item10102_text");
+    game.expect("+150");
+    const Json use = game.server().lastSent("CommonActivity.UseItem");
+    EXPECT_EQ(use["ListIndex"], 10102);
+    EXPECT_FALSE(use.has("UserGuid"));
+    dismissRewards(game);
+    EXPECT_TRUE(game.sees("state10000.png") && game.sees("buy_text"));
+
+    game.tapNth("box/box2.png", 1);
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 60 + 20);
+    game.tap("box2_open");
+    game.expect("stamp/geted");
+    game.tap(closeButton);
+
+    game.tap("btn_exchange");
+    game.tapNth("兑 换", 1);
+    game.expect("stamp/exchanged");
+    game.tapNth("兑 换", 1);
+    game.expect("活动积分：50");
+    game.tapNth("兑 换", 1);
+    game.expect("活动积分不足");
+    game.tap(closeButton);
+
+    game.expect("领奖倒计时：", 90'000);
+    EXPECT_FALSE(game.sees("一键点灯"));
+    game.tap("btn_activity_award_new");
+    game.tap("领取奖励");
+    dismissRewards(game);
+    game.tap("联 盟");
+    game.expect("盟主");
+    game.tap(closeButton);
+    EXPECT_TRUE(model::getRewardRedDot()) << "the union's reward is still waiting";
+
+    game.tap(closeButton);
+    game.wait(600);
+    EXPECT_TRUE(model::getShopList().empty());
+}
+
+TEST(Festival, TheServerWideChestPaysOnceAndATapSkipsTheRain) {
+    Client game = Client::inMainCity();
+    hold(game, flowers, {{"4", 5}});
+    enter(game, flowers);
+    game.tap("box/box3.png");
+    game.tap("领 取");
+    EXPECT_TRUE(game.server().sent("CommonActivity.GetDayScoreReward").empty());
+    game.tap(closeButton);
+
+    game.tap("一键献花");
+    game.tap(confirm);
+    game.wait(600);
+    game.expect("item10204_text");
+    game.tap(Point{375, 700});
+    EXPECT_FALSE(game.sees("item10204_text"));
+    game.wait(2000);
+    EXPECT_EQ(game.count("活动分数"), 1);
+    dismissRewards(game);
+
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap("box/box3.png");
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
+    game.tap("box3_open");
+    EXPECT_TRUE(game.sees("stamp/geted") && !game.sees("领 取"));
+}
+
+TEST(Festival, AnUnknownEffectStillEndsInTheRewards) {
+    Client game = Client::inMainCity();
+    hold(game, lanterns, {{"1", 1}});
+    enter(game, lanterns);
+    game.server().replyNext("CommonActivity.UseItem", {{"useItemEffect", 7}});
+    game.tap("一键点灯");
+    dismissRewards(game);
+    game.tap("点  灯");
+    game.expect("道具不足");
+}
+
+TEST(Festival, TheClockLeadsThroughAllFiveStates) {
+    Client game = Client::inMainCity();
+    commonActivity::open(lanterns);
+    game.expect("活动介绍", 20'000);
+    game.open(Scene::SCENE_THRONE);
+    const Json times = {{"beginHour", 480}, {"endHour", 481}, {"endTime", now() + 80}, {"picHideTime", now() + 90}};
+    enter(game, lanterns, {{"cdTime", 10}, {"activityInfo", times}});
+    EXPECT_EQ(model::getTimeHoursStr(), "08:00~08:01");
+
+    game.expect("开启倒计时：");
+    game.expect("今日活动剩余时间：", 11'000);
+    game.expect("等待领奖时间：", 61'000);
+    game.tap("btn_activity_shop_new");
+    game.tapNth("购 买", 1);
+    game.expect("活动已结束");
+    game.tap(closeButton);
+    game.expect("领奖倒计时：", 11'000);
+    game.expectGone("领奖倒计时：", 11'000);
+    game.tap("btn_exchange");
+    game.expect("活动已过期");
+    EXPECT_TRUE(game.server().sent("CommonActivity.ExchangeEnter").empty());
+}
+
+TEST(Festival, NoticesLoadPageByPageAndTheUnionRankingWaitsForItsSettlement) {
+    Client game = Client::inMainCity();
+    enter(game, lanterns);
+    game.tap("君主：");
+    game.expect("时间：01:03:00");
+    for (const int page : {2, 1}) {
+        for (int fling = 0; fling < 12; ++fling) game.drag({375, 1250}, {375, 560}, 100);
+        game.wait(1500);
+        game.tap("加载更多");
+        EXPECT_EQ(game.server().lastSent("CommonActivity.Notice")["Page"], page);
+    }
+    EXPECT_EQ(game.server().lastSent("CommonActivity.Notice")["total"], 64);
+    EXPECT_FALSE(game.sees("加载更多"));
+    game.tap(Point{375, 400});
+
+    game.tap("btn_rank");
+    game.tap("联 盟");
+    game.expect("金陵王气");
+    game.tap(closeButton);
+    game.server().replyNext("CommonActivity.Rank", {{"unionSettled", 0}});
+    game.tap("btn_rank");
+    game.tap("联 盟");
+    game.expect("联盟排行正在结算中...");
+    EXPECT_FALSE(game.sees("联盟昵称"));
+}
+
+TEST(Festival, TheFigureIsASkeletonOnlyWhenItsThreeFilesAreSafeAndPresent) {
+    for (const std::string jsonPath : {"figure/a.json", "../a.json"}) {
+        Client game = Client::inMainCity();
+        Json& files = gConfigure::CommonActivity().editItems().front().edit("downloadList");
+        const std::map<std::string, std::string> paths = {
+            {"spineatlas", "figure/a.atlas"}, {"spinepng", "figure/a.png"}, {"spinejson", jsonPath}};
+        for (const auto& [id, path] : paths)
+            files.push({{"id", id}, {"path", path}, {"download", game.server().world().url("/pictures/" + id)}});
+        enter(game, lanterns);
+        EXPECT_EQ(game.sees("figure/a.png"), jsonPath == "figure/a.json");
+        EXPECT_NE(game.sees("state1.png"), game.sees("figure/a.png"));
+    }
+}
+
+TEST(Festival, TheStageIsTheHighestThresholdReached) {
+    Client game = Client::inMainCity();
+    for (const auto& [points, stage] : std::map<Count, int>{{-1, 0}, {0, 1}, {5, 2}, {10'000, 3}, {60'000, 5}}) {
+        game.server().replyNext("CommonActivity.Enter", {{"accumulate", points}});
+        model::actionEnter(lanterns);
+        game.wait(200);
+        EXPECT_EQ(model::getState().number, stage) << points;
+    }
+}
+
+TEST(Festival, EveryChestEndsAnEqualSegmentOfTheTrack) {
+    for (const auto& [score, fill] : std::map<Count, double>{{0, 0}, {100, 0.25}, {300, 0.625}, {800, 1}, {900, 1}})
+        EXPECT_DOUBLE_EQ(commonActivity::trackFill({score, {{100}, {200}, {400}, {800}}}), fill) << score;
+}

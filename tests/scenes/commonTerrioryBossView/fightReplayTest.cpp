@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "scenes/commonTerrioryBossView/model.hpp"
+#include "support/client.hpp"
+
+using namespace commonTerrioryBossView;
+
+TEST(FightReplay, AReportPlaysRoundByRoundAndThenShowsItsResult) {
+    Client game = Client::inMainCity();
+    game.tap("征战");
+    game.tap("据点战报");
+    for (const char* step :
+         {"第1回合", "我方  3人", "-7000", "第2回合", "敌方  1人", "第3回合", "我方  2人", "战斗胜利"})
+        game.expect(step);
+    game.wait(600);
+    game.tap(Point{375, 1200});
+    game.expectGone("回合");
+    EXPECT_EQ(getFightSequence().size(), 3);
+}
+
+TEST(FightReplay, AMinisterListedTwiceOrNotAtAllStillGetsARound) {
+    Sandbox box;
+    const auto member = [](int id, int skin) {
+        return Json{{"ministerId", id}, {"skinId", skin}, {"maxBlood", skin * 10}};
+    };
+    const Json round = {{"attacker", {{"ministerId", 1}}}, {"defender", {{"ministerId", 9}}}};
+    initFightSequence({{"attackers", {member(1, 5), member(2, 6), member(1, 7)}},
+                       {"defenders", {member(3, 5), member(4, 6)}},
+                       {"roundList", Json::array({round})}});
+
+    const bossView::Round first = getFightSequence(1).value();
+    EXPECT_EQ(first.fightContent.attacker.maxBlood, 70);
+    EXPECT_EQ(first.attackNum, 3);
+    EXPECT_EQ(first.fightContent.defender.maxBlood, 0);
+    EXPECT_EQ(first.defendNum, 1);
+    EXPECT_FALSE(getFightSequence(2));
+}
