@@ -22,6 +22,7 @@ using gConfigure::awardPackageState;
 using layerModel::AccountReward;
 using enum AccountAward;
 
+constexpr auto backdrop = "assets/unpack/bg/player_info_bg.jpg";
 constexpr double sectionHeight = 460, bodyBelowTitle = 100;
 constexpr double nameLift = 100, bindingLift = 460;
 constexpr double rewardListHeight = 320, rewardPitch = 140;
@@ -143,6 +144,7 @@ public:
         if (logicMod::isKgOn("certificationOpen")) captions.push_back("实名有礼");
         const auto panel =
             tabPanel::createTabPanelNew(root, {.board = {.sTitle = "绑定有礼",
+                                                         .bgPath = backdrop,
                                                          .isBlackRoundRect = true,
                                                          .closeListener = closer(root, options.closeListener)},
                                                .tabCfg = captions});
@@ -195,8 +197,10 @@ Group createNewBindView(Group parent, Fn<void()> closeListener) {
     const Group screen = display::newGroup(parent);
     // It covers what the board lays bare when it is lifted.
     uiMod::createMaskLayer(screen, {.alpha = 1});
-    const auto board = gameUiMod::createNewBoardBgNew(
-        screen, {.sTitle = "绑  定", .isBlackRoundRect = true, .closeListener = closer(screen, closeListener)});
+    const auto board = gameUiMod::createNewBoardBgNew(screen, {.sTitle = "绑  定",
+                                                               .bgPath = backdrop,
+                                                               .isBlackRoundRect = true,
+                                                               .closeListener = closer(screen, closeListener)});
     fillRealNameSection(addSection(board->content, board->area, 1, "实名认证"), RealNameForm::official,
                         {screen, board, nameLift}, offerCombinedGiftWhenBothAreDone);
     fillBindingSection(addSection(board->content, board->area, 2, "绑定账号"), false, {screen, board, bindingLift},

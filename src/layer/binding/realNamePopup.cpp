@@ -82,12 +82,15 @@ private:
                           .at(closePlace)
                           .setVisible(!isHidden);
         closeButton.setRotation(-30);
-        secondsLeft = uiMod::strokeText(content, {"", 30, "newColor8"}).at(closePlace);
+        countdown = display::newGroup(content).at(closePlace);
+        display::newCircle(countdown, 30).setFillColor(Color::black()).setAlpha(0.8);
+        secondsLeft = uiMod::newText(countdown, {"", 30, "newColor8"});
     }
 
     void countDown(int seconds) {
         closeButton->setIsGray(seconds > 0);
-        secondsLeft.setText(text::cat(seconds, "s")).setVisible(seconds > 0);
+        secondsLeft.setText(text::cat(seconds, "s"));
+        countdown.setVisible(seconds > 0);
         if (seconds > 0) tick = timer::after(root, 1000, [this, seconds] { countDown(seconds - 1); });
     }
 
@@ -99,6 +102,7 @@ private:
     Fn<void()> closeListener;
     Group content;
     Widget<myWidget::Button> closeButton;
+    Group countdown;
     Text secondsLeft;
     Timer tick;
 };

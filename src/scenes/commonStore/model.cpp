@@ -6,6 +6,8 @@
 namespace commonStore {
 namespace {
 
+constexpr Count limitOfUnlimitedPacks = 20;
+
 Pack readPack(const Json& row) {
     return {.productId = row.has("productId") ? row["productId"] : Json(""),
             .price = row["price"].count(),
@@ -21,6 +23,11 @@ Pack readPack(const Json& row) {
 
 Tab readTab(const Json& row) { return {row["Tag"].string(), row["giftList"].list(readPack)}; }
 
+}
+
+Count Model::limitOf(const Pack& pack) const {
+    if (pack.maxLimits > 0) return pack.maxLimits;
+    return limitOfUnlimitedPacks + (isSpecialCtrlBuyLimit ? pack.curPurchaseNum : 0);
 }
 
 void Model::request_enter(const Json& type, Outcome<> outcome) {

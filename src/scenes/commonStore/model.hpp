@@ -37,6 +37,10 @@ public:
 
     const std::vector<Tab>& getShopList() const { return shopList; }
 
+    void setUnLimit(bool flag) { isSpecialCtrlBuyLimit = flag; }
+    /// The payment view needs a limit for every diamond pack, also for one that has none.
+    Count limitOf(const Pack& pack) const;
+
     /// A refusal calls `onFail` at once, and again when its pop-up is confirmed.
     void request_enter(const Json& type, Outcome<> outcome);
     void request_purchase(const Json& productId, Count price, OnRewards listener);
@@ -54,6 +58,7 @@ private:
     void deliver(const Json& productId, Count bought, const Json& body, const OnRewards& listener);
 
     Json storeType;
+    bool isSpecialCtrlBuyLimit = false;
     std::vector<Tab> shopList;
 };
 

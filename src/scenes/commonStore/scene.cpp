@@ -8,8 +8,6 @@
 namespace commonStore {
 namespace {
 
-constexpr Count limitOfUnlimitedPacks = 20;
-
 void close(const CommonStoreParams& options) {
     func::tryCall(options.closeListener);
     convertMod::hideOverlay();
@@ -19,6 +17,7 @@ void close(const CommonStoreParams& options) {
 
 void StoreScene::create() {
     options = params<CommonStoreParams>();
+    model->setUnLimit(options.isUnlimited);
     storeView = makeView<StoreView>(view(), this);
     model->request_enter(options.storeType,
                          {guard([this] { storeView->load(); }), [options = options] { close(options); }});
@@ -35,7 +34,7 @@ void StoreScene::diamondBuyGift(const Pack& pack) {
         const Count cost = order._cost > 0 ? order._cost : pack.reuseId * order._buyNum;
         model->request_diamondBuyGift(pack.productId, order._buyNum, cost, onBought);
     };
-    const Count limit = limitOf(pack);
+    const Count limit = model->limitOf(pack);
     const DiamondPurchase::Price price{.dangWei = {{.from = 1, .to = limit, .consume = pack.reuseId}}};
     logicMod::unityPayment({
         .product = {.id = pack.productId, .hasBuy = pack.curPurchaseNum, .limit = limit, .prices = {price}},
@@ -57,11 +56,6 @@ void StoreScene::examine(const Pack& pack) {
 }
 
 void StoreScene::receive(const Pack& pack) { model->request_receive(pack.productId, showRewards()); }
-
-Count StoreScene::limitOf(const Pack& pack) const {
-    if (pack.maxLimits > 0) return pack.maxLimits;
-    return limitOfUnlimitedPacks + (options.isUnlimited ? pack.curPurchaseNum : 0);
-}
 
 Model::OnRewards StoreScene::showRewards() {
     return guard([this](const Awards& rewards) {

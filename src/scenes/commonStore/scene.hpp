@@ -22,7 +22,6 @@ public:
     void receive(const Pack& pack) override;
 
 private:
-    Count limitOf(const Pack& pack) const;
     Model::OnRewards showRewards();
     /// The same, and other screens hear of the purchase.
     Model::OnRewards showPurchase();

@@ -15,7 +15,6 @@ inline void enterDoor(Client& game, std::string_view door) {
 inline void typeAt(Client& game, Point field, std::string_view words) {
     game.tap(field);
     game.type(words);
-    game.press("enter");
 }
 
 inline void typeInto(Client& game, std::string_view placeholder, std::string_view words) {
