@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "config/ministerSkillCfg.hpp"
 #include "engine/core/moduleState.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
@@ -14,8 +15,6 @@ namespace {
 constexpr int specialSkillKind = 0;
 constexpr int combinationKind = 1;
 constexpr int specialSkillIdOffset = 10000;
-/// The pictures go by the client's skill numbers, which lie this far below the server's.
-constexpr int clientSkillOffset = 5;
 constexpr std::string_view iconFolder = "assets/unpack/icon/minister_item/skill_new/";
 
 ModuleState<std::vector<Halo>> halos{"config.haloInfo", Until::login};
@@ -99,7 +98,8 @@ std::string getHaloIconPath(int ministerId, int conditionType) {
     const Halo* halo = getHaloCfg(ministerId);
     const int combineId = halo ? halo->combineId : 1;
     if (conditionType == specialSkillKind) {
-        const int iconId = combineId - clientSkillOffset + specialSkillIdOffset;
+        // The pictures go by the client's skill numbers.
+        const Count iconId = Count{combineId} - ministerSkillCfg::serverSkillOffset + specialSkillIdOffset;
         return text::cat(iconFolder, "halo_or_special_skill/spec_", iconId, ".png");
     }
     return text::cat(iconFolder, "condition_halo/", combineId, "_", conditionType, ".png");

@@ -5,14 +5,13 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/moduleState.hpp"
+#include "store/minister.hpp"
 #include "store/settings/minister.hpp"
 
 namespace handbookCfg {
 namespace {
 
 using Classes = std::map<std::string, std::vector<int>>;
-
-constexpr int crownPrinceId = 9999;
 
 /// The members of any other class are general ministers as well.
 constexpr std::array classesBesideGeneral{"emperor",          "qiangu",       "uncommon",       "special",
@@ -27,7 +26,7 @@ RecruitCond readRecruitCond(const Json& row) {
 
 Classes readClasses(const Json& lists, const IdTable<RecruitCond>& conditions) {
     const auto isUnknown = [&](int id) {
-        return id != crownPrinceId && !(gSetting::minister().contains(id) && conditions.contains(id));
+        return id != lastCrownPrinceId && !(gSetting::minister().contains(id) && conditions.contains(id));
     };
     Classes classes;
     for (const auto& [key, ids] : lists.members()) {

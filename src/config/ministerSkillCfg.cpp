@@ -8,7 +8,6 @@ namespace ministerSkillCfg {
 namespace {
 
 constexpr int emperorAttributesEffect = 8;
-constexpr int ownAttributesEffect = 10;
 constexpr int drillGroundAttackEffect = 12;
 
 SkillLevel ownAttributesAt(int level, int effectId) {

@@ -1,4 +1,4 @@
-// The catalogue of minister skills, by the client's skill id (replies number them 5 higher).
+// The catalogue of minister skills, by the client's skill id.
 #pragma once
 
 #include "config/gEnum/ministerSkill.hpp"
@@ -7,6 +7,11 @@
 #include <map>
 
 namespace ministerSkillCfg {
+
+/// The server's skill ids lie this far above the client's; those below it are the attribute skills.
+inline constexpr int serverSkillOffset = 5;
+/// The effect that raises a minister's own base attributes.
+inline constexpr int ownAttributesEffect = 10;
 
 struct SkillLevel {
     std::vector<std::string> lvEffectStr;

@@ -1,6 +1,6 @@
 #include "config/gEnum/specialty.hpp"
 
-#include <string_view>
+#include "engine/core/search.hpp"
 
 namespace gEnum {
 namespace {
@@ -9,22 +9,28 @@ using enum MinisterSpecialtyEnum;
 
 constexpr MinisterSpecialtyEnum singleSpecialties[] = {BUSINESS, AGRICULTURE, POLITICS, MILITARY};
 
+struct Named {
+    MinisterSpecialtyEnum specialty;
+    std::string_view text;
+};
+constexpr Named specialties[] = {
+    {BUSINESS, "商业"},
+    {AGRICULTURE, "农业"},
+    {POLITICS, "政治"},
+    {MILITARY, "军事"},
+    {BUSINESS_AGRICULTURE, "商、农"},
+    {BUSINESS_POLITICS, "商、政"},
+    {BUSINESS_MILITARY, "商、军"},
+    {AGRICULTURE_POLITICS, "农、政"},
+    {AGRICULTURE_MILITARY, "农、军"},
+    {POLITICS_MILITARY, "政、军"},
+    {BALANCED, "平衡"},
+    {PEERLESS, "无双"},
+};
+
 std::string_view displayText(MinisterSpecialtyEnum specialty) {
-    switch (specialty) {
-        case BUSINESS: return "商业";
-        case AGRICULTURE: return "农业";
-        case POLITICS: return "政治";
-        case MILITARY: return "军事";
-        case BUSINESS_AGRICULTURE: return "商、农";
-        case BUSINESS_POLITICS: return "商、政";
-        case BUSINESS_MILITARY: return "商、军";
-        case AGRICULTURE_POLITICS: return "农、政";
-        case AGRICULTURE_MILITARY: return "农、军";
-        case POLITICS_MILITARY: return "政、军";
-        case BALANCED: return "平衡";
-        case PEERLESS: return "无双";
-    }
-    return {};
+    const Named* named = findBy(specialties, &Named::specialty, specialty);
+    return named ? named->text : "";
 }
 
 bool covers(MinisterSpecialtyEnum specialty, MinisterSpecialtyEnum single) {
@@ -37,6 +43,11 @@ std::optional<MinisterSpecialtyEnum> specialtyOfCode(int code) {
     const auto specialty = static_cast<MinisterSpecialtyEnum>(code);
     if (displayText(specialty).empty()) return std::nullopt;
     return specialty;
+}
+
+std::optional<MinisterSpecialtyEnum> specialtyOfText(std::string_view text) {
+    const Named* named = findBy(specialties, &Named::text, text);
+    return named ? std::optional{named->specialty} : std::nullopt;
 }
 
 SpecialtyInfo MinisterSpecialtyInfo(MinisterSpecialtyEnum specialty) {

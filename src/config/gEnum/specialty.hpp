@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gEnum {
@@ -33,6 +34,8 @@ struct SpecialtyInfo {
 
 /// The specialty that a server's code stands for; none for an unknown code.
 std::optional<MinisterSpecialtyEnum> specialtyOfCode(int code);
+/// The specialty whose display text is exactly this one, as the static minister table gives it.
+std::optional<MinisterSpecialtyEnum> specialtyOfText(std::string_view text);
 
 /// An unknown specialty has an empty text and empty lists.
 SpecialtyInfo MinisterSpecialtyInfo(MinisterSpecialtyEnum specialty);

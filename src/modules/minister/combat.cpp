@@ -5,7 +5,6 @@
 
 #include "engine/core/logging.hpp"
 #include "engine/core/search.hpp"
-#include "lib/func/ministerBooks.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "modules/minister/naturalGifts.hpp"
 #include "modules/minister/skills.hpp"
@@ -24,7 +23,7 @@ namespace {
 using naturalGiftCfg::GiftType;
 using enum gEnum::MinisterTreasureHalo;
 
-constexpr int attackLevelBonus = 200;
+constexpr double attackLevelBonus = 200;
 constexpr double baseHealth = 2000;
 constexpr double baseCritRate = 0.05;
 constexpr double baseCritDamage = 1.5;
@@ -144,8 +143,11 @@ double getMinisterPVPPower(int id) {
 }
 
 int getMiniterBreakThroughAdd(int id, Attribute attribute) {
-    const auto covered = func::getSpecialityId(getMinisterCfg(id).value_or(MinisterCfg{}).speciality).types;
-    if (!holds(covered, attribute)) return 0;
+    const auto specialty = gEnum::specialtyOfText(getMinisterCfg(id).value_or(MinisterCfg{}).speciality);
+    if (!specialty) return 0;
+
+    const std::vector<int> covered = gEnum::MinisterSpecialtyInfo(*specialty).combination;
+    if (!holds(covered, numberOf(attribute))) return 0;
     return covered.size() == 1 ? singleSpecialityRate : widerSpecialityRate;
 }
 

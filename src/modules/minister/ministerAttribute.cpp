@@ -29,13 +29,13 @@ using naturalGiftCfg::GiftType;
 constexpr PerAttribute<GiftType> giftTypes{GiftType::business, GiftType::agriculture, GiftType::politics,
                                            GiftType::military};
 constexpr int drillGroundHealthEffect = 5;
-constexpr int ownAttributeEffect = 10;
 
 double allAttributeSkillAdd(int id, double base) {
     const int* skillId = lookUp(allAttributeSkills, id);
     const auto lv = skillId ? ministerMod::getRareSkillLv(id, *skillId) : std::nullopt;
     if (!lv) return 0;
-    return base * ministerSkillCfg::tSkillInfo().get(*skillId).skillLvInfo.get(*lv).amount(ownAttributeEffect);
+    const ministerSkillCfg::SkillLevel& level = ministerSkillCfg::tSkillInfo().get(*skillId).skillLvInfo.get(*lv);
+    return base * level.amount(ministerSkillCfg::ownAttributesEffect);
 }
 
 double oneAttributeGiftAdd(int id, Attribute attribute, double base) {

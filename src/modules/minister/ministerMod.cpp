@@ -41,6 +41,12 @@ MinisterRecord* getMinisterData(int id) {
     return record ? record : crownPrinceFor(id);
 }
 
+std::optional<int> getMinisterData(int id, std::optional<int> MinisterRecord::*field) {
+    const MinisterRecord* record = getMinisterData(id);
+    if (!record) return std::nullopt;
+    return field == &MinisterRecord::totalLv && isCrownPrinceId(id) ? record->lv : record->*field;
+}
+
 void refreshTotalLv(int id) {
     MinisterRecord* record = lookUp(gConfigure::minister(), id);
     if (record && logicMod::isKgOn("dufuSystem")) record->totalLv = record->lv + record->zyLv;
@@ -67,7 +73,7 @@ std::optional<MinisterInfo> getMinisterInfo(int id) {
     MinisterInfo info{.name = cfg->name, .speciality = cfg->speciality};
     if (const MinisterRecord* record = getMinisterData(id)) {
         info.lv = record->lv;
-        info.totalLv = isCrownPrinceId(id) ? record->level() : record->totalLv;
+        info.totalLv = getMinisterData(id, &MinisterRecord::totalLv);
         info.contribution = record->contribution;
     }
     return info;

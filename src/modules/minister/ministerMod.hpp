@@ -22,6 +22,9 @@ std::optional<T> getMinisterData(int id, T MinisterRecord::*field) {
     return record ? std::optional<T>{record->*field} : std::nullopt;
 }
 
+/// A field that a record may lack. The crown prince answers for `totalLv` with his level.
+std::optional<int> getMinisterData(int id, std::optional<int> MinisterRecord::*field);
+
 /// Makes `totalLv` the sum of `lv` and `zyLv` while "dufuSystem" is on.
 void refreshTotalLv(int id);
 

@@ -16,8 +16,7 @@
 namespace ministerMod {
 namespace {
 
-/// The server's numbers of the rare skills lie this far above the client's.
-constexpr int serverSkillOffset = 5;
+using ministerSkillCfg::serverSkillOffset;
 
 SkillEffect readEffect(const Json& effect) {
     return {.effectStr = effect["effectStr"].string(),

@@ -1,5 +1,7 @@
 #include "modules/minister/skills.hpp"
 
+#include <ranges>
+
 #include "engine/core/search.hpp"
 #include "modules/minister/groups.hpp"
 #include "modules/minister/ministerMod.hpp"
@@ -78,11 +80,14 @@ void setRareSkillLV(int id, int skillId, int lv) {
 std::optional<double> getRareSkillNowEffecetAdd(int id, int skillId, int effectId) {
     const auto reached = getRareSkillLv(id, skillId);
     if (!reached) return std::nullopt;
+    if (*reached < 1) return 0;
 
     const ministerSkillCfg::Skill& skill = ministerSkillCfg::tSkillInfo().get(skillId);
-    for (int lv = *reached; lv >= 1; --lv) {
-        const auto level = skill.getSkillLvInfo(lv);
-        if (level && level->effectId == effectId) return level->amount(effectId);
+    const auto current = skill.getSkillLvInfo(*reached);
+    if (current && current->effectId == effectId) return current->amount(effectId);
+    // A formula has the same effect at every level, so only stored levels are left to search.
+    for (const auto& [lv, level] : skill.skillLvInfo | std::views::reverse) {
+        if (lv >= 1 && lv < *reached && level.effectId == effectId) return level.amount(effectId);
     }
     return 0;
 }

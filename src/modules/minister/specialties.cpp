@@ -47,8 +47,8 @@ EmpirePercents forEveryKind(double (*percentOf)(int kind)) {
 }
 
 std::optional<gEnum::MinisterSpecialtyEnum> getMinisterSpecialtyEnum(int id) {
-    const MinisterRecord* record = getMinisterData(id);
-    return record && record->specialty ? gEnum::specialtyOfCode(*record->specialty) : std::nullopt;
+    const auto code = getMinisterData(id, &MinisterRecord::specialty);
+    return code ? gEnum::specialtyOfCode(*code) : std::nullopt;
 }
 
 std::string getMinisterSpecialtyStr(int id) { return specialtyInfoOf(id).str; }

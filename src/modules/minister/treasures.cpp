@@ -188,10 +188,11 @@ double getMinisterTreasureAddValue(const TreasureValueQuery& query) {
 
 double getMinisterTreasureAddByTalentIdx(const TreasureAttributeQuery& query) {
     const Attribute attribute = query.talentIndex;
-    const double fromHalos = getMinisterTreasureAddValue({.ministerId = query.ministerId,
-                                                          .baseValue = query.baseValue,
-                                                          .valueEnumType = flatKinds[attribute],
-                                                          .percentValueEnumType = percentKinds[attribute]});
+    const TreasureValueQuery halos{.ministerId = query.ministerId,
+                                   .baseValue = query.baseValue,
+                                   .valueEnumType = flatKinds[attribute],
+                                   .percentValueEnumType = percentKinds[attribute]};
+    const double fromHalos = logicMod::isKgOn("ministerTreasure") ? getMinisterTreasureAddValue(halos) : 0;
     const MinisterRecord* record = getMinisterData(query.ministerId);
     const Bonus reiki = record ? record->reikiTreasureEffect.attributes[attribute] : Bonus{};
     return fromHalos + std::floor(reiki.on(query.baseValue));
@@ -200,8 +201,8 @@ double getMinisterTreasureAddByTalentIdx(const TreasureAttributeQuery& query) {
 double getAllMinisterTreasureAdd(const TreasureKindQuery& query) {
     double sum = 0;
     for (const auto& [owner, record] : gConfigure::minister()) {
-        if (record.isLock || record.treasureLv <= MinisterRecord::noTreasure || !isMinisterHaveTreasure(owner))
-            continue;
+        const bool holdsTreasure = !record.isLock && record.treasureLv > MinisterRecord::noTreasure;
+        if (!holdsTreasure || !isMinisterHaveTreasure(owner)) continue;
         const auto effect = mergedEffect(owner, query.haloType);
         if (effect && reaches(effect->target, owner, query.ministerId)) sum += effect->value;
     }

@@ -122,6 +122,8 @@ TEST_F(Treasures, AttributesSeeTheLastStepAndCombatSeesAll) {
 
     own(1).treasureLv = 1;
     EXPECT_EQ(treasureAdd(1, business), 500);
+    turn("ministerTreasure", 2);
+    EXPECT_EQ(treasureAdd(1, business), 0);
     turn("ministerTreasure", 0);
     EXPECT_EQ(treasureAdd(1, business), 0);
     EXPECT_EQ(getAllMinisterTreasureAdd({1, ATTACK_ADD_PERCENT_VALUE}), 0);
@@ -221,8 +223,13 @@ TEST_F(Combat, BreakthroughOdds) {
     EXPECT_EQ(std::tie(odds.baseRate, odds.skillAddRate, odds.specialAdditionalRate), std::tuple(60, 20, 40));
     EXPECT_EQ(odds.needExp, 2 * costs.BreakThroughConsume);
     EXPECT_EQ(getTbInfo(1, politics).needExp, costs.MaxBreakThroughConsume);
-    EXPECT_EQ(getMiniterBreakThroughAdd(1, politics), 0);
-    EXPECT_EQ(getMiniterBreakThroughAdd(20, politics), 20);
+
+    const std::pair<std::string, int> cases[] = {{"政治", 40}, {"商、政", 20}, {"商、农", 0}, {"平衡", 20},
+                                                 {"无双", 20}, {"政", 0},      {"政、商", 0}};
+    for (const auto& [speciality, bonus] : cases) {
+        gSetting::minister().find(1)->speciality = speciality;
+        EXPECT_EQ(getMiniterBreakThroughAdd(1, politics), bonus) << speciality;
+    }
 }
 
 TEST_F(Combat, TheCrownPrinceFightsWithoutTheAdditionsOfMinisterOne) {

@@ -33,6 +33,9 @@ TEST(Recruiting, AMinisterAndHisHaloReachTheServerAsStrengthButNotTheNextAccount
     game.tap(ui::newAwardItem({}, {.params = AwardTuple{AwardKind::minister, recruit}}).at(100, 300).position());
     game.expect("综合属性");
     game.expect(text::number(attributes));
+    for (const Attribute attribute : allAttributes) {
+        game.expect(text::number(ministerMod::getMinisterAttr(recruit, attribute).totalValue));
+    }
     const double strength = globalFunction::getMilitaryValue();
 
     exchange(game, "hanlin.enter", R"({"haloInfo": [{"combineId": 1, "combineList": [31], "details": [

@@ -1,11 +1,13 @@
 #include "config/haloInfo.hpp"
 #include "court.hpp"
 #include "modules/minister/groups.hpp"
+#include "modules/minister/naturalGifts.hpp"
 #include "modules/minister/princeMod.hpp"
 #include "modules/minister/skills.hpp"
 #include "modules/minister/specialties.hpp"
 #include "store/court.hpp"
 #include "store/ministerRules.hpp"
+#include "store/union.hpp"
 
 using namespace ministerMod;
 using testing::ElementsAre;
@@ -45,9 +47,10 @@ TEST_F(MinisterRecords, TheCrownPrinceAnswersForHisWholeRange) {
     EXPECT_EQ(getMinisterData(1500), nullptr);
     func::mapCrownPrinceInfo(json(R"({"name": "弘历", "lv": 30, "talentType": 3, "specialty": 4})"));
 
-    for (const int id : {1000, 1500, 9999}) EXPECT_EQ(getMinisterInfo(id)->totalLv, 30);
+    for (const int id : {1000, 1500, 9999}) EXPECT_EQ(getMinisterData(id, &MinisterRecord::totalLv), 30);
+    EXPECT_EQ(getMinisterData(1, &MinisterRecord::totalLv), std::nullopt);
     for (const int id : {999, 10000, -1000}) EXPECT_EQ(getMinisterData(id), nullptr);
-    EXPECT_EQ(getMinisterCfg(2000)->speciality, "政治");
+    EXPECT_EQ(getMinisterInfo(2000)->speciality, "政治");
     EXPECT_EQ(getMinisterData(2000)->baseSkill->skillId, 17);
     EXPECT_THAT(getPrinceSpecialtyCombination(), ElementsAre(politics));
     EXPECT_FALSE(chkMinisterIsOwn(1000));
@@ -137,6 +140,9 @@ TEST_F(MinisterRecords, RareSkills) {
     EXPECT_EQ(getRareSkillNowEffecetAdd(1, 4, 5), 0.3);
     EXPECT_EQ(getRareSkillNowEffecetAdd(1, 4, 6), 1);
     EXPECT_EQ(getRareSkillNowEffecetAdd(1, 4, 9), 0);
+    for (const int skillId : {4, 10}) learn(2, skillId, std::numeric_limits<int>::max());
+    EXPECT_EQ(getRareSkillNowEffecetAdd(2, 4, 5), 0.5);
+    EXPECT_EQ(getRareSkillNowEffecetAdd(2, 10, 5), 0);
 
     gConfigure::tRareMinisterCfg().tSkillUpNeed[1] = {{4, Json(25)}};
     EXPECT_EQ(getRareSkillUpdateNeed(1, 4), Json(25));
@@ -146,6 +152,26 @@ TEST_F(MinisterRecords, RareSkills) {
 
     getMinisterData(1)->isLock = true;
     EXPECT_EQ(getRareSkillNowEffecetAdd(1, 4, 5), std::nullopt);
+}
+
+TEST_F(MinisterRecords, SpecialGiftsAreListedWithTheirIdsOnlyWhenTheServerNamesThem) {
+    gConfigure::ministerNaturalGiftCfg() = {{1, {.specialNaturalGift = {{10006, 10001}}}}, {2, {}}};
+    const auto gifts = getSpecialNaturalGifts(1).value();
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(std::tie(gifts[0].naturalSkillId, gifts[0].temp.name), std::tuple(10006, "剑法天成"));
+    for (const int id : {2, 3}) EXPECT_FALSE(getSpecialNaturalGifts(id)) << id;
+}
+
+TEST_F(MinisterRecords, TheEmpireTakesTheBetterOfTheUnionsAndTheKingsPercent) {
+    gConfigure::unionMiraclesContributeCfg() = {{.addPercent = 1}, {}, {}, {.addPercent = 12}};
+    gConfigure::kingStrengthCfg() = {{}, {.addPercent = 15}};
+    for (const int kind : {2, 5}) gConfigure::miracleBuildData()[kind].lv = 3;
+    gConfigure::miracleBuildData()[3].lv = 4;
+    gConfigure::kingStrengthData()[2].lv = 1;
+
+    EXPECT_EQ(getUnionScienceAddPercent().attributes, (Quadruple{1, 15, 0, 1}));
+    EXPECT_EQ(getUnionScienceAddPercent().power, 12);
+    EXPECT_EQ(getKingStrengthAddPercent().attributes, (Quadruple{0, 15, 0, 0}));
 }
 
 TEST_F(MinisterRecords, TheCrownPrinceCountsTowardsTheSchoolBuff) {

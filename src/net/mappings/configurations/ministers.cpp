@@ -1,8 +1,10 @@
 // The configurations of ministers: those whom the server defines, their groups, offices and grades.
 #include "config/gEnum/ministerSkill.hpp"
+#include "config/gEnum/specialty.hpp"
 #include "config/ministerSkillCfg.hpp"
 #include "lib/func/ministerRecords.hpp"
 #include "modules/minister/replies.hpp"
+#include "modules/minister/skills.hpp"
 #include "net/mappings/configurations/configurations.hpp"
 #include "store/court.hpp"
 #include "store/minister.hpp"
@@ -12,13 +14,7 @@
 namespace tFuncMappingCfg {
 namespace {
 
-/// The server's skill ids up to 4 are the attribute skills; from 5 on they are the client's, 5 higher.
-constexpr int firstRareSkillId = 5;
-constexpr int qingDiHaloSkill = 0;
-
-const std::map<int, std::string> specialityTexts{{1, "商业"},    {2, "农业"},    {4, "政治"},    {8, "军事"},
-                                                 {19, "商、农"}, {21, "商、政"}, {25, "商、军"}, {22, "农、政"},
-                                                 {26, "农、军"}, {28, "政、军"}, {15, "平衡"},   {47, "无双"}};
+using ministerSkillCfg::serverSkillOffset;
 
 struct CombinedList {
     std::string_view serverMember;
@@ -36,7 +32,7 @@ AlmightyMinister readMinister(const Json& row) {
     return {.id = id,
             .name = row["name"].string(),
             .talent = readQuadruple(row["talent"]),
-            .speciality = valueOr(specialityTexts, specialty),
+            .speciality = gEnum::MinisterSpecialtyInfo(gEnum::MinisterSpecialtyEnum{specialty}).str,
             .specialty = specialty,
             .soundId = row["soundId"].integer(id),
             .title = row["title"].string(),
@@ -75,8 +71,8 @@ void applySkills(MinisterRecord& record, const Json& skills) {
         const Json& infos = skill["infos"];
         if (serverId == gEnum::MinisterBaseSkill::BASE_SKILL) {
             record.baseSkill = readBaseSkill(skill);
-        } else if (serverId >= firstRareSkillId && infos.exists()) {
-            const int slot = serverId - firstRareSkillId;
+        } else if (serverId >= serverSkillOffset && infos.exists()) {
+            const int slot = serverId - serverSkillOffset;
             record.skillList[slot] = {.skillId = slot, .lv = infos[0].integer(), .inUse = infos[2].integer() != 0};
         }
     }
@@ -123,7 +119,8 @@ void makeRecord(const AlmightyMinister& minister) {
     if (!minister.upgrateNaturalGiftSkill.empty()) {
         record.upgrateNaturalGiftSkill = ministerMod::readNaturalGiftSkills(minister.upgrateNaturalGiftSkill);
     }
-    if (gConfigure::qingDiT().contains(minister.id)) record.skillList[qingDiHaloSkill] = {.skillId = qingDiHaloSkill};
+    if (gConfigure::qingDiT().contains(minister.id))
+        record.skillList[ministerMod::rareSkill::qingDiHalo] = {.skillId = ministerMod::rareSkill::qingDiHalo};
 }
 
 gConfigure::MinisterOffice readOffice(const Json& row) {
