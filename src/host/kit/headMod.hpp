@@ -142,8 +142,14 @@ struct MinisterHeadOptions {
     int ministerId = 1;  ///< From 1000 to 9000, the picture number of a crown prince.
     int skinId = 0;
     double width = 120;
+    /// A square head shows how far the player's own minister has come; these leave a mark out.
+    bool isNotChangeMinister = false;
+    bool isNotNobility = false;
+    bool isNotStrongTimes = false;
 };
 
+/// The frame of the minister's rank of nobility, or else that of his transformation level.
+std::string getMinisterSquareFrame(const MinisterHeadOptions& options);
 Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options);
 inline Group newMinisterSquareHead(Group parent, const MinisterHeadOptions& options) {
     return newMinisterSquareHeadNew(parent, options);

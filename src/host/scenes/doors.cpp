@@ -2,6 +2,7 @@
 
 #include "host/scenes/accountDoors.hpp"
 #include "host/scenes/chatDoors.hpp"
+#include "host/scenes/showcaseBox.hpp"
 #include "host/scenes/studioBox.hpp"
 #include "host/scenes/territoryDoors.hpp"
 #include "launch/screen.hpp"
@@ -106,6 +107,7 @@ std::vector<Door> household() {
         {"皇嗣招亲", "heart", sharePrince},
         {"传话条", "scroll", showChatBars},
         {"画苑", "scroll", studioBox::open},
+        {"多宝阁", "chest", showcaseBox::open},
         {"友邦名帖", "person",
          [] { commonLayer::createRoleInfoLayerNew({.roleId = friendRoleId, .isCanVisit = true}); }},
         {"友邦国情", "scroll", [] { func::btnMessage({friendRoleId}); }},

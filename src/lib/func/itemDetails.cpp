@@ -69,6 +69,10 @@ AwardTuple itemOf(const TreasureInfoOptions& options) {
     return options.awardTable.value_or(AwardTuple{options.treaType, id, options.smallType, 1});
 }
 
+bool isSwordsmanGear(const AwardTuple& item) {
+    return item.bigType >= AwardKind::swordsmanItem && item.bigType <= AwardKind::swordsmanWeapon;
+}
+
 Object newPicture(Group popup, const AwardTuple& item) {
     switch (item.bigType) {
         case AwardKind::title: return headMod::newTitleIcon(popup, item.smallType, 1, {pictureSize, pictureSize});
@@ -104,7 +108,7 @@ void askForOdds(Group popup, const AwardTuple& item, double linkY) {
 
 Group treasureInfoView(const TreasureInfoOptions& options) {
     const AwardTuple item = itemOf(options);
-    const bool hasOdds = logicMod::isKgOn("probabilityOfItems") && item.bigType < AwardKind::swordsmanItem;
+    const bool hasOdds = logicMod::isKgOn("probabilityOfItems") && !isSwordsmanGear(item);
     const Group popup = display::newGroup(mainPopupGroup());
     const Group texts = newTextBlock(popup, getTreasureInfo(item), options.getTipStr);
     const Rect textPlace = arrange(popup, texts, newPicture(popup, item), hasOdds ? oddsLinkRoom : 0);

@@ -14,7 +14,8 @@ Group getMinisterHead(Group parent, int id, double size) {
 }
 
 Group getCrownPrinceHead(Group parent, int imageNum, double size) {
-    return headMod::newMinisterSquareHeadNew(parent, {.ministerId = imageNum, .width = size});
+    return headMod::newMinisterSquareHeadNew(
+        parent, {.ministerId = imageNum, .width = size, .isNotChangeMinister = true, .isNotNobility = true});
 }
 
 Object getCrownPrinceNoBGHead(Group parent, int imageNum, double size) {

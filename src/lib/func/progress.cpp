@@ -4,6 +4,7 @@
 
 #include "engine/core/logging.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
+#include "lib/func/lists.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/system/timeMod.hpp"
@@ -17,8 +18,8 @@ namespace func {
 
 Awards mergeAwards(const std::vector<LevelReached>& levels) {
     Awards all;
-    for (const LevelReached& level : levels) all.insert(all.end(), level.awards.begin(), level.awards.end());
-    return goodsAwardMod::filterAward(all);
+    for (const LevelReached& level : levels) inserToTable(all, level.awards);
+    return processAwardTable(all);
 }
 
 std::vector<LevelReached> readLevelsReached(const Json& awardList) {

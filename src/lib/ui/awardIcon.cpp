@@ -8,7 +8,6 @@
 #include "lib/ui/awards.hpp"
 #include "lib/ui/texts.hpp"
 #include "modules/award/goodsAwardMod.hpp"
-#include "store/minister.hpp"
 
 namespace ui {
 namespace {
@@ -26,8 +25,7 @@ Fn<void()> detailViewOf(const AwardTuple& award) {
         case AwardKind::resource: return [award] { func::baseAttributeView(award); };
         case AwardKind::item: return [id] { func::createTreasureDetailView(id); };
         case AwardKind::beauty: return [award] { func::createBeautyDetailView(award); };
-        case AwardKind::minister:
-            return [id] { func::ministerInfoViewNew({.ministerId = id, .isPrince = isCrownPrinceId(id)}); };
+        case AwardKind::minister: return [id] { func::ministerInfoViewNew({.ministerId = id}); };
         case AwardKind::title: return [id] { func::titleInfoView(id); };
         case AwardKind::iconTreasure: return [id] { func::iconTreasureDetailView(id); };
         default: return {};

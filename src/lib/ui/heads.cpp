@@ -2,14 +2,9 @@
 
 #include "lib/func/portraits.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "store/minister.hpp"
 
 namespace ui {
-namespace {
-
-constexpr int firstCrownPrinceId = 1000;
-constexpr int lastCrownPrinceId = 9999;
-
-}
 
 Object newNoBgHead(Group parent, int id, std::optional<int> skinId) {
     constexpr double size = 180;
@@ -19,8 +14,8 @@ Object newNoBgHead(Group parent, int id, std::optional<int> skinId) {
 }
 
 Group drawMinisterHead(Group parent, int id, double size) {
-    const bool isCrownPrince = id >= firstCrownPrinceId && id <= lastCrownPrinceId;
-    return isCrownPrince ? func::getCrownPrinceHead(parent, id, size) : func::getCusMinisterHead(parent, id, size);
+    return isCrownPrinceId(id) ? func::getCrownPrinceHead(parent, id, size)
+                               : func::getCusMinisterHead(parent, id, size);
 }
 
 }

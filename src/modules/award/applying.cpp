@@ -4,6 +4,7 @@
 
 #include "engine/core/search.hpp"
 #include "lib/func/events.hpp"
+#include "lib/func/lists.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/award/resources.hpp"
@@ -155,17 +156,6 @@ void achieveValue(const Awards& awards) {
     }
 }
 
-Awards filterAward(const Awards& awards) {
-    Awards merged;
-    for (const AwardTuple& award : awards) {
-        const auto same = std::ranges::find_if(merged, [&](const AwardTuple& had) { return had.isSameGoods(award); });
-        if (same == merged.end()) {
-            merged.push_back(award);
-        } else {
-            same->num += award.num;
-        }
-    }
-    return merged;
-}
+Awards filterAward(const Awards& awards) { return func::processAwardTable(awards); }
 
 }

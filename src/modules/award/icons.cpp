@@ -109,11 +109,7 @@ void drawTreasureDebris(const Icon& icon) {
 std::string ministerFrame(const AwardTuple& award) {
     if (award.attribute == MinisterAward::debris) return debrisBox;
     if (award.attribute == MinisterAward::himself) return squareFrame(0);
-    const MinisterRecord* record = ministerMod::getMinisterData(award.smallType);
-    if (!record) return squareFrame(1);
-    if (record->nobilityMinister <= 0) return squareFrame(record->changeMinister);
-    const std::map<int, int> frameByNobility{{6, 5}, {7, 6}, {8, 7}, {9, 7}};
-    return squareFrame(valueOr(frameByNobility, record->nobilityMinister, 3));
+    return headMod::getMinisterSquareFrame({.ministerId = award.smallType});
 }
 
 void drawMinister(const Icon& icon) {

@@ -116,6 +116,7 @@ Group showPrompt(const std::string& str, std::string_view attr, double y, Group 
 Group showGuideBox(Group parent, const GuideBoxOptions& options) {
     constexpr double width = 620;
     constexpr double attendantRoom = 200;
+    constexpr int centredGuideLook = 3;
     const Group view = display::newGroup(parent ? parent : mainGroup());
     const auto close = [view, onClose = options.onClose] {
         view.remove();
@@ -128,8 +129,9 @@ Group showGuideBox(Group parent, const GuideBoxOptions& options) {
     if (isModal) uiMod::createMaskLayer(view, {0.6, close});
 
     const Group box = display::newGroup(view).at(screenMW(), screenMH());
-    const Group words =
-        uiMod::richText(box, guideWords(options, act), {.width = width - attendantRoom - 36, .size = 24});
+    const Align align = options.normal == centredGuideLook ? Align::center : Align::left;
+    const Group words = uiMod::richText(box, guideWords(options, act),
+                                        {.width = width - attendantRoom - 36, .align = align, .size = 24});
     const double buttonRoom = options.buttonText.empty() ? 0 : 80;
     const double height = std::max(words.height() + buttonRoom + 64, 170.0);
     const Image panel = imgMod::newKitImage(box, isModal ? "panel" : "inset", {width, height}).toBack();

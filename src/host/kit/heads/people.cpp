@@ -8,6 +8,7 @@
 #include "host/kit/heads/placement.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/spineMod.hpp"
+#include "lib/func/frames.hpp"
 #include "lib/func/marks.hpp"
 #include "modules/minister/ministerMod.hpp"
 
@@ -168,10 +169,25 @@ int getClientSkinId(int ministerId, int serverSkinId) {
     return skinIdCSmapping::S2CMapMinister().get(ministerId).get(serverSkinId);
 }
 
+std::string getMinisterSquareFrame(const MinisterHeadOptions& options) {
+    constexpr int plainFrame = 1, lesserNobleFrame = 3;
+    const std::map<int, int> frameByNobility{{6, 5}, {7, 6}, {8, 7}, {9, 7}};
+    const MinisterRecord* record = ministerMod::getMinisterData(options.ministerId);
+    int frame = record && !options.isNotChangeMinister ? record->changeMinister : plainFrame;
+    if (record && !options.isNotNobility && record->nobilityMinister > 0) {
+        frame = valueOr(frameByNobility, record->nobilityMinister, lesserNobleFrame);
+    }
+    return text::cat("assets/unpack/box/minister_square_box/", frame, ".png");
+}
+
 Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options) {
     const Group head = display::newGroup(parent).setAnchorChildren();
     newMinisterPortrait(head, options, options.width - 6);
-    imgMod::newImageRect(head, "assets/unpack/box/minister_square_box/0.png", options.width, options.width);
+    imgMod::newImageRect(head, getMinisterSquareFrame(options), options.width, options.width);
+    const int strongTimes = ministerMod::getMinisterData(options.ministerId, &MinisterRecord::strongTimes).value_or(0);
+    if (strongTimes > 0 && !options.isNotStrongTimes) {
+        func::createKuangImg(head, strongTimes, {options.width, options.width});
+    }
     return head;
 }
 
