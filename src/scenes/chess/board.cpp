@@ -119,10 +119,10 @@ void Board::onScroll(const ScrollEvent& event) {
 void Board::turnTo(int page, Millis time) {
     _currentPage = std::clamp(page, 1, topLevel);
     glideTo(_currentPage, time);
+    showArrow(_currentPage);
 }
 
 void Board::glideTo(int page, Millis time) {
-    showArrow(page);
     scroll->scrollToPosition({.x = offsetOf(page) * surface.xScale(), .time = time});
 }
 

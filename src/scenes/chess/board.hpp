@@ -19,9 +19,11 @@ public:
     /// Greys the cells of every other level.
     void fillChessColor(int level) const;
 
-    /// For the guided tour: the boards are shrunk, and shown without becoming current.
-    void setZoom(double scale);
+    /// Only scrolls: the current page and the arrows stay as they are.
     void glideTo(int page, Millis time);
+    /// Shows the arrows that lead away from that page.
+    void showArrow(int page) const;
+    void setZoom(double scale);
 
     /// In the coordinates of `surface`.
     Point positionOf(Place place) const { return valueOr(_tChess, place).position(); }
@@ -36,7 +38,6 @@ private:
     void addCell(Place place, Point position, const CellContent& content);
     void showLine(const chessCfg::Board& grid, int row, int column, Point position) const;
     Object addArrow(double x, double facing) const;
-    void showArrow(int page) const;
     void onScroll(const ScrollEvent& event);
     void showChest(Place place, Special kind);
 

@@ -80,7 +80,7 @@ void ChessView::move(const ThrowEntry& entry, bool isBonus, Fn<void()> onLanded)
         });
     };
     if (isBonus) {
-        showMask(true, 0.7);
+        showMask(true, deepDimming);
         walk();
     } else {
         showMask(true);
@@ -157,7 +157,10 @@ void ChessView::createAwardEffect(const Prize& landed, Dismissal dismissal, Fn<v
             column->addAward(received.awards, onCollected);
         });
     };
-    if (!isChestChoice(landed.awards)) return present(landed);
+    if (!isChestChoice(landed.awards)) {
+        callAction(&Action::payLanding);
+        return present(landed);
+    }
 
     const auto onOpened = guard([this, present](const Prize& received) {
         countPoints(received.point);
@@ -217,10 +220,11 @@ void ChessView::upgrade(Count nextLv) {
     _isShowUpgrade = true;
     _isAuto = false;
     piece->putOn({level, chessCfg::startSquare});
-    board->turnTo(level, Board::pagingTime);
+    board->glideTo(level, Board::pagingTime);
     timer::after(root, Board::pagingTime, [this, level] {
         board->fillChessColor(level);
         if (!blocker.isVisible()) piece->bob();
+        board->turnTo(level);
     });
 
     _nextLvPoint = nextLv;

@@ -71,11 +71,9 @@ void ChessView::configUI() {
     dimmer = uiMod::createMaskLayer(root);
 
     board = makeView<Board>(root, delegate, *visit);
-    piece = makeView<Piece>(board->surface, board, visit->currentLoc);
-    die = makeView<Die>(root, [this] { onDieTouched(); });
-    die.root().at(visit->mapCfg.pos.dice);
-    column = makeView<AwardColumn>(root, visit->getAwards, action(&Action::goAwardHistory));
-    column.root().at(columnPlace());
+    createDice();
+    createHead();
+    createAwardBox(visit->getAwards);
     notices = makeView<NoticeBoard>(root, delegate, visit->mapCfg.title, visit->notice);
 
     blocker = uiMod::createMaskLayer(root, {.alpha = 0.01});
@@ -84,6 +82,18 @@ void ChessView::configUI() {
         myWidget::newButton(root, {.label = {"停  止"}, .onRelease = [this] { stopAuto(); }}).at(autoControlPlace());
     showMask(false);
     setBtnState(Buttons::atRest);
+}
+
+void ChessView::createDice() {
+    die = makeView<Die>(root, [this] { onDieTouched(); });
+    die.root().at(visit->mapCfg.pos.dice);
+}
+
+void ChessView::createHead() { piece = makeView<Piece>(board->surface, board, visit->currentLoc); }
+
+void ChessView::createAwardBox(const Awards& getAwards) {
+    column = makeView<AwardColumn>(root, getAwards, action(&Action::goAwardHistory));
+    column.root().at(columnPlace());
 }
 
 void ChessView::addAutoControl() {
@@ -98,8 +108,10 @@ void ChessView::showClosed() {
     imgMod::newImage(scenery, theme.imgPath + "chess_bg.jpg").anchor(0.5, 1).at(screenMW(), screenH());
     addScenery(scenery, theme, false);
     for (const Group& part : {die.root(), board.root(), autoControl}) part.setVisible(false);
-    headMod::newAwardItem(root, {.award = diceAward(visit->diceCount), .width = 130, .numberColor = "newColor11"})
-        .at(theme.pos.dice);
+    const auto dice =
+        headMod::newAwardItem(root, {.award = diceAward(visit->diceCount), .width = 130}).at(theme.pos.dice);
+    // On the white die itself the count could not be read.
+    dice->number.setY(dice->number.y() + 44);
     notices.root().toFront();
 }
 
@@ -127,7 +139,7 @@ void ChessView::showGuide() {
     board->setZoom(guideZoom);
     column.root().setVisible(false);
     notices.root().setVisible(false);
-    showMask(true, 0.7);
+    showMask(true, deepDimming);
 
     const Group guide = display::newGroup(effects).at(screenMW(), screenH());
     const Text caption = uiMod::strokeText(guide, {pageCaptions.front(), 40, "newColor2"}).setY(-965);
@@ -140,7 +152,10 @@ void ChessView::visitGuidePage(std::size_t stop, Group guide, Text caption) {
     if (stop < guidePages.size()) {
         const int page = guidePages[stop];
         board->glideTo(page, guideScrollTime);
-        tween::wait(root, guideScrollTime, [caption, page] { caption.setText(pageCaptions[page - 1]); });
+        tween::wait(root, guideScrollTime, [this, caption, page] {
+            caption.setText(pageCaptions[page - 1]);
+            board->showArrow(page);
+        });
         tween::wait(root, guideScrollTime + guidePause, [=, this] { visitGuidePage(stop + 1, guide, caption); });
         return;
     }

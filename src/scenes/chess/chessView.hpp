@@ -21,15 +21,19 @@ public:
 private:
     enum class Buttons { hideStop, atRest, automatic };
     enum class Dismissal { byPlayer, byItself };
+    static constexpr double lightDimming = 0.2, deepDimming = 0.7;
 
     // Building and entering.
     void configUI();
+    void createDice();
+    void createHead();
+    void createAwardBox(const Awards& getAwards);
     void addAutoControl();
     void showClosed();
     void showOpen();
     void showGuide();
     void visitGuidePage(std::size_t stop, Group guide, Text caption);
-    void showMask(bool isShown, double alpha = 0.2) const;
+    void showMask(bool isShown, double alpha = lightDimming) const;
     void setBtnState(Buttons state) const;
 
     // Throwing and moving.

@@ -14,7 +14,7 @@ namespace {
 
 // Below the notch.
 constexpr double goldY = 134, pointsY = 184, buttonsY = 159;
-constexpr double periodY = 242, pointsToGoY = 278, stateY = 316, countdownY = 362;
+constexpr double periodY = 242, pointsToGoY = 278, stateY = 316, countdownY = 368;
 
 constexpr Millis rollInterval = 40;
 constexpr double rollStep = 2;
@@ -68,6 +68,7 @@ void Header::addStateLine() const {
 void Header::addClaimCountdown() {
     const auto timeLeft = [this] { return visit->awardTime - timelib::getCurrentStamp(); };
     const auto words = [](Count seconds) { return "领奖倒计时: " + timelib::formatTime(seconds); };
+    uiMod::createFadeBox(root, {.width = 520, .height = 46}).at(screenMW(), EX_T() + countdownY);
     const Text line = uiMod::strokeText(root, {words(timeLeft()), 28, "newColor2"}).at(screenMW(), EX_T() + countdownY);
     countdown = timer::every(root, 1000, [this, line, timeLeft, words] {
         if (timeLeft() > 0)

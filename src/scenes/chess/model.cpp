@@ -7,15 +7,12 @@
 namespace chess {
 namespace {
 
-/// A chest pays only when it is opened.
-void payLanding(const Prize& landed) {
-    if (!isChestChoice(landed.awards)) goodsAwardMod::Award(landed.withPoints());
-}
-
 /// A lucky throw pays its bonus hops instead of its own landing.
-void payThrow(const ThrowResult& thrown) {
+std::vector<Prize> prizesOf(const ThrowResult& thrown) {
+    std::vector<Prize> prizes;
     for (std::size_t index = thrown.isLuck ? 1 : 0; index < thrown.result.size(); ++index)
-        payLanding({thrown.result[index].award, thrown.result[index].point});
+        prizes.push_back({thrown.result[index].award, thrown.result[index].point});
+    return prizes;
 }
 
 void payAndReport(const Awards& awards, const Fn<void(const Awards&)>& onSuccess) {
@@ -31,7 +28,7 @@ void Model::request_6500(Fn<void()> onSuccess) {
         chess->mapCfg = getChessCfg();
         chess->isShowUpgrade = gConfigure::chess().isShowUpgrade;
         gConfigure::chess().point = chess->point;
-        if (chess->isOpen >= Opening::running && !chess->lastAward.empty()) payLanding({chess->lastAward});
+        if (chess->isOpen >= Opening::running && !chess->lastAward.empty()) owe({Prize{chess->lastAward}});
         func::tryCall(onSuccess);
     });
 }
@@ -41,7 +38,7 @@ void Model::request_6501(Outcome<ThrowResult> outcome) {
         if (body.has("isCanGet")) chess->isCanGet = readClaimable(body["isCanGet"]);
         const ThrowResult thrown = readThrow(body);
         if (thrown.result.empty()) return func::tryCall(outcome.onFail);
-        payThrow(thrown);
+        owe(prizesOf(thrown));
         func::tryCall(outcome.onSuccess, thrown);
     });
 }
@@ -117,6 +114,30 @@ void Model::request_6510(Fn<void(const Awards&)> onSuccess) {
 void Model::oneKeyGetAward(AchieveType getType, Fn<void(const Awards&)> onSuccess) {
     request(roleCommand("Checkerboard.OneKeyAchievementReward", {{"getType", getType}}), {},
             [onSuccess](const Json& body) { payAndReport(readAwards(body["rewards"]), onSuccess); });
+}
+
+void Model::owe(const std::vector<Prize>& landings) {
+    payAllLandings();
+    for (const Prize& landed : landings) {
+        if (!isChestChoice(landed.awards)) owed.push_back(landed);
+    }
+    if (hasLeft) payAllLandings();
+}
+
+void Model::payNextLanding() {
+    if (owed.empty()) return;
+    const Awards awards = owed.front().withPoints();
+    owed.pop_front();
+    goodsAwardMod::Award(awards);
+}
+
+void Model::payAllLandings() {
+    while (!owed.empty()) payNextLanding();
+}
+
+void Model::endVisit() {
+    hasLeft = true;
+    payAllLandings();
 }
 
 chessCfg::Theme Model::getChessCfg() {

@@ -1,12 +1,15 @@
 // The board game's requests and the state of the visit, shared by the board and its three overlays.
 #pragma once
 
+#include <deque>
+
 #include "scenes/chess/records.hpp"
 #include "scenes/frame/activityModel.hpp"
 
 namespace chess {
 
-/// What a reply grants is in the store before its callback runs; the views only present it.
+/// What a reply grants is in the store before its callback runs. Only a landing waits until it is presented, so that
+/// no counter gives it away while the piece is still walking.
 class Model : public ActivityModel {
 public:
     /// Enter.
@@ -33,6 +36,11 @@ public:
     void request_6510(Fn<void(const Awards&)> onSuccess);
     void oneKeyGetAward(AchieveType getType, Fn<void(const Awards&)> onSuccess);
 
+    /// Pays the landing that is about to be presented.
+    void payNextLanding();
+    /// Nothing will be presented any more: what is owed is paid now, and a throw in flight when its reply comes.
+    void endVisit();
+
     /// The theme that the store names, or else the default one.
     static chessCfg::Theme getChessCfg();
     const Rank& getRankData() const { return chess->rank; }
@@ -49,6 +57,12 @@ private:
     Achievement::Level* findLevel(int id, int position) const;
     /// For what fills a whole page: it waits under the other kind of loading view.
     void requestPage(Json data, BodyHandler onReply);
+    /// Settles what an interrupted throw has left, and notes these. A chest is not among them: it pays when opened.
+    void owe(const std::vector<Prize>& landings);
+    void payAllLandings();
+
+    std::deque<Prize> owed;
+    bool hasLeft = false;
 };
 
 }

@@ -16,7 +16,7 @@ std::map<Place, CellContent> readCells(const Json& levels) {
     for (const auto& [level, steps] : levels.byId()) {
         for (const auto& [step, content] : steps.byId()) {
             CellContent& cell = cells[{level, step}];
-            if (content.isArray())
+            if (content[0].exists())
                 cell.award = readAward(content);
             else
                 cell.special = content.as(Special::none);

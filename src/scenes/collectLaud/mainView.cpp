@@ -81,7 +81,7 @@ void MainView::addTierList(const EnterData& data) {
 
 void MainView::showCount(Count curLaud) {
     const Rich line = {{.content = "已有"},
-                       {.content = text::cat(curLaud), .size = 32, .color = "newColor10"},
+                       {.content = text::cat(curLaud), .size = 32, .color = "newColor3"},
                        {.content = "位圣上达成助力"}};
     countLine.remove();
     countLine = uiMod::richText(content, line, {.size = 24})

@@ -2,13 +2,16 @@
 
 #include "modules/media/musicMod.hpp"
 #include "modules/navigation/convertMod.hpp"
-#include "scenes/collectLaud/mainView.hpp"
 
 namespace collectLaud {
 
 void LaudScene::create() {
-    const Ref<MainView> mainView = makeView<MainView>(view(), this);
-    model->request_enter({guard([mainView](const EnterData& data) { mainView->reload(data); }), leave()});
+    mainView = makeView<MainView>(view(), this);
+    enter();
+}
+
+void LaudScene::enter() {
+    model->request_enter({guard([this](const EnterData& data) { mainView->reload(data); }), leave()});
 }
 
 void LaudScene::goBack() {

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "engine/scene/sceneBase.hpp"
-#include "scenes/collectLaud/action.hpp"
-#include "scenes/collectLaud/model.hpp"
+#include "scenes/collectLaud/mainView.hpp"
 
 namespace collectLaud {
 
@@ -16,10 +15,12 @@ public:
     void getAward(int index, Fn<void(const Awards&)> onSuccess) override;
 
 private:
+    void enter();
     /// Any request that fails ends the visit.
     Fn<void()> leave();
 
     std::shared_ptr<Model> model = std::make_shared<Model>();
+    Ref<MainView> mainView;
 };
 
 }

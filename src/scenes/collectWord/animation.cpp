@@ -63,7 +63,10 @@ void Animation::swingHammer(Object maskLayer, Fn<void()> onStrike) {
     tween::chain(get(hammerName), {*step}, [=, this] { swingHammer(maskLayer, onStrike); });
 }
 
-void showGetWordItemEffect(Group parent, const AwardTuple& getItem, const WordSlot& slot, Fn<void()> onComplete) {
+Group showGetWordItemEffect(Group parent, const AwardTuple& getItem, const WordSlots& tItemEffect,
+                            Fn<void()> onComplete) {
+    if (!tItemEffect.contains(getItem.smallType)) return {};
+    const WordSlot& slot = tItemEffect.at(getItem.smallType);
     const Group word = display::newGroup(parent).at(aboveCenter(350)).setVisible(false);
     headMod::newAwardItem(
         word, {.award = getItem, .width = wordWidth, .hideSprite = true, .hideNumber = true, .touchDisabled = true});
@@ -85,6 +88,7 @@ void showGetWordItemEffect(Group parent, const AwardTuple& getItem, const WordSl
                   {.time = 150, .delay = 220, .x = home.x, .y = home.y, .onStart = whoosh},
                   {.time = 200, .alpha = 0, .onStart = slot.playAni}},
                  land);
+    return word;
 }
 
 }

@@ -24,7 +24,9 @@ private:
     Group curtain;
 };
 
-/// The word springs out of the egg and flies into its slot.
-void showGetWordItemEffect(Group parent, const AwardTuple& getItem, const WordSlot& slot, Fn<void()> onComplete);
+/// The word springs out of the egg and flies into its slot. An item without a slot gets no flight and no group, and
+/// `onComplete` does not run.
+Group showGetWordItemEffect(Group parent, const AwardTuple& getItem, const WordSlots& tItemEffect,
+                            Fn<void()> onComplete);
 
 }

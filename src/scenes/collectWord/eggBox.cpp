@@ -2,7 +2,6 @@
 
 #include "engine/core/text.hpp"
 #include "host/kit/imgMod.hpp"
-#include "host/kit/myWidget.hpp"
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "lib/animations/loops.hpp"
@@ -22,28 +21,24 @@ EggBox::EggBox(Group parent, Delegate<Action> delegate, int eggId, Phase phase, 
     addEgg();
     addCountPlate();
     addOneKeySwitch();
+    judgeEggState();
     refreshEggNum();
 }
 
 void EggBox::addEgg() {
     light = imgMod::newImage(root, "assets/unpack/light/collect_word_light.png").setY(-10);
-    const auto egg =
-        myWidget::newButton(root, {.defaultFile = artPath("egg.png"), .bounds = {172, 160}, .onRelease = [this] {
-                                       callAction(&Action::openEgg, isUseOneKey, this);
-                                   }});
-    egg->setEnabled(!isClosed());
-    openTip = uiMod::verticalText(egg, {"点我砸蛋", 23, "ink"}).setY(6).setAlpha(0.5);
-    eggButton = egg;
+    const auto open = [this] { callAction(&Action::openEgg, isUseOneKey, this); };
+    eggButton = myWidget::newButton(root, {.defaultFile = artPath("egg.png"), .bounds = {172, 160}, .onRelease = open});
+    openTip = uiMod::verticalText(eggButton, {"点我砸蛋", 23, "ink"}).setY(6).setAlpha(0.5);
 }
 
 void EggBox::addCountPlate() {
     const Image plate = imgMod::newImage(root, "assets/unpack/box_draw/egg_num_box.png").setY(plateY).swallowTouches();
     count = uiMod::newText(root, {"", 26}).at(-10, plateY);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/other_new/add_new2.png",
-                               .bounds = {64, 64},
-                               .isGray = isClosed(),
-                               .onRelease = [this] { callAction(&Action::buyEgg, this); }})
-        .at(plate.width() / 2 - 10, plateY);
+    buyButton = myWidget::newButton(root, {.defaultFile = "assets/unpack/other_new/add_new2.png",
+                                           .bounds = {64, 64},
+                                           .onRelease = [this] { callAction(&Action::buyEgg, this); }})
+                    .at(plate.width() / 2 - 10, plateY);
 }
 
 void EggBox::addOneKeySwitch() {
@@ -56,6 +51,12 @@ void EggBox::addOneKeySwitch() {
     oneKeyBox =
         gameUiMod::createCheckBox(root, {.isSelected = isUseOneKey, .label = {"一键使用", 24}, .onCheck = onCheck})
             .at(180, plateY);
+}
+
+/// A closed egg keeps its looks.
+void EggBox::judgeEggState() const {
+    eggButton->setEnabled(!isClosed());
+    buyButton->setIsGray(isClosed());
 }
 
 void EggBox::isShowEggBtn(bool isShown) const {

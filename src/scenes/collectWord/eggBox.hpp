@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/kit/gameUi/controls.hpp"
+#include "host/kit/myWidget.hpp"
 #include "scenes/collectWord/action.hpp"
 #include "scenes/frame/activityView.hpp"
 
@@ -23,13 +24,15 @@ private:
     void addEgg();
     void addCountPlate();
     void addOneKeySwitch();
+    void judgeEggState() const;
     void showBoomEffect() const;
     void isShowOpenTip(bool isShown) const;
 
     int eggId;
     Phase phase;
     bool& isUseOneKey;
-    Object eggButton;
+    Widget<myWidget::Button> eggButton;
+    Widget<myWidget::Button> buyButton;
     Image light;
     Text openTip;
     Text count;

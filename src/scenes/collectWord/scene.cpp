@@ -16,7 +16,7 @@ void WordScene::create() {
     model->activityId = params<CollectWordParams>().id;
     mainView = makeView<MainView>(view(), this);
     component = makeView<Component>(view());
-    model->request_enter(refill());
+    enter();
     musicMod::playMusic("collectWord", "bgm");
 }
 
@@ -24,6 +24,8 @@ void WordScene::goBack() {
     musicMod::stopMusic(true);
     convertMod::gotoScene(Scene::SCENE_WELFARE);
 }
+
+void WordScene::enter() { model->request_enter(refill()); }
 
 void WordScene::loopEnter() { model->request_loopEnter(refill(), giveUp("数据同步中!")); }
 
@@ -63,9 +65,7 @@ void WordScene::showWonItems(const Awards& won, bool isUseOneKey, Ref<EggBox> ta
             showNextEgg();
         });
         gameUiMod::createCongratulationView({.parent = view(), .tAward = won, .maskListener = onClosed});
-    } else if (const WordSlot* slot = won.empty() ? nullptr : lookUp(words->getEffectList(), won[0].smallType)) {
-        showGetWordItemEffect(view(), won[0], *slot, showNextEgg);
-    } else {
+    } else if (won.empty() || !showGetWordItemEffect(view(), won[0], words->getEffectList(), showNextEgg)) {
         words->refreshWordList();
         showNextEgg();
     }

@@ -21,6 +21,7 @@ public:
     Json getWordProbability(int itemId) override { return model->getWordProbability(itemId); }
 
 private:
+    void enter();
     Outcome<EnterData> refill();
     void breakEggs(Count num, bool isUseOneKey, Ref<EggBox> target);
     void showWonItems(const Awards& won, bool isUseOneKey, Ref<EggBox> target) const;

@@ -12,6 +12,8 @@ struct WordSlot {
     Fn<void()> playAni;
     Fn<void()> scaleAni;
 };
+/// By item id.
+using WordSlots = std::map<int, WordSlot>;
 
 /// The line that a word adds to its detail box.
 Rich chanceLine(const Json& probility);
@@ -21,14 +23,13 @@ public:
     WordList(Group parent, const std::vector<Word>& words);
 
     void refreshWordList() const;
-    /// By item id.
-    const std::map<int, WordSlot>& getEffectList() const { return slots; }
+    const WordSlots& getEffectList() const { return slots; }
 
 private:
     void addWord(const Word& word, double x);
 
     std::vector<std::pair<int, Widget<headMod::AwardItem>>> icons;
-    std::map<int, WordSlot> slots;
+    WordSlots slots;
     Group effects;
 };
 

@@ -136,12 +136,31 @@ TEST(BoardGame, ALuckyThrowCostsOneDiePaysOnlyItsBonusHopsAndReturns) {
     game.server().replyNext(throwDice, {{"isLuck", 1}, {"award", {entry(2, 50), entry(4, 7), entry(4, 3)}}});
     game.tap(die);
     game.expect("game_4", patience);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore);
+    game.expect(congratulation, patience);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 7);
     game.expect("已回原位置", patience);
 
     expectPieceOn(game, 3, 2);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
     game.expect("数量: 40");
     game.expect("110");
+}
+
+TEST(BoardGame, AThrowPaysOnceEvenWhenThePlayerIsTakenAway) {
+    for (const bool isReplyLate : {false, true}) {
+        Client game = Client::inMainCity();
+        enter(game);
+        const Count goldBefore = roleRtUtils::getGoldNum();
+        loadDice(game, {3});
+        const auto reply = game.server().hold(throwDice);
+        game.tap(die);
+        if (!isReplyLate) reply.release();
+        game.open(Scene::SCENE_THRONE);
+        if (isReplyLate) reply.release();
+        game.wait(5000);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10) << isReplyLate;
+    }
 }
 
 TEST(BoardGame, AutomaticThrowingRunsUntilTheUpgradeBox) {
@@ -191,6 +210,14 @@ TEST(BoardGame, AThrowIsRefusedForLackOfDiceBeforeTheTimeWindow) {
     }
 }
 
+TEST(BoardGame, AnAdvertAddsItsDie) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap("btn_advertise");
+    game.tap("领 取");
+    game.expect("数量: 42", patience);
+}
+
 TEST(BoardGame, OnlyADragOfMoreThanFiftyTurnsThePage) {
     Client game = Client::inMainCity();
     enter(game);
@@ -216,6 +243,16 @@ TEST(BoardGame, NoticesComeTenAtATime) {
     EXPECT_EQ(game.server().lastSent("Checkerboard.GetAllNotices")["Type"], 3);
 }
 
+TEST(BoardGame, AFestiveThemeNamesTheBoardAndItsEmptyNoticeLine) {
+    for (const auto& [theme, title] : {std::pair{"Christmas", "圣诞探宝"}, {"NewYear", "春节夺宝"}}) {
+        Client game = Client::inMainCity();
+        gConfigure::chess().theme = theme;
+        enter(game, {{"notice", 0}});
+        game.expect(std::string(title) + "，静候圣上探索~");
+        game.tourStop();
+    }
+}
+
 TEST(BoardGame, AfterTheEndOnlyTheRankAwardIsLeft) {
     Client game = Client::inMainCity();
     enter(game, {{"isOpen", -1}});
@@ -227,6 +264,7 @@ TEST(BoardGame, AfterTheEndOnlyTheRankAwardIsLeft) {
     game.server().replyNext("Checkerboard.ReceiveRankRewards", Json::array({{1, 4, 0, 1500}}));
     game.tap("chess_award");
     game.tap("排名奖励");
+    game.expect("领奖倒计时 : ");
     game.tap("领取奖励");
     dismissCongratulation(game);
     game.expect("stamp/geted");

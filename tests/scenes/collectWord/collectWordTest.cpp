@@ -114,6 +114,30 @@ TEST(WordCollecting, AFormulaWithoutStockIsMadeSeveralTimesAtOnce) {
     EXPECT_EQ(owned(1020), 5);
 }
 
+TEST(WordCollecting, TheAwardPeriodClosesTheEggButNotTheExchange) {
+    Client game = Client::inMainCity();
+    game.server().editNext(enterCommand, [](Json& reply) {
+        Json& body = reply.edit("Body");
+        body.merge({{"activityState", 2}, {"overTime", 360'000}, {"egg", {2, eggId, 0, 3}}});
+        const auto formula = [](int personalLimit) {
+            return Json({{"needItems", {{2, eggId, 0, 1}}}, {"personalLimit", personalLimit}});
+        };
+        body.set("formula", Json::array({formula(0), formula(1)}));
+    });
+    game.open(Scene::SCENE_COLLECTWORD);
+    game.expect("领奖期倒计时：");
+    game.tap(egg);
+    game.tap("add_new2");
+    game.tap("一键使用");
+    game.expect("领奖期无法使用一键功能");
+    EXPECT_TRUE(game.server().sent("SyntheticActivity.Use").empty());
+    EXPECT_EQ(game.count("stamp/exchanged"), 1);
+
+    game.tap(exchangeButton);
+    game.tap(confirm);
+    EXPECT_EQ(game.server().sent(synthesize).size(), 1u);
+}
+
 TEST(WordCollecting, ALoopThatRunsOutOfTimeEndsTheVisit) {
     Client game = Client::inMainCity();
     enterRunning(game, {{"1017", 1}, {"1018", 1}});

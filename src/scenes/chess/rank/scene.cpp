@@ -9,7 +9,10 @@ void RankScene::build() {
     const auto panel = tabPanel::createTabPanelNew(
         view(), {.board = {.sTitle = "积分榜", .closeListener = goBack()}, .tabCfg = {"个人排行"}});
     const auto tabs = panel->tabPanelGroup;
-    tabs->addCreateFunc(1, [this, area = panel->area](Group page) { addRankView(page, area, model->getRankData()); });
+    tabs->addCreateFunc(1, [this, area = panel->area](Group tabPage) {
+        page = tabPage;
+        addRankView(page, area, model->getRankData());
+    });
     model->request_6508({guard([this, tabs] { tabs->showTabContent(params<OverlayParams>().showTabId); }), goBack()});
 }
 

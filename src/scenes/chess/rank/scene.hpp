@@ -6,7 +6,13 @@
 namespace chess {
 
 class RankScene : public Overlay {
+public:
+    void willHide() override { page.removeChildren(); }
+
+private:
     void build() override;
+
+    Group page;
 };
 
 }
