@@ -60,7 +60,7 @@ void UpdateVersionLayer::addAttendant(Group page, bool isUpToDate) const {
     const char* words =
         isUpToDate ? "启禀圣上 , 当前已经是最新版本了哦~" : "    启禀圣上 , 当前有新版本可供更新 , 更新后可领取奖励 !";
     imgMod::newImage(page, "assets/unpack/icon/guide/2.png").anchor(0.5, 1).at(-190, versionsTop);
-    gameUiMod::createBubbleBox(page, {.label = {words}, .width = 360}).at(130, 130);
+    gameUiMod::createBubbleBox(page, {.label = {words}, .width = 396}).at(140, 130);
 }
 
 void UpdateVersionLayer::addVersions(Group page, bool isUpToDate) const {

@@ -82,7 +82,8 @@ void reachServer(const Outcome<>& outcome) {
 }  // namespace
 
 void logIn(PlayerKind kind, Fn<void()> onDone, Fn<void()> onFail) {
-    accountModel::account() = accountOf(kind);
+    // What an account has bound and registered is still there when it logs in again.
+    if (accountModel::account().uid != accountOf(kind).uid) accountModel::account() = accountOf(kind);
     const auto begin = [outcome = Outcome<>{std::move(onDone), onFail}] {
         settingCacheMod::deleteAllCfg();
         gConfigure::init();

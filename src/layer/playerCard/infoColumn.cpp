@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
@@ -10,7 +11,6 @@
 #include "lib/func/marks.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
-#include "modules/navigation/logicMod.hpp"
 #include "net/routeRtUtils.hpp"
 #include "store/attributes.hpp"
 #include "store/union.hpp"
@@ -22,7 +22,8 @@ constexpr double portraitY = 70, nameY = 162, badgesY = 208, linesTop = 250;
 constexpr double linesWidth = 230, linesLeft = -linesWidth / 2 - 10;
 constexpr double lineGap = 5, groupGap = 25;
 constexpr int medalsInRow = 3;
-constexpr int highestPicturedGrade = 3;
+/// The social buttons stand below, so medals that reach further scroll.
+constexpr double medalsBottom = 780;
 constexpr auto none = "无";
 
 void addPortrait(Group column, const UserInfo& info) {
@@ -66,9 +67,8 @@ Rich infoLines(const UserInfo& info) {
 
     addLabel("区服: ", groupGap);
     const int areaId = info.areaId.value_or(routeRtUtils::getCurAreaId());
-    const int grade = func::getXuanyuanGrade(areaId);
-    if (grade >= 1 && grade <= highestPicturedGrade && logicMod::isKgOn("xuanyuanArea9_5")) {
-        lines.push_back({.imgPath = text::cat("assets/unpack/box_new/area_grade_", grade, ".png")});
+    if (const auto gradeImage = func::getXuanyuanAreaIconPath(func::getXuanyuanGrade(areaId))) {
+        lines.push_back({.imgPath = *gradeImage});
         lines.push_back({.xPadding = -10});
     }
     lines.push_back({.content = "【" + func::createAreaTxt(areaId) + "】", .color = "newColor3"});
@@ -110,14 +110,20 @@ void showMedal(Group card, const UserInfo::Medal& medal) {
 
 void addMedals(Group column, Group card, const std::vector<UserInfo::Medal>& medals, double top) {
     constexpr double scale = 0.8, iconWidth = 100 * scale;
+    constexpr double pitch = iconWidth + 12;
+    const auto shelf =
+        makeView<ScrollView>(column, ScrollView::Options{.top = top,
+                                                         .width = medalsInRow * pitch,
+                                                         .height = std::max(medalsBottom - top, iconWidth),
+                                                         .horizontalScrollDisabled = true,
+                                                         .isBounceEnabled = false});
     std::vector<Object> icons;
     for (const UserInfo::Medal& medal : medals) {
-        icons.push_back(newMedalIcon(column, medal).setScale(scale));
+        icons.push_back(newMedalIcon(shelf->getView(), medal).setScale(scale));
         uiMod::touchDelegate(icons.back(), [card, medal] { showMedal(card, medal); });
     }
-    const double pitch = iconWidth + 12;
     uiMod::gridLayout(
-        icons, {.numOfLine = medalsInRow, .x = -pitch, .y = top + iconWidth / 2, .xPadding = pitch, .yPadding = 130});
+        icons, {.numOfLine = medalsInRow, .x = pitch / 2, .y = iconWidth / 2, .xPadding = pitch, .yPadding = 130});
 }
 
 }

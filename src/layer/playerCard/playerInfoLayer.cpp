@@ -1,5 +1,7 @@
 #include "layer/playerCard/playerInfoLayer.hpp"
 
+#include <algorithm>
+
 #include "host/controllers/capitalVisitController.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/gameUi/notes.hpp"
@@ -21,7 +23,8 @@ constexpr double figureX = 200, columnX = 566;
 /// The room that figure and column share above the desk.
 constexpr double stageHeight = 950;
 
-double stageTop() { return (EX_T() + 100 + deskTop() - stageHeight) / 2; }
+double topBarBottom() { return EX_T() + 100; }
+double stageTop() { return (topBarBottom() + deskTop() - stageHeight) / 2; }
 
 }
 
@@ -64,8 +67,9 @@ void Card::addDeclaration(const std::string& declaration, Point place) {
     const Group bubble =
         gameUiMod::createBubbleBox(
             content, {.style = 2, .label = {.text = declaration, .width = 290}, .xDir = 2, .isAnimated = false})
-            .anchor(0.5, 1)
-            .at(place);
+            .anchor(0.5, 1);
+    // A long one covers the figure rather than leave the screen.
+    bubble.at(place.x, std::max(place.y, topBarBottom() + bubble.height()));
     uiMod::touchDelegate(bubble, {.onPress = [bubble](const Touch&) { bubble.setVisible(false); }});
 }
 

@@ -83,10 +83,10 @@ private:
     }
 
     void breakOff() {
-        const auto onSuccess = guard([this] {
-            showFriendship(false);
+        const auto onSuccess = [showStranger = guard([this] { showFriendship(false); })] {
+            showStranger();
             func::prompt("断交成功！");
-        });
+        };
         layerModel::actionDelFriend({.id = player.roleId, .areaId = player.areaId, .onSuccess = onSuccess});
     }
 

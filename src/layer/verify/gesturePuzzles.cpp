@@ -3,8 +3,8 @@
 
 #include "config/emoji.hpp"
 #include "engine/core/rng.hpp"
-#include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
+#include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "layer/verify/frame.hpp"
@@ -87,8 +87,7 @@ Group scaleImgVerify(Group parent, const PuzzleParams& params) {
         parent, {.instruction = {{opening + "当头像框缩放至头像位置点击头像方可成功完成验证"}}, .roomHeight = 320});
     const Group stack = display::newGroup(frame.room).at(0, 150);
     imgMod::newImage(stack, "assets/unpack/icon/avatar_box/21.png");
-    const Image portrait =
-        imgMod::newImage(stack, text::cat("assets/unpack/auto_export/role_small/", rng::between(1000, 1009), ".png"));
+    const Group portrait = headMod::createRoleHead(stack, {.headId = rng::between(1000, 1009)});
     const Ref<Pulse> pulse = makeView<Pulse>(stack);
 
     // Portrait and pulse end with the puzzle, so after a report that the lock refuses the player can try again.

@@ -1,7 +1,9 @@
 #include "scenes/wholeRun/model.hpp"
 
 #include "engine/core/search.hpp"
+#include "lib/func/calls.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "net/dataNetMod.hpp"
 
 namespace wholeRun {
 namespace {
@@ -11,6 +13,12 @@ constexpr std::array tNewServerCodeId{7};
 
 void askLegacyServer(Json data, Fn<void(const Json& reply)> onReply) {
     dataNetMod::callFunc({.data = data, .isSend = true, .funcCallBack = onReply});
+}
+
+/// A reply without `Body` reads as an empty one, like a numeric command's reply without its fields.
+void askNewServer(Json data, Fn<void(const Json& body)> onBody) {
+    const auto onReply = [onBody](const Json& reply) { onBody(reply["Body"]); };
+    dataNetMod::callNewServer({.data = data, .isSend = true, .funcCallBack = onReply});
 }
 
 void storeStatus(const Json& kind, const Json& status) {
@@ -35,7 +43,7 @@ Ranking readRanking(const Json& body) {
 
 }
 
-void Model::request_statuses(Fn<void()> onSuccess) {
+void request_statuses(Fn<void()> onSuccess) {
     askLegacyServer(roleCommand("4803"), [onSuccess](const Json& legacyReply) {
         const auto finish = [onSuccess, pairs = legacyReply["RankGrowth"].nth(2)](const Json& newerStates) {
             for (const Json& pair : pairs) storeStatus(pair.nth(1), pair.nth(2));
@@ -51,14 +59,14 @@ void Model::request_statuses(Fn<void()> onSuccess) {
     });
 }
 
-void Model::request_claim(int kind, Fn<void(const Claim&)> onSuccess) {
+void request_claim(int kind, Fn<void(const Claim&)> onSuccess) {
     const auto settle = [kind, onSuccess](const Claim& claim) {
-        changeStatus(kind, claim.result == Claim::Result::notMet ? RaceStatus::notMet : RaceStatus::claimed);
+        updateStatus(kind, claim.result == Claim::Result::notMet ? RaceStatus::notMet : RaceStatus::claimed);
         goodsAwardMod::Award(claim.awards);
         func::tryCall(onSuccess, claim);
     };
     if (holds(tNewServerCodeId, kind)) {
-        return request(roleCommand("Rally.ReciveRewards", {{"rankType", kind}}), {}, [settle](const Json& body) {
+        return askNewServer(roleCommand("Rally.ReciveRewards", {{"rankType", kind}}), [settle](const Json& body) {
             settle(readClaim(body["resultType"], body["myReward"]["title"], body["myReward"]["awardT"]));
         });
     }
@@ -68,16 +76,16 @@ void Model::request_claim(int kind, Fn<void(const Claim&)> onSuccess) {
     });
 }
 
-void Model::request_ranking(int kind, Fn<void(const Ranking&)> onSuccess) {
+void request_ranking(int kind, Fn<void(const Ranking&)> onSuccess) {
     if (holds(tNewServerCodeId, kind)) {
-        return request(roleCommand("Rally.Ranking", {{"rankType", kind}}), {},
-                       [onSuccess](const Json& body) { func::tryCall(onSuccess, readRanking(body)); });
+        return askNewServer(roleCommand("Rally.Ranking", {{"rankType", kind}}),
+                            [onSuccess](const Json& body) { func::tryCall(onSuccess, readRanking(body)); });
     }
     askLegacyServer(roleCommand("4800", {{"RankType", kind}}),
                     [onSuccess](const Json& reply) { func::tryCall(onSuccess, readLegacyRanking(reply)); });
 }
 
-void Model::changeStatus(int kind, RaceStatus status) {
+void updateStatus(int kind, RaceStatus status) {
     if (RaceStatus* stored = lookUp(gConfigure::wholeRunStatus().awardStatus, kind)) *stored = status;
 }
 

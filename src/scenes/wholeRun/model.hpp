@@ -1,7 +1,7 @@
 // The reward statuses, claims and rankings of the races. Each has an older numeric command and a newer one.
 #pragma once
 
-#include "scenes/frame/activityModel.hpp"
+#include "engine/core/basics.hpp"
 #include "scenes/wholeRun/race.hpp"
 
 namespace wholeRun {
@@ -23,15 +23,12 @@ struct Ranking {
     std::vector<Row> rows;
 };
 
-class Model : public ActivityModel {
-public:
-    /// Puts the statuses into the store. It goes on without those of the newer command when that fails.
-    void request_statuses(Fn<void()> onSuccess);
-    void request_claim(int kind, Fn<void(const Claim&)> onSuccess);
-    void request_ranking(int kind, Fn<void(const Ranking&)> onSuccess);
+/// Puts the statuses into the store. It goes on without those of the newer command when that fails.
+void request_statuses(Fn<void()> onSuccess);
+void request_claim(int kind, Fn<void(const Claim&)> onSuccess);
+void request_ranking(int kind, Fn<void(const Ranking&)> onSuccess);
 
-    /// Only for a kind that has a status already.
-    static void changeStatus(int kind, RaceStatus status);
-};
+/// Only for a kind that has a status already.
+void updateStatus(int kind, RaceStatus status);
 
 }

@@ -17,7 +17,7 @@ void RaceScene::create() {
     imgMod::newBackdrop(view(), backgroundPath);
     show(newFrame(view(), plainTitle, [this] { goBack(); }));
     if (listedRaces().empty()) return void(func::prompt("暂无活动"));
-    model->request_statuses(guard([this] { showList(); }));
+    request_statuses(guard([this] { showList(); }));
 }
 
 void RaceScene::goBack() {
@@ -34,13 +34,12 @@ void RaceScene::enterRace(int position) {
     goBack();
 }
 
-void RaceScene::changeStatus(int kind, RaceStatus status) { Model::changeStatus(kind, status); }
+void RaceScene::changeStatus(int kind, RaceStatus status) { updateStatus(kind, status); }
 
-void RaceScene::claim(int kind, Fn<void(const Claim&)> onSuccess) { model->request_claim(kind, onSuccess); }
+void RaceScene::claim(int kind, Fn<void(const Claim&)> onSuccess) { request_claim(kind, onSuccess); }
 
 void RaceScene::showRanking(int kind) {
-    model->request_ranking(kind,
-                           guard([this, kind](const Ranking& ranking) { addRankingView(view(), kind, ranking); }));
+    request_ranking(kind, guard([this, kind](const Ranking& ranking) { addRankingView(view(), kind, ranking); }));
 }
 
 void RaceScene::show(Group next) { std::exchange(mainView, next).remove(); }

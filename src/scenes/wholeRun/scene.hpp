@@ -20,7 +20,6 @@ public:
 private:
     void show(Group next);
 
-    std::shared_ptr<Model> model = std::make_shared<Model>();
     Group mainView;
 };
 

@@ -55,6 +55,35 @@ TEST(RealNamePopup, CannotBeClosedUntilItsCountdownEnds) {
     EXPECT_FALSE(game.sees("身份证："));
 }
 
+TEST(RealNamePopup, LeavesItsRemovalToTheCallerAndThenChecksThePlayTime) {
+    const struct {
+        bool isRecharge;
+        Json tipType;
+        bool showsLimit;
+    } cases[] = {{true, 2, true}, {false, "2", false}, {false, 0, false}};
+    for (const auto& [isRecharge, tipType, showsLimit] : cases) {
+        Client game = Client::inMainCity();
+        game.server().replyNext("AntiAddiction.Verify", {{"tipType", tipType}});
+        std::string calls;
+        const Group popup = bindingGiftLayer::createBindRealNameView(
+                                mainPopupGroup(), {.closeListener = [&] { calls += "close "; },
+                                                   .submitListener = [&](const Json&) { calls += "submit"; },
+                                                   .isRecharge = isRecharge,
+                                                   .isHideCloseBtn = true,
+                                                   .uid = "7"})
+                                .at(screenMW(), screenMH());
+        EXPECT_FALSE(game.sees("btn_close6"));
+        submitRealName(game, "李世民", lawfulIdentity);
+        game.tap("确");
+        game.expect("登记成功");
+        game.wait(500);
+        EXPECT_EQ(calls, "close submit");
+        EXPECT_TRUE(popup);
+        EXPECT_EQ(game.sees("防沉迷提示"), showsLimit);
+        EXPECT_TRUE(game.server().sent("Basic.SmurfVerify").empty());
+    }
+}
+
 TEST(BindingGift, APhoneAndANameEarnBothGiftsAndTheBeauty) {
     Client game = Client::inMainCity();
     const auto goldBefore = roleRtUtils::getGoldNum();
@@ -92,6 +121,10 @@ TEST(BindingGift, APhoneAndANameEarnBothGiftsAndTheBeauty) {
     game.tap("txt_geted");
     game.expect("圣上您已领取该奖励~");
     EXPECT_EQ(game.server().sent("Account.GetReward").size(), 2);
+
+    convertMod::gotoLoginScene();
+    game.logIn();
+    EXPECT_EQ(accountModel::getBindPhone(), "13812345678");
 }
 
 TEST(BindingGift, AWrongAddressIsAnsweredByWhatItLooksLike) {

@@ -79,6 +79,16 @@ TEST(PlayerCard, AFriendGetsFlowersUntilTheBreakOff) {
     EXPECT_EQ(propMod::getPropNumber(178), flowersBefore - 1);
     EXPECT_EQ(intimacy, 121);
 
+    game.server().editNext("YouBang.SendFlower",
+                           [](Json& reply) { reply.edit("Body").set("isEffect", 1).set("num", 9999); });
+    game.expectGone("赠送成功!");
+    game.tap("btn_sendflower");
+    game.tap("赠  送");
+    game.expect(roleRtUtils::getRoleName());
+    EXPECT_FALSE(game.sees("赠送成功!"));
+    EXPECT_EQ(propMod::getPropNumber(178), 0);
+    game.wait(6000);
+
     game.tap("btn_reject");
     game.tap(confirm);
     game.expect("断交成功！");
@@ -115,6 +125,30 @@ TEST(PlayerCard, TheSwitchAndTheAreaPickTheCommand) {
     game.server().replyNextEnvelope("4557", {{"Stat", 1}});
     openCard(game, {stranger});
     EXPECT_TRUE(game.sees("无"));
+}
+
+TEST(PlayerCard, ARichProfileStaysOnScreenAndClearOfTheButtons) {
+    Client game = Client::inMainCity();
+    game.setSwitch("xuanyuanArea9_5", 1);
+    game.server().editNext("Basic.GetUser", [](Json& reply) {
+        Json& medals =
+            reply.edit("Body").set("AreaId", 1201).set("Declaration", std::string(120, 'W')).edit("MedalInfos");
+        for (int id = 4; id <= 8; ++id)
+            medals.push({{"ListIndex", id}, {"Lv", 1}, {"Name", "勋章" + std::to_string(id)}});
+    });
+    openCard(game, {stranger});
+    EXPECT_TRUE(game.sees("area_grade_2"));
+    EXPECT_GT(game.locate("WWW").top(), EX_T());
+    const Rect button = game.locate("btn_addfriend");
+    game.tap(button.center());
+    game.tap(confirm);
+    game.expect("发送申请成功!");
+
+    const Point aboveButtons = button.center() - Point{0, 90};
+    game.drag(aboveButtons, aboveButtons - Point{0, 500});
+    game.wait(1500);
+    game.tap(aboveButtons);
+    game.expect("勋章8");
 }
 
 TEST(SmallPlayerCard, SumsTheStrengthAndOffersALetterOnTheOwnServerOnly) {

@@ -49,6 +49,13 @@ TEST(Tickets, AUseAppliesTheFirstAwardAndEndsThePopUpButAReplyWithoutBodyDoesNot
     EXPECT_EQ(propMod::getPropNumber(middleSilverNote), 4);
     EXPECT_EQ(total, silverBefore + 200'000);
     game.expectGone("使用银票");
+
+    game.server().replyNext("Treasure.UseUniversal", {{"GetContent", Json::array()}});
+    commonLayer::useSilverFoodAndSoldier({});
+    game.wait(500);
+    game.tap(secondButton);
+    game.expectGone("使用银票");
+    EXPECT_EQ(propMod::getPropNumber(middleSilverNote), 3) << "a body without an award still spends the ticket";
 }
 
 TEST(Combining, AsksForTheGoldOfTheWholeCountAndAppliesTheRecipe) {
@@ -91,6 +98,17 @@ TEST(Combining, AnEmptyRecipeShowsNothingAndAClosedOneSendsNothing) {
     game.tap("确  定");
     game.expect("无法使用该配方");
     EXPECT_TRUE(game.server().sent("Treasure.combineItem").empty());
+}
+
+TEST(Combining, AReplyWithoutAnAwardStillAppliesTheRecipe) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Treasure.combineItem", [](Json& reply) { reply.edit("Body").set("award", Json::array()); });
+    commonLayer::onCombineTreasure({letter});
+    game.tap(combineButton);
+    game.tap("确  定");
+    game.expectGone("合成详情");
+    EXPECT_EQ(propMod::getPropNumber(letter), 11);
+    EXPECT_FALSE(game.sees("+ "));
 }
 
 TEST(DropRates, AreFetchedIntoTheOpenBoxAndSetInTwoColumns) {

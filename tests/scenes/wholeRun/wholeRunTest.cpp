@@ -68,6 +68,26 @@ TEST(RankingRace, AUnionRaceListsItsPositionsAndRanksUnions) {
     for (const auto words : {"联盟排行", "未上榜", "暂无排行榜数据"}) game.expect(words);
 }
 
+TEST(RankingRace, AUnionClaimsByItsOwnCommandAndBareRepliesShowEmptyViews) {
+    Client game = Client::inMainCity();
+    gConfigure::wholeRun().at(gConfigure::standingRaces + unionRace).endTime = timelib::getServer2010Stamp() - 100;
+    game.server().replyNext("Rally.FindStates", Json::array({{{"id", gConfigure::unionRaceId}, {"state", 1}}}));
+    game.server().replyNextEnvelope("4802", {{"Stat", 1}});
+    game.server().replyNextEnvelope("Rally.Ranking", {{"Stat", 1}});
+    game.open(Scene::SCENE_WHOLERUN);
+    game.tapNth(enterButton, fameRace);
+    game.tap("冲榜榜单");
+    game.expect("暂无排行榜数据");
+    game.tap(closeButton);
+    game.tap(closeButton);
+
+    game.tapNth(enterButton, unionRace);
+    game.tap(claimButton);
+    game.expect("stamp/geted");
+    EXPECT_EQ(game.server().lastSent("4802")["RankType"], gConfigure::unionRaceId);
+    EXPECT_EQ(wholeRun::statusOf(gConfigure::unionRaceId), wholeRun::RaceStatus::claimed);
+}
+
 TEST(RankingRace, ARaceThatClosesEndsItsClaimAndCannotBeEntered) {
     Client game = Client::inMainCity();
     wholeRun::Race& race = gConfigure::wholeRun().at(gConfigure::standingRaces + finishedRace);
