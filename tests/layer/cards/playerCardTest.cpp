@@ -183,3 +183,15 @@ TEST(SenderMenu, ShieldingHandsTheSenderOnAndClosesTheMenu) {
     EXPECT_EQ(shielded, "逍遥王");
     EXPECT_FALSE(mainPopupGroup().child("shieldMessage"));
 }
+
+TEST(PlayerCard, OpensAboveTheChatFromASendersTipCard) {
+    Client game = Client::inMainCity();
+    game.open(Scene::OVERLAY_CHAT);
+    game.wait(500);
+    game.tap(Point{66, game.locate("多谢圣上的红包").top() - 30});
+    game.tap("玩家信息");
+    game.expect("30005");
+    game.tap("btn_addfriend");
+    game.tap(confirm);
+    game.expect("发送申请成功!");
+}
