@@ -1,12 +1,15 @@
 // Shows every picture kind and every member of the kit, for `./dev tour`.
 #include <gtest/gtest.h>
 
+#include "config/emoji.hpp"
 #include "engine/core/text.hpp"
 #include "host/kit/dialogMod.hpp"
 #include "host/kit/effectMod.hpp"
+#include "host/kit/gameUi/dropDown.hpp"
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/particleMod.hpp"
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
@@ -33,6 +36,11 @@ protected:
             ->content.setY(EX_T());
     }
 
+    /// Centres the objects in a row under the one before.
+    void addRow(double distance, const std::vector<Object>& objects) {
+        uiMod::layout(objects, {.align = "center", .x = screenMW(), .y = rowY += distance, .padding = 20});
+    }
+
     /// Stops at what has been built, and clears the screen for the next exhibit.
     void lookAt(std::string_view text) {
         phone.wait(500);
@@ -43,12 +51,14 @@ protected:
 
     KitPhone phone{screenOfHeight(GetParam())};
     Group page = display::newGroup().toBack();
+    double rowY = 70;
 };
 
 TEST_P(Gallery, Pictures) {
     for (const char* name :
          {"player_info_bg", "hunting_bg2", "taihe_bg1", "desert_dungeon_main", "visit_ship_bg", "harem_bg"}) {
-        imgMod::newBackdrop(page, text::cat("assets/unpack/bg/", name, ".jpg"));
+        EXPECT_TRUE(imgMod::newBackdrop(page, text::cat("assets/unpack/bg/", name, ".jpg")));
+        uiMod::strokeText(page, {name}).at(screenMW(), screenH() - 100);
         lookAt(name);
     }
     const Group sheet = display::newGroup(newBoard("图  样"));
@@ -70,13 +80,18 @@ TEST_P(Gallery, Pictures) {
     }
     uiMod::gridLayout(sheet.children(), {.numOfLine = 5, .x = 85, .y = 190, .xPadding = 145, .yPadding = 145});
     lookAt("图  样");
+
+    const Group faces = display::newGroup(newBoard("表  情"));
+    for (const auto& [key, entry] : emoji::all()) {
+        const Group face = headMod::newEmojiIcon(faces, {key, 90, 90}).setAnchorChildren(false);
+        uiMod::newText(face, {entry.name, 22}).at(0, 64);
+    }
+    uiMod::gridLayout(faces.children(), {.numOfLine = 5, .x = 85, .y = 190, .xPadding = 145, .yPadding = 160});
+    lookAt("早安");
 }
 
 TEST_P(Gallery, Controls) {
     const Group board = newBoard("部  件");
-    auto addRow = [&, y = 70.0](double height, const std::vector<Object>& objects) mutable {
-        uiMod::layout(objects, {.align = "center", .x = screenMW(), .y = y += height, .padding = 20});
-    };
     const auto marked = myWidget::newButton(board, {.label = {"领  取"}});
     marked->setRoundNum(true, 3);
     addRow(90, {marked,
@@ -113,8 +128,32 @@ TEST_P(Gallery, Controls) {
     addRow(150, {gameUiMod::createHonorTrophy(board, {.lv = 6}), spriteMod::createSprite(board, {"loading"}).play(),
                  spriteMod::createSprite(board, {.sprName = "dice", .time = 200, .strIndex = "four"}).play(),
                  spriteMod::createSprite(board, {"update_star"}).play(),
-                 spineMod::create(board, {"shine"}).play().setScale(0.4)});
+                 spineMod::create(board, {"shine"}).play().setScale(0.3)});
     lookAt("部  件");
+}
+
+TEST_P(Gallery, Trimmings) {
+    const Group board = newBoard("点  缀");
+    addRow(120, {headMod::newSmallPropIcon(board, "gold"), headMod::newMidPropIcon(board, "money"),
+                 headMod::newNobilityIcon(board, 1, 3), uiMod::createAreaLvNum(board, 12),
+                 gameUiMod::createAreaTypeText(board, {102001}), gameUiMod::createRedBallGroup(board, 120)});
+    addRow(70, {uiMod::createFadeBox(board, {.width = 210}), uiMod::createFadeBox(board, {.normal = 2, .width = 210}),
+                uiMod::createFadeBox(board, {.width = 210, .color = "newColor7"})});
+    const auto signButton = myWidget::newSingleSignBtn(board, {.label = {"签  到"}});
+    signButton->hover.setVisible(true);
+    addRow(80, {myWidget::newSingleBtn(board, {}, "fight"), signButton, gameUiMod::createTabOver(board, {"当前页"})});
+    addRow(90, {uiMod::createRegularNinePatchImage(board, {"assets/kit/panel.png", 240, 80, 30, 30}),
+                gameUiMod::createInputBox(board, 5, 200), gameUiMod::createDropDown(board, {{"身份证", "护照"}})});
+    addRow(210, {headMod::createRoleHead(board, {.headId = 9004, .isNpc = true}),
+                 headMod::createRoleHalfBody_role_half(board, {.scale = 0.6, .isShowSpine = true}),
+                 gameUiMod::createHonorTrophy(board, {.lv = 0, .isNoTreasure = true, .isLock = true})});
+    double x = 0;
+    for (const char* color : {"red", "green", "blue", "particle_texture"})
+        particleMod::newEmitter(board, color).at(x += 150, 940);
+    uiMod::touchShowBubble(uiMod::newText(board, {"12.3万"}).at(screenMW(), 1200), {[] { return "123456"; }});
+    phone.tap("12.3万");
+    phone.tap("身份证");
+    lookAt("护照");
 }
 
 TEST_P(Gallery, Faces) {
@@ -151,18 +190,44 @@ TEST_P(Gallery, Boards) {
     panel->tabPanelGroup->addCreateFunc(1, [&](Group tab) {
         gameUiMod::createAchieveScrollView(tab, {panel->area,
                                                  {{"累计投掷", "累计投掷%d次", picture, {}, 12, {{10, few}, {20, few}}},
-                                                  {"棋局等级", "达到%d级", picture, {}, 1, {{3, awards}}},
+                                                  {"棋局等级", "达到%s级", picture, {}, 1, {{3, awards}}},
                                                   {"走到宝箱", "走到%d次", picture, {}, 5, {{5, few, true}}}}});
     });
     panel->tabPanelGroup->showTabContent(1);
     panel->tabPanelGroup->setRoundNum(3, true);
+    phone.expect("达到3级");
     lookAt("累计投掷10次");
 
     const auto board = gameUiMod::createNewFestivalBg(
         page, {.style = 1, .titleImage = "title", .bgPath = "assets/unpack/bg/harem_bg.jpg"});
     gameUiMod::createRankRewardView(board->content, {board->area, {{1, 1, awards}, {2, 10, few, {{"另赠称号"}}}}});
-    gameUiMod::createBillboard(board, {.planText = "前方暂无战事"});
-    lookAt("第2~10名");
+    const auto listNotices = [](Group sheet, Size size) {
+        uiMod::newText(sheet, {"承天大帝攻下了洛阳"}).at(size.width / 2, 100);
+    };
+    gameUiMod::createBillboard(board, {.planText = "前方暂无战事", .onExpand = listNotices});
+    phone.expect("第2~10名");
+    phone.tap("前方暂无战事");
+    lookAt("攻下了洛阳");
+}
+
+TEST_P(Gallery, AStripOfTabsScrollsToTheOneShown) {
+    const std::vector<std::string> captions{"世界", "联盟", "跨服", "私聊", "系统", "活动", "战报"};
+    const auto panel = tabPanel::createTabPanelNew(
+        page, {.board = {.sTitle = "频  道", .isBlackRoundRect = true}, .tabCfg = captions, .stripWidth = 700});
+    const auto withArrows = tabPanel::createTabMenu(
+        panel->content,
+        {.tabCfg = {"正月", "二月", "三月", "四月", "五月"},
+         .x = 90,
+         .y = 35,
+         .tScrParams = {{.left = 75, .top = 500, .width = 600, .height = 70, .verticalScrollDisabled = true}},
+         .scrollViewCursorParams = {{.isHorizontal = true}}});
+    withArrows->showTabContent(3);
+    panel->tabPanelGroup->setRoundNum(6, true, 8);
+    panel->tabPanelGroup->showTabContent(7);
+    phone.wait(500);
+    phone.tap("系统");
+    EXPECT_EQ(panel->tabPanelGroup->currentTab(), 5);
+    lookAt("跨服");
 }
 
 TEST_P(Gallery, Dialogs) {
@@ -174,6 +239,24 @@ TEST_P(Gallery, Dialogs) {
                                         .buttonType = Buttons::confirmAndCancel});
          }},
         {"加速?", [] { popupMod::createCostGoldBox({.sContent = "加速?", .needGold = 20}); }},
+        {"重新登录",
+         [] {
+             popupMod::alertView({.lines = {"与服务器的连接已断开", "请圣上重新登录"}});
+         }},
+        {"点击任意处", [] { popupMod::alertView({.lines = {"点击任意处关闭"}, .isGive = false, .isTouch = true}); }},
+        {"获得一名皇子", [] { gameUiMod::createOpenCoditionPopu(Scene::SCENE_PRINCE); }},
+        {"功能尚未开启", [] { gameUiMod::createOpenCoditionPopu(Scene::SCENE_THRONE); }},
+        {"加载中", [] { effectMod::createLoadingEffect(mainGroup()); }},
+        {"政务处理中", [] { effectMod::createGovernanceMonthlyCardLoading(mainGroup()); }},
+        {"再接再厉", [] { gameUiMod::createFailedView({.label = {"胜败乃兵家常事，请圣上再接再厉"}}); }},
+        {"连胜三场",
+         [] {
+             gameUiMod::createSettlementBox({.titles = {"大获全胜", "连胜三场"}, .awardT = awards});
+         }},
+        {"VIP3", [] { gameUiMod::createVipUpgradeNew({.preLv = 2, .curLv = 3}); }},
+        {"自行填写", [] { uiMod::newText(gameUiMod::createAwardView()->getView(), {"自行填写"}); }},
+        {"挑选3个", [] { gameUiMod::showAwardBoxEffectView({.tAward = awards, .lineNum = 3}); }},
+        {"暂无记录", [] { gameUiMod::showGuideBox({}, {.normal = 2, .label = {"暂无记录"}}); }},
         {"言语辱骂", [] { popupMod::createReportBox({.name = "承天大帝"}); }},
         {"参与区服",
          [] {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/kit/skin/skin.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "store/gConfigure.hpp"
 #include "support/phone.hpp"
 
@@ -9,5 +10,6 @@ struct KitPhone : Phone {
     explicit KitPhone(Environment surroundings = {}) : Phone(std::move(surroundings)) {
         skin::install();
         gConfigure::init();
+        goodsAwardMod::init();
     }
 };

@@ -235,6 +235,32 @@ TEST_F(Presets, AnUnrollingPictureStaysPutBehindAWideningWindow) {
     EXPECT_THROW(deployImg({}), std::invalid_argument);
 }
 
+TEST_F(Presets, AFlickerAndATurnSwapWhichOfTwoIsSeen) {
+    const Object other = display::newRect(parent, 40, 20);
+    apply16({target, other});
+    box.wait(50);
+    for (const bool showsOther : {true, false, true, false}) {
+        box.wait(100);
+        EXPECT_EQ(std::pair(target.isVisible(), other.isVisible()), std::pair(!showsOther, showsOther));
+    }
+
+    doReversal2({.back = other, .front = target, .onComplete = done});
+    EXPECT_NEAR(runToTheEnd(), 1000, 20);
+    EXPECT_TRUE(other.isVisible() && other.xScale() == 1 && !target.isVisible());
+}
+
+TEST_F(Presets, DarknessHandsOverItsMask) {
+    Object mask;
+    onDark({.group = parent, .listener = [&](Object given) { mask = given; }});
+    box.wait(520);
+    expectPose(mask, {.x = 320, .y = 480, .alpha = 0.8});
+}
+
+TEST_F(Presets, ADottedPathKeepsItsDotsAUnitApart) {
+    bezier({.target = target, .posData = {{0, 0}, {120, 0}}, .isLine = true});
+    EXPECT_EQ(parent.numChildren(), 1 + 99);  // Of the 200 points, which lie 0.6 apart, every other one.
+}
+
 TEST_F(Presets, AGlowStopsWhenAskedOrWhenItsEffectIsTakenOff) {
     const Glow glow = apply26({.target = target});
     box.wait(3000);

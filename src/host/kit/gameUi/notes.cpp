@@ -80,9 +80,18 @@ void BubbleBox::setText(std::string_view text) {
                    std::max(options.height, words.height() + 2 * padding)};
     imgMod::newKitImage(root, "paper", box).toBack();
     const double side = options.xDir == 2 ? 1 : -1;
-    display::newPolygon(root, {{-side * 14, 0}, {side * 8, 0}, {side * 14, 20}})
-        .at(side * (box.width / 2 - 40), box.height / 2 + 7)
+    constexpr double tailReach = 14;
+    tipX = side * (box.width / 2 - 26);
+    display::newPolygon(root, {{-side * tailReach, 0}, {side * 8, 0}, {side * tailReach, 20}})
+        .at(tipX - side * tailReach, box.height / 2 + 7)
         .setFillColor(Color::rgb(0xecdab0));
+}
+
+void BubbleBox::pointAt(Point target) const {
+    const double halfWidth = std::min(root.width() / 2, screenMW());
+    const double halfHeight = root.height() / 2;
+    root.at(std::clamp(target.x - tipX, halfWidth, screenW() - halfWidth),
+            std::max(target.y - halfHeight, EX_T() + halfHeight));
 }
 
 Widget<BubbleBox> createBubbleBox(Group parent, const BubbleOptions& options) {
@@ -146,8 +155,8 @@ Group showGuideBox(Group parent, const GuideBoxOptions& options) {
 
 Widget<popupMod::PromptBox> createOpenCoditionPopu(Scene sceneId) {
     const openConditionCfg::Condition* row = lookUp(openConditionCfg::conditionCfg(), sceneId);
-    const Rich words =
-        row ? Rich{{"开启条件："}, {.content = row->condition, .color = "newColor2"}} : Rich{{"功能尚未开启"}};
+    const Rich words = row ? Rich{{"开启条件：", 24}, {.content = row->condition, .color = "newColor2", .yPadding = 0}}
+                           : Rich{{"功能尚未开启"}};
     const auto box = popupMod::createPromptBox({.label = {"尚未开启"},
                                                 .height = row ? 520.0 : 0,
                                                 .container = {.rich = words, .offsetY = row ? 116.0 : 0},

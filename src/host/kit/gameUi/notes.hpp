@@ -33,9 +33,12 @@ public:
     BubbleBox(Group parent, BubbleOptions options);
 
     void setText(std::string_view text);
+    /// Moves the tip of the tail onto a point of the screen, as far as the screen's edges allow.
+    void pointAt(Point target) const;
 
 private:
     BubbleOptions options;
+    double tipX = 0;
 };
 
 Widget<BubbleBox> createBubbleBox(Group parent, const BubbleOptions& options);

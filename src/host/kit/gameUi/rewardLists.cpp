@@ -30,6 +30,11 @@ std::string rankText(const RankReward& reward) {
     return text::cat("第", reward.firstRank, "~", reward.lastRank, "名");
 }
 
+std::string detailText(const Achieve& achieve, const AchieveStage& stage) {
+    const std::string target = text::cat(stage.progress);
+    return text::replaceAll(text::replaceAll(achieve.detail, "%d", target), "%s", target);
+}
+
 bool isClaimable(const Achieve& achieve, const AchieveStage& stage) {
     return !stage.isClaimed && achieve.current >= stage.progress;
 }
@@ -85,9 +90,7 @@ void AchieveList::drawCard(int position) {
     uiMod::newText(card, {text::cat(stageNumber, "/", achieve.stages.size(), "阶"), 22, "newColor19"})
         .anchor(1, 0.5)
         .at(width - 24, 36);
-    uiMod::newText(card, {text::replaceAll(achieve.detail, "%d", text::cat(stage.progress)), 22, "newColor4"})
-        .anchor(0, 0.5)
-        .at(138, 72);
+    uiMod::newText(card, {detailText(achieve, stage), 22, "newColor4"}).anchor(0, 0.5).at(138, 72);
     createProgressBarNew(card, {.color = "orange",
                                 .width = width - 162,
                                 .curValue = static_cast<double>(achieve.current),

@@ -30,7 +30,7 @@ struct AchieveStage {
 
 struct Achieve {
     std::string title{};
-    std::string detail{};  ///< "%d" stands for a stage's target.
+    std::string detail{};  ///< "%d" or "%s" stands for a stage's target.
     std::string imgPath{};
     std::optional<AwardTuple> imgAward{};  ///< In place of the picture.
     Count current = 0;

@@ -27,6 +27,10 @@ void paintTile(const Canvas& canvas, const Look& look);
 void paintIcon(const Canvas& canvas, const Look& look);
 void paintThing(const Canvas& canvas, const Look& look);
 void paintDice(const Canvas& canvas, const Look& look);
+/// An outlined shape, lit from above between `top` and `bottom`.
+void paintSolid(const Canvas& square, const Path& shape, const Hue& hue, double top = -40, double bottom = 40);
+
+// emoji.cpp
 void paintEmoji(const Canvas& canvas, const Look& look);
 
 // signs.cpp

@@ -1,4 +1,4 @@
-// Goods, treasures, dice and faces, each drawn within a square from -50 to 50.
+// Goods, treasures and dice, each drawn within a square from -50 to 50.
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,11 +11,6 @@ using hues::gold;
 using hues::ink;
 
 constexpr Rect wholeSquare{-50, -50, 100, 100};
-
-void paintSolid(const Canvas& square, const Path& shape, const Hue& hue, double top = -40, double bottom = 40) {
-    square.stroke(shape, 3, hue.dark.mixed(ink.dark, 0.4));
-    square.fill(shape, Paint::down(top, bottom, {hue.light, hue.base, hue.base.mixed(hue.dark, 0.5)}));
-}
 
 void paintIngot(const Canvas& square, const Hue& hue) {
     paintSolid(square, Path::ellipse({-40, -17, 80, 26}), {hue.base, hue.dark, hue.dark});
@@ -151,6 +146,11 @@ constexpr Thing things[] = {
 
 }  // namespace
 
+void paintSolid(const Canvas& square, const Path& shape, const Hue& hue, double top, double bottom) {
+    square.stroke(shape, 3, hue.dark.mixed(ink.dark, 0.4));
+    square.fill(shape, Paint::down(top, bottom, {hue.light, hue.base, hue.base.mixed(hue.dark, 0.5)}));
+}
+
 void paintIcon(const Canvas& canvas, const Look& look) {
     const Canvas square = look.square(canvas);
     const Hue hue = look.ownHue();
@@ -186,24 +186,6 @@ void paintDice(const Canvas& canvas, const Look& look) {
     if (face >= 2) addPair({22, -23});
     if (face >= 4) addPair({22, 23});
     if (face == 6) addPair({22, 0});
-}
-
-void paintEmoji(const Canvas& canvas, const Look& look) {
-    constexpr const char* eyes[] = {"M9 -4 Q17 -16 25 -4",         "M16 -12 L16 -4",
-                                    "M25 -14 L10 -7 L25 -2",       "M9 -8 L25 -8",
-                                    "M9 -10 Q17 0 25 -10",         "M8 -12 L25 -19 M16 -6 L16 -4",
-                                    "M8 -20 L25 -14 M16 -6 L16 -4"};
-    constexpr const char* mouths[] = {"M-17 14 Q0 40 17 14 Z", "M-15 17 Q0 31 15 17", "M-13 26 Q0 14 13 26",
-                                      "M0 14 C-12 14 -12 31 0 31 C12 31 12 14 0 14", "M-12 22 L12 20"};
-    const auto number = static_cast<std::size_t>(std::max(1, std::atoi(look.caption.c_str())) - 1);
-    const Canvas square = look.square(canvas);
-    paintSolid(square, Path::circle({0, 4}, 42), {Color::rgb(0xffe999), Color::rgb(0xf8c84e), Color::rgb(0xb97a1c)});
-    // The cap shows at a glance which way is up.
-    paintSolid(square, Path("M0 -42 Q26 -42 35 -22 Q16 -29 0 -29").symmetric(), hues::red, -44, -20);
-    square.fill(Path::circle({0, -44}, 5), gold.base);
-    square.fill(Path::ellipse({21, 7, 15, 9}).paired(), hues::red.light.withAlpha(0.45));
-    square.stroke(Path(eyes[number % std::size(eyes)]).paired(), 4.5, hues::wood.dark);
-    square.stroke(mouths[number % std::size(mouths)], 4.5, hues::wood.dark);
 }
 
 }  // namespace skin

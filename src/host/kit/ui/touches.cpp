@@ -1,6 +1,4 @@
 // Making objects react to the finger, and keeping it away from them.
-#include <algorithm>
-
 #include "engine/motion/tween.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/uiMod.hpp"
@@ -85,11 +83,10 @@ void touchShowBubble(Object target, TouchBubbleOptions options) {
         const std::string words = options.text ? options.text() : "";
         shown->remove();
         if (words.empty()) return;
-        const Group bubble =
+        const auto bubble =
             gameUiMod::createBubbleBox(mainGroup(), {.style = options.style, .label = {words}, .xDir = options.xDir});
         const Rect bounds = target.contentBounds();
-        const double reach = std::min(bubble.width() / 2, screenMW());
-        bubble.at(std::clamp(bounds.center().x, reach, screenW() - reach), bounds.top() - bubble.height() / 2);
+        bubble->pointAt({bounds.center().x, bounds.top()});
         tween::wait(bubble, 1500, [bubble] { bubble.remove(); });
         func::setBubble(bubble);
         *shown = bubble;
