@@ -101,6 +101,7 @@ public:
              {"oneKeyVIPRequired", 2},
              {"oneKeyPowerRequired", 100'000},
              {"isFirstEntry", isFirstEntry},
+             {"festivalOffsetY", config()["festivalOffsetY"]},
              {"textList", festival["textList"]},
              {"shop", shop()},
              {"accumulate", everybody["accumulate"]},

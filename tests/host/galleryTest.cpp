@@ -280,10 +280,7 @@ TEST_P(Gallery, Dialogs) {
                  {.myName = "承天大帝", .friendHeadMark = "2004", .friendName = "西域女王", .flowerId = 1});
          }},
         {"活动时间",
-         [] {
-             gameUiMod::createCommonActivityInitView(
-                 {.imgPath = "assets/scene/any/poster.jpg", .timeText = "正月初一至十五", .contentText = "普天同庆。"});
-         }},
+         [] { gameUiMod::createCommonActivityInitView({.timeText = "正月初一至十五", .contentText = "普天同庆。"}); }},
         {"前往征收",
          [] {
              gameUiMod::showGuideBox({}, {.label = {"圣上，国库空虚"}, .content = {{"前往征收"}}, .onRelease = [] {}});

@@ -126,7 +126,7 @@ void actionShopEnter(Fn<void()> funcCallBack) {
 }
 
 void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> funcCallBack) {
-    const Count cost = toCount(static_cast<double>(data.price) * num);
+    const Count cost = data.priceOf(num);
     if (!checkShopIsOpen()) return;
     if (data.costs(Resource::gold) && cost > roleRtUtils::getGoldNum()) return func::goRecharge();
     if (data.costs(Resource::silver) && cost > roleRtUtils::getSilverNum())
@@ -157,7 +157,7 @@ void actionSelectItem(const ShopEntry& data, Fn<void()> funcCallBack) {
 void actionUseItem(const ShopEntry& data, Count num, Fn<void(const UseResult&)> funcCallBack) {
     if (!isActivityTime()) return;
     if (hasExpired(data)) return refuse("道具已过期");
-    if (data.num <= 0) return refuse("物品不足");
+    if (data.num <= 0 || num <= 0) return refuse("物品不足");
 
     const Json order = {{"ListIndex", data.itemId()}, {"Num", num}};
     request("CommonActivity.UseItem", order, [data, num, funcCallBack](const Json& body) {
@@ -167,8 +167,8 @@ void actionUseItem(const ShopEntry& data, Count num, Fn<void(const UseResult&)> 
         const ShopEntry used = entry ? *entry : data;
         const UseResult result{.useItem = used,
                                .rewards = readAwards(body["GetContent"]),
-                               .score = used.score * num,
-                               .accumulate = used.accumulate * num,
+                               .score = used.scoreOf(num),
+                               .accumulate = used.accumulateOf(num),
                                .useItemEffect = body["useItemEffect"].as(UseEffect::flash)};
         festival.accumulate = body["accumulate"].count();
         festival.personAwardList.currentPersonScore = body["personScore"].count();

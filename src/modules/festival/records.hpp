@@ -30,6 +30,9 @@ struct ShopEntry {
     Count accumulate = 0;  ///< server-wide points for each use
 
     int itemId() const { return item.smallType; }
+    Count priceOf(Count count) const { return toCount(static_cast<double>(price) * count); }
+    Count scoreOf(Count count) const { return toCount(static_cast<double>(score) * count); }
+    Count accumulateOf(Count count) const { return toCount(static_cast<double>(accumulate) * count); }
     bool isSold() const { return limit != 0; }
     bool costs(int resource) const { return biZhong.bigType == AwardKind::resource && biZhong.smallType == resource; }
 };

@@ -1,5 +1,7 @@
 #include "scenes/commonActivity/component.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/imgMod.hpp"
@@ -25,11 +27,12 @@ Picture newPicture(Group parent, std::string_view name, Size size) {
         parent, {.downloadUrl = entry.download, .pathUrl = entry.path, .width = size.width, .height = size.height});
 }
 
-Picture newPictureOfWidth(Group parent, std::string_view name, double width) {
+Picture newFittedPicture(Group parent, std::string_view name, Size room) {
     const model::ImageEntry entry = model::getImgUrl(name);
     const auto shown = std::make_shared<Picture>();
-    const auto fit = [shown, width](bool) {
-        if (*shown && (*shown)->img) (*shown)->img.setScale(width / (*shown)->img.width());
+    const auto fit = [shown, room](bool) {
+        const Image img = *shown ? (*shown)->img : Image();
+        if (img) img.setScale(std::min(room.width / img.width(), room.height / img.height()));
     };
     *shown = imgDownloadMod::create(parent, {.downloadUrl = entry.download, .pathUrl = entry.path, .onComplete = fit});
     fit(true);
@@ -62,9 +65,9 @@ Group createInitView(Group parent) {
     const Json& activity = model::getCommonActivity(model::getNowActivityId());
     const auto dayOf = [&](const char* field) { return timelib::UTCToServer(UnixStamp(activity[field].count())); };
     const std::string days = timelib::getDateRangeFormat(dayOf("beginTime"), dayOf("endTime"));
+    const auto drawPaper = [](Group place, Size room) { newFittedPicture(place, "imgPaper", room); };
     return gameUiMod::createCommonActivityInitView({.parent = parent,
-                                                    .imgPath = model::getImgUrl("imgPaper").path,
-                                                    .source = display::Source::documents,
+                                                    .drawPicture = drawPaper,
                                                     .timeText = days + "(" + model::getTimeHoursStr() + ")",
                                                     .contentText = model::getText("initViewText")});
 }

@@ -1,6 +1,8 @@
 // Parts that several festival views are built from.
 #pragma once
 
+#include <limits>
+
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/popupMod.hpp"
 #include "modules/festival/commonActivityModel.hpp"
@@ -13,6 +15,8 @@ using model::ShopEntry;
 using Picture = Widget<imgDownloadMod::ImageView>;
 
 inline constexpr double itemSize = 126;
+/// For the side of a room that sets no limit.
+inline constexpr double anyLength = std::numeric_limits<double>::infinity();
 inline constexpr const char* cardPath = "assets/unpack/box_draw/minister_list_box.png";
 inline constexpr const char* claimedStampPath = "assets/unpack/stamp/geted.png";
 inline constexpr const char* dividerPath = "assets/unpack/other_new/divide_line.png";
@@ -20,8 +24,8 @@ inline constexpr const char* guideButtonPath = "assets/unpack/button/btn_guide_n
 
 /// One of the current festival's downloaded pictures, at its own size unless one is given.
 Picture newPicture(Group parent, std::string_view name, Size size = {});
-/// The same, scaled to a width without being distorted.
-Picture newPictureOfWidth(Group parent, std::string_view name, double width);
+/// The same, as large as a room lets it be without being distorted.
+Picture newFittedPicture(Group parent, std::string_view name, Size room);
 Picture newItemPicture(Group parent, const ShopEntry& item);
 
 /// An item in its frame, with how many the player holds.

@@ -24,7 +24,7 @@ Position readPosition(const Json& record) { return {record["posX"].integer(), re
 
 Json toJson(Position position) { return {{"posX", position.posX}, {"posY", position.posY}}; }
 
-Mark readMark(const Json& record) { return {readPosition(record), record["buildingId"].integer()}; }
+Mark readMark(const Json& record) { return {readPosition(record), record["buildingId"].integer(), record}; }
 
 Json loadMapToJson(const std::string& path) {
     const std::optional<std::string> content = fileHandle::readFile(path);
@@ -87,7 +87,8 @@ bool Model::saveMapToJson() const {
     Json cells = Json::array(), marks = Json::array();
     for (const auto& [position, cell] : mapData)
         cells.push(Json(cell.record).merge(toJson(position)).set("id", cell.id));
-    for (const Mark& mark : extraData) marks.push(toJson(mark.position).set("buildingId", mark.buildingId));
+    for (const Mark& mark : extraData)
+        marks.push(Json(mark.record).merge(toJson(mark.position)).set("buildingId", mark.buildingId));
     const bool isWritten = fileHandle::writeFile({mapFile(), {{"mapData", cells}, {"extraData", marks}}});
     if (!isWritten) func::prompt("保存失败");
     return isWritten;

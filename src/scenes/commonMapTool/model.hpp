@@ -25,6 +25,7 @@ struct Cell {
 struct Mark {
     Position position;
     int buildingId = 0;
+    Json record{};  ///< as for a cell
 };
 
 struct Stroke {

@@ -6,7 +6,8 @@
 namespace commonTerrioryBossView {
 namespace {
 
-ModuleState<std::vector<bossView::Round>> sequence{"scenes.commonTerrioryBossView.model", Until::restart};
+ModuleState<std::optional<std::vector<bossView::Round>>> sequence{"scenes.commonTerrioryBossView.model",
+                                                                  Until::restart};
 
 /// A minister who is listed twice has the skin and blood of his later entry; one who is not listed has 0.
 bossView::Fighter readFighter(const Json& turn, const Json& lineUp) {
@@ -48,10 +49,10 @@ void initFightSequence(const Json& fightInfo) {
         [&](const Json& turns) { return readRound(turns, fightInfo["attackers"], fightInfo["defenders"]); });
 }
 
-const std::vector<bossView::Round>& getFightSequence() { return *sequence; }
+const std::optional<std::vector<bossView::Round>>& getFightSequence() { return *sequence; }
 
 std::optional<bossView::Round> getFightSequence(int index) {
-    const bossView::Round* round = nth(*sequence, index);
+    const bossView::Round* round = sequence->has_value() ? nth(sequence->value(), index) : nullptr;
     return round ? std::optional(*round) : std::nullopt;
 }
 

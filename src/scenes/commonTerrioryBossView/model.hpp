@@ -8,7 +8,8 @@ namespace commonTerrioryBossView {
 
 /// There is one sequence for the whole client, kept until the next is built.
 void initFightSequence(const Json& fightInfo);
-const std::vector<bossView::Round>& getFightSequence();
+/// Nothing before the first is built.
+const std::optional<std::vector<bossView::Round>>& getFightSequence();
 /// Counts from 1.
 std::optional<bossView::Round> getFightSequence(int index);
 

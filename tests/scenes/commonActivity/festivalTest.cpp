@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/bridge/fileHandle.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/festival/entrance.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -14,6 +15,7 @@ namespace model = commonActivityModel;
 constexpr int lanterns = 1, flowers = 2;
 constexpr auto confirm = "确  定";
 constexpr auto closeButton = "kit/close.png";
+const ClientOptions onTallPhone{.device = {.pixelHeight = 1624, .insets = {.top = 88, .bottom = 68}}};
 
 /// `changes` are laid over the server's own enter reply.
 void enter(Client& game, int festival, const Json& changes = {}) {
@@ -141,6 +143,77 @@ TEST(Festival, AnUnknownEffectStillEndsInTheRewards) {
     dismissRewards(game);
     game.tap("点  灯");
     game.expect("道具不足");
+}
+
+TEST(Festival, TheOneKeyButtonNeedsVipOrPowerThenItsHoursThenAnItem) {
+    constexpr Count outOfReach = 900'000'000'000;
+    const std::pair<Json, const char*> cases[] = {
+        {{{"oneKeyVIPRequired", 99}, {"oneKeyPowerRequired", outOfReach}, {"oneKeyCdTime", 100}},
+         "开启条件：VIP等级达到99级/国力达到"},
+        {{{"oneKeyVIPRequired", 99}, {"oneKeyPowerRequired", 0}, {"oneKeyCdTime", 100}}, "不在一键点灯使用期间"},
+        {{{"oneKeyVIPRequired", 0}, {"oneKeyPowerRequired", outOfReach}}, "道具不足"}};
+    Client game = Client::inMainCity();
+    for (const auto& [changes, refusal] : cases) {
+        enter(game, lanterns, changes);
+        game.tap("一键点灯");
+        game.expect(refusal);
+        game.expectGone(refusal);
+        game.open(Scene::SCENE_THRONE);
+    }
+}
+
+TEST(Festival, TheShopGuidesThePoorAndSellsSinglyWithoutABox) {
+    Client game = Client::inMainCity(onTallPhone);
+    enter(game, lanterns);
+    game.tap("btn_activity_shop_new");
+    game.tap("btn_guide_new");
+    game.expect("使用活动道具");
+    game.tap(closeButton);
+
+    game.tap("批量购买");
+    game.tapNear("购 买", "琉璃灯");
+    game.expect("限购数：49");
+    roleRtUtils::setGoldNum(19);
+    game.tapNear("购 买", "琉璃灯");
+    game.expect("元宝不足!");
+    game.tap(Point{20, 200});
+    roleRtUtils::setSilverNum(0);
+    game.tapNear("购 买", "绛纱灯");
+    game.expect("使用银票");
+    EXPECT_EQ(game.server().sent("CommonActivity.ShopBuy").size(), 1);
+}
+
+TEST(Festival, APurchaseMovesTheSelectionToTheFirstUsableItem) {
+    Client game = Client::inMainCity();
+    const auto goods = [](int index, Count date) {
+        return Json{{"index", index}, {"num", 1}, {"limit", 5}, {"date", date}};
+    };
+    enter(game, lanterns, {{"shop", {goods(1, now()), goods(2, now() + 99), goods(3, now() + 99)}}});
+    EXPECT_EQ(model::getSelectItem().value().index, 2);
+    model::actionSelectItem(model::getShopEntry(1));
+    game.expect("道具已过期");
+    model::actionSelectItem(model::getShopEntry(3));
+    EXPECT_EQ(model::getSelectItem().value().index, 3);
+
+    game.server().replyNext("CommonActivity.ShopBuy", Json::object());
+    model::actionShopBuy(model::getShopEntry(3), 1);
+    game.wait(200);
+    EXPECT_EQ(model::getSelectItem().value().index, 2);
+}
+
+TEST(Festival, AMaximumOfZeroAnUnlistedItemAndAMissingPictureAreAllShown) {
+    Client game = Client::inMainCity(onTallPhone);
+    const Json notice = {{"name", "甲"}, {"useItem", {1, 4, 0, 1}}, {"item", {{1, 1, 0, 2}, {1, 4, 0, 3}}}};
+    enter(game, flowers, {{"max_accumulate", 0}, {"noticeList", Json::array({notice})}});
+    game.expect("8600/0");
+    game.expect("银两x2、元宝x3");
+    EXPECT_EQ(game.count("元宝"), 2) << "it is also the name of the item used";
+
+    fileHandle::deleteFile(model::getImgUrl("imgPaper").path);
+    game.tap("btn_guide_new");
+    game.expect("imgPaper");
+    game.wait(600);
+    game.tourStop();
 }
 
 TEST(Festival, TheClockLeadsThroughAllFiveStates) {

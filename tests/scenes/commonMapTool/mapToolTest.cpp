@@ -77,6 +77,7 @@ TEST(MapEditor, AFailedSaveKeepsTheEditorOpen) {
     Client game = Client::inMainCity();
     openEditor(game);
     create(game, "a");
+    game.tap("生成图片");  // of nothing
     fileHandle::deleteFile(folder + "a.json");
     fileHandle::createDir(folder + "a.json/inTheWay");
     game.tap("btn_close7");
@@ -98,10 +99,12 @@ TEST(MapEditor, NamesThatAreNoPlainFileNamesWriteNothing) {
 TEST(MapEditor, AnExistingMapSurvivesCreatingAndSavingWithItsUnknownKeys) {
     Client game = Client::inMainCity();
     const Json cell = {{"posX", "2"}, {"posY", -1}, {"id", 3}, {"height", 9}};
-    fileHandle::writeFile({folder + "old.json", {{"mapData", Json::array({cell})}}});
+    const Json marks = Json::array({{{"posX", 2}, {"posY", -1}, {"buildingId", 1}, {"facing", "east"}}});
+    fileHandle::writeFile({folder + "old.json", {{"mapData", Json::array({cell})}, {"extraData", marks}}});
     Model model;
     ASSERT_TRUE(model.createMap("old") && model.actionLoadMap("old") && model.actionSaveMap());
     EXPECT_EQ(savedMap("old")["mapData"], Json::array({Json(cell).set("posX", 2)}));
+    EXPECT_EQ(savedMap("old")["extraData"], marks);
 }
 
 TEST(MapEditor, APointHalfwayBetweenCellsBelongsToTheLowerOne) {

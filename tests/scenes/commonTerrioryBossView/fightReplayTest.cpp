@@ -15,11 +15,12 @@ TEST(FightReplay, AReportPlaysRoundByRoundAndThenShowsItsResult) {
     game.wait(600);
     game.tap(Point{375, 1200});
     game.expectGone("回合");
-    EXPECT_EQ(getFightSequence().size(), 3);
+    EXPECT_EQ(getFightSequence().value().size(), 3);
 }
 
 TEST(FightReplay, AMinisterListedTwiceOrNotAtAllStillGetsARound) {
     Sandbox box;
+    EXPECT_FALSE(getFightSequence() || getFightSequence(1));
     const auto member = [](int id, int skin) {
         return Json{{"ministerId", id}, {"skinId", skin}, {"maxBlood", skin * 10}};
     };

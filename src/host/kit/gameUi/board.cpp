@@ -145,14 +145,14 @@ Group createCommonActivityInitView(const ActivityIntroOptions& options) {
                                                 .height = 940,
                                                 .closeListener = options.onClose});
     const Rect room = box->room;
-    const Image picture =
-        imgMod::newImage(box->content, options.imgPath, options.source).at(0, room.top() + pictureHeight / 2);
-    uiMod::shrinkToFit(picture, {room.width, pictureHeight});
+    if (options.drawPicture)
+        options.drawPicture(display::newGroup(box->content).at(0, room.top() + pictureHeight / 2),
+                            {room.width, pictureHeight});
     const Rich words{{.content = "活动时间", .color = "cinnabar"},
                      {.content = options.timeText, .yPadding = 0},
                      {.content = "活动内容", .color = "cinnabar", .yPadding = 16},
                      {.content = options.contentText, .yPadding = 0}};
-    const double top = room.top() + (picture ? pictureHeight + margin : 0);
+    const double top = room.top() + (options.drawPicture ? pictureHeight + margin : 0);
     addScrollingSheet(box->content, Rect::fromEdges(room.left(), top, room.right(), room.bottom()),
                       [&](Group page, double width) { writeInInk(page, width, words); });
     return box;

@@ -67,8 +67,8 @@ Group openRuleBook(const RuleBookOptions& options);
 
 struct ActivityIntroOptions {
     Group parent{};
-    std::string imgPath{};
-    display::Source source = display::Source::packaged;
+    /// Draws the picture above the texts, around the origin of `place`.
+    Fn<void(Group place, Size room)> drawPicture{};
     std::string timeText{};
     std::string contentText{};
     Fn<void()> onClose{};

@@ -148,8 +148,8 @@ void CenterView::useMany() const {
     const std::optional<ShopEntry> item = model::getSelectItem();
     if (!item || item->num <= 1) return useOne();
 
-    const auto describePoints = [each = item->accumulate](Count count) {
-        return Rich{{"积分: "}, {.content = text::cat(count * each), .color = "newColor7"}};
+    const auto describePoints = [item](Count count) {
+        return Rich{{"积分: "}, {.content = text::cat(item->accumulateOf(count)), .color = "newColor7"}};
     };
     const auto use = [item, onUsed = listeners.onUsed](Count count) { model::actionUseItem(*item, count, onUsed); };
     askForCount(root.parent(), {.title = model::getText("mainViewBtn1"),

@@ -19,6 +19,7 @@ namespace {
 using model::TimeState;
 
 constexpr int ruleBook = 67;
+constexpr Size titleRoom{380, 100};
 constexpr double titleY = 50, headerY = 128, scoreBarY = 228;
 constexpr double buttonsAboveBottom = 142, buttonPitch = 190;
 constexpr Millis maskLingerTime = 500;
@@ -61,8 +62,8 @@ void MainView::addFrame() {
                                               .ruleIndex = ruleBook,
                                               .rankListener = [showRanks] { model::actionRankEnter(showRanks); },
                                               .closeListener = [] { convertMod::gotoScene(Scene::SCENE_WELFARE); }});
-    newPictureOfWidth(frame->gPanelBg, "bg", screenW()).anchor(0.5, 1).at(screenMW(), screenH());
-    newPictureOfWidth(frame->topBgGroup, "title", 380).at(screenMW(), EX_T() + titleY);
+    newFittedPicture(frame->gPanelBg, "bg", {screenW(), anyLength}).anchor(0.5, 1).at(screenMW(), screenH());
+    newFittedPicture(frame->topBgGroup, "title", titleRoom).at(screenMW(), EX_T() + titleY);
     const Rect tray = CenterView::controlsArea();
     frame->roundRect.setSize(tray.size()).at(tray.center()).toFront();
 }

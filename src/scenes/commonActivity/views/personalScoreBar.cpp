@@ -1,17 +1,16 @@
 // The player's own score, on a scrolling track with a chest for each threshold.
 #include "engine/core/text.hpp"
-#include "engine/widgets/scrollView.hpp"
 #include "host/kit/effectMod.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/ui/awards.hpp"
+#include "scenes/commonActivity/views/chestTrack.hpp"
 #include "scenes/commonActivity/views/scoreBar.hpp"
 
 namespace commonActivity {
 namespace {
 
-constexpr Size trackWindow{450, 120};
-constexpr double trackX = 70, chestPitch = 170, chestScale = 0.38, barY = 52;
+constexpr double chestScale = 0.38;
 
 /// The position, from 1, of the last chest that the score has reached; 0 for none.
 int reachedCount(const model::PersonAwardList& awards) {
@@ -98,70 +97,31 @@ private:
 class PersonalScoreBar : public ScoreBar {
 public:
     explicit PersonalScoreBar(Group parent) : ScoreBar(parent) {
-        constexpr double scoreX = -272;
+        constexpr double scoreX = -272, trackX = 70;
         uiMod::createFadeBox(root, {.width = 740, .height = 132});
         imgMod::newImage(root, "assets/unpack/box_new/person_score.png").at(scoreX, -14);
         score = addScoreLabel(root, {scoreX, 42}, 0);
-        createCrosswiseScrollAward(static_cast<int>(model::personAwardList().scoreList.size()));
+        const auto addChest = [this, parent](Group row, int position) {
+            return chests.emplace_back(makeView<Chest>(row, parent, position)).root();
+        };
+        const model::PersonAwardList& awards = model::personAwardList();
+        track = createCrosswiseScrollAward(root, {.numberMember = static_cast<int>(awards.scoreList.size()),
+                                                  .progress = reachedCount(awards),
+                                                  .createItem = addChest});
+        track.at(trackX, 0);
         updateAccumulate();
-        scrollToChest(reachedCount(model::personAwardList()));
     }
 
     void updateAccumulate() final {
         for (const Ref<Chest>& chest : chests) chest->update();
-        progress->setBarScale(trackFill(model::personAwardList()));
+        track->updateProgressBar(trackFill(model::personAwardList()));
         score.setText(text::cat(model::personAwardList().currentPersonScore));
     }
 
 private:
-    double trackLength() const { return chestPitch * chests.size(); }
-
-    void createCrosswiseScrollAward(int numberMember) {
-        const auto onScroll = [this](const ScrollEvent& event) {
-            if (event.phase != ScrollEvent::Phase::began) updateArrows();
-        };
-        track = makeView<ScrollView>(root, ScrollView::Options{.x = trackX,
-                                                               .width = trackWindow.width,
-                                                               .height = trackWindow.height,
-                                                               .rightPadding = 10,
-                                                               .verticalScrollDisabled = true,
-                                                               .listener = onScroll});
-        const double length = chestPitch * numberMember;
-        progress =
-            gameUiMod::createProgressBarNew(track->getView(), {.width = length, .height = 15}).at(length / 2, barY);
-        for (int position = 1; position <= numberMember; ++position) {
-            chests.push_back(makeView<Chest>(track->getView(), root.parent(), position));
-            chests.back().root().at(chestPitch * position, barY);
-        }
-        const auto addArrow = [this](int side) {
-            return imgMod::newImage(root, "assets/unpack/other/arrow10.png")
-                .setXScale(side)
-                .at(trackX + side * (trackWindow.width / 2 + 22), barY - trackWindow.height / 2);
-        };
-        leftArrow = addArrow(-1).setVisible(false);
-        rightArrow = addArrow(1);
-    }
-
-    void updateArrows() const {
-        constexpr double overhang = 90;
-        const double shift = track->getContentPosition().x;
-        leftArrow.setVisible(shift < 0);
-        rightArrow.setVisible(shift + trackLength() > trackWindow.width + overhang);
-    }
-
-    void scrollToChest(int position) const {
-        if (position < 1) return;
-        const double fromLeftEdge = position == 1 ? 120 : position == std::ssize(chests) ? 490 : 300;
-        track->scrollToPosition(
-            {.x = fromLeftEdge - chestPitch * position, .time = 100, .onComplete = [this] { updateArrows(); }});
-    }
-
     Text score;
-    Ref<ScrollView> track;
-    Widget<gameUiMod::ProgressBar> progress;
+    Widget<ChestTrack> track;
     std::vector<Ref<Chest>> chests;
-    Image leftArrow;
-    Image rightArrow;
 };
 
 }

@@ -28,7 +28,7 @@ RichSegment currencyIcon(const ShopEntry& entry) {
 
 Rich priceLine(const std::string& label, const ShopEntry& entry, Count count) {
     if (entry.price <= 0) return {{label}, {.content = "免费", .color = "newColor7"}};
-    return {{label}, currencyIcon(entry), {.content = text::cat(entry.price * count), .color = "newColor2"}};
+    return {{label}, currencyIcon(entry), {.content = text::cat(entry.priceOf(count)), .color = "newColor2"}};
 }
 
 }
@@ -75,7 +75,7 @@ void ShopRow::confirm(Count count) const {
     if (item.price <= 0) return buy(count);
     const Rich question = {{"是否花费 "},
                            currencyIcon(item),
-                           {.content = text::cat(" ", item.price * count), .color = "newColor2"},
+                           {.content = text::cat(" ", item.priceOf(count)), .color = "newColor2"},
                            {" 进行购买"}};
     popupMod::createPromptBox({.parent = shop.dialog,
                                .label = {"提  示"},

@@ -4,6 +4,7 @@
 
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
+#include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 
@@ -37,8 +38,9 @@ UnionMiningExtra::UnionMiningExtra(Group parent, Ref<MapView> mapView, std::shar
 void UnionMiningExtra::addControls() {
     controls = display::newGroup(root).at(0, EX_T() + 50).setVisible(false);
     toggle = myWidget::newButton(controls, {.label = {"踩点"}, .onRelease = [this] { toggleMarking(); }}).at(305, 0);
-    camps = uiMod::strokeText(controls, {.size = 25}).anchor(0, 0.5).at(425, -17);
-    strongholds = uiMod::strokeText(controls, {.size = 25}).anchor(0, 0.5).at(425, 17);
+    imgMod::newKitImage(controls, "card", {210, 80}).at(515, 0);
+    camps = uiMod::strokeText(controls, {.size = 25}).anchor(0, 0.5).at(432, -17);
+    strongholds = uiMod::strokeText(controls, {.size = 25}).anchor(0, 0.5).at(432, 17);
     recount();
 }
 
