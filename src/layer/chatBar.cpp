@@ -50,9 +50,10 @@ Object newBackground(Group parent, const ChatBarLook& look) {
 
 Group newPlayerLine(Group parent, const ChatMessage& message, const ChatBarLook& look) {
     const Group line = display::newGroup(parent);
-    const Text name = uiMod::newText(line, {asOneLine(message.name) + ": ", look.textSize, look.colors.name});
+    const Text name = uiMod::newText(line, {chatMod::getShownName(message) + ": ", look.textSize, look.colors.name});
     const Group words = chatMod::createRichText(line, asOneLine(message.msg),
-                                                {.size = look.textSize,
+                                                {.contentAnchorY = 0.5,
+                                                 .size = look.textSize,
                                                  .textColor = look.colors.text,
                                                  .compulsoryRefColor = look.colors.reference,
                                                  .emojiWidth = emojiSize,
@@ -62,6 +63,11 @@ Group newPlayerLine(Group parent, const ChatMessage& message, const ChatBarLook&
                                                  .refIncluded = message.extra.refCode});
     uiMod::layout({name, words});
     return line;
+}
+
+Group newSystemLine(Group parent, std::vector<ChatSegment> segments, const ChatBarLook& look) {
+    for (ChatSegment& segment : segments) segment.text = asOneLine(segment.text);
+    return chatMod::createSystemMessageRichText(parent, segments, {.size = look.textSize});
 }
 
 /// Of equal times the first wins.
@@ -215,8 +221,7 @@ Group ChatBar::newLine(Channel lineChannel) const {
                                                   .redBoxColor = colors.reference,
                                                   .isCross = lineChannel == Channel::CHANNEL_CROSS});
         case ChatMessage::Type::system:
-        case ChatMessage::Type::systemLine:
-            return chatMod::createSystemMessageRichText(content, message->segments, {.size = look.textSize});
+        case ChatMessage::Type::systemLine: return newSystemLine(content, message->segments, look);
         default: return {};
     }
 }

@@ -7,7 +7,6 @@
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/chat/channels.hpp"
-#include "store/looks.hpp"
 
 namespace commonLayer {
 namespace {
@@ -18,15 +17,10 @@ constexpr double iconGap = 15;
 constexpr double iconPitch = iconSize + iconGap;
 constexpr Size window{emojiLayerSize.width, emojiLayerSize.height - 20};
 
-bool isLocked(const std::string& key) {
-    const gConfigure::PayEmoji* paid = lookUp(gConfigure::payEmojiUnlockList(), key);
-    return paid && paid->isUnlock == 0;
-}
-
 Object newIcon(Group parent, const std::string& key, const Fn<void(const std::string&)>& onChoose) {
     const Group icon =
         headMod::newEmojiIcon(parent, {.emojiKey = key, .width = iconSize, .height = iconSize, .isStatic = true});
-    if (isLocked(key)) {
+    if (chatModel::isEmojiLocked(key)) {
         func::setGray(icon);
         uiMod::touchDelegate(icon, [] { func::prompt("圣上尚未解锁此表情"); });
     } else {

@@ -8,6 +8,7 @@
 #include "engine/core/search.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "store/chat.hpp"
+#include "store/looks.hpp"
 #include "store/union.hpp"
 
 namespace chatModel {
@@ -80,6 +81,11 @@ const std::map<Channel, std::vector<int>> redBoxProps = {
 
 const ChannelCfg* getChannelCfg(Channel channelId) { return findBy(tables->channelCfg, &ChannelCfg::enum_, channelId); }
 
+ChannelCfg getChannelFlags(Channel channelId) {
+    const ChannelCfg* row = getChannelCfg(channelId);
+    return row ? *row : ChannelCfg{};
+}
+
 std::span<const Channel> getChannelScheme(int schemeType) {
     const auto* channels = lookUp(tables->channelScheme, schemeType);
     return channels ? *channels : std::span<const Channel>();
@@ -120,6 +126,11 @@ std::vector<EmojiKey> getSortedEmojiKeys() {
     for (const auto& [key, entry] : emoji::all()) keys.push_back({key, entry.order});
     std::ranges::sort(keys, {}, &EmojiKey::order);
     return keys;
+}
+
+bool isEmojiLocked(const std::string& key) {
+    const gConfigure::PayEmoji* paid = lookUp(gConfigure::payEmojiUnlockList(), key);
+    return paid && paid->isUnlock == 0;
 }
 
 }

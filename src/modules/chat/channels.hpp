@@ -29,6 +29,8 @@ struct ChannelCfg {
 
 /// Null for a channel without a row.
 const ChannelCfg* getChannelCfg(Channel channelId);
+/// For those who read only the flags: a channel without a row has none set.
+ChannelCfg getChannelFlags(Channel channelId);
 
 inline constexpr int defaultScheme = 1, friendScheme = 6;
 /// The channels in the order of their tabs; none for a number that is no scheme.
@@ -72,5 +74,7 @@ struct EmojiKey {
     int order = 0;
 };
 std::vector<EmojiKey> getSortedEmojiKeys();
+/// A paid emoji that the player has not unlocked.
+bool isEmojiLocked(const std::string& key);
 
 }

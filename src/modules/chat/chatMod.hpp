@@ -60,11 +60,17 @@ std::string restoreReference(std::string_view maskText, const MaskMapping& mappi
 std::optional<Markup> findReference(std::string_view maskText, const MaskMapping& mapping);
 bool checkReferenceEnabled(std::string_view maskText, const MaskMapping& mapping);
 
-// ---- Display. Each is anchored as one, like the kit's rich text.
+// ---- Display. Each rich text is anchored as one, like the kit's.
+
+/// Cuts what another player wrote to a length that cannot bury the screen.
+std::string clipped(std::string_view words, int mostCharacters);
+/// The sender's name, which his own client wrote too: one short line.
+std::string getShownName(const ChatMessage& message);
 
 struct RichTextOptions {
     Align align = Align::left;
     double width = 99999;
+    double contentAnchorY = 1;
     double size = 24;
     std::string textColor = "newColor4";
     std::string compulsoryRefColor{};

@@ -28,8 +28,7 @@ constexpr Operation fetching{&CommandPair::receive, "Chat.ReceivePub", "ChatGet"
 constexpr Operation polling{&CommandPair::receive, "Chat.ReceivePub", "ChatGetLast"};
 
 Json publicRoomId(const Room& room) {
-    const ChannelCfg* cfg = getChannelCfg(room.channelId);
-    const bool isOneRoom = room.pubChatId.isNull() || (cfg && cfg->isNoChatId);
+    const bool isOneRoom = room.pubChatId.isNull() || getChannelFlags(room.channelId).isNoChatId;
     return isOneRoom ? Json(room.channelId) : room.pubChatId;
 }
 
@@ -65,6 +64,15 @@ Received receive(const Json& reply) {
         getNewChatData().notice = received.notice;
     }
     return received;
+}
+
+ChatMessages storeFetched(Channel channelId, TypeGet typeGet, const ChatMessages& messages) {
+    switch (typeGet) {
+        case TypeGet::latest:
+        case TypeGet::newer: return mergeNewer(channelId, messages);
+        case TypeGet::older: return mergeOlder(channelId, messages);
+    }
+    return messages;
 }
 
 void storeEnterReply(const Json& body) {
@@ -131,8 +139,7 @@ void actionChatGet(const GetRequest& request) {
     fields.merge({{"AreaType", request.room.areaType}, {"FriendId", request.room.friendId}, {"Type", request.typeGet}});
     const auto onReply = [request](const Json& reply) {
         Received received = receive(reply);
-        const auto merge = request.typeGet == TypeGet::older ? mergeOlder : mergeNewer;
-        received.messages = merge(request.room.channelId, received.messages);
+        received.messages = storeFetched(request.room.channelId, request.typeGet, received.messages);
         func::tryCall(request.onSuccess, received);
     };
     route(fetching, request.room,

@@ -51,6 +51,7 @@ struct SendRequest {
 /// Takes the channel's cost once the server has answered.
 void actionChatSend(const SendRequest& request);
 
+/// With any other value the server's messages are handed on whole, and none is stored.
 enum class TypeGet { latest = 1, newer = 2, older = 3 };
 
 struct GetRequest {

@@ -1,8 +1,10 @@
 // The three kinds of message as display objects.
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/textChecks.hpp"
 #include "modules/chat/chatMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "net/routeRtUtils.hpp"
@@ -12,6 +14,9 @@ namespace {
 
 /// Between an emoji and whatever stands next to it.
 constexpr double emojiGap = 25;
+constexpr int longestName = 12;
+/// The sender chooses the type of his message, so even a system message may be hostile.
+constexpr int longestSystemMessage = 500;
 
 RichSegment emojiSegment(Group parent, const std::string& key, const RichTextOptions& options) {
     headMod::EmojiOptions icon{.emojiKey = key};
@@ -37,6 +42,19 @@ RichSegment linkSegment(const Piece& piece, const Markup& markup, const RichText
 
 }
 
+std::string clipped(std::string_view words, int mostCharacters) {
+    std::vector<std::string> characters = common::ustring(words);
+    if (std::ssize(characters) > mostCharacters) {
+        characters.resize(mostCharacters);
+        characters.emplace_back("…");
+    }
+    return text::join(characters, "");
+}
+
+std::string getShownName(const ChatMessage& message) {
+    return clipped(func::replaceFormatChar(message.name), longestName);
+}
+
 Group createRichText(Group parent, std::string_view codeText, const RichTextOptions& options) {
     Rich segments;
     const auto place = [&segments](RichSegment segment) {
@@ -54,16 +72,20 @@ Group createRichText(Group parent, std::string_view codeText, const RichTextOpti
             hasLink = true;
         }
     }
-    return uiMod::richText(
-        parent, segments,
-        {.width = options.width, .align = options.align, .size = options.size, .color = options.textColor});
+    const uiMod::RichOptions style{
+        .width = options.width, .align = options.align, .size = options.size, .color = options.textColor};
+    return uiMod::richText(parent, segments, style).anchor(0.5, options.contentAnchorY);
 }
 
 Group createSystemMessageRichText(Group parent, const std::vector<ChatSegment>& segments,
                                   const SystemTextOptions& options) {
     Rich rich;
-    for (const auto& [words, color] : segments)
-        rich.push_back({.content = words, .color = text::contains(color, "newColor") ? color : "color" + color});
+    for (int room = longestSystemMessage; const auto& [words, color] : segments) {
+        if (room <= 0) break;
+        rich.push_back(
+            {.content = clipped(words, room), .color = text::contains(color, "newColor") ? color : "color" + color});
+        room -= common::ulen(words);
+    }
     return uiMod::richText(parent, rich, {.width = options.width, .align = options.align, .size = options.size});
 }
 
@@ -74,7 +96,7 @@ std::string getRedBoxName(const RedBox& redBox) {
 Group createRedBoxRichText(Group parent, const ChatMessage& message, const RedBoxTextOptions& options) {
     const Group line = display::newGroup(parent).setAnchorChildren();
     if (options.style != 1) return line;
-    Rich segments{{message.name + ": "},
+    Rich segments{{getShownName(message) + ": "},
                   {"我发放了一个"},
                   {.content = "【" + getRedBoxName(message.redBox) + "】", .color = options.redBoxColor},
                   {"，欢迎各位圣上前来领取！"}};

@@ -21,9 +21,8 @@ struct JoinPolls {};
 ModuleState<JoinPolls> joinPolls{"scenes.chat.invitations", Until::login};
 
 void request(Json data, Fn<void(const Json& body)> onBody) {
-    dataNetMod::callNewServer({.data = std::move(data), .isSend = true, .funcCallBack = [onBody](const Json& reply) {
-                                   onBody(reply["Body"]);
-                               }});
+    const auto onReply = [onBody](const Json& reply) { onBody(reply["Body"]); };
+    dataNetMod::callNewServer({.data = std::move(data), .isSend = true, .funcCallBack = onReply});
 }
 
 void openDesertScene(const std::string& path, const Json& fields) {
@@ -79,13 +78,13 @@ void requestJoinMatchingTeam(const std::string& teamId, Fn<void()> onSuccess) {
 }
 
 void startUpdateJoinState(const std::string& teamId, Fn<void()> onRefused) {
-    requestUpdateJoinState(teamId, guard(joinPolls, [teamId, onRefused](JoinState state) {
-                               if (state == JoinState::waiting)
-                                   timer::after(joinPolls, joinPollPause,
-                                                [teamId, onRefused] { startUpdateJoinState(teamId, onRefused); });
-                               if (state == JoinState::refused) func::tryCall(onRefused);
-                               if (state == JoinState::joined) request_enterTreasureMap();
-                           }));
+    const auto askAgain = [teamId, onRefused] { startUpdateJoinState(teamId, onRefused); };
+    const auto onState = [askAgain, onRefused](JoinState state) {
+        if (state == JoinState::waiting) timer::after(joinPolls, joinPollPause, askAgain);
+        if (state == JoinState::refused) func::tryCall(onRefused);
+        if (state == JoinState::joined) request_enterTreasureMap();
+    };
+    requestUpdateJoinState(teamId, guard(joinPolls, onState));
 }
 
 void watchDesertGame(const std::string& matchingTeamId, const std::string& roomId) {

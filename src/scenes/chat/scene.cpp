@@ -2,6 +2,7 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "host/kit/imgMod.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "lib/ui/texts.hpp"
 #include "modules/chat/channels.hpp"
@@ -177,7 +178,7 @@ void ChatScene::showOnlyChannel(Group parent, const ChatView::Options& options) 
 Fn<void()> ChatScene::closeAndGoOn() const {
     return [afterFunc = params<CommonParams>().afterFunc] {
         sceneManager::hideOverlay();
-        afterFunc();
+        func::tryCall(afterFunc);
     };
 }
 

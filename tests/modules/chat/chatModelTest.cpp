@@ -162,4 +162,17 @@ TEST(ChatModel, AShareSucceedsOnlyWithACoolDown) {
     EXPECT_NEAR(getNewChatData().shareCD.at(2) - timelib::getCurrentStamp(), 300, 1);
 }
 
+TEST(ChatModel, APrivateShareWritesItsFieldsOverTheSenderBlock) {
+    Client game = Client::inMainCity();
+    bool isShared = false;
+    actionPrivateShare({.extra = {{"vip", 99}}, .privateId = "07", .onSuccess = [&] { isShared = true; }});
+    game.wait(100);
+    const Json sent = game.server().lastSent("Chat.PrivateShare");
+    const Json extra = Json::parse(sent["extra"].string()).value();
+    EXPECT_TRUE(isShared);
+    EXPECT_EQ(sent["privateId"], "07");
+    EXPECT_EQ(extra["vip"], 99);
+    EXPECT_EQ(extra["logo"], roleRtUtils::getRoleHeadID());
+}
+
 }

@@ -2,13 +2,16 @@
 
 #include "engine/core/text.hpp"
 #include "launch/screen.hpp"
+#include "lib/func/prompt.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/chat/views/dialogItem.hpp"
 #include "scenes/chat/views/timeTags.hpp"
+#include "store/union.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -272,6 +275,129 @@ TEST(Chat, TodayIsTaggedEveryTwoMinutesAndAnEarlierDayOnce) {
     for (const auto& [time, lastTagged, isTagged] : cases) {
         EXPECT_EQ(chat::needShowTimeTag(today + time, today + lastTagged), isTagged) << time << " " << lastTagged;
     }
+}
+
+TEST(Chat, AHostileNameOrAnnouncementStaysOnTheScreen) {
+    Client game = Client::inMainCity();
+    const std::string flood(100'000, 'W');
+    const Json hostile = {wireMessage(game, 1, Json::array({Json::array({flood})}).dump(), {{"Type", 1}}),
+                          wireMessage(game, 2, "留名", {{"Nick", "长\n" + flood}})};
+    game.server().replyNext("Chat.Receive", {{"MsgList", hostile}});
+    openChat(game, {.schemeType = 5});
+    EXPECT_LT(game.count("WWW"), 30);
+    game.tap(Point{70, game.locate("留名").y - 30});
+    game.tap("举  报");
+    EXPECT_GT(game.locate("长WWW").left(), 0);
+    EXPECT_LT(game.locate("长WWW").right(), screenW());
+}
+
+TEST(Chat, ASenderWearsOneBadgeAndTheMarksThatTheChannelShows) {
+    const struct {
+        gEnum::Chat::Channel channel;
+        Json extra;
+        std::vector<std::string> marks;
+    } cases[] = {
+        {CHANNEL_NORMAL, {{"vip", 5}, {"title", 3}, {"schoolStar", 2}}, {"icon/title"}},
+        {CHANNEL_NORMAL, {{"vip", 5}, {"isDisplayVip", false}, {"activityBadge", 4}}, {"activity_badge/4"}},
+        {CHANNEL_CROSS_SCHOOL, {{"vip", 5}, {"title", 3}, {"schoolStar", 2}}, {"VIP", "star4"}},
+        {CHANNEL_CROSS_SCHOOL, {{"vip", 5}, {"level", 2}, {"segment", 3}, {"schoolStar", 3}}, {"白银3", "king.png"}},
+    };
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_THRONE);
+    for (const auto& [channel, extra, marks] : cases) {
+        const ChatMessage message = chatModel::decodeMsgData(wireMessage(game, 1, "话", {{"Extra", extra.dump()}}));
+        const Group item = chat::createDialogItem({}, message, channel, {}).setY(screenMH());
+        std::vector<std::string> worn{"icon/title", "VIP", "白银3", "activity_badge/4", "star4", "king.png"};
+        std::erase_if(worn, [&](const std::string& mark) { return !game.sees(mark); });
+        EXPECT_EQ(worn, marks) << extra.dump();
+        game.tourStop();
+        item.remove();
+    }
+}
+
+TEST(Chat, AnEnvelopeShowsItsKindItsSkinAndItsState) {
+    Client game = Client::inMainCity();
+    const Count now = game.server().world().now();
+    const auto envelope = [&](int order, Json redBox, Json fields = {}) {
+        redBox.set("redBoxId", order).set("msg", "恭喜发财，大吉大利");
+        return wireMessage(game, order, redBox.dump(), fields.set("Type", 3));
+    };
+    const Json own = {{"UserId", roleRtUtils::getRoleId()}, {"Nick", roleRtUtils::getRoleName()}};
+    game.server().replyNext("Chat.Enter", {{"ReceiveRedBoxes", Json::array({Json::array({2, now})})}});
+    game.server().replyNext("Chat.Receive",
+                            {{"MsgList",
+                              {envelope(1, {{"propId", 0}, {"endTime", now + 60}}, {{"UserId", 0}}),
+                               envelope(2, {{"propId", 228}, {"endTime", now + 60}}, own),
+                               envelope(3, {{"propId", 166}, {"redBoxSkinId", 3}, {"endTime", now}})}}});
+    openChat(game, {.schemeType = 5});
+
+    const auto rowOf = [&](std::string_view picture) { return game.locate(picture).center().y; };
+    for (const auto& [background, mark] : {std::pair{"box_red1", "img_guanfang"},
+                                           {"box_red1", "red_state_1"},
+                                           {"box_red2", "decorate_228"},
+                                           {"box_red2", "red_state_2"},
+                                           {"box_red_skin_3", "red_state_3"}}) {
+        EXPECT_NEAR(rowOf(background), rowOf(mark), 75) << mark;
+    }
+    EXPECT_GT(game.locate("box_red2").center().x, screenMW());
+    game.tourStop();
+}
+
+TEST(Chat, TheUnionTabHasADotUntilItIsShownAndOffersTheGiftToOutsiders) {
+    Client game = Client::inMainCity();
+    chatModel::setLastUnionMsgTime(500);
+    gConfigure::unionFirstGift() = {.awards = readAwards({{1, 4, 0, 50}, {2, 1, 0, 2}}), .state = 0};
+    openChat(game);
+    const int dots = game.count("red_dot");
+    game.server().replyNext("Chat.ReceivePub", {{"Permit", 1}});
+    game.tap("联  盟");
+    game.wait(500);
+    game.expect("首次加入联盟可领取入盟豪礼");
+    EXPECT_EQ(game.count("red_dot"), dots - 1);
+    EXPECT_FALSE(game.sees(sendButton));
+
+    game.drag({600, 700}, {300, 700});
+    game.expectGone("首次加入联盟");
+}
+
+TEST(Chat, TheChampionChannelAndAClosedChatRefuseToSend) {
+    Client game = Client::inMainCity();
+    game.setSwitch("championChina", 0);
+    openChat(game, {.schemeType = 12});
+    send(game, "问鼎");
+    game.expect("发言需：");
+    close(game);
+
+    game.setSwitch("closeChatSend", 1);
+    openChat(game);
+    send(game, "早安");
+    game.expect("聊天系统暂时关闭");
+    EXPECT_TRUE(game.server().sent("Chat.SendPub").empty());
+}
+
+TEST(Chat, ASeasonMessageIsPaidForAndCarriesTheRank) {
+    Client game = Client::inMainCity({.device = {.pixelHeight = 1624}});
+    openChat(game, {.schemeType = 22, .level = 2, .segment = 3});
+    send(game, "承让");
+    confirm(game);
+    game.expect("白银3");
+    const Json extra = Json::parse(game.server().lastSent("Chat.PaidToChat")["Extra"].string()).value();
+    EXPECT_EQ(extra["level"], 2);
+    EXPECT_EQ(extra["segment"], 3);
+}
+
+TEST(Chat, TheSceneBelowHearsOfTheClosing) {
+    struct Hall : SceneBase, ChatUnderlay {
+        void create() override {}
+        void onCloseChat() override { func::prompt("退朝"); }
+    };
+    Client game = Client::inMainCity();
+    sceneManager::add<Hall>("hall");
+    game.open("hall");
+    openChat(game);
+    EXPECT_FALSE(game.sees("退朝"));
+    close(game);
+    game.expect("退朝");
 }
 
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/scenes/chatDoors.hpp"
+#include "store/chat.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -80,4 +81,16 @@ TEST(ChatBar, EveryStyleKeepsAHostileMessageOnOneLine) {
 
     EXPECT_EQ(game.count("第二行"), 7);
     EXPECT_NEAR(game.locate("第一行").y, game.locate("第二行").y, 1);
+}
+
+TEST(ChatBar, AnUnseenNoticeTakesTheLineUntilItHasBeenSeen) {
+    Client game = withMessages({said("闲话", 100)});
+    game.expect("闲话");
+    cityBar()->checkMessageAndNotice({}, ChatNotice{.msg = "明日休朝", .time = 200}, false);
+    game.expect("明日休朝");
+    EXPECT_FALSE(game.sees("闲话"));
+
+    gConfigure::newChat().lastNoticeTime = 200;
+    cityBar()->checkMessageAndNotice({}, ChatNotice{.msg = "明日休朝", .time = 200}, false);
+    EXPECT_TRUE(game.sees("闲话"));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/openConditionCfg.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 #include "modules/chat/chatMod.hpp"
@@ -124,4 +125,22 @@ TEST(ChatLinks, OnlyAnotherPlayersUnmatchedPrinceCanBeProposedTo) {
     game.tap(propose);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MARRIAGE));
     EXPECT_EQ(proposed["princeId"], "501");
+}
+
+TEST(ChatLinks, TheDesertInvitationStaysOpenForAKingWhoMayNotEnter) {
+    Client game = Client::inMainCity();
+    game.setSwitch("functionUnlock", 0);
+    openConditionCfg::conditionCfg()[Scene::SCENE_DESERT_DUNGEON].openType.clear();
+    follow(game, desertInvitation);
+    game.tap(agree);
+    game.expect("需满足君王等级30级条件");
+    EXPECT_TRUE(game.sees(agree));
+    EXPECT_TRUE(game.server().sent("Desert.JoinMultiMapTeam").empty());
+}
+
+TEST(ChatLinks, ASharedGiftPackOpensWithoutAQuestion) {
+    Client game = Client::inMainCity();
+    follow(game, "[pushGift,01,02,03]");
+    game.expect("限时礼包");
+    EXPECT_EQ(game.server().lastSent("PushPackage.GetSharePackage")["toPrivateShareId"], "03");
 }

@@ -132,3 +132,17 @@ TEST(RedEnvelopes, AVipEnvelopeIsBoughtInTheChooserAndCanBeSentAtOnce) {
     game.tap("发送红包");
     EXPECT_EQ(game.server().lastSent("RedEnvelope.Send")["PropId"], 227);
 }
+
+TEST(RedEnvelopes, WithoutTheGoldOrAnOfferNothingIsBought) {
+    Client game = Client::inMainCity();
+    roleRtUtils::setGoldNum(499);
+    const Json offer = {{"prop", {2, 227, 0, 0}}, {"todayLeftBuyNum", 1}, {"limitVip", 0}, {"price", 500}};
+    game.server().replyNext("RedEnvelope.Entity", {{"vipRedBoxlnfo", Json::array({offer})}});
+    openChat(game, gEnum::Chat::CHANNEL_CROSS);
+    game.tap(sendButton);
+    game.tap("box_228");
+    game.tap("box_227");
+    game.tapNear("购  买", "今日剩余购买次数");
+    game.expect("前往充值");
+    EXPECT_TRUE(game.server().sent("RedEnvelope.Buy").empty());
+}

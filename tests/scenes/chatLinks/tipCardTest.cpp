@@ -101,3 +101,36 @@ TEST(TipCard, TheReportFormStaysUntilTheServerHasAccepted) {
     EXPECT_EQ(report["RoomId"], "team9");
     EXPECT_EQ(report["Msg"], "失礼了");
 }
+
+TEST(TipCard, LeadsToThePlayerCardAndToALetterAboveTheChat) {
+    Client game = Client::inMainCity();
+    game.setSwitch("optimize7_1", 0);
+    game.open(Scene::OVERLAY_CHAT);
+    game.wait(500);
+    const Point head{66, game.locate("多谢圣上的红包").top() - 30};
+    game.tap(head);
+    game.tap("玩家信息");
+    game.expect("拜 访");
+    game.tap("btn_addfriend");
+    game.tap(confirm);
+    game.expect("发送申请成功!");
+    game.tap("btn_close7");
+
+    game.tap(head);
+    game.tap("写  信");
+    game.expect("收信人：江南小主");
+}
+
+TEST(TipCard, TheHostOfARoomIsToldWhomToSilenceOrBlacklist) {
+    Client game = Client::inMainCity();
+    std::vector<std::string> orders;
+    const auto note = [&](std::string order) {
+        return [&orders, order](const ChatModeration::Sender& sender) { orders.push_back(order + sender.name); };
+    };
+    for (const auto button : {"禁  言", "拉  黑"}) {
+        openCard({.moderation = {true, note("禁言"), true, note("拉黑")}});
+        game.tap(button);
+        EXPECT_FALSE(game.sees(button));
+    }
+    EXPECT_THAT(orders, testing::ElementsAre("禁言武德大帝", "拉黑武德大帝"));
+}

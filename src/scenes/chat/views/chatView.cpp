@@ -195,7 +195,7 @@ void ChatView::showNoPermission() const {
 }
 
 void ChatView::showRoleTipView(const ChatMessage& itemData, Side align, double contentY) const {
-    if (chatModel::isOwnMessage(itemData)) return showSenderInfo(options.context, itemData);
+    if (chatModel::isOwnMessage(itemData)) return onInfo(options.context, itemData);
     const auto showCard = [this, itemData, align, contentY](const std::optional<std::string>& location) {
         createRoleTipView(options.context,
                           {.data = itemData, .align = align, .contentY = contentY, .location = location});

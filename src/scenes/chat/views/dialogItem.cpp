@@ -66,8 +66,9 @@ void addSpeech(Group item, const ChatMessage& message, Side side, const ItemList
     const auto onRef = [message, onRef = listeners.onRef](chatMod::Reference kind, const chatMod::RefParams& params) {
         func::tryCall(onRef, message, kind, params);
     };
-    const Group words = chatMod::createRichText(item, clipped(message.msg, longestText),
+    const Group words = chatMod::createRichText(item, chatMod::clipped(message.msg, longestText),
                                                 {.width = textWidth,
+                                                 .contentAnchorY = 0.5,
                                                  .textColor = "newColor4",
                                                  .emojiWidth = emojiSide,
                                                  .emojiHeight = emojiSide,
@@ -85,7 +86,7 @@ void addSpeech(Group item, const ChatMessage& message, Side side, const ItemList
                .bottomCorner = Size{70, 45}});
     bubble.setXScale(side == Side::left ? -1 : 1).setY(bubbleTop + bubble.height() / 2).toBack();
     placeFromEdge(bubble, side, contentInset);
-    words.anchor(0.5, 0.5).at(bubble.x(), bubble.y() - 2);
+    words.at(bubble.x(), bubble.y() - 2);
 }
 
 void addRedBox(Group item, const ChatMessage& message, Side side, const ItemListeners& listeners) {

@@ -97,14 +97,17 @@ std::vector<DialogView::Entry> DialogView::createEntries(const ChatMessages& mes
     std::vector<Entry> made;
     for (const ChatMessage& message : messages) {
         if (chatModel::isShielded(message, options.channelId)) continue;
-        Entry& entry = made.emplace_back(Entry{.time = message.time});
-        if (needShowTimeTag(message.time, lastTagged)) {
-            entry.timeTag = createTimeStampItem(entryGroup, message.time);
-            lastTagged = message.time;
-        }
-        entry.item = createDialogItem(entryGroup, message, options.channelId, options.items);
+        const bool isTimeTag = needShowTimeTag(message.time, lastTagged);
+        if (isTimeTag) lastTagged = message.time;
+        made.push_back(createListItem(message, isTimeTag));
     }
     return made;
+}
+
+DialogView::Entry DialogView::createListItem(const ChatMessage& message, bool isTimeTag) const {
+    return {.time = message.time,
+            .timeTag = isTimeTag ? createTimeStampItem(entryGroup, message.time) : Group(),
+            .item = createDialogItem(entryGroup, message, options.channelId, options.items)};
 }
 
 /// The time of the last message that has a tag.

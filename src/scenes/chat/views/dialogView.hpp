@@ -55,6 +55,7 @@ private:
     void fillNotice(const std::string& msg) const;
 
     std::vector<Entry> createEntries(const ChatMessages& messages, std::optional<ChatTime> lastTagged) const;
+    Entry createListItem(const ChatMessage& message, bool isTimeTag) const;
     std::optional<ChatTime> checkStamp() const;
     void layout();
     bool isAtBottom() const;

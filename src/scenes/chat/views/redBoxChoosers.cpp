@@ -22,6 +22,7 @@ namespace {
 constexpr Size boxSize{350, 180};
 constexpr Point boxOffset{-38, -130};
 constexpr double kindPitch = 105;
+constexpr double plusSide = 38, plusInset = 14;
 
 struct Chooser {
     Chooser(Group parent, const ChooserOptions& options)
@@ -63,8 +64,11 @@ public:
         button = newKindButton(root, propId(), owned, [this] { onRelease(); });
         if (owned > 0) return;
         if (isUnlocked() && offer.todayLeftBuyNum > 0) {
-            const Rect face = button.boundsInParent();
-            plusMark = imgMod::newImage(root, "assets/unpack/button/add4.png").at(face.right() - 12, face.top());
+            // The mark takes the corner of the count, which would only say 0.
+            button->setRoundNum(false);
+            const Rect face = button.boundsInParent().grown(-plusInset);
+            plusMark = imgMod::newImageRect(root, "assets/unpack/button/add4.png", plusSide, plusSide)
+                           .at(face.right(), face.top());
         } else {
             button->setIsGray(true, true);
         }

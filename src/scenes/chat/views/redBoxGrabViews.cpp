@@ -36,19 +36,16 @@ void addLine(Group sheet, double y, const Rich& line) {
 }
 
 void addGreeting(Group sheet, double y, const ChatMessage& itemData) {
-    addLine(sheet, y, {{.content = clipped(itemData.redBox.msg, longestGreeting), .size = 30, .color = "newColor2"}});
+    addLine(sheet, y,
+            {{.content = chatMod::clipped(itemData.redBox.msg, longestGreeting), .size = 30, .color = "newColor2"}});
 }
 
 /// The portrait, with the envelope's name below it.
 void addSender(Group sheet, double y, double scale, const ChatMessage& itemData) {
-    const Group head =
-        headMod::createRoleHeadWithBox(sheet, {.headId = itemData.extra.logo.value_or(func::defaultHeadId),
-                                               .headWearId = itemData.extra.headWearId.value_or(0),
-                                               .isNpc = itemData.isNpc()})
-            .at(0, y)
-            .setScale(scale);
+    const Group head = createSenderHead(sheet, itemData).at(0, y).setScale(scale);
     addLine(sheet, head.boundsInParent().bottom() + 24,
-            {{itemData.name + "的"}, {.content = chatMod::getRedBoxName(itemData.redBox), .color = "newColor2"}});
+            {{chatMod::getShownName(itemData) + "的"},
+             {.content = chatMod::getRedBoxName(itemData.redBox), .color = "newColor2"}});
 }
 
 void addDetailLink(Group sheet, double y, const Fn<void()>& onLookDetail) {

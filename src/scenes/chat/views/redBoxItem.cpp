@@ -5,8 +5,8 @@
 #include "host/kit/uiMod.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
-#include "scenes/chat/views/senderLine.hpp"
 
 namespace chat {
 namespace {
@@ -34,9 +34,9 @@ RedBoxItem::RedBoxItem(Group parent, const RedBox& redBox, Side side)
     : View(parent), facing(side == Side::left ? 1 : -1) {
     background = imgMod::newImage(root, backgroundPath(redBox)).setXScale(facing);
     addStamp(redBox.propId);
-    greeting =
-        uiMod::newText(root, {clipped(redBox.msg, longestGreeting), 22, "newColor2", greetingWidth, Align::center})
-            .at(redBox.redBoxSkinId == 0 ? facing * greetingShift : 0, -background.height() / 4);
+    greeting = uiMod::newText(
+                   root, {chatMod::clipped(redBox.msg, longestGreeting), 22, "newColor2", greetingWidth, Align::center})
+                   .at(redBox.redBoxSkinId == 0 ? facing * greetingShift : 0, -background.height() / 4);
     setShowState(stateOf(redBox));
 }
 

@@ -84,7 +84,7 @@ void showFeast(const Link& link) {
     const Count hostId = link.message.roleId.count();
     const RichSegment feast = stressed(chatMod::getReferenceString(Reference::REFERENCE_FEAST, link.params)->mask);
     const std::string opening =
-        hostId == roleRtUtils::getRoleId() ? "是否前往自己的" : "是否前往" + link.message.name + "的";
+        hostId == roleRtUtils::getRoleId() ? "是否前往自己的" : "是否前往" + chatMod::getShownName(link.message) + "的";
     ask(link, "提  醒", {{opening}, feast, {"？"}}, [hostId] {
         convertMod::gotoScene(Scene::SCENE_TAIHE);
         func::dispatchEvent(events::onGoingToTaiheFeast, {.sideUserId = hostId});

@@ -5,20 +5,19 @@
 #include "engine/core/search.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/kit/gameUi/badges.hpp"
-#include "host/kit/headMod.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/scenes/writeView.hpp"
 #include "launch/screen.hpp"
 #include "layer/roleInfoLayer.hpp"
 #include "lib/func/calls.hpp"
-#include "lib/func/marks.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/chat/channels.hpp"
+#include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/routeRtUtils.hpp"
-#include "store/settings/honours.hpp"
+#include "scenes/chat/views/senderLine.hpp"
 
 namespace chat {
 namespace {
@@ -35,11 +34,6 @@ constexpr double footHeight = 30;
 constexpr Size buttonSize{160, 58};
 constexpr Size buttonGap{35, 15};
 constexpr Insets screenMargin{.left = 90, .top = 140, .right = 90, .bottom = 115};
-
-chatModel::ChannelCfg channelOf(const Context& context) {
-    const chatModel::ChannelCfg* row = chatModel::getChannelCfg(context.room.channelId);
-    return row ? *row : chatModel::ChannelCfg{};
-}
 
 // ---- Actions
 
@@ -109,7 +103,7 @@ void onReport(const Context& context, const ChatMessage& message) {
                                      .roomId = room.pubChatId.exists() ? room.pubChatId : room.crossWholeRunId,
                                      .onSuccess = onReported});
     };
-    popupMod::createReportBox({.parent = form, .name = message.name, .okListener = report});
+    popupMod::createReportBox({.parent = form, .name = chatMod::getShownName(message), .okListener = report});
 }
 
 ChatModeration::Sender senderOf(const ChatMessage& message) {
@@ -131,9 +125,9 @@ struct TipAction {
 };
 
 std::vector<TipAction> actionsIn(const Context& context) {
-    const chatModel::ChannelCfg channel = channelOf(context);
+    const chatModel::ChannelCfg channel = chatModel::getChannelFlags(context.room.channelId);
     const ChatModeration& moderation = context.moderation;
-    return {{"玩家信息", true, showSenderInfo},
+    return {{"玩家信息", true, onInfo},
             {"写  信", channel.isWrite && !moderation.isOn() && !logicMod::isKgOn("optimize7_1"), onWrite},
             {"举  报", channel.isReport, onReport},
             {"屏蔽玩家", channel.isShield && !moderation.isOn(), onShield},
@@ -147,14 +141,10 @@ void addIdentity(Group box, const RoleTipOptions& options) {
     constexpr Point head{76, 74};
     constexpr double textX = 140;
     const ChatMessage& sender = options.data;
-    const int headWearId = sender.extra.headWearId.value_or(0);
-    headMod::createRoleHeadWithBox(
-        box, {.headId = sender.extra.logo.value_or(func::defaultHeadId), .headWearId = headWearId})
-        .at(head)
-        .setScale(gSetting::headWear().get(headWearId).isSpriteHeadWear ? 0.65 : 0.632);
+    createSenderHead(box, sender).at(head);
 
     std::vector<Object> lines{
-        uiMod::newText(box, {sender.name, 28, "newColor2"}),
+        uiMod::newText(box, {chatMod::getShownName(sender), 28, "newColor2"}),
         gameUiMod::createAreaTypeText(
             box, {.areaNum = sender.areaId.value_or(0), .sameColor = "newColor3", .differentColor = "newColor11"}),
         uiMod::newText(box, {"编号: " + sender.roleId.string("0"), 22, "newColor4"})};
@@ -195,10 +185,10 @@ Point topLeftOf(const RoleTipOptions& options, double height) {
 
 }
 
-void showSenderInfo(const Context& context, const ChatMessage& message) {
+void onInfo(const Context& context, const ChatMessage& message) {
     std::optional<bool> isCross;
     if (context.room.areaType) isCross = context.room.areaType == crossAreaType;
-    if (channelOf(context).isCross) isCross = true;
+    if (chatModel::getChannelFlags(context.room.channelId).isCross) isCross = true;
     commonLayer::createRoleInfoLayerNew({.roleId = message.userNewId.exists() ? message.userNewId : message.roleId,
                                          .areaId = message.areaId,
                                          .isCross = isCross,

@@ -14,7 +14,7 @@ struct RoleTipOptions {
 /// The small card with the sender's identity and the actions that the channel allows.
 Group createRoleTipView(const Context& context, const RoleTipOptions& options);
 
-/// The full player card of a message's sender.
-void showSenderInfo(const Context& context, const ChatMessage& message);
+/// Opens the full player card of a message's sender.
+void onInfo(const Context& context, const ChatMessage& message);
 
 }

@@ -15,15 +15,11 @@
 #include "modules/navigation/gates.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/propMod.hpp"
-#include "store/looks.hpp"
 
 namespace chat {
 namespace {
 
-bool isLockedEmoji(const chatMod::Piece& piece) {
-    const auto* paid = piece.emoji ? lookUp(gConfigure::payEmojiUnlockList(), *piece.emoji) : nullptr;
-    return paid && paid->isUnlock == 0;
-}
+bool isLockedEmoji(const chatMod::Piece& piece) { return piece.emoji && chatModel::isEmojiLocked(*piece.emoji); }
 
 bool checkInputValid(const std::string& codeText) {
     std::optional<std::string> fault = chatMod::findTextFault(common::trim(codeText));
@@ -34,7 +30,8 @@ bool checkInputValid(const std::string& codeText) {
 
 bool checkChampionOpen() {
     if (logicMod::isOpenChampionChina()) return true;
-    const bool hasCondition = logicMod::isKgOn("championChina");
+    // Only the function-unlock controller words a condition for the player.
+    const bool hasCondition = logicMod::isKgOn("championChina") && logicMod::isKgOn("functionUnlock");
     func::prompt("发言需：" + (hasCondition ? logicMod::isOpenScene(Scene::SCENE_CHAMPION_CHINA).condition : ""));
     return false;
 }

@@ -7,7 +7,7 @@
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
-#include "lib/common/characters.hpp"
+#include "modules/chat/chatMod.hpp"
 #include "store/role.hpp"
 #include "store/settings/honours.hpp"
 
@@ -17,20 +17,14 @@ namespace {
 constexpr Size headSlot{90, 97};
 constexpr double headInset = 25;
 constexpr double nameSize = 24;
-constexpr int longestName = 12;
 constexpr Size badgeRoom{170, 40};
 constexpr double gap = 8, gapBeforeCustomTitle = 20, gapAfterActivityBadge = 20;
 constexpr int schoolStar = 2, schoolKing = 3;
 
 void addHead(Group item, const ChatMessage& message, Side side, const Fn<void(double)>& onHead) {
-    const int headWearId = message.extra.headWearId.value_or(0);
     const double middle = headInset + headSlot.width / 2;
     const Group head =
-        headMod::createRoleHeadWithBox(item, {.headId = message.extra.logo.value_or(gConfigure::defaultHeadId),
-                                              .headWearId = headWearId,
-                                              .isNpc = message.isNpc()})
-            .setScale(gSetting::headWear().get(headWearId).isSpriteHeadWear ? 0.65 : 0.632)
-            .at(side == Side::left ? middle : screenW() - middle, headSlot.height / 2);
+        createSenderHead(item, message).at(side == Side::left ? middle : screenW() - middle, headSlot.height / 2);
     if (!message.isNpc()) uiMod::touchDelegate(head, [head, onHead] { onHead(head.localToContent().y); });
 }
 
@@ -64,7 +58,7 @@ Badge addBadge(Group item, const ChatExtra& extra, const chatModel::ChannelCfg& 
 }
 
 void addNameLine(Group item, const ChatMessage& message, const chatModel::ChannelCfg& channel, Side side) {
-    double inset = contentInset + gap;
+    double inset = contentInset;
     const auto append = [&](Object part) {
         uiMod::shrinkToFit(part, {screenW(), badgeRoom.height});
         if (part) inset = placeFromEdge(part.setY(nameLineY), side, inset);
@@ -76,8 +70,8 @@ void addNameLine(Group item, const ChatMessage& message, const chatModel::Channe
     if (channel.isCross && message.areaId) {
         append(gameUiMod::createAreaTypeText(item, {.areaNum = *message.areaId, .size = nameSize}));
     }
-    append(uiMod::newText(item,
-                          {clipped(message.name, longestName), nameSize, message.isNpc() ? "newColor2" : "newColor1"}));
+    append(
+        uiMod::newText(item, {chatMod::getShownName(message), nameSize, message.isNpc() ? "newColor2" : "newColor1"}));
     const Badge badge = addBadge(item, message.extra, channel);
     uiMod::shrinkToFit(badge.object, badgeRoom);
     inset += badge.gapBefore;
@@ -92,18 +86,17 @@ double placeFromEdge(Object object, Side side, double inset) {
     return inset + bounds.width;
 }
 
-std::string clipped(const std::string& text, int mostCharacters) {
-    std::vector<std::string> characters = common::ustring(text);
-    if (std::ssize(characters) > mostCharacters) {
-        characters.resize(mostCharacters);
-        characters.emplace_back("…");
-    }
-    return text::join(characters, "");
+Group createSenderHead(Group parent, const ChatMessage& message) {
+    constexpr double animatedScale = 0.65, stillScale = 0.632;
+    const int headWearId = message.extra.headWearId.value_or(0);
+    return headMod::createRoleHeadWithBox(parent, {.headId = message.extra.logo.value_or(gConfigure::defaultHeadId),
+                                                   .headWearId = headWearId,
+                                                   .isNpc = message.isNpc()})
+        .setScale(gSetting::headWear().get(headWearId).isSpriteHeadWear ? animatedScale : stillScale);
 }
 
 void addSenderLine(Group item, const ChatMessage& message, Channel channelId, Side side, Fn<void(double y)> onHead) {
-    const chatModel::ChannelCfg* row = chatModel::getChannelCfg(channelId);
-    const chatModel::ChannelCfg channel = row ? *row : chatModel::ChannelCfg();
+    const chatModel::ChannelCfg channel = chatModel::getChannelFlags(channelId);
     addHead(item, message, side, onHead);
     addNameLine(item, message, channel, side);
     if (channel.isShowSchoolStar) addSchoolMark(item, message.extra.schoolStar.value_or(1), side);

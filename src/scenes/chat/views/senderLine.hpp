@@ -12,8 +12,8 @@ inline constexpr double nameLineY = 20, contentInset = 115;
 /// Stands an object with its near edge `inset` from that side of the screen, and gives the inset of its far edge.
 double placeFromEdge(Object object, Side side, double inset);
 
-/// Cuts what another player wrote to a length that cannot bury the list.
-std::string clipped(const std::string& text, int mostCharacters);
+/// The sender's head in its frame, at the size that it has beside a message.
+Group createSenderHead(Group parent, const ChatMessage& message);
 
 /// `onHead` gets the height of the head on the screen; an NPC's head takes no taps.
 void addSenderLine(Group item, const ChatMessage& message, Channel channelId, Side side, Fn<void(double y)> onHead);
