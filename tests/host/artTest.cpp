@@ -2,6 +2,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/text.hpp"
+#include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/sheetInfo.hpp"
 #include "host/kit/skin/catalogue.hpp"
@@ -83,6 +84,20 @@ TEST(RealArt, AnAtlasAndALooseFileTakeOverFromTheSkin) {
     EXPECT_EQ(bird.frame(), 1);
     phone.wait(1000);
     EXPECT_EQ(bird.frame(), 0);
+}
+
+TEST(RealArt, AFigureTakesThePlacementOfTheHeadThatItWears) {
+    const TemporaryFolder install;
+    const files::Path folder = install.path + "/assets/unpack/avatar/role_wholebody";
+    ASSERT_TRUE(files::makeFolder(folder));
+    for (const char* name : {"2015.png", "5100.png"}) ASSERT_TRUE(Bitmap(100, 200).save(folder / name));
+    KitPhone phone({.resourceFolder = install.path});
+
+    const auto body = headMod::createRoleWholeBody_role_half({}, {.headId = 2015, .isNotNeedContainer = true});
+    EXPECT_LT(body.contentBounds().center().distanceTo({-82, -140}), 0.01);
+    EXPECT_NEAR(body.contentBounds().width, 95, 0.01);
+    body->setRoleBody("5100_0_0_0_0");
+    EXPECT_EQ(body.contentBounds(), Rect::around({}, {100, 200}));
 }
 
 }
