@@ -48,9 +48,8 @@ Reply move(const Json& request) {
     const int steps = request["step"].integer(between(1, highestRoll));
     const Json newCells = rows(steps, [](int step) { return cell(cellCount + step, 1); });
     const Json view = with(sample("SilkRoad", "#viewAfterMove"), {{"myStep", start + steps}, {"newMapData", newCells}});
-    return ok({{"rewards", resource(points, 1)}, {"viewData", view}, {"gridIndexList", rows(steps, [=](int step) {
-                                                                          return Json(start + step);
-                                                                      })}});
+    const Json walked = rows(steps, [=](int step) { return Json(start + step); });
+    return ok({{"rewards", resource(points, 1)}, {"viewData", view}, {"gridIndexList", walked}});
 }
 
 const Module silkRoad("SilkRoad", {{"SilkRoad.Enter", enter}, {"SilkRoad.Move", move}});
