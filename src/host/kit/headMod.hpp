@@ -180,6 +180,8 @@ struct BeautyCardOptions {
     std::string name{};
     double width = 240;
     double height = 320;
+    /// The photo that the card stands in for: "-2" the life photo, "-1" the private one.
+    std::string imgType{};
 };
 
 Group newBeautyCard(Group parent, const BeautyCardOptions& options);

@@ -27,7 +27,7 @@ constexpr struct BattlePoint {
     {"敌军大营", {141, -107}, 1, "assets/unpack/avatar/guide/dazuo.png"},
 };
 /// Where the road leads beyond them.
-constexpr Point farCities[] = {{400, -20}, {620, 130}, {330, 300}};
+constexpr Point farCities[] = {{330, 80}, {610, 200}, {360, 380}};
 
 Point onScreen(Point fromMiddleLeft) { return fromMiddleLeft + Point{0, screenMH()}; }
 
@@ -40,10 +40,11 @@ void readProgress(const Json& body) {
     map.stronghold = body["stronghold"].integer(1);
 }
 
-void send(std::string_view cmd, Fn<void(const Json& body)> onBody) {
-    dataNetMod::callNewServer({.data = roleCommand(cmd), .isSend = true, .funcCallBack = [onBody](const Json& reply) {
-                                   onBody(reply["Body"]);
-                               }});
+void send(std::string_view cmd, Fn<void(const Json& body)> onBody, Fn<void()> onFail = {}) {
+    dataNetMod::callNewServer({.data = roleCommand(cmd),
+                               .isSend = true,
+                               .funcCallBack = [onBody](const Json& reply) { onBody(reply["Body"]); },
+                               .errorAfter = std::move(onFail)});
 }
 
 void addRoad(Group parent) {
@@ -62,12 +63,21 @@ void CampaignScene::create() {
                      convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
                  }});
     map = display::newGroup(board->content);
-    send("Campaign.Enter", guard([this](const Json& body) {
-             readProgress(body);
-             drawMap();
-             guideMod::loadGuide2();
-         }));
+    enter();
     tutorialController::addStep(*this, "Old.NoviceGuide", [this](const auto&) { claimScriptedVictory(); });
+}
+
+void CampaignScene::enter() {
+    const auto show = guard([this](const Json& body) {
+        readProgress(body);
+        drawMap();
+        guideMod::loadGuide2();
+    });
+    // The tutorial's next step needs the map: anywhere else its finger would point at nothing.
+    const auto retryForNovice = guard([this] {
+        if (guideMod::isTutorialRunning()) enter();
+    });
+    send("Campaign.Enter", show, retryForNovice);
 }
 
 void CampaignScene::drawMap() {

@@ -8,6 +8,7 @@ public:
     void create() override;
 
 private:
+    void enter();
     void drawMap();
     void addPoint(int point);
     void visit(int point);

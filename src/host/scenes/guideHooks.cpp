@@ -3,6 +3,8 @@
 #include "engine/core/moduleState.hpp"
 #include "host/kit/myWidget.hpp"
 #include "launch/screen.hpp"
+#include "lib/func/prompt.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "modules/guide/featureGuides.hpp"
 #include "modules/guide/guideMod.hpp"
 #include "modules/guide/record.hpp"
@@ -14,6 +16,8 @@ namespace {
 using enum Scene;
 
 constexpr int leaveCityStep = 10;
+/// Of the city, behind an entry that lies over its doors.
+constexpr double shade = 0.6;
 
 struct Session {
     bool hasSeenCity = false;
@@ -30,6 +34,7 @@ void startCityGuide(Group city) {
     const Point place{screenW() - 60, EX_T() + 260};
     guideMod::stepPrinceIntegration();
     if (const auto dialog = guideMod::stepNationLv()) {
+        uiMod::createMaskLayer(city, {.alpha = shade});
         addEntry(city, "tasks", dialog->target, SCENE_MAIN_TASK);
     } else if (guideMod::readState("sevenDay") == 0) {
         addEntry(city, "seven_days", place, SCENE_SEVENDAYACTIVITY);
@@ -39,6 +44,15 @@ void startCityGuide(Group city) {
         const Group wardrobe = addEntry(city, "wardrobe", place, SCENE_EXCHANGE_SKIN);
         if (!guideMod::stepExchangeSkin(wardrobe)) wardrobe.remove();
     }
+}
+
+/// The guide points at the second day's row, so the placeholder has that one control.
+void startSevenDayGuide() {
+    const double postY = screenMH() + 340;
+    myWidget::newButton(func::getCurrentSceneGroup(), {.defaultFile = "assets/scene/main_city/guide/tomorrow.png",
+                                                       .onRelease = [] { func::prompt("王爷明日抵京"); }})
+        .at(screenW() - 100, postY + 120);
+    guideMod::stepSevenDay(postY);
 }
 
 }
@@ -54,7 +68,7 @@ void onMainCityShown(Group city) {
 
 bool offerCampaign(Group city) {
     if (guideMod::getGuideStep() != leaveCityStep) return false;
-    uiMod::createMaskLayer(city, {.alpha = 0.6});
+    uiMod::createMaskLayer(city, {.alpha = shade});
     addEntry(city, "campaign", {screenMW(), screenH() - 400}, SCENE_CONQUER_OLD);
     return true;
 }
@@ -67,7 +81,7 @@ void enterMinisterHall() {
 void onPlaceholderShown() {
     if (guideMod::isTutorialRunning()) return;
     switch (convertMod::getCurrentSceneId().value_or(SCENE_MAIN_CITY)) {
-        case SCENE_SEVENDAYACTIVITY: return guideMod::stepSevenDay(screenMH());
+        case SCENE_SEVENDAYACTIVITY: return startSevenDayGuide();
         case SCENE_LOOK: return guideMod::stepLookFor();
         case SCENE_HAREM: return guideMod::stepHaremBeauty();
         case SCENE_PRINCE: return guideMod::stepPrinceTrain();

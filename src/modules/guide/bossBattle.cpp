@@ -46,9 +46,11 @@ private:
         const double foot = boss.setScale(figureScale).boundsInParent().bottom();
         const Image plate = imgMod::newImage(root, "assets/unpack/other/word_bg.png", screenMW() + 40, foot - 40);
         uiMod::newText(root, {"宫本大佐", 26, "color2"}).at(plate.x() - 30, plate.y());
-        healthBar = gameUiMod::createProgressBar(
-                        root, {.color = "red", .width = barWidth, .curValue = 1, .label = {text::cat(bossHealth)}})
-                        .at(screenMW() - 160 + barWidth / 2, foot);
+        healthBar =
+            gameUiMod::createProgressBar(
+                root,
+                {.color = "red", .width = barWidth, .height = 34, .curValue = 1, .label = {text::cat(bossHealth), 22}})
+                .at(screenMW() - 160 + barWidth / 2, foot);
     }
 
     void addFightButton() {

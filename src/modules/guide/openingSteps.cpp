@@ -38,6 +38,17 @@ void addBird(Group parent) {
     tween::to(bird, {.time = 2000, .delay = 3000, .alpha = 0.1});
 }
 
+/// Ground for the courtiers to kneel on, which the real background has painted on.
+void addForecourt(Group court) {
+    const double top = screenH() - 900, bottom = screenH() + courtRise, middle = screenMW();
+    const Color paving = Color::bytes(58, 38, 34), carpet = Color::bytes(122, 26, 24);
+    display::newRect(court, Rect::fromEdges(0, top, screenW(), bottom)).setFillColor(paving);
+    display::newPolygon(court, {{middle - 30, top}, {middle + 30, top}, {middle + 150, bottom}, {middle - 150, bottom}})
+        .setFillColor(carpet)
+        .at(middle, (top + bottom) / 2);
+    imgMod::newImage(court, "assets/scene/main_city/guide/gate.png", middle, top + 14).setAnchorY(1);
+}
+
 /// Gives the first rank; each one, as it finishes kneeling, sets off the next.
 Sprite addCourtiers(Group court) {
     Sprite behind;
@@ -64,6 +75,7 @@ void showEnthronement() {
     addBird(view);
     spriteMod::createSprite(view, {"halo"}).at(SCREEN_W() - 260, screenH() - 1154).play();
     const Group court = display::newGroup(view);
+    if (background.isStandIn()) addForecourt(court);
     const Sprite firstRank = addCourtiers(court);
     const Image emperor = imgMod::newImage(view, props + "emperor.png");
     emperor.at(HALF_W(), SCREEN_H() - emperor.height() / 2 + emperorRise);

@@ -28,6 +28,16 @@ void addSkipButton(int step, Widget<dialogMod::DialogView> dialogue, Fn<void()> 
         .at(680, 40 + EX_T());
 }
 
+/// On both sides of the heading, from right to left. The real picture brings its own writing.
+void addMemorialText() {
+    constexpr struct {
+        double x;
+        const char* words;
+    } columns[] = {{640, "臣图海谨奏"},       {585, "邻国突遭强敌入侵"}, {530, "连失数城"}, {475, "都城危在旦夕"},
+                   {275, "其王遣使泣血求援"}, {220, "唇齿之邦"},         {165, "不可不救"}, {110, "伏乞圣裁"}};
+    for (const auto& [x, words] : columns) uiMod::verticalText(guideG(), {words, 28, "ink"}).setAnchorY(0).at(x, 256);
+}
+
 void dropStamp() {
     animations::stampImg({.target = imgMod::newImage(guideG(), "assets/unpack/stamp/stamp.png").at(imprintPlace),
                           .parent = guideG(),
@@ -97,7 +107,7 @@ void step3() {
 void step4(bool isSealing) {
     addThroneBackdrop(Backdrop::tall);
     const Image sheet = imgMod::newImage(guideG(), "assets/unpack/box/paper_bg.png", screenMW(), 490);
-    imgMod::newImage(guideG(), "assets/unpack/text/paper.png", screenMW(), 480);
+    if (imgMod::newImage(guideG(), "assets/unpack/text/paper.png", screenMW(), 480).isStandIn()) addMemorialText();
     if (isSealing) return offerSeal();
     swingFinger(imgMod::newImage(guideG(), "assets/unpack/other_new/finger2.png").at(sheetFingerPlace), toTheRight);
     uiMod::touchDelegate(sheet, [] {

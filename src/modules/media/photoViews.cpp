@@ -12,6 +12,7 @@
 #include "store/looks.hpp"
 #include "store/role.hpp"
 #include "store/settings/harem.hpp"
+#include "store/switches.hpp"
 
 namespace imgdownMod {
 namespace {
@@ -64,9 +65,19 @@ void queueDownload(const Source& source) {
     networkImg();
 }
 
+/// Until the server allows private photos, the card of one is drawn as that of a life photo.
+std::string cardKindOf(ImgType imgType) {
+    if (imgType == ImgType::card) return {};
+    const bool isPrivate = imgType == ImgType::privatePhoto && gConfigure::switch_().funBeauty != lifeKind.fileSuffix;
+    return std::string(isPrivate ? privateKind.fileSuffix : lifeKind.fileSuffix);
+}
+
 void addCard(Group view, const Photo& photo, const std::string& name) {
-    headMod::newBeautyCard(view,
-                           {.beautyId = photo.beautyId, .name = name, .width = photo.width, .height = photo.height});
+    headMod::newBeautyCard(view, {.beautyId = photo.beautyId,
+                                  .name = name,
+                                  .width = photo.width,
+                                  .height = photo.height,
+                                  .imgType = cardKindOf(photo.imgType)});
 }
 
 void addTitledCard(Group view, const Photo& photo) {
@@ -120,7 +131,7 @@ void download(const Photo& photo) {
 
 bool checkDownload(const Photo& photo) {
     const Source source = sourceOf(photo);
-    return mayHaveFile(photo, source) && !isPresent(source);
+    return !mayHaveFile(photo, source) || !isPresent(source);
 }
 
 }

@@ -116,22 +116,23 @@ Count Model::getCostGold(Kind kind) const {
     return missing * cost.quickAllFactor;
 }
 
-void Model::send(Json data, BodyHandler onReply, Fn<void(const Json&)> onRefusal) {
+void Model::send(Json data, BodyHandler onReply, Fn<void()> onFailed, Fn<void(const Json&)> onRefusal) {
     dataNetMod::callNewServer({.data = std::move(data),
                                .isSend = true,
                                .isDebug = isDebug,
                                .funcCallBack = onBody(std::move(onReply)),
-                               .errorCallBack = std::move(onRefusal)});
+                               .errorCallBack = std::move(onRefusal),
+                               .errorAfter = std::move(onFailed)});
     gConfigure::paper().hasDownload = false;
 }
 
-void Model::request_Enter(Fn<void()> onSucess) {
+void Model::request_Enter(Fn<void()> onSucess, Fn<void()> onFailed) {
     const auto onReply = [this, onSucess](const Json& body) {
         readEnter(body);
         func::tryCall(onSucess);
     };
     // The tutorial's mask would point at a button that never comes.
-    send(roleCommand("QinZheng.Enter"), onReply, [](const Json&) { guideMod::cleanGuideLayer(); });
+    send(roleCommand("QinZheng.Enter"), onReply, std::move(onFailed), [](const Json&) { guideMod::cleanGuideLayer(); });
 }
 
 void Model::readEnter(const Json& body) {
@@ -147,8 +148,8 @@ void Model::readEnter(const Json& body) {
                 .consumeFood = values["consumeFood"].number()};
 }
 
-void Model::request_Levy(Kind id, Fn<void(const PerKind<LevyResult>&)> onSucess) {
-    send(roleCommand("QinZheng.Collect", {{"LevyType", id}}), [this, id, onSucess](const Json& body) {
+void Model::request_Levy(Kind id, Fn<void(const PerKind<LevyResult>&)> onSucess, Fn<void()> onFailed) {
+    const auto onReply = [this, id, onSucess](const Json& body) {
         PerKind<LevyResult> results;
         for (const Kind kind : levyKinds) {
             if (id != Kind::all && id != kind) continue;
@@ -156,7 +157,8 @@ void Model::request_Levy(Kind id, Fn<void(const PerKind<LevyResult>&)> onSucess)
             readTimes(levy[kind], entryOf(body, kind, id), id != Kind::all);
         }
         func::tryCall(onSucess, results);
-    });
+    };
+    send(roleCommand("QinZheng.Collect", {{"LevyType", id}}), onReply, std::move(onFailed));
 }
 
 void Model::request_Quicken(Kind id, Fn<void()> onSucess) {

@@ -73,9 +73,10 @@ bool isTreasury();
 
 class Model : public ActivityModel {
 public:
-    void request_Enter(Fn<void()> onSucess);
+    /// `onFailed` runs when the player has dismissed the error pop-up.
+    void request_Enter(Fn<void()> onSucess, Fn<void()> onFailed = {});
     /// Leaves the resources to the caller. For all kinds at once it leaves the charges to him too.
-    void request_Levy(Kind id, Fn<void(const PerKind<LevyResult>&)> onSucess);
+    void request_Levy(Kind id, Fn<void(const PerKind<LevyResult>&)> onSucess, Fn<void()> onFailed = {});
     void request_Quicken(Kind id, Fn<void()> onSucess);
     /// `onSucess` gets the warehouse's new yield, if the server named one.
     void request_upgrade(const UpgradeOrder& order, Fn<void(std::optional<Count> levyValue)> onSucess);
@@ -91,7 +92,7 @@ public:
     Property property;
 
 private:
-    void send(Json data, BodyHandler onReply, Fn<void(const Json&)> onRefusal = {});
+    void send(Json data, BodyHandler onReply, Fn<void()> onFailed = {}, Fn<void(const Json&)> onRefusal = {});
     void readEnter(const Json& body);
     void readUpgrade(Kind kind, const Json& body);
 };

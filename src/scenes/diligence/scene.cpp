@@ -50,11 +50,16 @@ void LevyScene::create() {
 }
 
 void LevyScene::enter() {
-    model->request_Enter(guard([this] {
+    const auto show = guard([this] {
         enterView->load(model);
         judgeRefresh();
         if (!guideMod::isTutorialRunning()) view().insert(guideMod::loadGuide("diligence"));
-    }));
+    });
+    // A lost reply is no refusal, but the tutorial's mask would lock the player in all the same.
+    const auto releaseNovice = guard([] {
+        if (guideMod::isTutorialRunning()) guideMod::cleanGuideLayer();
+    });
+    model->request_Enter(show, releaseNovice);
 }
 
 void LevyScene::willHide() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "launch/rt.hpp"
 #include "modules/guide/record.hpp"
 #include "novice.hpp"
 #include "store/beauty.hpp"
@@ -104,4 +105,18 @@ TEST(FeatureGuides, TheRitesGuideTellsOnceAndThenHintsTwice) {
     }
     game.wait(100);
     EXPECT_EQ(lastSaved(game)["harem_offical"], 5);
+}
+
+TEST(FeatureGuides, TheSceneChangeVideoIsNotedOnceAndOnlyByItsOwnVersion) {
+    Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
+    game.server().forgetSent();
+    stepPrinceIntegration();
+    EXPECT_FALSE(record()->has("isOpenedPrinceIntegrationGuide"));
+
+    rt->updateFields.version = "5.8";
+    stepPrinceIntegration();
+    stepPrinceIntegration();
+    game.wait(100);
+    EXPECT_EQ(game.server().sent("Old.NoviceGuide").size(), 1);
+    EXPECT_EQ(lastSaved(game)["isOpenedPrinceIntegrationGuide"], true);
 }

@@ -22,6 +22,11 @@ std::vector<int> savedSteps(Client& game) {
     return steps;
 }
 
+void dismissError(Client& game) {
+    game.expect("确", 15'000);
+    game.tap("确");
+}
+
 }
 
 TEST(Tutorial, TheFingerLeadsFromTheOpeningScrollToTheWonFight) {
@@ -68,6 +73,28 @@ TEST(Tutorial, ARefusedLevyScreenLetsThePlayerOutAndTheTutorialTriesAgain) {
     game.tap("确");
     game.tap("kit/close");
     followGuideTo(game, 10);
+}
+
+TEST(Tutorial, ALostReplyNeverLocksThePlayerIn) {
+    Client game = noviceWith({{"guideIndex", 7}});
+    game.server().dropNext("QinZheng.Enter");
+    followGuideTo(game, 8);
+    dismissError(game);
+    game.tap("kit/close");
+
+    game.server().dropNext("Campaign.Enter");
+    followGuideTo(game, 12);
+    dismissError(game);
+    followGuideTo(game, 14);
+}
+
+TEST(Tutorial, TheStepThatEntersTheMapWaitsForItsEvent) {
+    Client game = noviceWith({{"guideIndex", 11}});
+    dispatchEvent("point");
+    EXPECT_EQ(topGuideMask()->target(), (Point{screenMW(), screenMH() + 220}));
+    dispatchEvent("enterMap");
+    EXPECT_EQ(getGuideStep(), 12);
+    EXPECT_EQ(topGuideMask()->target(), (Point{100, screenMH() - 239}));
 }
 
 TEST(Tutorial, ItEndsForAPlayerWhoIsFurtherThanItExpects) {

@@ -8,6 +8,7 @@
 #include "modules/media/imgsdownMod.hpp"
 #include "server/picture.hpp"
 #include "store/beauty.hpp"
+#include "store/switches.hpp"
 #include "support/socketServer.hpp"
 
 using fileHandle::isFileExist;
@@ -159,12 +160,25 @@ TEST_F(Pictures, PhotosComeOneByOneAndAnUploadGoesFirst) {
 }
 
 TEST_F(Pictures, APhotoThatMayNotBeFetchedIsNeverAskedFor) {
-    for (const imgdownMod::Photo& photo : {imgdownMod::Photo{.beautyId = 5, .ver = 2, .url = "ND"},
-                                           imgdownMod::Photo{.beautyId = 5, .ver = 0, .url = address("photo")}}) {
+    const imgdownMod::Photo photos[] = {{.beautyId = 5, .ver = 2, .url = "ND"},
+                                        {.beautyId = 5, .ver = 0, .url = address("photo")},
+                                        {.beautyId = 5, .smallType = imgdownMod::SmallType::small, .ver = 0}};
+    for (const imgdownMod::Photo& photo : photos) {
         imgdownMod::download(photo);
         EXPECT_TRUE(imgdownMod::checkDownload(photo));
     }
     EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Pictures, TheCardOfAPrivatePhotoShowsOnlyOnceTheServerAllowsIt) {
+    const imgdownMod::Photo photo{.beautyId = 5, .imgType = imgdownMod::ImgType::privatePhoto};
+    imgdownMod::loadImg(mainGroup(), photo).at(200, 400);
+    game.expect("生活照");
+    EXPECT_FALSE(game.sees("私密照"));
+
+    gConfigure::switch_().funBeauty = "-1";
+    imgdownMod::loadImg(mainGroup(), photo).at(550, 400);
+    game.expect("私密照");
 }
 
 TEST_F(Pictures, AFailedUploadTellsWhyAndWhichVersionToDelete) {

@@ -34,3 +34,12 @@ TEST(RoleChoice, RolesAreSortedByEitherKeyAndAreasWithoutAnEntryAreLeftOut) {
     EXPECT_EQ(top("【旧11区】"), top("【旧14区】"));
     EXPECT_NEAR(top("【旧15区】") - top("【旧11区】"), 35, 0.01);
 }
+
+TEST(RoleChoice, ARebornZoneNamesNoServers) {
+    Client game = Client::inMainCity();
+    for (Json& server : rt->routeData.edit("url").editItems()) server.set("areaType", 900'001);
+    combServiceMod::selectRoleBox({.tRoleListData = {{"甲", 1, 900, 11, 10}}});
+
+    game.expect("圣上在该区服已有注册角色");
+    EXPECT_FALSE(game.sees("合服详情") || game.sees("区服: "));
+}

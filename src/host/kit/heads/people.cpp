@@ -234,6 +234,9 @@ Group newBeautyCard(Group parent, const BeautyCardOptions& options) {
         applyPlacement(figure.setScale(size.width / figure.width()).anchor(0.5, 0).at(0, -size.height / 2), row);
     imgMod::newKitImage(card, "frame", size);
     if (size.height >= 200) addNamePlate(card, options.name, {38 - size.width / 2, 18 - size.height / 2});
+    if (!options.imgType.empty()) {
+        uiMod::strokeText(card, {options.imgType == "-1" ? "私密照" : "生活照", 22}).setY(size.height / 2 - 26);
+    }
     return card;
 }
 
