@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 
 namespace storedReplies {
@@ -43,7 +44,7 @@ Count evaluate(std::string_view formula, Count row) {
 /// Writes out the shorthands of one file, inside one repeated row or outside any.
 class Expander {
 public:
-    explicit Expander(const Json& file, Count row = 0) : file(file), row(row) {}
+    explicit Expander(const Json& file) : file(file) {}
 
     Json expand(const Json& value) const {
         if (value.isString()) return expandText(value.string());
@@ -55,12 +56,25 @@ public:
     Json resolve(std::string_view path) const {
         const std::vector<std::string> steps = text::split(path, "/");
         const Json& source = file.has(steps.front()) ? file : dataModule(sharedSamples);
-        Json value = descend(source, steps);
+        Json value = following(path).descend(source, steps);
         if (value.isNull()) fail("nothing at", path);
         return value;
     }
 
 private:
+    Expander inRow(Count number) const {
+        Expander inner = *this;
+        inner.row = number;
+        return inner;
+    }
+
+    Expander following(std::string_view path) const {
+        if (holds(trail, path)) fail("$same leads back to", path);
+        Expander inner = *this;
+        inner.trail.push_back(path);
+        return inner;
+    }
+
     /// Expands as late as it can, so that a value may name another part of its own entry.
     Json descend(const Json& source, const std::vector<std::string>& steps) const {
         Json value = source;
@@ -91,7 +105,7 @@ private:
             }
             const Count first = element["from"].count(1);
             for (const Count number : std::views::iota(first, first + expand(element["$repeat"]).count())) {
-                result.push(Expander(file, number).expand(element["row"]));
+                result.push(inRow(number).expand(element["row"]));
             }
         }
         return result;
@@ -109,7 +123,8 @@ private:
     }
 
     const Json& file;
-    Count row;
+    Count row = 0;
+    std::vector<std::string_view> trail;  ///< the paths that are being resolved, outermost first
 };
 
 }

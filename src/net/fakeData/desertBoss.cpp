@@ -58,7 +58,7 @@ Json openingFields(const std::vector<int>& ministers) {
 
 Reply enter(const Json& request) {
     constexpr int queueLength = 200, lastBlow = 60;
-    const Count fought = request["clientFoughtQueueId"].count();
+    const double fought = request["clientFoughtQueueId"].number();
     const bool isOver = fought >= lastBlow;
     const std::vector<int> ministers = ministersAtCourt();
     const auto attacker = [&](int place) -> Json {

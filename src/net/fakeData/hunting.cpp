@@ -17,7 +17,7 @@ std::string playerName() { return randomName("运送八个字"); }
 int unionScore() { return between(0, 1'000'000); }
 int leftSecond() { return between(1, 1800); }
 
-Json ownCarrier(int number, Count elapsed) {
+Json ownCarrier(int number, double elapsed) {
     const auto transport = [=](int minister) -> Json {
         return {{"teamId", cat("teamId", number, minister)},
                 {"ministerId", minister},
@@ -46,7 +46,7 @@ Json trophy(int number) {
 }
 
 Reply refreshCamp(const Json& request) {
-    const Count elapsed = now() - request["enterTime"].count();
+    const double elapsed = static_cast<double>(now()) - request["enterTime"].number();
     const auto carrier = [&](int number) {
         return request.has("id") ? foreignCarrier(number) : ownCarrier(number, elapsed);
     };

@@ -39,7 +39,6 @@ Json levelStep(int step) {
 Reply enterLevelGifts() { return ok({{"levelGiftsList", rows(10, levelStep)}}); }
 
 Reply buyBox(const Json& request) {
-    // In floating point, since the count comes from outside and may be anything.
     const double diamondsLeft = static_cast<double>(roleRtUtils::getDiamondNum()) - request["buyCount"].number();
     return ok({{"rewards", sample("Package", "#threeContents")}, {"remainProNum", diamondsLeft}}).after(200);
 }

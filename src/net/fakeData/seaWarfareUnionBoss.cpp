@@ -1,5 +1,6 @@
 // The union boss of the sea war.
 #include "config/pirateCfg.hpp"
+#include "lib/common/personalData.hpp"
 #include "net/fakeData/samplePlayer.hpp"
 #include "net/fakeData/vocabulary.hpp"
 
@@ -76,8 +77,14 @@ Reply rankings() {
                {"seasonChoice", 0}});
 }
 
+/// The id is handed out as a text of digits and may come back as a number. Anything else counts as 0.
+double noticeNumber(const Json& id) {
+    const bool isDigits = common::checkAlphanumeric(id.string(), common::Alphabet::digits);
+    return id.isNumber() || isDigits ? id.number() : 0;
+}
+
 Reply refresh(const Json& request) {
-    const auto notice = [lastId = request["lastNoticeId"].count()](int number) -> Json {
+    const auto notice = [lastId = noticeNumber(request["lastNoticeId"])](int number) -> Json {
         return {{"noticeId", lastId + number}, {"username", samplePlayer::longName()}, {"damage", damage()}};
     };
     const Json notices = rows(coinToss() ? between(1, 3) : 0, notice);

@@ -71,7 +71,7 @@ std::string dateText(Count unixSeconds);
 /// Of a moment between the epoch and now.
 std::string randomDateText();
 
-// ---- Request fields. A field counts as sent when it is 0.
+// ---- Request fields. A field counts as sent when it is 0. Compute with one as a `double`, which cannot overflow.
 
 /// The field as it was sent, for echoing.
 Json fieldOr(const Json& request, std::string_view key, Json fallback);

@@ -44,7 +44,7 @@ TEST_F(BattleFixtures, OwnTransportsCountDownFromEnteringTheCamp) {
 
 TEST_F(BattleFixtures, SeaBossNoticesGoOnFromTheLastId) {
     for (const auto& [lastId, expected] :
-         std::vector<std::pair<Json, int>>{{"1234567", 1234567}, {"x", 0}, {Json(), 0}}) {
+         std::vector<std::pair<Json, int>>{{"1234567", 1234567}, {41, 41}, {"x", 0}, {"-5", 0}, {Json(), 0}}) {
         for (int draw = 0; draw < manyDraws; ++draw) {
             int id = expected;
             const Json body = bodyOf("SeaWarfareUnionBoss.Refresh", {{"lastNoticeId", lastId}});

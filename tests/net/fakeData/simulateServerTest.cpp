@@ -78,8 +78,7 @@ TEST_F(SimulatedServer, WritesOutTheShorthandsOfADataFile) {
             "#row": {"id": "$i*10-5", "name": "no {i}", "mark": {"$each": [7, null]}},
             "Mail.A": {"$same": "#empty", "responseTime": 400, "Body": {
                 "list": [0, {"$repeat": 2, "row": {"$same": "#row"}}, {"$repeat": 2, "from": 8, "row": "$i+1"}],
-                "first": {"$same": "Mail.A/Body/list/1", "$without": ["name"], "id": null}}},
-            "Mail.Broken": {"$same": "#nothing"}})");
+                "first": {"$same": "Mail.A/Body/list/1", "$without": ["name"], "id": null}}}})");
     });
 
     const auto stored = storedReplies::findIn("MAIL", "Mail.A").value();
@@ -87,7 +86,26 @@ TEST_F(SimulatedServer, WritesOutTheShorthandsOfADataFile) {
     EXPECT_EQ(stored.responseTime, 400);
     EXPECT_EQ(stored.envelope.dump(), R"({"Body":{"first":{"id":null,"mark":7},"list":[0,)"
                                       R"({"id":5,"mark":7,"name":"no 1"},{"id":15,"name":"no 2"},9,10]},"Stat":1})");
-    EXPECT_THROW(storedReplies::find("Mail.Broken"), std::runtime_error);
+}
+
+TEST_F(SimulatedServer, NamesTheReferenceThatLeadsNowhereOrBackToItself) {
+    dataModules::setPatchSource([](std::string_view name) {
+        return name != "fakeData/Mail" ? std::nullopt : Json::parse(R"({
+            "#ping": {"$same": "#pong"},
+            "#pong": [{"$repeat": 2, "row": {"$same": "#ping"}}],
+            "Mail.Missing": {"$same": "#nothing"},
+            "Mail.Itself": {"$same": "Mail.Itself"},
+            "Mail.Outer": {"Body": {"copy": {"$same": "Mail.Outer/Body"}}},
+            "Mail.Round": {"Body": {"$same": "#ping"}}})");
+    });
+    const std::pair<const char*, const char*> cases[] = {{"Mail.Missing", "nothing at #nothing"},
+                                                         {"Mail.Itself", "leads back to Mail.Itself"},
+                                                         {"Mail.Outer", "leads back to Mail.Outer/Body"},
+                                                         {"Mail.Round", "leads back to #ping"}};
+    for (const auto& [cmd, message] : cases) {
+        EXPECT_THAT([cmd = cmd] { storedReplies::find(cmd); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    }
 }
 
 TEST(SimulatedPlay, ReachesTheMainCityAndKeepsFixtureCommandsOffTheNetwork) {
