@@ -3,7 +3,6 @@
 #include "engine/core/moduleState.hpp"
 #include "host/kit/gameUi/badges.hpp"
 #include "host/kit/gameUi/board.hpp"
-#include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/sceneGroup.hpp"
@@ -40,7 +39,6 @@ void visitController::gotoVisitBeijing(const Capital& capital) {
     const auto board = gameUiMod::createNewBoardBgNew(
         capital.parent ? capital.parent : func::getCurrentSceneGroup(),
         {.style = 1, .sTitle = "拜访京城", .bgPath = "assets/scene/main_city/main_city_1/backdrop.jpg"});
-    imgMod::newImage(board->content, "assets/scene/main_city/main_city_1/great_hall.png", screenMW(), screenMH() - 100);
-    uiMod::strokeText(board->content, {capital.name + "的京城", 40, "newColor2"}).at(screenMW(), screenMH() + 110);
-    gameUiMod::createAreaTypeText(board->content, {.areaNum = capital.areaId}).at(screenMW(), screenMH() + 165);
+    uiMod::strokeText(board->content, {capital.name + "的京城", 40, "newColor2"}).at(screenMW(), screenMH() + 240);
+    gameUiMod::createAreaTypeText(board->content, {.areaNum = capital.areaId}).at(screenMW(), screenMH() + 295);
 }

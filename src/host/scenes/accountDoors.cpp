@@ -10,8 +10,11 @@
 #include "lib/func/events.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/timelib/stamps.hpp"
+#include "modules/navigation/accountRules.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
+#include "store/recharge.hpp"
+#include "store/viewState.hpp"
 
 namespace mainCity {
 namespace {
@@ -75,6 +78,13 @@ void deregister() {
     });
 }
 
+}
+
+void remindOfBinding(bool isFirstVisit) {
+    if (isFirstVisit) gConfigure::isPromptToBinding() = gConfigure::isFirstToMainScene() = true;
+    if (logicMod::isHideBindBtn()) return;
+    if (logicMod::isAutoShowBindView()) openBindingGift();
+    logicMod::isNeedTipsToBind();
 }
 
 std::vector<Door> accountDoors() {

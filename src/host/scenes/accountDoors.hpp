@@ -7,4 +7,7 @@ namespace mainCity {
 
 std::vector<Door> accountDoors();
 
+/// Once after a login, nudges a player who has not yet bound the account or registered a real name.
+void remindOfBinding(bool isFirstVisit);
+
 }

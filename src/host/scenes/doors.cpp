@@ -1,5 +1,6 @@
 #include "host/scenes/doors.hpp"
 
+#include "config/gEnum/redDot.hpp"
 #include "host/scenes/accountDoors.hpp"
 #include "host/scenes/chatDoors.hpp"
 #include "host/scenes/showcaseBox.hpp"
@@ -19,6 +20,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
 #include "modules/navigation/params/commonStore.hpp"
+#include "modules/navigation/redDots.hpp"
 #include "modules/navigation/sceneTables.hpp"
 
 namespace mainCity {
@@ -106,6 +108,7 @@ std::vector<Door> household() {
         {"宴会请帖", "cup", shareFeast},
         {"皇嗣招亲", "heart", sharePrince},
         {"传话条", "scroll", showChatBars},
+        {"宫中邸报", "scroll", [] { logicMod::request_redDot({.t_redDot = {gEnum::RedDot_New::AUCTION}}); }},
         {"画苑", "scroll", studioBox::open},
         {"多宝阁", "chest", showcaseBox::open},
         {"友邦名帖", "person",

@@ -7,6 +7,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
+#include "host/scenes/accountDoors.hpp"
 #include "host/scenes/doors.hpp"
 #include "host/scenes/guideHooks.hpp"
 #include "launch/screen.hpp"
@@ -62,6 +63,7 @@ constexpr Stock purses[] = {{"gold", roleRtUtils::getGoldNum}, {"diamonds", role
 
 struct Visit {
     int tab = 1;
+    bool hasHappened = false;
 };
 ModuleState<Visit> lastVisit{"scenes.mainCity", Until::login};
 
@@ -122,7 +124,10 @@ void MainCityScene::create() {
     timer::every(*this, refreshInterval, [this] { showFigures(); });
 }
 
-void MainCityScene::didShow() { guideHooks::onMainCityShown(view()); }
+void MainCityScene::didShow() {
+    guideHooks::onMainCityShown(view());
+    mainCity::remindOfBinding(!std::exchange(lastVisit->hasHappened, true));
+}
 
 void MainCityScene::addPalace(double groundY) const {
     for (const Point place : {Point{130, groundY - 270}, Point{630, groundY - 240}}) {
@@ -196,12 +201,10 @@ void MainCityScene::addDoors(Rect area) const {
 
 /// They clear the chat bar, and cover the tutorial's two targets: 150 and 100 above the bottom edge.
 void MainCityScene::addGates() const {
-    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - gateRise),
-                          guideHooks::enterMinisterHall);
-    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - gateRise),
-                          [city = view()] {
- if (!guideHooks::offerCampaign(city)) logicMod::gotoInstanceEnter();
- });
+    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - gateRise), guideHooks::enterMinisterHall);
+    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - gateRise), [city = view()] {
+        if (!guideHooks::offerCampaign(city)) logicMod::gotoInstanceEnter();
+    });
 }
 
 void MainCityScene::showFigures() const {

@@ -39,7 +39,7 @@ void addIntimacy(gConfigure::Beauty& beauty, const AwardTuple& award) {
         ++beauty.ladiesList.bai;
     }
     beauty.intimacy += award.count();
-    if (award.num > 0) beautyMod::setBeautyCanConfirmDestinySkill(award.smallType);
+    beautyMod::setBeautyCanConfirmDestinySkill(award.smallType);
 }
 
 void addToBeauty(const AwardTuple& award) {
@@ -150,9 +150,7 @@ void reduceItemNum(Awards items) {
 
 void achieveValue(const Awards& awards) {
     for (const AwardTuple& award : awards) {
-        if (award.bigType == AwardKind::item && award.num > 0 && gSetting::bookIds().contains(award.smallType)) {
-            gConfigure::achieveJudgeValue().getTreasureValue += award.count();
-        }
+        if (logicMod::isBookGained(award)) gConfigure::achieveJudgeValue().getTreasureValue += award.count();
     }
 }
 

@@ -18,6 +18,7 @@ struct Entry {
     PictureDownload first;
     std::vector<PictureDownload> attached{};  ///< Those who asked for the same file later.
     bool isStarted = false;
+    HttpProgress progress{};
 };
 
 struct Queue {
@@ -85,6 +86,7 @@ void inDownload() {
     if (std::exchange(entry.isStarted, true)) return;
     pictureTransfer::fetch(queue, {.url = entry.first.url,
                                    .path = entry.first.pathStr,
+                                   .onProgress = [&entry](const HttpProgress& progress) { entry.progress = progress; },
                                    .onComplete = [&entry](bool isSaved) { endDownload(entry, isSaved); }});
 }
 

@@ -13,6 +13,8 @@
 #include "modules/award/iconPaths.hpp"
 #include "modules/media/imgDownloadMod.hpp"
 #include "modules/minister/ministerMod.hpp"
+#include "modules/media/imgdownMod.hpp"
+#include "store/beauty.hpp"
 #include "store/items.hpp"
 
 namespace goodsAwardMod {
@@ -134,9 +136,16 @@ void drawMinister(const Icon& icon) {
     }
 }
 
+/// Her life photo if the player has uploaded one, else her card.
 void drawBeauty(const Icon& icon) {
-    headMod::newBeautyCard(icon.group,
-                           {.beautyId = icon.award.smallType, .width = icon.size.width, .height = icon.size.height});
+    const int id = icon.award.smallType;
+    const auto [width, height] = icon.size;
+    const gConfigure::BeautyPhoto photo = valueOr(gConfigure::beauty(), id).lifePhoto;
+    if (photo.url.empty() || photo.version <= 0) {
+        headMod::newBeautyCard(icon.group, {.beautyId = id, .width = width, .height = height});
+    } else {
+        imgdownMod::loadImg(icon.group, {.beautyId = id, .imgType = imgdownMod::ImgType::life, .width = width, .height = height});
+    }
 }
 
 void drawTitle(const Icon& icon) {

@@ -26,12 +26,6 @@ bool hasNothingLeftToClaim() {
            ((realName == claimed && newBinding == claimed) || getStoredKgState("certificationOpen") == 0);
 }
 
-bool isInTutorial() {
-    constexpr int finalStep = 22;
-    const int step = guideMod::getGuideStep();
-    return step > 0 && step < finalStep;
-}
-
 }
 
 bool isHideBindBtn() { return hasNothingLeftToClaim() || !isKgOn("isDisplayBindBtn"); }
@@ -54,7 +48,7 @@ int isDisPlayRedPoint() {
 
 bool isAutoShowBindView() {
     enum Reminder { ofBinding = 1, ofRealName, ofEither };
-    if (isInTutorial() || !std::exchange(gConfigure::isFirstToMainScene(), false)) return false;
+    if (guideMod::isTutorialRunning() || !std::exchange(gConfigure::isFirstToMainScene(), false)) return false;
     switch (getKgState("bindTipsSwitch")) {
         case ofBinding: return isUnbound();
         case ofRealName: return isUnregistered();

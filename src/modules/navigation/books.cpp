@@ -18,6 +18,10 @@ std::vector<int> booksOfStar(int star) {
 
 }
 
+bool isBookGained(const AwardTuple& award) {
+    return award.bigType == AwardKind::item && award.num > 0 && gSetting::bookIds().contains(award.smallType);
+}
+
 double booksUpgradeEffect(int star) {
     const double* percent = nth(gConfigure::mentalHall().tBooks, star - 1);
     return percent ? *percent / 100 : 0;

@@ -27,6 +27,7 @@ constexpr int getVIPMax() { return 21; }
 
 // ---- Skill books, whose stars count from 2
 
+bool isBookGained(const AwardTuple& award);
 /// What the mental hall adds to the books of a star level, as a fraction.
 double booksUpgradeEffect(int star);
 double getBookStarBaseAtt(int star);

@@ -2,16 +2,11 @@
 #include "host/kit/effectMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "store/award.hpp"
-#include "store/settings/treasure.hpp"
 
 namespace logicMod {
 namespace {
 
 constexpr Millis effectTime = 500;
-
-bool isBookGained(const AwardTuple& award) {
-    return award.bigType == AwardKind::item && award.num > 0 && gSetting::bookIds().contains(award.smallType);
-}
 
 bool isStrength(const AwardTuple& award) {
     return award.bigType == AwardKind::resource && award.smallType >= Resource::business &&

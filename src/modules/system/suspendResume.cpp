@@ -19,6 +19,7 @@
 #include "modules/media/imgdownMod.hpp"
 #include "modules/media/imgsdownMod.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/sceneTables.hpp"
 #include "modules/system/pushServiceMod.hpp"
 #include "modules/system/storageMod.hpp"
 #include "modules/system/timeMod.hpp"
@@ -31,7 +32,6 @@ namespace {
 constexpr Count absenceThatEndsSession = 1800;
 constexpr Count absenceThatPushSurvives = 10;
 constexpr int serversOpen = 1;
-constexpr std::string_view loginScenePath = "scenes.login.scene";
 
 Count uptimeSeconds() { return toCount(clocks::uptime() / 1000); }
 
@@ -49,7 +49,7 @@ void saveTimeOut() {
 }
 
 void backToLogin() {
-    if (sceneManager::currentSceneName() == loginScenePath) return;
+    if (sceneManager::currentSceneName() == convertMod::loginScenePath) return;
     sdkFunc::getServerData([] { convertMod::gotoLoginScene(LoginParams{.from = "globalFunction"}); });
 }
 

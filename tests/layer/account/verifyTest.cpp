@@ -68,6 +68,8 @@ TEST_F(Verification, ThreeWrongAnswersLockForFiveMinutesAlsoAcrossARelaunch) {
 
     game.relaunch();
     game.logIn();
+    game.expect("圣上还未绑定账号");
+    game.expectGone("圣上还未绑定账号");
     game.server().player().set("latestExam", 0);
     enterDoor(game, "安全验证");
     game.expect("您的答案");

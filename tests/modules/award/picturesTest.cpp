@@ -12,6 +12,9 @@
 #include "lib/ui/maskLayer.hpp"
 #include "modules/award/downloads.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "modules/media/imgdownMod.hpp"
+#include "server/picture.hpp"
+#include "store/beauty.hpp"
 #include "store/items.hpp"
 #include "store/minister.hpp"
 #include "store/settings/minister.hpp"
@@ -116,6 +119,21 @@ TEST_F(AwardPictures, AServerItemsPictureIsDownloadedOnceAndMatchesAGreyIcon) {
     EXPECT_EQ(arrivals, 1);
     const Group view = grey.children().back().as<Group>();
     EXPECT_EQ(view.children().back().effect(), Effect::grayscale());
+}
+
+TEST_F(AwardPictures, ABeautyIsShownByHerLifePhotoOnceSheHasOne) {
+    EXPECT_THAT(picturesIn(loadImg({}, {3, 7, 1})), testing::HasSubstr("7.png"));
+    gConfigure::beauty().at(7).lifePhoto = {urlOf("photo.jpg"), 3};
+    files::write(onDisk(imgdownMod::folderOf() + "/3_7-22.jpg"), server::paintPicture("photo"));
+    EXPECT_EQ(picturesIn(loadImg({}, {3, 7, 1})), "3_7-22.jpg beauty_box.png ");
+}
+
+TEST_F(AwardPictures, TheLoadingTextCountsItsDots) {
+    const auto loading = makeView<LoadingText>(newPlace());
+    for (const char* words : {"图片下载中...", "图片下载中.", "图片下载中..", "图片下载中...", "图片下载中."}) {
+        EXPECT_EQ(loading->loadTxt.text(), words);
+        game.wait(350);
+    }
 }
 
 TEST_F(AwardPictures, ANewVersionOfAPortraitReplacesTheOldFileButAClimbingOneTouchesNothing) {

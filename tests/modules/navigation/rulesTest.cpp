@@ -7,17 +7,21 @@
 #include "modules/navigation/activityWindows.hpp"
 #include "modules/navigation/chatGuards.hpp"
 #include "modules/navigation/gates.hpp"
+#include "modules/navigation/logicMod.hpp"
 #include "modules/navigation/redDots.hpp"
 #include "modules/player/ranNameMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "store/contests.hpp"
 #include "store/desert.hpp"
 #include "store/guide.hpp"
+#include "store/items.hpp"
 #include "store/prince.hpp"
 #include "store/progress.hpp"
 #include "store/recharge.hpp"
 #include "store/role.hpp"
+#include "store/settings/treasure.hpp"
 #include "store/strength.hpp"
+#include "store/union.hpp"
 #include "store/viewState.hpp"
 #include "store/wholeRun.hpp"
 #include "support/freshStore.hpp"
@@ -160,6 +164,53 @@ TEST_F(Rules, AfterHoursThePiratesCountDownToTomorrow) {
     EXPECT_EQ(getPirateStateTime().text, "活动即将开启");
     EXPECT_TRUE(getPirateState().isOpen);
     EXPECT_EQ(getPirateState().state, "pve_boss");
+}
+
+TEST_F(Rules, AnInstanceGivesItsHoursOnlyWhileItIsOn) {
+    using gEnum::Instance;
+    const UnixStamp noon = midnight + 12 * secondsPerHour;
+    const ServerStamp today = timelib::getCurrentStampZero();
+    timeMod::updateTime(noon);
+    gConfigure::bandit() = {.iconHideTime = noon + 1, .dailyStartTime = noon, .dailyEndTime = noon + 60};
+    auto& landmark = gConfigure::loulanLandmarkShowCfg();
+    landmark.iconEndTime = noon;
+    landmark.floorTimeCfg = {{midnight, noon - 1}, {noon - 60, noon}, {noon, noon + 60}};
+    gConfigure::crossBattle().activity = {
+        .activityState = 0, .awardEndDate = ServerStamp(9), .startHour = today + 100, .endHour = today + 200};
+    gConfigure::unionAcmeWar().activity = {.activityState = 1,
+                                           .joinStartTime = 5,
+                                           .roundList = {{.awardEndTime = 7}, {.awardEndTime = 8}},
+                                           .startHour = 10,
+                                           .endHour = 22};
+
+    const struct {
+        Instance kind;
+        const char* switchKey;
+        InstanceTime off, on;
+    } cases[] = {{banditInstance, "bandit", {}, {{}, {}, 43200, 43260}},
+                 {Instance::LOULAN_LANDMARK, "loulanLandmark", {}, {{}, {}, 43140, 43200}},
+                 {Instance::DESERT_DUNGEON_GOBI, "desert_gobi", {}, {{}, {}, 36000, 79200}},
+                 {Instance::CROSS_BATTLE, "crossBattle", {0, 0}, {0, 9, 100, 200}},
+                 {Instance::UNION_ACMEWAR, "unionAcmeWar", {0, 0}, {5, 8, 10, 22}}};
+    for (const auto& [kind, switchKey, off, on] : cases) {
+        SCOPED_TRACE(switchKey);
+        EXPECT_EQ(isShowWorldInstance(kind), false);
+        EXPECT_EQ(getWorldInstanceTime(kind), off);
+        switchOn(switchKey);
+        EXPECT_EQ(isShowWorldInstance(kind), true);
+        EXPECT_EQ(getWorldInstanceTime(kind), on);
+    }
+}
+
+TEST_F(Rules, FourBooksMakeAStar) {
+    for (const auto& [itemId, index] : gSetting::bookIds()) gConfigure::treasure()[itemId].number = index;
+    gConfigure::mentalHall().tBooks[0] = 150;
+    EXPECT_EQ(getBookNumWithStar(2), 1 + 2 + 3 + 4);
+    EXPECT_EQ(getBookNumWithStar(3), 5 + 6 + 7 + 8);
+    EXPECT_GT(getBookStarBaseAtt(3), getBookStarBaseAtt(2));
+    EXPECT_EQ(getBookStarBaseAtt(1), 0);
+    EXPECT_EQ(booksUpgradeEffect(2), 1.5);
+    EXPECT_EQ(booksUpgradeEffect(1), 0);
 }
 
 TEST_F(Rules, TheBindingViewOpensOnceAndNotDuringTheTutorial) {

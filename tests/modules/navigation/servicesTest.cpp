@@ -5,6 +5,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/recharge.hpp"
 #include "modules/chat/marqueeMod.hpp"
+#include "modules/navigation/accountRules.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/purchase.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -130,6 +131,41 @@ TEST_F(Services, NoticesScrollInOrderAndTheBarLeavesAfterTheLast) {
     EXPECT_NEAR(game.locate("万国来朝").left(), 70, 1);
     EXPECT_NEAR(game.locate("万国来朝").center().y, EX_T() + 98, 1);
     game.expectGone("marquee_bg");
+}
+
+TEST_F(Services, TheRedDotPollBringsTheNoticesAndAnnouncesTheAuctionOnce) {
+    game.tap("内务");
+    game.tap("宫中邸报");
+    game.expect("武德大帝");
+    game.wait(2500);
+    game.expect("珍宝拍卖会已开始", 20'000);
+    game.expectGone("marquee_bg.png", 20'000);
+
+    game.server().replyNext("RedDot.NewRedDotEnter", {{"RedDotResult", {{"Auction", 1}}}});
+    game.tap("宫中邸报");
+    EXPECT_FALSE(game.sees("marquee_bg.png"));
+}
+
+TEST_F(Services, TheBindingReminderNamesWhatIsMissingOnce) {
+    using enum gConfigure::AccountAward;
+    const struct {
+        int certificationOpen;
+        gConfigure::AccountAward binding, realName;
+        std::string reminder;
+    } cases[] = {{1, notDone, notDone, "圣上还未完成绑定账号和实名认证"},
+                 {0, notDone, claimable, "圣上还未绑定账号"},
+                 {1, claimed, notDone, "圣上还未完成实名认证"},
+                 {0, notDone, notDone, ""}};
+    for (const auto& [certificationOpen, binding, realName, reminder] : cases) {
+        game.setSwitch("certificationOpen", certificationOpen);
+        gConfigure::awardPackageState() = {binding, realName};
+        gConfigure::isPromptToBinding() = true;
+        logicMod::isNeedTipsToBind();
+        if (!reminder.empty()) game.expect(reminder);
+        EXPECT_EQ(game.sees("圣上还未"), !reminder.empty());
+        EXPECT_FALSE(gConfigure::isPromptToBinding());
+        game.expectGone("圣上还未");
+    }
 }
 
 TEST_F(Services, OnlyTheNewestNoticesWaitAndTheLoginSceneDropsThem) {
