@@ -38,6 +38,8 @@ void replyNext(Client& game, const std::string& rest) {
 
 void play(Client& game, const std::string& step, const std::string& rest) {
     const std::vector<double> numbers = numbersIn(rest);
+    // An empty text is a part of every text, and would be found anywhere.
+    if (rest.empty() && (step == "tap" || step == "expect")) game.fail("the step needs a text");
     if (step == "login" && (rest.empty() || rest == "fresh")) {
         game.logIn(rest.empty() ? login::PlayerKind::established : login::PlayerKind::newPlayer);
     } else if (step == "goto" && numbers.size() == 1) {
@@ -69,7 +71,7 @@ void play(Client& game, const std::string& step, const std::string& rest) {
     } else if (step == "shot") {
         game.shot(rest);
     } else {
-        game.fail("there is no such step");
+        game.fail("there is no such step, or its arguments are wrong");
     }
     if (!loop::errors().empty()) game.fail("an error reached the loop: " + loop::errors().front().message);
 }

@@ -13,6 +13,16 @@ constexpr std::size_t bodySizeLimit = 512 << 20;
 
 using Multi = std::shared_ptr<CURLM>;
 
+bool isOnThisMachine(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* allocated = nullptr;
+    curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+    if (curl_url_get(parts.get(), CURLUPART_HOST, &allocated, 0) != CURLUE_OK) return false;
+    const std::unique_ptr<char, decltype(&curl_free)> owned(allocated, curl_free);
+    const std::string_view host = owned.get();
+    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+}
+
 class CurlExchange final : public HttpExchange {
 public:
     CurlExchange(Multi owner, const HttpRequest& request)
@@ -23,6 +33,8 @@ public:
         set(CURLOPT_FOLLOWLOCATION, isPost ? 0L : 1L);
         set(CURLOPT_MAXREDIRS, maxRedirects);
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L);  // Or giving up a request would wait for the look-up of its host.
+        if (isOnThisMachine(request.url)) set(CURLOPT_PROXY, "");  // The user's proxy could not reach it.
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEFUNCTION, &CurlExchange::receive);
         set(CURLOPT_WRITEDATA, this);

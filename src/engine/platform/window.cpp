@@ -11,6 +11,7 @@
 #include "engine/display/keyboard.hpp"
 #include "engine/display/node.hpp"
 #include "engine/display/screen.hpp"
+#include "engine/platform/native.hpp"
 #include "engine/render/gpu.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -105,6 +106,7 @@ void handleWindowChange(const SDL_WindowEvent& change) {
 void handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return loop::protect(state->options.onClose);
+        case SDL_APP_LOWMEMORY: return native::sendAppEvent(AppEvent::lowMemory);
         case SDL_WINDOWEVENT: return handleWindowChange(event.window);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);
@@ -155,7 +157,7 @@ void close() {
 }
 
 void pollEvents(int waitMs) {
-    if (!isOpen()) return;
+    if (!isOpen()) return SDL_Delay(std::max(waitMs, 0));
     followCaret();
     SDL_Event event;
     bool hasEvent = SDL_WaitEventTimeout(&event, std::max(waitMs, 0)) != 0;

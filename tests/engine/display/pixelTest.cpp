@@ -184,6 +184,27 @@ TEST_F(Pixels, AStandInIsPaintedOnceForTheSizeItShowsAtAndNotWhileOffScreen) {
     EXPECT_EQ(paintedWidths, std::vector{50});
 }
 
+TEST_F(Pixels, TexturesThatPileUpAreDroppedAndWhatIsShownComesBack) {
+    writePicture("file.png", red, green);
+    newImage({}, "file.png").at(20, 20);
+    newImage({}, *Bitmap::load(fileOf("file.png"))).at(60, 20);
+    newText({}, "皇朝", 30).at(200, 20);
+    const Bitmap before = captureScreen();
+    const std::size_t needed = textureMemoryUsed();
+
+    constexpr int side = 2000;  // 16 MB each
+    const Bitmap large(side, side);
+    bool wasDropped = false;
+    for (int shown = 0; shown < 8 && !wasDropped; ++shown) {
+        const Image passing = newImage({}, large);
+        captureScreen(0.1);
+        passing.remove();
+        EXPECT_TRUE(captureScreen().pixels == before.pixels);
+        wasDropped = textureMemoryUsed() == needed;
+    }
+    EXPECT_TRUE(wasDropped);
+}
+
 TEST_F(Pixels, SnapshotsTakeEffectsAndCapturesIncludeWhatIsOffScreen) {
     const Container snapshot = newSnapshot({}, 100, 100).at(50, 50).setEffect(Effect::linearWipe(0.5, {0, 1}));
     newRect(snapshot, Rect{-50, -50, 100, 20}).setFillColor(red);

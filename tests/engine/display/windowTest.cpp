@@ -32,8 +32,8 @@ public:
         pclose(server);
     }
 
-    void act(const std::string& steps) const {
-        ASSERT_EQ(std::system(("xdotool search --sync --onlyvisible --name court " + steps).c_str()), 0);
+    void act(const std::string& steps, const std::string& filter = "--onlyvisible") const {
+        ASSERT_EQ(std::system(text::cat("xdotool search --sync ", filter, " --name court ", steps).c_str()), 0);
     }
 
 private:
@@ -64,6 +64,32 @@ TEST(Window, TakesARealClickAndRealKeysThroughItsLetterboxAndDrawsOnlyChanges) {
     field.at(100, 1000);
     EXPECT_FALSE(window::present());
     field.setX(110);
+    EXPECT_TRUE(window::present());
+}
+
+TEST(Window, FollowsAResizeAndIsSuspendedWhileItIsPutAway) {
+    const VirtualDesktop desktop;
+    Sandbox sandbox;
+    bool isSuspended = false;
+    ASSERT_TRUE(window::open({.title = "court",
+                              .width = 775,
+                              .height = 667,
+                              .isSynced = false,
+                              .onSuspend = [&] { isSuspended = true; },
+                              .onResume = [&] { isSuspended = false; }}));
+    bool isTapped = false;
+    const Object button = display::newRect({}, 40, 40).at(100, 1000).onTap([&] { isTapped = true; });
+
+    // 0.4 pixels to the unit, with bars of 100 pixels above and below.
+    desktop.act("windowsize --sync %1 300 734 windowmove --sync %1 0 0 mousemove 40 500 click 1");
+    EXPECT_TRUE(pollUntil([&] { return isTapped; }));
+
+    desktop.act("windowunmap --sync %1");
+    ASSERT_TRUE(pollUntil([&] { return isSuspended; }));
+    button.setX(110);
+    EXPECT_FALSE(window::present());
+    desktop.act("windowmap --sync %1", "");
+    ASSERT_TRUE(pollUntil([&] { return !isSuspended; }));
     EXPECT_TRUE(window::present());
 }
 

@@ -1,10 +1,13 @@
 // HTTP and TCP against real sockets.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/encoding.hpp"
 #include "engine/core/frames.hpp"
+#include "engine/core/text.hpp"
 #include "engine/net/http.hpp"
 #include "engine/net/tcp.hpp"
 #include "engine/platform/folders.hpp"
@@ -68,6 +71,31 @@ TEST_F(Loopback, SilenceARefusedConnectionAndOtherSchemesAreErrors) {
     const HttpResponse refused = fetch({.url = address});
     EXPECT_TRUE(refused.isError);
     EXPECT_EQ(refused.url, address);
+}
+
+TEST_F(Loopback, ASelfSignedCertificateIsRefused) {
+    const std::string certificate = document("certificate.pem"), key = document("key.pem");
+    const std::string makeCertificate = text::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    httplib::SSLServer impostor(certificate.c_str(), key.c_str());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    const std::jthread serving([&] { impostor.listen_after_bind(); });
+    runUntil([&] { return impostor.is_running(); });
+
+    const HttpResponse reply = fetch({.url = text::cat("https://127.0.0.1:", port, "/")});
+    impostor.stop();
+    EXPECT_TRUE(reply.isError);
+    EXPECT_TRUE(text::contains(reply.response, "certificate")) << reply.response;
+}
+
+TEST_F(Loopback, TheUsersProxyIsNotAskedForAServerOnThisMachine) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    EXPECT_TRUE(fetch({.url = url("/route")}).isOk());
+    unsetenv("http_proxy");
 }
 
 TEST_F(Loopback, ACancelledOrOwnerlessRequestNeverCallsBack) {
@@ -134,4 +162,17 @@ TEST_F(Loopback, SendingToAPeerThatNeverReadsTimesOut) {
     const auto socket = environment().tcp->connect({"127.0.0.1", server->world.config.pushPort}, 50);
     ASSERT_TRUE(socket);
     EXPECT_EQ(socket->send(std::string(64 << 20, 'x')), TcpStatus::failed);
+}
+
+TEST_F(Loopback, ConnectingToAPeerWhoseQueueIsFullTimesOut) {
+    httplib::Server neverAccepts;
+    const TcpEndpoint endpoint{"127.0.0.1", neverAccepts.bind_to_any_port("127.0.0.1")};
+    constexpr std::size_t longerThanItsQueue = 64;
+    std::vector<std::unique_ptr<TcpSocket>> sockets;
+    do {
+        sockets.push_back(environment().tcp->connect(endpoint, 200));
+    } while (sockets.back() && sockets.size() < longerThanItsQueue);
+
+    EXPECT_TRUE(sockets.front());
+    EXPECT_FALSE(sockets.back());
 }
