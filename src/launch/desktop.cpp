@@ -95,7 +95,8 @@ void runLoop(Engine& engine) {
 void playToMainCity(Owner owner) {
     timer::after(owner, offScreenLimit, native::requestExit);
     timer::every(owner, 500, [owner] {
-        if (convertMod::getCurrentSceneId() == Scene::SCENE_MAIN_CITY) timer::after(owner, offScreenLinger, native::requestExit);
+        if (convertMod::getCurrentSceneId() == Scene::SCENE_MAIN_CITY)
+            timer::after(owner, offScreenLinger, native::requestExit);
         for (const display::Sight& sight : display::sights()) {
             if (sight.text == LoginScene::establishedLabel) return input::tap(sight.bounds.center());
         }
@@ -106,7 +107,8 @@ int reportOffScreenRun() {
     const bool hasArrived = convertMod::getCurrentSceneId() == Scene::SCENE_MAIN_CITY && loop::errors().empty();
     const std::string file = std::filesystem::absolute("screenshot.png");
     if (!display::saveScreenshot(file)) throw std::runtime_error("cannot save " + file);
-    fmt::print("{} The screenshot is {}\n", hasArrived ? "Reached the main city." : "Something went wrong on the way.", file);
+    fmt::print("{} The screenshot is {}\n", hasArrived ? "Reached the main city." : "Something went wrong on the way.",
+               file);
     return hasArrived ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

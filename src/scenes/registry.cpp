@@ -22,9 +22,9 @@
 #include "scenes/chess/scene.hpp"
 #include "scenes/collectLaud/scene.hpp"
 #include "scenes/collectWord/scene.hpp"
-#include "scenes/commonStore/scene.hpp"
 #include "scenes/commonActivity/scene.hpp"
 #include "scenes/commonMapTool/scene.hpp"
+#include "scenes/commonStore/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 

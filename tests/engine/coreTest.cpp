@@ -98,7 +98,10 @@ TEST(Loop, AnExceptionEndsOneCallbackAndComesWithItsTrace) {
     Lifetime owner;
     loop::Error seen;
     bool hasNextRun = false;
-    loop::setErrorHandler([&](const loop::Error& error) { seen = error; return true; });
+    loop::setErrorHandler([&](const loop::Error& error) {
+        seen = error;
+        return true;
+    });
     timer::after(owner, 1, [] { Json::Array().at(3); });
     timer::after(owner, 2, [&] { hasNextRun = true; });
 

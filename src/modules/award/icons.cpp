@@ -12,8 +12,8 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/award/iconPaths.hpp"
 #include "modules/media/imgDownloadMod.hpp"
-#include "modules/minister/ministerMod.hpp"
 #include "modules/media/imgdownMod.hpp"
+#include "modules/minister/ministerMod.hpp"
 #include "store/beauty.hpp"
 #include "store/items.hpp"
 
@@ -144,7 +144,8 @@ void drawBeauty(const Icon& icon) {
     if (photo.url.empty() || photo.version <= 0) {
         headMod::newBeautyCard(icon.group, {.beautyId = id, .width = width, .height = height});
     } else {
-        imgdownMod::loadImg(icon.group, {.beautyId = id, .imgType = imgdownMod::ImgType::life, .width = width, .height = height});
+        imgdownMod::loadImg(icon.group,
+                            {.beautyId = id, .imgType = imgdownMod::ImgType::life, .width = width, .height = height});
     }
 }
 

@@ -56,7 +56,8 @@ void createLoadingView(int nLoadingType, bool isHideCircle) {
 }
 
 void createLoadingTipView(const NetParams::TipCfg& tip) {
-    const Group bar = uiMod::createPromptBar(replaceMask(), {.style = tip.frameStyle, .label = {tip.strTip, 28, "newColor1"}});
+    const Group bar =
+        uiMod::createPromptBar(replaceMask(), {.style = tip.frameStyle, .label = {tip.strTip, 28, "newColor1"}});
     tween::to(bar.at(screenMW(), screenMH()).setAlpha(0), {.time = 500, .alpha = 1, .tag = tweenTag});
 }
 
