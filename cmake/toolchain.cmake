@@ -9,8 +9,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Formulas must round after every step, as the servers do.
-add_compile_options(-fPIC -ffp-contract=off -fno-semantic-interposition -Wall -Wextra -Wno-missing-field-initializers)
+add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wno-missing-field-initializers)
+# Formulas round after every step, as the servers' do. A sum of wild numbers from a reply wraps, and is not undefined.
+add_compile_options(-ffp-contract=off -fwrapv)
 add_link_options(-fuse-ld=mold)
 
 if(COURT_LAZY_LINK)
