@@ -14,9 +14,11 @@
 #include "layer/useSilverFoodAndSoldier.hpp"
 #include "lib/func/ministerInfoView.hpp"
 #include "lib/func/playerMessage.hpp"
+#include "lib/func/prompt.hpp"
 #include "lib/func/recharge.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/festival/entrance.hpp"
+#include "modules/navigation/activityWindows.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
 #include "modules/navigation/params/commonStore.hpp"
@@ -32,12 +34,35 @@ using enum Scene;
 constexpr int friendRoleId = 30002, firstMinisterId = 1, challengeLetterId = 82;
 constexpr int lanternFestivalId = 1, flowerFestivalId = 2;
 
+void openLikeCollecting() {
+    if (logicMod::isOpenCollectLaud()) {
+        convertMod::gotoScene(SCENE_COLLECT_LAUD);
+    } else {
+        func::prompt("活动未开启");
+    }
+}
+
+/// The first tab holds nothing but screens that can be played.
 std::vector<Door> festivities() {
     return {
-        {"周年集赞", "heart", to(SCENE_COLLECT_LAUD)},
         {"征收", "silver", to(SCENE_DILIGENCE)},
         {"风云棋局", "dice", to(SCENE_CHESS)},
         {"集字", "scroll", to(SCENE_COLLECTWORD)},
+        {"周年集赞", "heart", openLikeCollecting},
+        {"元宵灯会", "lantern", [] { commonActivity::open(lanternFestivalId); }},
+        {"花朝春宴", "flower", [] { commonActivity::open(flowerFestivalId); }},
+        {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
+        {"据点战报", "swords", replayBossFight},
+        {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
+        {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
+        {"多宝阁", "chest", showcaseBox::open},
+        {"舆图编绘", "edit", openMapTool},
+    };
+}
+
+/// Activities that only have a placeholder so far.
+std::vector<Door> preparations() {
+    return {
         {"宴会", "cup", to(SCENE_BANQUET)},
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
@@ -46,32 +71,15 @@ std::vector<Door> festivities() {
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
-    };
-}
-
-std::vector<Door> contests() {
-    return {
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
-        {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
-        {"据点战报", "swords", replayBossFight},
-        {"舆图编绘", "edit", openMapTool},
-    };
-}
-
-std::vector<Door> benefits() {
-    return {
         {"福利大厅", "packet", to(SCENE_WELFARE)},
-        {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
-        {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
-        {"元宵灯会", "lantern", [] { commonActivity::open(lanternFestivalId); }},
-        {"花朝春宴", "flower", [] { commonActivity::open(flowerFestivalId); }},
     };
 }
 
@@ -110,7 +118,6 @@ std::vector<Door> household() {
         {"传话条", "scroll", showChatBars},
         {"宫中邸报", "scroll", [] { logicMod::request_redDot({.t_redDot = {gEnum::RedDot_New::AUCTION}}); }},
         {"画苑", "scroll", studioBox::open},
-        {"多宝阁", "chest", showcaseBox::open},
         {"友邦名帖", "person",
          [] { commonLayer::createRoleInfoLayerNew({.roleId = friendRoleId, .isCanVisit = true}); }},
         {"友邦国情", "scroll", [] { func::btnMessage({friendRoleId}); }},
@@ -128,8 +135,7 @@ std::vector<Door> household() {
 }
 
 std::vector<Quarter> quarters() {
-    return {{"盛典", festivities()}, {"征战", contests()},  {"福利", benefits()},
-            {"宫廷", court()},       {"内务", household()}, {"账号", accountDoors()}};
+    return {{"盛典", festivities()}, {"内务", household()}, {"账号", accountDoors()}, {"宫廷", court()}, {"筹备", preparations()}};
 }
 
 Fn<void()> to(Scene id) {

@@ -117,7 +117,7 @@ void MainCityScene::create() {
     addPalace(groundY);
     addEmperor();
     addStocks();
-    addDoors({margin, groundY, screenW() - 2 * margin, screenH() - footerHeight - groundY});
+    addDoors({margin, groundY, screenW() - 2 * margin, screenH() - EX_B() - footerHeight - groundY});
     commonLayer::createChatBar(view(), {.y = screenH() - EX_B() - chatBarRise});
     addGates();
     showFigures();
@@ -201,8 +201,8 @@ void MainCityScene::addDoors(Rect area) const {
 
 /// They clear the chat bar, and cover the tutorial's two targets: 150 and 100 above the bottom edge.
 void MainCityScene::addGates() const {
-    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - gateRise), guideHooks::enterMinisterHall);
-    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - gateRise), [city = view()] {
+    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - EX_B() - gateRise), guideHooks::enterMinisterHall);
+    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - EX_B() - gateRise), [city = view()] {
         if (!guideHooks::offerCampaign(city)) logicMod::gotoInstanceEnter();
     });
 }

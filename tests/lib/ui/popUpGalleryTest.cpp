@@ -27,7 +27,6 @@ ClientOptions screenOfHeight(int height) {
 class PopUpGallery : public testing::TestWithParam<int> {
 protected:
     void openShowcase() {
-        game.tap("内务");
         game.tap("多宝阁");
         game.wait(300);
     }

@@ -46,7 +46,6 @@ TEST(Festival, ItemsAreBoughtUsedAndTurnedIntoRewardsUntilTheClaimingPeriod) {
     Client game = Client::inMainCity();
     const Count end = now() + 90, goldBefore = roleRtUtils::getGoldNum();
     game.server().world().shared.set("festivalEndTime", end);
-    game.tap("福利");
     game.tap("元宵灯会");
     game.expect("活动介绍", 20'000);
     game.wait(600);

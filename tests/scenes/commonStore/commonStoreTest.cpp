@@ -23,7 +23,6 @@ TEST(GiftStore, PacksForGoldDiamondsAndMoneyStayBoughtAcrossATabSwitch) {
     Client game = Client::inMainCity();
     const auto gold = roleRtUtils::getGoldNum();
     const auto diamonds = roleRtUtils::getDiamondNum();
-    game.tap("福利");
     game.tap("活动商店");
     game.tapNear("prop_small/gold", "每期限购：0/1");
     game.expect("是否花费2000元宝");

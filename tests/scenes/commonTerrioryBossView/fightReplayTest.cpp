@@ -7,7 +7,6 @@ using namespace commonTerrioryBossView;
 
 TEST(FightReplay, AReportPlaysRoundByRoundAndThenShowsItsResult) {
     Client game = Client::inMainCity();
-    game.tap("征战");
     game.tap("据点战报");
     for (const char* step :
          {"第1回合", "我方  3人", "-7000", "第2回合", "敌方  1人", "第3回合", "我方  2人", "战斗胜利"})
