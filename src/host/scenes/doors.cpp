@@ -135,7 +135,11 @@ std::vector<Door> household() {
 }
 
 std::vector<Quarter> quarters() {
-    return {{"盛典", festivities()}, {"内务", household()}, {"账号", accountDoors()}, {"宫廷", court()}, {"筹备", preparations()}};
+    return {{"盛典", festivities()},
+            {"内务", household()},
+            {"账号", accountDoors()},
+            {"宫廷", court()},
+            {"筹备", preparations()}};
 }
 
 Fn<void()> to(Scene id) {

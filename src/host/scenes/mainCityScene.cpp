@@ -88,6 +88,14 @@ Group newDoor(Group parent, const Door& door) {
     return card;
 }
 
+/// It stands clear of the chat bar, yet takes touches where the tutorial points: 150 and 100 above the screen's edge.
+Group newGate(Group city, const std::string& picture, double x) {
+    const Group gate = display::newGroup(city).at(x, screenH() - EX_B() - gateRise);
+    const Size size = newPicture(gate, picture).size();
+    display::newRect(gate, size.width, size.height + EX_B()).at(0, EX_B() / 2).setAlpha(0.01);
+    return gate;
+}
+
 void addDoorList(Group page, Rect area, const std::vector<Door>& doors) {
     const auto list = makeView<ScrollView>(page, ScrollView::Options{.left = area.left(),
                                                                      .top = area.top(),
@@ -199,10 +207,9 @@ void MainCityScene::addDoors(Rect area) const {
     menu->showTabContent(lastVisit->tab);
 }
 
-/// They clear the chat bar, and cover the tutorial's two targets: 150 and 100 above the bottom edge.
 void MainCityScene::addGates() const {
-    uiMod::btnClickEffect(newPicture(view(), "btn_hanlin").at(70, screenH() - EX_B() - gateRise), guideHooks::enterMinisterHall);
-    uiMod::btnClickEffect(newPicture(view(), "btn_leave").at(690, screenH() - EX_B() - gateRise), [city = view()] {
+    uiMod::btnClickEffect(newGate(view(), "btn_hanlin", 70), guideHooks::enterMinisterHall);
+    uiMod::btnClickEffect(newGate(view(), "btn_leave", 690), [city = view()] {
         if (!guideHooks::offerCampaign(city)) logicMod::gotoInstanceEnter();
     });
 }
