@@ -13,11 +13,6 @@ class FreshModules : public testing::EmptyTestEventListener {
 
 }
 
-// The graphics driver and D-Bus keep a few allocations for good. While their libraries stay loaded the leak check can
-// see who holds them; once unloaded, they would pass for leaks of ours.
-extern "C" int dlclose(void*) { return 0; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
-
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
