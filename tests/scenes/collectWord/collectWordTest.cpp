@@ -32,9 +32,10 @@ Count owned(int id) { return propMod::getPropNumber(id).value_or(-1); }
 
 }
 
-TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWord) {
+TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWordThatMakesAPrize) {
     Client game = Client::inMainCity();
     const Count goldBefore = roleRtUtils::getGoldNum();
+    game.server().player().edit("items").merge({{"1017", 1}, {"1018", 1}});
     game.open(Scene::SCENE_COLLECTWORD);
     game.expect("curtain");
     game.tap("一键使用");
@@ -58,7 +59,14 @@ TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWord) {
     game.tourStop();
     game.expect(invitation);
     EXPECT_EQ(owned(eggId), 1);
-    EXPECT_EQ(owned(firstWord), 1);
+    EXPECT_EQ(owned(firstWord), 2);
+
+    game.tapNth(exchangeButton, 1);
+    game.tap(confirm);
+    dismissCongratulation(game);
+    EXPECT_EQ(game.server().sent(synthesize).size(), 2u);
+    EXPECT_EQ(owned(secondWord), 0);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100 + 200);
 
     game.tap("add_new2");
     game.tap(confirm);
