@@ -30,11 +30,11 @@ Count piecesLeft(const Product& product) {
 
 Order orderOf(const Product& product, Count pieces) {
     const auto tiers = priceOf(product).dangWei;
-    Order order{._buyNum = pieces};
+    Order order{._buyNum = pieces, ._cost = 0};
     for (Count piece = product.hasBuy + 1; piece <= product.hasBuy + pieces && !tiers.empty(); ++piece) {
         const auto tier =
             std::ranges::find_if(tiers, [piece](const auto& band) { return band.from <= piece && piece <= band.to; });
-        order._cost += (tier == tiers.end() ? tiers.back() : *tier).consume;
+        *order._cost += (tier == tiers.end() ? tiers.back() : *tier).consume;
     }
     return order;
 }
@@ -49,7 +49,7 @@ void send(const DiamondPurchase& purchase, const Order& order) {
     const Json request = roleCommand(purchase.cmd, {{"id", purchase.product.id}, {"buyCount", order._buyNum}});
     const auto onBought = [=](const Json& reply) {
         const Awards contents = readAwards(reply["Body"]["contents"]);
-        goodsAwardMod::Award(Awards{inCurrency(purchase.product, -order._cost)});
+        goodsAwardMod::Award(Awards{inCurrency(purchase.product, -*order._cost)});
         goodsAwardMod::Award(contents);
         func::dispatchEvent(events::goldNumChange);
         func::dispatchEvent(events::diamondNumChange);
@@ -62,12 +62,12 @@ void send(const DiamondPurchase& purchase, const Order& order) {
 }
 
 void confirm(const DiamondPurchase& purchase, const Order& order) {
-    const AwardTuple cost = inCurrency(purchase.product, order._cost);
-    if (goodsAwardMod::GetGoodsNum(cost) < order._cost) {
+    const AwardTuple cost = inCurrency(purchase.product, *order._cost);
+    if (goodsAwardMod::GetGoodsNum(cost) < *order._cost) {
         func::prompt(goodsAwardMod::GetGoodsName(cost) + "不足");
         if (func::isDiamond(cost)) func::gotoRecharScene();
     } else if (purchase.customReqInterface) {
-        purchase.customReqInterface(order);
+        purchase.customReqInterface({._buyNum = order._buyNum});
     } else {
         send(purchase, order);
     }
@@ -78,7 +78,7 @@ void showOrder(Group summary, const Product& product, const Order& order) {
     uiMod::newText(summary, {text::cat("购买数量：", order._buyNum)}).at(0, -50);
     const std::string currency = goodsAwardMod::GetGoodsName(inCurrency(product, 0));
     uiMod::richText(summary,
-                    {{"合计："}, {.content = text::cat(order._cost, currency), .size = 32, .color = "newColor2"}})
+                    {{"合计："}, {.content = text::cat(*order._cost, currency), .size = 32, .color = "newColor2"}})
         .at(0, 84);
 }
 

@@ -23,7 +23,7 @@ struct DiamondPurchase {
     /// What the player has chosen.
     struct Order {
         Count _buyNum = 1;
-        Count _cost = 0;
+        std::optional<Count> _cost{};  ///< the total price, when the view has it
     };
 
     /// Sent as {`cmd`, `UserGuid`, `id`, `buyCount`}.
@@ -32,7 +32,7 @@ struct DiamondPurchase {
     std::string productName{};
     /// By then the price is taken and the reply's `contents` are given. The body has the command as `reqData`.
     Fn<void(const Json& body)> onComplete{};
-    /// For a caller that sends its own request, and takes the diamonds itself.
+    /// For a caller that sends its own request, and takes the diamonds itself. It is told the count alone.
     Fn<void(const Order& order)> customReqInterface{};
 };
 

@@ -70,7 +70,8 @@ Group showGetWordItemEffect(Group parent, const AwardTuple& getItem, const WordS
     const Group word = display::newGroup(parent).at(aboveCenter(350)).setVisible(false);
     headMod::newAwardItem(
         word, {.award = getItem, .width = wordWidth, .hideSprite = true, .hideNumber = true, .touchDisabled = true});
-    spriteMod::createSprite(word, {.sprName = "collect_word_effect", .time = 800, .loopCount = 0}).play();
+    spriteMod::createSprite(word, {.sprName = "collect_word_effect", .time = 800, .loopCount = 0, .autoRemove = true})
+        .play();
 
     const auto appear = [word] { word.setVisible(true); };
     const auto whoosh = [] { musicMod::playMusic("collectWord", "itemFly"); };

@@ -125,15 +125,19 @@ void Component::createComposePop(const std::optional<AwardTuple>& aimsItem, Coun
     const auto box = popupMod::createPromptBox({.parent = root.parent(), .label = {"合成详情"}, .height = 511});
     if (aimsItem) addNamedPrize(box->content, *aimsItem, box->room.top());
 
-    const Group inset = addInset(box->content, box->room.top() + 140, 150);
-    const Text amount = uiMod::newText(inset, {"", 25, "newColor4"}).setY(40);
-    const auto show = [amount](Count count) { amount.setText(text::cat("数量：", count)); };
-    const auto slider =
-        gameUiMod::createValueSlider(inset, {.range = {1, maxLimit}, .onValueChanged = show}).at(0, 100);
-    slider->setValue(1);
+    const auto chosen = std::make_shared<Count>(1);
+    if (maxLimit > 1) {
+        const Group inset = addInset(box->content, box->room.top() + 140, 150);
+        const Text amount = uiMod::newText(inset, {"", 25, "newColor4"}).setY(40);
+        const auto show = [amount, chosen](Count count) {
+            *chosen = count;
+            amount.setText(text::cat("数量：", count));
+        };
+        gameUiMod::createValueSlider(inset, {.range = {1, maxLimit}, .onValueChanged = show}).at(0, 100)->setValue(1);
+    }
 
-    const auto compose = [box, slider, okListener] {
-        okListener(slider->getValue());
+    const auto compose = [box, chosen, okListener] {
+        okListener(*chosen);
         box.remove();
     };
     myWidget::newButton(box->content, {.normal = 17, .label = {"合  成"}, .onRelease = compose})

@@ -20,6 +20,10 @@ void WordScene::create() {
     musicMod::playMusic("collectWord", "bgm");
 }
 
+void WordScene::destroy() {
+    if (mainView) mainView->destroy();
+}
+
 void WordScene::goBack() {
     musicMod::stopMusic(true);
     convertMod::gotoScene(Scene::SCENE_WELFARE);
@@ -39,6 +43,7 @@ Outcome<EnterData> WordScene::refill() {
 
 void WordScene::openEgg(bool isUseOneKey, Ref<EggBox> target) {
     const Count owned = propMod::getPropNumber(model->enterData.egg.smallType).value_or(0);
+    if (!target || !mainView->wordG) return;
     if (owned <= 0) return buyEgg(target);
     maskLayer.remove();
     maskLayer = uiMod::createMaskLayer(view(), {.alpha = 0.01});
@@ -58,6 +63,7 @@ void WordScene::breakEggs(Count num, bool isUseOneKey, Ref<EggBox> target) {
 
 void WordScene::showWonItems(const Awards& won, bool isUseOneKey, Ref<EggBox> target) const {
     const Ref<WordList> words = mainView->wordG;
+    if (!words) return;
     const auto showNextEgg = ::guard(target, [target] { target->isShowEggBtn(true); });
     if (isUseOneKey) {
         const auto onClosed = ::guard(words, [words, showNextEgg] {

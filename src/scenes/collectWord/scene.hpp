@@ -12,6 +12,7 @@ class MainView;
 class WordScene : public SceneBase, public Action {
 public:
     void create() override;
+    void destroy() override;
 
     void goBack() override;
     void loopEnter() override;

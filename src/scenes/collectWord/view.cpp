@@ -56,7 +56,7 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
 }
 
 void MainView::reload(const EnterData& data) {
-    animation.cleanAll();
+    destroy();
     contentG.removeChildren();
     topG.removeChildren();
 
@@ -67,6 +67,11 @@ void MainView::reload(const EnterData& data) {
     updateCurtain(data.activityState);
     animation.renewHammer(aniG);
     addCountdown(data.activityState, data.overTime);
+}
+
+void MainView::destroy() {
+    animation.cleanAll();
+    for (const Timer& countdown : std::exchange(tTimer, {})) countdown.cancel();
 }
 
 void MainView::addCountdown(Phase phase, Count overTime) {
@@ -84,6 +89,7 @@ void MainView::addCountdown(Phase phase, Count overTime) {
         timerCd.cancel();
         callAction(&Action::loopEnter);
     });
+    tTimer.push_back(timerCd);
 }
 
 void MainView::addFormulaList(const EnterData& data) {

@@ -14,7 +14,10 @@ public:
     /// Builds the frame, which shows until the server has answered.
     MainView(Group parent, Delegate<Action> delegate);
 
+    /// Empties the screen, and fills it again from the enter data.
     void reload(const EnterData& data);
+    /// Ends the animations and the countdowns of the visit.
+    void destroy();
     /// After the player's words have changed.
     void refreshFormulas() const;
 
@@ -29,6 +32,8 @@ private:
     Group contentG;
     Group aniG;
     Group topG;
+    /// Every countdown of the visit, and the current one.
+    std::vector<Timer> tTimer;
     Timer timerCd;
     std::vector<Ref<FormulaRow>> tItemG;
     /// Both last through refills.

@@ -31,7 +31,7 @@ void StoreScene::purchase(const Pack& pack) { model->request_purchase(pack.produ
 
 void StoreScene::diamondBuyGift(const Pack& pack) {
     const auto buy = [model = model, pack, onBought = showPurchase()](const DiamondPurchase::Order& order) {
-        const Count cost = order._cost > 0 ? order._cost : pack.reuseId * order._buyNum;
+        const Count cost = order._cost.value_or(pack.reuseId * order._buyNum);
         model->request_diamondBuyGift(pack.productId, order._buyNum, cost, onBought);
     };
     const Count limit = model->limitOf(pack);

@@ -32,9 +32,10 @@ Count owned(int id) { return propMod::getPropNumber(id).value_or(-1); }
 
 }
 
-TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWord) {
+TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWordThatMakesAPrize) {
     Client game = Client::inMainCity();
     const Count goldBefore = roleRtUtils::getGoldNum();
+    game.server().player().edit("items").merge({{"1017", 1}, {"1018", 1}});
     game.open(Scene::SCENE_COLLECTWORD);
     game.expect("curtain");
     game.tap("一键使用");
@@ -58,7 +59,14 @@ TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWord) {
     game.tourStop();
     game.expect(invitation);
     EXPECT_EQ(owned(eggId), 1);
-    EXPECT_EQ(owned(firstWord), 1);
+    EXPECT_EQ(owned(firstWord), 2);
+
+    game.tapNth(exchangeButton, 1);
+    game.tap(confirm);
+    dismissCongratulation(game);
+    EXPECT_EQ(game.server().sent(synthesize).size(), 2u);
+    EXPECT_EQ(owned(secondWord), 0);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100 + 200);
 
     game.tap("add_new2");
     game.tap(confirm);
@@ -181,4 +189,31 @@ TEST(WordCollecting, TheScarcestWordBoundsTheSyntheses) {
                                               {{{2, firstWord, 0, 2}, {2, secondWord, 0, 0}}, 3},
                                               {{}, 0}};
     for (const auto& [needs, possible] : cases) EXPECT_EQ(collectWord::Model::getComposeNum(needs), possible);
+}
+
+TEST(WordCollecting, ACostIsPaidWhateverItsSignAndAnUnfinishedSynthesisPaysNothing) {
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<collectWord::Model>();
+    const Json costs[] = {{1, 4, 0, 100}, {1, 4, 0, -100}, Json::array({{1, 4, 0, 60}, {1, 4, 0, -40}})};
+    for (const Json& cost : costs) {
+        const Count goldBefore = roleRtUtils::getGoldNum();
+        game.server().replyNext("SyntheticActivity.Buy", {{"egg", {2, eggId, 0, 1}}, {"costItem", cost}});
+        model->request_buyEgg(1, {});
+        game.wait(100);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100) << cost;
+    }
+
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const Json prize = {1, 4, 0, 500};
+    for (const int state : {3, 3}) game.server().replyNext(synthesize, {{"state", state}, {"aimsItem", prize}});
+    game.server().replyNext(synthesize, {{"state", 2}, {"aimsItem", prize}, {"costItem", {1, 4, 0, 5}}});
+    std::vector<collectWord::Synthesis> results;
+    model->loopRequest_exchange("peace", 1, {[&](const collectWord::Synthesis& result) { results.push_back(result); }},
+                                {});
+    game.wait(4000);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].state, collectWord::SynthesisState::soldOut);
+    EXPECT_EQ(results[0].aimsItem.size(), 1u);
+    EXPECT_EQ(game.server().sent(synthesize).size(), 3u);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore);
 }

@@ -32,6 +32,7 @@ TEST(FightReplay, AMinisterListedTwiceOrNotAtAllStillGetsARound) {
     EXPECT_EQ(first.fightContent.attacker.maxBlood, 70);
     EXPECT_EQ(first.attackNum, 3);
     EXPECT_EQ(first.fightContent.defender.maxBlood, 0);
+    EXPECT_EQ(first.fightContent.defender.skinId, 0);
     EXPECT_EQ(first.defendNum, 1);
     EXPECT_FALSE(getFightSequence(2));
 }
