@@ -39,7 +39,7 @@ void addIntimacy(gConfigure::Beauty& beauty, const AwardTuple& award) {
         ++beauty.ladiesList.bai;
     }
     beauty.intimacy += award.count();
-    beautyMod::setBeautyCanConfirmDestinySkill(award.smallType);
+    if (award.count() > 0) beautyMod::setBeautyCanConfirmDestinySkill(award.smallType);
 }
 
 void addToBeauty(const AwardTuple& award) {

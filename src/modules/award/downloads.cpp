@@ -65,7 +65,9 @@ LoadingText::LoadingText(Group parent) : View(parent) {
         timer::every(root, 1000.0 / mostDots, [this] { setText(loadingWords((tmr.firedCount() - 1) % mostDots + 1)); });
 }
 
-Object newLoadingBox(Size size) { return imgMod::newImage({}, "assets/unpack/box/treasure_box5.png").setSize(size); }
+Object newLoadingBox(Group parent, Size size) {
+    return imgMod::newImage(parent, "assets/unpack/box/treasure_box5.png").setSize(size);
+}
 
 void resetDownloadQueue() { queue.unload(); }
 

@@ -18,8 +18,8 @@ public:
     Timer tmr;
 };
 
-/// The empty slot that stands in for a square picture.
-Object newLoadingBox(Size size);
+/// The empty slot that stands in for a square picture, in the group that will hold the picture.
+Object newLoadingBox(Group parent, Size size);
 
 void resetDownloadQueue();
 

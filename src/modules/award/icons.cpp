@@ -45,7 +45,7 @@ struct Icon {
     void addDownloaded(const std::string& url, const std::string& file, Fn<void(bool)> onComplete = {}) const {
         imgDownloadMod::create(group, {.downloadUrl = url,
                                        .pathUrl = file,
-                                       .imgLoadingBg = newLoadingBox(size),
+                                       .imgLoadingBg = newLoadingBox(group, size),
                                        .onComplete = onComplete,
                                        .width = size.width,
                                        .height = size.height});

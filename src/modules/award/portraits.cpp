@@ -59,7 +59,7 @@ void addMinister(Group group, const AwardTuple& award, const PortraitOptions& op
         imgMod::newImage(group, packagedPortraitPath(award, options.skinId)).setSize(size))
         return;
     fileHandle::createDir(ministerFolder);
-    addDownloadedPicture(group, award.smallType, type, size, newLoadingBox(size));
+    addDownloadedPicture(group, award.smallType, type, size, newLoadingBox(group, size));
 }
 
 }

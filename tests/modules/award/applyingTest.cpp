@@ -106,11 +106,16 @@ TEST_F(Applying, IntimacyWinsABeautyOnceAndMayOpenHerDestinySkill) {
     Award({{3, 7, 1, 10}});
 
     EXPECT_EQ(beautyMod::getBeautyIsCanConfirmDestinySkill(7, 1), gConfigure::DestinyState::confirmable);
+    // Only a gain of intimacy opens one.
+    beauty.reBornSkillInfo[2] = {};
+    gConfigure::beautyDestinySkillIntimacy() = 5;
+    Award({{3, 7, 1, -1}});
+    EXPECT_EQ(beautyMod::getBeautyIsCanConfirmDestinySkill(7, 2), gConfigure::DestinyState::notYet);
     EXPECT_EQ(beauty.isLock, 0);
     EXPECT_EQ(beauty.ladiesList.bai, 1);
     EXPECT_THAT(
         (std::array{beauty.intimacy, beauty.charm, *beauty.riteValue, beauty.force, beauty.nSachet, beauty.nCulture}),
-        ElementsAre(20, 2, 3, 4, 5, 6));
+        ElementsAre(19, 2, 3, 4, 5, 6));
 }
 
 TEST_F(Applying, MinistersAndTheCrownPrinceAreTrained) {

@@ -96,6 +96,8 @@ TEST_F(AwardPictures, AnIconIsMadeOfThePicturesOfItsKind) {
         {{8, 7, 4}, ""},
         {{7, 9999}, ""},
         {{9, 9999}, ""},
+        {{9, 9999, 0, 1, {Json(""), Json(2)}}, "treasure_box5.png loading.png "},
+        {{2, 5555}, "new_item_box.png treasure_box5.png loading.png "},
         {{14, 999}, "new_item_box.png 1.png debris.png "},
         {{15, 1, 99}, "new_item_box.png "},
         {{17, 1, 2}, "new_item_box.png 1_2.png "},
@@ -103,6 +105,9 @@ TEST_F(AwardPictures, AnIconIsMadeOfThePicturesOfItsKind) {
     for (const auto& [award, pictures] : cases) EXPECT_EQ(picturesIn(loadImg({}, award)), pictures) << toJson(award);
     EXPECT_THAT(picturesIn(loadImg({}, {4, 7, 2})), testing::StartsWith("7.png 7.png"));
     EXPECT_EQ(picturesIn(loadImg({}, {1, 4}, {.itemBgType = 9})), "gold.png ");
+    EXPECT_EQ(gConfigure::superProps().byId.at(5555).picVer, "0");
+    EXPECT_EQ(picturesIn(createImgNonBg({}, {4, 12}, {.imageType = ImageType::title})),
+              "treasure_box5.png loading.png ");
 }
 
 TEST_F(AwardPictures, AServerItemsPictureIsDownloadedOnceAndMatchesAGreyIcon) {
