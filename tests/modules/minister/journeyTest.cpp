@@ -41,6 +41,10 @@ TEST(Recruiting, AMinisterAndHisHaloReachTheServerAsStrengthButNotTheNextAccount
     exchange(game, "hanlin.enter", R"({"haloInfo": [{"combineId": 1, "combineList": [31], "details": [
         {"conditionType": 1, "level": 1, "configure": [{"level": 1, "addition": 50}]}]}]})");
     EXPECT_EQ(ministerMod::getMnisterAttributes(recruit).total, attributes + 4 * 50);
+    game.tap("assets/kit/close.png");
+    game.expectGone("综合属性");
+    game.tap(ui::newAwardItem({}, {.params = AwardTuple{AwardKind::minister, recruit}}).at(100, 300).position());
+    game.expect(text::number(attributes + 4 * 50));
     const double raisedStrength = globalFunction::getMilitaryValue();
     EXPECT_GT(raisedStrength, strength);
 
