@@ -58,6 +58,51 @@ TEST(BoardGame, AFirstVisitGrantsTheDailyDieAndToursTheThreeBoards) {
     expectPieceOn(game, 4, 1);
 }
 
+TEST(BoardGame, OneVisitPlaysTheWholeBoard) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CHESS);
+    dismissCongratulation(game);
+    game.expectGone("棋局等级越高", patience);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+
+    loadDice(game, {3, 2, 4});
+    game.tap(die);
+    dismissCongratulation(game);
+    game.wait(2000);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
+
+    game.tap(die);
+    pickChests(game);
+    dismissCongratulation(game);
+    game.wait(2000);
+    EXPECT_EQ(gConfigure::chess().point, 6 + 20);
+
+    game.tap(die);
+    game.expect("game_1", patience);
+    game.expect("已回原位置", patience);
+    expectPieceOn(game, 4, 6);
+    game.expect("数量: 38");
+
+    serverState(game).set("point", 114);
+    loadDice(game, {1, 1, 1});
+    const std::size_t throwsBefore = game.server().sent(throwDice).size();
+    game.tap("check_1");
+    game.tap(die);
+    game.expect("棋局升级", patience);
+    EXPECT_EQ(game.server().sent(throwDice).size(), throwsBefore + 3);
+    game.tap("确  定");
+    game.wait(1000);
+    expectPieceOn(game, 2, 1);
+
+    game.tap("chess_award");
+    game.tap("累计投掷骰子次数");
+    game.tap("领取奖励");
+    dismissCongratulation(game);
+    game.tap("kit/close");
+    EXPECT_EQ(game.server().lastSent("Checkerboard.GetLevelReward")["Id"], 6);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CHESS));
+}
+
 TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     Client game = Client::inMainCity();
     enter(game);
