@@ -315,3 +315,44 @@ TEST(BoardGame, AfterTheEndOnlyTheRankAwardIsLeft) {
     game.expect("stamp/geted");
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 1500);
 }
+
+TEST(BoardGame, TheRankingShowsBadgesOnlyWhereAllowedAndAnUnrankedPlayerAsSuch) {
+    Client game = Client::inMainCity();
+    enter(game, {{"getAwards", {{1, 4, 0, 10}}}});
+    const Json rows = Json::array({{{"name", "甲"}, {"score", 30}, {"vip", 3}},
+                                   {{"name", "乙"}, {"score", 20}, {"vip", 5}, {"isDisplayVip", false}},
+                                   {{"name", "丙"}, {"score", 10}, {"vip", 0}}});
+    game.server().replyNext("Checkerboard.PersonalRank", {{"myRank", 0}, {"rank", rows}});
+    game.tap("rank1.png");
+    game.expect("丙");
+    EXPECT_TRUE(game.sees("VIP3"));
+    EXPECT_FALSE(game.sees("VIP5"));
+    EXPECT_FALSE(game.sees("VIP0"));
+    game.expect("未上榜");
+    EXPECT_TRUE(game.sees("我的积分："));
+    EXPECT_TRUE(game.sees("0"));
+    game.tap("kit/close");
+
+    game.server().replyNext("Checkerboard.PersonalRank", {{"myRank", 0}, {"rank", Json::array()}});
+    game.tap("rank1.png");
+    game.expect("暂无排行榜数据");
+    game.tap("kit/close");
+
+    game.server().replyNext("Checkerboard.GetPersonalRecords", Json::array());
+    game.tap("award_box2");
+    game.expect("投掷次数: 0");
+    game.expect("暂无奖励记录");
+}
+
+TEST(BoardGame, AFailedLookAtTheAchievementsClosesThemAndClearsTheBoardsDot) {
+    Client game = Client::inMainCity();
+    enter(game, {{"isCanGet", {1, 1}}});
+    EXPECT_TRUE(game.sees("red_dot"));
+    game.server().refuseNext("Checkerboard.FindAchievementReward", "活动数据异常");
+    game.tap("chess_award");
+    game.expect("活动数据异常");
+    game.tap("确");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CHESS));
+    EXPECT_FALSE(game.sees("棋局奖励"));
+    EXPECT_FALSE(game.sees("red_dot"));
+}
