@@ -356,3 +356,27 @@ TEST(BoardGame, AFailedLookAtTheAchievementsClosesThemAndClearsTheBoardsDot) {
     EXPECT_FALSE(game.sees("棋局奖励"));
     EXPECT_FALSE(game.sees("red_dot"));
 }
+
+TEST(BoardGame, TheOpenedNoticeListGivesTheBottomLineItsNewestNotice) {
+    const auto notice = [](int id, const char* name) {
+        return Json({{"id", id}, {"name", name}, {"award", {{1, 4, 0, 5}}}, {"awardLv", 1}, {"time", 0}});
+    };
+    const std::pair<Json, const char*> cases[] = {{Json::array({notice(3, "甲"), notice(2, "乙")}), "甲"},
+                                                  {Json(0), "宣和帝"}};
+    for (const auto& [notices, bottomName] : cases) {
+        Client game = Client::inMainCity();
+        enter(game);
+        game.server().replyNext("Checkerboard.GetAllNotices", {{"notices", notices}, {"rare", 0}});
+        game.tap("意气风发");
+        game.expect(notices.isArray() ? "乙" : "暂无相关内容");
+        EXPECT_FALSE(game.sees("加载更多"));
+        EXPECT_FALSE(game.sees("点击查看更多"));
+        game.tap(Point{375, 200});
+
+        loadDice(game, {3});
+        game.tap(die);
+        dismissCongratulation(game);
+        game.expect(bottomName);
+        EXPECT_FALSE(game.sees(notices.isArray() ? "宣和帝" : "甲")) << bottomName;
+    }
+}
