@@ -58,6 +58,51 @@ TEST(BoardGame, AFirstVisitGrantsTheDailyDieAndToursTheThreeBoards) {
     expectPieceOn(game, 4, 1);
 }
 
+TEST(BoardGame, OneVisitPlaysTheWholeBoard) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CHESS);
+    dismissCongratulation(game);
+    game.expectGone("棋局等级越高", patience);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+
+    loadDice(game, {3, 2, 4});
+    game.tap(die);
+    dismissCongratulation(game);
+    game.wait(2000);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
+
+    game.tap(die);
+    pickChests(game);
+    dismissCongratulation(game);
+    game.wait(2000);
+    EXPECT_EQ(gConfigure::chess().point, 6 + 20);
+
+    game.tap(die);
+    game.expect("game_1", patience);
+    game.expect("已回原位置", patience);
+    expectPieceOn(game, 4, 6);
+    game.expect("数量: 38");
+
+    serverState(game).set("point", 114);
+    loadDice(game, {1, 1, 1});
+    const std::size_t throwsBefore = game.server().sent(throwDice).size();
+    game.tap("check_1");
+    game.tap(die);
+    game.expect("棋局升级", patience);
+    EXPECT_EQ(game.server().sent(throwDice).size(), throwsBefore + 3);
+    game.tap("确  定");
+    game.wait(1000);
+    expectPieceOn(game, 2, 1);
+
+    game.tap("chess_award");
+    game.tap("累计投掷骰子次数");
+    game.tap("领取奖励");
+    dismissCongratulation(game);
+    game.tap("kit/close");
+    EXPECT_EQ(game.server().lastSent("Checkerboard.GetLevelReward")["Id"], 6);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CHESS));
+}
+
 TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     Client game = Client::inMainCity();
     enter(game);
@@ -269,4 +314,69 @@ TEST(BoardGame, AfterTheEndOnlyTheRankAwardIsLeft) {
     dismissCongratulation(game);
     game.expect("stamp/geted");
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 1500);
+}
+
+TEST(BoardGame, TheRankingShowsBadgesOnlyWhereAllowedAndAnUnrankedPlayerAsSuch) {
+    Client game = Client::inMainCity();
+    enter(game, {{"getAwards", {{1, 4, 0, 10}}}});
+    const Json rows = Json::array({{{"name", "甲"}, {"score", 30}, {"vip", 3}},
+                                   {{"name", "乙"}, {"score", 20}, {"vip", 5}, {"isDisplayVip", false}},
+                                   {{"name", "丙"}, {"score", 10}, {"vip", 0}}});
+    game.server().replyNext("Checkerboard.PersonalRank", {{"myRank", 0}, {"rank", rows}});
+    game.tap("rank1.png");
+    game.expect("丙");
+    EXPECT_TRUE(game.sees("VIP3"));
+    EXPECT_FALSE(game.sees("VIP5"));
+    EXPECT_FALSE(game.sees("VIP0"));
+    game.expect("未上榜");
+    EXPECT_TRUE(game.sees("我的积分："));
+    EXPECT_TRUE(game.sees("0"));
+    game.tap("kit/close");
+
+    game.server().replyNext("Checkerboard.PersonalRank", {{"myRank", 0}, {"rank", Json::array()}});
+    game.tap("rank1.png");
+    game.expect("暂无排行榜数据");
+    game.tap("kit/close");
+
+    game.server().replyNext("Checkerboard.GetPersonalRecords", Json::array());
+    game.tap("award_box2");
+    game.expect("投掷次数: 0");
+    game.expect("暂无奖励记录");
+}
+
+TEST(BoardGame, AFailedLookAtTheAchievementsClosesThemAndClearsTheBoardsDot) {
+    Client game = Client::inMainCity();
+    enter(game, {{"isCanGet", {1, 1}}});
+    EXPECT_TRUE(game.sees("red_dot"));
+    game.server().refuseNext("Checkerboard.FindAchievementReward", "活动数据异常");
+    game.tap("chess_award");
+    game.expect("活动数据异常");
+    game.tap("确");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CHESS));
+    EXPECT_FALSE(game.sees("棋局奖励"));
+    EXPECT_FALSE(game.sees("red_dot"));
+}
+
+TEST(BoardGame, TheOpenedNoticeListGivesTheBottomLineItsNewestNotice) {
+    const auto notice = [](int id, const char* name) {
+        return Json({{"id", id}, {"name", name}, {"award", {{1, 4, 0, 5}}}, {"awardLv", 1}, {"time", 0}});
+    };
+    const std::pair<Json, const char*> cases[] = {{Json::array({notice(3, "甲"), notice(2, "乙")}), "甲"},
+                                                  {Json(0), "宣和帝"}};
+    for (const auto& [notices, bottomName] : cases) {
+        Client game = Client::inMainCity();
+        enter(game);
+        game.server().replyNext("Checkerboard.GetAllNotices", {{"notices", notices}, {"rare", 0}});
+        game.tap("意气风发");
+        game.expect(notices.isArray() ? "乙" : "暂无相关内容");
+        EXPECT_FALSE(game.sees("加载更多"));
+        EXPECT_FALSE(game.sees("点击查看更多"));
+        game.tap(Point{375, 200});
+
+        loadDice(game, {3});
+        game.tap(die);
+        dismissCongratulation(game);
+        game.expect(bottomName);
+        EXPECT_FALSE(game.sees(notices.isArray() ? "宣和帝" : "甲")) << bottomName;
+    }
 }
