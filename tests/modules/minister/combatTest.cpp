@@ -74,6 +74,13 @@ TEST_F(Talents, TheGreyWolfRaisesThePeerlessOnceHeIsOwned) {
     updateGreyWolfTalent(std::nullopt);
     EXPECT_EQ(own(20).talentGreyWolf.business, 3);
     EXPECT_EQ(own(1).talentGreyWolf.business, 0);
+
+    // Past a gap in the ids, as far as the number of records reaches.
+    gConfigure::minister().erase(21);
+    own(30).talentTb.business.breakthrough = 195;
+    gSetting::minister().find(30)->speciality = "无双";
+    updateGreyWolfTalent(std::nullopt);
+    EXPECT_EQ(own(30).talentGreyWolf.business, 0.03 * (own(30).talent.business + 195));
 }
 
 using Beasts = Court;
