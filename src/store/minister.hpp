@@ -173,6 +173,8 @@ struct CrownPrince : MinisterRecord {
     int talentType = 1;
     std::string speciality;  ///< The name of `talentType`.
     Quadruple attribute;     ///< What he brought from his studies.
+    /// His base skill as his own block gives it; the accessors answer from these, with defaults.
+    std::optional<int> baseSkillId, baseSkillLv;
 };
 
 /// A skill of a reply: its `skillId`, and level, star level, open flag and experience in `infos`.

@@ -1,6 +1,5 @@
 #include "lib/func/ministerRecords.hpp"
 
-#include "config/gEnum/ministerSkill.hpp"
 #include "modules/minister/skills.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/system/timeMod.hpp"
@@ -81,7 +80,8 @@ void mapCrownPrinceInfo(const Json& block) {
     prince.talentType = block["talentType"].integer(prince.talentType);
     if (const auto bestAt = toAttribute(block["talentType"].count())) prince.speciality = attributeName(*bestAt);
     prince.book = block.has("book") ? readBooks(block["book"]) : unreadBooks();
-    prince.baseSkill = {.skillId = gEnum::MinisterBaseSkill::BASE_SKILL, .lv = block["baseSkillLv"].integer(1)};
+    prince.baseSkillId = block["baseSkillId"].optInteger();
+    prince.baseSkillLv = block["baseSkillLv"].optInteger();
 }
 
 void mapMinisterDressInfo(const Json& list) {

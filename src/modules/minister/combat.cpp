@@ -68,12 +68,13 @@ CombatValue withAdditions(int id, double base, const Sources& sources) {
 
 double getSkillAttack(int id) {
     const MinisterRecord* record = getMinisterData(id);
+    const auto baseSkill = getMinisterData(id, &MinisterRecord::baseSkill);
     const std::vector<Attribute> covered = getMinisterSpecialtyCombination(id);
-    if (!record || !record->baseSkill || covered.empty()) return 0;
+    if (!record || !baseSkill || covered.empty()) return 0;
 
     double talent = 0;
     for (const Attribute attribute : covered) talent += getMinisterTalent(id, attribute);
-    const double skillLv = record->baseSkill->lv;
+    const double skillLv = baseSkill->lv;
     return (120 * skillLv + 360) * talent / static_cast<double>(covered.size()) + record->level() * (15 * skillLv + 45);
 }
 

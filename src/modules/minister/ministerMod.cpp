@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/dialogCfg.hpp"
+#include "config/gEnum/ministerSkill.hpp"
 #include "config/handbookCfg.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "store/settings/minister.hpp"
@@ -42,9 +43,21 @@ MinisterRecord* getMinisterData(int id) {
 }
 
 std::optional<int> getMinisterData(int id, std::optional<int> MinisterRecord::*field) {
-    const MinisterRecord* record = getMinisterData(id);
-    if (!record) return std::nullopt;
-    return field == &MinisterRecord::totalLv && isCrownPrinceId(id) ? record->lv : record->*field;
+    const MinisterRecord* record = lookUp(gConfigure::minister(), id);
+    if (record && record->*field) return record->*field;
+    const CrownPrince* prince = crownPrinceFor(id);
+    if (!prince) return std::nullopt;
+    return field == &MinisterRecord::totalLv ? std::optional{prince->lv} : prince->*field;
+}
+
+std::optional<BaseSkill> getMinisterData(int id, std::optional<BaseSkill> MinisterRecord::*field) {
+    const MinisterRecord* record = lookUp(gConfigure::minister(), id);
+    if (record && record->*field) return record->*field;
+    const CrownPrince* prince = crownPrinceFor(id);
+    if (!prince) return std::nullopt;
+    if (field != &MinisterRecord::baseSkill) return prince->*field;
+    return BaseSkill{.skillId = prince->baseSkillId.value_or(gEnum::MinisterBaseSkill::BASE_SKILL),
+                     .lv = prince->baseSkillLv.value_or(1)};
 }
 
 void refreshTotalLv(int id) {

@@ -22,18 +22,30 @@ std::optional<T> getMinisterData(int id, T MinisterRecord::*field) {
     return record ? std::optional<T>{record->*field} : std::nullopt;
 }
 
-/// A field that a record may lack. The crown prince answers for `totalLv` with his level.
+/// A field that a record may lack; in the crown prince's range his record answers for it, for `totalLv` with his
+/// level.
 std::optional<int> getMinisterData(int id, std::optional<int> MinisterRecord::*field);
+/// The crown prince's base skill is made afresh from his own block: skill 17 at level 1 unless it says otherwise.
+std::optional<BaseSkill> getMinisterData(int id, std::optional<BaseSkill> MinisterRecord::*field);
 
 /// Makes `totalLv` the sum of `lv` and `zyLv` while "dufuSystem" is on.
 void refreshTotalLv(int id);
 
-/// Writes one field, and keeps `totalLv` in step with the two levels. An id without a record is ignored.
+template <class T>
+inline constexpr bool isOptional = false;
+template <class T>
+inline constexpr bool isOptional<std::optional<T>> = true;
+
+/// Writes one field, and keeps `totalLv` in step with the two levels. An id without a record is ignored, and so is
+/// an absent value: nothing is cleared this way.
 template <class T>
 void setMinisterData(int id, T MinisterRecord::*field, std::type_identity_t<T> value) {
     MinisterRecord* record = getMinisterData(id);
     if (!record) {
         return;
+    }
+    if constexpr (isOptional<T>) {
+        if (!value) return;
     }
     record->*field = std::move(value);
     if constexpr (std::is_same_v<T, int>) {

@@ -151,7 +151,8 @@ bool isGreyWolfEffectTalent(int id) {
 
 void updateGreyWolfTalent(std::optional<int> id) {
     if (id) return updateGreyWolfTalentOf(*id);
-    for (const MinisterRecord* record : getRoster()) updateGreyWolfTalentOf(record->ministerIndex);
+    // The ids up to the number of records, across any gap: those without a record are not owned and are passed by.
+    for (int each = 1; each <= getAllMinisterNum(); ++each) updateGreyWolfTalentOf(each);
 }
 
 std::string getTalentGradeName(int talentGrade) {

@@ -5,6 +5,7 @@
 #include "lib/func/ministerValues.hpp"
 #include "modules/minister/beastMod.hpp"
 #include "modules/minister/naturalGifts.hpp"
+#include "modules/minister/princeMod.hpp"
 #include "modules/minister/talents.hpp"
 #include "modules/minister/treasures.hpp"
 #include "store/beauty.hpp"
@@ -74,6 +75,26 @@ TEST_F(Talents, TheGreyWolfRaisesThePeerlessOnceHeIsOwned) {
     updateGreyWolfTalent(std::nullopt);
     EXPECT_EQ(own(20).talentGreyWolf.business, 3);
     EXPECT_EQ(own(1).talentGreyWolf.business, 0);
+
+    // Past a gap in the ids, as far as the number of records reaches.
+    gConfigure::minister().erase(21);
+    own(30).talentTb.business.breakthrough = 195;
+    gSetting::minister().find(30)->speciality = "无双";
+    updateGreyWolfTalent(std::nullopt);
+    EXPECT_EQ(own(30).talentGreyWolf.business, 0.03 * (own(30).talent.business + 195));
+}
+
+TEST_F(Talents, TheBreakdownIsInWholeNumbersAndOnlyThePrinceHasTheBuff) {
+    ownWithBase(1, 1000).kingsTalentAdd.attributes.military = 4.5;
+    const AttrBreakdown minister = getMinisterAttr(1, military);
+    EXPECT_EQ(std::tie(minister.kingsTalentAdd, minister.totalValue), std::tuple(4, 1004));
+    EXPECT_EQ(minister.buffAdd, std::nullopt);
+
+    func::mapCrownPrinceInfo(json(R"({"attribute": [100.7, 200.2, 50.9, 10.0]})"));
+    const AttrBreakdown prince = getMinisterAttr(1000, business);
+    EXPECT_EQ(std::tie(prince.totalValue, prince.buffAdd, prince.beautyAdd), std::tuple(100, 0, 0));
+    EXPECT_EQ(princeMod::getPrinceAttributes().values, (Quadruple{100, 200, 50, 10}));
+    EXPECT_EQ(princeMod::getPrinceAttributes().total, 360);
 }
 
 using Beasts = Court;

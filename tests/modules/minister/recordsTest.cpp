@@ -3,6 +3,7 @@
 #include "modules/minister/groups.hpp"
 #include "modules/minister/naturalGifts.hpp"
 #include "modules/minister/princeMod.hpp"
+#include "modules/minister/replies.hpp"
 #include "modules/minister/skills.hpp"
 #include "modules/minister/specialties.hpp"
 #include "store/court.hpp"
@@ -41,6 +42,12 @@ TEST_F(MinisterRecords, TheTotalLevelFollowsBothLevelsOnlyUnderItsSwitch) {
     turn("dufuSystem", 1);
     setMinisterData(5, &MinisterRecord::zyLv, 3);
     EXPECT_EQ(getMinisterData(5)->totalLv, 13);
+
+    setMinisterData(5, &MinisterRecord::totalLv, std::nullopt);
+    setMinisterData(5, &MinisterRecord::specialty, std::nullopt);
+    EXPECT_EQ(getMinisterData(5)->totalLv, 13);
+    setMinisterData(5, &MinisterRecord::specialty, 8);
+    EXPECT_EQ(getMinisterData(5, &MinisterRecord::specialty), 8);
 }
 
 TEST_F(MinisterRecords, TheCrownPrinceAnswersForHisWholeRange) {
@@ -51,12 +58,31 @@ TEST_F(MinisterRecords, TheCrownPrinceAnswersForHisWholeRange) {
     EXPECT_EQ(getMinisterData(1, &MinisterRecord::totalLv), std::nullopt);
     for (const int id : {999, 10000, -1000}) EXPECT_EQ(getMinisterData(id), nullptr);
     EXPECT_EQ(getMinisterInfo(2000)->speciality, "政治");
-    EXPECT_EQ(getMinisterData(2000)->baseSkill->skillId, 17);
+    const auto baseSkill = getMinisterData(2000, &MinisterRecord::baseSkill);
+    ASSERT_TRUE(baseSkill);
+    EXPECT_EQ(std::tie(baseSkill->skillId, baseSkill->lv, baseSkill->starLv, baseSkill->inUse, baseSkill->experience),
+              std::tuple(17, 1, 0, false, 0));
+    EXPECT_EQ(getMinisterData(1, &MinisterRecord::baseSkill), std::nullopt);
     EXPECT_THAT(getPrinceSpecialtyCombination(), ElementsAre(politics));
     EXPECT_FALSE(chkMinisterIsOwn(1000));
 
     setMinisterGrowPoint(12000, military, 7);
     EXPECT_EQ(gConfigure::crownPrince()->talentTb.military.points, 7);
+
+    // His own block names his base skill; a minister's detail entry in his range does not replace it.
+    func::mapCrownPrinceInfo(json(R"({"lv": 30, "baseSkillId": 20, "baseSkillLv": 4})"));
+    ministerMod::mapMinisterDetalInfo(json(R"([{"id": 1000, "skillList": [{"skillId": 17, "infos": [9, 0, 1, 0]}]}])"));
+    EXPECT_EQ(getMinisterData(1500, &MinisterRecord::baseSkill)->skillId, 20);
+    EXPECT_EQ(getMinisterData(1500, &MinisterRecord::baseSkill)->lv, 4);
+}
+
+TEST_F(MinisterRecords, AMinisterRecordInThePrincesRangeAnswersFirst) {
+    func::mapCrownPrinceInfo(json(R"({"lv": 30})"));
+    gConfigure::minister()[1200] = {.ministerIndex = 1200, .lv = 7};
+    EXPECT_EQ(getMinisterData(1200, &MinisterRecord::totalLv), 30);
+    gConfigure::minister()[1200].totalLv = 9;
+    EXPECT_EQ(getMinisterData(1200, &MinisterRecord::totalLv), 9);
+    EXPECT_EQ(getMinisterData(1201, &MinisterRecord::totalLv), 30);
 }
 
 TEST_F(MinisterRecords, Names) {
