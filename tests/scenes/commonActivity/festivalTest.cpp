@@ -248,6 +248,11 @@ TEST(Festival, TheClockLeadsThroughAllFiveStates) {
     game.tap("btn_exchange");
     game.expect("活动已过期");
     EXPECT_TRUE(game.server().sent("CommonActivity.ExchangeEnter").empty());
+
+    model::actionSelectItem(model::getShopEntry(1));
+    game.expect("活动已过期.");
+    game.tap(confirm);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
 }
 
 TEST(Festival, NoticesLoadPageByPageAndTheUnionRankingWaitsForItsSettlement) {
