@@ -3,6 +3,7 @@
 #include "host/bridge/fileHandle.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/festival/entrance.hpp"
+#include "modules/navigation/activityWindows.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/commonActivity/views/scoreBar.hpp"
 #include "store/activities.hpp"
@@ -39,6 +40,13 @@ void dismissRewards(Client& game) {
 }
 
 Count now() { return timelib::getUTCStamp().seconds; }
+
+/// So that an enter reply and the checks after it fall in the same second.
+Count startOfSecond(Client& game) {
+    const Count before = now();
+    while (now() == before) game.wait(10);
+    return now();
+}
 
 }
 
@@ -133,12 +141,16 @@ TEST(Festival, TheServerWideChestPaysOnceAndATapSkipsTheRain) {
     EXPECT_TRUE(game.sees("stamp/geted") && !game.sees("领 取"));
 }
 
-TEST(Festival, AnUnknownEffectStillEndsInTheRewards) {
+TEST(Festival, AnUnknownEffectIsTheFlashAndATapSkipsIt) {
     Client game = Client::inMainCity();
     hold(game, lanterns, {{"1", 1}});
     enter(game, lanterns);
     game.server().replyNext("CommonActivity.UseItem", {{"useItemEffect", 7}});
     game.tap("一键点灯");
+    game.expect("item10101_text");
+    game.tap(Point{375, 700});
+    game.wait(2000);
+    EXPECT_EQ(game.count("活动分数"), 1);
     dismissRewards(game);
     game.tap("点  灯");
     game.expect("道具不足");
@@ -236,6 +248,11 @@ TEST(Festival, TheClockLeadsThroughAllFiveStates) {
     game.tap("btn_exchange");
     game.expect("活动已过期");
     EXPECT_TRUE(game.server().sent("CommonActivity.ExchangeEnter").empty());
+
+    model::actionSelectItem(model::getShopEntry(1));
+    game.expect("活动已过期.");
+    game.tap(confirm);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
 }
 
 TEST(Festival, NoticesLoadPageByPageAndTheUnionRankingWaitsForItsSettlement) {
@@ -243,6 +260,7 @@ TEST(Festival, NoticesLoadPageByPageAndTheUnionRankingWaitsForItsSettlement) {
     enter(game, lanterns);
     game.tap("君主：");
     game.expect("时间：01:03:00");
+    EXPECT_EQ(game.server().lastSent("CommonActivity.Notice")["total"], Json::array());
     for (const int page : {2, 1}) {
         for (int fling = 0; fling < 12; ++fling) game.drag({375, 1250}, {375, 560}, 100);
         game.wait(1500);
@@ -291,4 +309,63 @@ TEST(Festival, TheStageIsTheHighestThresholdReached) {
 TEST(Festival, EveryChestEndsAnEqualSegmentOfTheTrack) {
     for (const auto& [score, fill] : std::map<Count, double>{{0, 0}, {100, 0.25}, {300, 0.625}, {800, 1}, {900, 1}})
         EXPECT_DOUBLE_EQ(commonActivity::trackFill({score, {{100}, {200}, {400}, {800}}}), fill) << score;
+}
+
+TEST(Festival, EverySecondBelongsToOneState) {
+    using enum model::TimeState;
+    struct Case {
+        Count begin, end, hide, cdTime;
+        model::TimeState state;
+    };
+    // The day's hours last an hour from the window's start.
+    const Case cases[] = {{0, 100, 200, 0, ok},        {1, 100, 200, 0, wait}, {0, 100, 200, 1, wait},
+                          {-100, 0, 1, 0, reward},     {-100, 0, 0, 0, end},   {-7200, 100, 200, -3600, waitReward},
+                          {-7200, 100, 200, -3599, ok}};
+    Client game = Client::inMainCity();
+    for (const Case& moment : cases) {
+        const Count start = startOfSecond(game);
+        const Json times = {{"beginTime", start + moment.begin},
+                            {"endTime", start + moment.end},
+                            {"picHideTime", start + moment.hide},
+                            {"beginHour", 600},
+                            {"endHour", 660}};
+        game.server().replyNext("CommonActivity.Enter", {{"cdTime", moment.cdTime}, {"activityInfo", times}});
+        model::actionEnter(lanterns);
+        game.wait(100);
+        ASSERT_EQ(now(), start);
+        EXPECT_EQ(model::getTimeState(), moment.state) << moment.begin << " " << moment.end << " " << moment.cdTime;
+        EXPECT_EQ(model::isActivityTime(true), moment.state == ok);
+    }
+
+    // The one-key window includes both of its ends.
+    for (const auto& [cdTime, isOpen] : std::map<Count, bool>{{-61, false}, {-60, true}, {0, true}, {1, false}}) {
+        const Count start = startOfSecond(game);
+        game.server().replyNext("CommonActivity.Enter",
+                                {{"oneKeyCdTime", cdTime}, {"oneKeyDailyBeginedOn", 0}, {"oneKeyDailyEndedOn", 1}});
+        model::actionEnter(lanterns);
+        game.wait(100);
+        ASSERT_EQ(now(), start);
+        EXPECT_EQ(model::getIsOneKeyTime(), isOpen) << cdTime;
+    }
+}
+
+TEST(Festival, TheWelfareEntryFollowsTheSwitchAndThePictureWindows) {
+    Client game = Client::inMainCity();
+    game.setSwitch("commonActivity", 1);
+    const auto showAll = [](Count from, Count until) {
+        for (Json& record : gConfigure::CommonActivity().editItems())
+            record.set("picShowTime", from).set("picHideTime", until);
+    };
+    const Count at = now();
+    const std::pair<Count, Count> windows[] = {{at, at + 1}, {at - 10, at}, {at + 1, at + 10}};
+    const bool shows[] = {true, false, false};
+    for (int window = 0; window < 3; ++window) {
+        showAll(windows[window].first, windows[window].second);
+        EXPECT_EQ(logicMod::isShowCommonActivity(), shows[window]) << window;
+    }
+    showAll(at - 10, at + 10);
+    game.setSwitch("commonActivity", 0);
+    EXPECT_FALSE(logicMod::isShowCommonActivity());
+    game.setSwitch("commonActivity", 1);
+    EXPECT_TRUE(logicMod::isShowCommonActivity());
 }

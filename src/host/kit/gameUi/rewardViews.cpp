@@ -64,8 +64,8 @@ Widget<RewardView> showRise(const LevelUpOptions& options, const std::string& ti
 }
 
 RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDefeat)
-    : View(parent), maskListener(options.maskListener) {
-    touchLayer = uiMod::createTouchLayer(root, {.alpha = 0.78, .onRelease = [this] { close(); }});
+    : View(parent), maskAlpha(options.alpha), maskListener(options.maskListener) {
+    touchLayer = uiMod::createTouchLayer(root, {.alpha = maskAlpha, .onRelease = [this] { close(); }});
     const Group stage = display::newGroup(root).at(screenMW(), screenMH());
     content = display::newGroup(stage);
 
@@ -90,7 +90,7 @@ RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDe
 
 void RewardView::setMaskNotTouchable() {
     touchLayer.removeChildren();
-    uiMod::createMaskLayer(touchLayer, {.alpha = 0.78});
+    uiMod::createMaskLayer(touchLayer, {.alpha = maskAlpha});
 }
 
 void RewardView::close() {

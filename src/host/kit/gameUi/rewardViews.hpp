@@ -17,7 +17,8 @@ struct RewardViewOptions {
     double awardWidth = 110;
     bool isShowAwardName = true;
     bool hideSprite = false;
-    double height = 0;  ///< The least height of the band, to make room for what the caller adds.
+    double height = 0;    ///< The least height of the band, to make room for what the caller adds.
+    double alpha = 0.78;  ///< Of the mask.
     /// The player has dismissed it, and it is gone.
     Fn<void()> maskListener{};
 };
@@ -40,6 +41,7 @@ public:
 private:
     Group content;
     Group touchLayer;
+    double maskAlpha;
     Fn<void()> maskListener;
 };
 

@@ -1,5 +1,7 @@
 #include "scenes/commonActivity/views/chestTrack.hpp"
 
+#include <algorithm>
+
 #include "host/kit/imgMod.hpp"
 
 namespace commonActivity {
@@ -25,6 +27,7 @@ ChestTrack::ChestTrack(Group parent, const ChestTrackOptions& options)
                                                             .verticalScrollDisabled = true,
                                                             .listener = onScroll});
     bar = gameUiMod::createProgressBarNew(scroll->getView(), {.width = length, .height = 15}).at(length / 2, barY);
+    updateProgressBar(options.maxScore > 0 ? std::clamp(options.curScore / options.maxScore, 0.0, 1.0) : 0);
     for (int position = 1; position <= options.numberMember; ++position)
         options.createItem(scroll->getView(), position).at(chestPitch * position, barY);
 

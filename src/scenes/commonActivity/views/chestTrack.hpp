@@ -12,6 +12,9 @@ struct ChestTrackOptions {
     int progress = 1;      ///< how many of them are reached; the track scrolls to the last of those
     /// Builds a chest, counted from 1.
     Fn<Object(Group parent, int position)> createItem{};
+    /// The track starts filled to this share; an empty maximum leaves it empty.
+    double curScore = 0;
+    double maxScore = 1;
 };
 
 /// Centred on its position.

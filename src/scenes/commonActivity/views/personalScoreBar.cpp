@@ -83,7 +83,7 @@ private:
         model::actionGetPersonScoreReward(
             band().score, guard([this](const Awards& reward) {
                 gameUiMod::createCongratulationView(
-                    {.parent = dialog, .tAward = reward, .maskListener = [this] { update(); }});
+                    {.parent = dialog, .tAward = reward, .alpha = 0.8, .maskListener = [this] { update(); }});
             }));
     }
 
@@ -107,18 +107,23 @@ public:
         const model::PersonAwardList& awards = model::personAwardList();
         track = createCrosswiseScrollAward(root, {.numberMember = static_cast<int>(awards.scoreList.size()),
                                                   .progress = reachedCount(awards),
-                                                  .createItem = addChest});
+                                                  .createItem = addChest,
+                                                  .curScore = trackFill(awards)});
         track.at(trackX, 0);
-        updateAccumulate();
+        showChestsAndScore();
     }
 
     void updateAccumulate() final {
-        for (const Ref<Chest>& chest : chests) chest->update();
+        showChestsAndScore();
         track->updateProgressBar(trackFill(model::personAwardList()));
-        score.setText(text::cat(model::personAwardList().currentPersonScore));
     }
 
 private:
+    void showChestsAndScore() const {
+        for (const Ref<Chest>& chest : chests) chest->update();
+        score.setText(text::cat(model::personAwardList().currentPersonScore));
+    }
+
     Text score;
     Widget<ChestTrack> track;
     std::vector<Ref<Chest>> chests;
