@@ -47,7 +47,11 @@ TEST(Levy, ChargesAreSpentComeBackWithTimeAndAreQuickened) {
 
     game.tap("一键征收");
     game.expect("金玉满堂");
-    game.wait(animationsOver);
+    // An emptied board waits for one charge, not for the whole refill, even before the next recount.
+    for (Millis waited = 0; waited < animationsOver; waited += 100) {
+        game.wait(100);
+        ASSERT_FALSE(game.sees("00:4")) << waited;
+    }
     EXPECT_EQ(game.count("0 / 5"), 3);
     EXPECT_EQ(getSilverNum(), role["money"].count());
     EXPECT_EQ(getFoodNum(), role["food"].count());
