@@ -144,6 +144,17 @@ TEST(Levy, AnOpenQuickenBoxNoticesTheChargeComingBack) {
     EXPECT_FALSE(game.sees("(冷却："));
 }
 
+TEST(Levy, ABoardThatALevyEmptiesShowsTheWaitForTheNextChargeAtOnce) {
+    Client game = Client::inMainCity();
+    const Json levy = {{"CurrentTimes", 1}, {"MaxTimes", 1}, {"CdTime", 600}, {"OverTime", 0}};
+    openWith(game, Json(enterBody(5, 0)).set("Levy", Json::array({levy, levy, levy})));
+    game.server().replyNext("QinZheng.Collect",
+                            Json::array({{{"LevyNum", 10}, {"CurrentTimes", 0}, {"OverTime", 600}, {"CountNum", 1}}}));
+    game.tapNth("征  收", 1);
+    game.expect("00:10:00");
+    EXPECT_FALSE(game.sees("00:00:00"));
+}
+
 TEST(Levy, AOneKeyLevyPaysInFullWhenThePlayerLeavesBeforeOrDuringIt) {
     for (const bool leavesBeforeReply : {true, false}) {
         Client game = Client::inMainCity();
