@@ -4,6 +4,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/diligence/rules.hpp"
 #include "store/progress.hpp"
+#include "store/strength.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -126,6 +127,19 @@ TEST(Levy, WithoutTheTreasuryFullWarehousesRefuse) {
     game.wait(animationsOver);
     game.tap("btn_treasury");
     game.expect(" → 400000");
+}
+
+TEST(Levy, TheStocksShowAllTheirDigitsBeyondThePlainLimit) {
+    Client game = Client::inMainCity();
+    gConfigure::resourceMaxLimit() = 1'000'000'000'000;
+    setSilverNum(Json("5000000000000"));
+    openWith(game, enterBody(5, 0));
+    game.expect("5万亿");
+    game.server().replyNext("QinZheng.Collect",
+                            Json::array({{{"LevyNum", "1000000000000"}, {"CurrentTimes", 4}, {"CountNum", 1}}}));
+    game.tapNth("征  收", 1);
+    game.expect("6万亿");
+    EXPECT_EQ(getSilverNum(), gConfigure::resourceMaxLimit());
 }
 
 TEST(Levy, AnOpenQuickenBoxNoticesTheChargeComingBack) {
