@@ -29,6 +29,8 @@ void readTimes(Levy& levy, const Json& entry, bool withCharges = true) {
     if (withCharges) levy.currentTimes = readCharges(entry["CurrentTimes"]);
     levy.overTime = entry["OverTime"].integer();
     levy.nowTime = timelib::getCurrentStamp();
+    // The board may be drawn before the next recount.
+    if (levy.overTime != 0) levy.countDown = levy.secondsToNextCharge(levy.nowTime);
 }
 
 Levy readLevy(const Json& entry) {

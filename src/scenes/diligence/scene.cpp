@@ -6,6 +6,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/func/recharge.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "modules/guide/guideMod.hpp"
 #include "modules/media/musicMod.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -92,8 +93,10 @@ void LevyScene::recount() {
 }
 
 void LevyScene::cycleReduce(Kind kind) {
-    int& charges = model->levy[kind].currentTimes;
-    charges = std::max(charges - 1, 0);
+    Levy& levy = model->levy[kind];
+    levy.currentTimes = std::max(levy.currentTimes - 1, 0);
+    // Until now the countdown ran to the end of the whole refill, and the board is drawn before the next recount.
+    if (levy.overTime != 0) levy.countDown = levy.secondsToNextCharge(timelib::getCurrentStamp());
     judgeRefresh();
 }
 

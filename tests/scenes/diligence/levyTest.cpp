@@ -4,6 +4,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/diligence/rules.hpp"
 #include "store/progress.hpp"
+#include "store/strength.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -47,7 +48,11 @@ TEST(Levy, ChargesAreSpentComeBackWithTimeAndAreQuickened) {
 
     game.tap("一键征收");
     game.expect("金玉满堂");
-    game.wait(animationsOver);
+    // An emptied board waits for one charge, not for the whole refill, even before the next recount.
+    for (Millis waited = 0; waited < animationsOver; waited += 100) {
+        game.wait(100);
+        ASSERT_FALSE(game.sees("00:4")) << waited;
+    }
     EXPECT_EQ(game.count("0 / 5"), 3);
     EXPECT_EQ(getSilverNum(), role["money"].count());
     EXPECT_EQ(getFoodNum(), role["food"].count());
@@ -124,6 +129,19 @@ TEST(Levy, WithoutTheTreasuryFullWarehousesRefuse) {
     game.expect(" → 400000");
 }
 
+TEST(Levy, TheStocksShowAllTheirDigitsBeyondThePlainLimit) {
+    Client game = Client::inMainCity();
+    gConfigure::resourceMaxLimit() = 1'000'000'000'000;
+    setSilverNum(Json("5000000000000"));
+    openWith(game, enterBody(5, 0));
+    game.expect("5万亿");
+    game.server().replyNext("QinZheng.Collect",
+                            Json::array({{{"LevyNum", "1000000000000"}, {"CurrentTimes", 4}, {"CountNum", 1}}}));
+    game.tapNth("征  收", 1);
+    game.expect("6万亿");
+    EXPECT_EQ(getSilverNum(), gConfigure::resourceMaxLimit());
+}
+
 TEST(Levy, AnOpenQuickenBoxNoticesTheChargeComingBack) {
     Client game = Client::inMainCity();
     openWith(game, enterBody(0, 2403));
@@ -138,6 +156,17 @@ TEST(Levy, AnOpenQuickenBoxNoticesTheChargeComingBack) {
     EXPECT_EQ(game.count("(冷却："), 3);
     game.expect("征收次数都已满");
     EXPECT_FALSE(game.sees("(冷却："));
+}
+
+TEST(Levy, ABoardThatALevyEmptiesShowsTheWaitForTheNextChargeAtOnce) {
+    Client game = Client::inMainCity();
+    const Json levy = {{"CurrentTimes", 1}, {"MaxTimes", 1}, {"CdTime", 600}, {"OverTime", 0}};
+    openWith(game, Json(enterBody(5, 0)).set("Levy", Json::array({levy, levy, levy})));
+    game.server().replyNext("QinZheng.Collect",
+                            Json::array({{{"LevyNum", 10}, {"CurrentTimes", 0}, {"OverTime", 600}, {"CountNum", 1}}}));
+    game.tapNth("征  收", 1);
+    game.expect("00:10:00");
+    EXPECT_FALSE(game.sees("00:00:00"));
 }
 
 TEST(Levy, AOneKeyLevyPaysInFullWhenThePlayerLeavesBeforeOrDuringIt) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int campId = 4, strongholdId = 5;
 constexpr double kindButtonsY = 196, kindButtonPitch = 220;
+constexpr Size markPlate{84, 40};
 
 }
 
@@ -24,7 +25,10 @@ UnionMiningExtra::UnionMiningExtra(Group parent, Ref<MapView> mapView, std::shar
                          {.onRelease = [this](const Touch& touch) { placeMark(touch.position()); }});
     double x = screenMW() - kindButtonPitch / 2;
     for (MarkKind& kind : kinds) {
-        kind.mark = uiMod::strokeText(unplaced, {kind.name, 28, "newColor10"});
+        // On a plate, so that it stays legible over the cell's own captions.
+        kind.mark = display::newGroup(unplaced);
+        imgMod::newKitImage(kind.mark, "pill", markPlate);
+        uiMod::strokeText(kind.mark, {kind.name, 28, "newColor10"});
         const auto select = [this, id = kind.buildingId] { selectKind(id); };
         kind.button =
             myWidget::newButton(marking, {.label = {kind.name}, .onRelease = select}).at(x, EX_T() + kindButtonsY);

@@ -14,7 +14,7 @@ private:
     struct MarkKind {
         int buildingId = 0;
         std::string name;
-        Text mark{};
+        Group mark{};
         Widget<myWidget::Button> button{};
     };
 
