@@ -5,6 +5,8 @@
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
+#include "engine/display/inspect.hpp"
+#include "engine/display/shape.hpp"
 #include "support/sandbox.hpp"
 
 using testing::ElementsAre;
@@ -75,6 +77,25 @@ TEST(Timers, EndWithTheirOwnerEvenWithinTheFrame) {
     });
     sandbox.frame();
     EXPECT_THAT(fired, ElementsAre(5));
+    EXPECT_EQ(timer::activeCount(), 0u);
+}
+
+TEST(Timers, MayRemoveTheObjectThatOwnsThemAndItsOtherTimersFallSilent) {
+    Sandbox sandbox;
+    const int objectsBefore = display::objectCount();
+    const Group view = display::newGroup();
+    display::newRect(view, 10, 10);
+    int ticks = 0;
+    for (int timer = 0; timer < 2; ++timer) {
+        timer::every(view, 10, [&ticks, view] {
+            ++ticks;
+            view.remove();
+        });
+    }
+    sandbox.wait(100);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(display::objectCount(), objectsBefore);
     EXPECT_EQ(timer::activeCount(), 0u);
 }
 
