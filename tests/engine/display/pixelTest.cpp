@@ -168,6 +168,17 @@ TEST_F(Pixels, ChineseTextIsAlignedAndSharpAtAnyScale) {
     }
 }
 
+TEST_F(Pixels, BrokenBytesDrawAReplacementMark) {
+    const Text text = newText({}, {.text = "\xe5\xa5", .size = 40, .color = white}).anchor(0, 0);
+    ASSERT_GT(text.width(), 10);
+    const Bitmap screen = captureScreen();
+    int ink = 0;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) ink += screen.at(x, y).r > 0.5;
+    }
+    EXPECT_GT(ink, 40);
+}
+
 TEST_F(Pixels, AStandInIsPaintedOnceForTheSizeItShowsAtAndNotWhileOffScreen) {
     std::vector<int> paintedWidths;
     setStandInProvider([&](const MissingPicture&) {
