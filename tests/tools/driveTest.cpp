@@ -139,3 +139,21 @@ TEST_F(Driving, AWrongStepFailsWithItsLine) {
     }
     EXPECT_TRUE(game.server().sent("Old.Login").empty()) << "a script ends at its first failing step";
 }
+
+TEST_F(Driving, ATourKeepsANamedPictureOfEachScreenThatItPasses) {
+    const TemporaryFolder folder;
+    setenv("COURT_TOUR", folder.path.c_str(), 1);
+    const auto pictures = [&] { return files::list(folder.path); };
+    ASSERT_EQ(play("login\n" + likes), 0) << errors.str();
+    const std::size_t screens = pictures().size();
+    EXPECT_GE(screens, 3u) << "the login, the main city and the likes";
+    ASSERT_EQ(play("tap btn_refresh\nexpect 16800"), 0) << errors.str();
+    EXPECT_EQ(pictures().size(), screens) << "only a number changed";
+    ASSERT_EQ(play("tap 700 50\nexpect 金銮殿"), 0) << errors.str();
+    unsetenv("COURT_TOUR");
+
+    ASSERT_EQ(pictures().size(), screens + 1);
+    EXPECT_EQ(pictures().back(),
+              text::format("Driving.ATourKeepsANamedPictureOfEachScreenThatItPasses-{:02}.png", screens + 1));
+    EXPECT_TRUE(Bitmap::load(folder.path + "/" + pictures().back()));
+}
