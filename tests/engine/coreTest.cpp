@@ -45,6 +45,19 @@ TEST(Json, WhatIsNotJsonIsRefused) {
     }
 }
 
+TEST(Json, NestingIsRefusedOnlyBeyondADepthThatNoDataNeeds) {
+    const auto wellFormed = [](int depth) {
+        std::string opening, closing;
+        for (int level = 0; level < depth; ++level) {
+            opening += R"({"a":[)";
+            closing += "]}";
+        }
+        return opening + closing;
+    };
+    EXPECT_TRUE(Json::parse(wellFormed(50)));
+    EXPECT_FALSE(Json::parse(wellFormed(50'000)));
+}
+
 TEST(Text, NumbersKeepFourteenDigits) {
     EXPECT_EQ(text::cat(0.1 + 0.2, " ", 100.0, " ", 1e15, " ", -0.0, " ", Count{9007199254740993}),
               "0.3 100 1e+15 0 9007199254740993");
