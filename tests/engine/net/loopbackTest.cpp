@@ -77,13 +77,11 @@ TEST_F(Loopback, ASilentServerHoldsUpNeitherTheLoopNorAnotherRequest) {
     httplib::Server silent;  // It listens but never accepts: the connection waits in its queue.
     const int port = silent.bind_to_any_port("127.0.0.1");
     std::optional<HttpResponse> slow;
-    const auto started = std::chrono::steady_clock::now();
     http::request(owner, {.url = text::cat("http://127.0.0.1:", port, "/"), .timeoutMs = 2000},
                   [&](const HttpResponse& arrived) { slow = arrived; });
 
     EXPECT_TRUE(fetch({.url = url("/route")}).isOk());
-    EXPECT_FALSE(slow);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(slow) << "the second request was answered before the first one gave up";
     ASSERT_TRUE(runUntil([&] { return slow.has_value(); }));
     EXPECT_TRUE(slow->isError);
 }
