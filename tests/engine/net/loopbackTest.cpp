@@ -81,7 +81,7 @@ TEST_F(Loopback, ASilentServerHoldsUpNeitherTheLoopNorAnotherRequest) {
                   [&](const HttpResponse& arrived) { slow = arrived; });
 
     EXPECT_TRUE(fetch({.url = url("/route")}).isOk());
-    EXPECT_FALSE(slow) << "the second request was answered before the first one gave up";
+    EXPECT_FALSE(slow) << "the silent server held up the other request";
     ASSERT_TRUE(runUntil([&] { return slow.has_value(); }));
     EXPECT_TRUE(slow->isError);
 }
