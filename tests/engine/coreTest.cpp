@@ -5,6 +5,8 @@
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
+#include "engine/display/inspect.hpp"
+#include "engine/display/shape.hpp"
 #include "support/sandbox.hpp"
 
 using testing::ElementsAre;
@@ -43,6 +45,19 @@ TEST(Json, WhatIsNotJsonIsRefused) {
     }
 }
 
+TEST(Json, NestingIsRefusedOnlyBeyondADepthThatNoDataNeeds) {
+    const auto wellFormed = [](int depth) {
+        std::string opening, closing;
+        for (int level = 0; level < depth; ++level) {
+            opening += R"({"a":[)";
+            closing += "]}";
+        }
+        return opening + closing;
+    };
+    EXPECT_TRUE(Json::parse(wellFormed(50)));
+    EXPECT_FALSE(Json::parse(wellFormed(50'000)));
+}
+
 TEST(Text, NumbersKeepFourteenDigits) {
     EXPECT_EQ(text::cat(0.1 + 0.2, " ", 100.0, " ", 1e15, " ", -0.0, " ", Count{9007199254740993}),
               "0.3 100 1e+15 0 9007199254740993");
@@ -75,6 +90,25 @@ TEST(Timers, EndWithTheirOwnerEvenWithinTheFrame) {
     });
     sandbox.frame();
     EXPECT_THAT(fired, ElementsAre(5));
+    EXPECT_EQ(timer::activeCount(), 0u);
+}
+
+TEST(Timers, MayRemoveTheObjectThatOwnsThemAndItsOtherTimersFallSilent) {
+    Sandbox sandbox;
+    const int objectsBefore = display::objectCount();
+    const Group view = display::newGroup();
+    display::newRect(view, 10, 10);
+    int ticks = 0;
+    for (int timer = 0; timer < 2; ++timer) {
+        timer::every(view, 10, [&ticks, view] {
+            ++ticks;
+            view.remove();
+        });
+    }
+    sandbox.wait(100);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(display::objectCount(), objectsBefore);
     EXPECT_EQ(timer::activeCount(), 0u);
 }
 

@@ -34,6 +34,7 @@ void Client::logIn(login::PlayerKind player) {
     tap(player == login::PlayerKind::newPlayer ? LoginScene::newPlayerLabel : LoginScene::establishedLabel);
     if (!waitUntil([this] { return !isAtLogin(); }, longestStart)) fail("the login did not end");
     wait(momentAfterOpening);
+    tourStop();
 }
 
 void Client::relaunch() {

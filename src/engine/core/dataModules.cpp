@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/dataModuleCache.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
@@ -22,7 +21,8 @@ ModuleState<std::map<std::string, std::string, std::less<>>> tModPathMap{"engine
 ModuleState<dataModules::PatchSource> patchSource{"engine.dataModules.patchSource", Until::process};
 
 fs::path dataFolder() { return fs::path(dataModules::installFolder()) / "data"; }
-fs::path fileOf(std::string_view name) { return dataFolder() / text::cat(name, ".json"); }
+/// Nothing when the name leads out of the data folder.
+std::optional<fs::path> fileOf(std::string_view name) { return files::inside(dataFolder(), text::cat(name, ".json")); }
 
 const Json& load(std::string_view name, Cache& home) {
     for (const Cache* cache : {&*tracked, &*untracked}) {
@@ -56,8 +56,8 @@ const std::string& installFolder() {
 }
 
 bool isShipped(std::string_view name) {
-    std::error_code error;
-    return !name.starts_with('/') && !text::contains(name, "..") && fs::is_regular_file(fileOf(name), error);
+    const auto file = fileOf(name);
+    return file && files::isFile(*file);
 }
 
 std::vector<std::string> namesIn(std::string_view folder) {
@@ -78,9 +78,7 @@ Json read(std::string_view name) {
     if (*patchSource) {
         if (auto patched = (*patchSource)(name)) return std::move(*patched);
     }
-    std::ostringstream content;
-    content << std::ifstream(fileOf(name)).rdbuf();
-    auto shipped = Json::parse(content.view());
+    auto shipped = Json::parse(files::read(*fileOf(name)).value_or(""));
     if (!shipped) throw std::runtime_error(text::cat("the data module ", name, " is not valid JSON"));
     return std::move(*shipped);
 }

@@ -60,7 +60,7 @@ std::optional<std::string> read(const Path& file) {
 
 bool write(const Path& file, std::string_view content) {
     if (!makeParentOf(file)) return false;
-    const Path draft = Path(file).concat(draftSuffix);
+    const Path draft = draftOf(file);
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return false;
 
@@ -69,6 +69,8 @@ bool write(const Path& file, std::string_view content) {
     ::unlink(draft.c_str());
     return false;
 }
+
+Path draftOf(const Path& file) { return Path(file).concat(draftSuffix); }
 
 bool makeFolder(const Path& folder) {
     std::error_code ignored;

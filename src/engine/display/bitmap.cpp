@@ -51,7 +51,7 @@ bool Bitmap::save(const std::string& file) const {
     if (!surface) return false;
 
     files::makeFolder(files::Path(file).parent_path());
-    const std::string draft = file + ".part";
+    const std::string draft = files::draftOf(file);
     const bool isJpeg = file.ends_with(".jpg") || file.ends_with(".jpeg");
     const int status =
         isJpeg ? IMG_SaveJPG(surface.get(), draft.c_str(), jpegQuality) : IMG_SavePNG(surface.get(), draft.c_str());

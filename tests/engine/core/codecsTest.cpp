@@ -50,6 +50,9 @@ TEST(Gzip, BrokenOrBoundlessDataIsAnError) {
     EXPECT_FALSE(gzip::decompress(packed, plain.size() - 1));
     EXPECT_FALSE(gzip::decompress(packed.substr(0, packed.size() - 4)));
     EXPECT_FALSE(gzip::decompress(""));
+    const std::string bomb = gzip::compress(std::string(gzip::defaultSizeLimit + 1, '\0'));
+    EXPECT_LT(bomb.size(), 100'000u);
+    EXPECT_FALSE(gzip::decompress(bomb));
 }
 
 TEST(ZipArchive, TellsFilesFoldersAndLinksApart) {

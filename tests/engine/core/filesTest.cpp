@@ -1,6 +1,10 @@
 #include "engine/core/files.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "engine/core/frames.hpp"
 #include "support/sandbox.hpp"
@@ -28,6 +32,23 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_THAT(files::list(folder.path + "/saves"), ElementsAre("one.json"));
     EXPECT_THAT(files::listFilesBelow(folder.path), ElementsAre("saves/one.json"));
     EXPECT_FALSE(files::read(folder.path));
+}
+
+TEST(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+    const TemporaryFolder folder;
+    const files::Path file = folder.path + "/save.json";
+    const std::string versions[] = {std::string(1 << 20, 'a'), std::string(1 << 19, 'b')};
+    ASSERT_TRUE(files::write(file, versions[0]));
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+        const pid_t writer = fork();
+        for (int round = 0; writer == 0; ++round) files::write(file, versions[round % 2]);
+        usleep(attempt * 1'300);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string content = files::read(file).value_or("");
+        ASSERT_TRUE(content == versions[0] || content == versions[1]) << attempt << ": " << content.size() << " bytes";
+    }
+    EXPECT_THAT(files::list(folder.path), ElementsAre("save.json"));
 }
 
 TEST(Frames, CarryABigEndianLengthAndWaitForTheirLastByte) {

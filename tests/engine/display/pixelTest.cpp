@@ -107,7 +107,7 @@ TEST_F(Pixels, Effects) {
     }
 }
 
-TEST_F(Pixels, PicturesMirrorSliceTrimCombineAndBlend) {
+TEST_F(Pixels, PicturesMirrorSliceTrimFillTintCombineAndBlend) {
     writePicture("picture.png", red, green, 10);
     writePicture("shade.png", white, black);
     newImage({}, "picture.png").at(20, 20).setXScale(-1);
@@ -118,6 +118,8 @@ TEST_F(Pixels, PicturesMirrorSliceTrimCombineAndBlend) {
     newRect({}, Rect{0, 300, 40, 40}).setFillPictures("picture.png", "shade.png").setEffect(Effect::composite());
     newImage({}, "picture.png").at(20, 420);
     newRect(newGroup().setBlend(Blend::add).setAlpha(0.5), Rect{0, 400, 40, 40}).setFillColor(blue);
+    newRect({}, Rect{500, 0, 80, 40}).setFillPicture("picture.png");
+    newImage({}, "picture.png").anchor(0, 0).at(500, 100).setFillColor(Color::gray(0.5));
     expectPixels(captureScreen(), {{5, 20, green},
                                    {35, 20, red},
                                    {8, 120, red},
@@ -128,7 +130,11 @@ TEST_F(Pixels, PicturesMirrorSliceTrimCombineAndBlend) {
                                    {35, 215, black},
                                    {15, 320, green},
                                    {30, 320, black},
-                                   {5, 420, {1, 0, 0.5}}});
+                                   {5, 420, {1, 0, 0.5}},
+                                   {505, 20, red},
+                                   {560, 20, green},
+                                   {502, 120, {0.5, 0, 0}},
+                                   {530, 120, {0, 0.5, 0}}});
 }
 
 TEST_F(Pixels, Shapes) {
@@ -166,6 +172,17 @@ TEST_F(Pixels, ChineseTextIsAlignedAndSharpAtAnyScale) {
         EXPECT_GE(solid, 4 * scale);
         EXPECT_LE(blurred, 4) << "one pixel at each edge of the two upright strokes";
     }
+}
+
+TEST_F(Pixels, BrokenBytesDrawAReplacementMark) {
+    const Text text = newText({}, {.text = "\xe5\xa5", .size = 40, .color = white}).anchor(0, 0);
+    ASSERT_GT(text.width(), 10);
+    const Bitmap screen = captureScreen();
+    int ink = 0;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) ink += screen.at(x, y).r > 0.5;
+    }
+    EXPECT_GT(ink, 40);
 }
 
 TEST_F(Pixels, AStandInIsPaintedOnceForTheSizeItShowsAtAndNotWhileOffScreen) {

@@ -41,22 +41,34 @@ private:
     int processId = 0;
 };
 
+/// Each test has a desktop of its own; without an X server to start there is nothing to test.
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v Xvfb >/dev/null") != 0) {
+            GTEST_SKIP() << "Xvfb is not installed, so no real window can be opened here";
+        }
+        desktop.emplace();
+    }
+
+    std::optional<VirtualDesktop> desktop;
+};
+
 bool pollUntil(const Fn<bool()>& condition) {
     for (int round = 0; round < 500 && !condition(); ++round) window::pollEvents(20);
     return condition();
 }
 
-TEST(Window, TakesARealClickAndRealKeysThroughItsLetterboxAndDrawsOnlyChanges) {
-    const VirtualDesktop desktop;
+TEST_F(Window, TakesARealClickAndRealKeysThroughItsLetterboxAndDrawsOnlyChanges) {
     Sandbox sandbox;
     // Half a pixel to the unit, with bars of 200 pixels at the sides.
     ASSERT_TRUE(window::open({.title = "court", .width = 775, .height = 667, .isSynced = false}));
     const TextField field = display::newTextField({}, {.width = 40, .height = 40}).at(100, 1000);
 
-    desktop.act("windowfocus --sync %1 mousemove --window %1 250 500 click 1");
+    desktop->act("windowfocus --sync %1 mousemove --window %1 250 500 click 1");
     ASSERT_TRUE(pollUntil([&] { return field.isEditing(); }));
     window::pollEvents();
-    desktop.act("key --window 0 a b BackSpace Return");
+    desktop->act("key --window 0 a b BackSpace Return");
     ASSERT_TRUE(pollUntil([&] { return !field.isEditing(); }));
     EXPECT_EQ(field.text(), "a");
 
@@ -67,8 +79,7 @@ TEST(Window, TakesARealClickAndRealKeysThroughItsLetterboxAndDrawsOnlyChanges) {
     EXPECT_TRUE(window::present());
 }
 
-TEST(Window, FollowsAResizeAndIsSuspendedWhileItIsPutAway) {
-    const VirtualDesktop desktop;
+TEST_F(Window, FollowsAResizeAndIsSuspendedWhileItIsPutAway) {
     Sandbox sandbox;
     bool isSuspended = false;
     ASSERT_TRUE(window::open({.title = "court",
@@ -81,14 +92,14 @@ TEST(Window, FollowsAResizeAndIsSuspendedWhileItIsPutAway) {
     const Object button = display::newRect({}, 40, 40).at(100, 1000).onTap([&] { isTapped = true; });
 
     // 0.4 pixels to the unit, with bars of 100 pixels above and below.
-    desktop.act("windowsize --sync %1 300 734 windowmove --sync %1 0 0 mousemove 40 500 click 1");
+    desktop->act("windowsize --sync %1 300 734 windowmove --sync %1 0 0 mousemove 40 500 click 1");
     EXPECT_TRUE(pollUntil([&] { return isTapped; }));
 
-    desktop.act("windowunmap --sync %1");
+    desktop->act("windowunmap --sync %1");
     ASSERT_TRUE(pollUntil([&] { return isSuspended; }));
     button.setX(110);
     EXPECT_FALSE(window::present());
-    desktop.act("windowmap --sync %1", "");
+    desktop->act("windowmap --sync %1", "");
     ASSERT_TRUE(pollUntil([&] { return !isSuspended; }));
     EXPECT_TRUE(window::present());
 }

@@ -73,6 +73,19 @@ TEST_F(Loopback, SilenceARefusedConnectionAndOtherSchemesAreErrors) {
     EXPECT_EQ(refused.url, address);
 }
 
+TEST_F(Loopback, ASilentServerHoldsUpNeitherTheLoopNorAnotherRequest) {
+    httplib::Server silent;  // It listens but never accepts: the connection waits in its queue.
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    std::optional<HttpResponse> slow;
+    http::request(owner, {.url = text::cat("http://127.0.0.1:", port, "/"), .timeoutMs = 2000},
+                  [&](const HttpResponse& arrived) { slow = arrived; });
+
+    EXPECT_TRUE(fetch({.url = url("/route")}).isOk());
+    EXPECT_FALSE(slow) << "the silent server held up the other request";
+    ASSERT_TRUE(runUntil([&] { return slow.has_value(); }));
+    EXPECT_TRUE(slow->isError);
+}
+
 TEST_F(Loopback, ASelfSignedCertificateIsRefused) {
     const std::string certificate = document("certificate.pem"), key = document("key.pem");
     const std::string makeCertificate = text::format(
