@@ -60,7 +60,9 @@ private:
 struct Queue {
     std::vector<Task> downloadImg;
     std::size_t downloadIndex = 0;  ///< downloads started
-    std::size_t nSuccess = 0;       ///< of the whole list
+    /// Both count over the whole list, batches without a notice included, so that a list that succeeds ends at 100%.
+    std::size_t nTotal = 0;
+    std::size_t nSuccess = 0;
     bool isBusy = false;
     Ref<Band> band;
     Lifetime life;
@@ -83,8 +85,7 @@ void endDownload(const std::string& path, bool isSuccess) {
     Queue& queue = *state->queue;
     queue.isBusy = false;
     if (isSuccess) ++queue.nSuccess;
-    if (queue.band)
-        queue.band->show(static_cast<double>(queue.nSuccess) / static_cast<double>(queue.downloadImg.size()));
+    if (queue.band) queue.band->show(static_cast<double>(queue.nSuccess) / static_cast<double>(queue.nTotal));
     gConfigure::downloadImgList().erase(path);
     networkImg(isSuccess);
 }
@@ -138,8 +139,10 @@ bool checkDown(const Picture& picture) {
 
 void addTask(Task task) {
     if (!state->queue) return;
-    state->queue->downloadImg.push_back(std::move(task));
-    if (state->queue->band) state->queue->band->addFreshBar();
+    Queue& queue = *state->queue;
+    queue.downloadImg.push_back(std::move(task));
+    queue.nTotal = std::max(queue.nTotal, queue.downloadImg.size());
+    if (queue.band) queue.band->addFreshBar();
 }
 
 void networkImg(std::optional<bool> result) {
@@ -147,7 +150,7 @@ void networkImg(std::optional<bool> result) {
     Queue& queue = *state->queue;
     if (queue.downloadIndex < queue.downloadImg.size()) return startNextDownload(queue);
     if (!result.has_value() || !state->isActShow) return;
-    showMessage(queue.nSuccess == queue.downloadImg.size() ? "活动下载成功" : "活动下载失败");
+    showMessage(queue.nSuccess == queue.nTotal ? "活动下载成功" : "活动下载失败");
     cleanUp();
 }
 

@@ -29,7 +29,8 @@ Role readRole(const Json& entry) {
             .userId = entry["userId"].count(),
             .strength = entry["strength"].number(),
             .areaId = entry["areaId"].integer(),
-            .lastLoginTime = entry["lastLoginTime"].number()};
+            .lastLoginTime = entry["lastLoginTime"].number(),
+            .strengthText = entry["strength"].string("0")};
 }
 
 std::string currentAreaName() {
@@ -127,9 +128,10 @@ private:
     Group addRow(const Role& role) {
         const Group row = display::newGroup(list->getView());
         imgMod::newKitImage(row, "card", rowSize);
-        std::vector<Label> lines{{"昵称: " + role.roleName, 30, "newColor2"},
-                                 {text::cat("编号: ", role.userId), 24},
-                                 {text::cat("国力: ", role.strength), 24}};
+        std::vector<Label> lines{
+            {"昵称: " + role.roleName, 30, "newColor2"},
+            {text::cat("编号: ", role.userId), 24},
+            {"国力: " + (role.strengthText.empty() ? text::number(role.strength) : role.strengthText), 24}};
         if (!isRebornZone) lines.push_back({"区服: " + oldAreaName(role.areaId).value_or(currentAreaName()), 24});
         constexpr double linePitch = 39;
         double y = -linePitch * static_cast<double>(lines.size() - 1) / 2;

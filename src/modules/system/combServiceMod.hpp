@@ -11,6 +11,8 @@ struct Role {
     double strength = 0;
     int areaId = 0;  ///< of the server on which it was created, before any merge
     double lastLoginTime = 0;
+    /// The strength as the server wrote it: a number of that size would lose digits on its way through `double`.
+    std::string strengthText{};
 };
 using Roles = std::vector<Role>;
 

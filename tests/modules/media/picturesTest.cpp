@@ -3,6 +3,7 @@
 #include "engine/core/encoding.hpp"
 #include "host/bridge/fileHandle.hpp"
 #include "launch/screen.hpp"
+#include "modules/chat/marqueeMod.hpp"
 #include "modules/media/imgDownloadMod.hpp"
 #include "modules/media/imgdownMod.hpp"
 #include "modules/media/imgsdownMod.hpp"
@@ -142,6 +143,21 @@ TEST_F(Pictures, ActivityArtCountsItsSuccessesAcrossBatches) {
     for (const char* text : {"33%", "67%", "活动下载失败"}) game.expect(text);
 }
 
+TEST_F(Pictures, ActivityArtNamedOutsideTheDocumentsDirectoryFailsWithoutARequest) {
+    const imgsdownMod::Picture pictures[] = {
+        {.bigType = "/..", .name = "a"}, {.name = "../../a"}, {.ver = "../.."}, {.docName = "../evil"}};
+    imgsdownMod::init();
+    for (imgsdownMod::Picture picture : pictures) {
+        picture.url = address("a");
+        picture.isShow = true;
+        EXPECT_FALSE(imgsdownMod::checkDown(picture));
+        imgsdownMod::loadImg(picture);
+    }
+    game.expect("活动下载失败");
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_FALSE(files::isFolder(folders::root(Directory::documents).parent_path() / "evil"));
+}
+
 TEST_F(Pictures, PhotosComeOneByOneAndAnUploadGoesFirst) {
     for (const int beautyId : {5, 5, 6, 7}) showPhoto(beautyId);
     game.expect("(2/3)");
@@ -198,7 +214,7 @@ TEST_F(Pictures, AFailedUploadTellsWhyAndWhichVersionToDelete) {
     expectFailure("网络连接超时！");
 }
 
-TEST(PictureJourney, ABatchRunsOverRealHttpPastAFailureUntilThePlayerReturnsToLogin) {
+TEST(PictureJourney, NoticesAndABatchOverRealHttpRunUntilThePlayerReturnsToLogin) {
     SocketServer server;
     Client game = Client::inMainCity(server.options());
     server.setLatency(server.world().config.baseUrl, 300);
@@ -208,17 +224,24 @@ TEST(PictureJourney, ABatchRunsOverRealHttpPastAFailureUntilThePlayerReturnsToLo
         for (const std::string& path : paths) batch.imgDataList.push_back({path, server.world().url("/" + path)});
         imgDownloadMod::preloadImageList(batch);
     };
+    marqueeMod::addNoticeData(
+        Json::array({Json::array({Json::array({"边关大捷", 2})}), Json::array({Json::array({"万国来朝", 2})})}));
 
     preload({"pictures/a", "missing/b", "pictures/c"});
+    game.expect("下载进度：34%");
+    EXPECT_TRUE(game.sees("边关大捷") && !game.sees("万国来朝"));
     game.expect("部分资源下载失败");
     game.expectGone("下载进度");
     EXPECT_FALSE(game.sees("资源下载成功"));
     EXPECT_TRUE(isFileExist("pictures/a") && !isFileExist("missing/b") && isFileExist("pictures/c"));
 
+    game.expectGone("边关大捷", 10'000);
+    game.expect("万国来朝");
     preload({"pictures/d"});
+    game.expect("下载进度");
     convertMod::gotoLoginScene();
     game.wait(1000);
-    EXPECT_FALSE(game.sees("下载进度") || isFileExist("pictures/d"));
+    EXPECT_FALSE(game.sees("下载进度") || game.sees("万国来朝") || isFileExist("pictures/d"));
     EXPECT_EQ(batchesEnded, 1);
 }
 

@@ -43,3 +43,17 @@ TEST(RoleChoice, ARebornZoneNamesNoServers) {
     game.expect("圣上在该区服已有注册角色");
     EXPECT_FALSE(game.sees("合服详情") || game.sees("区服: "));
 }
+
+TEST(RoleChoice, ARoleShowsItsStrengthAsSentAndDefaultsForWhatIsMissing) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Old.GetRoleList",
+                            {{"RoleList", Json::array({Json{{"strength", 123'456'789'012'345'678}}, Json::object()})}});
+    combServiceMod::request_GetRoleList({.funcCallBack = [](const combServiceMod::RoleListBody& body) {
+        combServiceMod::selectRoleBox({.tRoleListData = body.RoleList, .tAreaListData = body.AreaList});
+    }});
+
+    game.expect("国力: 123456789012345678");
+    EXPECT_EQ(game.count("国力: 0"), 1);
+    EXPECT_EQ(game.count("编号: 0"), 2);
+    EXPECT_EQ(game.count("昵称: "), 2);
+}

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.hpp"
+#include "host/kit/palette.hpp"
+#include "lib/func/areas.hpp"
 #include "modules/chat/chatMod.hpp"
 #include "support/client.hpp"
 
@@ -101,4 +103,32 @@ TEST(ChatMarkup, TheFieldReportsTheReferenceThatItsTextHolds) {
     EXPECT_EQ(field->getMaskText(), "[亲藩宴]<大笑>[亲藩宴][万寿宴]");
     EXPECT_EQ(field->getCodeText().text, "[f,1]<s_1>[亲藩宴][万寿宴]");
     EXPECT_EQ(field->getIncludeRefString()->code, "[f,1]");
+}
+
+TEST(ChatMarkup, SystemSegmentsAndTheRedEnvelopeLineTakeTheirColours) {
+    Client game = Client::inMainCity();
+    const auto coloursOf = [](Group rich, int segments) {
+        std::vector<Color> colours;
+        for (int index = 1; index <= segments; ++index)
+            colours.push_back(uiMod::getRichTextByIndex(rich, index).fillColor());
+        return colours;
+    };
+    const Group system = chatMod::createSystemMessageRichText({}, {{"a", "5"}, {"b", "newColor3"}, {"c"}});
+    EXPECT_EQ(coloursOf(system, 3),
+              (std::vector{palette::color("color5"), palette::color("newColor3"), palette::color("newColor1")}));
+
+    const ChatMessage message{.areaId = 7, .name = "江南小主", .redBox = {.propId = 0}};
+    const Group line = chatMod::createRedBoxRichText({}, message, {.isCross = true});
+    const Group rich = line.child(0).as<Group>();
+    EXPECT_EQ(wordsOf(rich),
+              "【" + func::createAreaTxt(7) + "】江南小主: 我发放了一个【官方红包】，欢迎各位圣上前来领取！");
+    EXPECT_EQ(coloursOf(rich, 1).front(), palette::color("newColor11"));
+    EXPECT_EQ(line.numChildren(), 1);
+    EXPECT_EQ(chatMod::createRedBoxRichText({}, message, {.style = 2}).numChildren(), 0);
+
+    const auto field = chatMod::createTextField({}, {});
+    field->append("hello");
+    field->insertRef({chatMod::Reference{10}, {"1"}});
+    EXPECT_EQ(field->getMaskText(), "hello");
+    EXPECT_FALSE(field->getIncludeRefString());
 }
