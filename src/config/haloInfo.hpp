@@ -71,4 +71,30 @@ struct ProgressUpdate {
 /// Changes the named combination, or the minister's when none is named.
 void updateHaloCurValue(const ProgressUpdate& update);
 
+/// The operations above as one object, which the minister service hands to those that read halos. The combinations
+/// themselves are made at the first lookup.
+struct Store {
+    void mapMinisterHaloCfg(const Json& block) const { haloInfo::mapMinisterHaloCfg(block); }
+    const Halo* getHaloCfg(int ministerId) const { return haloInfo::getHaloCfg(ministerId); }
+    std::vector<int> getCombineList(int ministerId) const { return haloInfo::getCombineList(ministerId); }
+    const Detail* getHaloDetail(int ministerId, int conditionType = 0) const {
+        return haloInfo::getHaloDetail(ministerId, conditionType);
+    }
+    int getHaloId(int ministerId, int conditionType = 0) const {
+        return haloInfo::getHaloId(ministerId, conditionType);
+    }
+    std::string getHaloIconPath(int ministerId, int conditionType = 1) const {
+        return haloInfo::getHaloIconPath(ministerId, conditionType);
+    }
+    bool judgeHaloIsMaxLevel(int ministerId, int conditionType = 0) const {
+        return haloInfo::judgeHaloIsMaxLevel(ministerId, conditionType);
+    }
+    const LevelConfigure* getHaloConfigureDetail(const LevelQuery& query) const {
+        return haloInfo::getHaloConfigureDetail(query);
+    }
+    void updateHaloLevel(const LevelUpdate& update) const { haloInfo::updateHaloLevel(update); }
+    void updateHaloCurValue(const ProgressUpdate& update) const { haloInfo::updateHaloCurValue(update); }
+};
+inline constexpr Store store{};
+
 }  // namespace haloInfo

@@ -172,8 +172,13 @@ Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options
 /// 400 by 860 before `scale`.
 Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options);
 
-/// `sex` is 1 for a prince and 2 for a princess.
-Image newPrinceHead(Group parent, int sex, int imageNum, double width = 82, double height = 82);
+/// `sex` is 1 for a prince and 2 for a princess. A child stays a baby while his level is 0; when the caller knows the
+/// level, the portrait says whether it shows a baby.
+Image newPrinceHead(Group parent, int sex, int imageNum, double width = 82, double height = 82,
+                    std::optional<int> lv = std::nullopt);
+/// The flag `isBaby` of a prince's portrait, or of what shows one.
+bool isBaby(Object portrait);
+void setBaby(Object object, bool isBaby);
 
 struct BeautyCardOptions {
     int beautyId = 1;

@@ -46,7 +46,7 @@ struct IconOptions {
     int itemBgType = 1;              ///< The box behind it, 1 to 8; any other value is none.
 };
 
-/// The group is empty for what has no picture.
+/// The group is empty for what has no picture. The crown prince's icon bears the flag `isBaby` of his portrait.
 Group loadImg(Group parent, const AwardTuple& award, const IconOptions& options = {});
 
 Group createMinisterTreasureNoBoxImg(Group parent, int ministerId);
@@ -82,7 +82,8 @@ struct PortraitOptions {
     std::optional<int> skinId{};                ///< In place of the skin that he wears.
 };
 
-/// A minister or the crown prince without a frame; empty for other kinds.
+/// A minister or the crown prince without a frame; empty for other kinds. The crown prince's group bears the flag
+/// `isBaby` of his portrait (`headMod::isBaby`).
 Group createImgNonBg(Group parent, const AwardTuple& award, const PortraitOptions& options);
 /// A packaged title has its own size, a downloaded one the size given.
 Group loadMinisterTitleImg(Group parent, const AwardTuple& award, double width, double height);

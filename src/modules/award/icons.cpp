@@ -95,8 +95,9 @@ void drawItem(const Icon& icon) {
 
 void drawCrownPrince(const Icon& icon) {
     icon.addFilling(squareFrame(0));
-    createImgNonBg(icon.group, {AwardKind::crownPrince, 1, 0, 1},
-                   {.width = 0.95 * icon.size.width, .height = 0.95 * icon.size.height});
+    const Group portrait = createImgNonBg(icon.group, {AwardKind::crownPrince, 1, 0, 1},
+                                          {.width = 0.95 * icon.size.width, .height = 0.95 * icon.size.height});
+    headMod::setBaby(icon.group, headMod::isBaby(portrait));
 }
 
 void drawTreasureDebris(const Icon& icon) {

@@ -70,7 +70,9 @@ Group createImgNonBg(Group parent, const AwardTuple& award, const PortraitOption
     if (award.bigType == AwardKind::minister) {
         addMinister(group, award, options);
     } else if (award.bigType == AwardKind::crownPrince && prince) {
-        headMod::newPrinceHead(group, male, prince->imageNum, options.width, options.height);
+        const Image head =
+            headMod::newPrinceHead(group, male, prince->imageNum, options.width, options.height, prince->lv);
+        headMod::setBaby(group, headMod::isBaby(head));
     }
     return group;
 }

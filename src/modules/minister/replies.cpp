@@ -232,7 +232,9 @@ void updateAllMinisterTreasureDebrisNum(const Json& list) {
     }
 }
 
-void mapMinisterHaloCfg(const Json& list) { haloInfo::mapMinisterHaloCfg(list); }
+void mapMinisterHaloCfg(const Json& list) { getHaloInfo().mapMinisterHaloCfg(list); }
+
+const haloInfo::Store& getHaloInfo() { return haloInfo::store; }
 
 std::map<int, NaturalGiftSkill> readNaturalGiftSkills(const Json& list) {
     std::map<int, NaturalGiftSkill> skills;

@@ -5,6 +5,7 @@
 #include "modules/minister/beastMod.hpp"
 #include "modules/minister/groups.hpp"
 #include "modules/minister/naturalGifts.hpp"
+#include "modules/minister/replies.hpp"
 #include "modules/minister/skills.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "store/harem.hpp"
@@ -69,12 +70,13 @@ double combinationSkillAdd(int id, double base) {
 }
 
 double conditionHaloAdd(int id, double base) {
-    const haloInfo::Halo* halo = haloInfo::getHaloCfg(id);
+    const haloInfo::Store& halos = ministerMod::getHaloInfo();
+    const haloInfo::Halo* halo = halos.getHaloCfg(id);
     if (!halo) return 0;
 
     double sum = 0;
     for (const haloInfo::Detail& detail : halo->details) {
-        const haloInfo::LevelConfigure* level = haloInfo::getHaloConfigureDetail(
+        const haloInfo::LevelConfigure* level = halos.getHaloConfigureDetail(
             {.ministerId = id, .conditionType = detail.conditionType, .level = detail.level});
         if (!level) continue;
         if (level->effectType == haloInfo::EffectType::fractionOfBase) sum += base * level->addition;

@@ -110,6 +110,18 @@ TEST_F(AwardPictures, AnIconIsMadeOfThePicturesOfItsKind) {
               "treasure_box5.png loading.png ");
 }
 
+TEST_F(AwardPictures, TheCrownPrincesIconTellsWhetherHisPortraitShowsABaby) {
+    for (const auto& [lv, isBaby] : std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {30, false}}) {
+        gConfigure::crownPrince().emplace().lv = lv;
+        EXPECT_EQ(headMod::isBaby(createImgNonBg({}, {6, 1}, {})), isBaby) << lv;
+        EXPECT_EQ(headMod::isBaby(loadImg({}, {6, 1, 0, 1})), isBaby) << lv;
+        EXPECT_EQ(headMod::isBaby(loadImg({}, {4, 1005, 2, 1}, {.width = 120})), isBaby) << lv;
+    }
+    EXPECT_FALSE(headMod::isBaby(headMod::newPrinceHead({}, 1, 3)));
+    gConfigure::crownPrince().reset();
+    EXPECT_FALSE(headMod::isBaby(loadImg({}, {6, 1, 0, 1})));
+}
+
 TEST_F(AwardPictures, AServerItemsPictureIsDownloadedOnceAndMatchesAGreyIcon) {
     gConfigure::superProps().byId[2061] = {.id = 2061, .picUrl = urlOf("fan.png"), .picVer = "3"};
     int arrivals = 0;

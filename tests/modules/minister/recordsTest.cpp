@@ -214,41 +214,46 @@ TEST_F(MinisterRecords, TheCrownPrinceCountsTowardsTheSchoolBuff) {
     EXPECT_EQ(getSchoolAddTimes(), 5);
 }
 
+/// The store as the minister service hands it out, filled the way a reply fills it.
 struct HaloStore : Court {
     HaloStore() {
-        haloInfo::mapMinisterHaloCfg(json(R"([
+        ministerMod::mapMinisterHaloCfg(json(R"([
             {"combineId": 3, "combineList": [1, 2], "details": [{"conditionType": 1, "level": 1}]},
             {"combineId": 7, "combineList": [2], "details": [
                 {"conditionType": 1, "level": 2, "configure": [{"level": 3}, {"level": 1}]}]}])"));
     }
+    const haloInfo::Store& halos = ministerMod::getHaloInfo();
 };
 
 TEST_F(HaloStore, TheLastCombinationThatListsAMinisterIsHis) {
-    EXPECT_EQ(haloInfo::getHaloId(2, 0), 10007);
-    EXPECT_EQ(haloInfo::getHaloId(2, 1), 7);
-    EXPECT_EQ(haloInfo::getHaloId(2, 2), 0);
-    EXPECT_THAT(haloInfo::getHaloIconPath(2, 0), EndsWith("/halo_or_special_skill/spec_10002.png"));
-    EXPECT_THAT(haloInfo::getHaloIconPath(2, 2), EndsWith("/condition_halo/7_2.png"));
-    EXPECT_THAT(haloInfo::getHaloIconPath(9), EndsWith("/condition_halo/1_1.png"));
-    EXPECT_FALSE(haloInfo::judgeHaloIsMaxLevel(1, 1));
-    EXPECT_FALSE(haloInfo::judgeHaloIsMaxLevel(2, 1));
+    EXPECT_EQ(halos.getHaloCfg(2)->combineId, 7);
+    EXPECT_EQ(halos.getHaloId(2, 0), 10007);
+    EXPECT_EQ(halos.getHaloId(2, 1), 7);
+    EXPECT_EQ(halos.getHaloId(2, 2), 0);
+    EXPECT_THAT(halos.getHaloIconPath(2, 0), EndsWith("/halo_or_special_skill/spec_10002.png"));
+    EXPECT_THAT(halos.getHaloIconPath(2, 2), EndsWith("/condition_halo/7_2.png"));
+    EXPECT_THAT(halos.getHaloIconPath(9), EndsWith("/condition_halo/1_1.png"));
+    EXPECT_FALSE(halos.judgeHaloIsMaxLevel(1, 1));
+    EXPECT_FALSE(halos.judgeHaloIsMaxLevel(2, 1));
+    EXPECT_EQ(halos.getHaloConfigureDetail({.ministerId = 2, .conditionType = 1, .level = 1}),
+              &halos.getHaloDetail(2, 1)->configure[1]);
 }
 
 TEST_F(HaloStore, GivenBothIdsALevelGoesToBothAndProgressToTheCombination) {
-    haloInfo::updateHaloLevel({.ministerId = 1, .combineId = 7, .conditionType = 1, .level = 3});
-    haloInfo::updateHaloCurValue({.ministerId = 1, .combineId = 7, .conditionType = 1, .curValue = 40});
+    halos.updateHaloLevel({.ministerId = 1, .combineId = 7, .conditionType = 1, .level = 3});
+    halos.updateHaloCurValue({.ministerId = 1, .combineId = 7, .conditionType = 1, .curValue = 40});
 
-    EXPECT_EQ(haloInfo::getHaloDetail(1, 1)->level, 3);
-    EXPECT_TRUE(haloInfo::judgeHaloIsMaxLevel(2, 1));
-    EXPECT_EQ(haloInfo::getHaloDetail(1, 1)->curValue, 0);
-    EXPECT_EQ(haloInfo::getHaloDetail(2, 1)->curValue, 40);
+    EXPECT_EQ(halos.getHaloDetail(1, 1)->level, 3);
+    EXPECT_TRUE(halos.judgeHaloIsMaxLevel(2, 1));
+    EXPECT_EQ(halos.getHaloDetail(1, 1)->curValue, 0);
+    EXPECT_EQ(halos.getHaloDetail(2, 1)->curValue, 40);
 }
 
 TEST_F(HaloStore, SurvivesAnEmptyBlockButNotTheNextLogin) {
-    haloInfo::mapMinisterHaloCfg(Json::array());
-    EXPECT_THAT(haloInfo::getCombineList(1), ElementsAre(1, 2));
+    ministerMod::mapMinisterHaloCfg(Json::array());
+    EXPECT_THAT(halos.getCombineList(1), ElementsAre(1, 2));
     gConfigure::init();
-    EXPECT_THAT(haloInfo::getCombineList(1), IsEmpty());
+    EXPECT_THAT(halos.getCombineList(1), IsEmpty());
 }
 
 using Princes = Court;

@@ -18,6 +18,9 @@ namespace {
 constexpr Size wholeFigure{400, 860};
 constexpr Size halfFigure{360, 440};
 constexpr double headWidth = 124;
+constexpr int babyLv = 0;
+
+struct BabyMark {};
 
 std::string avatarPath(std::string_view folder, const auto& name) {
     return text::cat("assets/unpack/avatar/", folder, "/", name, ".png");
@@ -217,8 +220,21 @@ Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options
     return figure;
 }
 
-Image newPrinceHead(Group parent, int sex, int imageNum, double width, double height) {
-    return imgMod::newImageRect(parent, avatarPath("prince", text::cat(sex, "_", imageNum)), width, height);
+Image newPrinceHead(Group parent, int sex, int imageNum, double width, double height, std::optional<int> lv) {
+    const Image portrait =
+        imgMod::newImageRect(parent, avatarPath("prince", text::cat(sex, "_", imageNum)), width, height);
+    setBaby(portrait, lv == babyLv);
+    return portrait;
+}
+
+bool isBaby(Object portrait) { return portrait.attached<BabyMark>() != nullptr; }
+
+void setBaby(Object object, bool isBaby) {
+    if (isBaby) {
+        object.attach(BabyMark{});
+    } else {
+        object.detach<BabyMark>();
+    }
 }
 
 Group newBeautyCard(Group parent, const BeautyCardOptions& options) {
