@@ -31,6 +31,26 @@ TEST(Music, AScreenHandsTheMusicBackToTheOneItCameFrom) {
     EXPECT_EQ(playMusic("feast", "bgm"), 1);
 }
 
+TEST(Music, TheHistoryKeepsTenTracksEachOnce) {
+    Sandbox box;
+    const std::vector<std::string> tracks = {"catastrophe", "championChina", "collectWord", "crossFight",
+                                             "crossbattle", "desertDungeon", "diligence",   "doubleAppraisal",
+                                             "feast",       "princeFight",   "silkRoad"};
+    for (const std::string& group : tracks) playMusic(group, "bgm");
+    EXPECT_EQ(playMusic("championChina", "bgm"), 1) << "a track of the history moves to its end";
+    EXPECT_EQ(track(), "championChina");
+
+    stopMusic(true);
+    EXPECT_EQ(track(), "silkRoad");
+    stopMusic(false, 2);
+    EXPECT_EQ(track(), "");
+    stopMusic(true, 6);
+    EXPECT_EQ(track(), "collectWord");
+    stopMusic(true);
+    EXPECT_EQ(track(), "") << "the eleventh track pushed out the first";
+    EXPECT_EQ(playMusic("collectWord", "bgm"), std::nullopt);
+}
+
 TEST(Music, EffectsKeepOffTheReservedChannelsAndVoicesDoNotInterrupt) {
     Sandbox box;
     std::vector<int> channels;

@@ -147,6 +147,33 @@ TEST_F(Navigation, ASceneChangeClosesTheOverlayAndAnUnknownIdChangesNothing) {
     EXPECT_EQ(convertMod::getPreviousSceneId(), SCENE_MAIN_CITY);
 }
 
+TEST_F(Navigation, APlayerWalksThroughTheDoorsOfTheCourt) {
+    lock(SCENE_MARRIAGE);
+    game.tap("宫廷");
+    game.tap("凌烟阁");
+    game.expect("该功能已关闭");
+    game.expectGone("该功能已关闭");
+    game.tap("龙凤殿");
+    game.expect("开启条件：");
+    EXPECT_TRUE(game.isIn(SCENE_MAIN_CITY));
+    game.tap("确  定");
+
+    game.tap("家族");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(SCENE_FAMILY_NEW); }));
+    EXPECT_EQ(game.server().sent("Family.Enter").size(), 1U);
+    game.tap("返  回");
+
+    game.tap("国力");
+    EXPECT_TRUE(game.isIn(SCENE_STRENGTH));
+    game.tap("返  回");
+    EXPECT_EQ(path(), "scenes.mainCity.main.scene");
+
+    game.open(OVERLAY_STAR);
+    convertMod::gotoScene(SCENE_TREASURE);
+    game.expectGone("十二星座");
+    EXPECT_FALSE(convertMod::getOverlayId());
+}
+
 TEST_F(Navigation, TheMainCityOpensAgainOnTheTabThatWasLeft) {
     game.expect("承天大帝");
     game.expect("国力 551万");
