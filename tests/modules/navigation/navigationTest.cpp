@@ -162,6 +162,7 @@ TEST_F(Navigation, APlayerWalksThroughTheDoorsOfTheCourt) {
     EXPECT_TRUE(game.waitUntil([&] { return game.isIn(SCENE_FAMILY_NEW); }));
     EXPECT_EQ(game.server().sent("Family.Enter").size(), 1U);
     game.tap("返  回");
+    EXPECT_FALSE(sceneManager::getScene("scenes.familyNew.scene")) << "the scene that is left is destroyed";
 
     game.tap("国力");
     EXPECT_TRUE(game.isIn(SCENE_STRENGTH));
