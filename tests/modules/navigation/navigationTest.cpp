@@ -34,8 +34,9 @@ TEST_F(Navigation, ARefusalShowsItsReasonAndChangesNothing) {
         std::string reason;
     } cases[] = {
         {SCENE_CONQUER_OLD, [] {}, "该功能已关闭"},
-        {SCENE_BANQUET, [] { lock(SCENE_BANQUET); }, "尚未开启"},
-        {SCENE_CATASTROPHE, [] { lock(SCENE_CATASTROPHE); }, "开启条件：国力百万"},
+        {SCENE_BANQUET, [this] { game.setSwitch("functionUnlock", 0), lock(SCENE_BANQUET); }, "尚未开启"},
+        {SCENE_CATASTROPHE, [this] { game.setSwitch("functionUnlock", 1), lock(SCENE_CATASTROPHE); },
+         "开启条件：国力百万"},
         {SCENE_PIRATES_AND_BANDITS, [] { lock(SCENE_PIRATES_AND_BANDITS); }, "联盟海岛剿匪活动尚未开启"},
         {SCENE_PIRATE, [this] { game.setSwitch("instancePirateOpen", 0); }, "名扬四海尚未开启"},
         {SCENE_MINISTERPK, [this] { game.setSwitch("mentalHallKg", 0); }, "养心殿尚未开启"},
