@@ -70,6 +70,7 @@ TEST(Music, SwitchedOffSoundsStillPlayButSilently) {
     bool hasEnded = false;
     playMusic("feast", "bgm");
     EXPECT_EQ(playMusic("guide", "hcc1", [&] { hasEnded = true; }), 2);
+    EXPECT_EQ(playMusic("", "btnTouch"), std::nullopt) << "the silent channel is busy";
     EXPECT_EQ(audio::loudness(1) + audio::loudness(2), 0);
 
     setVolumeState(Switch::volume, true);

@@ -130,9 +130,12 @@ TEST_F(Navigation, TheStrengthSceneReturnsOnceToWhereItWasEntered) {
     convertMod::gotoScene(convertMod::backFromStrength);
     EXPECT_TRUE(game.isIn(SCENE_MAIL));
 
-    for (const Scene id : {SCENE_MAIN_TASK, SCENE_STRENGTH}) game.open(id);
-    convertMod::gotoScene(convertMod::backFromStrength);
-    EXPECT_EQ(path(), "scenes.mainCity.main.scene");
+    for (const Scene from : {SCENE_MAIN_TASK, SCENE_THEME_CELEBRATION}) {
+        game.open(from);
+        game.open(SCENE_STRENGTH);
+        convertMod::gotoScene(convertMod::backFromStrength);
+        EXPECT_EQ(path(), "scenes.mainCity.main.scene");
+    }
 }
 
 TEST_F(Navigation, ASceneChangeClosesTheOverlayAndAnUnknownIdChangesNothing) {
@@ -174,6 +177,27 @@ TEST_F(Navigation, APlayerWalksThroughTheDoorsOfTheCourt) {
     convertMod::gotoScene(SCENE_TREASURE);
     game.expectGone("十二星座");
     EXPECT_FALSE(convertMod::getOverlayId());
+}
+
+TEST(NavigationLog, EachRoadIsWrittenInABlockOfItsOwn) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+    convertMod::gotoScene(Scene{2});
+    convertMod::showOverlay(OVERLAY_OLDSORTITION);
+    game.open(SCENE_TREASURE);
+    EXPECT_EQ(convertMod::gotoScene(SCENE_TREASURE), Result::started);
+    EXPECT_EQ(convertMod::getPreviousSceneId(), SCENE_TREASURE);
+    game.open(OVERLAY_STAR);
+
+    const auto hasBlock = [&](const std::string& message) {
+        const std::string rule(68, '-');
+        return !std::ranges::search(game.log(), std::vector<std::string>{"", rule, message, rule, ""}).empty();
+    };
+    for (const char* message :
+         {"show scene failed, not found sceneId: 2", "show overlay failed, not found overid: 112",
+          "scene already show, sceneId :12", "goto scene : id : 12 name : 珍宝阁 path: scenes.treasure.scene",
+          "show overlay : id : 171 name : 9.1 十二星座 path: scenes.observatory.12Star.scene"}) {
+        EXPECT_TRUE(hasBlock(message)) << message;
+    }
 }
 
 TEST_F(Navigation, TheMainCityOpensAgainOnTheTabThatWasLeft) {
