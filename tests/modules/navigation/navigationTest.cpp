@@ -84,8 +84,24 @@ TEST_F(Navigation, VisitingTheWorldFetchesTheHaremOnce) {
     EXPECT_EQ(game.server().sent("HouGong.EnterRespone").size(), 1U);
 }
 
-TEST_F(Navigation, TheFestivalWaitsForItsUpdateCheck) {
+TEST_F(Navigation, ChecksThatNavigateLaterEnterOnlyWhereTheyShould) {
+    game.setSwitch("mentalHallKg", 1);
+    EXPECT_EQ(convertMod::gotoScene(SCENE_MINISTERPK), Result::notNow);
+    EXPECT_TRUE(game.isIn(SCENE_MINISTERPK)) << "entered at once by a second call";
+
     game.setSwitch("festivalHotUpdate", 1);
+    game.server().refuseNext("Festival.CheckHotUpdate", "忙");
+    EXPECT_EQ(convertMod::gotoScene(SCENE_FESTIVAL), Result::notNow);
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(SCENE_MINISTERPK)) << "a failed update check keeps the player out of the festival";
+    game.tap("确  定");
+    game.setSwitch("limitActivityOptimize", 0);
+    game.server().refuseNext("Festival.CheckHotUpdate", "忙");
+    convertMod::gotoScene(SCENE_WELFARE);
+    game.tap("确  定");
+    EXPECT_TRUE(game.waitUntil([&] { return path() == "old_scenes.welfare.scene"; }))
+        << "but not out of the welfare hall";
+
     EXPECT_EQ(convertMod::gotoScene(SCENE_FESTIVAL), Result::notNow);
     EXPECT_TRUE(game.waitUntil([&] { return game.isIn(SCENE_FESTIVAL); }));
 }
