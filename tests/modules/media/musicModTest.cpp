@@ -61,6 +61,11 @@ TEST(Music, EffectsKeepOffTheReservedChannelsAndVoicesDoNotInterrupt) {
     EXPECT_EQ(audio::playingFile(11).filename(), "12.mp3");
     EXPECT_EQ(playMusic("beauty", "1"), std::nullopt);
     EXPECT_EQ(playMusic("minister", "148"), std::nullopt);
+
+    playMusic("feast", "bgm");
+    stop(playMusic("minister", "148"));
+    EXPECT_EQ(audio::playingFile(11), "");
+    EXPECT_EQ(track(), "") << "stopping nothing stops every channel";
 }
 
 TEST(Music, SwitchedOffSoundsStillPlayButSilently) {
