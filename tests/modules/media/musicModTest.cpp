@@ -31,6 +31,26 @@ TEST(Music, AScreenHandsTheMusicBackToTheOneItCameFrom) {
     EXPECT_EQ(playMusic("feast", "bgm"), 1);
 }
 
+TEST(Music, TheHistoryKeepsTenTracksEachOnce) {
+    Sandbox box;
+    const std::vector<std::string> tracks = {"catastrophe", "championChina", "collectWord", "crossFight",
+                                             "crossbattle", "desertDungeon", "diligence",   "doubleAppraisal",
+                                             "feast",       "princeFight",   "silkRoad"};
+    for (const std::string& group : tracks) playMusic(group, "bgm");
+    EXPECT_EQ(playMusic("championChina", "bgm"), 1) << "a track of the history moves to its end";
+    EXPECT_EQ(track(), "championChina");
+
+    stopMusic(true);
+    EXPECT_EQ(track(), "silkRoad");
+    stopMusic(false, 2);
+    EXPECT_EQ(track(), "");
+    stopMusic(true, 6);
+    EXPECT_EQ(track(), "collectWord");
+    stopMusic(true);
+    EXPECT_EQ(track(), "") << "the eleventh track pushed out the first";
+    EXPECT_EQ(playMusic("collectWord", "bgm"), std::nullopt);
+}
+
 TEST(Music, EffectsKeepOffTheReservedChannelsAndVoicesDoNotInterrupt) {
     Sandbox box;
     std::vector<int> channels;
@@ -41,6 +61,11 @@ TEST(Music, EffectsKeepOffTheReservedChannelsAndVoicesDoNotInterrupt) {
     EXPECT_EQ(audio::playingFile(11).filename(), "12.mp3");
     EXPECT_EQ(playMusic("beauty", "1"), std::nullopt);
     EXPECT_EQ(playMusic("minister", "148"), std::nullopt);
+
+    playMusic("feast", "bgm");
+    stop(playMusic("minister", "148"));
+    EXPECT_EQ(audio::playingFile(11), "");
+    EXPECT_EQ(track(), "") << "stopping nothing stops every channel";
 }
 
 TEST(Music, SwitchedOffSoundsStillPlayButSilently) {
@@ -50,6 +75,7 @@ TEST(Music, SwitchedOffSoundsStillPlayButSilently) {
     bool hasEnded = false;
     playMusic("feast", "bgm");
     EXPECT_EQ(playMusic("guide", "hcc1", [&] { hasEnded = true; }), 2);
+    EXPECT_EQ(playMusic("", "btnTouch"), std::nullopt) << "the silent channel is busy";
     EXPECT_EQ(audio::loudness(1) + audio::loudness(2), 0);
 
     setVolumeState(Switch::volume, true);

@@ -34,8 +34,9 @@ TEST_F(Navigation, ARefusalShowsItsReasonAndChangesNothing) {
         std::string reason;
     } cases[] = {
         {SCENE_CONQUER_OLD, [] {}, "该功能已关闭"},
-        {SCENE_BANQUET, [] { lock(SCENE_BANQUET); }, "尚未开启"},
-        {SCENE_CATASTROPHE, [] { lock(SCENE_CATASTROPHE); }, "开启条件：国力百万"},
+        {SCENE_BANQUET, [this] { game.setSwitch("functionUnlock", 0), lock(SCENE_BANQUET); }, "尚未开启"},
+        {SCENE_CATASTROPHE, [this] { game.setSwitch("functionUnlock", 1), lock(SCENE_CATASTROPHE); },
+         "开启条件：国力百万"},
         {SCENE_PIRATES_AND_BANDITS, [] { lock(SCENE_PIRATES_AND_BANDITS); }, "联盟海岛剿匪活动尚未开启"},
         {SCENE_PIRATE, [this] { game.setSwitch("instancePirateOpen", 0); }, "名扬四海尚未开启"},
         {SCENE_MINISTERPK, [this] { game.setSwitch("mentalHallKg", 0); }, "养心殿尚未开启"},
@@ -83,8 +84,24 @@ TEST_F(Navigation, VisitingTheWorldFetchesTheHaremOnce) {
     EXPECT_EQ(game.server().sent("HouGong.EnterRespone").size(), 1U);
 }
 
-TEST_F(Navigation, TheFestivalWaitsForItsUpdateCheck) {
+TEST_F(Navigation, ChecksThatNavigateLaterEnterOnlyWhereTheyShould) {
+    game.setSwitch("mentalHallKg", 1);
+    EXPECT_EQ(convertMod::gotoScene(SCENE_MINISTERPK), Result::notNow);
+    EXPECT_TRUE(game.isIn(SCENE_MINISTERPK)) << "entered at once by a second call";
+
     game.setSwitch("festivalHotUpdate", 1);
+    game.server().refuseNext("Festival.CheckHotUpdate", "忙");
+    EXPECT_EQ(convertMod::gotoScene(SCENE_FESTIVAL), Result::notNow);
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(SCENE_MINISTERPK)) << "a failed update check keeps the player out of the festival";
+    game.tap("确  定");
+    game.setSwitch("limitActivityOptimize", 0);
+    game.server().refuseNext("Festival.CheckHotUpdate", "忙");
+    convertMod::gotoScene(SCENE_WELFARE);
+    game.tap("确  定");
+    EXPECT_TRUE(game.waitUntil([&] { return path() == "old_scenes.welfare.scene"; }))
+        << "but not out of the welfare hall";
+
     EXPECT_EQ(convertMod::gotoScene(SCENE_FESTIVAL), Result::notNow);
     EXPECT_TRUE(game.waitUntil([&] { return game.isIn(SCENE_FESTIVAL); }));
 }
@@ -129,9 +146,12 @@ TEST_F(Navigation, TheStrengthSceneReturnsOnceToWhereItWasEntered) {
     convertMod::gotoScene(convertMod::backFromStrength);
     EXPECT_TRUE(game.isIn(SCENE_MAIL));
 
-    for (const Scene id : {SCENE_MAIN_TASK, SCENE_STRENGTH}) game.open(id);
-    convertMod::gotoScene(convertMod::backFromStrength);
-    EXPECT_EQ(path(), "scenes.mainCity.main.scene");
+    for (const Scene from : {SCENE_MAIN_TASK, SCENE_THEME_CELEBRATION}) {
+        game.open(from);
+        game.open(SCENE_STRENGTH);
+        convertMod::gotoScene(convertMod::backFromStrength);
+        EXPECT_EQ(path(), "scenes.mainCity.main.scene");
+    }
 }
 
 TEST_F(Navigation, ASceneChangeClosesTheOverlayAndAnUnknownIdChangesNothing) {
@@ -145,6 +165,55 @@ TEST_F(Navigation, ASceneChangeClosesTheOverlayAndAnUnknownIdChangesNothing) {
     game.expectGone("十二星座");
     EXPECT_TRUE(game.isIn(SCENE_TREASURE));
     EXPECT_EQ(convertMod::getPreviousSceneId(), SCENE_MAIN_CITY);
+}
+
+TEST_F(Navigation, APlayerWalksThroughTheDoorsOfTheCourt) {
+    lock(SCENE_MARRIAGE);
+    game.tap("宫廷");
+    game.tap("凌烟阁");
+    game.expect("该功能已关闭");
+    game.expectGone("该功能已关闭");
+    game.tap("龙凤殿");
+    game.expect("开启条件：");
+    EXPECT_TRUE(game.isIn(SCENE_MAIN_CITY));
+    game.tap("确  定");
+
+    game.tap("家族");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(SCENE_FAMILY_NEW); }));
+    EXPECT_EQ(game.server().sent("Family.Enter").size(), 1U);
+    game.tap("返  回");
+    EXPECT_FALSE(sceneManager::getScene("scenes.familyNew.scene")) << "the scene that is left is destroyed";
+
+    game.tap("国力");
+    EXPECT_TRUE(game.isIn(SCENE_STRENGTH));
+    game.tap("返  回");
+    EXPECT_EQ(path(), "scenes.mainCity.main.scene");
+
+    game.open(OVERLAY_STAR);
+    convertMod::gotoScene(SCENE_TREASURE);
+    game.expectGone("十二星座");
+    EXPECT_FALSE(convertMod::getOverlayId());
+}
+
+TEST(NavigationLog, EachRoadIsWrittenInABlockOfItsOwn) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+    convertMod::gotoScene(Scene{2});
+    convertMod::showOverlay(OVERLAY_OLDSORTITION);
+    game.open(SCENE_TREASURE);
+    EXPECT_EQ(convertMod::gotoScene(SCENE_TREASURE), Result::started);
+    EXPECT_EQ(convertMod::getPreviousSceneId(), SCENE_TREASURE);
+    game.open(OVERLAY_STAR);
+
+    const auto hasBlock = [&](const std::string& message) {
+        const std::string rule(68, '-');
+        return !std::ranges::search(game.log(), std::vector<std::string>{"", rule, message, rule, ""}).empty();
+    };
+    for (const char* message :
+         {"show scene failed, not found sceneId: 2", "show overlay failed, not found overid: 112",
+          "scene already show, sceneId :12", "goto scene : id : 12 name : 珍宝阁 path: scenes.treasure.scene",
+          "show overlay : id : 171 name : 9.1 十二星座 path: scenes.observatory.12Star.scene"}) {
+        EXPECT_TRUE(hasBlock(message)) << message;
+    }
 }
 
 TEST_F(Navigation, TheMainCityOpensAgainOnTheTabThatWasLeft) {

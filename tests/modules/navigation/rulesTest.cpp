@@ -238,6 +238,9 @@ TEST_F(Rules, RandomNamesAreWholeCharacters) {
         EXPECT_TRUE(name.starts_with("宝箱") && (name.size() == 9 || name.size() == 12)) << name;
         EXPECT_GE(static_cast<unsigned char>(name[6]), 0xE0);
         EXPECT_EQ(ranNameMod::getRandomRoleName().substr(6, 3), "的");
+        const std::size_t anyName = ranNameMod::getName().size(), givenOnly = ranNameMod::getName("").size();
+        EXPECT_TRUE(anyName % 3 == 0 && anyName >= 6 && anyName <= 12) << anyName;
+        EXPECT_TRUE(givenOnly == 3 || givenOnly == 6) << givenOnly;
     }
 }
 

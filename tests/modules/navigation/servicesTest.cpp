@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "host/account/accountModel.hpp"
+#include "host/bridge/fileHandle.hpp"
 #include "launch/rt.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/recharge.hpp"
 #include "modules/chat/marqueeMod.hpp"
+#include "modules/media/imgDownloadMod.hpp"
 #include "modules/navigation/accountRules.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/purchase.hpp"
@@ -14,19 +16,20 @@
 #include "store/progress.hpp"
 #include "store/recharge.hpp"
 #include "support/client.hpp"
+#include "support/socketServer.hpp"
 
 namespace {
+
+void post(const std::vector<std::string>& texts) {
+    Json notices = Json::array();
+    for (const std::string& words : texts) notices.push(Json::array({Json::array({words, 2})}));
+    marqueeMod::addNoticeData(notices);
+}
 
 class Services : public testing::Test {
 protected:
     logicMod::Purchase pack() {
         return {.reuseId = 2, .productId = "pack1", .productName = "新春礼包", .onComplete = [this] { ++completions; }};
-    }
-
-    static void post(const std::vector<std::string>& texts) {
-        Json notices = Json::array();
-        for (const std::string& words : texts) notices.push(Json::array({Json::array({words, 2})}));
-        marqueeMod::addNoticeData(notices);
     }
 
     Client game = Client::inMainCity();
@@ -133,6 +136,20 @@ TEST_F(Services, NoticesScrollInOrderAndTheBarLeavesAfterTheLast) {
     game.expectGone("marquee_bg");
 }
 
+TEST_F(Services, NoticesKeptWhenTheBarIsTakenDownComeFirstNextTime) {
+    post({"边关大捷", "万国来朝"});
+    game.wait(100);
+    marqueeMod::cleanNotice(true);
+    EXPECT_FALSE(game.sees("marquee_bg"));
+    game.wait(10'000);
+    EXPECT_FALSE(game.sees("万国来朝"));
+
+    post({"新君即位"});
+    game.expect("万国来朝");
+    EXPECT_FALSE(game.sees("新君即位"));
+    game.expect("新君即位");
+}
+
 TEST_F(Services, TheRedDotPollBringsTheNoticesAndAnnouncesTheAuctionOnce) {
     game.tap("内务");
     game.tap("宫中邸报");
@@ -179,6 +196,31 @@ TEST_F(Services, OnlyTheNewestNoticesWaitAndTheLoginSceneDropsThem) {
     EXPECT_FALSE(game.sees("marquee_bg"));
     post({"新君即位"});
     game.expect("新君即位", 1000);
+}
+
+TEST(NoticeJourney, NoticesAndPicturesGoOnSideBySideUntilThePlayerReturnsToLogin) {
+    SocketServer server;
+    Client game = Client::inMainCity(server.options());
+    server.setLatency(server.world().config.baseUrl, 2000);
+    post({"边关大捷", "万国来朝"});
+    imgDownloadMod::Preload batch;
+    for (const char* name : {"a", "b", "c"}) {
+        batch.imgDataList.push_back({std::string("art/") + name, server.world().url(std::string("/pictures/") + name)});
+    }
+    imgDownloadMod::preloadImageList(batch);
+
+    game.expect("边关大捷");
+    EXPECT_FALSE(game.sees("万国来朝"));
+    game.expect("万国来朝");
+    EXPECT_TRUE(game.sees("下载进度"));
+    EXPECT_TRUE(fileHandle::isFileExist("art/a"));
+
+    convertMod::gotoLoginScene();
+    game.wait(5000);
+    EXPECT_FALSE(game.sees("marquee_bg") || game.sees("下载进度"));
+    EXPECT_FALSE(fileHandle::isFileExist("art/c"));
+    post({"新君即位"});
+    game.expect("新君即位");
 }
 
 }
