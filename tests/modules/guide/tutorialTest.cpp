@@ -164,6 +164,7 @@ TEST(TutorialRecord, OneTimeGuidesShowOnceAndNeverWithoutARecord) {
     EXPECT_FALSE(loadGuide("union", 2));
     EXPECT_FALSE(loadGuide("visit"));
     EXPECT_TRUE(firstGuideView("school"));
+    game.expect("校场教程");
     EXPECT_FALSE(firstGuideView("school"));
     game.wait(100);
     EXPECT_THAT(savedSteps(game), ElementsAre(0));
