@@ -98,6 +98,18 @@ TEST(Tutorial, TheStepThatEntersTheMapWaitsForItsEvent) {
     EXPECT_EQ(topGuideMask()->target(), (Point{100, screenMH() - 239}));
 }
 
+TEST(Tutorial, ResumedAfterThePromotionItLeadsFromTheThroneRoomBackToTheSecondPoint) {
+    Client game = noviceWith({{"guideIndex", 20}});
+    EXPECT_TRUE(game.sees("throne_bg_noking"));
+    game.server().editNext("Campaign.Enter", [](Json& reply) { reply.edit("Body").set("currentfight", 2); });
+    followGuide(game);
+    game.wait(1000);
+
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CONQUER_OLD));
+    EXPECT_EQ(topGuideMask()->target(), (Point{141, screenMH() - 107}));
+    EXPECT_EQ(getGuideStep(), 20);
+}
+
 TEST(Tutorial, ItEndsForAPlayerWhoIsFurtherThanItExpects) {
     const struct {
         void (*step)();
