@@ -88,6 +88,7 @@ void onPlaceholderShown() {
         case SCENE_HAREM_BEAUTY: return guideMod::stepHaremOffical();
         case SCENE_CHUXIU:
             return guideMod::readState("chuxiu_culture") ? guideMod::stepChuxiuChoice() : guideMod::stepChuxiuCulture();
+        case SCENE_DRILLGROUND: guideMod::firstGuideView("school"); return;
         case SCENE_VISITWORLD: guideMod::firstGuideView("visitWorld"); return;
         default: return;
     }

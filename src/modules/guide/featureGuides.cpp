@@ -276,7 +276,8 @@ void stepHaremOffical() {
     constexpr int lastHint = 2;
     if (!areGuidesOn()) return;
     const auto hasStudied = [](const auto& entry) { return entry.second.riteValue > untrainedRiteValue; };
-    if (!readState("harem_offical") && std::ranges::any_of(gConfigure::beauty(), hasStudied)) {
+    // A consort who has studied the rites, even since the guide began, needs it no more.
+    if (std::ranges::any_of(gConfigure::beauty(), hasStudied)) {
         writeState("harem_offical", over);
         return updateProgress();
     }

@@ -8,6 +8,7 @@
 #include "store/beauty.hpp"
 #include "store/prince.hpp"
 #include "store/progress.hpp"
+#include "store/role.hpp"
 
 namespace {
 
@@ -105,6 +106,33 @@ TEST(FeatureGuides, TheRitesGuideTellsOnceAndThenHintsTwice) {
     }
     game.wait(100);
     EXPECT_EQ(lastSaved(game)["harem_offical"], 5);
+}
+
+TEST(FeatureGuides, TheRitesGuideEndsAsSoonAsAConsortHasStudied) {
+    Client game = graduate();
+    stepHaremOffical();
+    readDialogue(game);
+    cleanGuideLayer();
+    gConfigure::beauty()[1].riteValue = 101;
+    stepHaremOffical();
+    EXPECT_FALSE(topGuideMask());
+    game.wait(100);
+    EXPECT_EQ(lastSaved(game)["harem_offical"], -1);
+}
+
+TEST(FeatureGuides, TheNationLevelWaitsForTheTutorialAndPassesOverAnEstablishedEmpire) {
+    Client game = noviceWith({{"guideIndex", 13}});
+    cleanGuideLayer();
+    EXPECT_FALSE(stepNationLv());
+    EXPECT_FALSE(readState("nationLv"));
+
+    updateProgress(lastStep);
+    gConfigure::nationLevel() = 2;
+    EXPECT_FALSE(stepNationLv());
+    EXPECT_FALSE(game.sees(dialogue));
+    game.wait(100);
+    EXPECT_EQ(lastSaved(game)["nationLv"], -1);
+    EXPECT_EQ(readState("sevenDay"), 0);
 }
 
 TEST(FeatureGuides, TheSceneChangeVideoIsNotedOnceAndOnlyByItsOwnVersion) {

@@ -2,6 +2,7 @@
 
 #include "host/kit/myWidget.hpp"
 #include "modules/guide/record.hpp"
+#include "modules/guide/stage.hpp"
 #include "modules/guide/steps.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "novice.hpp"
@@ -97,6 +98,18 @@ TEST(Tutorial, TheStepThatEntersTheMapWaitsForItsEvent) {
     EXPECT_EQ(topGuideMask()->target(), (Point{100, screenMH() - 239}));
 }
 
+TEST(Tutorial, ResumedAfterThePromotionItLeadsFromTheThroneRoomBackToTheSecondPoint) {
+    Client game = noviceWith({{"guideIndex", 20}});
+    EXPECT_TRUE(game.sees("throne_bg_noking"));
+    game.server().editNext("Campaign.Enter", [](Json& reply) { reply.edit("Body").set("currentfight", 2); });
+    followGuide(game);
+    game.wait(1000);
+
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CONQUER_OLD));
+    EXPECT_EQ(topGuideMask()->target(), (Point{141, screenMH() - 107}));
+    EXPECT_EQ(getGuideStep(), 20);
+}
+
 TEST(Tutorial, ItEndsForAPlayerWhoIsFurtherThanItExpects) {
     const struct {
         void (*step)();
@@ -133,6 +146,29 @@ TEST(TutorialRecord, ASaveBetweenSavePointsSendsTheEarlierOneAndKeepsTheStep) {
     EXPECT_THAT(savedSteps(game), ElementsAre(9, 9));
 }
 
+TEST(TutorialRecord, OnlySavePointsAreSentAndOnlyAStepReachedResumes) {
+    Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
+    updateProgress(8);
+    EXPECT_EQ(getGuideStep(), 8);
+    updateProgress(9);
+    updateProgress(finished);
+    game.wait(100);
+    EXPECT_THAT(savedSteps(game), ElementsAre(9, 0));
+
+    updateProgress(14);
+    loadGuide2(16);
+    EXPECT_EQ(guideG().numChildren(), 0);
+
+    updateProgress(21);
+    loadGuide2(16);
+    EXPECT_TRUE(game.sees("guide/dazuo"));
+    EXPECT_FALSE(game.sees(line(8).text));
+    followGuideUntil(game, [&] { return game.sees("map_1/win"); });
+    EXPECT_EQ(getGuideStep(), 21);
+    followGuideTo(game, lastStep);
+    EXPECT_EQ(lastSaved(game)["guideIndex"], lastStep);
+}
+
 TEST(TutorialRecord, OneTimeGuidesShowOnceAndNeverWithoutARecord) {
     Client game = noviceWith({{"nationLv", -1}, {"union", {1, 0, 0}}, {"tutorial", {{"school", 0}}}});
     updateProgress(13);
@@ -140,6 +176,7 @@ TEST(TutorialRecord, OneTimeGuidesShowOnceAndNeverWithoutARecord) {
     EXPECT_FALSE(loadGuide("union", 2));
     EXPECT_FALSE(loadGuide("visit"));
     EXPECT_TRUE(firstGuideView("school"));
+    game.expect("校场教程");
     EXPECT_FALSE(firstGuideView("school"));
     game.wait(100);
     EXPECT_THAT(savedSteps(game), ElementsAre(0));
@@ -169,4 +206,29 @@ TEST(GuideMask, OnlyATouchThatBeginsOnTheTargetReachesTheControl) {
     cleanGuideLayer();
     dispatchEvent("point");
     EXPECT_EQ(events, 1);
+}
+
+TEST(GuideMask, APenetratingMaskLetsEveryTouchThroughAndCountsItAsOneOnTheTarget) {
+    Client game = Client::inMainCity();
+    int presses = 0, touches = 0;
+    myWidget::newButton(mainPopupGroup(), {.width = 200, .onRelease = [&] { ++presses; }}).at(200, 900);
+    createGuideMask({.pos = {600, 300}, .isPenetrate = true, .onTouch = [&](GuideMask&) { ++touches; }});
+
+    game.tap(Point{200, 900});
+    EXPECT_EQ(presses, 1);
+    EXPECT_GE(touches, 1);
+    EXPECT_FALSE(game.sees(scolding));
+}
+
+TEST(GuideMask, TheFingerMovesAtOnceAndSwingsAgainOnlyOnceTheHoleHasFollowed) {
+    Client game = Client::inMainCity();
+    const auto mask = createGuideMask({.pos = {300, 300}});
+    game.wait(1000);
+    mask->setTouch({200, 600});
+    EXPECT_EQ(game.locate("finger2").left(), 200);
+    EXPECT_EQ(game.locate("finger2").top(), 600);
+    game.wait(150);
+    EXPECT_EQ(game.locate("finger2").left(), 200);
+    game.wait(300);
+    EXPECT_GT(game.locate("finger2").left(), 200);
 }
