@@ -90,9 +90,10 @@ public:
         : View(parent), type(type), onClaimed(std::move(onClaimed)) {
         addList(gift);
         const double y = rewardListHeight + 10;
-        button = myWidget::newButton(
-                     root, {.label = {"领  取"}, .isGray = state == notDone, .onRelease = [this] { claim(); }})
-                     .at(0, y);
+        button =
+            myWidget::newButton(
+                root, {.normal = 17, .label = {"领  取"}, .isGray = state == notDone, .onRelease = [this] { claim(); }})
+                .at(0, y);
         stamp = imgMod::newImage(root, "assets/unpack/stamp/geted.png").at(0, y);
         showClaimed(state == claimed);
     }

@@ -3,25 +3,27 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/timelib/stamps.hpp"
 
 namespace logoffLayer {
 
 std::string encryptionPhone(std::string_view phone) {
-    constexpr std::size_t headLength = 3, tailStart = 7, tailLength = 4;
-    return text::cat(phone.substr(0, headLength), "****", phone.substr(std::min(tailStart, phone.size()), tailLength));
+    constexpr int headLength = 3, tailStart = 8, tailEnd = 11;
+    return common::subStringUTF8(phone, 1, headLength) + "****" + common::subStringUTF8(phone, tailStart, tailEnd);
 }
 
+/// Counts characters, so that a local part in any script keeps its length and stays whole.
 std::string encryptionEamil(std::string_view mailbox) {
     constexpr std::size_t keptAtEachEnd = 2;
-    const std::size_t length = mailbox.find('@');
-    if (length == mailbox.npos) return {};
-    std::string masked(mailbox);
-    if (length > 2 * keptAtEachEnd)
-        std::fill_n(masked.begin() + keptAtEachEnd, length - 2 * keptAtEachEnd, '*');
-    else if (length > 0)
-        masked[length - 1] = '*';
-    return masked;
+    const std::size_t at = mailbox.find('@');
+    if (at == mailbox.npos) return {};
+    std::vector<std::string> local = common::ustring(mailbox.substr(0, at));
+    if (local.size() > 2 * keptAtEachEnd)
+        std::fill(local.begin() + keptAtEachEnd, local.end() - keptAtEachEnd, "*");
+    else if (!local.empty())
+        local.back() = "*";
+    return text::join(local, "").append(mailbox.substr(at));
 }
 
 std::string cdTimeFormat(std::optional<Count> seconds) {

@@ -74,7 +74,8 @@ Group showChooseManyRotationImgVerify(Group parent, const PuzzleParams& params) 
     std::ranges::generate(turned, tossCoin);
     if (turned == Flags{}) turned.back() = true;
 
-    const Frame frame(parent, {.instruction = instructionFor("不正确"), .roomHeight = 2 * iconPitch + 110});
+    const Frame frame(parent,
+                      {.instruction = {{opening + "请点击其中方向不正确的图片："}}, .roomHeight = 2 * iconPitch + 110});
     std::vector<Image> marks;
     for (const Group& place : addIcons(frame.room, turned)) {
         const Image mark = marks.emplace_back(newCheckMark(place).at(38, 38));

@@ -15,6 +15,7 @@ using namespace verify;
 constexpr std::string_view digits = "0123456789";
 constexpr Size keySize{150, 76};
 constexpr Size answerSize{240, 52};
+constexpr Size expressionRoom{520, 80};
 constexpr double answerX = 76, answerY = 100, keypadY = 190, keyGap = 12;
 constexpr int answerCount = 4;
 
@@ -29,19 +30,22 @@ std::string withoutLeadingZeros(std::string_view number) {
     return std::string(number);
 }
 
-/// Characters become picture names, so anything but digits around one sign is written as plain text.
+/// Characters become picture names, so anything but digits around one sign is written as plain text. A long one is
+/// made smaller, to stay inside the box.
 void addExpression(Group room, std::string_view calcStr) {
+    const Group line = display::newGroup(room).at(0, 24);
     std::vector<Object> pieces;
     const std::size_t sign = calcStr.find_first_not_of(digits);
     if (sign != calcStr.npos && sign == calcStr.find_last_not_of(digits) && sign == calcStr.find_first_of("+-")) {
         const std::string shown = withoutLeadingZeros(calcStr.substr(0, sign)) + calcStr[sign] +
                                   withoutLeadingZeros(calcStr.substr(sign + 1));
-        for (const char character : shown) pieces.push_back(newCharacter(room, character));
+        for (const char character : shown) pieces.push_back(newCharacter(line, character));
     } else {
-        pieces.push_back(uiMod::newText(room, {std::string(calcStr), 40}));
+        pieces.push_back(uiMod::newText(line, {std::string(calcStr), 40}));
     }
-    pieces.push_back(uiMod::newText(room, {"=", 44}));
-    uiMod::layout(pieces, {.align = "center", .y = 24, .padding = 6});
+    pieces.push_back(uiMod::newText(line, {"=", 44}));
+    uiMod::layout(pieces, {.align = "center", .padding = 6});
+    uiMod::shrinkToFit(line, expressionRoom);
 }
 
 Group newKey(Group room, Object caption, Fn<void()> onRelease) {

@@ -22,8 +22,13 @@ void agreeAndProveIdentity(Client& game) {
 TEST(Deregistration, MasksContactsAndWritesTheTimeLeft) {
     EXPECT_EQ(encryptionPhone("13812345678"), "138****5678");
     EXPECT_EQ(encryptionPhone(""), "****");
-    const std::pair<const char*, const char*> mailboxes[] = {
-        {"abcdefg@x.cn", "ab***fg@x.cn"}, {"abcd@x.cn", "abc*@x.cn"}, {"a@x.cn", "*@x.cn"}, {"@x", "@x"}, {"abc", ""}};
+    const std::pair<const char*, const char*> mailboxes[] = {{"abcdefg@x.cn", "ab***fg@x.cn"},
+                                                             {"abcd@x.cn", "abc*@x.cn"},
+                                                             {"a@x.cn", "*@x.cn"},
+                                                             {"@x", "@x"},
+                                                             {"abc", ""},
+                                                             {"张三丰李四@x.cn", "张三*李四@x.cn"},
+                                                             {"皇帝@x.cn", "皇*@x.cn"}};
     for (const auto& [mailbox, masked] : mailboxes) EXPECT_EQ(encryptionEamil(mailbox), masked);
     const std::pair<std::optional<Count>, const char*> times[] = {
         {{}, ""}, {-5, "1分钟"}, {120, "2分钟"}, {3600, "1小时0分钟"}, {86400, "1天0小时"}, {86460, "1天0小时1分钟"}};

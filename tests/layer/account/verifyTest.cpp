@@ -106,6 +106,19 @@ TEST_F(Verification, ThePlayerGoesOnWhenNoCheckIsDueOrCanBeMade) {
     }
 }
 
+TEST_F(Verification, ALongSumStaysInsideItsBox) {
+    showOneVerify({.examData = {{"examType", 1}, {"calcStr", "12345678901234567890+98765432109876543210"}}});
+    game.expect(puzzleWords);
+    const Rect box = game.locate("remind_box");
+    int digits = 0;
+    for (const display::Sight& sight : display::sights()) {
+        if (!sight.text.starts_with("assets/unpack/num/")) continue;
+        ++digits;
+        EXPECT_EQ(sight.bounds.united(box), box) << sight.text;
+    }
+    EXPECT_GT(digits, 40);
+}
+
 TEST_F(Verification, APictureTurnsLikeAWheelAndPassesUpright) {
     gConfigure::continueVerifyErrCount() = 2;
     show(3);
