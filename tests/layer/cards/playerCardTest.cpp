@@ -52,6 +52,31 @@ TEST(PlayerCard, ShowsTheProfileAndItsFourCollections) {
     EXPECT_FALSE(game.sees("国力排行"));
 }
 
+TEST(PlayerCard, TitlesFillTwoRowsColumnByColumnAndATabKeepsItsContent) {
+    Client game = Client::inMainCity();
+    openCard(game, {stranger});
+    game.tap("称 号");
+    const Rect first = game.locate("富国明君"), second = game.locate("战功赫赫"), fifth = game.locate("名扬四海");
+    EXPECT_NEAR(second.left(), first.left(), 1);
+    EXPECT_GT(second.top(), first.bottom() - 10);
+    EXPECT_NEAR(fifth.top(), first.top(), 1);
+    EXPECT_NEAR(fifth.left() - first.left(), 300, 1);
+
+    game.tap("宝 物");
+    const double unscrolledLeft = game.locate("minister_treasure").left();
+    const double stripY = screenH() - 170;
+    game.drag({600, stripY}, {300, stripY});
+    game.wait(1500);
+    const Rect scrolled = game.locate("minister_treasure");
+    ASSERT_GT(std::abs(scrolled.left() - unscrolledLeft), 50);
+    const int inSight = game.count("minister_treasure");
+    game.tap("奖 杯");
+    EXPECT_FALSE(game.sees("minister_treasure"));
+    game.tap("宝 物");
+    EXPECT_EQ(game.count("minister_treasure"), inSight);
+    EXPECT_NEAR(game.locate("minister_treasure").left(), scrolled.left(), 1) << "the strip was built again";
+}
+
 TEST(PlayerCard, AsksForFriendshipAndBlocksInThatAreaOnly) {
     Client game = Client::inMainCity();
     openCard(game, {stranger});

@@ -58,6 +58,17 @@ TEST(Tickets, AUseAppliesTheFirstAwardAndEndsThePopUpButAReplyWithoutBodyDoesNot
     EXPECT_EQ(propMod::getPropNumber(middleSilverNote), 3) << "a body without an award still spends the ticket";
 }
 
+TEST(Tickets, TheSliderStopsAtTheCeiling) {
+    Client game = Client::inMainCity();
+    gConfigure::sliderMaxLimit() = 2;
+    commonLayer::useSilverFoodAndSoldier({});
+    const Point plus = game.locate("中额银票").center() + Point{274, 164};
+    for (int step = 0; step < 4; ++step) game.tap(plus);
+    game.expect("数量：2");
+    game.tap(plus - Point{194, -78});
+    EXPECT_EQ(game.server().lastSent("Treasure.UseUniversal")["Num"], 2);
+}
+
 TEST(Combining, AsksForTheGoldOfTheWholeCountAndAppliesTheRecipe) {
     Client game = Client::inMainCity();
     const Count goldBefore = roleRtUtils::getGoldNum();
@@ -97,6 +108,25 @@ TEST(Combining, AnEmptyRecipeShowsNothingAndAClosedOneSendsNothing) {
     game.expect("活动已结束!", 8000);
     game.tap("确  定");
     game.expect("无法使用该配方");
+    EXPECT_TRUE(game.server().sent("Treasure.combineItem").empty());
+}
+
+TEST(Combining, ExactMaterialsGiveNoSliderAndAStrengthIsNeverOwned) {
+    Client game = Client::inMainCity();
+    const auto open = [&](const Json& consumes) {
+        game.server().replyNext("Treasure.getCombine", letterRecipe(Json::array({{{"consumes", consumes}}})));
+        commonLayer::onCombineTreasure({letter});
+        game.expect("合成详情");
+    };
+    open(Json::array({{2, letterPiece, 0, 12}}));
+    EXPECT_FALSE(game.sees("数量: "));
+    EXPECT_FALSE(game.sees("活动倒计时"));
+    game.tap("kit/close");
+
+    open(Json::array({{1, 6, 0, 10}, {2, letterPiece, 0, 1}}));
+    game.expect("农业 0/10");
+    game.tap(combineButton);
+    game.expect("道具不足");
     EXPECT_TRUE(game.server().sent("Treasure.combineItem").empty());
 }
 
