@@ -94,6 +94,7 @@ std::vector<Door> court() {
         {"家族", "person", to(SCENE_FAMILY)},
         {"商城", "shop", to(SCENE_SHOP)},
         {"凌烟阁", "hall", to(SCENE_WORLDMINISTER)},
+        {"巡游天下", "boat", to(SCENE_VISITWORLD)},
     };
 }
 
