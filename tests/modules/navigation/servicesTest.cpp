@@ -110,7 +110,12 @@ TEST_F(Services, AnOptionChangesWithTheServersConsentAndFollowsThePlayer) {
 }
 
 TEST_F(Services, TheDesertReminderStaysOffUntilMidnight) {
-    oneKeyRecordMod::setCheckBoxSelect(oneKeyRecordMod::DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
+    using oneKeyRecordMod::DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP;
+    oneKeyRecordMod::setCheckBoxSelect(DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
+    EXPECT_FALSE(logicMod::isShowDesertDungeonBossGoldTip()) << "it was never ticked on this device";
+    game.wait(500);
+    EXPECT_FALSE(oneKeyRecordMod::getCheckBoxSelect(DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP));
+    oneKeyRecordMod::setCheckBoxSelect(DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
     const UnixStamp midnight = timeMod::getZeroTime() + secondsPerDay;
     timeMod::updateTime(midnight - 60);
     logicMod::setDesertDungeonBossGoldTipTime();
@@ -120,6 +125,7 @@ TEST_F(Services, TheDesertReminderStaysOffUntilMidnight) {
     EXPECT_FALSE(logicMod::isShowDesertDungeonBossGoldTip());
     game.wait(500);
     EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["IsOpen"], 0);
+    EXPECT_EQ(game.server().sent("Old.SetUserOneKeyRecord").size(), 3U) << "one save for every question";
 }
 
 TEST_F(Services, NoticesScrollInOrderAndTheBarLeavesAfterTheLast) {
