@@ -11,6 +11,7 @@
 #include "modules/navigation/redDots.hpp"
 #include "modules/player/ranNameMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "store/activities.hpp"
 #include "store/contests.hpp"
 #include "store/desert.hpp"
 #include "store/guide.hpp"
@@ -56,6 +57,33 @@ TEST_F(Rules, ASwitchThatWasNeverSentIsNotOff) {
     EXPECT_FALSE(isOpenJiaotai());
     gConfigure::activityKg()["newOpenCfgOpen"] = 0;
     EXPECT_TRUE(isOpenJiaotai());
+}
+
+TEST_F(Rules, EachGateAsksItsOwnSwitchAndSomeTakeAnyValueButNought) {
+    const struct {
+        bool (*isOpen)();
+        const char* key;
+        bool atTwo;
+    } cases[] = {{isOpenObservatory, "observatory", false},
+                 {isOpenCrossDrillground, "drillGroundCrossServiceUnion", false},
+                 {isOpenChampionChina, "championChina", false},
+                 {isOpenTheWestBussineman, "theWestBussineman", false},
+                 {isOpenQianQingPalace, "qianQingPalace", false},
+                 {isOpenBeast, "beast", false},
+                 {isOpenJiuMenTiDu, "patrolOfficer", false},
+                 {isOpenBuildExchangeSkin, "cityExchangeSkin", false},
+                 {isOpenGirlFriend, "girlFriend", false},
+                 {isBodyguardOpen, "bodyguard", false},
+                 {isOpenFriend, "friendSystem", true},
+                 {isOpenExchangeSkin, "newSkinRule", true},
+                 {isOpenQueenAssociate, "queenAssociate", true}};
+    for (const auto& [isOpen, key, atTwo] : cases) {
+        EXPECT_FALSE(isOpen()) << key;
+        gConfigure::activityKg()[key] = 2;
+        EXPECT_EQ(isOpen(), atTwo) << key;
+        switchOn(key);
+        EXPECT_TRUE(isOpen()) << key;
+    }
 }
 
 TEST_F(Rules, OnePlatformShortensTheWaitForTheRegency) {
@@ -144,6 +172,37 @@ TEST_F(Rules, EachWindowHasItsOwnBounds) {
     EXPECT_TRUE(isOldWholeRunOpen());
 }
 
+TEST_F(Rules, TheWelfareHallsEntriesKeepTheirOwnBoundsToo) {
+    const ServerStamp now = timelib::getCurrentStamp();
+    const Stamp2010 now2010 = timelib::serverToServer2010(now);
+    auto& chess = gConfigure::chess();
+    auto& limit = gConfigure::limitAward().limitTimeActInfo;
+    auto& lottery = gConfigure::lotteryInfo();
+    chess.picShowTime = lottery.showTime = now - 10;
+    chess.picHideTime = lottery.hideTime = now;
+    limit = {now2010 - 10, now2010};
+    EXPECT_FALSE(isShowChess());
+    EXPECT_TRUE(isShowLimitAward());
+    EXPECT_FALSE(isShowLottery()) << "its switch was never sent";
+    switchOn("lotteryOpen");
+    EXPECT_TRUE(isShowLottery());
+
+    EXPECT_FALSE(isShowFestival());
+    gConfigure::festival() = {{.showTime = now - 10, .hideTime = now}, {.showTime = now - 10, .hideTime = now + 10}};
+    EXPECT_FALSE(isShowFestival()) << "only the first festival counts";
+
+    chess.picHideTime = now + 1;
+    limit.icoEndTime -= 1;
+    EXPECT_TRUE(isShowChess());
+    EXPECT_FALSE(isShowLimitAward());
+
+    gConfigure::activityKg().clear();
+    chess.picHideTime = now;
+    EXPECT_FALSE(isShowWelfare());
+    switchOn("prizeWheel");
+    EXPECT_TRUE(isShowWelfare());
+}
+
 TEST_F(Rules, TheContestRunsUntilMidnightExceptOnItsLastDay) {
     switchOn("championChina");
     const UnixStamp end = midnight + 2 * secondsPerDay + 22 * secondsPerHour;
@@ -164,6 +223,19 @@ TEST_F(Rules, AfterHoursThePiratesCountDownToTomorrow) {
     EXPECT_EQ(getPirateStateTime().text, "活动即将开启");
     EXPECT_TRUE(getPirateState().isOpen);
     EXPECT_EQ(getPirateState().state, "pve_boss");
+
+    auto& pirate = gConfigure::pirate();
+    pirate.currentState = 4;
+    pirate.endTime = timelib::getCurrentStamp() + 100;
+    EXPECT_EQ(getPirateStateTime().seconds, 100);
+    EXPECT_EQ(getPirateStateTime().text, "领奖进行中...");
+    EXPECT_EQ(getPirateState().cdTime, 5) << "it counts down to its beginning first";
+    pirate.beginTime = pirate.endTime - 200;
+    EXPECT_EQ(getPirateState().cdTime, 100);
+    pirate.endTime -= 101;
+    EXPECT_FALSE(getPirateState().isOpen) << "after its end";
+    EXPECT_FALSE(getPirateState().cdTime);
+    EXPECT_EQ(getPirateState().state, "award");
 }
 
 TEST_F(Rules, AnInstanceGivesItsHoursOnlyWhileItIsOn) {
