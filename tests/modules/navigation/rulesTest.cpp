@@ -84,6 +84,16 @@ TEST_F(Rules, EachGateAsksItsOwnSwitchAndSomeTakeAnyValueButNought) {
         switchOn(key);
         EXPECT_TRUE(isOpen()) << key;
     }
+
+    gConfigure::activityKg()["isOpenWeekArena"] = 2;
+    EXPECT_FALSE(isOpenWeekArena()) << "the enter reply did not open it";
+    gConfigure::isOpenWeekArena() = 1;
+    EXPECT_TRUE(isOpenWeekArena());
+
+    switchOn("mentalHallKg");
+    EXPECT_FALSE(isOpenMinisterPK()) << "only the function-unlock controller opens it";
+    switchOn("functionUnlock");
+    EXPECT_TRUE(isOpenMinisterPK());
 }
 
 TEST_F(Rules, OnePlatformShortensTheWaitForTheRegency) {

@@ -69,9 +69,12 @@ TEST_F(Services, WhatStandsBetweenAPlayerAndAPurchase) {
         EXPECT_EQ(game.sees("充值限额"), rule == 1);
     }
     rt->sdkPlatform = 199;
-    logicMod::buyAppPurchase(pack());
+    logicMod::Purchase debugPack = pack();
+    debugPack.isDebugBuy = true;
+    logicMod::buyAppPurchase(debugPack);
     game.expect("该平台暂不支持充值");
     EXPECT_FALSE(game.sees("收银台"));
+    EXPECT_EQ(completions, 1) << "a simulated purchase completes before any check";
 }
 
 TEST_F(Services, DiamondsAreBoughtAndThenSpentByTier) {
