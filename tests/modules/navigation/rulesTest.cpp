@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/openConditionCfg.hpp"
+#include "host/account/accountModel.hpp"
 #include "launch/rt.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/navigation/accountRules.hpp"
@@ -293,6 +294,38 @@ TEST_F(Rules, FourBooksMakeAStar) {
     EXPECT_EQ(getBookStarBaseAtt(1), 0);
     EXPECT_EQ(booksUpgradeEffect(2), 1.5);
     EXPECT_EQ(booksUpgradeEffect(1), 0);
+}
+
+TEST_F(Rules, TheBindingButtonHidesOnceNothingIsLeftToClaim) {
+    using enum gConfigure::AccountAward;
+    const struct {
+        bool isOfficial;
+        gConfigure::AwardPackageState states;
+        std::optional<int> certificationOpen;
+        int isDisplayBindBtn;
+        bool isHidden;
+    } cases[] = {
+        {false, {claimed, claimed, claimable}, 1, 1, false}, {false, {claimed, claimed, claimable}, 1, 0, true},
+        {false, {notDone, notDone, claimed}, 1, 1, true},    {true, {claimed, claimed, claimed}, 1, 1, true},
+        {true, {claimed, notDone, claimed}, {}, 1, false},   {true, {claimed, notDone, claimed}, 0, 1, true},
+        {true, {notDone, claimed, claimed}, 0, 0, true}};
+    const accountModel::Account before = accountModel::account();  // it outlives the test
+    for (const auto& [isOfficial, states, certificationOpen, isDisplayBindBtn, isHidden] : cases) {
+        accountModel::account().thirdPlatformUid = isOfficial ? std::nullopt : std::optional<std::string>("channel-1");
+        gConfigure::awardPackageState() = states;
+        gConfigure::activityKg().clear();
+        if (certificationOpen) gConfigure::activityKg()["certificationOpen"] = *certificationOpen;
+        gConfigure::activityKg()["isDisplayBindBtn"] = isDisplayBindBtn;
+        EXPECT_EQ(isHideBindBtn(), isHidden) << isOfficial << " " << isDisplayBindBtn;
+    }
+    accountModel::account() = before;
+
+    gConfigure::awardPackageState() = {claimable, claimable, claimed};
+    EXPECT_EQ(isDisPlayRedPoint(), 2) << "the real-name reward counts only while registration is offered";
+    switchOn("certificationOpen");
+    EXPECT_EQ(isDisPlayRedPoint(), 5);
+    gConfigure::awardPackageState() = {claimed, claimed, claimable};
+    EXPECT_EQ(isDisPlayRedPoint(), 1);
 }
 
 TEST_F(Rules, TheBindingViewOpensOnceAndNotDuringTheTutorial) {

@@ -190,4 +190,12 @@ TEST_F(Services, OnlyTheNewestNoticesWaitAndTheLoginSceneDropsThem) {
     game.expect("新君即位", 1000);
 }
 
+TEST_F(Services, AVisitNeedsToKnowWhoseCapitalAndWhere) {
+    logicMod::goVisit({.isVisit = true, .name = "武德大帝", .userId = 30001});
+    game.wait(300);
+    EXPECT_FALSE(game.sees("武德大帝的京城"));
+    logicMod::goVisit({.isVisit = true, .name = "武德大帝", .userId = 30001, .areaId = 1});
+    game.expect("武德大帝的京城");
+}
+
 }
