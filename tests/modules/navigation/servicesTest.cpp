@@ -112,6 +112,22 @@ TEST_F(Services, AnOptionChangesWithTheServersConsentAndFollowsThePlayer) {
     EXPECT_FALSE(getCheckBoxSelect(LOOKFOR_LUCK));
 }
 
+TEST_F(Services, TheHallLaysOutItsMinistersAsTheServerKeptIt) {
+    game.tap("翰林院");
+    game.expect("图海");
+    const double inGrid = game.locate("图海").center().y;
+    game.server().refuseNext("Old.SetUserOneKeyRecord", "忙");
+    game.tap("列表排列");
+    game.wait(500);
+    EXPECT_EQ(game.locate("图海").center().y, inGrid);
+
+    game.tap("列表排列");
+    game.wait(500);
+    EXPECT_GT(game.locate("图海").center().y, inGrid);
+    EXPECT_TRUE(oneKeyRecordMod::getCheckBoxSelect(oneKeyRecordMod::HANLIN_MINISTER_SHOW_TYPE));
+    EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["OneKeyTypeName"], "HANLIN_MINISTER_SHOW_TYPE");
+}
+
 TEST_F(Services, TheDesertReminderStaysOffUntilMidnight) {
     using oneKeyRecordMod::DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP;
     oneKeyRecordMod::setCheckBoxSelect(DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
