@@ -154,11 +154,16 @@ TEST_F(Rules, ARepeatedMessageIsRefusedForHalfAnHour) {
 }
 
 TEST_F(Rules, EachWindowHasItsOwnBounds) {
-    for (const char* key : {"bandit", "championChina", "desert_gobi"}) switchOn(key);
+    for (const char* key : {"bandit", "championChina", "desert_gobi", "loulanLandmark", "anniversaryActivity",
+                            "drillGroundCrossServiceUnion"})
+        switchOn(key);
     const UnixStamp begin = midnight + 10 * secondsPerHour, end = midnight + 22 * secondsPerHour;
     gConfigure::bandit().iconShowTime = gConfigure::championChina().picShowTime = begin;
     gConfigure::bandit().iconHideTime = gConfigure::championChina().picHideTime = end;
-    gConfigure::famousMinister() = {begin, end};
+    gConfigure::famousMinister() = gConfigure::selectionActivities() = {begin, end};
+    gConfigure::drillGroundCrossServiceUnion().picShowTime = gConfigure::loulanLandmarkShowCfg().iconStartTime = begin;
+    gConfigure::drillGroundCrossServiceUnion().picHideTime = gConfigure::loulanLandmarkShowCfg().iconEndTime = end;
+    gConfigure::collectLaud() = {begin, end};
 
     const struct {
         bool (*isShown)();
@@ -166,7 +171,11 @@ TEST_F(Rules, EachWindowHasItsOwnBounds) {
     } cases[] = {{isShowBandit, true, false},
                  {isShowChampionChina, true, true},
                  {isShowNewRecruit, false, true},
-                 {isShowDesertDungeonGobi, true, true}};
+                 {isShowDesertDungeonGobi, true, true},
+                 {isShowLoulanLandmark, true, true},
+                 {isOpenCollectLaud, true, false},
+                 {isShowSelectionActivities, true, true},
+                 {isShowDrillGroundCrossServiceUnion, true, true}};
     for (const auto& [isShown, atBegin, atEnd] : cases) {
         for (const auto& [now, expected] :
              {std::pair{begin - 1, false}, {begin, atBegin}, {end, atEnd}, {end + 1, false}}) {
@@ -212,6 +221,42 @@ TEST_F(Rules, TheWelfareHallsEntriesKeepTheirOwnBoundsToo) {
     EXPECT_FALSE(isShowWelfare());
     switchOn("prizeWheel");
     EXPECT_TRUE(isShowWelfare());
+}
+
+TEST_F(Rules, TheDesertShowsForAnyOfItsPartsAndThePiratesByTheirStage) {
+    timeMod::updateTime(midnight + 12 * secondsPerHour);
+    auto& desert = gConfigure::desert_dungeon();
+    desert.gobiData.reset();
+    for (const char* key : {"desert_gobi", "desert_boss_localS"}) switchOn(key);
+    EXPECT_TRUE(isShowDesertDungeon());
+    EXPECT_FALSE(isShowDesertDungeonGobi()) << "the server sent no gobi part";
+    desert.bossData.reset();
+    EXPECT_FALSE(isShowDesertDungeon());
+    switchOn("desert_arab");
+    EXPECT_TRUE(isShowDesertDungeon());
+    desert.arabData->dailyEndOn = 11 * 60;
+    EXPECT_FALSE(isShowDesertDungeon());
+
+    const ServerStamp now = timelib::getCurrentStamp();
+    gConfigure::pirate() = {.gameBegin = now, .gameEnd = now};
+    EXPECT_FALSE(isShowPiratePVE()) << "its switch was never sent";
+    switchOn("instancePirateOpen");
+    for (const auto& [stage, isFight, isDuel] :
+         {std::tuple{0, true, false}, {2, true, false}, {3, false, true}, {4, false, true}, {5, false, false}}) {
+        gConfigure::pirate().currentState = stage;
+        EXPECT_EQ(isShowPiratePVE(), isFight) << stage;
+        EXPECT_EQ(isShowPiratePVP(), isDuel) << stage;
+    }
+    gConfigure::pirate().gameEnd = now - 1;
+    gConfigure::pirate().currentState = 1;
+    EXPECT_FALSE(isShowPiratePVE());
+
+    gConfigure::newWholeRun() = {now - 10, now};
+    EXPECT_TRUE(isNewWholeRunOpen());
+    gConfigure::newWholeRun().endTime -= 1;
+    EXPECT_FALSE(isNewWholeRunOpen());
+    switchOn("wholeRun_talent");
+    EXPECT_TRUE(isNewWholeRunOpen());
 }
 
 TEST_F(Rules, TheContestRunsUntilMidnightExceptOnItsLastDay) {
