@@ -7,6 +7,11 @@ namespace {
 const Feature gates([] {
     on("Family.Enter", [](Call&) { return ok({{"state", 1}}); });
     on("Festival.CheckHotUpdate", [](Call&) { return ok(); });
+    // The harem itself is the app's; a player's entry may hold a "harem" block of the reply's fields.
+    on("HouGong.EnterRespone", [](Call& call) {
+        const Json& harem = call.player()["harem"];
+        return ok(harem.isObject() ? harem : Json::object());
+    });
 });
 
 }

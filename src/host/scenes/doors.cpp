@@ -18,6 +18,7 @@
 #include "lib/func/recharge.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/festival/entrance.hpp"
+#include "modules/navigation/accountRules.hpp"
 #include "modules/navigation/activityWindows.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
@@ -94,6 +95,7 @@ std::vector<Door> court() {
         {"家族", "person", to(SCENE_FAMILY)},
         {"商城", "shop", to(SCENE_SHOP)},
         {"凌烟阁", "hall", to(SCENE_WORLDMINISTER)},
+        {"巡游天下", "boat", to(SCENE_VISITWORLD)},
     };
 }
 
@@ -105,6 +107,10 @@ void talkToFriend() {
 void talkOverTea() {
     constexpr int gardenScheme = 15;
     convertMod::showOverlay(OVERLAY_CHAT, ChatParams{.schemeType = gardenScheme, .heightStyle = ChatHeight::half});
+}
+
+void visitFriend() {
+    logicMod::goVisit({.isVisit = true, .name = "武德大帝", .userId = 30001, .areaId = 1, .parent = mainPopupGroup()});
 }
 
 /// The account, the shared pop-ups and the developers' tools.
@@ -122,6 +128,7 @@ std::vector<Door> household() {
          [] { commonLayer::createRoleInfoLayerNew({.roleId = friendRoleId, .isCanVisit = true}); }},
         {"友邦国情", "scroll", [] { func::btnMessage({friendRoleId}); }},
         {"友邦往来", "heart", [] { func::showBtnPrompt({.group = mainPopupGroup(), .userID = friendRoleId}); }},
+        {"拜访京城", "hall", visitFriend},
         {"大臣资质", "book", [] { func::ministerInfoViewNew({firstMinisterId}); }},
         {"大臣概览", "person", [] { func::ministerSimpleInfoViewNew({firstMinisterId}); }},
         {"大臣名册", "scroll", [] { func::ministerSimpleInfoView({firstMinisterId}); }},

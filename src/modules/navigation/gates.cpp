@@ -30,9 +30,11 @@ bool areNewConditionsOff() { return getStoredKgState("newOpenCfgOpen") == 0; }
 
 void shortenWaitForRegency() {
     using openConditionCfg::Type;
-    openConditionCfg::Condition& row = openConditionCfg::conditionCfg()[SCENE_PRINCEREGENT];
-    row.condition = "累计游戏七日，册封一名太子";
-    if (valueOr(row.value, Type::loginDays) > 0) row.value = {{Type::crownPrince, 1}, {Type::loginDays, 7}};
+    // A patched table without the row leaves the regency open, as for any scene without one.
+    openConditionCfg::Condition* row = lookUp(openConditionCfg::conditionCfg(), SCENE_PRINCEREGENT);
+    if (!row) return;
+    row->condition = "累计游戏七日，册封一名太子";
+    if (valueOr(row->value, Type::loginDays) > 0) row->value = {{Type::crownPrince, 1}, {Type::loginDays, 7}};
 }
 
 }

@@ -49,6 +49,14 @@ TEST_F(Navigation, ARefusalShowsItsReasonAndChangesNothing) {
         {SCENE_CHUXIU, [] { gConfigure::haremFun().openPalace = 0; }, "累计谈心2014次"},
         {SCENE_GRADEN, [] { lock(SCENE_GRADEN); }, "后宫势力达到一万"},
         {OVERLAY_UNIONFIGHT, [] { gConfigure::unionFight().switch_ = 0; }, "盟战系统正处于关闭状态，"},
+        // From here on the table of open conditions decides.
+        {SCENE_MARRIAGE,
+         [this] {
+             game.setSwitch("functionUnlock", 0);
+             game.setSwitch("newOpenCfgOpen", 1);
+             gConfigure::prince().knightedTotalMember = 0;
+         },
+         "培养一个成年皇子"},
     };
     for (const auto& [id, arrange, reason] : cases) {
         arrange();
@@ -73,9 +81,10 @@ TEST_F(Navigation, TheFamilyIsEnteredOnlyWhenTheServerAgrees) {
 TEST_F(Navigation, VisitingTheWorldFetchesTheHaremOnce) {
     gConfigure::haremFun().hasDownload = false;
     const auto reply = game.server().hold("HouGong.EnterRespone");
-    game.open(SCENE_VISITWORLD);
+    game.tap("宫廷");
+    game.tap("巡游天下");
     EXPECT_TRUE(game.isIn(SCENE_MAIN_CITY));
-    reply.answer(Json::object());
+    reply.release();
     EXPECT_TRUE(game.isIn(SCENE_VISITWORLD));
 
     game.open(SCENE_MAIN_CITY);

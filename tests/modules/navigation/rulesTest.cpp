@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/openConditionCfg.hpp"
+#include "host/account/accountModel.hpp"
 #include "launch/rt.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/navigation/accountRules.hpp"
@@ -11,6 +12,7 @@
 #include "modules/navigation/redDots.hpp"
 #include "modules/player/ranNameMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "store/activities.hpp"
 #include "store/contests.hpp"
 #include "store/desert.hpp"
 #include "store/guide.hpp"
@@ -56,6 +58,43 @@ TEST_F(Rules, ASwitchThatWasNeverSentIsNotOff) {
     EXPECT_FALSE(isOpenJiaotai());
     gConfigure::activityKg()["newOpenCfgOpen"] = 0;
     EXPECT_TRUE(isOpenJiaotai());
+}
+
+TEST_F(Rules, EachGateAsksItsOwnSwitchAndSomeTakeAnyValueButNought) {
+    const struct {
+        bool (*isOpen)();
+        const char* key;
+        bool atTwo;
+    } cases[] = {{isOpenObservatory, "observatory", false},
+                 {isOpenCrossDrillground, "drillGroundCrossServiceUnion", false},
+                 {isOpenChampionChina, "championChina", false},
+                 {isOpenTheWestBussineman, "theWestBussineman", false},
+                 {isOpenQianQingPalace, "qianQingPalace", false},
+                 {isOpenBeast, "beast", false},
+                 {isOpenJiuMenTiDu, "patrolOfficer", false},
+                 {isOpenBuildExchangeSkin, "cityExchangeSkin", false},
+                 {isOpenGirlFriend, "girlFriend", false},
+                 {isBodyguardOpen, "bodyguard", false},
+                 {isOpenFriend, "friendSystem", true},
+                 {isOpenExchangeSkin, "newSkinRule", true},
+                 {isOpenQueenAssociate, "queenAssociate", true}};
+    for (const auto& [isOpen, key, atTwo] : cases) {
+        EXPECT_FALSE(isOpen()) << key;
+        gConfigure::activityKg()[key] = 2;
+        EXPECT_EQ(isOpen(), atTwo) << key;
+        switchOn(key);
+        EXPECT_TRUE(isOpen()) << key;
+    }
+
+    gConfigure::activityKg()["isOpenWeekArena"] = 2;
+    EXPECT_FALSE(isOpenWeekArena()) << "the enter reply did not open it";
+    gConfigure::isOpenWeekArena() = 1;
+    EXPECT_TRUE(isOpenWeekArena());
+
+    switchOn("mentalHallKg");
+    EXPECT_FALSE(isOpenMinisterPK()) << "only the function-unlock controller opens it";
+    switchOn("functionUnlock");
+    EXPECT_TRUE(isOpenMinisterPK());
 }
 
 TEST_F(Rules, OnePlatformShortensTheWaitForTheRegency) {
@@ -115,11 +154,16 @@ TEST_F(Rules, ARepeatedMessageIsRefusedForHalfAnHour) {
 }
 
 TEST_F(Rules, EachWindowHasItsOwnBounds) {
-    for (const char* key : {"bandit", "championChina", "desert_gobi"}) switchOn(key);
+    for (const char* key : {"bandit", "championChina", "desert_gobi", "loulanLandmark", "anniversaryActivity",
+                            "drillGroundCrossServiceUnion"})
+        switchOn(key);
     const UnixStamp begin = midnight + 10 * secondsPerHour, end = midnight + 22 * secondsPerHour;
     gConfigure::bandit().iconShowTime = gConfigure::championChina().picShowTime = begin;
     gConfigure::bandit().iconHideTime = gConfigure::championChina().picHideTime = end;
-    gConfigure::famousMinister() = {begin, end};
+    gConfigure::famousMinister() = gConfigure::selectionActivities() = {begin, end};
+    gConfigure::drillGroundCrossServiceUnion().picShowTime = gConfigure::loulanLandmarkShowCfg().iconStartTime = begin;
+    gConfigure::drillGroundCrossServiceUnion().picHideTime = gConfigure::loulanLandmarkShowCfg().iconEndTime = end;
+    gConfigure::collectLaud() = {begin, end};
 
     const struct {
         bool (*isShown)();
@@ -127,7 +171,11 @@ TEST_F(Rules, EachWindowHasItsOwnBounds) {
     } cases[] = {{isShowBandit, true, false},
                  {isShowChampionChina, true, true},
                  {isShowNewRecruit, false, true},
-                 {isShowDesertDungeonGobi, true, true}};
+                 {isShowDesertDungeonGobi, true, true},
+                 {isShowLoulanLandmark, true, true},
+                 {isOpenCollectLaud, true, false},
+                 {isShowSelectionActivities, true, true},
+                 {isShowDrillGroundCrossServiceUnion, true, true}};
     for (const auto& [isShown, atBegin, atEnd] : cases) {
         for (const auto& [now, expected] :
              {std::pair{begin - 1, false}, {begin, atBegin}, {end, atEnd}, {end + 1, false}}) {
@@ -142,6 +190,73 @@ TEST_F(Rules, EachWindowHasItsOwnBounds) {
     EXPECT_FALSE(isOldWholeRunOpen());
     gConfigure::wholeRun()[1].endTime += 1;
     EXPECT_TRUE(isOldWholeRunOpen());
+}
+
+TEST_F(Rules, TheWelfareHallsEntriesKeepTheirOwnBoundsToo) {
+    const ServerStamp now = timelib::getCurrentStamp();
+    const Stamp2010 now2010 = timelib::serverToServer2010(now);
+    auto& chess = gConfigure::chess();
+    auto& limit = gConfigure::limitAward().limitTimeActInfo;
+    auto& lottery = gConfigure::lotteryInfo();
+    chess.picShowTime = lottery.showTime = now - 10;
+    chess.picHideTime = lottery.hideTime = now;
+    limit = {now2010 - 10, now2010};
+    EXPECT_FALSE(isShowChess());
+    EXPECT_TRUE(isShowLimitAward());
+    EXPECT_FALSE(isShowLottery()) << "its switch was never sent";
+    switchOn("lotteryOpen");
+    EXPECT_TRUE(isShowLottery());
+
+    EXPECT_FALSE(isShowFestival());
+    gConfigure::festival() = {{.showTime = now - 10, .hideTime = now}, {.showTime = now - 10, .hideTime = now + 10}};
+    EXPECT_FALSE(isShowFestival()) << "only the first festival counts";
+
+    chess.picHideTime = now + 1;
+    limit.icoEndTime -= 1;
+    EXPECT_TRUE(isShowChess());
+    EXPECT_FALSE(isShowLimitAward());
+
+    gConfigure::activityKg().clear();
+    chess.picHideTime = now;
+    EXPECT_FALSE(isShowWelfare());
+    switchOn("prizeWheel");
+    EXPECT_TRUE(isShowWelfare());
+}
+
+TEST_F(Rules, TheDesertShowsForAnyOfItsPartsAndThePiratesByTheirStage) {
+    timeMod::updateTime(midnight + 12 * secondsPerHour);
+    auto& desert = gConfigure::desert_dungeon();
+    desert.gobiData.reset();
+    for (const char* key : {"desert_gobi", "desert_boss_localS"}) switchOn(key);
+    EXPECT_TRUE(isShowDesertDungeon());
+    EXPECT_FALSE(isShowDesertDungeonGobi()) << "the server sent no gobi part";
+    desert.bossData.reset();
+    EXPECT_FALSE(isShowDesertDungeon());
+    switchOn("desert_arab");
+    EXPECT_TRUE(isShowDesertDungeon());
+    desert.arabData->dailyEndOn = 11 * 60;
+    EXPECT_FALSE(isShowDesertDungeon());
+
+    const ServerStamp now = timelib::getCurrentStamp();
+    gConfigure::pirate() = {.gameBegin = now, .gameEnd = now};
+    EXPECT_FALSE(isShowPiratePVE()) << "its switch was never sent";
+    switchOn("instancePirateOpen");
+    for (const auto& [stage, isFight, isDuel] :
+         {std::tuple{0, true, false}, {2, true, false}, {3, false, true}, {4, false, true}, {5, false, false}}) {
+        gConfigure::pirate().currentState = stage;
+        EXPECT_EQ(isShowPiratePVE(), isFight) << stage;
+        EXPECT_EQ(isShowPiratePVP(), isDuel) << stage;
+    }
+    gConfigure::pirate().gameEnd = now - 1;
+    gConfigure::pirate().currentState = 1;
+    EXPECT_FALSE(isShowPiratePVE());
+
+    gConfigure::newWholeRun() = {now - 10, now};
+    EXPECT_TRUE(isNewWholeRunOpen());
+    gConfigure::newWholeRun().endTime -= 1;
+    EXPECT_FALSE(isNewWholeRunOpen());
+    switchOn("wholeRun_talent");
+    EXPECT_TRUE(isNewWholeRunOpen());
 }
 
 TEST_F(Rules, TheContestRunsUntilMidnightExceptOnItsLastDay) {
@@ -164,6 +279,19 @@ TEST_F(Rules, AfterHoursThePiratesCountDownToTomorrow) {
     EXPECT_EQ(getPirateStateTime().text, "活动即将开启");
     EXPECT_TRUE(getPirateState().isOpen);
     EXPECT_EQ(getPirateState().state, "pve_boss");
+
+    auto& pirate = gConfigure::pirate();
+    pirate.currentState = 4;
+    pirate.endTime = timelib::getCurrentStamp() + 100;
+    EXPECT_EQ(getPirateStateTime().seconds, 100);
+    EXPECT_EQ(getPirateStateTime().text, "领奖进行中...");
+    EXPECT_EQ(getPirateState().cdTime, 5) << "it counts down to its beginning first";
+    pirate.beginTime = pirate.endTime - 200;
+    EXPECT_EQ(getPirateState().cdTime, 100);
+    pirate.endTime -= 101;
+    EXPECT_FALSE(getPirateState().isOpen) << "after its end";
+    EXPECT_FALSE(getPirateState().cdTime);
+    EXPECT_EQ(getPirateState().state, "award");
 }
 
 TEST_F(Rules, AnInstanceGivesItsHoursOnlyWhileItIsOn) {
@@ -211,6 +339,38 @@ TEST_F(Rules, FourBooksMakeAStar) {
     EXPECT_EQ(getBookStarBaseAtt(1), 0);
     EXPECT_EQ(booksUpgradeEffect(2), 1.5);
     EXPECT_EQ(booksUpgradeEffect(1), 0);
+}
+
+TEST_F(Rules, TheBindingButtonHidesOnceNothingIsLeftToClaim) {
+    using enum gConfigure::AccountAward;
+    const struct {
+        bool isOfficial;
+        gConfigure::AwardPackageState states;
+        std::optional<int> certificationOpen;
+        int isDisplayBindBtn;
+        bool isHidden;
+    } cases[] = {
+        {false, {claimed, claimed, claimable}, 1, 1, false}, {false, {claimed, claimed, claimable}, 1, 0, true},
+        {false, {notDone, notDone, claimed}, 1, 1, true},    {true, {claimed, claimed, claimed}, 1, 1, true},
+        {true, {claimed, notDone, claimed}, {}, 1, false},   {true, {claimed, notDone, claimed}, 0, 1, true},
+        {true, {notDone, claimed, claimed}, 0, 0, true}};
+    const accountModel::Account before = accountModel::account();  // it outlives the test
+    for (const auto& [isOfficial, states, certificationOpen, isDisplayBindBtn, isHidden] : cases) {
+        accountModel::account().thirdPlatformUid = isOfficial ? std::nullopt : std::optional<std::string>("channel-1");
+        gConfigure::awardPackageState() = states;
+        gConfigure::activityKg().clear();
+        if (certificationOpen) gConfigure::activityKg()["certificationOpen"] = *certificationOpen;
+        gConfigure::activityKg()["isDisplayBindBtn"] = isDisplayBindBtn;
+        EXPECT_EQ(isHideBindBtn(), isHidden) << isOfficial << " " << isDisplayBindBtn;
+    }
+    accountModel::account() = before;
+
+    gConfigure::awardPackageState() = {claimable, claimable, claimed};
+    EXPECT_EQ(isDisPlayRedPoint(), 2) << "the real-name reward counts only while registration is offered";
+    switchOn("certificationOpen");
+    EXPECT_EQ(isDisPlayRedPoint(), 5);
+    gConfigure::awardPackageState() = {claimed, claimed, claimable};
+    EXPECT_EQ(isDisPlayRedPoint(), 1);
 }
 
 TEST_F(Rules, TheBindingViewOpensOnceAndNotDuringTheTutorial) {

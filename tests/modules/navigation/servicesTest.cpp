@@ -72,9 +72,12 @@ TEST_F(Services, WhatStandsBetweenAPlayerAndAPurchase) {
         EXPECT_EQ(game.sees("充值限额"), rule == 1);
     }
     rt->sdkPlatform = 199;
-    logicMod::buyAppPurchase(pack());
+    logicMod::Purchase debugPack = pack();
+    debugPack.isDebugBuy = true;
+    logicMod::buyAppPurchase(debugPack);
     game.expect("该平台暂不支持充值");
     EXPECT_FALSE(game.sees("收银台"));
+    EXPECT_EQ(completions, 1) << "a simulated purchase completes before any check";
 }
 
 TEST_F(Services, DiamondsAreBoughtAndThenSpentByTier) {
@@ -112,8 +115,29 @@ TEST_F(Services, AnOptionChangesWithTheServersConsentAndFollowsThePlayer) {
     EXPECT_FALSE(getCheckBoxSelect(LOOKFOR_LUCK));
 }
 
+TEST_F(Services, TheHallLaysOutItsMinistersAsTheServerKeptIt) {
+    game.tap("翰林院");
+    game.expect("图海");
+    const double inGrid = game.locate("图海").center().y;
+    game.server().refuseNext("Old.SetUserOneKeyRecord", "忙");
+    game.tap("列表排列");
+    game.wait(500);
+    EXPECT_EQ(game.locate("图海").center().y, inGrid);
+
+    game.tap("列表排列");
+    game.wait(500);
+    EXPECT_GT(game.locate("图海").center().y, inGrid);
+    EXPECT_TRUE(oneKeyRecordMod::getCheckBoxSelect(oneKeyRecordMod::HANLIN_MINISTER_SHOW_TYPE));
+    EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["OneKeyTypeName"], "HANLIN_MINISTER_SHOW_TYPE");
+}
+
 TEST_F(Services, TheDesertReminderStaysOffUntilMidnight) {
-    oneKeyRecordMod::setCheckBoxSelect(oneKeyRecordMod::DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
+    using oneKeyRecordMod::DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP;
+    oneKeyRecordMod::setCheckBoxSelect(DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
+    EXPECT_FALSE(logicMod::isShowDesertDungeonBossGoldTip()) << "it was never ticked on this device";
+    game.wait(500);
+    EXPECT_FALSE(oneKeyRecordMod::getCheckBoxSelect(DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP));
+    oneKeyRecordMod::setCheckBoxSelect(DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP, 1);
     const UnixStamp midnight = timeMod::getZeroTime() + secondsPerDay;
     timeMod::updateTime(midnight - 60);
     logicMod::setDesertDungeonBossGoldTipTime();
@@ -123,6 +147,7 @@ TEST_F(Services, TheDesertReminderStaysOffUntilMidnight) {
     EXPECT_FALSE(logicMod::isShowDesertDungeonBossGoldTip());
     game.wait(500);
     EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["IsOpen"], 0);
+    EXPECT_EQ(game.server().sent("Old.SetUserOneKeyRecord").size(), 3U) << "one save for every question";
 }
 
 TEST_F(Services, NoticesScrollInOrderAndTheBarLeavesAfterTheLast) {
@@ -221,6 +246,14 @@ TEST(NoticeJourney, NoticesAndPicturesGoOnSideBySideUntilThePlayerReturnsToLogin
     EXPECT_FALSE(fileHandle::isFileExist("art/c"));
     post({"新君即位"});
     game.expect("新君即位");
+}
+
+TEST_F(Services, AVisitNeedsToKnowWhoseCapitalAndWhere) {
+    logicMod::goVisit({.isVisit = true, .name = "武德大帝", .userId = 30001});
+    game.wait(300);
+    EXPECT_FALSE(game.sees("武德大帝的京城"));
+    logicMod::goVisit({.isVisit = true, .name = "武德大帝", .userId = 30001, .areaId = 1});
+    game.expect("武德大帝的京城");
 }
 
 }

@@ -6,6 +6,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/scenes/ministerHall/commonView.hpp"
+#include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/guide/guideMod.hpp"
 #include "modules/minister/formulas.hpp"
@@ -22,9 +23,12 @@ constexpr auto backdrop = "assets/unpack/bg/hanlin_bg.jpg";
 constexpr int foundingMinisters = 4;
 constexpr double portraitX = 220, levelX = 560;
 
+/// The player's choice, which the server keeps.
+bool isListed() { return oneKeyRecordMod::getCheckBoxSelect(oneKeyRecordMod::HANLIN_MINISTER_SHOW_TYPE); }
+
 /// Three to a row, or one below the other.
 Point cardPlace(int index) {
-    if (oneKeyRecordMod::getCheckBoxSelect(oneKeyRecordMod::HANLIN_MINISTER_SHOW_TYPE)) {
+    if (isListed()) {
         return {130, EX_T() + 230 + index * 220};
     }
     const int row = index / 3, column = index % 3;
@@ -55,6 +59,9 @@ void HallScene::create() {
                  }});
     cards = display::newGroup(board->content);
     drawCards();
+    layoutBox = gameUiMod::createCheckBox(
+        board->content, {.isSelected = isListed(), .label = {"列表排列", 28}, .onRelease = [this] { switchLayout(); }});
+    layoutBox.at(screenMW() - 60, screenH() - EX_B() - 110);
 }
 
 void HallScene::didShow() { guideMod::loadGuide2(); }
@@ -72,6 +79,18 @@ void HallScene::drawCards() {
             guideMod::dispatchEvent("showMinister");
         });
     }
+}
+
+/// The list changes once the server has kept the choice.
+void HallScene::switchLayout() {
+    const auto redraw = guard([this] {
+        layoutBox->setSelected(isListed());
+        drawCards();
+    });
+    oneKeyRecordMod::requestSaveCheckBox({.name = oneKeyRecordMod::HANLIN_MINISTER_SHOW_TYPE,
+                                          .flag = !isListed(),
+                                          .listener = redraw,
+                                          .netErrorCallBack = [] { func::prompt("排列方式保存失败，请重试"); }});
 }
 
 void HallScene::drawPage(int ministerId) {

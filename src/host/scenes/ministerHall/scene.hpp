@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/sceneBase.hpp"
+#include "host/kit/gameUi/controls.hpp"
 
 namespace ministerHall {
 
@@ -12,11 +13,13 @@ public:
 
 private:
     void drawCards();
+    void switchLayout();
     void drawPage(int ministerId);
     void promote(int ministerId);
 
     Group cards;
     Group page;
+    Widget<gameUiMod::CheckBox> layoutBox;
 };
 
 }
