@@ -409,6 +409,18 @@ TEST(Chat, ASeasonMessageIsPaidForAndCarriesTheRank) {
     EXPECT_EQ(extra["segment"], 3);
 }
 
+TEST(Chat, ANoticeCountsAsSeenOnceTheOverlayCloses) {
+    Client game = Client::inMainCity();
+    const double until = timelib::getCurrentStamp().seconds + 600.5;
+    game.server().replyNext("Chat.ReceivePub",
+                            {{"Notice", {{"Msg", "明日休朝"}, {"Time", until}, {"Nick", "大学士"}}}});
+    openChat(game);
+    game.expect("明日休朝");
+    EXPECT_LT(chatModel::getNewChatData().lastNoticeTime, until);
+    close(game);
+    EXPECT_EQ(chatModel::getNewChatData().lastNoticeTime, until);
+}
+
 TEST(Chat, TheSceneBelowHearsOfTheClosing) {
     struct Hall : SceneBase, ChatUnderlay {
         void create() override {}
