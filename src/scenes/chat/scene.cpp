@@ -49,7 +49,9 @@ void ChatScene::destroy() {
 
     // The bar has stopped polling for as long as the overlay is up, so it is told even if no channel was ever shown.
     if (!opening.chatBar) return;
-    const Channel last = channelId.value_or(opening.channelId.value_or(Channel::CHANNEL_NORMAL));
+    const Channel opened =
+        opening.channelId.value_or(tabs.empty() ? Channel::CHANNEL_NORMAL : nth(tabs, firstTab())->channelId);
+    const Channel last = channelId.value_or(opened);
     opening.chatBar->onChatSceneClose(last, chatModel::getChannelMsgForChatBar(last));
 }
 

@@ -112,6 +112,31 @@ TEST(ChatModel, AFractionalTimeReturnsToTheServerExactly) {
     EXPECT_EQ(game.server().lastSent("Chat.Receive")["LastTime"].number(), time);
 }
 
+TEST(ChatModel, TheFirstEnterOfALoginKeepsTheEnvelopesAndCostsAndTheNextOnesAskNothing) {
+    Client game = Client::inMainCity();
+    int successes = 0;
+    const EnterRequest request{.onSuccess = [&] { ++successes; }};
+    game.server().replyNextEnvelope("Chat.Enter", {{"Stat", 1}});
+    actionChatEnter(request);
+    game.wait(100);
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(getNewChatData().isEnter);
+
+    getNewChatData().isEnter = false;
+    const Json costs = {{{"chatId", 1}, {"consumeProduct", {1, 4, 0, 2}}}, {{"chatId", 2}, {"consumeProduct", {1, 4}}}};
+    game.server().replyNext(
+        "Chat.Enter", {{"ReceiveRedBoxes", Json::array({Json::array({"55", 1000.5})})}, {"chatConsumeConfig", costs}});
+    actionChatEnter(request);
+    game.wait(100);
+    actionChatEnter(request);
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(game.server().sent("Chat.Enter").size(), 2);
+    EXPECT_TRUE(isInReceiveRedBoxList(55));
+    EXPECT_EQ(getNewChatData().receiveRedBoxes.at("55")[1].number(), fromUTC(1000.5));
+    EXPECT_EQ(getConsumeProduct(CHANNEL_NORMAL)->num, 2);
+    EXPECT_FALSE(getConsumeProduct(CHANNEL_UNION));
+}
+
 TEST(ChatModel, WithoutPermissionTheCostIsTakenButNotTheHorn) {
     Client game = Client::inMainCity();
     const Json cost = {{"chatId", 4}, {"consumeProduct", {1, 4, 0, 5}}};

@@ -94,6 +94,29 @@ TEST(Chat, ThePlayerReadsWritesLooksBackAndChangesChannel) {
     EXPECT_EQ(game.server().sent("Chat.Enter").size(), 1);
 }
 
+TEST(Chat, TheCrossAreaTabOnlyShowsWhileCrossActivitiesAreOpen) {
+    Client game = Client::inMainCity();
+    for (const int isOpen : {0, 1}) {
+        SCOPED_TRACE(isOpen);
+        gConfigure::isOpenCrossActivity() = isOpen;
+        openChat(game, {.channelId = CHANNEL_FAMILY});
+        game.expect("圣上尚未加入家族");
+        EXPECT_EQ(game.sees("战  区"), isOpen == 1);
+        const Rect family = game.locate("家  族"), cross = game.locate("跨  服");
+        EXPECT_GT(family.left(), cross.left());
+        if (isOpen == 1) {
+            EXPECT_GT(cross.left(), game.locate("战  区").left());
+        }
+        EXPECT_LE(family.right(), screenW());
+        close(game);
+    }
+
+    openChat(game, {.showTabId = 2, .t_folder = {"天下", "同盟", "战场"}});
+    game.expect("盟主有令");
+    for (const auto tab : {"天下", "同盟", "战场", "跨  服"}) EXPECT_TRUE(game.sees(tab)) << tab;
+    EXPECT_FALSE(game.sees("家  族"));
+}
+
 TEST(Chat, HistoryLeavesWhatIsBeingReadInPlace) {
     Client game = Client::inMainCity();
     const auto page = [&](int first, std::string_view word) {
@@ -384,6 +407,18 @@ TEST(Chat, ASeasonMessageIsPaidForAndCarriesTheRank) {
     const Json extra = Json::parse(game.server().lastSent("Chat.PaidToChat")["Extra"].string()).value();
     EXPECT_EQ(extra["level"], 2);
     EXPECT_EQ(extra["segment"], 3);
+}
+
+TEST(Chat, ANoticeCountsAsSeenOnceTheOverlayCloses) {
+    Client game = Client::inMainCity();
+    const double until = timelib::getCurrentStamp().seconds + 600.5;
+    game.server().replyNext("Chat.ReceivePub",
+                            {{"Notice", {{"Msg", "明日休朝"}, {"Time", until}, {"Nick", "大学士"}}}});
+    openChat(game);
+    game.expect("明日休朝");
+    EXPECT_LT(chatModel::getNewChatData().lastNoticeTime, until);
+    close(game);
+    EXPECT_EQ(chatModel::getNewChatData().lastNoticeTime, until);
 }
 
 TEST(Chat, TheSceneBelowHearsOfTheClosing) {

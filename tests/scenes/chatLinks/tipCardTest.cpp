@@ -22,15 +22,37 @@ void openCard(chat::Context context = {}, std::optional<double> contentY = {}) {
 
 }
 
-TEST(TipCard, OpensFromASendersHeadAndItsShieldHidesWhatHeSaysLater) {
+TEST(TipCard, OtherSendersAreShieldedReportedBefriendedAndBlockedFromTheirHeads) {
     Client game = Client::inMainCity();
-    game.open(Scene::OVERLAY_CHAT);
+    game.tap("多谢圣上的红包");
     game.wait(500);
-    game.tap(Point{66, game.locate("多谢圣上的红包").top() - 30});
+    const auto headAbove = [&](const char* words) { return Point{66, game.locate(words).top() - 30}; };
+    const Point lady = headAbove("多谢圣上的红包"), emperor = headAbove("恭喜发财，大吉大利");
+    game.tap(lady);
     game.expect("IP属地 : 浙江");
     game.tap(shieldButton);
     game.tap(confirm);
     game.expect("屏蔽成功!");
+    game.tap(lady);
+    game.tap("举  报");
+    game.tap(confirm);
+    game.expect("举报成功");
+    EXPECT_EQ(game.server().lastSent("Chat.Report")["TargetId"], 30005);
+
+    game.tap(emperor);
+    game.tap("玩家信息");
+    game.expect("国力排行");
+    for (const auto tab : {"称 号", "宝 物", "建 筑", "奖 杯"}) {
+        game.tap(tab);
+        game.wait(300);
+    }
+    game.tap("btn_addfriend");
+    game.tap(confirm);
+    game.expect("发送申请成功!");
+    game.tap("btn_shield");
+    game.tap(confirm);
+    game.expect("屏蔽成功!");
+    game.tap("btn_close7");
 
     const auto said = [&](int userId, const char* words) {
         return Json{{"UserId", userId},
@@ -39,9 +61,11 @@ TEST(TipCard, OpensFromASendersHeadAndItsShieldHidesWhatHeSaysLater) {
                     {"Msg", words},
                     {"Time", game.server().world().now() + userId}};
     };
-    game.server().replyNext("Chat.ReceivePub", {{"MsgList", {said(30001, "旁人之言"), said(30005, "屏蔽之言")}}});
+    game.server().replyNext("Chat.ReceivePub",
+                            {{"MsgList", {said(30001, "皇帝之言"), said(30005, "女皇之言"), said(30009, "旁人之言")}}});
     game.expect("旁人之言", 16'000);
-    EXPECT_FALSE(game.sees("屏蔽之言"));
+    EXPECT_FALSE(game.sees("皇帝之言"));
+    EXPECT_FALSE(game.sees("女皇之言"));
 }
 
 TEST(TipCard, OffersWhatTheChannelAndTheModeAllow) {
