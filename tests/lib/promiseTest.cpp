@@ -25,6 +25,7 @@ TEST(Promises, ValuesAndRejectionsTravelDownAChain) {
     EXPECT_EQ(describe(Promise::resolved(5).next(fail).next(addOne)), "rejected: broken");
     EXPECT_EQ(describe(Promise::resolved(5).next(fail).catchError(recover)), "1");
     EXPECT_EQ(describe(Promise::resolved(7).catchError(recover)), "null");
+    EXPECT_EQ(describe(Promise::resolved(5).next([](const Json&) { throw 5; })), "rejected: unknown error");
 }
 
 TEST(Promises, AReturnedPromiseIsFollowed) {

@@ -43,6 +43,9 @@ TEST_P(ServerTime, TheClockFollowsUptimeOnEveryScale) {
     sandbox.clock().advance(61'900);
     EXPECT_EQ(getUTCStamp(), summerNight + 61);
     EXPECT_EQ(getCurrentStamp().seconds - getUTCStamp().seconds, 28800 - GetParam().standardOffset);
+    EXPECT_EQ(serverTimeZone(), 28800 - GetParam().standardOffset);
+    EXPECT_EQ(timeTo2010(), unixOf2010 + serverTimeZone());
+    EXPECT_EQ(timeDst(), GetParam().hasDaylightSaving ? 3600 : 0);
     EXPECT_EQ(getNowTime(), 1861);
     EXPECT_EQ(getCurrentStampZero(), getCurrentStamp() - 1861);
     EXPECT_EQ(getHoldDayTime(Stamp2010(1)).seconds, 86400);

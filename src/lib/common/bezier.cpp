@@ -86,6 +86,7 @@ struct BezierPath::Curve : std::enable_shared_from_this<Curve> {
 
         std::vector<Point> line;
         for (const PathSample& sample : shape.pathPoints) line.push_back(sample.position);
+        line.push_back(options.anchorPoints.back());
         display::newLine(debugView, line).setStroke(Color{}, lineWidth);
 
         for (std::size_t index = 0; index < shape.tAveragePoint.size(); ++index) {

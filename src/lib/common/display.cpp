@@ -13,24 +13,24 @@ struct PerFrame {
 
 }
 
-bool cleanGroups(Object object, int level) {
-    const Group group = object.as<Group>();
-    const bool isPlainObject = isObject(object) && !group;
+bool cleanGroups(Object curGroup, int level) {
+    const Group group = curGroup.as<Group>();
+    const bool isPlainObject = isObject(curGroup) && !group;
     group.removeChildren();
-    if (isPlainObject || level > 0) object.remove();
+    if (isPlainObject || level > 0) curGroup.remove();
     return isPlainObject;
 }
 
 void cleanFuncs(Object object) { object.removeInputListeners(); }
 
-void enterFrame(Object object, Fn<void(const FrameEvent&)> onFrame) {
+void enterFrame(Object object, Fn<void(const FrameEvent&)> funct) {
     if (!isObject(object)) return;
     removeEnterFrame(object);
 
     PerFrame& perFrame = object.attach(PerFrame{});
-    perFrame._enterFrameHandler = timer::everyFrame(object, [&perFrame, onFrame = std::move(onFrame)] {
+    perFrame._enterFrameHandler = timer::everyFrame(object, [&perFrame, funct = std::move(funct)] {
         const Millis now = clocks::uptime();
-        func::tryCall(onFrame, {.time = now, .delta = now - std::exchange(perFrame.previousTime, now)});
+        func::tryCall(funct, {.time = now, .delta = now - std::exchange(perFrame.previousTime, now)});
     });
 }
 

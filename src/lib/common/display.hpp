@@ -10,7 +10,7 @@ namespace common {
 inline bool isObject(Object object) { return static_cast<bool>(object); }
 
 /// Removes a group or object; with `level` 0 a group is only emptied. True when it was a plain object that went.
-bool cleanGroups(Object object, int level = 1);
+bool cleanGroups(Object curGroup, int level = 1);
 
 /// Takes every touch and tap listener off the object.
 void cleanFuncs(Object object);
@@ -23,7 +23,7 @@ struct FrameEvent {
 };
 
 /// Calls back on every frame while the object exists. An object has one such callback: a second replaces the first.
-void enterFrame(Object object, Fn<void(const FrameEvent&)> onFrame);
+void enterFrame(Object object, Fn<void(const FrameEvent&)> funct);
 void removeEnterFrame(Object object);
 
 struct DarkOptions {

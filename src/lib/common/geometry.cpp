@@ -13,7 +13,15 @@ double pGetBaseAngle(Point vector) {
 
 double pGetAngle(Point point, Point origin) { return pGetBaseAngle(pSub(point, origin)); }
 
-double getAngle(double x1, double y1, double x2, double y2) { return pGetAngle(p(x2, y2), p(x1, y1)); }
+double getAngle(double x1, double y1, double x2, double y2) {
+    const double x = x2 - x1;
+    const double y = y2 - y1;
+    const double length = std::hypot(x, y);
+    if (length == 0) return 0;
+    if (y == 0 && x < 0) return 180;
+    const double degrees = std::acos(x / length) * 180 / std::numbers::pi;
+    return y < 0 ? -degrees : degrees;
+}
 
 double pGetBaseDistance(Point vector) { return std::hypot(vector.x, vector.y); }
 

@@ -12,7 +12,7 @@ constexpr Point pSub(Point point, Point origin) { return point - origin; }
 double pGetBaseAngle(Point vector);
 /// The direction in which `point` lies, seen from `origin`.
 double pGetAngle(Point point, Point origin = {});
-/// The direction from the first point to the second.
+/// The direction from the first point to the second, from its cosine; 0 when the two points are one.
 double getAngle(double x1, double y1, double x2, double y2);
 
 double pGetBaseDistance(Point vector);

@@ -57,9 +57,9 @@ bool checkIsMobile(std::string_view number) {
     return number.size() == mobileLength && number.front() == '1' && checkAlphanumeric(number, Alphabet::digits);
 }
 
-bool checkAlphanumeric(std::string_view text, Alphabet alphabet, std::string_view extras) {
+bool checkAlphanumeric(std::string_view text, Alphabet alphabet, std::string_view tExtra) {
     return std::ranges::all_of(text,
-                               [&](char byte) { return isIn(alphabet, byte) || extras.find(byte) != extras.npos; });
+                               [&](char byte) { return isIn(alphabet, byte) || tExtra.find(byte) != tExtra.npos; });
 }
 
 std::string getSecurityMailbox(std::string_view address) {

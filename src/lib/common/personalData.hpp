@@ -13,9 +13,9 @@ bool checkIsMobile(std::string_view number);
 
 enum class Alphabet { lettersAndDigits = 1, withUnderscore, digits, letters, upperCase, lowerCase };
 
-/// Whether every byte is of the alphabet or one of `extras`.
+/// Whether every byte is of the alphabet or one of the bytes of `tExtra`.
 bool checkAlphanumeric(std::string_view text, Alphabet alphabet = Alphabet::lettersAndDigits,
-                       std::string_view extras = {});
+                       std::string_view tExtra = {});
 
 /// "em*****@example.com"
 std::string getSecurityMailbox(std::string_view address);

@@ -33,8 +33,8 @@ void writeEntries(Json& target, const Json& source, void (*write)(Json& place, c
 
 }
 
-void fCopyTwoTab(Json& target, const Json& source) {
-    writeEntries(target, source, [](Json& place, const Json& value) {
+void fCopyTwoTab(Json& tabA, const Json& tabB) {
+    writeEntries(tabA, tabB, [](Json& place, const Json& value) {
         if (isTable(place) && isTable(value)) {
             fCopyTwoTab(place, value);
         } else {

@@ -8,8 +8,8 @@
 
 namespace common {
 
-/// Merges `source` into `target`, descending where both hold a table. What only `target` has stays.
-void fCopyTwoTab(Json& target, const Json& source);
+/// Merges `tabB` into `tabA`, descending where both hold a table. What only `tabA` has stays.
+void fCopyTwoTab(Json& tabA, const Json& tabB);
 
 /// The entries of all the tables; a later one replaces an earlier one under the same key whole.
 Json fCatTab(const std::vector<Json>& tables);

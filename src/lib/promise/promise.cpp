@@ -118,6 +118,9 @@ void Promise::settleWith(const Fn<Result()>& handler) const {
     } catch (const std::exception& error) {
         reject({.message = error.what(), .traceback = stackTrace::ofLastThrow()});
         return;
+    } catch (...) {
+        reject({.message = "unknown error", .traceback = stackTrace::ofLastThrow()});
+        return;
     }
 
     if (const auto* followed = std::get_if<Promise>(&result)) {

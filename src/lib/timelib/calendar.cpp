@@ -95,10 +95,11 @@ bool isSameDay(ServerStamp first, ServerStamp second) {
     return startOfDay(serverToServer2010(first)) == startOfDay(serverToServer2010(second));
 }
 
-Stamp2010 nextWeekForSec(Stamp2010 from, int weekIndex) {
-    if (!isWeekIndex(weekIndex)) return from;
-    const int daysAhead = (weekIndex - getServerDate(server2010ToServer(from)).wday + daysPerWeek) % daysPerWeek;
-    return startOfDay(from) + daysAhead * secondsPerDay;
+Stamp2010 nextWeekForSec(Stamp2010 curSecNo2010, int weekIndex) {
+    if (!isWeekIndex(weekIndex)) return curSecNo2010;
+    const int today = getServerDate(server2010ToServer(curSecNo2010)).wday;
+    const int daysAhead = (weekIndex - today + daysPerWeek) % daysPerWeek;
+    return startOfDay(curSecNo2010) + daysAhead * secondsPerDay;
 }
 
 std::optional<ServerStamp> nextDateForSec(int weekIndex, int hour, int min, int sec) {

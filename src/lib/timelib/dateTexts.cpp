@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -154,8 +155,10 @@ std::string chatTimeFormat(std::string_view timeString) {
     const auto moment = formatE8Time(timeString);
     if (!moment) return {};
 
+    constexpr std::size_t hourAt = 11;
+    constexpr std::size_t hourMinuteLength = 5;
     const Count days = (getUTCStamp() - *moment) / secondsPerDay;
-    if (days < 1) return getTimeFormat(UTCToServer(*moment), TimeFormat::hourMinute);
+    if (days < 1) return std::string(timeString.substr(std::min(hourAt, timeString.size()), hourMinuteLength));
     return days < daysPerWeek ? daysAgo(days) : "1周前";
 }
 

@@ -65,8 +65,9 @@ DateTable getDateTable(ServerStamp stamp);
 ServerStamp getLocalStamp(const DateTable& date);
 bool isSameDay(ServerStamp first, ServerStamp second);
 
-/// 00:00 of the first day from `from` on, that day included, with this weekday (1 is Sunday); else `from` itself.
-Stamp2010 nextWeekForSec(Stamp2010 from, int weekIndex);
+/// 00:00 of the first day from `curSecNo2010` on, that day included, with this weekday (1 is Sunday); else
+/// `curSecNo2010` itself.
+Stamp2010 nextWeekForSec(Stamp2010 curSecNo2010, int weekIndex);
 /// The given time on the first day after today with this weekday (1 is Sunday).
 std::optional<ServerStamp> nextDateForSec(int weekIndex, int hour = 0, int min = 0, int sec = 0);
 /// "一" to "日" for 1 to 7. This one counts from Monday.
@@ -128,7 +129,8 @@ std::string getHourFormatByNumber(int hour);
 std::string getHourRangeFormatByNumber(int startHour, int endHour);
 /// "今天" or "3天前"
 std::string duringTime(ServerStamp past);
-/// "12:30", "3天前" or "1周前" for a text that `formatE8Time` reads; empty for any other.
+/// The hours and minutes as the text writes them ("12:30"), "3天前" or "1周前", for a text that `formatE8Time`
+/// reads; empty for any other.
 std::string chatTimeFormat(std::string_view timeString);
 
 // ---- Durations

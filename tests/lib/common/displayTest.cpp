@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/display/display.hpp"
 #include "lib/common/bezier.hpp"
 #include "lib/common/characters.hpp"
@@ -62,6 +65,9 @@ TEST(Geometry, AnglesTurnClockwiseOnScreen) {
     EXPECT_EQ(pGetBaseAngle({0, 1}), 90);
     EXPECT_EQ(pGetBaseAngle({-1, -0.0}), 180);
     EXPECT_EQ(getAngle(5, 5, 5, 4), -90);
+    EXPECT_EQ(getAngle(0, 0, -1, 0), 180);
+    EXPECT_EQ(getAngle(0, 0, 1, -1), -std::acos(1 / std::sqrt(2.0)) * 180 / std::numbers::pi);
+    EXPECT_EQ(getAngle(3, 3, 3, 3), 0);
 }
 
 TEST(Bezier, AnObjectTravelsBetweenStationsOfEqualLength) {
