@@ -41,9 +41,8 @@ void EnterView::configUi(const Shown& model) {
     gTop = makeView<StockBar>(bg->getOnBgGroup(), model);
     gTop.root().setY(bg->area.top() + 44);
     for (const Kind kind : levyKinds) {
-        gLevy[kind] =
-            makeView<LevyBoard>(bg->getOnBgGroup(), model, kind, [this, kind] { levy(kind); },
-                                [this, kind] { quicken(kind); });
+        gLevy[kind] = makeView<LevyBoard>(
+            bg->getOnBgGroup(), model, kind, [this, kind] { levy(kind); }, [this, kind] { quicken(kind); });
         gLevy[kind].root().at(boardX[kind], screenMH() - 24);
     }
 
@@ -53,7 +52,8 @@ void EnterView::configUi(const Shown& model) {
         .at(screenW() - 90, bg->area.bottom() - 66);
 
     const auto oneKeyLevy = [this] {
-        callAction(&Action::oneKeyLevy, guard([this](Kind kind, Count amount) { showYield(kind, amount, frameRiseTime); }),
+        callAction(&Action::oneKeyLevy,
+                   guard([this](Kind kind, Count amount) { showYield(kind, amount, frameRiseTime); }),
                    guard([this](Kind kind, int total) { showBurst(kind, total); }));
     };
     const auto oneKeyQuick = [this] { callAction(&Action::oneKeyQuick, guard([this] { refresh(); })); };
@@ -68,7 +68,9 @@ void EnterView::levy(Kind kind) const {
                guard([this, kind](const LevyResult& result) { showYield(kind, result.levyNum, singleRiseTime); }));
 }
 
-void EnterView::quicken(Kind kind) const { callAction(&Action::quicken, kind, guard([this] { refresh(); })); }
+void EnterView::quicken(Kind kind) const {
+    callAction(&Action::quicken, kind, guard([this] { refresh(); }));
+}
 
 void EnterView::refresh() const {
     for (const Kind kind : levyKinds) gLevy[kind]->refresh();

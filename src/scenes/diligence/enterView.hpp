@@ -3,8 +3,8 @@
 
 #include "host/kit/gameUi/board.hpp"
 #include "scenes/diligence/levyBoard.hpp"
-#include "scenes/frame/activityView.hpp"
 #include "scenes/diligence/stockBar.hpp"
+#include "scenes/frame/activityView.hpp"
 
 namespace diligence {
 

@@ -64,9 +64,8 @@ void LevyBoard::addControls(Fn<void()> onLevy, Fn<void()> onQuicken) {
     charges = uiMod::strokeText(root, {.size = 32}).setY(chargesY);
     levyButton =
         myWidget::newButton(root, {.label = {looks[kind].buttonText}, .onRelease = std::move(onLevy)}).at(0, buttonY);
-    quickenButton =
-        myWidget::newButton(root, {.normal = 18, .label = {"加  速"}, .onRelease = std::move(onQuicken)})
-            .at(0, buttonY);
+    quickenButton = myWidget::newButton(root, {.normal = 18, .label = {"加  速"}, .onRelease = std::move(onQuicken)})
+                        .at(0, buttonY);
     clock = imgMod::newImage(root, art + "clock.png", -58, clockY);
     coolDown = uiMod::newText(root, {.size = 24}).setAnchorX(0).at(-34, clockY);
 }

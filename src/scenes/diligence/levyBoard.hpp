@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/display/display.hpp"
-#include "scenes/diligence/action.hpp"
 #include "engine/display/view.hpp"
+#include "scenes/diligence/action.hpp"
 
 namespace diligence {
 

@@ -13,7 +13,8 @@ constexpr Frame::Miracle soldierMiracle{.effect = 2, .miracleStatus = 2};
 using Miracle = std::optional<Frame::Miracle>;
 
 void addNewFrame(std::vector<Frame>& frames, Kind id, Count levyValue, Miracle miracle = std::nullopt) {
-    frames.push_back({.id = id, .levyValue = levyValue, .hasMiracle = bool(miracle), .miracle = miracle.value_or(Frame::Miracle())});
+    frames.push_back(
+        {.id = id, .levyValue = levyValue, .hasMiracle = bool(miracle), .miracle = miracle.value_or(Frame::Miracle())});
 }
 
 void addSilverFrame(std::vector<Frame>& frames, const LevyResult& result, int position) {
@@ -23,8 +24,7 @@ void addSilverFrame(std::vector<Frame>& frames, const LevyResult& result, int po
 }
 
 void addSoldierFrame(std::vector<Frame>& frames, const LevyResult& result, int position, Count soldiersPerLevy) {
-    const Miracle miracle =
-        isTreasury() && holds(result.miracleNum, position) ? Miracle(soldierMiracle) : std::nullopt;
+    const Miracle miracle = isTreasury() && holds(result.miracleNum, position) ? Miracle(soldierMiracle) : std::nullopt;
     Count levyValue = 0;
     if (result.countNum == 1) {
         levyValue = result.levyNum / (miracle ? soldierMiracle.effect : 1);

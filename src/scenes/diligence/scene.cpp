@@ -114,9 +114,8 @@ void LevyScene::levy(Kind kind, Fn<void()> listener, Fn<void(const LevyResult&)>
         func::tryCall(callBackListener, result);
     });
     func::tryCall(listener);
-    model->request_Levy(kind, [kind, show](const PerKind<LevyResult>& results) {
-        show(collect(kind, results[kind]), results[kind]);
-    });
+    model->request_Levy(
+        kind, [kind, show](const PerKind<LevyResult>& results) { show(collect(kind, results[kind]), results[kind]); });
 }
 
 void LevyScene::oneKeyLevy(OnFrame callBackListener, OnFirstOfKind callBackOneListener) {

@@ -75,7 +75,9 @@ void Board::addTopBar(const BoardOptions& options) {
     extraTopBg = display::newRect(topBgGroup, {0, 0, screenW(), EX_T()})
                      .setFillColor(Color::rgb(isWood ? 0x2f1e15 : 0x3a100e))
                      .setVisible(isSolid);
-    imgMod::newKitImage(topBgGroup, isWood ? "top_wood" : isSolid ? "top_bar" : "top_shade")
+    imgMod::newKitImage(topBgGroup, isWood    ? "top_wood"
+                                    : isSolid ? "top_bar"
+                                              : "top_shade")
         .anchor(0, 0)
         .at(0, isSolid ? EX_T() : 0);
     title = display::newGroup(topBgGroup).at(screenMW(), topBarMiddle());

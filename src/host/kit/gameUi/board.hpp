@@ -17,7 +17,7 @@ struct BoardOptions {
     bool isNotBottom = true;
     bool isLongBottom = false;       ///< A bottom bar with room for a line of text above a button.
     bool isNotSecondBottom = false;  ///< Leaves out the wooden ledge that lies on a short bottom bar.
-    int ruleIndex = 0;          ///< Above 0, the rule-book button.
+    int ruleIndex = 0;               ///< Above 0, the rule-book button.
     std::string rankPath = "assets/unpack/button/btn_rank.png";
     Fn<void()> rankListener{};   ///< With it, the rank button.
     Fn<void()> closeListener{};  ///< Without it the close button removes the board.
@@ -35,11 +35,11 @@ public:
     Group gPanelBg;  ///< The background.
     Shape blackRect;
     Image roundRect;
-    Group content;      ///< For the screen itself: above the background, below the bars.
-    Group bottomBox;    ///< The bottom bar, and what the screen puts on it.
+    Group content;       ///< For the screen itself: above the background, below the bars.
+    Group bottomBox;     ///< The bottom bar, and what the screen puts on it.
     Image secondBottom;  ///< The ledge on the bottom bar.
-    Group topBgGroup;   ///< The top bar and the title.
-    Object extraTopBg;  ///< What fills the notch.
+    Group topBgGroup;    ///< The top bar and the title.
+    Object extraTopBg;   ///< What fills the notch.
     Widget<myWidget::Button> btnClose;
     Widget<myWidget::Button> btnRank;
     Widget<myWidget::Button> btnRule;
