@@ -208,6 +208,14 @@ TEST_P(Gallery, Boards) {
     phone.expect("第2~10名");
     phone.tap("前方暂无战事");
     lookAt("攻下了洛阳");
+
+    const auto wooden = gameUiMod::createNewBoardBgNew(page, {.sTitle = "木  框",
+                                                              .bgPath = "assets/unpack/bg/visit_qiqiao_bg.jpg",
+                                                              .isBlackRect = true,
+                                                              .isShowTopWood = true,
+                                                              .isNotBottom = false});
+    myWidget::newButton(wooden->bottomBox, {.label = {"一键征收"}}).at(screenMW(), wooden->bottomArea.center().y);
+    lookAt("一键征收");
 }
 
 TEST_P(Gallery, AStripOfTabsScrollsToTheOneShown) {

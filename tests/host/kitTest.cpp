@@ -44,6 +44,31 @@ TEST(PromptBox, StaysWhileItsListenerSaysFalseAndShieldsWhatLiesBelow) {
     EXPECT_EQ(heard, "ok ok ");
 }
 
+TEST(Board, LooksAsBeforeUnlessAskedForTheWoodTheBackingOrNoLedge) {
+    KitPhone phone;
+    const auto usual = gameUiMod::createNewBoardBgNew({}, {});
+    const auto withBar = gameUiMod::createNewBoardBgNew({}, {.isNotBottom = false});
+    const auto withoutLedge = gameUiMod::createNewBoardBgNew(
+        {}, {.isBlackRect = true, .isShowTopWood = true, .isNotBottom = false, .isNotSecondBottom = true});
+    EXPECT_FALSE(usual->secondBottom);
+    EXPECT_FALSE(usual->blackRect.isVisible());
+    EXPECT_TRUE(withBar->secondBottom);
+    EXPECT_LT(withBar->area.bottom(), withBar->secondBottom.boundsInParent().top());
+    EXPECT_FALSE(withoutLedge->secondBottom);
+    EXPECT_GT(withoutLedge->area.bottom(), withBar->area.bottom());
+    EXPECT_TRUE(withoutLedge->blackRect.isVisible());
+    EXPECT_EQ(withoutLedge->blackRect.boundsInParent(), withoutLedge->area);
+    EXPECT_EQ(withoutLedge->getOnBgGroup(), withoutLedge->content);
+
+    withoutLedge.remove();
+    withBar.remove();
+    phone.expect("assets/kit/top_bar");
+    phone.expectGone("assets/kit/top_wood");
+    usual.remove();
+    gameUiMod::createNewBoardBgNew({}, {.style = 1, .isShowTopWood = true});
+    phone.expect("assets/kit/top_wood");
+}
+
 TEST(TabMenu, BuildsPagesLazilyAndKeepsThemUnlessItCleansUp) {
     for (const auto& [isAutoClean, expected] : {std::pair{false, "12"}, {true, "121"}}) {
         KitPhone phone;

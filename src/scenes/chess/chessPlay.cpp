@@ -104,7 +104,7 @@ void ChessView::land(const ThrowResult& thrown) {
                       [this] { notices->refreshBottomNotice(); });
 }
 
-void ChessView::createGameText(Fn<void()> then) const {
+void ChessView::createGameText(Fn<void()> then) {
     musicMod::playMusic("activity", "roundPlay");
     const Group caption = display::newGroup(effects).at(screenMW(), screenMH());
     for (int index = 0; index < captionLetters; ++index) {
@@ -116,10 +116,10 @@ void ChessView::createGameText(Fn<void()> then) const {
                            .easing = Easing::outExpo,
                            .onStart = [letter] { letter.setVisible(true); }});
     }
-    timer::after(root, captionLetters * letterTime + captionRest, [caption, then] {
+    keepTimer(timer::after(root, captionLetters * letterTime + captionRest, [caption, then] {
         caption.remove();
         then();
-    });
+    }));
 }
 
 void ChessView::gameMove(const std::vector<ThrowEntry>& entries, int position) {
@@ -177,12 +177,17 @@ void ChessView::createAwardEffect(const Prize& landed, Dismissal dismissal, Fn<v
          }});
 }
 
-void ChessView::congratulate(const Prize& prize, Dismissal dismissal, Fn<void()> onClosed) const {
+void ChessView::congratulate(const Prize& prize, Dismissal dismissal, Fn<void()> onClosed) {
     const auto view = gameUiMod::createCongratulationView(
         {.parent = effects, .tAward = prize.withPoints(), .maskListener = std::move(onClosed)});
     if (dismissal == Dismissal::byPlayer) return;
     view->setMaskNotTouchable();
-    timer::after(view, selfDismissalTime, [view] { view->close(); });
+    keepTimer(timer::after(view, selfDismissalTime, [view] { view->close(); }));
+}
+
+void ChessView::keepTimer(Timer timer) {
+    std::erase_if(_tTimer, [](const Timer& each) { return !each.isActive(); });
+    _tTimer.push_back(timer);
 }
 
 void ChessView::countPoints(Count points) { _nextLvPoint = std::max(upgradeIsDue, _nextLvPoint - points); }
@@ -221,11 +226,11 @@ void ChessView::upgrade(Count nextLv) {
     _isAuto = false;
     piece->putOn({level, chessCfg::startSquare});
     board->glideTo(level, Board::pagingTime);
-    timer::after(root, Board::pagingTime, [this, level] {
+    keepTimer(timer::after(root, Board::pagingTime, [this, level] {
         board->fillChessColor(level);
         if (!blocker.isVisible()) piece->bob();
         board->turnTo(level);
-    });
+    }));
 
     _nextLvPoint = nextLv;
     if (nextLv != upgradeIsDue) header->upgradeButton.setVisible(false);

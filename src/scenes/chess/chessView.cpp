@@ -65,6 +65,10 @@ void ChessView::init(std::shared_ptr<Visit> entered) {
     effectMod::createDropDecorationGroup(scenery, visit->mapCfg.leafPath, fallingLeaves);
 }
 
+void ChessView::destroy() {
+    for (const Timer& timer : std::exchange(_tTimer, {})) timer.cancel();
+}
+
 void ChessView::configUI() {
     header->fill(visit, [this] { createUpgradeBox(); });
     addAutoControl();

@@ -17,6 +17,8 @@ public:
 
     void init(std::shared_ptr<Visit> entered);
     void updateInfo() const { header->updateInfo(_nextLvPoint); }
+    /// Stops the timers of a move, a presentation or a change of level that is under way.
+    void destroy();
 
 private:
     enum class Buttons { hideStop, atRest, automatic };
@@ -44,14 +46,16 @@ private:
     void chessMove(const ThrowResult& thrown);
     void move(const ThrowEntry& entry, bool isBonus, Fn<void()> onLanded);
     void land(const ThrowResult& thrown);
-    void createGameText(Fn<void()> then) const;
+    void createGameText(Fn<void()> then);
     void gameMove(const std::vector<ThrowEntry>& entries, int position);
     void endBonus();
 
     // Presenting what was won.
     /// `onCollected` follows the flight into the column.
     void createAwardEffect(const Prize& landed, Dismissal dismissal, Fn<void()> onCollected, Fn<void()> onShown = {});
-    void congratulate(const Prize& prize, Dismissal dismissal, Fn<void()> onClosed) const;
+    void congratulate(const Prize& prize, Dismissal dismissal, Fn<void()> onClosed);
+    /// Forgets the timers that have ended.
+    void keepTimer(Timer timer);
     void countPoints(Count points);
 
     // Moving up a level.
@@ -65,6 +69,7 @@ private:
     bool _isShowUpgrade = false;
     Count _nextLvPoint = 0;
     Place _tempCurLoc;  ///< where a lucky throw landed
+    std::vector<Timer> _tTimer;
 
     // From the bottom up.
     Group scenery;

@@ -22,6 +22,7 @@ void ChessScene::create() {
 void ChessScene::willShow() { musicMod::playMusic("dragon", "dragonOpen"); }
 
 void ChessScene::destroy() {
+    if (chessView) chessView->destroy();
     model->endVisit();
     musicMod::stopMusic(true);
     chessCfg::unload();

@@ -60,7 +60,7 @@ bool Model::createMap(const std::string& mapName) {
     if (!isPlainName(mapName)) return false;
     mapData.clear();
     currentName = mapName;
-    return fileHandle::isFileExist(mapFile()) || saveMapToJson();
+    return fileHandle::isFileExist(mapFile()) || saveMapToJson(true);
 }
 
 bool Model::actionLoadMap(const std::string& mapName) {
@@ -77,20 +77,19 @@ void Model::actionLoadMapByMapData(const Json& cells) {
     for (const Json& record : cells) mapData[readPosition(record)] = {record["id"].integer(), record};
 }
 
-bool Model::actionSaveMap() const {
-    if (!saveMapToJson()) return false;
-    func::prompt("保存成功");
-    return true;
-}
+bool Model::actionSaveMap() const { return saveMapToJson(false); }
 
-bool Model::saveMapToJson() const {
+bool Model::saveMapToJson(bool isCreate) const {
     Json cells = Json::array(), marks = Json::array();
     for (const auto& [position, cell] : mapData)
         cells.push(Json(cell.record).merge(toJson(position)).set("id", cell.id));
     for (const Mark& mark : extraData)
         marks.push(Json(mark.record).merge(toJson(mark.position)).set("buildingId", mark.buildingId));
     const bool isWritten = fileHandle::writeFile({mapFile(), {{"mapData", cells}, {"extraData", marks}}});
-    if (!isWritten) func::prompt("保存失败");
+    if (!isWritten)
+        func::prompt("保存失败");
+    else if (!isCreate)
+        func::prompt("保存成功");
     return isWritten;
 }
 

@@ -67,7 +67,8 @@ public:
     std::vector<Mark> extraData;
 
 private:
-    bool saveMapToJson() const;
+    /// A new map is written without a word of success.
+    bool saveMapToJson(bool isCreate) const;
     std::string mapFile() const;
 
     std::string currentName;

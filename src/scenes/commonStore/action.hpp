@@ -11,7 +11,8 @@ struct Action {
     virtual const std::vector<Tab>& getShopList() const = 0;
     virtual bool isForceGray() const = 0;
 
-    virtual void showCheckCostGoldView(const Pack& pack) = 0;
+    /// The box's OK runs `buyListener`.
+    virtual void showCheckCostGoldView(const Pack& pack, Fn<void()> buyListener) = 0;
     virtual void purchase(const Pack& pack) = 0;
     virtual void diamondBuyGift(const Pack& pack) = 0;
     /// Buys for money; the pack then waits for `receive`.

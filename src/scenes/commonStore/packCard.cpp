@@ -80,7 +80,7 @@ void PackCard::update(const Pack& changed) {
 void PackCard::buy() const {
     switch (pack.giftType) {
         case GiftType::money: return callAction(&Action::examine, pack);
-        case GiftType::gold: return callAction(&Action::showCheckCostGoldView, pack);
+        case GiftType::gold: return callAction(&Action::showCheckCostGoldView, pack, action(&Action::purchase, pack));
         case GiftType::diamonds: return callAction(&Action::diamondBuyGift, pack);
     }
 }

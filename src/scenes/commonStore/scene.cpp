@@ -25,7 +25,9 @@ void StoreScene::create() {
 
 void StoreScene::goBack() { close(options); }
 
-void StoreScene::showCheckCostGoldView(const Pack& pack) { storeView->createCheckCostGoldView(pack); }
+void StoreScene::showCheckCostGoldView(const Pack& pack, Fn<void()> buyListener) {
+    storeView->createCheckCostGoldView(pack, std::move(buyListener));
+}
 
 void StoreScene::purchase(const Pack& pack) { model->request_purchase(pack.productId, pack.price, showPurchase()); }
 

@@ -15,7 +15,7 @@ public:
     const std::vector<Tab>& getShopList() const override { return model->getShopList(); }
     bool isForceGray() const override { return options.forceGray; }
 
-    void showCheckCostGoldView(const Pack& pack) override;
+    void showCheckCostGoldView(const Pack& pack, Fn<void()> buyListener) override;
     void purchase(const Pack& pack) override;
     void diamondBuyGift(const Pack& pack) override;
     void examine(const Pack& pack) override;

@@ -102,7 +102,7 @@ void StoreView::refresh() const {
         cards[index]->update(shopList.at(shownTab - 1).giftList.at(index));
 }
 
-Group StoreView::createCheckCostGoldView(const Pack& pack) const {
+Group StoreView::createCheckCostGoldView(const Pack& pack, Fn<void()> buyListener) const {
     const Rich question = {{.imgPath = goldIcon},
                            {.content = text::cat(roleRtUtils::getGoldNum()), .color = "newColor2"},
                            {.yPadding = 16},
@@ -112,7 +112,7 @@ Group StoreView::createCheckCostGoldView(const Pack& pack) const {
                                       .container = {.rich = question},
                                       .buttonType = popupMod::Buttons::confirmAndCancel,
                                       .confirmLabel = {.normal = 18},
-                                      .okListener = action(&Action::purchase, pack)});
+                                      .okListener = std::move(buyListener)});
 }
 
 }

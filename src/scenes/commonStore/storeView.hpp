@@ -15,7 +15,7 @@ public:
     void load();
     /// Brings the purse and the packs on screen up to date.
     void refresh() const;
-    Group createCheckCostGoldView(const Pack& pack) const;
+    Group createCheckCostGoldView(const Pack& pack, Fn<void()> buyListener) const;
 
 private:
     void addAttendant() const;

@@ -13,6 +13,7 @@ namespace {
 constexpr PerKind<const char*> resourceNames{"money", "food", "soldier"};
 constexpr PerKind<double> boardX{screenMW() - 240, screenMW(), screenMW() + 240};
 constexpr double oneKeyOffset = 220;
+constexpr Millis singleRiseTime = 1000, frameRiseTime = 500;
 constexpr int iconsOfOneLevy = 20, iconsOfEachFurther = 3;
 
 std::string smallIcon(Kind kind) {
@@ -26,30 +27,49 @@ EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(par
                                                .sTitle = "Orvane政务",
                                                .bgPath = "assets/unpack/bg/visit_qiqiao_bg.jpg",
                                                .alpha = 0.25,
+                                               .isBlackRect = true,
+                                               .isShowTopWood = true,
                                                .isNotBottom = false,
+                                               .isNotSecondBottom = true,
                                                .ruleIndex = 17,
                                                .closeListener = action(&Action::goBack)});
 }
 
-void EnterView::load(const Shown& model) {
-    gTop = makeView<StockBar>(bg->content, model);
+void EnterView::load(const Shown& model) { configUi(model); }
+
+void EnterView::configUi(const Shown& model) {
+    gTop = makeView<StockBar>(bg->getOnBgGroup(), model);
     gTop.root().setY(bg->area.top() + 44);
     for (const Kind kind : levyKinds) {
-        gLevy[kind] = makeView<LevyBoard>(bg->content, delegate, model, kind);
+        gLevy[kind] = makeView<LevyBoard>(
+            bg->getOnBgGroup(), model, kind, [this, kind] { levy(kind); }, [this, kind] { quicken(kind); });
         gLevy[kind].root().at(boardX[kind], screenMH() - 24);
     }
-    addButtons(model);
-}
 
-void EnterView::addButtons(const Shown& model) {
     const auto openTreasury = [this, model] { makeView<TreasuryBox>(root, delegate, model); };
     myWidget::newButton(bg->content,
                         {.defaultFile = "assets/scene/diligence_New/btn_treasury.png", .onRelease = openTreasury})
         .at(screenW() - 90, bg->area.bottom() - 66);
-    myWidget::newButton(bg->bottomBox, {.label = {"一键征收"}, .width = 140, .onRelease = action(&Action::oneKeyLevy)})
+
+    const auto oneKeyLevy = [this] {
+        callAction(&Action::oneKeyLevy,
+                   guard([this](Kind kind, Count amount) { showYield(kind, amount, frameRiseTime); }),
+                   guard([this](Kind kind, int total) { showBurst(kind, total); }));
+    };
+    const auto oneKeyQuick = [this] { callAction(&Action::oneKeyQuick, guard([this] { refresh(); })); };
+    myWidget::newButton(bg->bottomBox, {.label = {"一键征收"}, .width = 140, .onRelease = oneKeyLevy})
         .at(screenMW() - oneKeyOffset, screenH() - 50);
-    myWidget::newButton(bg->bottomBox, {.label = {"全部加速"}, .width = 140, .onRelease = action(&Action::oneKeyQuick)})
+    myWidget::newButton(bg->bottomBox, {.label = {"全部加速"}, .width = 140, .onRelease = oneKeyQuick})
         .at(screenMW() + oneKeyOffset, screenH() - 50);
+}
+
+void EnterView::levy(Kind kind) const {
+    callAction(&Action::levy, kind, guard([this, kind] { showBurst(kind, 1); }),
+               guard([this, kind](const LevyResult& result) { showYield(kind, result.levyNum, singleRiseTime); }));
+}
+
+void EnterView::quicken(Kind kind) const {
+    callAction(&Action::quicken, kind, guard([this] { refresh(); }));
 }
 
 void EnterView::refresh() const {

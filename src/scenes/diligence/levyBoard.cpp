@@ -29,11 +29,11 @@ constexpr double chargesY = 226, buttonY = 290, clockY = 358;
 
 }
 
-LevyBoard::LevyBoard(Group parent, Delegate<Action> delegate, Shown shown, Kind kind)
-    : ActivityView(parent, delegate), model(std::move(shown)), kind(kind) {
+LevyBoard::LevyBoard(Group parent, Shown shown, Kind kind, Fn<void()> onLevy, Fn<void()> onQuicken)
+    : View(parent), model(std::move(shown)), kind(kind) {
     addBackground();
     addValues();
-    addControls();
+    addControls(std::move(onLevy), std::move(onQuicken));
     refresh();
 }
 
@@ -60,14 +60,12 @@ Text LevyBoard::addLine(int row, const std::string& caption, double value) const
     return uiMod::newText(root, {numlib::formatYiWanNZ(value), 21, "newColor2"}).setAnchorX(1).at(textEdge, y);
 }
 
-void LevyBoard::addControls() {
+void LevyBoard::addControls(Fn<void()> onLevy, Fn<void()> onQuicken) {
     charges = uiMod::strokeText(root, {.size = 32}).setY(chargesY);
     levyButton =
-        myWidget::newButton(root, {.label = {looks[kind].buttonText}, .onRelease = action(&Action::levy, kind)})
-            .at(0, buttonY);
-    quickenButton =
-        myWidget::newButton(root, {.normal = 18, .label = {"加  速"}, .onRelease = action(&Action::quicken, kind)})
-            .at(0, buttonY);
+        myWidget::newButton(root, {.label = {looks[kind].buttonText}, .onRelease = std::move(onLevy)}).at(0, buttonY);
+    quickenButton = myWidget::newButton(root, {.normal = 18, .label = {"加  速"}, .onRelease = std::move(onQuicken)})
+                        .at(0, buttonY);
     clock = imgMod::newImage(root, art + "clock.png", -58, clockY);
     coolDown = uiMod::newText(root, {.size = 24}).setAnchorX(0).at(-34, clockY);
 }

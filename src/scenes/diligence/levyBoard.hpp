@@ -2,15 +2,16 @@
 #pragma once
 
 #include "engine/display/display.hpp"
+#include "engine/display/view.hpp"
 #include "scenes/diligence/action.hpp"
-#include "scenes/frame/activityView.hpp"
 
 namespace diligence {
 
 /// Centred on its position.
-class LevyBoard : public ActivityView<Action> {
+class LevyBoard : public View {
 public:
-    LevyBoard(Group parent, Delegate<Action> delegate, Shown model, Kind kind);
+    /// The buttons call `onLevy` and `onQuicken`.
+    LevyBoard(Group parent, Shown model, Kind kind, Fn<void()> onLevy, Fn<void()> onQuicken);
 
     void refresh() const;
     void showLevyValue(Count levyValue) const;
@@ -19,7 +20,7 @@ private:
     void addBackground() const;
     void addValues();
     Text addLine(int row, const std::string& caption, double value) const;
-    void addControls();
+    void addControls(Fn<void()> onLevy, Fn<void()> onQuicken);
 
     Shown model;
     Kind kind;

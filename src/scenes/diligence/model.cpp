@@ -9,7 +9,6 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "store/progress.hpp"
-#include "store/settings/court.hpp"
 
 namespace diligence {
 namespace {
@@ -50,21 +49,6 @@ LevyResult readResult(const Json& entry) {
             .lastSoldierNum = entry["LastSoldierNum"].count()};
 }
 
-Warehouse readWarehouse(const Json& entry) {
-    if (isTreasury()) {
-        return {.currentLv = entry["CurrentLv"].integer(),
-                .maxLv = entry["maxLv"].integer(usualMaxLv),
-                .curAddition = entry["curAddition"].number(),
-                .nextAddition = entry["nextAddition"].number()};
-    }
-    const auto& storage = gSetting::storage();
-    const int level = std::min(entry["CurrentLv"].integer(), storage.length());
-    return {.currentLv = level,
-            .maxLv = storage.length(),
-            .currentNum = storage.get(level).cap,
-            .nextNum = storage.get(std::min(level + 1, storage.length())).cap};
-}
-
 int& storedLevel(Kind kind) {
     return kind == Kind::silver ? gConfigure::storage().moneyLv : gConfigure::storage().foodLv;
 }
@@ -72,6 +56,20 @@ int& storedLevel(Kind kind) {
 }
 
 bool isTreasury() { return logicMod::isKgOn("newTreasury"); }
+
+Warehouse Model::readWarehouse(const Json& entry) const {
+    if (isTreasury()) {
+        return {.currentLv = entry["CurrentLv"].integer(),
+                .maxLv = entry["maxLv"].integer(usualMaxLv),
+                .curAddition = entry["curAddition"].number(),
+                .nextAddition = entry["nextAddition"].number()};
+    }
+    const int level = std::min(entry["CurrentLv"].integer(), _Sstorage.length());
+    return {.currentLv = level,
+            .maxLv = _Sstorage.length(),
+            .currentNum = _Sstorage.get(level).cap,
+            .nextNum = _Sstorage.get(std::min(level + 1, _Sstorage.length())).cap};
+}
 
 Count Levy::secondsToNextCharge(ServerStamp now) const {
     const int waiting = std::max(maxTimes - currentTimes - 1, 0);

@@ -5,6 +5,7 @@
 
 #include "lib/timelib/stamps.hpp"
 #include "scenes/frame/activityModel.hpp"
+#include "store/settings/court.hpp"
 
 namespace diligence {
 
@@ -90,11 +91,14 @@ public:
     PerKind<Levy> levy;
     PerKind<Warehouse> upgrade;
     Property property;
+    /// The caps and prices of the warehouse levels.
+    const IdTable<gSetting::StorageLevel>& _Sstorage = gSetting::storage();
 
 private:
     void send(Json data, BodyHandler onReply, Fn<void()> onFailed = {}, Fn<void(const Json&)> onRefusal = {});
     void readEnter(const Json& body);
     void readUpgrade(Kind kind, const Json& body);
+    Warehouse readWarehouse(const Json& entry) const;
 };
 
 }

@@ -41,6 +41,8 @@ void QuickenTip::addQuestion() const {
         .setY(questionY);
 }
 
+Ref<QuickenTip> createQuickPop(Group parent, Shown model) { return makeView<QuickenTip>(parent, std::move(model)); }
+
 Ref<QuickenTip> showQuickenAllBox(Group parent, Shown model, Fn<void()> onConfirm) {
     const auto box = popupMod::createPromptBox({.parent = parent,
                                                 .label = {"全部加速"},
@@ -48,7 +50,7 @@ Ref<QuickenTip> showQuickenAllBox(Group parent, Shown model, Fn<void()> onConfir
                                                 .height = 500,
                                                 .buttonType = popupMod::Buttons::confirmAndCancel,
                                                 .okListener = std::move(onConfirm)});
-    return makeView<QuickenTip>(box->content, std::move(model));
+    return createQuickPop(box->content, std::move(model));
 }
 
 void showAllFullBox(Group parent) {

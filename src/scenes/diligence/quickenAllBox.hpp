@@ -19,6 +19,8 @@ private:
     Shown model;
 };
 
+/// The box's content: the three charges with their countdowns, and the price of them all.
+Ref<QuickenTip> createQuickPop(Group parent, Shown model);
 Ref<QuickenTip> showQuickenAllBox(Group parent, Shown model, Fn<void()> onConfirm);
 /// In its place, when no charge is missing.
 void showAllFullBox(Group parent);

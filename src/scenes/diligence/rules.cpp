@@ -10,26 +10,31 @@ constexpr auto noFoodText = "粮食不足";
 constexpr Frame::Miracle silverMiracle{.effect = 10, .miracleStatus = 5};
 constexpr Frame::Miracle soldierMiracle{.effect = 2, .miracleStatus = 2};
 
-Frame silverFrame(const LevyResult& result, int position) {
-    const Count shares = result.countNum + (silverMiracle.effect - 1) * std::ssize(result.miracleNum);
-    Frame frame{Kind::silver, result.levyNum / shares};
-    if (holds(result.miracleNum, position)) frame.miracle = silverMiracle;
-    return frame;
+using Miracle = std::optional<Frame::Miracle>;
+
+void addNewFrame(std::vector<Frame>& frames, Kind id, Count levyValue, Miracle miracle = std::nullopt) {
+    frames.push_back(
+        {.id = id, .levyValue = levyValue, .hasMiracle = bool(miracle), .miracle = miracle.value_or(Frame::Miracle())});
 }
 
-Frame soldierFrame(const LevyResult& result, int position, Count soldiersPerLevy) {
-    Frame frame{Kind::soldiers};
-    if (isTreasury() && holds(result.miracleNum, position)) frame.miracle = soldierMiracle;
+void addSilverFrame(std::vector<Frame>& frames, const LevyResult& result, int position) {
+    const Count shares = result.countNum + (silverMiracle.effect - 1) * std::ssize(result.miracleNum);
+    const Miracle miracle = holds(result.miracleNum, position) ? Miracle(silverMiracle) : std::nullopt;
+    addNewFrame(frames, Kind::silver, result.levyNum / shares, miracle);
+}
+
+void addSoldierFrame(std::vector<Frame>& frames, const LevyResult& result, int position, Count soldiersPerLevy) {
+    const Miracle miracle = isTreasury() && holds(result.miracleNum, position) ? Miracle(soldierMiracle) : std::nullopt;
+    Count levyValue = 0;
     if (result.countNum == 1) {
-        frame.levyValue = result.levyNum / (frame.miracle ? soldierMiracle.effect : 1);
+        levyValue = result.levyNum / (miracle ? soldierMiracle.effect : 1);
     } else if (position == result.countNum) {
         // The food may have run out in the middle of the last one.
-        frame.levyValue = result.lastSoldierNum;
+        levyValue = result.lastSoldierNum;
     } else {
-        frame.levyValue =
-            isTreasury() ? soldiersPerLevy : (result.levyNum - result.lastSoldierNum) / (result.countNum - 1);
+        levyValue = isTreasury() ? soldiersPerLevy : (result.levyNum - result.lastSoldierNum) / (result.countNum - 1);
     }
-    return frame;
+    addNewFrame(frames, Kind::soldiers, levyValue, miracle);
 }
 
 }
@@ -70,13 +75,13 @@ std::vector<std::string> limitsAgainstOneKey(const Situation& now) {
 std::vector<Frame> framesOf(const PerKind<LevyResult>& results, Count soldiersPerLevy) {
     std::vector<Frame> frames;
     for (int position = 1; position <= results.silver.countNum; ++position) {
-        frames.push_back(silverFrame(results.silver, position));
+        addSilverFrame(frames, results.silver, position);
     }
     for (int position = 1; position <= results.food.countNum; ++position) {
-        frames.push_back({Kind::food, results.food.levyNum / results.food.countNum});
+        addNewFrame(frames, Kind::food, results.food.levyNum / results.food.countNum);
     }
     for (int position = 1; position <= results.soldiers.countNum; ++position) {
-        frames.push_back(soldierFrame(results.soldiers, position, soldiersPerLevy));
+        addSoldierFrame(frames, results.soldiers, position, soldiersPerLevy);
     }
     return frames;
 }

@@ -31,9 +31,10 @@ struct Frame {
 
     Kind id = Kind::silver;
     Count levyValue = 0;
-    std::optional<Miracle> miracle{};
+    bool hasMiracle = false;
+    Miracle miracle{};
 
-    Count amount() const { return levyValue * (miracle ? miracle->effect : 1); }
+    Count amount() const { return levyValue * (hasMiracle ? miracle.effect : 1); }
 };
 
 /// Silver first, then food, then soldiers. Each share is floored, so they may add up to less than the server gave.

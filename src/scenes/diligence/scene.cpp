@@ -20,7 +20,6 @@ namespace diligence {
 namespace {
 
 constexpr Millis recountInterval = 1000, frameInterval = 100;
-constexpr Millis singleRiseTime = 1000, frameRiseTime = 500;
 constexpr double toastPitch = 145;
 
 void showToasts(const std::vector<std::string>& texts) {
@@ -102,25 +101,24 @@ void LevyScene::cycleReduce(Kind kind) {
 
 // ---- Levying
 
-void LevyScene::levy(Kind kind) {
+void LevyScene::levy(Kind kind, Fn<void()> listener, Fn<void(const LevyResult&)> callBackListener) {
     if (model->levy[kind].currentTimes == 0) return;
     musicMod::playMusic("common", "upgrade");
     if (const auto refusal = refusalOf(kind, situationOf(*model))) {
         func::prompt(*refusal);
         return;
     }
-    const auto show = guard([this, kind](std::optional<int> miracleIndex, Count amount) {
+    const auto show = guard([this, callBackListener](std::optional<int> miracleIndex, const LevyResult& result) {
         if (miracleIndex) miracleMod::showAnimation(*miracleIndex);
         judgeRefresh();
-        enterView->showYield(kind, amount, singleRiseTime);
+        func::tryCall(callBackListener, result);
     });
-    enterView->showBurst(kind, 1);
-    model->request_Levy(kind, [kind, show](const PerKind<LevyResult>& results) {
-        show(collect(kind, results[kind]), results[kind].levyNum);
-    });
+    func::tryCall(listener);
+    model->request_Levy(
+        kind, [kind, show](const PerKind<LevyResult>& results) { show(collect(kind, results[kind]), results[kind]); });
 }
 
-void LevyScene::oneKeyLevy() {
+void LevyScene::oneKeyLevy(OnFrame callBackListener, OnFirstOfKind callBackOneListener) {
     const Situation before = situationOf(*model);
     if (const auto shortage = shortageOf(before)) {
         func::prompt(*shortage);
@@ -129,37 +127,41 @@ void LevyScene::oneKeyLevy() {
     if (const auto limits = limitsAgainstOneKey(before); !limits.empty()) return showToasts(limits);
 
     const Count soldiersPerLevy = model->levy.soldiers.levyValue;
-    model->request_Levy(Kind::all, [this, screen = view(), before, soldiersPerLevy](const auto& results) {
+    model->request_Levy(Kind::all, [=, this, screen = view()](const auto& results) {
         const std::vector<Frame> frames = framesOf(results, soldiersPerLevy);
         if (screen) {
             explainSkippedKinds(results, before);
-            playOneKey(frames);
+            playOneKey(frames, callBackListener, callBackOneListener);
         } else {
             for (const Frame& frame : frames) collect(frame);
         }
     });
 }
 
-void LevyScene::playOneKey(const std::vector<Frame>& frames) {
+void LevyScene::playOneKey(const std::vector<Frame>& frames, OnFrame callBackListener,
+                           OnFirstOfKind callBackOneListener) {
     guideMod::dispatchEvent("oneKey");
     touchLayer = uiMod::createMaskLayer(enterView.root(), {.alpha = 0.01});
     if (frames.empty()) return endOneKey();
     levyAnimationFrame.assign(frames.begin(), frames.end());
     previousFrameKind.reset();
-    oneKeyAnimation = timer::every(*this, frameInterval, [this] { playNextFrame(); });
+    oneKeyAnimation = timer::every(*this, frameInterval, [this, callBackListener, callBackOneListener] {
+        playNextFrame(callBackListener, callBackOneListener);
+    });
 }
 
-void LevyScene::playNextFrame() {
+void LevyScene::playNextFrame(const OnFrame& callBackListener, const OnFirstOfKind& callBackOneListener) {
     const Frame frame = levyAnimationFrame.front();
     if (std::exchange(previousFrameKind, frame.id) != frame.id) {
-        enterView->showBurst(frame.id, static_cast<int>(std::ranges::count(levyAnimationFrame, frame.id, &Frame::id)));
+        func::tryCall(callBackOneListener, frame.id,
+                      static_cast<int>(std::ranges::count(levyAnimationFrame, frame.id, &Frame::id)));
     }
     levyAnimationFrame.pop_front();
-    if (frame.miracle) miracleMod::showAnimation(frame.miracle->miracleStatus);
+    if (frame.hasMiracle) miracleMod::showAnimation(frame.miracle.miracleStatus);
     collect(frame);
     musicMod::playMusic("common", "upgrade");
     cycleReduce(frame.id);
-    enterView->showYield(frame.id, frame.amount(), frameRiseTime);
+    func::tryCall(callBackListener, frame.id, frame.amount());
     if (levyAnimationFrame.empty()) endOneKey();
 }
 
@@ -171,9 +173,9 @@ void LevyScene::endOneKey() {
 
 // ---- Spending gold
 
-void LevyScene::quicken(Kind kind) {
-    const auto confirm = [this, kind] {
-        if (model->levy[kind].currentTimes == 0) return payForQuicken(kind);
+void LevyScene::quicken(Kind kind, Fn<void()> callBackListener) {
+    const auto confirm = [this, kind, callBackListener] {
+        if (model->levy[kind].currentTimes == 0) return payForQuicken(kind, callBackListener);
         gameUiMod::showPrompt({.style = 4, .label = {"冷却时间已过，无需加速"}});
     };
     popupMod::createCostGoldBox({.parent = enterView.root(),
@@ -183,25 +185,27 @@ void LevyScene::quicken(Kind kind) {
                                  .okListener = confirm});
 }
 
-void LevyScene::oneKeyQuick() {
+void LevyScene::oneKeyQuick(Fn<void()> callBackListener) {
     if (model->getCostGold(Kind::all) <= 0) return showAllFullBox(enterView.root());
-    quickenTip = showQuickenAllBox(enterView.root(), model, [this] { payForQuicken(Kind::all); });
+    quickenTip = showQuickenAllBox(enterView.root(), model,
+                                   [this, callBackListener] { payForQuicken(Kind::all, callBackListener); });
 }
 
-void LevyScene::payForQuicken(Kind kind) {
+void LevyScene::payForQuicken(Kind kind, Fn<void()> callBackListener) {
     if (roleRtUtils::getGoldNum() < model->getCostGold(kind)) {
         return func::goRecharge();
     }
-    model->request_Quicken(kind, guard([this] {
+    model->request_Quicken(kind, guard([this, callBackListener] {
                                judgeRefresh();
-                               enterView->refresh();
+                               func::tryCall(callBackListener);
                            }));
 }
 
-void LevyScene::upgrade(UpgradeOrder order, Fn<void()> onSuccess) {
-    model->request_upgrade(order, guard([this, order, onSuccess](std::optional<Count> levyValue) {
-                               onSuccess();
-                               if (levyValue) enterView->refreshLevyValue(order.upgradeType, *levyValue);
+void LevyScene::upgrade(UpgradeChoice choice, Fn<void()> callBackListener) {
+    const UpgradeOrder order{.upgradeType = choice.i, .costType = choice.isPropUpgrade, .useNum = choice.useNum};
+    model->request_upgrade(order, guard([this, kind = choice.i, callBackListener](std::optional<Count> levyValue) {
+                               func::tryCall(callBackListener);
+                               if (levyValue) enterView->refreshLevyValue(kind, *levyValue);
                                enterView->refreshTopResource();
                            }));
 }

@@ -17,11 +17,11 @@ public:
     void willHide() override;
 
     void goBack() override;
-    void levy(Kind kind) override;
-    void oneKeyLevy() override;
-    void quicken(Kind kind) override;
-    void oneKeyQuick() override;
-    void upgrade(UpgradeOrder order, Fn<void()> onSuccess) override;
+    void levy(Kind kind, Fn<void()> listener, Fn<void(const LevyResult&)> callBackListener) override;
+    void oneKeyLevy(OnFrame callBackListener, OnFirstOfKind callBackOneListener) override;
+    void quicken(Kind kind, Fn<void()> callBackListener) override;
+    void oneKeyQuick(Fn<void()> callBackListener) override;
+    void upgrade(UpgradeChoice choice, Fn<void()> callBackListener) override;
 
 private:
     void enter();
@@ -29,10 +29,10 @@ private:
     void judgeRefresh();
     void recount();
     void cycleReduce(Kind kind);
-    void payForQuicken(Kind kind);
+    void payForQuicken(Kind kind, Fn<void()> callBackListener);
 
-    void playOneKey(const std::vector<Frame>& frames);
-    void playNextFrame();
+    void playOneKey(const std::vector<Frame>& frames, OnFrame callBackListener, OnFirstOfKind callBackOneListener);
+    void playNextFrame(const OnFrame& callBackListener, const OnFirstOfKind& callBackOneListener);
     void endOneKey();
 
     std::shared_ptr<Model> model = std::make_shared<Model>();

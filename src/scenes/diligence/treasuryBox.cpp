@@ -48,7 +48,7 @@ void TreasuryBox::refreshTreasury(Kind kind) {
         return;
     }
     const auto chooseWay = [this, kind] {
-        createUpgradeBox(root, kind, model->upgrade[kind], [this](const UpgradeOrder& order) { upgrade(order); });
+        createUpgradeBox(root, kind, model->upgrade[kind], [this](const UpgradeChoice& choice) { upgrade(choice); });
     };
     myWidget::newButton(entry, {.label = {"升  级"}, .width = 150, .onRelease = chooseWay}).at(buttonX, 0);
 }
@@ -81,8 +81,8 @@ void TreasuryBox::addBonuses(Kind kind) const {
     uiMod::richText(entries[kind], bonuses, {.size = 24}).anchor(0, 0).at(textX, -6);
 }
 
-void TreasuryBox::upgrade(const UpgradeOrder& order) {
-    callAction(&Action::upgrade, order, guard([this, kind = order.upgradeType] {
+void TreasuryBox::upgrade(const UpgradeChoice& choice) {
+    callAction(&Action::upgrade, choice, guard([this, kind = choice.i] {
         musicMod::playMusic("common", "upgrade");
         refreshTreasury(kind);
         spriteMod::createSprite(entries[kind], {.sprName = "update_lv", .autoRemove = true}).setX(iconX).play();

@@ -14,7 +14,7 @@ private:
     void refreshTreasury(Kind kind);
     void addCaps(Kind kind) const;
     void addBonuses(Kind kind) const;
-    void upgrade(const UpgradeOrder& order);
+    void upgrade(const UpgradeChoice& choice);
 
     Shown model;
     PerKind<Group> entries;

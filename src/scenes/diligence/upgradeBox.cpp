@@ -64,7 +64,7 @@ void createMultiUse(Group parent, Count most, Fn<void(Count)> onConfirm) {
 
 }
 
-void createUpgradeBox(Group parent, Kind kind, const Warehouse& warehouse, Fn<void(const UpgradeOrder&)> onChosen) {
+void createUpgradeBox(Group parent, Kind kind, const Warehouse& warehouse, Fn<void(const UpgradeChoice&)> onChosen) {
     const bool takesGold = warehouse.currentLv < firstLevelWithoutGold;
     const auto box = popupMod::createPromptBox(
         {.parent = parent, .label = {"选择升级方式"}, .width = 646, .height = 136 + wayPitch * (takesGold ? 2 : 1)});
@@ -77,7 +77,7 @@ void createUpgradeBox(Group parent, Kind kind, const Warehouse& warehouse, Fn<vo
         }
         box.remove();
         createMultiUse(parent, std::min<Count>(heldOrders().count(), missingLevels), [kind, onChosen](Count useNum) {
-            onChosen({kind, CostType::item, useNum});
+            onChosen({.i = kind, .isPropUpgrade = CostType::item, .useNum = useNum});
         });
     };
     addWay(display::newGroup(box->content).setY(firstY),
@@ -89,7 +89,7 @@ void createUpgradeBox(Group parent, Kind kind, const Warehouse& warehouse, Fn<vo
     const auto useGold = [=] {
         const auto pay = [box, kind, onChosen] {
             box.remove();
-            onChosen({kind, CostType::gold});
+            onChosen({.i = kind, .isPropUpgrade = CostType::gold});
         };
         popupMod::createCostGoldBox(
             {.parent = parent, .sTitle = "升级国库", .sContent = "升级国库?", .needGold = price, .okListener = pay});

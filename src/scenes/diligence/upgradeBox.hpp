@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/display/object.hpp"
-#include "scenes/diligence/model.hpp"
+#include "scenes/diligence/action.hpp"
 
 namespace diligence {
 
 /// Its boxes are closed when `onChosen` runs.
-void createUpgradeBox(Group parent, Kind kind, const Warehouse& warehouse, Fn<void(const UpgradeOrder&)> onChosen);
+void createUpgradeBox(Group parent, Kind kind, const Warehouse& warehouse, Fn<void(const UpgradeChoice&)> onChosen);
 
 }

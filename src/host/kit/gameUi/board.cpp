@@ -12,6 +12,7 @@ namespace gameUiMod {
 namespace {
 
 constexpr double topBarHeight = 96;
+constexpr double ledgeHeight = 24;
 constexpr double margin = 14;
 
 double topBarMiddle() { return EX_T() + topBarHeight / 2; }
@@ -38,8 +39,10 @@ void writeInInk(Group page, double width, const Rich& words) {
 Board::Board(Group parent, const BoardOptions& options, double headroom) : View(parent) {
     const double bottomHeight = EX_B() + (options.isLongBottom ? 170 : options.isNotBottom ? 0 : 110);
     bottomArea = {0, screenH() - bottomHeight, screenW(), bottomHeight - EX_B()};
+    // A short bottom bar carries a ledge of wood along its top edge.
+    const bool hasLedge = !options.isLongBottom && !options.isNotBottom && !options.isNotSecondBottom;
     area = Rect::fromEdges(margin, EX_T() + topBarHeight + margin + headroom, screenW() - margin,
-                           bottomArea.top() - margin);
+                           bottomArea.top() - (hasLedge ? ledgeHeight : 0) - margin);
 
     gPanelBg = display::newGroup(root);
     imgMod::newBackdrop(gPanelBg, options.bgPath.empty() ? "assets/kit/backdrop.png" : options.bgPath);
@@ -47,6 +50,7 @@ Board::Board(Group parent, const BoardOptions& options, double headroom) : View(
         .setFillColor(Color::black(options.alpha))
         .setHitTestable(true)
         .swallowTouches();
+    blackRect = display::newRect(gPanelBg, area).setFillColor(Color::black(0.55)).setVisible(options.isBlackRect);
     roundRect =
         imgMod::newKitImage(gPanelBg, "inset", area.size()).at(area.center()).setVisible(options.isBlackRoundRect);
     content = display::newGroup(root);
@@ -56,16 +60,26 @@ Board::Board(Group parent, const BoardOptions& options, double headroom) : View(
             .setSize(screenW(), bottomHeight + 2)
             .anchor(0, 0)
             .at(0, bottomArea.top());
+    if (hasLedge)
+        secondBottom = imgMod::newKitImage(bottomBox, "ledge")
+                           .setSize(screenW(), ledgeHeight)
+                           .anchor(0, 1)
+                           .at(0, bottomArea.top() + 2);
     addTopBar(options);
     addButtons(options);
 }
 
 void Board::addTopBar(const BoardOptions& options) {
     topBgGroup = display::newGroup(root);
-    const bool isSolid = options.style != 1;
-    extraTopBg =
-        display::newRect(topBgGroup, {0, 0, screenW(), EX_T()}).setFillColor(Color::rgb(0x3a100e)).setVisible(isSolid);
-    imgMod::newKitImage(topBgGroup, isSolid ? "top_bar" : "top_shade").anchor(0, 0).at(0, isSolid ? EX_T() : 0);
+    const bool isWood = options.isShowTopWood, isSolid = isWood || options.style != 1;
+    extraTopBg = display::newRect(topBgGroup, {0, 0, screenW(), EX_T()})
+                     .setFillColor(Color::rgb(isWood ? 0x2f1e15 : 0x3a100e))
+                     .setVisible(isSolid);
+    imgMod::newKitImage(topBgGroup, isWood    ? "top_wood"
+                                    : isSolid ? "top_bar"
+                                              : "top_shade")
+        .anchor(0, 0)
+        .at(0, isSolid ? EX_T() : 0);
     title = display::newGroup(topBgGroup).at(screenMW(), topBarMiddle());
     setTitle(options.sTitle);
     if (options.titleImage.empty()) return;

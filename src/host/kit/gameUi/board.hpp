@@ -12,9 +12,12 @@ struct BoardOptions {
     std::string bgPath{};
     double alpha = 0;               ///< Darkens the background.
     bool isBlackRoundRect = false;  ///< A dark panel behind `area`.
+    bool isBlackRect = false;       ///< A plain dark rectangle behind `area`.
+    bool isShowTopWood = false;     ///< The top bar in wood, whatever the style.
     bool isNotBottom = true;
-    bool isLongBottom = false;  ///< A bottom bar with room for a line of text above a button.
-    int ruleIndex = 0;          ///< Above 0, the rule-book button.
+    bool isLongBottom = false;       ///< A bottom bar with room for a line of text above a button.
+    bool isNotSecondBottom = false;  ///< Leaves out the wooden ledge that lies on a short bottom bar.
+    int ruleIndex = 0;               ///< Above 0, the rule-book button.
     std::string rankPath = "assets/unpack/button/btn_rank.png";
     Fn<void()> rankListener{};   ///< With it, the rank button.
     Fn<void()> closeListener{};  ///< Without it the close button removes the board.
@@ -26,13 +29,17 @@ public:
     Board(Group parent, const BoardOptions& options, double headroom = 0);
 
     void setTitle(std::string_view sTitle);
+    /// The layer that lies on the background, where the screen lays out its panels.
+    Group getOnBgGroup() const { return content; }
 
     Group gPanelBg;  ///< The background.
+    Shape blackRect;
     Image roundRect;
-    Group content;      ///< For the screen itself: above the background, below the bars.
-    Group bottomBox;    ///< The bottom bar, and what the screen puts on it.
-    Group topBgGroup;   ///< The top bar and the title.
-    Object extraTopBg;  ///< What fills the notch.
+    Group content;       ///< For the screen itself: above the background, below the bars.
+    Group bottomBox;     ///< The bottom bar, and what the screen puts on it.
+    Image secondBottom;  ///< The ledge on the bottom bar.
+    Group topBgGroup;    ///< The top bar and the title.
+    Object extraTopBg;   ///< What fills the notch.
     Widget<myWidget::Button> btnClose;
     Widget<myWidget::Button> btnRank;
     Widget<myWidget::Button> btnRule;
