@@ -301,6 +301,9 @@ TEST(Chat, ASenderWearsOneBadgeAndTheMarksThatTheChannelShows) {
         {CHANNEL_NORMAL, {{"vip", 5}, {"isDisplayVip", false}, {"activityBadge", 4}}, {"activity_badge/4"}},
         {CHANNEL_CROSS_SCHOOL, {{"vip", 5}, {"title", 3}, {"schoolStar", 2}}, {"VIP", "star4"}},
         {CHANNEL_CROSS_SCHOOL, {{"vip", 5}, {"level", 2}, {"segment", 3}, {"schoolStar", 3}}, {"白银3", "king.png"}},
+        {CHANNEL_NORMAL, {{"title", "3"}, {"activityBadge", "4"}}, {"icon/title", "activity_badge/4"}},
+        {CHANNEL_NORMAL, {{"vip", "5"}, {"title", 0}}, {"VIP"}},
+        {CHANNEL_NORMAL, {{"vip", 5.5}, {"title", true}, {"activityBadge", "4x"}}, {}},
     };
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_THRONE);
@@ -312,6 +315,30 @@ TEST(Chat, ASenderWearsOneBadgeAndTheMarksThatTheChannelShows) {
         EXPECT_EQ(worn, marks) << extra.dump();
         game.tourStop();
         item.remove();
+    }
+}
+
+TEST(Chat, AnAnnouncementOfAnUnknownBackgroundTakesTheFirstLook) {
+    const struct {
+        Json extra;
+        const char *horn, *box;
+    } cases[] = {{{}, "other_new/laba.png", "chat_notice_3"},
+                 {{{"bgType", 2}}, "other_new/laba1.png", "chat_notice_4"},
+                 {{{"bgType", "2"}}, "other_new/laba1.png", "chat_notice_4"},
+                 {{{"bgType", 3}}, "other_new/laba.png", "chat_notice_3"},
+                 {{{"bgType", -2}}, "other_new/laba.png", "chat_notice_3"}};
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_THRONE);
+    ASSERT_FALSE(game.sees("laba") || game.sees("chat_notice"));
+    for (const auto& [extra, horn, box] : cases) {
+        const Json wire = wireMessage(game, 1, R"([["天下太平", 1]])", {{"Type", 1}, {"Extra", extra.dump()}});
+        const Group item = chat::createDialogItem({}, chatModel::decodeMsgData(wire), CHANNEL_NORMAL, {});
+        item.setY(screenMH());
+        EXPECT_TRUE(game.sees(horn)) << extra.dump();
+        EXPECT_TRUE(game.sees(box)) << extra.dump();
+        EXPECT_TRUE(game.sees("天下太平"));
+        item.remove();
+        game.wait(20);
     }
 }
 
