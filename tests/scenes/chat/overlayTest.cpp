@@ -113,6 +113,30 @@ TEST(Chat, HistoryLeavesWhatIsBeingReadInPlace) {
     EXPECT_NEAR(game.locate("新11").y, before.y, 0.5);
 }
 
+TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {
+    constexpr double strip = 80, picker = 400, margin = 5;
+    Client game = Client::inMainCity();
+    openChat(game);
+    const double resting = game.locate(emptyField).y;
+    const auto fieldY = [&] {
+        game.wait(1000);
+        return game.locate(emptyField).y;
+    };
+
+    game.tap(emptyField);
+    EXPECT_NEAR(fieldY(), resting - (screenMH() + 100 - strip), 1);
+    EXPECT_FALSE(game.sees("emoji/s_9"));
+    game.tap(Point{375, 300});
+    EXPECT_NEAR(fieldY(), resting, 1);
+
+    game.tap("btn_emoji_2");
+    EXPECT_NEAR(fieldY(), resting - (picker + margin), 1);
+    EXPECT_TRUE(game.sees("emoji/s_9"));
+    game.tap("btn_emoji_2");
+    EXPECT_NEAR(fieldY(), resting, 1);
+    EXPECT_FALSE(game.sees("emoji/s_9"));
+}
+
 TEST(Chat, TextsThatMayNotBeSentStayInTheField) {
     Client game = Client::inMainCity();
     const std::pair<std::string, std::string> cases[] = {
