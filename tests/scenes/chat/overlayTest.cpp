@@ -205,6 +205,20 @@ TEST(Chat, AFailedPollStopsUntilTheTabIsShownAgain) {
     for (const Json& poll : game.server().sent("Chat.ReceivePub")) EXPECT_NE(poll["ChatId"], Json(CHANNEL_UNION));
 }
 
+TEST(Chat, ASidewaysSwipeOfMoreThanFortyWithLittleDriftChangesTheTab) {
+    const struct {
+        Point way;
+        bool isSwitched;
+    } cases[] = {{{-41, 19}, true}, {{-41, 20}, false}, {{-40, 0}, false}, {{-41, -19}, true}};
+    for (const auto& [way, isSwitched] : cases) {
+        Client game = Client::inMainCity();
+        openChat(game);
+        game.drag({400, 700}, Point{400, 700} + way);
+        game.wait(500);
+        EXPECT_EQ(game.sees("盟主有令"), isSwitched) << way.x << " " << way.y;
+    }
+}
+
 TEST(Chat, ClosedAndForbiddenChannelsExplainThemselvesAndCanBeLeftByASwipe) {
     Client game = Client::inMainCity();
     game.setSwitch("newChatCrossOpen", 0);
