@@ -136,6 +136,30 @@ TEST(Chat, HistoryLeavesWhatIsBeingReadInPlace) {
     EXPECT_NEAR(game.locate("新11").y, before.y, 0.5);
 }
 
+TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {
+    constexpr double strip = 80, picker = 400, margin = 5;
+    Client game = Client::inMainCity();
+    openChat(game);
+    const double resting = game.locate(emptyField).y;
+    const auto fieldY = [&] {
+        game.wait(1000);
+        return game.locate(emptyField).y;
+    };
+
+    game.tap(emptyField);
+    EXPECT_NEAR(fieldY(), resting - (screenMH() + 100 - strip), 1);
+    EXPECT_FALSE(game.sees("emoji/s_9"));
+    game.tap(Point{375, 300});
+    EXPECT_NEAR(fieldY(), resting, 1);
+
+    game.tap("btn_emoji_2");
+    EXPECT_NEAR(fieldY(), resting - (picker + margin), 1);
+    EXPECT_TRUE(game.sees("emoji/s_9"));
+    game.tap("btn_emoji_2");
+    EXPECT_NEAR(fieldY(), resting, 1);
+    EXPECT_FALSE(game.sees("emoji/s_9"));
+}
+
 TEST(Chat, TextsThatMayNotBeSentStayInTheField) {
     Client game = Client::inMainCity();
     const std::pair<std::string, std::string> cases[] = {
@@ -202,6 +226,20 @@ TEST(Chat, AFailedPollStopsUntilTheTabIsShownAgain) {
     game.wait(6500);
     EXPECT_EQ(game.server().sent("Chat.Receive").size(), 2);
     for (const Json& poll : game.server().sent("Chat.ReceivePub")) EXPECT_NE(poll["ChatId"], Json(CHANNEL_UNION));
+}
+
+TEST(Chat, ASidewaysSwipeOfMoreThanFortyWithLittleDriftChangesTheTab) {
+    const struct {
+        Point way;
+        bool isSwitched;
+    } cases[] = {{{-41, 19}, true}, {{-41, 20}, false}, {{-40, 0}, false}, {{-41, -19}, true}};
+    for (const auto& [way, isSwitched] : cases) {
+        Client game = Client::inMainCity();
+        openChat(game);
+        game.drag({400, 700}, Point{400, 700} + way);
+        game.wait(500);
+        EXPECT_EQ(game.sees("盟主有令"), isSwitched) << way.x << " " << way.y;
+    }
 }
 
 TEST(Chat, ClosedAndForbiddenChannelsExplainThemselvesAndCanBeLeftByASwipe) {
@@ -324,6 +362,9 @@ TEST(Chat, ASenderWearsOneBadgeAndTheMarksThatTheChannelShows) {
         {CHANNEL_NORMAL, {{"vip", 5}, {"isDisplayVip", false}, {"activityBadge", 4}}, {"activity_badge/4"}},
         {CHANNEL_CROSS_SCHOOL, {{"vip", 5}, {"title", 3}, {"schoolStar", 2}}, {"VIP", "star4"}},
         {CHANNEL_CROSS_SCHOOL, {{"vip", 5}, {"level", 2}, {"segment", 3}, {"schoolStar", 3}}, {"白银3", "king.png"}},
+        {CHANNEL_NORMAL, {{"title", "3"}, {"activityBadge", "4"}}, {"icon/title", "activity_badge/4"}},
+        {CHANNEL_NORMAL, {{"vip", "5"}, {"title", 0}}, {"VIP"}},
+        {CHANNEL_NORMAL, {{"vip", 5.5}, {"title", true}, {"activityBadge", "4x"}}, {}},
     };
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_THRONE);
@@ -335,6 +376,30 @@ TEST(Chat, ASenderWearsOneBadgeAndTheMarksThatTheChannelShows) {
         EXPECT_EQ(worn, marks) << extra.dump();
         game.tourStop();
         item.remove();
+    }
+}
+
+TEST(Chat, AnAnnouncementOfAnUnknownBackgroundTakesTheFirstLook) {
+    const struct {
+        Json extra;
+        const char *horn, *box;
+    } cases[] = {{{}, "other_new/laba.png", "chat_notice_3"},
+                 {{{"bgType", 2}}, "other_new/laba1.png", "chat_notice_4"},
+                 {{{"bgType", "2"}}, "other_new/laba1.png", "chat_notice_4"},
+                 {{{"bgType", 3}}, "other_new/laba.png", "chat_notice_3"},
+                 {{{"bgType", -2}}, "other_new/laba.png", "chat_notice_3"}};
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_THRONE);
+    ASSERT_FALSE(game.sees("laba") || game.sees("chat_notice"));
+    for (const auto& [extra, horn, box] : cases) {
+        const Json wire = wireMessage(game, 1, R"([["天下太平", 1]])", {{"Type", 1}, {"Extra", extra.dump()}});
+        const Group item = chat::createDialogItem({}, chatModel::decodeMsgData(wire), CHANNEL_NORMAL, {});
+        item.setY(screenMH());
+        EXPECT_TRUE(game.sees(horn)) << extra.dump();
+        EXPECT_TRUE(game.sees(box)) << extra.dump();
+        EXPECT_TRUE(game.sees("天下太平"));
+        item.remove();
+        game.wait(20);
     }
 }
 

@@ -187,9 +187,10 @@ void DialogView::scrollAtOnce(double y) const {
 // ---- Gestures. A finger is seen by the watcher until the scroll view takes it, and by `onScroll` from then on.
 
 bool DialogView::watchSwipe(const Touch& touch) {
+    // Measured from where the finger came down, so that the first step of a quick swipe is not lost.
     if (touch.phase == Touch::Phase::began) {
         canSwipe = true;
-        swipeStart.reset();
+        swipeStart = touch.position();
     }
     return touch.phase == Touch::Phase::moved && !scrollView->isDragging() && followSwipe(touch.position());
 }

@@ -79,7 +79,7 @@ private:
     double entriesHeight = 0;
     bool isShowNotice = false;
     bool isLookingHistory = false;
-    /// Until the touch has switched a tab; its start is where its first move was seen.
+    /// Until the touch has switched a tab; its start is where it came down.
     bool canSwipe = false;
     std::optional<Point> swipeStart;
 };
