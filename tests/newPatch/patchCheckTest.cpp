@@ -5,6 +5,7 @@
 #include "engine/core/encoding.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/zipArchive.hpp"
+#include "host/bridge/fileHandle.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
 #include "newPatch/assertsManager.hpp"
@@ -193,6 +194,20 @@ TEST_F(PatchCheck, AQueueFetchesEachPathOnceAndInOrder) {
     EXPECT_THAT(outcomes, ElementsAre("again", "no second", "third"));
     add("d", "fourth");
     EXPECT_EQ(server.requests().size(), 4u);
+}
+
+TEST_F(PatchCheck, UnpackingMovesTheFilesIntoThePatchFolderAndKeepsAnArchiveThatFails) {
+    const Model model("act", "");
+    files::write(folders::root(Directory::documents) / "patch.zip", zipArchive::pack({{"a/"}, {"a/b.png", "b"}}));
+    EXPECT_TRUE(model.releaseData());
+    EXPECT_EQ(fileHandle::readFile("patches/act/a/b.png"), "b");
+    EXPECT_FALSE(fileHandle::isFileExist("patch.zip"));
+    EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+
+    files::write(folders::root(Directory::documents) / "patch.zip", zipArchive::pack({{"c.png", "c"}, {"../d", "d"}}));
+    EXPECT_FALSE(model.releaseData());
+    EXPECT_TRUE(fileHandle::isFileExist("patch.zip"));
+    EXPECT_FALSE(fileHandle::isFileExist("patches/act/c.png"));
 }
 
 TEST_F(PatchCheck, TheVerificationRequestCarriesTheDigestOfEachStoredModule) {
