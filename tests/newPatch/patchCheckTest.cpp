@@ -89,6 +89,18 @@ TEST_F(PatchCheck, AServerReachedOnTheSecondTryDecidesAsIfTheFirstHadNotFailed) 
     }
 }
 
+TEST_F(PatchCheck, AServerThatCannotBeReachedEndsInAFailureAfterSayingSo) {
+    server.dropNext(query);
+    check();
+    game.tap("取消");
+    game.expect("网络连接失败，请稍后重试！");
+    EXPECT_THAT(outcomes, IsEmpty());
+    game.tap("确定");
+    EXPECT_THAT(outcomes, ElementsAre("failure"));
+    EXPECT_EQ(lastError(), "[C]网络错误,非bug修复模块");
+    EXPECT_FALSE(game.sees("请圣上耐心等待..."));
+}
+
 TEST_F(PatchCheck, MobileDataIsAskedAboutAndAFailedDownloadCanBeRetried) {
     publish({.modules = {{table, "[7]"}}});
     server.setConnectionStatus({.isMobile = true});
