@@ -4,6 +4,8 @@
 #include "engine/core/digest.hpp"
 #include "engine/core/encoding.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/zipArchive.hpp"
+#include "host/bridge/fileHandle.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
 #include "newPatch/assertsManager.hpp"
@@ -57,6 +59,7 @@ TEST_F(PatchCheck, EachUnusableAnswerEndsInItsOwnWay) {
     } cases[] = {{server::okLegacy(), "网络连接失败。请稍后重试！", "failure", "[C]校验失败"},
                  {server::ok({{"version", 0}, {"url", "x"}}), "网络连接失败。请稍后重试！", "failure", "[C]校验失败"},
                  {server::refuse("no", 2), nullptr, "success", "[C]热更文件夹不存在"},
+                 {Json::array({1}), nullptr, "success", "[C]热更文件夹不存在"},
                  {server::ok({{"version", 5}}), nullptr, "success", "[C]热更文件夹不存在"}};
     for (const auto& [envelope, alert, outcome, errorInfo] : cases) {
         server.replyNextEnvelope(query, envelope);
@@ -70,6 +73,32 @@ TEST_F(PatchCheck, EachUnusableAnswerEndsInItsOwnWay) {
         EXPECT_EQ(lastError(), errorInfo);
         EXPECT_FALSE(game.sees("请圣上耐心等待..."));
     }
+}
+
+TEST_F(PatchCheck, AServerReachedOnTheSecondTryDecidesAsIfTheFirstHadNotFailed) {
+    const std::pair<Json, const char*> cases[] = {{server::refuse("no", 2), "[C]热更文件夹不存在"},
+                                                  {server::okLegacy(), "[C]校验失败"}};
+    for (const auto& [envelope, errorInfo] : cases) {
+        server.dropNext(query);
+        server.replyNextEnvelope(query, envelope);
+        check();
+        game.tap("确定");
+        if (game.sees("网络连接失败。请稍后重试！")) game.tap("确定");
+        EXPECT_EQ(lastError(), errorInfo) << envelope;
+        EXPECT_EQ(sdkFunc::telemetryLog("HotfixFail").end()[-2].extProcedureData["errorInfo"], "[C]获取系统更新失败");
+    }
+}
+
+TEST_F(PatchCheck, AServerThatCannotBeReachedEndsInAFailureAfterSayingSo) {
+    server.dropNext(query);
+    check();
+    game.tap("取消");
+    game.expect("网络连接失败，请稍后重试！");
+    EXPECT_THAT(outcomes, IsEmpty());
+    game.tap("确定");
+    EXPECT_THAT(outcomes, ElementsAre("failure"));
+    EXPECT_EQ(lastError(), "[C]网络错误,非bug修复模块");
+    EXPECT_FALSE(game.sees("请圣上耐心等待..."));
 }
 
 TEST_F(PatchCheck, MobileDataIsAskedAboutAndAFailedDownloadCanBeRetried) {
@@ -109,6 +138,21 @@ TEST_F(PatchCheck, ATextThatIsNoDataModuleOrDoesNotParseChangesNothing) {
     EXPECT_EQ(rt->patchVersion, "2");
     EXPECT_EQ(dataModule(table), shipped);
     EXPECT_FALSE(dataModule("launch/launcher").exists());
+}
+
+TEST_F(PatchCheck, ALaterTextThatDoesNotDecipherGivesTheShippedModuleBack) {
+    const Json shipped = dataModule(table);
+    publish({.modules = {{table, "[7]"}}});
+    check();
+    EXPECT_EQ(dataModule(table)[0], 7);
+
+    const Json fileInfo = {{"tAssets", Json::object()},
+                           {"scripts", {{"x", *aes::encrypt("config.almanacCfg.json", server.world().config.key)}}}};
+    server::publishPatch(server.world(), "mact_p1", 3,
+                         zipArchive::pack({{"scripts/x", "no cipher"}, {"fileInfo.json", fileInfo.dump()}}));
+    check();
+    EXPECT_EQ(rt->patchVersion, "-3");
+    EXPECT_EQ(dataModule(table), shipped);
 }
 
 TEST_F(PatchCheck, AModuleUnderAnotherKeyIsReportedAndTheAssetsStillApply) {
@@ -164,6 +208,20 @@ TEST_F(PatchCheck, AQueueFetchesEachPathOnceAndInOrder) {
     EXPECT_EQ(server.requests().size(), 4u);
 }
 
+TEST_F(PatchCheck, UnpackingMovesTheFilesIntoThePatchFolderAndKeepsAnArchiveThatFails) {
+    const Model model("act", "");
+    files::write(folders::root(Directory::documents) / "patch.zip", zipArchive::pack({{"a/"}, {"a/b.png", "b"}}));
+    EXPECT_TRUE(model.releaseData());
+    EXPECT_EQ(fileHandle::readFile("patches/act/a/b.png"), "b");
+    EXPECT_FALSE(fileHandle::isFileExist("patch.zip"));
+    EXPECT_FALSE(fileHandle::isDirExist("unzipStaging"));
+
+    files::write(folders::root(Directory::documents) / "patch.zip", zipArchive::pack({{"c.png", "c"}, {"../d", "d"}}));
+    EXPECT_FALSE(model.releaseData());
+    EXPECT_TRUE(fileHandle::isFileExist("patch.zip"));
+    EXPECT_FALSE(fileHandle::isFileExist("patches/act/c.png"));
+}
+
 TEST_F(PatchCheck, TheVerificationRequestCarriesTheDigestOfEachStoredModule) {
     publish({.modules = {{table, "[7]"}}});
     check();
@@ -181,6 +239,26 @@ TEST_F(PatchCheck, TheBarIsClampedAndNamesItsShareWhenItArrives) {
     game.expect("100%", 600);
     form.setScale(0);
     game.expect("1%", 600);
+}
+
+TEST(StartUpCheck, LooksLikeTheLoginAndWithoutAVersionAppliesNothing) {
+    const auto publishEdition = [](TestServer& server) {
+        server::publishPatch(server.world(), server::startUpPatchName, 3,
+                             server::packPatch({.modules = {{table, "[7]"}}}, server.world().config.key));
+    };
+    Client game = Client::atLogin({.prepare = publishEdition});
+    EXPECT_EQ(dataModule(table)[0], 7);
+
+    game.server().world().shared.edit("patches").set(server::startUpPatchName, {{"version", 0}, {"url", ""}});
+    const HeldReply held = game.server().hold(query);
+    game.relaunch();
+    game.expect("获取数据.");
+    EXPECT_TRUE(game.sees("assets/unpack/bg/login_bg/.jpg"));
+    held.release();
+    game.expect("皇  朝");
+    EXPECT_NE(dataModule(table)[0], 7);
+    EXPECT_TRUE(sdkFunc::telemetryLog("HotfixSuccess").back().extProcedureData.empty());
+    EXPECT_THAT(sdkFunc::telemetryLog("HotfixFail"), IsEmpty());
 }
 
 TEST(PatchCiphers, TheSimulatorUsesTheKeysOfTheSettings) {

@@ -64,7 +64,9 @@ void Model::mapModServerVerInfo(const Json& body) {
 }
 
 void Model::requireModServerVersion(netMod::Listeners listeners) {
+    // Whatever a server answers, it was reached: a transport failure of an earlier attempt no longer counts.
     const auto onReply = [this, listeners](const Json& reply) {
+        flags.isNetError = false;
         const Json& body = reply["Body"];
         if (body["version"] == Json(0) || body["url"] == Json("")) flags.isNoVersion = true;
         if (!body.exists() || flags.isNoVersion) {
@@ -72,15 +74,19 @@ void Model::requireModServerVersion(netMod::Listeners listeners) {
             return func::tryCall(listeners.errorListener, reply);
         }
         mapModServerVerInfo(body);
-        flags.isNetError = false;
         func::tryCall(listeners.funcCallBack, reply);
     };
     const auto onNetError = [this, listeners] {
         flags.isNetError = true;
         func::tryCall(listeners.netErrorListener);
     };
+    // A refusal, or a reply that does not decode: the check then applies what the device already holds.
+    const auto onRefused = [this, listeners](const Json& reply) {
+        flags.isNetError = false;
+        func::tryCall(listeners.errorListener, reply);
+    };
     netMod::request(life, {.data = {{"cmd", "MobileUpgrade.GetVersion"}, {"ModName", packServerFullModName()}},
-                           .listeners = {onReply, listeners.errorListener, onNetError}});
+                           .listeners = {onReply, onRefused, onNetError}});
 }
 
 void Model::requireDownLoadMod(downloadMod::Listeners listeners) {

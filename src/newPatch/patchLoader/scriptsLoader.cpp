@@ -23,8 +23,12 @@ bool addScript(const std::string& cipherName, const std::string& cipherText) {
     if (name.empty()) return false;
     dataModules::unload(text::replaceAll(name, ".", "/"));
 
+    // A text that does not decipher leaves the shipped module in use, even over one that an earlier patch gave.
     std::string content = deciphered(cipherText);
-    if (content.empty()) return false;
+    if (content.empty()) {
+        patchedTexts->erase(name);
+        return false;
+    }
     (*patchedTexts)[name] = std::move(content);
     return true;
 }

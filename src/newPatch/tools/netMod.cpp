@@ -44,9 +44,11 @@ void deliver(const HttpResponse& response, const Listeners& listeners) {
     if (response.isError || response.status == HttpResponse::statusNotFound || response.response.empty()) {
         return func::tryCall(listeners.netErrorListener);
     }
+    // Only an object is a reply: a bare number or list that happens to be valid JSON does not decode either.
     const Json reply = Json::parse(libobjc::aesDecrypt(response.response).value_or("")).value_or(Json());
+    if (!reply.isObject()) return func::tryCall(listeners.errorListener, Json());
     const bool isRefused = reply.has("Stat") && reply["Stat"].as(Stat::refused) != Stat::success;
-    func::tryCall(!reply.exists() || isRefused ? listeners.errorListener : listeners.funcCallBack, reply);
+    func::tryCall(isRefused ? listeners.errorListener : listeners.funcCallBack, reply);
 }
 
 void post(Owner owner, const std::string& url, const Request& request) {
