@@ -15,6 +15,7 @@ constexpr Millis missingEntryTime = 1000;
 struct Waits {};
 ModuleState<Waits> waits{"net.simulateServer", Until::restart};
 
+/// The fixture's `replyEnvelope` as JSON text, or a refusal for a command without one.
 fakeData::Reply answer(const Json& data) {
     const std::string cmd = data["cmd"].string();
     if (const fakeData::Fixture fixture = fakeData::findFixture(cmd)) return fixture(data);

@@ -194,8 +194,8 @@ void handleReply(const Exchange& exchange, const NetEvent& event) {
 
     const std::string text = unpack(exchange, event.answer.response);
     remember(exchange, text);
-    if (const auto reply = Json::parse(text); reply && reply->isObject()) {
-        dispatch(exchange, *reply, event.answer.response, true);
+    if (const auto replyEnvelope = Json::parse(text); replyEnvelope && replyEnvelope->isObject()) {
+        dispatch(exchange, *replyEnvelope, event.answer.response, true);
     } else {
         dispatch(exchange, refusalForUndecodable(exchange, event, text), event.answer.response, false);
     }

@@ -62,11 +62,13 @@ TEST_F(PushChannel, AuthenticatesAndThenBeatsOnlyWhileItIsAnswered) {
     EXPECT_THAT(sentActs(), ElementsAre(30000, 30002, 30002, 30002));
 }
 
-TEST_F(PushChannel, AsksForATokenUntilItGetsOneAndDropsOneThatComesAfterClean) {
+TEST_F(PushChannel, AsksForATokenUntilItGetsOneAndConnectsNeitherBeforeInitNorAfterClean) {
     server.replyNext(getToken, {{"token", ""}});
     server.refuseNext(getToken, "busy");
     server.dropNext(getToken);
     const HeldReply late = server.hold(getToken);
+    pushServiceMod::addPushLabel("before");
+    pushServiceMod::removePushLabel("before");
     open();
 
     pushServiceMod::clean();

@@ -76,7 +76,8 @@ TEST_F(Storage, AMergedServerKeepsItsDataUnderItsOldId) {
 
 TEST_F(Storage, AHostileServerIdGetsATableButNoFile) {
     storageMod::init();
-    for (const char* sId : {"../ExtraData", "sub/folder"}) {
+    using namespace std::string_literals;
+    for (const std::string& sId : {"../ExtraData"s, "sub/folder"s, "..\\ExtraData"s, "cut\0short"s}) {
         enterServer({{"sid", sId}});
         storageMod::readExtraSidFile().set("timeOut", 9);
         storageMod::saveSIdCfgData();

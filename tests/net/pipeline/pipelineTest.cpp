@@ -7,6 +7,7 @@
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
 #include "net/dataNetMod.hpp"
+#include "store/guide.hpp"
 #include "store/prince.hpp"
 #include "store/strength.hpp"
 #include "support/client.hpp"
@@ -160,6 +161,19 @@ TEST_F(Pipeline, TheTenthErrorInARowLeadsToTheLoginScene) {
     }
     EXPECT_TRUE(game.isAtLogin());
     EXPECT_EQ(rt->timeOutCount, 0);
+}
+
+TEST_F(Pipeline, ErrorsOfACommandWithoutLimitStillCountForTheOthers) {
+    for (int errors = 1; errors <= 10; ++errors) {
+        server.refuseNext("ThreeSovereigns.EnterBattle", "战场已满");
+        send("ThreeSovereigns.EnterBattle");
+        game.tap(confirmButton);
+        ASSERT_FALSE(game.isAtLogin()) << errors;
+    }
+    server.refuseNext("A.B", "稍后再来");
+    send("A.B");
+    game.tap(confirmButton);
+    EXPECT_TRUE(game.waitUntil([this] { return game.isAtLogin(); }));
 }
 
 TEST_F(Pipeline, WhatIsNoReplyGetsItsOwnMessage) {
@@ -332,6 +346,21 @@ TEST_F(Pipeline, SharedBlocksAndPushedEffectsReachTheStoreFromAnyReply) {
     EXPECT_EQ(gConfigure::skinAttribute(), 3);
     EXPECT_EQ(gConfigure::prince().princeAndPartnerAttributeInfo, (Quadruple{1, 2, 3, 4}));
     EXPECT_EQ(gConfigure::reikiTreasureCfg().reikiTreasureUserEffect, effects);
+}
+
+TEST_F(Pipeline, GiftsThatComeWithAReplyWaitUntilTheTutorialIsOver) {
+    const Json badges = Json::array({{{"year", 2026}, {"seasonIndex", 3}, {"awards", Json::array()}}});
+    const Json offers = Json::array({{{"reuseId", 1}, {"awardList", Json::array()}}});
+    for (const bool isPlayingGuide : {true, false}) {
+        gConfigure::isPlayingGuide() = isPlayingGuide;
+        server.replyNextEnvelope(
+            "A.B",
+            {{"Stat", 1}, {"Body", {{"g_KingBadgeGiftInfos", badges}}}, {"PushNotificaions", {{"pushGift", offers}}}});
+        send("A.B");
+        game.wait(500);
+        EXPECT_EQ(game.sees("2026年第3赛季徽章礼包"), !isPlayingGuide);
+        EXPECT_EQ(game.sees("限时礼包"), !isPlayingGuide);
+    }
 }
 
 TEST_F(Pipeline, ANewerMaskReplacesTheOlderOne) {

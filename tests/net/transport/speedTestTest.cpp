@@ -79,3 +79,29 @@ TEST_F(SpeedTest, NoneRunsForAHandPickedAddressOrAClassWithoutCandidates) {
     EXPECT_THAT(answers, testing::ElementsAre(second, ""));
     EXPECT_TRUE(server.requests().empty());
 }
+
+TEST_F(SpeedTest, TheWinnerSkipsOtherGatewaysAndAddressesThatAnEntryBroughtItself) {
+    const std::string own = "http://own.test/cross/";
+    Json document = {{"url", Json::array({{{"gw", "g1"}, {"rankSuffix", "rank/s1"}},
+                                          {{"gw", "g2"}, {"rankSuffix", "rank/s2"}, {"cUrl", own}},
+                                          {{"gw", "g1"}, {"rankSuffix", "rank/s3"}}})},
+                     {"publicUrlList",
+                      {{"cUrl", Json::array({first, second})},
+                       {"gwUrl", {{"g1", Json::array({first, second})}, {"g2", Json::array({third})}}}}},
+                     {"other", {{"multiRoute", 1}}}};
+    routeRtUtils::mapRouteData(document);
+    routeRtUtils::setRouteData(document);
+    setLatencies(900, 250, 900);
+    for (const char* urlKey : {"rankUrl", "cUrl"}) {
+        ask(urlKey);
+        phone.wait(300);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(second + "rank/s1", second));
+    const auto addressOf = [](const char* urlKey, int routeId) {
+        return routeRtUtils::getCurRouteData(urlKey, routeId).string();
+    };
+    EXPECT_EQ(addressOf("rankUrl", 3), second + "rank/s3");
+    EXPECT_EQ(addressOf("rankUrl", 2), third + "rank/s2");
+    EXPECT_EQ(addressOf("cUrl", 3), second);
+    EXPECT_EQ(addressOf("cUrl", 2), own);
+}
