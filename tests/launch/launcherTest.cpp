@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/dataModuleCache.hpp"
 #include "engine/core/dataModules.hpp"
+#include "engine/core/rng.hpp"
 #include "engine/core/timer.hpp"
 #include "engine/display/image.hpp"
 #include "engine/display/inspect.hpp"
@@ -13,6 +16,7 @@
 #include "engine/platform/native.hpp"
 #include "framework/managers/globalMgr.hpp"
 #include "framework/managers/packageMgr.hpp"
+#include "framework/managers/resMgr.hpp"
 #include "host/account/localAccountFile.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
@@ -154,6 +158,48 @@ TEST(Overrides, AStatusOtherThan200IsReportedOnceAndArrivesAsAnError) {
     EXPECT_TRUE(heard->isError);
     ASSERT_THAT(sdkFunc::telemetryLog("NetError"), SizeIs(1));
     EXPECT_EQ(sdkFunc::telemetryLog("NetError")[0].extProcedureData["errorType"], "statusError");
+}
+
+TEST(Overrides, TextsTakeTheGameFontOnePointLargerOnlyWhenTheBuildAsks) {
+    const std::pair<std::string, std::string> fonts[] = {{display::systemFontBold, "msyh.ttf"},
+                                                         {display::systemFont, "msyh.ttf"},
+                                                         {"", "msyh.ttf"},
+                                                         {"kai.ttf", "kai.ttf"}};
+    for (const int isUseThirdFont : {1, 0}) {
+        Client game = Client::atLogin({.settings = {{"rt", {{"isUseThirdFont", isUseThirdFont}}}}});
+        for (const auto& [font, used] : fonts) {
+            const Text text = display::newText(mainGroup(), {.text = "字", .size = 24, .font = font});
+            EXPECT_EQ(text.font(), isUseThirdFont == 1 ? used : font) << font;
+            EXPECT_EQ(text.fontSize(), isUseThirdFont == 1 ? 25 : 24) << font;
+        }
+    }
+}
+
+TEST(Overrides, DrawsBeyondThirtyTwoBitsAreWholeAndStayInTheirRange) {
+    constexpr Count wide = Count{1} << 40;
+    const struct {
+        Count low, high;
+    } ranges[] = {{1, wide}, {-wide, -wide + 3}, {std::numeric_limits<int>::max() - 1, Count{1} << 31}, {1, 10}};
+    for (const auto& [low, high] : ranges) {
+        std::set<Count> drawn;
+        for (int draw = 0; draw < 400; ++draw) drawn.insert(rng::countBetween(low, high));
+        EXPECT_GE(*drawn.begin(), low);
+        EXPECT_LE(*drawn.rbegin(), high);
+        if (high - low < 10) {
+            EXPECT_EQ(std::ssize(drawn), high - low + 1) << "every value of a narrow range comes up";
+        }
+    }
+}
+
+TEST(Overrides, AnAssetWithoutAPatchedCopyKeepsItsPathAndDirectory) {
+    Client game = Client::atLogin();
+    for (const Directory directory : {Directory::resource, Directory::documents}) {
+        for (const std::string path : {"", "assets/unpack/bg/login_bg/firework.jpg"}) {
+            const resMgr::AssetPath found = resMgr::getAssetsPath(path, directory);
+            EXPECT_EQ(found.path, path);
+            EXPECT_EQ(found.baseDir, directory);
+        }
+    }
 }
 
 TEST(Overrides, TheSimulatorRefusesAFileThatIsNotSpeltAsOnDisk) {
