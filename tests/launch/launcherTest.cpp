@@ -59,6 +59,18 @@ TEST(Launcher, TheSplashLastsAsLongAsTheBuildAsks) {
     }
 }
 
+TEST(Launcher, APackedBuildReadsItsRetailIdFromItsResources) {
+    const TemporaryFolder resources;
+    files::write(files::Path(resources.path) / "retailId.json", R"({"RetailId": 12})");
+    Client game = Client::launching({.connect = [&resources](Environment surroundings) {
+        surroundings.resourceFolder = resources.path;
+        return surroundings;
+    }});
+    EXPECT_EQ(sdkFunc::sdkConfClass::getRetailId(), 12);
+    game.wait(4950);
+    EXPECT_TRUE(game.sees("Default1.png")) << "the long notice of that channel";
+}
+
 TEST(Launcher, TheContentFollowsTheScreensShapeAndBordersCoverTheRest) {
     const struct {
         int pixelWidth, pixelHeight;
