@@ -235,6 +235,10 @@ TEST(Modules, ReplacementsOutlastARestartAndDeclarationsDoNot) {
     packageMgr::replaceModPath("config/absent", "config/commandSets");
     EXPECT_TRUE(globalMgr::get("sets").has("tab_Error"));
     EXPECT_TRUE(packageMgr::require("config/absent", true).isNull());
+    for (const char* ignored : {"sdks/absent", "socket/absent", "ui/skeleton/absent"}) {
+        packageMgr::replaceModPath(ignored, "config/commandSets");
+        EXPECT_TRUE(packageMgr::require(ignored).isNull()) << "on the ignore list, no replacement applies";
+    }
     EXPECT_THAT(dataModules::trackedNames(), Contains("config/commandSets"));
 
     launcher::restart();
