@@ -272,6 +272,24 @@ TEST(Errors, AnErrorIsLoggedOffersToQuitTwiceAndIsUploadedAtTheNextStart) {
     EXPECT_THAT(sdkFunc::telemetryLog(uploadEvent), IsEmpty());
 }
 
+TEST(Errors, ALogThatCannotBeWrittenIsStillUploadedWithoutItsDateAndDevice) {
+    Client game = Client::inMainCity();
+    game.setSwitch("errorLog", 1);
+    game.wait(5000);
+    const files::Path blocked = folders::root(Directory::documents) / "lastErrorLog.txt";
+    files::makeFolder(blocked / "kept");
+    throwFromACallback(game);
+
+    ASSERT_THAT(sdkFunc::telemetryLog(uploadEvent), SizeIs(1));
+    const auto uploaded = Json::parse(sdkFunc::telemetryLog(uploadEvent)[0].extProcedureData["errorInfo"].string());
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ((*uploaded)["errorMessage"], "the seal is missing");
+    EXPECT_FALSE(uploaded->has("deviceId"));
+    EXPECT_FALSE(uploaded->has("time"));
+    EXPECT_TRUE(files::isFolder(blocked / "kept"));
+    game.expect("当前客户端程序报错");
+}
+
 TEST(Errors, WhatHappensToAnErrorDependsOnTheMomentAndTheDevice) {
     const struct {
         Device device;
