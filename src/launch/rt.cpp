@@ -1,7 +1,7 @@
 #include "launch/rt.hpp"
 
-#include "engine/core/files.hpp"
 #include "engine/platform/environment.hpp"
+#include "host/bridge/fileHandle.hpp"
 
 ModuleState<Runtime> rt{"globalConfig", Until::process};
 
@@ -26,6 +26,6 @@ Runtime::Runtime() {
 
 int retailId() {
     if (rt->oneKeyPack == 0) return rt->sdkPlatform;
-    const std::string content = files::read(environment().resourceFolder + "/retailId.json").value_or("");
+    const std::string content = fileHandle::readFile("retailId.json", Directory::resource).value_or("");
     return Json::parse(content).value_or(Json())["RetailId"].integer(1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/gEnum/userCenter.hpp"
 #include "host/account/accountModel.hpp"
 #include "support/client.hpp"
 

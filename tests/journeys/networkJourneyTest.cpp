@@ -116,6 +116,13 @@ TEST_F(NetworkJourney, ACallbackThatThrowsIsLoggedAndUploadedAtTheNextStart) {
     EXPECT_THAT(sdkFunc::telemetryLog("uploadLastTraceback"), SizeIs(1));
     game.logIn();
     game.expect("承天大帝");
+
+    game.tap("内务");
+    game.tap("重启游戏");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+    game.logIn();
+    game.expect("承天大帝");
+    EXPECT_THAT(sdkFunc::telemetryLog("uploadLastTraceback"), SizeIs(1)) << "a restart uploads nothing again";
 }
 
 TEST_F(NetworkJourney, GarbledConfigurationsGetTheirOwnErrorAndCostNoFile) {

@@ -58,7 +58,7 @@ TEST_F(PatchJourney, APatchIsFetchedOnceAndUsedFromThenOn) {
     Client game = Client::launching(server.options());
     EXPECT_TRUE(game.sees("Default1.png"));
     game.expect("获取数据.");
-    EXPECT_FALSE(game.sees("Default1.png"));
+    EXPECT_FALSE(game.sees("Default1.png")) << "the splash ends before the patch is looked for";
     game.expect("更新进度");
     game.logIn();
     expectEdition(3);

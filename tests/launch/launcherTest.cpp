@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/dataModuleCache.hpp"
 #include "engine/core/dataModules.hpp"
+#include "engine/core/rng.hpp"
 #include "engine/core/timer.hpp"
 #include "engine/display/image.hpp"
 #include "engine/display/inspect.hpp"
@@ -13,6 +16,7 @@
 #include "engine/platform/native.hpp"
 #include "framework/managers/globalMgr.hpp"
 #include "framework/managers/packageMgr.hpp"
+#include "framework/managers/resMgr.hpp"
 #include "host/account/localAccountFile.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
@@ -53,6 +57,18 @@ TEST(Launcher, TheSplashLastsAsLongAsTheBuildAsks) {
         game.wait(100);
         EXPECT_FALSE(game.sees("Default1.png")) << sdkPlatform;
     }
+}
+
+TEST(Launcher, APackedBuildReadsItsRetailIdFromItsResources) {
+    const TemporaryFolder resources;
+    files::write(files::Path(resources.path) / "retailId.json", R"({"RetailId": 12})");
+    Client game = Client::launching({.connect = [&resources](Environment surroundings) {
+        surroundings.resourceFolder = resources.path;
+        return surroundings;
+    }});
+    EXPECT_EQ(sdkFunc::sdkConfClass::getRetailId(), 12);
+    game.wait(4950);
+    EXPECT_TRUE(game.sees("Default1.png")) << "the long notice of that channel";
 }
 
 TEST(Launcher, TheContentFollowsTheScreensShapeAndBordersCoverTheRest) {
@@ -156,6 +172,48 @@ TEST(Overrides, AStatusOtherThan200IsReportedOnceAndArrivesAsAnError) {
     EXPECT_EQ(sdkFunc::telemetryLog("NetError")[0].extProcedureData["errorType"], "statusError");
 }
 
+TEST(Overrides, TextsTakeTheGameFontOnePointLargerOnlyWhenTheBuildAsks) {
+    const std::pair<std::string, std::string> fonts[] = {{display::systemFontBold, "msyh.ttf"},
+                                                         {display::systemFont, "msyh.ttf"},
+                                                         {"", "msyh.ttf"},
+                                                         {"kai.ttf", "kai.ttf"}};
+    for (const int isUseThirdFont : {1, 0}) {
+        Client game = Client::atLogin({.settings = {{"rt", {{"isUseThirdFont", isUseThirdFont}}}}});
+        for (const auto& [font, used] : fonts) {
+            const Text text = display::newText(mainGroup(), {.text = "字", .size = 24, .font = font});
+            EXPECT_EQ(text.font(), isUseThirdFont == 1 ? used : font) << font;
+            EXPECT_EQ(text.fontSize(), isUseThirdFont == 1 ? 25 : 24) << font;
+        }
+    }
+}
+
+TEST(Overrides, DrawsBeyondThirtyTwoBitsAreWholeAndStayInTheirRange) {
+    constexpr Count wide = Count{1} << 40;
+    const struct {
+        Count low, high;
+    } ranges[] = {{1, wide}, {-wide, -wide + 3}, {std::numeric_limits<int>::max() - 1, Count{1} << 31}, {1, 10}};
+    for (const auto& [low, high] : ranges) {
+        std::set<Count> drawn;
+        for (int draw = 0; draw < 400; ++draw) drawn.insert(rng::countBetween(low, high));
+        EXPECT_GE(*drawn.begin(), low);
+        EXPECT_LE(*drawn.rbegin(), high);
+        if (high - low < 10) {
+            EXPECT_EQ(std::ssize(drawn), high - low + 1) << "every value of a narrow range comes up";
+        }
+    }
+}
+
+TEST(Overrides, AnAssetWithoutAPatchedCopyKeepsItsPathAndDirectory) {
+    Client game = Client::atLogin();
+    for (const Directory directory : {Directory::resource, Directory::documents}) {
+        for (const std::string path : {"", "assets/unpack/bg/login_bg/firework.jpg"}) {
+            const resMgr::AssetPath found = resMgr::getAssetsPath(path, directory);
+            EXPECT_EQ(found.path, path);
+            EXPECT_EQ(found.baseDir, directory);
+        }
+    }
+}
+
 TEST(Overrides, TheSimulatorRefusesAFileThatIsNotSpeltAsOnDisk) {
     Client game = Client::atLogin({.device = {.environment = "simulator"}});
     const files::Path file = folders::root(Directory::documents) / "Seals/jade.txt";
@@ -177,6 +235,10 @@ TEST(Modules, ReplacementsOutlastARestartAndDeclarationsDoNot) {
     packageMgr::replaceModPath("config/absent", "config/commandSets");
     EXPECT_TRUE(globalMgr::get("sets").has("tab_Error"));
     EXPECT_TRUE(packageMgr::require("config/absent", true).isNull());
+    for (const char* ignored : {"sdks/absent", "socket/absent", "ui/skeleton/absent"}) {
+        packageMgr::replaceModPath(ignored, "config/commandSets");
+        EXPECT_TRUE(packageMgr::require(ignored).isNull()) << "on the ignore list, no replacement applies";
+    }
     EXPECT_THAT(dataModules::trackedNames(), Contains("config/commandSets"));
 
     launcher::restart();
@@ -208,6 +270,24 @@ TEST(Errors, AnErrorIsLoggedOffersToQuitTwiceAndIsUploadedAtTheNextStart) {
     EXPECT_EQ(sdkFunc::telemetryLog(uploadEvent)[0].extProcedureData["errorInfo"], *errorLog());
     game.relaunch();
     EXPECT_THAT(sdkFunc::telemetryLog(uploadEvent), IsEmpty());
+}
+
+TEST(Errors, ALogThatCannotBeWrittenIsStillUploadedWithoutItsDateAndDevice) {
+    Client game = Client::inMainCity();
+    game.setSwitch("errorLog", 1);
+    game.wait(5000);
+    const files::Path blocked = folders::root(Directory::documents) / "lastErrorLog.txt";
+    files::makeFolder(blocked / "kept");
+    throwFromACallback(game);
+
+    ASSERT_THAT(sdkFunc::telemetryLog(uploadEvent), SizeIs(1));
+    const auto uploaded = Json::parse(sdkFunc::telemetryLog(uploadEvent)[0].extProcedureData["errorInfo"].string());
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ((*uploaded)["errorMessage"], "the seal is missing");
+    EXPECT_FALSE(uploaded->has("deviceId"));
+    EXPECT_FALSE(uploaded->has("time"));
+    EXPECT_TRUE(files::isFolder(blocked / "kept"));
+    game.expect("当前客户端程序报错");
 }
 
 TEST(Errors, WhatHappensToAnErrorDependsOnTheMomentAndTheDevice) {

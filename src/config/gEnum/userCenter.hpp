@@ -1,13 +1,10 @@
-// Kinds of input that the account system checks.
+// Kinds of input that the account system checks: its own table, so that they follow whatever that system holds.
 #pragma once
+
+#include "host/account/accountEnum.hpp"
 
 namespace gEnum {
 
-enum class UserCenter {
-    CHKTYPE_IDENTITY = 1,
-    CHKTYPE_MAIL = 2,
-    CHKTYPE_PHONE = 3,
-    CHKTYPE_CODE = 4,
-};
+using UserCenter = accountEnum::UserCenter;
 
 }  // namespace gEnum

@@ -31,8 +31,9 @@ void setContentArea(const ContentArea& area) {
 Size contentSize() {
     const ContentArea& area = state->area;
     const Size pixels = devicePixels();
+    // Rounded up, so that the content fills the screen; multiplied first, so that a whole height stays whole.
     return {area.width,
-            std::clamp(std::floor(area.width * pixels.height / pixels.width), area.minHeight, area.maxHeight)};
+            std::clamp(std::ceil(area.width * pixels.height / pixels.width), area.minHeight, area.maxHeight)};
 }
 
 Rect screenBounds() {

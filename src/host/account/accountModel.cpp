@@ -81,11 +81,11 @@ std::string getSecurityFormat(std::string_view content) {
     return text::join(characters, "").append(domain);
 }
 
-InputCheck checkInputLawful(gEnum::UserCenter kind, std::string_view input) {
+InputCheck checkInputLawful(accountEnum::UserCenter kind, std::string_view input) {
     constexpr std::size_t phoneLength = 11;
     constexpr std::size_t codeLength = 6;
     switch (kind) {
-        using enum gEnum::UserCenter;
+        using enum accountEnum::UserCenter;
         case CHKTYPE_IDENTITY: return verdict(isIdentityCard(input), "请输入正确的身份证号");
         case CHKTYPE_MAIL: return verdict(isMailbox(input), "请输入正确的邮箱地址");
         case CHKTYPE_PHONE: return verdict(isDigits(input, phoneLength) && input[0] == '1', "请输入正确的手机号");

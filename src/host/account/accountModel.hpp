@@ -1,8 +1,8 @@
 // The account that is logged in, the rules for what a player types about it, and the requests that change it.
 #pragma once
 
-#include "config/gEnum/userCenter.hpp"
 #include "engine/core/json.hpp"
+#include "host/account/accountEnum.hpp"
 
 namespace accountModel {
 
@@ -54,7 +54,7 @@ struct InputCheck {
     bool isValid = true;
     std::string message;  ///< for the player, when it is not valid
 };
-InputCheck checkInputLawful(gEnum::UserCenter kind, std::string_view input);
+InputCheck checkInputLawful(accountEnum::UserCenter kind, std::string_view input);
 
 // ---- Requests. A callback runs only on success; the account system tells the player about a failure itself.
 

@@ -6,6 +6,7 @@
 #include "host/scenes/showcaseBox.hpp"
 #include "host/scenes/studioBox.hpp"
 #include "host/scenes/territoryDoors.hpp"
+#include "launch/launcher.hpp"
 #include "launch/screen.hpp"
 #include "layer/combineTreasure.hpp"
 #include "layer/probabilityLayer.hpp"
@@ -117,6 +118,7 @@ void visitFriend() {
 std::vector<Door> household() {
     return {
         {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
+        {"重启游戏", "refresh", launcher::restart},
         {"友邦私聊", "chat", talkToFriend},
         {"茶会闲谈", "cup", talkOverTea},
         {"宴会请帖", "cup", shareFeast},

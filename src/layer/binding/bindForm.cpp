@@ -1,3 +1,4 @@
+#include "config/gEnum/userCenter.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "layer/binding/forms.hpp"

@@ -1,3 +1,4 @@
+#include "config/gEnum/userCenter.hpp"
 #include "engine/core/text.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/sdk/sdkFunc.hpp"

@@ -144,8 +144,9 @@ TEST(ContentArea, FollowsTheScreensShapeAndThenGetsBars) {
         double contentHeight;
         Point corner;
     };
-    for (const Case& phone : {Case{750, 1334, 1334, {0, 0}}, Case{1080, 2160, 1500, {0, 0}},
-                              Case{750, 1824, 1624, {0, -100}}, Case{950, 1334, 1334, {-100, 0}}}) {
+    for (const Case& phone :
+         {Case{750, 1334, 1334, {0, 0}}, Case{1080, 2160, 1500, {0, 0}}, Case{1080, 2000, 1389, {0, 0}},
+          Case{750, 1824, 1624, {0, -100}}, Case{950, 1334, 1334, {-100, 0}}}) {
         Sandbox sandbox({.device = {.pixelWidth = phone.pixelWidth, .pixelHeight = phone.pixelHeight}});
         EXPECT_EQ(contentSize(), (Size{750, phone.contentHeight}));
         EXPECT_EQ((Point{screenBounds().x, screenBounds().y}), phone.corner);
