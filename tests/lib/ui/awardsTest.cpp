@@ -5,8 +5,8 @@
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
 #include "lib/func/ministerRecords.hpp"
-#include "store/minister.hpp"
 #include "store/items.hpp"
+#include "store/minister.hpp"
 #include "support/client.hpp"
 
 namespace {
