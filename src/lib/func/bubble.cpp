@@ -6,18 +6,18 @@ namespace func {
 namespace {
 
 struct OpenBubble {
-    Object bubble;
+    Object dialogBox;
 };
 
 }
 
 void setBubble(Object bubble) {
     cleanBubble();
-    mainPopupGroup().attach(OpenBubble{bubble});
+    mainPopupGroup().attach(OpenBubble{.dialogBox = bubble});
 }
 
 void cleanBubble() {
-    if (const OpenBubble* open = mainPopupGroup().attached<OpenBubble>()) open->bubble.remove();
+    if (const OpenBubble* open = mainPopupGroup().attached<OpenBubble>()) open->dialogBox.remove();
 }
 
 }

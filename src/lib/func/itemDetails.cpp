@@ -90,10 +90,17 @@ void addOddsLink(Group popup, double y, Fn<void()> onTap) {
     uiMod::touchDelegate(link, std::move(onTap));
 }
 
-void askForOdds(Group popup, const AwardTuple& item, double linkY) {
-    const auto onOdds = [popup, linkY](const layerModel::DropPools& probability) {
+void askForOdds(Group popup, const AwardTuple& item, int index, double linkY) {
+    const auto onOdds = [popup, index, linkY](const layerModel::DropPools& probability) {
         if (probability.empty() || !isExist(popup)) return;
-        addOddsLink(popup, linkY, [probability] { commonLayer::createProbabilityLayer({.probability = probability}); });
+        addOddsLink(popup, linkY, [probability, index] {
+            commonLayer::createProbabilityLayer({.probability = probability,
+                                                 .request = {.cmd = "Treasure",
+                                                             .productSmallClass = index,
+                                                             .noLoading = true,
+                                                             .noShowErr = true,
+                                                             .hideCircle = true}});
+        });
     };
     layerModel::actionProbabilityInfo({.cmd = "Treasure",
                                        .productSmallClass = item.smallType,
@@ -112,7 +119,8 @@ Group treasureInfoView(const TreasureInfoOptions& options) {
     const Group popup = display::newGroup(mainPopupGroup());
     const Group texts = newTextBlock(popup, getTreasureInfo(item), options.getTipStr);
     const Rect textPlace = arrange(popup, texts, newPicture(popup, item), hasOdds ? oddsLinkRoom : 0);
-    if (hasOdds && item.bigType != AwardKind::beauty) askForOdds(popup, item, textPlace.bottom() + rowGap);
+    if (hasOdds && item.bigType != AwardKind::beauty)
+        askForOdds(popup, item, options.index, textPlace.bottom() + rowGap);
     return popup;
 }
 
@@ -120,8 +128,9 @@ Group baseAttributeView(const AwardTuple& awardTable, GetTipStr getTipStr) {
     return treasureInfoView({.awardTable = awardTable, .getTipStr = getTipStr});
 }
 
-Group createTreasureDetailView(int index, GetTipStr getTipStr) {
-    return treasureInfoView({.treaType = AwardKind::item, .index = index, .getTipStr = getTipStr});
+Group createTreasureDetailView(int index, GetTipStr getTipStr, std::optional<AwardTuple> awardTable) {
+    return treasureInfoView(
+        {.treaType = AwardKind::item, .index = index, .awardTable = std::move(awardTable), .getTipStr = getTipStr});
 }
 
 Group createBeautyDetailView(const AwardTuple& awardTable) { return treasureInfoView({.awardTable = awardTable}); }

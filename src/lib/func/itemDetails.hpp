@@ -32,7 +32,8 @@ Group treasureInfoView(const TreasureInfoOptions& options);
 // ---- What a tap on an icon opens, by the kind of item
 
 Group baseAttributeView(const AwardTuple& awardTable, GetTipStr getTipStr = {});
-Group createTreasureDetailView(int index, GetTipStr getTipStr = {});
+/// With `awardTable` the picture and texts follow the whole award, as they do for the props of activities.
+Group createTreasureDetailView(int index, GetTipStr getTipStr = {}, std::optional<AwardTuple> awardTable = {});
 Group createBeautyDetailView(const AwardTuple& awardTable);
 /// `smallType` is `MinisterAward::debris` or `MinisterAward::treasureDebris`.
 Group createMinisterDebrisDetailView(int index, int smallType, GetTipStr getTipStr = {});

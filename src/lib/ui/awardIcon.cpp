@@ -13,6 +13,8 @@ namespace ui {
 namespace {
 
 constexpr int boldFont = 2;
+/// From here on a prop's detail view reads the whole award rather than the id alone.
+constexpr int firstWholeAwardPropId = 10000;
 
 const char* pathOf(Placeholder placeholder) {
     return placeholder == Placeholder::grey ? "assets/unpack/other/grey.png" : "assets/unpack/box/kuang_bg.png";
@@ -23,7 +25,11 @@ Fn<void()> detailViewOf(const AwardTuple& award) {
     const int id = award.smallType;
     switch (award.bigType) {
         case AwardKind::resource: return [award] { func::baseAttributeView(award); };
-        case AwardKind::item: return [id] { func::createTreasureDetailView(id); };
+        case AwardKind::item:
+            return [award, id] {
+                func::createTreasureDetailView(id, {},
+                                               id >= firstWholeAwardPropId ? std::optional(award) : std::nullopt);
+            };
         case AwardKind::beauty: return [award] { func::createBeautyDetailView(award); };
         case AwardKind::minister: return [id] { func::ministerInfoViewNew({.ministerId = id}); };
         case AwardKind::title: return [id] { func::titleInfoView(id); };

@@ -4,7 +4,9 @@
 
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
+#include "lib/func/ministerRecords.hpp"
 #include "store/items.hpp"
+#include "store/minister.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -50,6 +52,21 @@ TEST_F(AwardViews, ATapOnAnIconTellsWhatItIs) {
     tapIcon({.params = AwardTuple{1, 4}, .touchFunc = [&](const Touch&) { ++ends; }});
     EXPECT_FALSE(game.sees("简介: "));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, AMinisterIconOpensThePrinceForHisIdAndNothingWithoutARecord) {
+    gConfigure::crownPrince().reset();
+    for (const int id : {1001, 999}) {
+        tapIcon({.params = AwardTuple{4, id, 6, 1}});
+        EXPECT_FALSE(game.sees("资  质")) << id;
+    }
+    func::mapCrownPrinceInfo(Json::parse(R"({"name": "永琮", "talentType": 4, "talent": [1, 2, 3, 4]})").value());
+    tapIcon({.params = AwardTuple{4, 1001, 6, 1}});
+    game.expect("永琮");
+    EXPECT_TRUE(game.sees("特长 : ") && !game.sees("军功 : "));
+    game.tap(closeButton);
+    tapIcon({.params = AwardTuple{4, 1, 6, 1}});
+    game.expect("军功 : ");
 }
 
 TEST_F(AwardViews, TheOtherDetailViewsShowTheirOwnTexts) {
