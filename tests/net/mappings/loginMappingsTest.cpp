@@ -102,6 +102,24 @@ TEST_F(SwitchVector, TheFamilyLockAndTheBanquetWordingOutlastLaterReplies) {
     EXPECT_EQ(gSetting::treasure().get(106).detail3, "可用于开启本服皇家大宴");
 }
 
+TEST_F(SwitchVector, AReplyWithoutAVectorKeepsTheSwitchesButNotTheRest) {
+    mappintTable_kg(switchesAt({{3, 1}, {322, 1}}).set("firstGiftBag", wire("[1, 2]")).set("ConfigError", 1));
+    const std::string shipped = gSetting::treasure().get(318).detail3;
+    gSetting::recharge() = {};
+
+    mappintTable_kg(Json::object());
+
+    EXPECT_EQ(getKgState("banishOpen"), 1);
+    EXPECT_EQ(getKgState("welfareOpen"), 1);
+    EXPECT_FALSE(salesPackage().first.exists());
+    EXPECT_EQ(isUpCfgOpen(), 0);
+    EXPECT_FALSE(gSetting::recharge().empty());
+    EXPECT_EQ(gSetting::treasure().get(318).detail3, shipped);
+
+    mappintTable_kg(switchesAt({{322, 0}}));
+    EXPECT_EQ(gSetting::treasure().get(318).detail3, "在九天灵境活动中使用，使用后刷新一座高级灵矿");
+}
+
 TEST_F(EnterReply, AnEmptyBodyClosesTheDesertAndRestoresTheDefaults) {
     roleRtUtils::setRoleVipDisplay(false);
     enter("{}");

@@ -4,10 +4,12 @@
 #include "store/beauty.hpp"
 #include "store/harem.hpp"
 #include "store/honors.hpp"
+#include "store/immortals.hpp"
 #include "store/items.hpp"
 #include "store/looks.hpp"
 #include "store/prince.hpp"
 #include "store/progress.hpp"
+#include "store/recharge.hpp"
 #include "store/role.hpp"
 #include "store/settings/court.hpp"
 #include "store/settings/harem.hpp"
@@ -60,6 +62,44 @@ TEST_F(Holdings, TitlesFollowTheirSwitches) {
     EXPECT_TRUE(permanentTitle().contains(2));
     EXPECT_EQ(titleUsers().at(7), wire(R"([["丙", 12, 3, 12]])"));
     EXPECT_FALSE(haveTitleS().contains(7));
+}
+
+TEST_F(Holdings, TrophiesWaitForTheirSwitchAndMedalsOfGodsGoWithAnyReply) {
+    mappingTable_treasure(wire(R"({"godMedals": {"3": 1}, "honorTrophy": [{"id": 4}]})"));
+    EXPECT_EQ(godMedals(), wire(R"({"3": 1})"));
+    EXPECT_TRUE(honorTrophy().empty());
+
+    switchOn("honorTrophy");
+    mappingTable_treasure(wire(R"({"honorTrophy": [{"name": "状元", "detail": [{"aimValue": 9}, {"level": 2}]}]})"));
+    ASSERT_EQ(honorTrophy().size(), 1);
+    EXPECT_EQ(honorTrophy()[0].id, 1);
+    EXPECT_EQ(honorTrophy()[0].name, "状元");
+    EXPECT_EQ(honorTrophy()[0].detail.at(0).level, 0);
+    EXPECT_EQ(honorTrophy()[0].detail.at(0).aimValue, 9);
+    EXPECT_FALSE(honorTrophy()[0].detail.at(1).curValue);
+    EXPECT_TRUE(godMedals().empty());
+
+    mappingTable_treasure(wire("{}"));
+    EXPECT_EQ(honorTrophy().size(), 1);
+}
+
+TEST_F(Holdings, BlessingsAndTheThroneRoomKeepWhatTheReplyDoesNotName) {
+    bless().tEndTime[1] = 50;
+    mappingTable_Bless(wire("[[3, 100], [5, 200], null, [7, 300]]"));
+    EXPECT_EQ(bless().tEndTime, (std::map<int, Count>{{1, 50}, {3, 100}, {5, 200}}));
+
+    haveTitleS()[9] = Stamp2010(40);
+    visitWorld().tSkill[1][1] = {.level = 4};
+    mappingTable_throne(wire(R"({"MyHonors": 2, "Honors": [[2, 600, 1]], "HelloWorldSkill": [[1, 2, 3, 70]]})"));
+    EXPECT_EQ(userTitle(), 2);
+    EXPECT_EQ(haveTitleS().at(2).seconds, 600);
+    EXPECT_EQ(haveTitleS().at(9).seconds, 40);
+    EXPECT_TRUE(permanentTitle().empty());
+    EXPECT_TRUE(gift().isClose);
+    EXPECT_TRUE(paper().hasDownload);
+    EXPECT_EQ(visitWorld().tSkill.at(1).at(1).level, 4);
+    EXPECT_EQ(visitWorld().tSkill.at(1).at(2).level, 3);
+    EXPECT_EQ(visitWorld().tSkill.at(1).at(2).experience, 70);
 }
 
 TEST_F(HaremReply, TheLoginListOnlyMarksPhotos) {
