@@ -5,6 +5,7 @@
 #include "host/kit/popupMod.hpp"
 #include "host/scenes/accountDoors.hpp"
 #include "host/scenes/chatDoors.hpp"
+#include "host/scenes/saleBox.hpp"
 #include "host/scenes/showcaseBox.hpp"
 #include "host/scenes/studioBox.hpp"
 #include "host/scenes/territoryDoors.hpp"
@@ -115,6 +116,7 @@ std::vector<Door> court() {
         {"凌烟阁", "hall", to(SCENE_WORLDMINISTER)},
         {"巡游天下", "boat", to(SCENE_VISITWORLD)},
         {"仙宫", "gem", showImmortals},
+        {"珍宝特卖", "ingot", saleBox::open},
     };
 }
 

@@ -126,4 +126,20 @@ TEST(ActivityConfiguration, IsDownloadedOncePerVersionAndSavedWithoutTheSession)
     EXPECT_EQ(requestsAfterChecking(2), 3U);
 }
 
+TEST(ActivityConfiguration, TheCourtShowsTheSaleFromTheDeviceAfterTheFirstDownload) {
+    Client game = Client::inMainCity();
+    const auto openSale = [&] {
+        game.tap("宫廷");
+        game.tap("珍宝特卖");
+        game.expect("夜明珠  200元宝  积分+20");
+    };
+    openSale();
+    game.expect("配置下载成功");
+
+    game.relaunch();
+    game.logIn();
+    openSale();
+    EXPECT_EQ(game.server().sent("4576").size(), 1U);
+}
+
 }  // namespace
