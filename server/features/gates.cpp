@@ -12,6 +12,11 @@ const Feature gates([] {
         const Json& harem = call.player()["harem"];
         return ok(harem.isObject() ? harem : Json::object());
     });
+    // The stars that a player has, as [id, level]; the hall is open to everyone.
+    on("Old.GetImmortal", [](Call& call) {
+        return ok({{"Asgard", call.player()["immortals"].isArray() ? call.player()["immortals"] : Json::array()},
+                   {"IsOpen", 1}});
+    });
 });
 
 }

@@ -1,8 +1,11 @@
 #include "host/scenes/doors.hpp"
 
 #include "config/gEnum/redDot.hpp"
+#include "engine/core/text.hpp"
+#include "host/kit/popupMod.hpp"
 #include "host/scenes/accountDoors.hpp"
 #include "host/scenes/chatDoors.hpp"
+#include "host/scenes/saleBox.hpp"
 #include "host/scenes/showcaseBox.hpp"
 #include "host/scenes/studioBox.hpp"
 #include "host/scenes/territoryDoors.hpp"
@@ -26,6 +29,9 @@
 #include "modules/navigation/params/commonStore.hpp"
 #include "modules/navigation/redDots.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "net/dataNetMod.hpp"
+#include "store/immortals.hpp"
+#include "store/settings/court.hpp"
 
 namespace mainCity {
 namespace {
@@ -85,6 +91,19 @@ std::vector<Door> preparations() {
     };
 }
 
+/// The immortals' hall itself is the app's; this shows what the client knows of the two stars once they are loaded.
+void showImmortals() {
+    dataNetMod::getImmortal([] {
+        std::string lines;
+        for (const auto& [id, star] : gConfigure::immortal().stars) {
+            const std::string state = star.alreadyBuy == 1 ? text::cat(star.lv, "级") : std::string("未供奉");
+            lines += text::cat(lines.empty() ? "" : "\n", gSetting::immortal().get(id).name, "：", state);
+        }
+        popupMod::createPromptBox(
+            {.label = {"仙  宫"}, .container = {.text = lines}, .buttonType = popupMod::Buttons::confirm});
+    });
+}
+
 std::vector<Door> court() {
     return {
         {"东宫", "hall", to(SCENE_EAST)},
@@ -97,6 +116,8 @@ std::vector<Door> court() {
         {"商城", "shop", to(SCENE_SHOP)},
         {"凌烟阁", "hall", to(SCENE_WORLDMINISTER)},
         {"巡游天下", "boat", to(SCENE_VISITWORLD)},
+        {"仙宫", "gem", showImmortals},
+        {"珍宝特卖", "ingot", saleBox::open},
     };
 }
 

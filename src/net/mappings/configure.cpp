@@ -34,7 +34,8 @@ void mapMallPictures(const Json& pictures) {
 }
 
 StarGift readStarGift(const Json& sent) {
-    StarGift gift{.allAttribute = sent["allAttribute"].number(), .needItem = sent["needItem"]};
+    StarGift gift{.allAttribute = sent["allAttribute"].number(),
+                  .needItem = sent.has("needItem") ? sent["needItem"] : Json::array()};
     gift.naturalGiftId = sent["naturalGiftId"].integer(gift.naturalGiftId);
     if (const double allSpecial = sent["allSpecial"].number(); allSpecial != 0) gift.allSpecial = allSpecial;
     if (sent["precondition"].nth(1).nth(2).number() != 0) gift.precondition = sent["precondition"];

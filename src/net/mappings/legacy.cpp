@@ -109,7 +109,8 @@ void mappingTable_activity(const Json& reply) {
 void mappingTable_giftPackege(const Json& reply) {
     if (!reply.has("Pack")) return;
     take(gConfigure::gift().RMB, reply["Pack"].nth(1));
-    gConfigure::newGift().getState = reply["Pack"].nth(2);
+    const Json& states = reply["Pack"].nth(2);
+    gConfigure::newGift().getState = states.exists() ? states : Json::array();
 }
 
 void mappingTable_marriage(const Json& reply) {

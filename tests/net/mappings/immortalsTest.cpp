@@ -27,3 +27,11 @@ TEST(Immortals, AreAskedForUntilTheyHaveArrivedOnce) {
     EXPECT_EQ(stars.at(1).alreadyBuy, 0);
     EXPECT_EQ(stars.at(2).lv, 6);
 }
+
+TEST(Immortals, TheCourtShowsTheStarsThatTheServerSent) {
+    Client game = Client::inMainCity();
+    game.tap("宫廷");
+    game.tap("仙宫");
+    game.expect("禄星：6级");
+    game.expect("福星：未供奉");
+}

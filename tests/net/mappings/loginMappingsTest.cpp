@@ -229,3 +229,24 @@ TEST_F(SharedConfiguration, RebuildsItemsAndGiftsButNeverRenamesAProduct) {
     EXPECT_TRUE(commonActivityItemConfigList().empty());
     EXPECT_EQ(gSetting::tProductId().at("p1"), "小礼包");
 }
+
+TEST_F(SharedConfiguration, AddsPicturesAndTakesAddedTalentsOnlyWithItsSwitch) {
+    const auto receive = [](std::string_view pictures) {
+        mappingTable_configure(withBody(std::string(R"({"updateAddTalent": [{"ministerId": 31, "talentValue": 4}],
+            "ministerNaturalGiftCfg": {"7": {"starLvTemp": [{}]}}, "mallPicList": )") +
+                                        std::string(pictures) + "}"));
+    };
+    receive(R"([{"pathUrl": "a.png", "downloadUrl": "http://x/a.png"}])");
+    EXPECT_TRUE(tRareMinisterCfg().tUpdateAddTalent.empty());
+    EXPECT_EQ(ministerNaturalGiftCfg().at(7).starLvTemp.at(0).needItem, Json::array());
+
+    switchOn("newUpdateAddData");
+    receive(R"([{"pathUrl": "b.png"}])");
+    EXPECT_EQ(tRareMinisterCfg().tUpdateAddTalent.at(31), 4);
+    EXPECT_EQ(mallPicList().at("a.png").downloadUrl, "http://x/a.png");
+    EXPECT_EQ(mallPicList().at("b.png").downloadUrl, "");
+
+    serverStrength() = 9;
+    updateServerStrength(Json::object());
+    EXPECT_EQ(serverStrength(), 0);
+}

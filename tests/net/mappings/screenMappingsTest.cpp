@@ -14,6 +14,7 @@
 #include "store/settings/court.hpp"
 #include "store/settings/harem.hpp"
 #include "store/settings/prince.hpp"
+#include "store/switches.hpp"
 
 using namespace gConfigure;
 using namespace mappings;
@@ -148,6 +149,67 @@ TEST_F(HaremReply, IsReadByPosition) {
     EXPECT_EQ(second.loginForce, 700);
     EXPECT_EQ(switch_().funBeauty, "-1");
     EXPECT_EQ(haremFun().vimValue, 20);
+}
+
+TEST_F(HaremReply, PartsThatArriveEmptyLeaveTheirPalacesAsTheyWere) {
+    isCoolPalaceReturn() = -1;
+    mappingTable_haremFunAndRite(wire(R"({"BanquetBeautys": [4], "HaremList": [[1, 5], [99999, 2]],
+        "LadiesList": [[7, 2, 1, 30]], "ContentList": {"page": 1}, "Bucket": [2, 3, 11, [[1, 2, 0, 4]], 1],
+        "Garden": ["西苑", 4, 9, [], [], 0, 1, 1, 0, 2], "HelloWorld": [900, [2, 3]],
+        "HelloWorldSkill": [[1, 2, 3, 40], [1, 4, 1, 0]], "IsMultipleSelect": 2, "MultipleTime": [5, 6],
+        "DoubleBobys": 1, "isCoolPalaceReturn": 0})"));
+
+    EXPECT_EQ(haremUpgrade().at(1).lv, 5);
+    EXPECT_FALSE(haremUpgrade().contains(99999));
+    const auto& draft = haremNew().draftPalace;
+    ASSERT_EQ(draft.ladiesList.size(), 1);
+    EXPECT_EQ(draft.ladiesList[0].beautyId, 2);
+    EXPECT_EQ(draft.ladiesList[0].coolTime, 30);
+    EXPECT_EQ(draft.ContentList, wire(R"({"page": 1})"));
+    EXPECT_EQ(draft.addTimes, 2);
+    ASSERT_TRUE(haremNew().jiaotaiPalace.struggle);
+    EXPECT_EQ(haremNew().jiaotaiPalace.struggle->beautyId2, 3);
+    EXPECT_EQ(haremNew().jiaotaiPalace.struggle->textId, 11);
+    EXPECT_EQ(gSetting::jiaotaiPalace().struggleAward, wire("[[1, 2, 0, 4]]"));
+    EXPECT_EQ(gardenPalace().gardenName, "西苑");
+    EXPECT_TRUE(gardenPalace().seedOldTime);
+    EXPECT_EQ(visitWorld().tInVisit.tBeautyList, (std::set<int>{2, 3}));
+    EXPECT_EQ(visitWorld().tSkill.at(1).size(), 2);
+    EXPECT_EQ(visitWorld().tSkill.at(1).at(2).experience, 40);
+    EXPECT_EQ(multipieReward().time, wire("[5, 6]"));
+    EXPECT_TRUE(switch_().twinsEffect);
+    EXPECT_EQ(isCoolPalaceReturn(), -1) << "only with its switch";
+
+    switchOn("coolPalaceAndBanMinister");
+    mappingTable_haremFunAndRite(
+        wire(R"({"BanquetBeautys": [5], "Bucket": [], "Garden": [], "isCoolPalaceReturn": 0})"));
+
+    EXPECT_EQ(taiHe().onWorkFeizi, (std::set<int>{4, 5}));
+    EXPECT_TRUE(haremNew().jiaotaiPalace.struggle);
+    EXPECT_EQ(gardenPalace().gardenLv, 4);
+    EXPECT_EQ(visitWorld().tInVisit.endTime, Stamp2010(900));
+    EXPECT_EQ(multipieReward().time, wire("[0, 0]"));
+    EXPECT_EQ(multipieReward().treasures, Json::array());
+    EXPECT_FALSE(switch_().twinsEffect);
+    EXPECT_TRUE(haremNew().draftPalace.ladiesList.empty());
+    EXPECT_EQ(isCoolPalaceReturn(), 0);
+}
+
+TEST_F(NumericReplies, TextsHoldTablesAndAbsentGiftStatesBecomeEmpty) {
+    mappingTable_map_newWar(wire(R"({"text": "{\"a\": 1}", "params0": "[1]", "params2": "[", "winTimes": 3})"));
+    const auto& rule = newWar().newRule;
+    EXPECT_EQ(rule.text, wire(R"({"a": 1})"));
+    EXPECT_EQ(rule.params[0], wire("[1]"));
+    EXPECT_TRUE(rule.params[1].isNull());
+    EXPECT_TRUE(rule.params[2].isNull());
+    EXPECT_EQ(rule.winTimes, 3);
+
+    mappingTable_giftPackege(wire(R"({"Pack": [60, {"3": 1}]})"));
+    EXPECT_EQ(newGift().getState, wire(R"({"3": 1})"));
+    mappingTable_giftPackege(wire(R"({"Pack": [90]})"));
+    EXPECT_EQ(gift().RMB, 90);
+    EXPECT_TRUE(newGift().getState.empty());
+    EXPECT_TRUE(newGift().getState.exists());
 }
 
 TEST_F(NumericReplies, CoolingTimersKeepTheSecondsLeft) {

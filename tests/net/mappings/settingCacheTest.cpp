@@ -42,6 +42,17 @@ TEST_F(ConfigurationCache, AsksForAnyOtherVersionAndAppliesOnlyWhatIsListed) {
     EXPECT_EQ(banishDays(), 30);
 }
 
+TEST_F(ConfigurationCache, AnEmptyListAppliesNothingAndLostVersionsAskForAllButZero) {
+    banishDays() = -1;
+    EXPECT_TRUE(check(Json::object()).isNull());
+    EXPECT_EQ(banishDays(), -1);
+
+    storageMod::readExtraSidFile().erase("configNew");
+    EXPECT_EQ(check({{"Condition", 1}, {"Medal", 0}, {"MinisterBanish", 1}}),
+              Json::array({"Condition", "MinisterBanish"}));
+    EXPECT_EQ(banishDays(), 30);
+}
+
 TEST_F(ConfigurationCache, WhatTheReplyLacksOrAddsIsAskedForAgain) {
     game.server().replyNext("SendOut.GetConfigs", {{"Condition", Json::object()}, {"Unknown", {{"a", 1}}}});
     const Json versions = {{"Condition", 1}, {"MinisterBanish", 2}, {"Unknown", 1}};
@@ -61,6 +72,11 @@ TEST_F(ConfigurationCache, ACorruptTextIsEmptyAndAnotherServerHasItsOwn) {
 }
 
 TEST_F(ConfigurationCache, LegacyOnesAreStoredRawAndCleanedOncePerAppVersion) {
+    bool isStarted = false;
+    settingCacheMod::start([&] { isStarted = true; });
+    EXPECT_TRUE(isStarted) << "at once";
+    settingCacheMod::start({});
+
     game.server().replyNextEnvelope("9930", {{"Stat", 1}, {"rules", 3}});
     bool isStored = false;
     settingCacheMod::updateInterface("9930", [&] { isStored = true; });
@@ -108,6 +124,22 @@ TEST(ActivityConfiguration, IsDownloadedOncePerVersionAndSavedWithoutTheSession)
 
     EXPECT_EQ(requestsAfterChecking(1), 2U);
     EXPECT_EQ(requestsAfterChecking(2), 3U);
+}
+
+TEST(ActivityConfiguration, TheCourtShowsTheSaleFromTheDeviceAfterTheFirstDownload) {
+    Client game = Client::inMainCity();
+    const auto openSale = [&] {
+        game.tap("宫廷");
+        game.tap("珍宝特卖");
+        game.expect("夜明珠  200元宝  积分+20");
+    };
+    openSale();
+    game.expect("配置下载成功");
+
+    game.relaunch();
+    game.logIn();
+    openSale();
+    EXPECT_EQ(game.server().sent("4576").size(), 1U);
 }
 
 }  // namespace
