@@ -140,7 +140,8 @@ void groupFlyEffect(const std::vector<Object>& rows, const GroupFlyOptions& opti
 }
 
 void flyEffect(Group parent, const std::vector<Gain>& gains, const FlyOptions& options) {
-    const Group rows = ui::newGroup(parent);
+    // The two groups stay behind in `parent` when the rows are gone.
+    const Group rows = ui::newGroup(ui::newGroup(parent));
     for (const Gain& gain : gains) {
         const Group row = newRow(rows, {.text = gain.text, .size = 28, .color = options.color});
         addGreenAmount(row.at(options.posX, options.posY), static_cast<double>(gain.amount), 5);

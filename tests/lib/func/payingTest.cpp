@@ -117,6 +117,13 @@ TEST(Shortage, OfSilverLeavesNoBoxOverTheNextScreen) {
         EXPECT_TRUE(game.isIn(scene));
         EXPECT_FALSE(game.sees("银两不足！"));
     }
+
+    Client game = Client::inMainCity();
+    func::goDillgence({.label = "粮草不足！", .text2 = "使用粮票", .isUseItem = true, .useType = 2});
+    game.tap("使用粮票");
+    game.expect("中额粮票");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees("粮草不足！"));
 }
 
 TEST(GoldBox, FollowsTheGoldAndOpensTheGiftsInDiamondMode) {
