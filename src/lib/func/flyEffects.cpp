@@ -134,13 +134,14 @@ void showEffect(Group parent, const AwardEffectOptions& options) {
     show.play(180, options.time);
 }
 
-void groupFlyEffect(const std::vector<Object>& rows, const GroupFlyOptions& options) {
-    for (const Object& row : rows) row.setAlpha(0);
-    fly(std::make_shared<const Flight>(Flight{rows, rows.empty() ? 0 : rows.back().y(), options}), 0);
+void groupFlyEffect(const std::vector<Object>& t_group, const GroupFlyOptions& options) {
+    for (const Object& row : t_group) row.setAlpha(0);
+    fly(std::make_shared<const Flight>(Flight{t_group, t_group.empty() ? 0 : t_group.back().y(), options}), 0);
 }
 
 void flyEffect(Group parent, const std::vector<Gain>& gains, const FlyOptions& options) {
-    const Group rows = ui::newGroup(parent);
+    // The two groups stay behind in `parent` when the rows are gone.
+    const Group rows = ui::newGroup(ui::newGroup(parent));
     for (const Gain& gain : gains) {
         const Group row = newRow(rows, {.text = gain.text, .size = 28, .color = options.color});
         addGreenAmount(row.at(options.posX, options.posY), static_cast<double>(gain.amount), 5);

@@ -40,7 +40,7 @@ struct GroupFlyOptions {
 };
 
 /// The motion alone, for rows that are already placed. All rise from the height of the last, and remove themselves.
-void groupFlyEffect(const std::vector<Object>& rows, const GroupFlyOptions& options = {});
+void groupFlyEffect(const std::vector<Object>& t_group, const GroupFlyOptions& options = {});
 
 struct FlyOptions {
     double posX = 320;

@@ -4,6 +4,7 @@
 #include "host/kit/gameUi/notes.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
+#include "launch/screen.hpp"
 #include "lib/common/platform.hpp"
 #include "lib/func/calls.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -21,6 +22,19 @@ void storeRechargeSettings(const Json& body) {
     gConfigure::authentic() = body["authentic"].integer(1);
 }
 
+void openRecharge(Fn<void()> closeListener, Fn<void()> onOpen) {
+    dataNetMod::callNewServer({
+        .data = roleCommand("Iap.Filtrate", {{"Channel", rt->sdkPlatform}}),
+        .isSend = true,
+        .funcCallBack =
+            [closeListener, onOpen](const Json& reply) {
+                storeRechargeSettings(reply["Body"]);
+                convertMod::gotoScene(Scene::SCENE_RECHARGE_NEW, RechargeParams{closeListener});
+                tryCall(onOpen);
+            },
+    });
+}
+
 }
 
 bool isDiamondRecharge() { return logicMod::isKgOn("diamondRecharge"); }
@@ -31,28 +45,21 @@ std::string getPayStr(int productId) {
     return text::cat(common::isCHT() ? "$ " : "¥ ", amount);
 }
 
-void gotoRecharScene(Fn<void()> closeListener) {
-    dataNetMod::callNewServer({
-        .data = roleCommand("Iap.Filtrate", {{"Channel", rt->sdkPlatform}}),
-        .isSend = true,
-        .funcCallBack =
-            [closeListener](const Json& reply) {
-                storeRechargeSettings(reply["Body"]);
-                convertMod::gotoScene(Scene::SCENE_RECHARGE_NEW, RechargeParams{closeListener});
-            },
-    });
-}
+void gotoRecharScene(Fn<void()> closeListener) { openRecharge(std::move(closeListener), {}); }
 
 void goRecharge(const GoRechargeOptions& options) {
-    const auto recharge = [listener = options.onRelease] {
-        gotoRecharScene();
+    const Group guide = display::newGroup(mainGroup());
+    // The box stays while the settings are asked for, so that a failed request leaves the player a way on.
+    const auto recharge = [guide, listener = options.onRelease] {
+        openRecharge({}, [guide] { guide.remove(); });
         tryCall(listener);
+        return false;
     };
-    gameUiMod::showGuideBox({}, {.normal = 1,
-                                 .label = {"元宝不足!"},
-                                 .content = {{"前往充值"}},
-                                 .onRelease = recharge,
-                                 .onClose = options.cancelListener});
+    gameUiMod::showGuideBox(guide, {.normal = 1,
+                                    .label = {"元宝不足!"},
+                                    .content = {{"前往充值"}},
+                                    .onRelease = recharge,
+                                    .onClose = options.cancelListener});
 }
 
 }

@@ -42,8 +42,12 @@ TEST_F(FlyEffects, ASkippedOrEmptyListEndsOnce) {
     const Group parent = display::newGroup();
     func::showEffect(parent, {.listener = countEnd});
     EXPECT_EQ(parent.numChildren(), 0);
+    const Group empty = display::newGroup();
+    func::showListAward(empty, {}, {.afterFunc = countEnd, .isHide = true});
+    EXPECT_FALSE(empty);
+    game.tap(Point{375, 900});
     game.wait(4000);
-    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(ends, 3);
 }
 
 TEST_F(FlyEffects, AnActivityItemTakesItsNameFromTheStore) {

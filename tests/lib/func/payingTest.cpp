@@ -90,12 +90,21 @@ TEST(SceneSkin, OnlyALockedOneEndsWithItsTrial) {
 TEST(Shortage, OfGoldLeadsToTheRechargeScreen) {
     Client game = Client::inMainCity();
     game.setSwitch("diamondRecharge", 0);
+    int released = 0;
+    func::goRecharge({.onRelease = [&] { ++released; }});
+    game.server().refuseNext("Iap.Filtrate", "稍后再试");
+    game.tap("前往充值");
+    game.wait(500);
+    EXPECT_FALSE(game.isIn(Scene::SCENE_RECHARGE_NEW));
+    game.tap("确  定");
+    EXPECT_TRUE(game.sees("元宝不足!")) << "a refusal leaves the way open";
+
     game.server().replyNext("Iap.Filtrate", {{"MaxRecharge", 500}});
-    func::goRecharge();
     game.tap("前往充值");
     EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_RECHARGE_NEW); }));
     EXPECT_EQ(gConfigure::tRechargeInfo().maxRecharge, 500);
     EXPECT_EQ(gConfigure::authentic(), 1);
+    EXPECT_EQ(released, 2);
     EXPECT_FALSE(game.sees("元宝不足!"));
 }
 
@@ -108,6 +117,13 @@ TEST(Shortage, OfSilverLeavesNoBoxOverTheNextScreen) {
         EXPECT_TRUE(game.isIn(scene));
         EXPECT_FALSE(game.sees("银两不足！"));
     }
+
+    Client game = Client::inMainCity();
+    func::goDillgence({.label = "粮草不足！", .text2 = "使用粮票", .isUseItem = true, .useType = 2});
+    game.tap("使用粮票");
+    game.expect("中额粮票");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    EXPECT_FALSE(game.sees("粮草不足！"));
 }
 
 TEST(GoldBox, FollowsTheGoldAndOpensTheGiftsInDiamondMode) {
