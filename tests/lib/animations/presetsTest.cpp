@@ -227,11 +227,15 @@ TEST_F(Presets, AnImprintOrATapEmptiesTheStampedGroup) {
 }
 
 TEST_F(Presets, AnUnrollingPictureStaysPutBehindAWideningWindow) {
+    const Object caption = display::newRect(parent, 10, 10);
     deployImg({.target = target});
+    EXPECT_EQ(parent.indexOf(caption), 1) << "the window takes the picture's place below what lies above it";
     box.wait(400);
     EXPECT_EQ(target.contentBounds(), (Rect{80, 190, 40, 20}));
     EXPECT_NEAR(target.parent().contentBounds().left(), 80, 0.01);
     EXPECT_NEAR(target.parent().contentBounds().right(), 100.5, 0.01);
+    box.wait(500);
+    EXPECT_EQ(parent.children(), (std::vector<Object>{target, caption}));
     EXPECT_THROW(deployImg({}), std::invalid_argument);
 }
 
