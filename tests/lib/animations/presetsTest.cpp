@@ -218,6 +218,12 @@ TEST_F(Presets, AnImprintOrATapEmptiesTheStampedGroup) {
 
     setUpTarget();
     display::newRect({}, 100, 100).onTap(done);
+    apply8({.target = target, .parent = parent, .notTapRemove = true});
+    box.wait(1800);
+    input::tap({10, 10});
+    EXPECT_EQ(parent.numChildren(), 1) << "no tap catcher was laid";
+
+    setUpTarget();
     apply8({.target = target, .parent = parent});
     box.wait(800);
     EXPECT_EQ(audio::playingFile(3).filename(), "press.wav");
@@ -293,6 +299,14 @@ TEST_F(Presets, ABezierReportsEachHoldOnceAndThenItsEnd) {
     EXPECT_LT(target.position().distanceTo({200, 0}), 5);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(timer::activeCount(), 0U);
+
+    bezier({.target = target, .posData = {{0, 0}, {200, 0}}, .time = 2, .onComplete = done});
+    box.wait(500);
+    target.remove();
+    box.frame();
+    box.frame();
+    EXPECT_EQ(calls, 3) << "a path whose target goes reports its end once";
+    EXPECT_EQ(timer::activeCount(), 0U);
 }
 
 TEST_F(Presets, CirclesTurnClockwiseAndObeyTheirController) {
@@ -317,6 +331,12 @@ TEST_F(Presets, FocusBringsThePointToItsPlace) {
     box.wait(200);
     EXPECT_EQ(target.localToContent(), (Point{375, 600}));
     EXPECT_EQ(parent.xScale(), 3);
+
+    focusToPosition({.target = parent, .time = 0});
+    box.wait(50);
+    EXPECT_EQ(target.localToContent(), (Point{375, 600}));
+    EXPECT_EQ(parent.xScale(), 3);
+    EXPECT_FALSE(getFocusTimelineItem().target);
 }
 
 }
