@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/clocks.hpp"
+#include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "host/kit/imgMod.hpp"
@@ -18,6 +19,10 @@ namespace animations {
 namespace {
 
 constexpr Millis rollInterval = 30;
+
+/// Owns the rolling counters, which run to their end even when their text has gone: only the canceller stops them.
+struct State {};
+ModuleState<State> state{"lib.animations.counters", Until::restart};
 
 struct Roll {
     NumEffectOptions options;
@@ -65,7 +70,7 @@ Fn<void()> newNumEffect(NumEffectOptions options) {
     const double start = options.beginNum.value_or(text::toNumber(options.target.as<Text>().text()).value_or(0));
     const double increment = options.allTime > 0 ? (options.endNum - start) / (options.allTime / rollInterval) : 0;
     const auto roll = std::make_shared<Roll>(Roll{std::move(options), start, increment});
-    roll->ticks = timer::every(roll->options.target, tickTime, [roll] { roll->tick(); });
+    roll->ticks = timer::every(state, tickTime, [roll] { roll->tick(); });
     return [ticks = roll->ticks] { ticks.cancel(); };
 }
 

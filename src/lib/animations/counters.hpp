@@ -16,7 +16,8 @@ struct NumEffectOptions {
     Millis allTime = 0;
     Fn<void()> endListener{};
 };
-/// Rolls a number up or down. The result stops it where it is, without `endListener`.
+/// Rolls a number up or down, and runs to its end even if the text goes meanwhile. The result stops it where it is,
+/// without `endListener`.
 Fn<void()> newNumEffect(NumEffectOptions options);
 
 struct CountDownOptions {

@@ -209,6 +209,6 @@ struct DialogInOptions {
     Fn<void()> listener{};
 };
 /// Slides from one y to another.
-void dialogIn(const DialogInOptions& options);
+void dialogIn(const DialogInOptions& options = {});
 
 }

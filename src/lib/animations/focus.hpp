@@ -21,9 +21,9 @@ struct FocusOptions {
     Millis startTime = 0;
     Fn<void()> listener{};
 };
-void focusToPosition(const FocusOptions& options);
+void focusToPosition(const FocusOptions& options = {});
 /// The same move as an entry of a timeline; an empty entry without a target.
-TimelineEntry getFocusTimelineItem(const FocusOptions& options);
+TimelineEntry getFocusTimelineItem(const FocusOptions& options = {});
 
 struct UnfocusOptions {
     Object target{};
@@ -34,6 +34,6 @@ struct UnfocusOptions {
     Fn<void()> listener{};
 };
 /// Returns a zoomed view to its rest.
-void focusReverse(const UnfocusOptions& options);
+void focusReverse(const UnfocusOptions& options = {});
 
 }

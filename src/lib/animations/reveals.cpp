@@ -34,12 +34,16 @@ void deployImg(const DeployOptions& options) {
     if (!target.parent()) throw std::invalid_argument("deployImg: the target has no parent");
     const Point home = target.position();
     const Size size = target.size();
-    const Container window = display::newContainer(target.parent(), size.width, size.height);
+    // The window takes the target's place among its siblings, and gives it back at the end.
+    const Group parent = target.parent();
+    const Container window = display::newContainer(parent, size.width, size.height);
+    parent.insert(parent.indexOf(target), window);
     window.setAnchorChildren(false).setAnchorX(0).at(home.x - size.width / 2, home.y).setWidth(1);
     window.insert(target.setAnchorX(0).at(0, 0));
 
     const auto unwrap = [=, listener = options.listener] {
-        window.parent().insert(target.setAnchorX(0.5).at(home));
+        const Group holder = window.parent();
+        holder.insert(holder.indexOf(window), target.setAnchorX(0.5).at(home));
         window.remove();
         if (target) func::tryCall(listener, target);
     };

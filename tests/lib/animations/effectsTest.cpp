@@ -46,6 +46,12 @@ TEST_F(Effects, ANumberRollsInStepsAndEndsExactly) {
     phone.wait(200);
     EXPECT_EQ(label.text(), "1200000000000000");
     EXPECT_EQ(calls, 1);
+
+    newNumEffect({.target = label, .endNum = 7, .allTime = 200, .endListener = done});
+    phone.wait(100);
+    label.remove();
+    phone.wait(150);
+    EXPECT_EQ(calls, 2) << "only the canceller stops a counter early";
 }
 
 TEST_F(Effects, ACountDownPopsOnlyForANewValue) {

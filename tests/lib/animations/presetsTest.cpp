@@ -218,6 +218,12 @@ TEST_F(Presets, AnImprintOrATapEmptiesTheStampedGroup) {
 
     setUpTarget();
     display::newRect({}, 100, 100).onTap(done);
+    apply8({.target = target, .parent = parent, .notTapRemove = true});
+    box.wait(1800);
+    input::tap({10, 10});
+    EXPECT_EQ(parent.numChildren(), 1) << "no tap catcher was laid";
+
+    setUpTarget();
     apply8({.target = target, .parent = parent});
     box.wait(800);
     EXPECT_EQ(audio::playingFile(3).filename(), "press.wav");
@@ -227,11 +233,15 @@ TEST_F(Presets, AnImprintOrATapEmptiesTheStampedGroup) {
 }
 
 TEST_F(Presets, AnUnrollingPictureStaysPutBehindAWideningWindow) {
+    const Object caption = display::newRect(parent, 10, 10);
     deployImg({.target = target});
+    EXPECT_EQ(parent.indexOf(caption), 1) << "the window takes the picture's place below what lies above it";
     box.wait(400);
     EXPECT_EQ(target.contentBounds(), (Rect{80, 190, 40, 20}));
     EXPECT_NEAR(target.parent().contentBounds().left(), 80, 0.01);
     EXPECT_NEAR(target.parent().contentBounds().right(), 100.5, 0.01);
+    box.wait(500);
+    EXPECT_EQ(parent.children(), (std::vector<Object>{target, caption}));
     EXPECT_THROW(deployImg({}), std::invalid_argument);
 }
 
@@ -289,6 +299,14 @@ TEST_F(Presets, ABezierReportsEachHoldOnceAndThenItsEnd) {
     EXPECT_LT(target.position().distanceTo({200, 0}), 5);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(timer::activeCount(), 0U);
+
+    bezier({.target = target, .posData = {{0, 0}, {200, 0}}, .time = 2, .onComplete = done});
+    box.wait(500);
+    target.remove();
+    box.frame();
+    box.frame();
+    EXPECT_EQ(calls, 3) << "a path whose target goes reports its end once";
+    EXPECT_EQ(timer::activeCount(), 0U);
 }
 
 TEST_F(Presets, CirclesTurnClockwiseAndObeyTheirController) {
@@ -313,6 +331,12 @@ TEST_F(Presets, FocusBringsThePointToItsPlace) {
     box.wait(200);
     EXPECT_EQ(target.localToContent(), (Point{375, 600}));
     EXPECT_EQ(parent.xScale(), 3);
+
+    focusToPosition({.target = parent, .time = 0});
+    box.wait(50);
+    EXPECT_EQ(target.localToContent(), (Point{375, 600}));
+    EXPECT_EQ(parent.xScale(), 3);
+    EXPECT_FALSE(getFocusTimelineItem().target);
 }
 
 }
