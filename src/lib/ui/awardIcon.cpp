@@ -23,7 +23,15 @@ Fn<void()> detailViewOf(const AwardTuple& award) {
     const int id = award.smallType;
     switch (award.bigType) {
         case AwardKind::resource: return [award] { func::baseAttributeView(award); };
-        case AwardKind::item: return [id] { func::createTreasureDetailView(id); };
+        case AwardKind::item:
+            // Only an activity item hands the pop-up its whole award, as it came.
+            if (id >= firstActivityItemId) {
+                return [award] {
+                    func::treasureInfoView(
+                        {.treaType = AwardKind::item, .index = award.smallType, .awardTable = award});
+                };
+            }
+            return [id] { func::createTreasureDetailView(id); };
         case AwardKind::beauty: return [award] { func::createBeautyDetailView(award); };
         case AwardKind::minister: return [id] { func::ministerInfoViewNew({.ministerId = id}); };
         case AwardKind::title: return [id] { func::titleInfoView(id); };

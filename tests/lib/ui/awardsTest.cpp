@@ -4,7 +4,9 @@
 
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
+#include "modules/minister/ministerMod.hpp"
 #include "store/items.hpp"
+#include "store/minister.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -50,6 +52,26 @@ TEST_F(AwardViews, ATapOnAnIconTellsWhatItIs) {
     tapIcon({.params = AwardTuple{1, 4}, .touchFunc = [&](const Touch&) { ++ends; }});
     EXPECT_FALSE(game.sees("简介: "));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, AMinisterIconOpensTheMinisterOrTheCrownPrinceOnlyWhenThereIsOne) {
+    gConfigure::crownPrince() = CrownPrince{.name = "皇太子永琰"};
+    const std::string minister = ministerMod::getMinisterName({.id = 1});
+    for (const auto& [id, words] : {std::pair{1, minister}, {1001, std::string("皇太子永琰")}}) {
+        tapIcon({.params = AwardTuple{4, id, 2, 1}});
+        game.expect(words);
+        game.expect("综合属性 : ");
+        game.tap(closeButton);
+        game.expectGone("综合属性 : ");
+    }
+
+    gConfigure::crownPrince().reset();
+    ASSERT_FALSE(gConfigure::minister().contains(999));
+    for (const int id : {1001, 999}) {
+        tapIcon({.params = AwardTuple{4, id, 2, 1}});
+        game.wait(300);
+        EXPECT_FALSE(game.sees("综合属性 : ")) << id;
+    }
 }
 
 TEST_F(AwardViews, TheOtherDetailViewsShowTheirOwnTexts) {
