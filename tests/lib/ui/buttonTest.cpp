@@ -44,6 +44,14 @@ TEST_F(PictureButton, StaysDisabledWhenItsListenerSaysSo) {
     }});
     for (int tap = 0; tap < 3; ++tap) phone.tap(center);
     EXPECT_EQ(releases, 2);
+    EXPECT_TRUE(button->_onRelease(Touch{}));
+    EXPECT_EQ(releases, 2) << "a disabled button does nothing, also when its release is called by code";
+
+    button->setEnabled(true);
+    button->_onRelease(Touch{});
+    EXPECT_EQ(releases, 3);
+    EXPECT_EQ(button->enabled, true);
+    EXPECT_FALSE(button->_onPress);
 }
 
 TEST_F(PictureButton, WithoutTheFocusGivesUpAPressThatStraysRight) {
