@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/text.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
+#include "lib/numlib/numlib.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "store/items.hpp"
 #include "store/minister.hpp"
@@ -52,6 +54,27 @@ TEST_F(AwardViews, ATapOnAnIconTellsWhatItIs) {
     tapIcon({.params = AwardTuple{1, 4}, .touchFunc = [&](const Touch&) { ++ends; }});
     EXPECT_FALSE(game.sees("简介: "));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, AnIconShowsItsCountAndBarUnlessTold) {
+    struct Case {
+        ui::AwardIconOptions options;
+        bool hasCount, hasBar;
+    };
+    const AwardTuple item{2, 27, 1, 12000};
+    for (const auto& [options, hasCount, hasBar] :
+         {Case{{.params = item}, true, true}, Case{{.params = AwardTuple{7, 1, 1, 1}}, true, false},
+          Case{{.params = item, .isHideNum = true}, false, false},
+          Case{{.params = item, .isNumBg = true, .isHideNum = true}, false, true}}) {
+        const auto icon = ui::newAwardItem({}, options);
+        EXPECT_EQ(icon->numText.isVisible(), hasCount);
+        EXPECT_EQ(icon.children()[1].isVisible(), hasBar) << "the bar lies between the picture and the count";
+        icon.remove();
+    }
+
+    const auto asText = ui::newAwardItem({}, {.params = item, .numType = ui::NumType::text});
+    EXPECT_EQ(asText->numText.as<Text>().text(), numlib::formatYiWanNZ(12000));
+    EXPECT_NEAR(asText->numText.boundsInParent().right(), asText->img.boundsInParent().right() - 5, 0.5);
 }
 
 TEST_F(AwardViews, AMinisterIconOpensTheMinisterOrTheCrownPrinceOnlyWhenThereIsOne) {
