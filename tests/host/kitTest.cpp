@@ -170,6 +170,12 @@ TEST(NineSlice, NeverShrinksBelowItsBorders) {
     EXPECT_EQ(box->mesh.width(), 60);
     box->setSize(300, 80);
     EXPECT_EQ(box.contentBounds(), (Rect{50, -41, 302, 82}));
+
+    const auto leftHeavy =
+        ui::newSprite9Image({.path = "assets/box.png", .width = 0, .height = 0, .borderList = {.left = 0.62}});
+    EXPECT_EQ(leftHeavy->mesh.size(), (Size{92, 36}));
+    leftHeavy->setSize(50, 200);
+    EXPECT_EQ(leftHeavy->mesh.size(), (Size{92, 200}));
 }
 
 }

@@ -42,7 +42,28 @@ Button::Button(Group parent, ButtonOptions given) : View(parent), options(std::m
     pressedFace = addFace(root, options.over).anchor(options.anchorX, options.anchorY).at(0, 0).setVisible(false);
     if (options.bounds) addTouchArea(*options.bounds);
     if (options.text) setText(*options.text);
+    wrapListeners();
     root.onTouch([this](const Touch& event) { return touch(event); }).onTap([] {});
+}
+
+void Button::wrapListeners() {
+    if (options.onPress) {
+        _onPress = [this](const Touch& touch) { return enabled == true ? options.onPress(touch) : true; };
+    }
+    if (options.onEvent) {
+        _onEvent = [this](const ButtonEvent& event) { return enabled == true ? options.onEvent(event) : true; };
+    }
+    if (options.onRelease) {
+        _onRelease = [this](const Touch& touch) {
+            if (enabled != true) return true;
+            enabled.reset();
+            const bool isTaken = options.onRelease(touch);
+            if (func::isExist(root) && !enabled) enabled = true;
+            return isTaken;
+        };
+    }
+    _onHover = options.onHover;
+    _outHover = options.outHover;
 }
 
 void Button::addTouchArea(const ButtonOptions::Bounds& bounds) {
@@ -85,9 +106,9 @@ bool Button::touch(const Touch& touch) {
 bool Button::press(const Touch& touch) {
     state->pressX = touch.x;
     showPressed(true);
-    const bool isTaken = options.onEvent ? options.onEvent({options.id, ButtonEvent::Phase::press})
-                                         : func::tryCall(options.onPress, touch).value_or(true);
-    func::tryCall(options.onHover);
+    const bool isTaken =
+        _onEvent ? _onEvent({options.id, ButtonEvent::Phase::press}) : func::tryCall(_onPress, touch).value_or(true);
+    func::tryCall(_onHover);
     if (!options.focus) display::setFocus(root);
     isFocus = true;
     return isTaken;
@@ -98,7 +119,7 @@ void Button::move(const Touch& touch) {
     if (pressedFace) {
         const bool isInside = bounds.contains(touch.position());
         showPressed(isInside);
-        func::tryCall(isInside ? options.onHover : options.outHover);
+        func::tryCall(isInside ? _onHover : _outHover);
     }
 
     const bool hasStrayed =
@@ -122,11 +143,8 @@ bool Button::release(const Touch& touch) {
 
 bool Button::announceRelease(const Touch& touch) {
     musicMod::playMusic("common", "btnTouch");
-    if (options.onEvent) return options.onEvent({options.id, ButtonEvent::Phase::release});
-    enabled.reset();
-    const bool isTaken = func::tryCall(options.onRelease, touch).value_or(true);
-    if (!enabled) enabled = true;
-    return isTaken;
+    if (_onEvent) return _onEvent({options.id, ButtonEvent::Phase::release});
+    return func::tryCall(_onRelease, touch).value_or(true);
 }
 
 void Button::showPressed(bool isPressed) {

@@ -69,7 +69,17 @@ public:
     Text shadow;
     Text highlight;
 
+    /// The listeners of the options as the touch handler calls them, empty where the options have none. The press
+    /// and event ones act only while the button is enabled; the release one unsets `enabled` while it runs and sets it
+    /// again afterwards, unless the listener disabled the button. Each gives back what its listener answered.
+    Fn<bool(const Touch&)> _onPress;
+    Fn<bool(const Touch&)> _onRelease;
+    Fn<bool(const ButtonEvent&)> _onEvent;
+    Fn<void()> _onHover;
+    Fn<void()> _outHover;
+
 private:
+    void wrapListeners();
     void addTouchArea(const ButtonOptions::Bounds& bounds);
     Text addWords(std::string_view words, Color color, double drop);
     bool touch(const Touch& touch);

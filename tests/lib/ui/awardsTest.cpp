@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/text.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
 #include "lib/func/ministerRecords.hpp"
+#include "lib/numlib/numlib.hpp"
+#include "modules/minister/ministerMod.hpp"
 #include "store/items.hpp"
 #include "store/minister.hpp"
 #include "support/client.hpp"
@@ -67,6 +70,47 @@ TEST_F(AwardViews, AMinisterIconOpensThePrinceForHisIdAndNothingWithoutARecord) 
     game.tap(closeButton);
     tapIcon({.params = AwardTuple{4, 1, 6, 1}});
     game.expect("军功 : ");
+}
+
+TEST_F(AwardViews, AnIconShowsItsCountAndBarUnlessTold) {
+    struct Case {
+        ui::AwardIconOptions options;
+        bool hasCount, hasBar;
+    };
+    const AwardTuple item{2, 27, 1, 12000};
+    for (const auto& [options, hasCount, hasBar] :
+         {Case{{.params = item}, true, true}, Case{{.params = AwardTuple{7, 1, 1, 1}}, true, false},
+          Case{{.params = item, .isHideNum = true}, false, false},
+          Case{{.params = item, .isNumBg = true, .isHideNum = true}, false, true}}) {
+        const auto icon = ui::newAwardItem({}, options);
+        EXPECT_EQ(icon->numText.isVisible(), hasCount);
+        EXPECT_EQ(icon.children()[1].isVisible(), hasBar) << "the bar lies between the picture and the count";
+        icon.remove();
+    }
+
+    const auto asText = ui::newAwardItem({}, {.params = item, .numType = ui::NumType::text});
+    EXPECT_EQ(asText->numText.as<Text>().text(), numlib::formatYiWanNZ(12000));
+    EXPECT_NEAR(asText->numText.boundsInParent().right(), asText->img.boundsInParent().right() - 5, 0.5);
+}
+
+TEST_F(AwardViews, AMinisterIconOpensTheMinisterOrTheCrownPrinceOnlyWhenThereIsOne) {
+    gConfigure::crownPrince() = CrownPrince{.name = "皇太子永琰"};
+    const std::string minister = ministerMod::getMinisterName({.id = 1});
+    for (const auto& [id, words] : {std::pair{1, minister}, {1001, std::string("皇太子永琰")}}) {
+        tapIcon({.params = AwardTuple{4, id, 2, 1}});
+        game.expect(words);
+        game.expect("综合属性 : ");
+        game.tap(closeButton);
+        game.expectGone("综合属性 : ");
+    }
+
+    gConfigure::crownPrince().reset();
+    ASSERT_FALSE(gConfigure::minister().contains(999));
+    for (const int id : {1001, 999}) {
+        tapIcon({.params = AwardTuple{4, id, 2, 1}});
+        game.wait(300);
+        EXPECT_FALSE(game.sees("综合属性 : ")) << id;
+    }
 }
 
 TEST_F(AwardViews, TheOtherDetailViewsShowTheirOwnTexts) {

@@ -83,7 +83,9 @@ TEST_F(ToolkitGallery, FramesCoverTheirRectangles) {
 TEST_F(ToolkitGallery, TabsSwapTheirContentUnlessRefused) {
     std::string story;
     const auto tabs =
-        ui::tabChoose(page, {.tabBtns = {{1, {.label = {"商业"}}}, {2, {.label = {"农业"}}}, {3, {.label = {"军事"}}}},
+        ui::tabChoose(page, {.tabBtns = {{1, {.label = {"商业"}, .width = 100}},
+                                         {2, {.label = {"农业"}, .width = 100}},
+                                         {3, {.label = {"军事"}, .width = 100}}},
                              .createSellView =
                                  [&](int index) {
                                      story += text::cat("open", index, " ");
@@ -91,6 +93,10 @@ TEST_F(ToolkitGallery, TabsSwapTheirContentUnlessRefused) {
                                  },
                              .onCheck = [](ui::TabChoice&, int index) { return index == 3; },
                              .onClose = [&](int index) { story += text::cat("close", index, " "); }});
+    for (const auto& [label, x] : {std::pair{"商业", 130}, {"农业", 240}, {"军事", 350}}) {
+        EXPECT_NEAR(game.locate(label).center().x, x, 1) << label;
+        EXPECT_NEAR(game.locate(label).center().y, 143, 1) << label;
+    }
     game.tap("农业");
     game.tap("军事");
     EXPECT_EQ(story, "open1 close1 open2 ");

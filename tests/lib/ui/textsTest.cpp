@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "host/kit/uiMod.hpp"
 #include "lib/func/paragraph.hpp"
 #include "lib/func/textChecks.hpp"
 #include "lib/ui/label.hpp"
@@ -64,7 +67,12 @@ TEST(Texts, AValueStartsWhereItsLabelEnds) {
 TEST(Texts, FitTheirRoom) {
     Sandbox box;
     const std::string name = "承天广运圣德神功大帝";
-    EXPECT_LE(ui::newTextWithWidth({}, {.text = name}, 100).width(), 100);
+    const double wide = display::measureText({.text = name, .size = 26, .font = uiMod::getSystemFont(1)}).width;
+    for (const double room : {100.0, 200.0, 1.0}) {
+        const Text fitted = ui::newTextWithWidth({}, {.text = name}, room);
+        EXPECT_EQ(fitted.fontSize(), std::max(1.0, std::floor(26 * room / wide))) << room;
+        EXPECT_TRUE(room < 10 || fitted.width() <= room) << room;
+    }
     EXPECT_EQ(ui::newTextWithWidth({}, {.text = name}, 500).fontSize(), 26);
     EXPECT_EQ(ui::newAlignText({}, {.text = name, .width = 500}).align(), Align::center);
     EXPECT_EQ(ui::newAlignText({}, {.text = name, .width = 100}).align(), Align::left);
