@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/files.hpp"
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
@@ -62,6 +64,33 @@ TEST(SheetInfo, FindsFramesByNameAndByPattern) {
     for (const auto& [pattern, frames] : cases) EXPECT_EQ(info.getFrames(pattern), frames) << pattern;
 }
 
+TEST(SheetInfo, PlaysFramesInTheOrderOfTheirNumbersWhereverThePackerPutThem) {
+    // The packer lists "1" to "49" in the order of texts, and "5" twice in another atlas.
+    std::vector<std::string> names;
+    for (int number = 1; number <= 49; ++number) names.push_back(std::to_string(number));
+    std::ranges::sort(names);
+    Json frameIndex = Json::object();
+    Json frames = Json::array();
+    for (std::size_t position = 1; position <= names.size(); ++position) {
+        frameIndex.edit(names[position - 1]) = static_cast<int>(position);
+        frames.editItems().push_back(*Json::parse(R"({"x": 0, "y": 0, "width": 2, "height": 2})"));
+    }
+    Json bird = Json::object();
+    bird.edit("frameIndex") = frameIndex;
+    bird.edit("sheet").edit("frames") = frames;
+    const std::map<int, int> played = SheetInfo(SheetInfo::Folder::sprite, "bird1", bird).getFrames();
+    ASSERT_EQ(played.size(), 49u);
+    std::vector<int> first;
+    for (int number = 1; number <= 11; ++number) first.push_back(played.at(number));
+    EXPECT_EQ(first, (std::vector<int>{1, 12, 23, 34, 45, 46, 47, 48, 49, 2, 3}));
+
+    const SheetInfo light(SheetInfo::Folder::sprite, "fight_light",
+                          *Json::parse(R"({"frameIndex": {"5": 5, "6": 6, "5": 7},
+        "sheet": {"frames": [{}, {}, {}, {}, {}, {}, {}]}})"));
+    EXPECT_EQ(light.getFrameIndex("5"), 7);
+    EXPECT_EQ(light.getSheet().frames[4].name, "");
+}
+
 TEST(RealArt, AnAtlasAndALooseFileTakeOverFromTheSkin) {
     const TemporaryFolder install;
     Bitmap texture(24, 8);
@@ -98,6 +127,38 @@ TEST(RealArt, AFigureTakesThePlacementOfTheHeadThatItWears) {
     EXPECT_NEAR(body.contentBounds().width, 95, 0.01);
     body->setRoleBody("5100_0_0_0_0");
     EXPECT_EQ(body.contentBounds(), Rect::around({}, {100, 200}));
+}
+
+TEST(RealArt, AMinisterHalfFigureIsPlacedByItsRowOnlyInTheStyleThatAsksForIt) {
+    const TemporaryFolder install;
+    const files::Path folder = install.path + "/assets/unpack/avatar/minister_half";
+    ASSERT_TRUE(files::makeFolder(folder) && Bitmap(100, 200).save(folder / "57.png"));
+    KitPhone phone({.resourceFolder = install.path});
+
+    const Group placed = headMod::newMinisterHalfWithName({}, {.ministerId = 57, .isShowName = false});
+    EXPECT_LT(placed.contentBounds().center().distanceTo({83.375030517578, 208.04795837402}), 0.01);
+    EXPECT_NEAR(placed.contentBounds().width, 136, 0.01);
+    const Group plain =
+        headMod::newMinisterHalfWithName({}, {.ministerId = 57, .isShowName = false, .ministerCfgStyle = 1});
+    EXPECT_EQ(plain.contentBounds(), Rect::around({}, {100, 200}));
+}
+
+TEST(Figures, ABreathingFigureGetsRoomAtItsSides) {
+    KitPhone phone;
+    const auto window = [](const headMod::RoleBodyOptions& options) {
+        return headMod::createRoleHalfBody_role_half({}, options)->root.child(0);
+    };
+    const Object still = window({.containerWidth = 200, .containerHeight = 300, .spineExtraWidthScale = 1.5});
+    const Object breathing = window({.containerWidth = 200,
+                                     .containerHeight = 300,
+                                     .isShowSpine = true,
+                                     .spineExtraWidthScale = 1.5,
+                                     .isSnapshot = true});
+    EXPECT_EQ(still.contentWidth(), 200);
+    EXPECT_FALSE(still.hasFill());
+    EXPECT_EQ(breathing.contentWidth(), 500);
+    EXPECT_EQ(breathing.contentBounds().center().x, still.contentBounds().center().x);
+    EXPECT_TRUE(breathing.hasFill());
 }
 
 }
