@@ -115,6 +115,26 @@ TEST(RealArt, AnAtlasAndALooseFileTakeOverFromTheSkin) {
     EXPECT_EQ(bird.frame(), 0);
 }
 
+TEST(RealArt, FramesNamedByTwoNumbersAllPlayInTheOrderOfBoth) {
+    const TemporaryFolder install;
+    ASSERT_TRUE(files::makeFolder(install.path + "/assets/sheets/sprite") &&
+                Bitmap(24, 8).save(install.path + "/assets/sheets/sprite/knee.png"));
+    files::write(install.path + "/assets2/sheets/sprite/knee.json",
+                 R"({"frameIndex": {"knee1-2": 1, "knee1-10": 2, "knee1-1": 3},
+        "sheet": {"sheetContentWidth": 24, "sheetContentHeight": 8, "frames": [
+            {"x": 0, "y": 0, "width": 8, "height": 8}, {"x": 8, "y": 0, "width": 8, "height": 8},
+            {"x": 16, "y": 0, "width": 8, "height": 8}]}})");
+    KitPhone phone({.resourceFolder = install.path});
+
+    const Sprite knee = spriteMod::createSprite({}, {.sprName = "knee", .time = 300, .loopCount = 1}).play();
+    std::vector<int> shown{knee.frame()};
+    for (int step = 0; step < 2; ++step) {
+        phone.wait(120);
+        shown.push_back(knee.frame());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 0, 1}));
+}
+
 TEST(RealArt, AFigureTakesThePlacementOfTheHeadThatItWears) {
     const TemporaryFolder install;
     const files::Path folder = install.path + "/assets/unpack/avatar/role_wholebody";
