@@ -59,8 +59,13 @@ TEST(SheetInfo, FindsFramesByNameAndByPattern) {
     const SheetInfo info(SheetInfo::Folder::sprite, "bird", *Json::parse(descriptor));
     EXPECT_EQ(info.getFrameIndexs({"2", "9"}), (std::vector<std::optional<int>>{2, std::nullopt}));
     EXPECT_EQ(info.imageSheet()->path, "assets/sheets/sprite/bird.png");
-    const std::pair<const char*, std::map<int, int>> cases[] = {
-        {"", {{2, 2}, {3, 3}, {10, 1}}}, {"%d%d", {{10, 1}}}, {"e%-3", {{3, 3}}}, {"k.-3", {{3, 3}}}, {"ne-x", {}}};
+    const std::pair<const char*, std::map<int, int>> cases[] = {{"", {{2, 2}, {3, 3}, {10, 1}}},
+                                                                {"%d%d", {{10, 1}}},
+                                                                {"e%-3", {{3, 3}}},
+                                                                {"k.-3", {{3, 3}}},
+                                                                {"ne-x", {}},
+                                                                {"%a%-", {{3, 3}}},
+                                                                {"%D", {{3, 3}}}};
     for (const auto& [pattern, frames] : cases) EXPECT_EQ(info.getFrames(pattern), frames) << pattern;
 }
 
