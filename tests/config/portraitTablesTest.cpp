@@ -47,6 +47,11 @@ TEST(Placements, AFigureWithoutARowIsLeftAsItIs) {
     EXPECT_EQ(placements::beautyCardCfg(5).face, (Point{-41, -71}));
     EXPECT_FALSE(placements::beautyCardCfg(6).face);
     EXPECT_EQ(placements::handbookpositiobCfg(0)->click.height, 200);
+    EXPECT_EQ(placements::ministerHalfWithNameCfg("100"), Placement{});
+    // The strip and the plain whole figure agree at first, and are two tables all the same.
+    EXPECT_EQ(placements::roleWholeStripCfg(2015), (Placement{0.95, -82, -140}));
+    EXPECT_EQ(placements::roleWholeCfg(2015), placements::roleWholeStripCfg(2015));
+    EXPECT_NE(placements::roleWholeCfg(2030), placements::roleWholeStripCfg(2030));
 }
 
 TEST(Posters, StylesSharePieces) {
