@@ -8,6 +8,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/sheetInfo.hpp"
 #include "host/kit/skin/catalogue.hpp"
+#include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kitPhone.hpp"
 
@@ -166,6 +167,25 @@ TEST(RealArt, AMinisterHalfFigureIsPlacedByItsRowOnlyInTheStyleThatAsksForIt) {
     const Group plain =
         headMod::newMinisterHalfWithName({}, {.ministerId = 57, .isShowName = false, .ministerCfgStyle = 1});
     EXPECT_EQ(plain.contentBounds(), Rect::around({}, {100, 200}));
+}
+
+TEST(Figures, ASkeletalSkinOpensWithItsOwnClipAndThenLoops) {
+    KitPhone phone;
+    const auto skeleton = [](int ministerId, int serverSkinId) {
+        return headMod::newMinisterHalfWithName({},
+                                                {.ministerId = ministerId, .skinId = serverSkinId, .isShowName = false})
+            .child(0)
+            .as<Skeleton>();
+    };
+    const Skeleton opening = skeleton(1, 61);  // his second skin
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening.currentClip(1)->animationName, "kaishi");
+    phone.wait(1100);
+    EXPECT_EQ(opening.currentClip(1)->animationName, "animation");
+    EXPECT_TRUE(opening.currentClip(1)->isLoop);
+
+    EXPECT_TRUE(skeleton(2, 22).isPlaying());  // his first skin, which idles
+    EXPECT_FALSE(skeleton(2, 0));
 }
 
 TEST(Figures, ABreathingFigureGetsRoomAtItsSides) {
