@@ -58,6 +58,9 @@ TEST(Posters, StylesSharePieces) {
     Sandbox box;
     EXPECT_EQ(posters::posterBgCfg(59), (std::vector<std::string>{"top45.png", "bottom45.png"}));
     EXPECT_EQ(posters::posterBgCfg(40), (std::vector<std::string>{"top37.png", "middle37.png", "bottom37.png"}));
+    EXPECT_EQ(posters::posterBgCfg(44), (std::vector<std::string>{"top39.png", "bottom39.png"}));
+    EXPECT_EQ(posters::posterBgCfg(47), (std::vector<std::string>{"top40.png", "middle40.png", "bottom40.png"}));
+    EXPECT_EQ(posters::posterBgCfg(58).size(), 4u);
     EXPECT_TRUE(posters::posterBgCfg(60).empty());
     EXPECT_EQ(posters::posterPostionCfg(2, 164)->position, (Point{-177, 462}));
     EXPECT_FALSE(posters::posterPostionCfg(2, 160));
