@@ -47,12 +47,20 @@ TEST(Placements, AFigureWithoutARowIsLeftAsItIs) {
     EXPECT_EQ(placements::beautyCardCfg(5).face, (Point{-41, -71}));
     EXPECT_FALSE(placements::beautyCardCfg(6).face);
     EXPECT_EQ(placements::handbookpositiobCfg(0)->click.height, 200);
+    EXPECT_EQ(placements::ministerHalfWithNameCfg("100"), Placement{});
+    // The strip and the plain whole figure agree at first, and are two tables all the same.
+    EXPECT_EQ(placements::roleWholeStripCfg(2015), (Placement{0.95, -82, -140}));
+    EXPECT_EQ(placements::roleWholeCfg(2015), placements::roleWholeStripCfg(2015));
+    EXPECT_NE(placements::roleWholeCfg(2030), placements::roleWholeStripCfg(2030));
 }
 
 TEST(Posters, StylesSharePieces) {
     Sandbox box;
     EXPECT_EQ(posters::posterBgCfg(59), (std::vector<std::string>{"top45.png", "bottom45.png"}));
     EXPECT_EQ(posters::posterBgCfg(40), (std::vector<std::string>{"top37.png", "middle37.png", "bottom37.png"}));
+    EXPECT_EQ(posters::posterBgCfg(44), (std::vector<std::string>{"top39.png", "bottom39.png"}));
+    EXPECT_EQ(posters::posterBgCfg(47), (std::vector<std::string>{"top40.png", "middle40.png", "bottom40.png"}));
+    EXPECT_EQ(posters::posterBgCfg(58).size(), 4u);
     EXPECT_TRUE(posters::posterBgCfg(60).empty());
     EXPECT_EQ(posters::posterPostionCfg(2, 164)->position, (Point{-177, 462}));
     EXPECT_FALSE(posters::posterPostionCfg(2, 160));

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/files.hpp"
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/sheetInfo.hpp"
 #include "host/kit/skin/catalogue.hpp"
+#include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kitPhone.hpp"
 
@@ -57,9 +60,41 @@ TEST(SheetInfo, FindsFramesByNameAndByPattern) {
     const SheetInfo info(SheetInfo::Folder::sprite, "bird", *Json::parse(descriptor));
     EXPECT_EQ(info.getFrameIndexs({"2", "9"}), (std::vector<std::optional<int>>{2, std::nullopt}));
     EXPECT_EQ(info.imageSheet()->path, "assets/sheets/sprite/bird.png");
-    const std::pair<const char*, std::map<int, int>> cases[] = {
-        {"", {{2, 2}, {3, 3}, {10, 1}}}, {"%d%d", {{10, 1}}}, {"e%-3", {{3, 3}}}, {"k.-3", {{3, 3}}}, {"ne-x", {}}};
+    const std::pair<const char*, std::map<int, int>> cases[] = {{"", {{2, 2}, {3, 3}, {10, 1}}},
+                                                                {"%d%d", {{10, 1}}},
+                                                                {"e%-3", {{3, 3}}},
+                                                                {"k.-3", {{3, 3}}},
+                                                                {"ne-x", {}},
+                                                                {"%a%-", {{3, 3}}},
+                                                                {"%D", {{3, 3}}}};
     for (const auto& [pattern, frames] : cases) EXPECT_EQ(info.getFrames(pattern), frames) << pattern;
+}
+
+TEST(SheetInfo, PlaysFramesInTheOrderOfTheirNumbersWhereverThePackerPutThem) {
+    // The packer lists "1" to "49" in the order of texts, and "5" twice in another atlas.
+    std::vector<std::string> names;
+    for (int number = 1; number <= 49; ++number) names.push_back(std::to_string(number));
+    std::ranges::sort(names);
+    Json frameIndex = Json::object();
+    Json frames = Json::array();
+    for (std::size_t position = 1; position <= names.size(); ++position) {
+        frameIndex.edit(names[position - 1]) = static_cast<int>(position);
+        frames.editItems().push_back(*Json::parse(R"({"x": 0, "y": 0, "width": 2, "height": 2})"));
+    }
+    Json bird = Json::object();
+    bird.edit("frameIndex") = frameIndex;
+    bird.edit("sheet").edit("frames") = frames;
+    const std::map<int, int> played = SheetInfo(SheetInfo::Folder::sprite, "bird1", bird).getFrames();
+    ASSERT_EQ(played.size(), 49u);
+    std::vector<int> first;
+    for (int number = 1; number <= 11; ++number) first.push_back(played.at(number));
+    EXPECT_EQ(first, (std::vector<int>{1, 12, 23, 34, 45, 46, 47, 48, 49, 2, 3}));
+
+    const SheetInfo light(SheetInfo::Folder::sprite, "fight_light",
+                          *Json::parse(R"({"frameIndex": {"5": 5, "6": 6, "5": 7},
+        "sheet": {"frames": [{}, {}, {}, {}, {}, {}, {}]}})"));
+    EXPECT_EQ(light.getFrameIndex("5"), 7);
+    EXPECT_EQ(light.getSheet().frames[4].name, "");
 }
 
 TEST(RealArt, AnAtlasAndALooseFileTakeOverFromTheSkin) {
@@ -86,6 +121,26 @@ TEST(RealArt, AnAtlasAndALooseFileTakeOverFromTheSkin) {
     EXPECT_EQ(bird.frame(), 0);
 }
 
+TEST(RealArt, FramesNamedByTwoNumbersAllPlayInTheOrderOfBoth) {
+    const TemporaryFolder install;
+    ASSERT_TRUE(files::makeFolder(install.path + "/assets/sheets/sprite") &&
+                Bitmap(24, 8).save(install.path + "/assets/sheets/sprite/knee.png"));
+    files::write(install.path + "/assets2/sheets/sprite/knee.json",
+                 R"({"frameIndex": {"knee1-2": 1, "knee1-10": 2, "knee1-1": 3},
+        "sheet": {"sheetContentWidth": 24, "sheetContentHeight": 8, "frames": [
+            {"x": 0, "y": 0, "width": 8, "height": 8}, {"x": 8, "y": 0, "width": 8, "height": 8},
+            {"x": 16, "y": 0, "width": 8, "height": 8}]}})");
+    KitPhone phone({.resourceFolder = install.path});
+
+    const Sprite knee = spriteMod::createSprite({}, {.sprName = "knee", .time = 300, .loopCount = 1}).play();
+    std::vector<int> shown{knee.frame()};
+    for (int step = 0; step < 2; ++step) {
+        phone.wait(120);
+        shown.push_back(knee.frame());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 0, 1}));
+}
+
 TEST(RealArt, AFigureTakesThePlacementOfTheHeadThatItWears) {
     const TemporaryFolder install;
     const files::Path folder = install.path + "/assets/unpack/avatar/role_wholebody";
@@ -98,6 +153,57 @@ TEST(RealArt, AFigureTakesThePlacementOfTheHeadThatItWears) {
     EXPECT_NEAR(body.contentBounds().width, 95, 0.01);
     body->setRoleBody("5100_0_0_0_0");
     EXPECT_EQ(body.contentBounds(), Rect::around({}, {100, 200}));
+}
+
+TEST(RealArt, AMinisterHalfFigureIsPlacedByItsRowOnlyInTheStyleThatAsksForIt) {
+    const TemporaryFolder install;
+    const files::Path folder = install.path + "/assets/unpack/avatar/minister_half";
+    ASSERT_TRUE(files::makeFolder(folder) && Bitmap(100, 200).save(folder / "57.png"));
+    KitPhone phone({.resourceFolder = install.path});
+
+    const Group placed = headMod::newMinisterHalfWithName({}, {.ministerId = 57, .isShowName = false});
+    EXPECT_LT(placed.contentBounds().center().distanceTo({83.375030517578, 208.04795837402}), 0.01);
+    EXPECT_NEAR(placed.contentBounds().width, 136, 0.01);
+    const Group plain =
+        headMod::newMinisterHalfWithName({}, {.ministerId = 57, .isShowName = false, .ministerCfgStyle = 1});
+    EXPECT_EQ(plain.contentBounds(), Rect::around({}, {100, 200}));
+}
+
+TEST(Figures, ASkeletalSkinOpensWithItsOwnClipAndThenLoops) {
+    KitPhone phone;
+    const auto skeleton = [](int ministerId, int serverSkinId) {
+        return headMod::newMinisterHalfWithName({},
+                                                {.ministerId = ministerId, .skinId = serverSkinId, .isShowName = false})
+            .child(0)
+            .as<Skeleton>();
+    };
+    const Skeleton opening = skeleton(1, 61);  // his second skin
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening.currentClip(1)->animationName, "kaishi");
+    phone.wait(1100);
+    EXPECT_EQ(opening.currentClip(1)->animationName, "animation");
+    EXPECT_TRUE(opening.currentClip(1)->isLoop);
+
+    EXPECT_TRUE(skeleton(2, 22).isPlaying());  // his first skin, which idles
+    EXPECT_FALSE(skeleton(2, 0));
+}
+
+TEST(Figures, ABreathingFigureGetsRoomAtItsSides) {
+    KitPhone phone;
+    const auto window = [](const headMod::RoleBodyOptions& options) {
+        return headMod::createRoleHalfBody_role_half({}, options)->root.child(0);
+    };
+    const Object still = window({.containerWidth = 200, .containerHeight = 300, .spineExtraWidthScale = 1.5});
+    const Object breathing = window({.containerWidth = 200,
+                                     .containerHeight = 300,
+                                     .isShowSpine = true,
+                                     .spineExtraWidthScale = 1.5,
+                                     .isSnapshot = true});
+    EXPECT_EQ(still.contentWidth(), 200);
+    EXPECT_FALSE(still.hasFill());
+    EXPECT_EQ(breathing.contentWidth(), 500);
+    EXPECT_EQ(breathing.contentBounds().center().x, still.contentBounds().center().x);
+    EXPECT_TRUE(breathing.hasFill());
 }
 
 }

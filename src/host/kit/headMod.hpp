@@ -105,6 +105,9 @@ struct RoleBodyOptions {
     double containerHeight = 0;
     bool isNotNeedContainer = false;
     bool isShowSpine = false;  ///< The figure breathes.
+    /// While it breathes, the window is wider by this share of its width, half of it on each side.
+    double spineExtraWidthScale = 0;
+    bool isSnapshot = false;  ///< The window is drawn as one picture, so that its effects take the whole figure.
 };
 
 /// A whole figure is 400 by 860 and a half figure 360 by 440, before `scale`.
@@ -165,6 +168,7 @@ struct MinisterFigureOptions {
     std::string name{};  ///< In place of his own.
     bool isShowName = true;
     double scale = 1;
+    int ministerCfgStyle = 2;  ///< 2 puts the figure right by its row of the half-figure table; others leave it.
 };
 
 /// 360 by 440 before `scale`, with the name on an upright plate.

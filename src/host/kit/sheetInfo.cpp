@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/moduleState.hpp"
@@ -32,10 +33,29 @@ display::Frame readFrame(const Json& row) {
             .offset = {row["sourceX"].number(), row["sourceY"].number()}};
 }
 
+/// A class of characters such as "%d"; an upper-case letter takes the others. Nothing for a mark after "%".
+std::optional<bool> fitsClass(char letter, unsigned char character) {
+    const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    std::optional<bool> fits;
+    switch (lower) {
+        case 'a': fits = std::isalpha(character) != 0; break;
+        case 'd': fits = std::isdigit(character) != 0; break;
+        case 'l': fits = std::islower(character) != 0; break;
+        case 'u': fits = std::isupper(character) != 0; break;
+        case 'w': fits = std::isalnum(character) != 0; break;
+        case 'x': fits = std::isxdigit(character) != 0; break;
+        case 's': fits = std::isspace(character) != 0; break;
+        case 'p': fits = std::ispunct(character) != 0; break;
+        default: return std::nullopt;
+    }
+    return lower == letter ? *fits : !*fits;
+}
+
 /// `item` is one character, "." or a "%" pair.
 bool fits(std::string_view item, char character) {
-    if (item == "%d") return std::isdigit(static_cast<unsigned char>(character)) != 0;
-    if (item == "%a") return std::isalpha(static_cast<unsigned char>(character)) != 0;
+    if (item.size() == 2) {
+        if (const auto inClass = fitsClass(item[1], static_cast<unsigned char>(character))) return *inClass;
+    }
     return item == "." || item.back() == character;
 }
 

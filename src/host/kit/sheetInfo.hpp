@@ -27,7 +27,8 @@ public:
     std::optional<int> getFrameIndex(const std::string& name) const;
     std::vector<std::optional<int>> getFrameIndexs(const std::vector<std::string>& names) const;
     /// For every name in which the pattern occurs, its first number and its position. In a pattern "." is any
-    /// character, "%d" a digit and "%" before a mark that mark; "*", "+", "-" and "?" repeat.
+    /// character, "%d" a digit (so "%a", "%w" ... a class, and "%D" what is not a digit) and "%" before a mark that
+    /// mark; "*", "+", "-" and "?" repeat.
     std::map<int, int> getFrames(std::string_view pattern = {}) const;
     const std::optional<std::string>& getTextureFullName() const { return textureFullName; }
 

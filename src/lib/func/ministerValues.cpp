@@ -58,8 +58,9 @@ FightValue fightValue(int lv, double talent, double attribute) {
 
 double travelFactor(std::string_view speciality, std::size_t typeCount) {
     const auto& factors = visitWorld1::settings().tFightFactor;
-    if (speciality == "无双") return factors.nUniqueAdd;
-    if (speciality == "平衡") return factors.nBalanceAdd;
+    constexpr std::size_t allTypes = 4;
+    if (speciality == "无双" && typeCount == allTypes) return factors.nUniqueAdd;
+    if (speciality == "平衡" && typeCount == allTypes) return factors.nBalanceAdd;
     return typeCount == 2 ? factors.ntwoSpeAdd : factors.nNormalAdd;
 }
 

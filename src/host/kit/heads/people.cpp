@@ -1,4 +1,6 @@
 // Heads and figures of players, ministers, princes and beauties.
+#include <algorithm>
+
 #include "config/dialogCfg.hpp"
 #include "config/ministerSpineCfg.hpp"
 #include "config/skinIdCSmapping.hpp"
@@ -131,8 +133,10 @@ RoleBody::RoleBody(Group parent, RoleBodyOptions given, bool isWhole)
     const Size figure = isWhole ? wholeFigure : halfFigure;
     const Size window{options.containerWidth > 0 ? options.containerWidth : figure.width,
                       options.containerHeight > 0 ? options.containerHeight : figure.height};
+    const double extraWidth = options.isShowSpine ? window.width * std::max(options.spineExtraWidthScale, 0.0) : 0;
+    const auto newWindow = options.isSnapshot ? display::newSnapshot : display::newContainer;
     const Group frame =
-        options.isNotNeedContainer ? root : Group(display::newContainer(root, window.width, window.height));
+        options.isNotNeedContainer ? root : Group(newWindow(root, window.width + extraWidth, window.height));
     // A low window keeps the head in sight, and a high one keeps the figure on its sill.
     stand = display::newGroup(frame).setY(options.isNotNeedContainer ? 0 : std::abs(figure.height - window.height) / 2);
     root.setScale(options.scale);
@@ -203,8 +207,11 @@ Group newMinisterCircleHead(Group parent, const MinisterHeadOptions& options) {
 
 Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options) {
     const Group figure = display::newGroup(parent).setScale(options.scale);
+    constexpr int placedStyle = 2;
     addMinisterFigure(figure, options, "minister_half", halfFigure,
-                      placements::ministerHalfWithNameCfg(text::cat(options.ministerId)));
+                      options.ministerCfgStyle == placedStyle
+                          ? placements::ministerHalfWithNameCfg(text::cat(options.ministerId))
+                          : placements::Placement{});
     if (options.isShowName)
         addNamePlate(figure,
                      options.name.empty()
