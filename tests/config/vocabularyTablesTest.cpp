@@ -10,6 +10,7 @@
 #include "config/openConditionCfg.hpp"
 #include "config/pirateCfg.hpp"
 #include "config/vipCfg.hpp"
+#include "config/visitWorld1.hpp"
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "lib/common/characters.hpp"
@@ -93,6 +94,24 @@ TEST(VipRules, EachPrivilegeStandsAtOneLevelAndEachMedalAtTheLevelOfItsPrivilege
     EXPECT_EQ(vipCfg::tVIP_M().length(), 12);
     EXPECT_EQ(vipCfg::tVIP_M().get(12), "至尊月卡每日额外获得");
     EXPECT_EQ(vipCfg::envoyLimit(), 14);
+}
+
+TEST(VisitWorld, ShipNeedsOutgrowThirtyTwoBits) {
+    Sandbox box;
+    const visitWorld1::Settings& settings = visitWorld1::settings();
+    ASSERT_EQ(settings.tUpShipNeed.size(), 200u);
+    const std::pair<int, Count> levels[] = {{1, 200},
+                                            {2, 250},
+                                            {3, 1800},
+                                            {10, 2'952'650},
+                                            {20, 123'805'150},
+                                            {100, 1'138'457'085'452},
+                                            {200, 99'502'493'263'740}};
+    for (const auto& [level, need] : levels) EXPECT_EQ(settings.tUpShipNeed[level - 1], need) << level;
+    EXPECT_TRUE(std::ranges::is_sorted(settings.tUpShipNeed));
+    EXPECT_EQ(settings.tLadyTitle, (std::vector<std::string>{"百里挑一", "千里挑一", "万里挑一"}));
+    EXPECT_EQ(settings.nMaxPlayTimes, 3);
+    EXPECT_EQ(settings.settlementTime, 300);
 }
 
 TEST(NameParts, AreCutByTheRulesOfTheNameService) {
