@@ -107,8 +107,16 @@ void Catalogue::add(const Json& file) {
 }
 
 void Catalogue::add(std::string_view folder, std::string_view names, const std::string& description) {
-    for (const std::string& name : text::split(names, "|"))
-        entries.push_back({std::string(folder), name, exactnessOf(folder) + exactnessOf(name), readLook(description)});
+    const auto known = std::ranges::find(folders, folder);
+    const std::size_t folderIndex = known - folders.begin();
+    if (known == folders.end()) folders.emplace_back(folder);
+    for (const std::string& name : text::split(names, "|")) {
+        entries.push_back({.folder = folderIndex,
+                           .name = name,
+                           .namesExtension = text::contains(name, "."),
+                           .exactness = exactnessOf(folder) + exactnessOf(name),
+                           .look = readLook(description)});
+    }
 }
 
 std::optional<Look> Catalogue::find(std::string_view path) const {
@@ -119,12 +127,18 @@ std::optional<Look> Catalogue::find(std::string_view path) const {
     const auto [name, extension] = splitAtLast(file, '.');
     if (extension != "png" && extension != "jpg") return std::nullopt;
 
+    enum class Fit : char { untried, fits, differs };
+    std::vector<Fit> folderFits(folders.size(), Fit::untried);
     std::vector<std::pair<const Entry*, Captures>> fitting;
     for (const Entry& entry : entries) {
         if (name.empty() && entry.name != file) continue;  // a path built from a missing id fits no pattern
-        Captures ignored, captures;
-        const bool namesExtension = text::contains(entry.name, ".");
-        if (matches(entry.folder, folder, ignored) && matches(entry.name, namesExtension ? file : name, captures))
+        Fit& folderFit = folderFits[entry.folder];
+        if (folderFit == Fit::untried) {
+            Captures ignored;
+            folderFit = matches(folders[entry.folder], folder, ignored) ? Fit::fits : Fit::differs;
+        }
+        Captures captures;
+        if (folderFit == Fit::fits && matches(entry.name, entry.namesExtension ? file : name, captures))
             fitting.emplace_back(&entry, std::move(captures));
     }
     if (fitting.empty()) return std::nullopt;

@@ -16,14 +16,17 @@ public:
 
 private:
     struct Entry {
-        std::string folder;
+        std::size_t folder = 0;  ///< in `folders`
         std::string name;
+        bool namesExtension = false;
         std::size_t exactness = 0;
         Look look;
     };
 
     void add(std::string_view folder, std::string_view names, const std::string& description);
 
+    /// Many entries share a folder, which a search then tries only once.
+    std::vector<std::string> folders;
     std::vector<Entry> entries;
 };
 
