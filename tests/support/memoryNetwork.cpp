@@ -28,7 +28,8 @@ public:
 
     std::optional<HttpResponse> takeResponse() override {
         const bool isInTime = delivery->latency <= timeout;
-        if (delivery->outcome && isInTime && elapsed() >= delivery->latency) return delivery->outcome;
+        // Handed over, as a real transport hands over the body that it filled; the delivery stays answered.
+        if (delivery->outcome && isInTime && elapsed() >= delivery->latency) return std::move(*delivery->outcome);
         if (elapsed() >= timeout) return HttpResponse{.isError = true, .response = "timed out"};
         return std::nullopt;
     }
