@@ -36,7 +36,7 @@ bool matches(std::string_view pattern, std::string_view text, Captures& captures
     if (pattern[0] == '*') {
         for (std::size_t length = 0; length <= text.size(); ++length)
             if (matchesAfter(1, length)) return true;
-    } else if (const std::size_t end = pattern.find('}'); pattern[0] == '{' && end != pattern.npos) {
+    } else if (const std::size_t end = pattern[0] == '{' ? pattern.find('}') : pattern.npos; end != pattern.npos) {
         const unsigned low = leadingNumber(pattern.substr(1)).first;
         const unsigned high = leadingNumber(pattern.substr(pattern.find('-') + 1)).first;
         const auto [number, digits] = leadingNumber(text);
@@ -107,12 +107,11 @@ void Catalogue::add(const Json& file) {
 }
 
 void Catalogue::add(std::string_view folder, std::string_view names, const std::string& description) {
-    const auto known = std::ranges::find(folders, folder);
-    const std::size_t folderIndex = known - folders.begin();
-    if (known == folders.end()) folders.emplace_back(folder);
+    auto known = std::ranges::find(folders, folder, &Folder::pattern);
+    if (known == folders.end()) known = folders.insert(known, {.pattern = std::string(folder)});
     for (const std::string& name : text::split(names, "|")) {
-        entries.push_back({.folder = folderIndex,
-                           .name = name,
+        known->entries.push_back(entries.size());
+        entries.push_back({.name = name,
                            .namesExtension = text::contains(name, "."),
                            .exactness = exactnessOf(folder) + exactnessOf(name),
                            .look = readLook(description)});
@@ -127,21 +126,21 @@ std::optional<Look> Catalogue::find(std::string_view path) const {
     const auto [name, extension] = splitAtLast(file, '.');
     if (extension != "png" && extension != "jpg") return std::nullopt;
 
-    enum class Fit : char { untried, fits, differs };
-    std::vector<Fit> folderFits(folders.size(), Fit::untried);
     std::vector<std::pair<const Entry*, Captures>> fitting;
-    for (const Entry& entry : entries) {
-        if (name.empty() && entry.name != file) continue;  // a path built from a missing id fits no pattern
-        Fit& folderFit = folderFits[entry.folder];
-        if (folderFit == Fit::untried) {
-            Captures ignored;
-            folderFit = matches(folders[entry.folder], folder, ignored) ? Fit::fits : Fit::differs;
+    Captures tried;
+    for (const Folder& group : folders) {
+        const bool fits = matches(group.pattern, folder, tried);
+        tried.clear();
+        if (!fits) continue;
+        for (const std::size_t index : group.entries) {
+            const Entry& entry = entries[index];
+            if (name.empty() && entry.name != file) continue;  // a path built from a missing id fits no pattern
+            if (matches(entry.name, entry.namesExtension ? file : name, tried)) fitting.emplace_back(&entry, tried);
+            tried.clear();
         }
-        Captures captures;
-        if (folderFit == Fit::fits && matches(entry.name, entry.namesExtension ? file : name, captures))
-            fitting.emplace_back(&entry, std::move(captures));
     }
     if (fitting.empty()) return std::nullopt;
+    std::ranges::sort(fitting, std::less(), [](const auto& match) { return match.first; });
     // Of two equally exact entries, the later file's holds.
     std::ranges::reverse(fitting);
     std::ranges::stable_sort(fitting, std::greater(), [](const auto& match) { return match.first->exactness; });

@@ -16,7 +16,6 @@ public:
 
 private:
     struct Entry {
-        std::size_t folder = 0;  ///< in `folders`
         std::string name;
         bool namesExtension = false;
         std::size_t exactness = 0;
@@ -26,7 +25,12 @@ private:
     void add(std::string_view folder, std::string_view names, const std::string& description);
 
     /// Many entries share a folder, which a search then tries only once.
-    std::vector<std::string> folders;
+    struct Folder {
+        std::string pattern;
+        std::vector<std::size_t> entries;  ///< in `entries`, in the order of the files
+    };
+
+    std::vector<Folder> folders;
     std::vector<Entry> entries;
 };
 
