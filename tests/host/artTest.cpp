@@ -18,6 +18,7 @@ TEST(Catalogue, TheMostExactEntryDecides) {
     skin::Catalogue catalogue;
     catalogue.add(*Json::parse(R"({"*": {"btn*": "button 10x20", "*.jpg": "poster"},
         "scene/a": {"btn_go|btn_run": "button #jade 前  往", "n*": "icon", "n{2-12}": "digit 5x6 第$1", "n7": "title"}})"));
+    catalogue.add(*Json::parse(R"({"scene/a": {"n8": "stamp"}, "scene/b/n8": "plaque"})"));
     const std::pair<const char*, const char*> cases[] = {
         {"assets/x/btn.png", "button 10 "},
         {"assets/scene/a/btn_run.png", "button 10 前  往"},
@@ -25,6 +26,9 @@ TEST(Catalogue, TheMostExactEntryDecides) {
         {"assets/scene/a/n12.png", "digit 5 第12"},
         {"assets/scene/a/n13.png", "icon 0 "},
         {"assets/scene/a/n7.png", "title 0 "},
+        {"assets/scene/a/n8.png", "stamp 0 "},
+        {"assets/scene/b/n8.png", "plaque 0 "},
+        {"assets/scene/b/n9.png", ""},
         {"props/btn.png", ""},
         {"assets/x/btn.wav", ""},
     };

@@ -28,7 +28,8 @@ public:
 
     std::optional<HttpResponse> takeResponse() override {
         const bool isInTime = delivery->latency <= timeout;
-        if (delivery->outcome && isInTime && elapsed() >= delivery->latency) return delivery->outcome;
+        // Handed over, as a real transport hands over the body that it filled; the delivery stays answered.
+        if (delivery->outcome && isInTime && elapsed() >= delivery->latency) return std::move(*delivery->outcome);
         if (elapsed() >= timeout) return HttpResponse{.isError = true, .response = "timed out"};
         return std::nullopt;
     }
@@ -92,6 +93,13 @@ void Delivery::answer(const Json& envelope) { respond(writeReply(envelope, *post
 Json Delivery::execute() const { return server::execute(*world, posted->fields); }
 
 std::unique_ptr<HttpExchange> MemoryNetwork::start(const HttpRequest& request) {
+    if (!aroundServerWork) return deliver(request);
+    std::unique_ptr<HttpExchange> exchange;
+    aroundServerWork([&] { exchange = deliver(request); });
+    return exchange;
+}
+
+std::unique_ptr<HttpExchange> MemoryNetwork::deliver(const HttpRequest& request) {
     const auto delivery = std::make_shared<Delivery>(world, server::readPosted(request.body, world->config.key));
     if (delivery->posted && !delivery->posted->fields.has("cmd")) delivery->posted.reset();
     for (const auto& [prefix, latency] : latencies) {

@@ -48,6 +48,7 @@ struct MemoryNetwork final : HttpTransport, TcpTransport, std::enable_shared_fro
 
     std::deque<std::shared_ptr<Interception>> interceptions;
     Fn<void(Delivery&)> meddler;
+    Fn<void(const Fn<void()>&)> aroundServerWork;
     std::vector<std::weak_ptr<Delivery>> deliveries;
     std::map<std::string, Json> standingReplies;
     std::map<std::string, server::Response> standingResponses;
@@ -64,6 +65,7 @@ struct MemoryNetwork final : HttpTransport, TcpTransport, std::enable_shared_fro
     bool isPushMuted = false;
 
 private:
+    std::unique_ptr<HttpExchange> deliver(const HttpRequest& request);
     void route(const HttpRequest& request, const std::shared_ptr<Delivery>& delivery);
     bool intercept(const std::shared_ptr<Delivery>& delivery);
 };

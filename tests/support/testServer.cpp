@@ -99,6 +99,10 @@ void TestServer::replyAlways(std::string_view cmd, const Json& body) {
 
 void TestServer::meddle(Fn<void(Delivery&)> meddler) { network->meddler = std::move(meddler); }
 
+void TestServer::surroundServerWork(Fn<void(const Fn<void()>&)> surround) {
+    network->aroundServerWork = std::move(surround);
+}
+
 bool TestServer::hasRequestInFlight() const {
     return !std::ranges::all_of(network->deliveries, &std::weak_ptr<Delivery>::expired);
 }

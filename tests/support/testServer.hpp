@@ -60,6 +60,8 @@ public:
 
     /// Settles every command from now on for which there is no other order.
     void meddle(Fn<void(Delivery&)> meddler);
+    /// Runs all that the network and the server do for a request inside this, so that a measurement can leave it out.
+    void surroundServerWork(Fn<void(const Fn<void()>& work)> surround);
     bool hasRequestInFlight() const;
 
     // ---- The network. Every host leads to this server; an empty prefix means every address, and the push socket.

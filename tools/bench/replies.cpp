@@ -4,7 +4,6 @@
 #include "engine/core/text.hpp"
 #include "host/bridge/libobjc.hpp"
 #include "net/dataNetMod.hpp"
-#include "support/memoryNetwork.hpp"
 #include "support/monkey.hpp"
 
 namespace {
@@ -47,12 +46,12 @@ double pipelineTime(Client& game, const std::string& packed) {
     return *reached - before;
 }
 
-/// The dearest frame of the first half second. The stand-in server's own work is left out.
+/// The dearest frame of the first half second. The stand-in server's own work, pictures included, is left out.
 double openingTime(Client& game, Scene id) {
     double serverTime = 0, dearest = 0;
-    game.server().meddle([&serverTime](Delivery& delivery) {
+    game.server().surroundServerWork([&serverTime](const Fn<void()>& work) {
         const double before = cpuMs();
-        delivery.answer(delivery.execute());
+        work();
         serverTime += cpuMs() - before;
     });
     const auto measure = [&](const Fn<void()>& work) {
@@ -64,7 +63,7 @@ double openingTime(Client& game, Scene id) {
         if (convertMod::gotoScene(id) == convertMod::Result::unknownId) convertMod::showOverlay(id);
     });
     for (int frame = 0; frame < 30; ++frame) measure([&game] { game.frame(); });
-    game.server().meddle({});
+    game.server().surroundServerWork({});
     return dearest;
 }
 

@@ -1,12 +1,11 @@
 #include "engine/core/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace files {
 namespace {
@@ -51,11 +50,27 @@ bool isFolder(const Path& path) {
 
 std::optional<std::string> read(const Path& file) {
     if (!isFile(file)) return std::nullopt;
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    // One call for the whole file where its size is known, rather than a page at a time.
+    struct stat status {};
+    const std::size_t expected = ::fstat(descriptor, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::string content(expected + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = ::read(descriptor, content.data() + size, content.size() - size);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(descriptor);
+            return std::nullopt;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    content.resize(size);
+    return content;
 }
 
 bool write(const Path& file, std::string_view content) {

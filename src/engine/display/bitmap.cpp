@@ -30,15 +30,27 @@ Bitmap::Bitmap(int columns, int rows)
     : width(std::max(columns, 0)), height(std::max(rows, 0)), pixels(std::size_t(width) * height * channels) {}
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
-    const Surface decoded = own(IMG_Load(file.c_str()));
-    if (!decoded) return std::nullopt;
-    const Surface rgba = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Read whole, since the library would read a large picture four kilobytes at a time.
+    const std::optional<std::string> bytes = files::read(file);
+    if (!bytes) return std::nullopt;
+    const std::size_t dot = file.rfind('.');
+    const std::string type = dot == file.npos ? "" : file.substr(dot + 1);
+    Surface rgba = own(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                        type.empty() ? nullptr : type.c_str()));
+    // A PNG with alpha comes in our order already; a JPEG or a palette is converted. Large pictures are read as a
+    // screen opens, so no pass over their pixels is spent in vain.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba = own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
 
-    Bitmap bitmap(rgba->w, rgba->h);
+    Bitmap bitmap;
+    bitmap.width = rgba->w;
+    bitmap.height = rgba->h;
+    const std::size_t rowSize = std::size_t(bitmap.width) * channels;
+    bitmap.pixels.reserve(rowSize * bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
-        std::memcpy(&bitmap.pixels[offsetOf(bitmap, 0, y)], row, std::size_t(bitmap.width) * channels);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowSize);
     }
     return bitmap;
 }

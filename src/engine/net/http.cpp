@@ -9,6 +9,10 @@
 
 namespace {
 
+/// Once a frame has handled this many bytes of responses, the rest wait for the next frame: a screen that fetches
+/// several large pictures at once then reads one or two a frame instead of stalling on all of them.
+constexpr std::size_t bytesPerFrame = 512 * 1024;
+
 struct Pending {
     Owner owner;
     std::string url;
@@ -61,13 +65,16 @@ void reportProgress(Pending& pending) {
     loop::protect([&] { pending.onProgress(progress); });
 }
 
-void deliverResponse(Pending& pending) {
+/// The size of the body that it handed on.
+std::size_t deliverResponse(Pending& pending) {
     std::optional<HttpResponse> response = pending.exchange->takeResponse();
-    if (!response) return;
+    if (!response) return 0;
     pending.life.end();
     response->url = pending.url;
     response->resptime = toCount(clocks::uptime() - pending.startTime);
+    const std::size_t size = response->response.size();
     loop::protect([&] { pending.onResponse(*response); });
+    return size;
 }
 
 void saveBody(HttpResponse& response, const std::string& file) {
@@ -128,9 +135,10 @@ ConnectionStatus connectionStatus() {
 
 void poll() {
     if (environment().http) environment().http->advance();
+    std::size_t delivered = 0;
     for (const std::shared_ptr<Pending>& pending : std::vector(state->requests)) {
         if (pending->isWanted()) reportProgress(*pending);
-        if (pending->isWanted()) deliverResponse(*pending);
+        if (pending->isWanted() && delivered < bytesPerFrame) delivered += deliverResponse(*pending);
     }
     std::erase_if(state->requests, [](const auto& pending) { return !pending->isWanted(); });
     if (state->requests.empty()) state->poller.cancel();

@@ -56,7 +56,8 @@ HttpCall upload(Owner owner, Upload upload);
 
 ConnectionStatus connectionStatus();
 
-/// Delivers what has arrived, oldest request first. It runs by itself in every frame while a request is under way.
+/// Delivers what has arrived, oldest request first, and leaves the rest for the next frame once about half a megabyte
+/// has been delivered. It runs by itself in every frame while a request is under way.
 void poll();
 
 }

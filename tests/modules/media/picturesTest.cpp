@@ -99,6 +99,17 @@ TEST_F(Pictures, WhatIsNoPictureFailsAndLeavesNoFile) {
     EXPECT_THAT(server.requests(), SizeIs(3));
 }
 
+TEST_F(Pictures, LargePicturesThatArriveTogetherAreReadOverSeveralFrames) {
+    for (const std::string name : {"c", "d"})
+        server.serve("/pictures/" + name, {.body = server::paintPicture(name, 400, 400)});
+    for (const std::string name : {"a", "c", "b", "d"}) show("art/" + name + ".png", name);
+
+    ASSERT_TRUE(game.waitUntil([this] { return !results.empty(); }));
+    EXPECT_THAT(results, SizeIs(2));  // a small one, then a large one that fills the frame
+    game.frame();
+    EXPECT_THAT(results, ElementsAre(true, true, true, true));
+}
+
 TEST_F(Pictures, ABatchCountsUpAndEndsEvenWhenItsFileIsTakenAway) {
     preload({"a", "b", "c"});
     for (const char* text : {"正在下载资源！请稍等...", "下载进度：0%", "下载进度：34%", "下载进度：67%"})

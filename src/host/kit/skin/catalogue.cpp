@@ -36,7 +36,7 @@ bool matches(std::string_view pattern, std::string_view text, Captures& captures
     if (pattern[0] == '*') {
         for (std::size_t length = 0; length <= text.size(); ++length)
             if (matchesAfter(1, length)) return true;
-    } else if (const std::size_t end = pattern.find('}'); pattern[0] == '{' && end != pattern.npos) {
+    } else if (const std::size_t end = pattern[0] == '{' ? pattern.find('}') : pattern.npos; end != pattern.npos) {
         const unsigned low = leadingNumber(pattern.substr(1)).first;
         const unsigned high = leadingNumber(pattern.substr(pattern.find('-') + 1)).first;
         const auto [number, digits] = leadingNumber(text);
@@ -107,8 +107,15 @@ void Catalogue::add(const Json& file) {
 }
 
 void Catalogue::add(std::string_view folder, std::string_view names, const std::string& description) {
-    for (const std::string& name : text::split(names, "|"))
-        entries.push_back({std::string(folder), name, exactnessOf(folder) + exactnessOf(name), readLook(description)});
+    auto known = std::ranges::find(folders, folder, &Folder::pattern);
+    if (known == folders.end()) known = folders.insert(known, {.pattern = std::string(folder)});
+    for (const std::string& name : text::split(names, "|")) {
+        known->entries.push_back(entries.size());
+        entries.push_back({.name = name,
+                           .namesExtension = text::contains(name, "."),
+                           .exactness = exactnessOf(folder) + exactnessOf(name),
+                           .look = readLook(description)});
+    }
 }
 
 std::optional<Look> Catalogue::find(std::string_view path) const {
@@ -120,14 +127,20 @@ std::optional<Look> Catalogue::find(std::string_view path) const {
     if (extension != "png" && extension != "jpg") return std::nullopt;
 
     std::vector<std::pair<const Entry*, Captures>> fitting;
-    for (const Entry& entry : entries) {
-        if (name.empty() && entry.name != file) continue;  // a path built from a missing id fits no pattern
-        Captures ignored, captures;
-        const bool namesExtension = text::contains(entry.name, ".");
-        if (matches(entry.folder, folder, ignored) && matches(entry.name, namesExtension ? file : name, captures))
-            fitting.emplace_back(&entry, std::move(captures));
+    Captures tried;
+    for (const Folder& group : folders) {
+        const bool fits = matches(group.pattern, folder, tried);
+        tried.clear();
+        if (!fits) continue;
+        for (const std::size_t index : group.entries) {
+            const Entry& entry = entries[index];
+            if (name.empty() && entry.name != file) continue;  // a path built from a missing id fits no pattern
+            if (matches(entry.name, entry.namesExtension ? file : name, tried)) fitting.emplace_back(&entry, tried);
+            tried.clear();
+        }
     }
     if (fitting.empty()) return std::nullopt;
+    std::ranges::sort(fitting, std::less(), [](const auto& match) { return match.first; });
     // Of two equally exact entries, the later file's holds.
     std::ranges::reverse(fitting);
     std::ranges::stable_sort(fitting, std::greater(), [](const auto& match) { return match.first->exactness; });

@@ -16,14 +16,21 @@ public:
 
 private:
     struct Entry {
-        std::string folder;
         std::string name;
+        bool namesExtension = false;
         std::size_t exactness = 0;
         Look look;
     };
 
     void add(std::string_view folder, std::string_view names, const std::string& description);
 
+    /// Many entries share a folder, which a search then tries only once.
+    struct Folder {
+        std::string pattern;
+        std::vector<std::size_t> entries;  ///< in `entries`, in the order of the files
+    };
+
+    std::vector<Folder> folders;
     std::vector<Entry> entries;
 };
 
