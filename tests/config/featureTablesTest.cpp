@@ -25,6 +25,7 @@
 #include "config/threeSovereignsCfg.hpp"
 #include "config/tutorialCfg.hpp"
 #include "config/unionTowerCfg.hpp"
+#include "engine/core/dataModules.hpp"
 #include "engine/core/moduleState.hpp"
 #include "launch/screen.hpp"
 #include "store/switches.hpp"
@@ -116,6 +117,14 @@ TEST(FeatureTables, ComputedRows) {
     EXPECT_EQ(pirateCfg::tRuneAdd().front().price, 1);
     EXPECT_EQ(pirateCfg::tRuneAdd().back().add, 100);
     EXPECT_EQ(pirateCfg::tTalentAdd().back().talentLv, 400);
+}
+
+TEST(MentalHall, NoAutomaticTrainingWhenNoVipLevelGrantsIt) {
+    Sandbox box;
+    dataModules::setPatchSource([](std::string_view name) {
+        return name == "config/vipCfg" ? Json::parse(R"({"tVIP_S": {"1": [1], "5": [], "6": [4]}})") : std::nullopt;
+    });
+    EXPECT_EQ(mentalHallCfg::nAutoVIP(), 0);
 }
 
 TEST(Campaign, EveryBattleHasAFlagAndTheSettingsAreNoChapters) {
