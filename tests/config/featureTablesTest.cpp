@@ -134,6 +134,10 @@ TEST(Campaign, EveryBattleHasAFlagAndTheSettingsAreNoChapters) {
         EXPECT_EQ(chapter.battle.size(), number == 10 ? 7u : 6u);
         EXPECT_EQ(newMap::t_newFlagPos().get(number).size(), chapter.battle.size());
     }
+    EXPECT_EQ(&newMap::t_newFlagPos(), &newMapFlagPos::flagPos());
+    EXPECT_EQ(newMap::mapData().reward, (std::vector{10, 100, 20, 10}));
+    EXPECT_EQ(newMap::mapData().unlockMinister.size(), 15u);
+    EXPECT_EQ(newMap::mapData().ministerDividingNum, 5);
 }
 
 TEST(Almanac, TheTermsOfJanuaryAndFebruaryCountTheLeapYearsBefore) {
