@@ -307,6 +307,42 @@ TEST(FeatureTables, IdsWithoutARowGiveNothing) {
     EXPECT_EQ(unionDrill.path.at(2).tImg.back(), "assets/unpack/bg/guide/union_drill/guide6.jpg");
 }
 
+TEST(FeatureTables, TextsKeepTheirFormAndCounts) {
+    Sandbox box;
+    const auto& titles = mentalHallCfg::tPosition();
+    ASSERT_EQ(titles.size(), 4u);
+    for (const auto& row : titles) EXPECT_EQ(row.size(), 4u);
+    EXPECT_EQ(titles.at(0).at(0), "河 道");
+    EXPECT_EQ(titles.at(3).at(3), "守 御");
+    EXPECT_EQ(mentalHallCfg::tTipStr().length(), 7);
+    EXPECT_EQ(mentalHallCfg::tTipStr().get(1).width, 250);
+    EXPECT_EQ(mentalHallCfg::tTipStr().get(5).pieces.at(1).offset, 30);
+
+    EXPECT_EQ(templeOfHeavenCfg::tTipStr().size(), 9u);
+    const auto& events = templeOfHeavenCfg::tEvents();
+    ASSERT_GE(events.size(), 4u);
+    for (const auto& event : events) {
+        EXPECT_EQ(event.tAsks.size(), 3u) << event.title;
+        EXPECT_EQ(event.tAnswers.size(), 2u) << event.title;
+        ASSERT_EQ(event.tConfirm.size(), 1u) << event.title;
+        EXPECT_TRUE(event.tConfirm.front().ends_with("！")) << event.title;
+    }
+    for (std::size_t event = 0; event < 4; ++event) EXPECT_EQ(events.at(event).npcType, 2);
+
+    const auto& buildings = haremCfg::commonButton();
+    ASSERT_EQ(buildings.size(), 7u);
+    for (std::size_t building = 0; building < buildings.size(); ++building)
+        EXPECT_EQ(buildings.at(building).netKey.has_value(), building != 1 && building != 6) << building;
+    EXPECT_EQ(buildings.at(0).netKey, "ChuXiu");
+    EXPECT_EQ(buildings.at(6).sceneId, Scene::SCENE_UPGRADE);
+    const auto& walkers = haremCfg::passerbyCfg();
+    ASSERT_EQ(walkers.size(), 10u);
+    EXPECT_EQ(walkers.at(9).routeList.size(), 10u);
+    EXPECT_TRUE(walkers.at(5).isLoopRoute);
+    EXPECT_EQ(walkers.at(5).routeList.size(), 1u);
+    EXPECT_EQ(walkers.at(0).routeList.at(1).time, 80000);
+}
+
 // A misspelt key reads as empty rather than failing, so every table is opened once.
 TEST(FeatureTables, EveryReaderFindsItsData) {
     Sandbox box;
