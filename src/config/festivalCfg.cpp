@@ -20,7 +20,7 @@ PersonBoxes readBoxes(const Json& row) {
             .textPositions = row["textPositions"].list(configRows::readPoint),
             .ropePath = row["ropePath"].string(),
             .ropeHeights = row["ropeHeights"].numbers(),
-            .showLight = row["showLight"].boolean(true),
+            .showLight = row["showLight"].optBoolean(),
             .animationType = row["animationType"].integer(1)};
 }
 

@@ -29,7 +29,7 @@ struct PersonBoxes {
     std::vector<Point> textPositions;  ///< Offsets from the boxes; may be empty.
     std::string ropePath;              ///< Empty unless the boxes hang on ropes.
     std::vector<double> ropeHeights;
-    bool showLight = true;
+    std::optional<bool> showLight;  ///< Absent where the style leaves it to the screen.
     int animationType = 1;
 };
 

@@ -27,18 +27,31 @@ MapData readMap(const Json& data) {
             .chapters = readIdTable(data, readChapter)};
 }
 
-std::vector<Point> readFlags(const Json& flags) { return flags.list(configRows::readPoint); }
-
 struct Tables {
     const Json& data = dataModule("config/newMap");
     MapData mapData = readMap(data["mapData"]);
-    IdTable<std::vector<Point>> t_newFlagPos = readIdTable(dataModule("config/newMapFlagPos"), readFlags);
 };
 ModuleState<Tables> state{"config.newMap", Until::restart};
 
 }
 
 const MapData& mapData() { return state->mapData; }
-const IdTable<std::vector<Point>>& t_newFlagPos() { return state->t_newFlagPos; }
+const IdTable<std::vector<Point>>& t_newFlagPos() { return newMapFlagPos::flagPos(); }
+
+}
+
+namespace newMapFlagPos {
+namespace {
+
+std::vector<Point> readFlags(const Json& flags) { return flags.list(configRows::readPoint); }
+
+struct Tables {
+    IdTable<std::vector<Point>> flagPos = readIdTable(dataModule("config/newMapFlagPos"), readFlags);
+};
+ModuleState<Tables> state{"config.newMapFlagPos", Until::restart};
+
+}
+
+const IdTable<std::vector<Point>>& flagPos() { return state->flagPos; }
 
 }

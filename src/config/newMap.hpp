@@ -29,7 +29,14 @@ struct MapData {
 };
 
 const MapData& mapData();
-/// By chapter, the flags of its battles on the newer, larger pictures.
+/// The table of `newMapFlagPos` itself, not a copy.
 const IdTable<std::vector<Point>>& t_newFlagPos();
+
+}
+
+namespace newMapFlagPos {
+
+/// By chapter, the flags of its battles on the newer, larger pictures.
+const IdTable<std::vector<Point>>& flagPos();
 
 }

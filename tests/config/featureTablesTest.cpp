@@ -21,8 +21,11 @@
 #include "config/pvpCfg.hpp"
 #include "config/sensitive.hpp"
 #include "config/templeOfHeavenCfg.hpp"
+#include "config/territoryCfg.hpp"
 #include "config/threeSovereignsCfg.hpp"
+#include "config/tutorialCfg.hpp"
 #include "config/unionTowerCfg.hpp"
+#include "engine/core/dataModules.hpp"
 #include "engine/core/moduleState.hpp"
 #include "launch/screen.hpp"
 #include "store/switches.hpp"
@@ -116,6 +119,14 @@ TEST(FeatureTables, ComputedRows) {
     EXPECT_EQ(pirateCfg::tTalentAdd().back().talentLv, 400);
 }
 
+TEST(MentalHall, NoAutomaticTrainingWhenNoVipLevelGrantsIt) {
+    Sandbox box;
+    dataModules::setPatchSource([](std::string_view name) {
+        return name == "config/vipCfg" ? Json::parse(R"({"tVIP_S": {"1": [1], "5": [], "6": [4]}})") : std::nullopt;
+    });
+    EXPECT_EQ(mentalHallCfg::nAutoVIP(), 0);
+}
+
 TEST(Campaign, EveryBattleHasAFlagAndTheSettingsAreNoChapters) {
     Sandbox box;
     EXPECT_EQ(newMap::mapData().chapters.length(), 15);
@@ -123,6 +134,213 @@ TEST(Campaign, EveryBattleHasAFlagAndTheSettingsAreNoChapters) {
         EXPECT_EQ(chapter.battle.size(), number == 10 ? 7u : 6u);
         EXPECT_EQ(newMap::t_newFlagPos().get(number).size(), chapter.battle.size());
     }
+    EXPECT_EQ(&newMap::t_newFlagPos(), &newMapFlagPos::flagPos());
+    EXPECT_EQ(newMap::mapData().reward, (std::vector{10, 100, 20, 10}));
+    EXPECT_EQ(newMap::mapData().unlockMinister.size(), 15u);
+    EXPECT_EQ(newMap::mapData().ministerDividingNum, 5);
+}
+
+TEST(Almanac, TheTermsOfJanuaryAndFebruaryCountTheLeapYearsBefore) {
+    Sandbox box;
+    const struct {
+        int year, term, day;
+    } cases[] = {{2020, 1, 6}, {2020, 2, 20},  {2020, 3, 4},  {2020, 4, 19}, {2020, 5, 5},
+                 {2024, 1, 6}, {2024, 2, 20},  {2024, 3, 4},  {2024, 4, 19}, {2026, 3, 4},
+                 {2000, 1, 6}, {2021, 24, 22}, {2016, 13, 6}, {2024, 25, 0}, {2024, 0, 0}};
+    for (const auto& row : cases)
+        EXPECT_EQ(almanacCfg::termDay(row.year, row.term), row.day) << row.year << " " << row.term;
+}
+
+TEST(Almanac, TwoTermsAMonthAndTheSeasonsBeginAtTheirFirstTerms) {
+    Sandbox box;
+    const auto& terms = almanacCfg::ST_INFO();
+    ASSERT_EQ(terms.length(), 24);
+    EXPECT_FALSE(terms.contains(25));
+    const std::map<int, std::string> seasonFrom = {
+        {1, "winter"}, {3, "spring"}, {9, "summer"}, {15, "autumn"}, {21, "winter"}};
+    for (const auto& [id, term] : terms) {
+        EXPECT_EQ(term.id, id);
+        EXPECT_EQ(term.season, std::prev(seasonFrom.upper_bound(id))->second) << term.name;
+        if (id % 2 == 0) {
+            EXPECT_GT(term.C, terms.get(id - 1).C) << term.name;
+        }
+        EXPECT_TRUE(almanacCfg::solarTermsDetails().contains(id));
+    }
+}
+
+TEST(FestivalStyles, OnlyTheirOwnStylesHaveRopesDropsAndParticles) {
+    Sandbox box;
+    const auto& styles = festivalCfg::tStyles();
+    ASSERT_EQ(styles.length(), 5);
+    const int animations[] = {1, 2, 1, 1, 3};
+    for (const auto& [number, style] : styles) {
+        const auto& boxes = style.personBoxes;
+        ASSERT_EQ(boxes.positions.size(), 10u) << number;
+        const auto onFirstPage =
+            std::ranges::count_if(boxes.positions, [](const auto& place) { return place.pageIndex == 1; });
+        EXPECT_EQ(onFirstPage, number == 3 ? 6 : 5) << number;
+        EXPECT_EQ(boxes.textPositions.size(), number == 2 ? 10u : 0u) << number;
+        EXPECT_EQ(boxes.ropeHeights.size(), number == 2 ? 10u : 0u) << number;
+        EXPECT_EQ(boxes.ropePath.empty(), number != 2) << number;
+        EXPECT_EQ(style.particle, number == 2 ? "particle_texture" : "") << number;
+        EXPECT_EQ(style.drop.empty(), number != 1) << number;
+        EXPECT_EQ(boxes.showLight, number == 1 ? std::nullopt : std::optional(false)) << number;
+        EXPECT_EQ(boxes.animationType, animations[number - 1]) << number;
+        EXPECT_EQ(style.enter, "assets/scene/welfare/festival_" + std::to_string(number) + ".jpg");
+        EXPECT_EQ(boxes.pathFormat, "assets/scene/festival/" + std::to_string(number) + "/%d.png");
+    }
+    EXPECT_EQ(styles.get(1).bell, "assets/scene/festival/1/btn_shell.png");
+    EXPECT_EQ(styles.get(4).personBoxes.pages.at(1).path, "assets/unpack/bg/taihe_bg1.jpg");
+    EXPECT_EQ(styles.get(4).personBoxes.pages.at(1).decorations.at(0).path, "assets/scene/festival/4/image_2.png");
+
+    const auto& modes = pvpCfg::sceneCfg();
+    EXPECT_TRUE(modes.at("ministerBiographies").bgPath.empty());
+    EXPECT_TRUE(modes.at("weekArena").bgPath.empty());
+    for (const auto& [mode, sceneId] :
+         {std::pair{"drillGround", 5}, {"drillGroundSeason", 9}, {"drillGroundWeek", 11}}) {
+        EXPECT_EQ(modes.at(mode).sceneId, sceneId);
+        EXPECT_EQ(modes.at(mode).bgPath, std::vector<std::string>{"assets/unpack/bg/crossfight_bg.jpg"});
+    }
+}
+
+// Each table keeps the content height that it found at its first use.
+TEST(FeatureTables, RowsMeasuredUpFromTheBottomMoveDownOnATallerScreen) {
+    for (const double height : {1334.0, 1624.0}) {
+        Sandbox box({.device = {.pixelHeight = static_cast<int>(height)}});
+        ASSERT_EQ(screenH(), height);
+        const double drop = height - 1334;
+        const auto& governors = newTerritoryCfg::crossAttackGovernorPosCfg();
+        const Point expected[] = {{375, 374}, {135, 374}, {615, 374}, {135, 634},
+                                  {615, 634}, {135, 894}, {615, 894}, {375, 894}};
+        for (int id = 1; const Point place : expected) EXPECT_EQ(governors.get(id++), (Point{place.x, place.y + drop}));
+        EXPECT_FALSE(governors.contains(9));
+
+        const auto& seats = foreignOfficeCfg::tSeatCfg();
+        const auto& ministers = foreignOfficeCfg::tMinisterCfg();
+        for (const auto& [seat, y] :
+             {std::pair{1, 920.0}, {2, 920.0}, {3, 705.0}, {4, 705.0}, {5, 580.0}, {6, 580.0}}) {
+            EXPECT_EQ(seats.get(seat).position.y, y + drop) << seat;
+            EXPECT_EQ(ministers.get(seat).position.y, y + drop + (seat == 3 || seat == 4 ? 15 : 0)) << seat;
+            EXPECT_EQ(ministers.get(seat).dialogOffset.x > 0, seat % 2 == 1) << seat;
+        }
+
+        EXPECT_EQ(festivalCfg::tStyles().get(1).personBoxes.positions.at(0).position, (Point{150, height - 800}));
+        const auto& background = *haremCfg::themes().get(1).parallax.at(0).image;
+        EXPECT_EQ(background.position, (Point{0, height}));
+        EXPECT_EQ(background.size, (Size{1056, 1624}));
+    }
+}
+
+TEST(Territory, ProvincesHaveCellsOfTheirOwnAndTheGeneralsTheirPortraits) {
+    Sandbox box;
+    gConfigure::activityKg()["mainGameLevel"] = 1;
+    const auto& provinces = newTerritoryCfg::provincePosCfg();
+    ASSERT_EQ(provinces.length(), 26);
+    std::set<std::pair<int, int>> cells;
+    for (const auto& [place, province] : provinces) {
+        EXPECT_EQ(province.id, place);
+        EXPECT_EQ(province.imgType, 1);
+        EXPECT_TRUE(cells.insert({province.ceilX, province.ceilY}).second) << province.name;
+    }
+    EXPECT_EQ(cells.begin()->first, -7);
+    EXPECT_EQ(cells.rbegin()->first, 6);
+    EXPECT_EQ(provinces.get(17).name, "九溪");
+    EXPECT_EQ(provinces.get(17).ceilY, -2);
+    EXPECT_EQ(newTerritoryCfg::provinceImgCfg().length(), 12);
+    EXPECT_EQ(newTerritoryCfg::provinceImgCfg().get(12).imgPath, "assets/scene/newTerritory/newTerritory_1/12.png");
+    EXPECT_EQ(newTerritoryCfg::provinceImgCfg().get(12).offset, (Point{0, -24}));
+    EXPECT_EQ(newTerritoryCfg::debuffNameCfg().get(3), "高级减益");
+    EXPECT_EQ(newTerritoryCfg::crossAttackNeedPropId(), 231);
+    EXPECT_EQ(territoryCfg::themeCfg().get(1).bgPath, newTerritoryCfg::themeCfg().get(1).bgPath);
+
+    ASSERT_TRUE(newTerritoryCfg::bossTypeCfg());
+    const auto& bosses = *newTerritoryCfg::bossTypeCfg();
+    ASSERT_EQ(bosses.length(), 10);
+    for (const auto& [type, boss] : bosses) {
+        EXPECT_EQ(boss.name, "敌方守将");
+        if (type < 10) {
+            EXPECT_EQ(boss.imgPath, "assets/unpack/avatar/npcs/" + boss.npcId + ".png");
+        }
+    }
+    EXPECT_EQ(bosses.get(6).offset, (Point{30, 0}));
+    EXPECT_EQ(bosses.get(6).scale, 0.75);
+}
+
+TEST(FeatureTables, IdsWithoutARowGiveNothing) {
+    Sandbox box;
+    using namespace threeSovereignsCfg;
+    EXPECT_EQ(ImgCfg().get(trial), "trial");
+    EXPECT_FALSE(DetailCfg().contains(trial));
+    EXPECT_FALSE(IconPosCfg().contains(trial));
+    EXPECT_EQ(IconPosCfg().get(1), (Point{840, 500}));
+    EXPECT_EQ(DetailCfg().length(), 3);
+    for (const auto& [stage, name] :
+         {std::pair{16, "16强赛"}, {8, "八强赛"}, {4, "四强赛"}, {2, "半决赛"}, {1, "总决赛"}})
+        EXPECT_EQ(rankStrConfig().get(stage), name);
+    EXPECT_FALSE(rankStrConfig().contains(3));
+
+    const auto& talents = kingsTalentCfg::Talent();
+    EXPECT_EQ(talents.length(), 94);
+    EXPECT_FALSE(talents.contains(0));
+    EXPECT_FALSE(talents.contains(95));
+    for (const int talent : {4, 9}) {
+        EXPECT_EQ(talents.get(talent).column, 2);
+        EXPECT_EQ(talents.get(talent).row, 0);
+    }
+    EXPECT_EQ(talents.get(4).iconPath, "assets/scene/kings_talent/talent4.png");
+    EXPECT_EQ(talents.get(9).iconPath, "assets/scene/kings_talent/talent1.png");
+
+    const auto& tutorials = tutorialCfg::tutorial();
+    EXPECT_FALSE(tutorials.contains("noSuchFeature"));
+    const auto& dragonVein = tutorials.at("dragonVein");
+    EXPECT_EQ(dragonVein.tabCfg, (std::vector<std::string>{"技能介绍", "点脉", "真龙之力", "龙脉宝藏"}));
+    const std::pair<std::size_t, std::size_t> counts[] = {{3, 3}, {3, 3}, {2, 3}, {3, 3}};
+    for (std::size_t tab = 0; tab < 4; ++tab) {
+        const auto& pages = dragonVein.path.at(tab);
+        EXPECT_EQ(std::pair(pages.tImg.size(), pages.tText.size()), counts[tab]) << tab;
+        EXPECT_EQ(pages.tText.at(0).at(0).content.empty(), tab > 0) << tab;
+        EXPECT_EQ(pages.tText.at(0).at(0).size, 26);
+    }
+    EXPECT_EQ(dragonVein.path.at(3).tImg.back(), "assets/unpack/bg/guide/dragonVein/rule11.jpg");
+    const auto& unionDrill = tutorials.at("unionDrill");
+    EXPECT_EQ(unionDrill.sTitle, "联盟演武教程");
+    EXPECT_EQ(unionDrill.path.at(2).tImg.back(), "assets/unpack/bg/guide/union_drill/guide6.jpg");
+}
+
+TEST(FeatureTables, TextsKeepTheirFormAndCounts) {
+    Sandbox box;
+    const auto& titles = mentalHallCfg::tPosition();
+    ASSERT_EQ(titles.size(), 4u);
+    for (const auto& row : titles) EXPECT_EQ(row.size(), 4u);
+    EXPECT_EQ(titles.at(0).at(0), "河 道");
+    EXPECT_EQ(titles.at(3).at(3), "守 御");
+    EXPECT_EQ(mentalHallCfg::tTipStr().length(), 7);
+    EXPECT_EQ(mentalHallCfg::tTipStr().get(1).width, 250);
+    EXPECT_EQ(mentalHallCfg::tTipStr().get(5).pieces.at(1).offset, 30);
+
+    EXPECT_EQ(templeOfHeavenCfg::tTipStr().size(), 9u);
+    const auto& events = templeOfHeavenCfg::tEvents();
+    ASSERT_GE(events.size(), 4u);
+    for (const auto& event : events) {
+        EXPECT_EQ(event.tAsks.size(), 3u) << event.title;
+        EXPECT_EQ(event.tAnswers.size(), 2u) << event.title;
+        ASSERT_EQ(event.tConfirm.size(), 1u) << event.title;
+        EXPECT_TRUE(event.tConfirm.front().ends_with("！")) << event.title;
+    }
+    for (std::size_t event = 0; event < 4; ++event) EXPECT_EQ(events.at(event).npcType, 2);
+
+    const auto& buildings = haremCfg::commonButton();
+    ASSERT_EQ(buildings.size(), 7u);
+    for (std::size_t building = 0; building < buildings.size(); ++building)
+        EXPECT_EQ(buildings.at(building).netKey.has_value(), building != 1 && building != 6) << building;
+    EXPECT_EQ(buildings.at(0).netKey, "ChuXiu");
+    EXPECT_EQ(buildings.at(6).sceneId, Scene::SCENE_UPGRADE);
+    const auto& walkers = haremCfg::passerbyCfg();
+    ASSERT_EQ(walkers.size(), 10u);
+    EXPECT_EQ(walkers.at(9).routeList.size(), 10u);
+    EXPECT_TRUE(walkers.at(5).isLoopRoute);
+    EXPECT_EQ(walkers.at(5).routeList.size(), 1u);
+    EXPECT_EQ(walkers.at(0).routeList.at(1).time, 80000);
 }
 
 // A misspelt key reads as empty rather than failing, so every table is opened once.
