@@ -2,6 +2,7 @@
 #include "engine/core/clocks.hpp"
 #include "engine/core/text.hpp"
 #include "fixtureTest.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/fakeData/ruinEvents.hpp"
 #include "store/minister.hpp"
@@ -76,6 +77,54 @@ TEST_F(BattleFixtures, TheDesertQueueEndsAfterSixtyBlows) {
     }
 }
 
+TEST_F(BattleFixtures, TerritoryFightsAreWonOnlyByMorePower) {
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json body = bodyOf("Territory.Attack");
+        const auto sum = [](const Json& fighters) {
+            Count total = 0;
+            for (const Json& row : fighters) total += row["beforeBlood"].count();
+            return total;
+        };
+        EXPECT_EQ(body["isWin"], Json(sum(body["myList"]) > sum(body["enemyList"])));
+
+        const Json provinces = bodyOf("Territory.Enter")["province"];
+        EXPECT_THAT(valuesOf("state", provinces), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0, -1));
+        EXPECT_EQ(provinces.nth(9)["isUpgrade"].integer() + provinces.nth(9)["isGetResource"].integer() +
+                      provinces.nth(10)["isUpgrade"].integer() + provinces.nth(10)["isGetResource"].integer(),
+                  0);
+    }
+    roleRtUtils::setSoldierNum(1000);
+    EXPECT_EQ(bodyOf("Territory.ConquerWasteland")["curSoldiers"], Json(700));
+    EXPECT_EQ(roleRtUtils::getSoldierNum(), 1000);
+}
+
+TEST_F(BattleFixtures, TournamentRequestFieldsCountWhenSentAsZero) {
+    EXPECT_EQ(bodyOf("UnionAcmeWar.GetUserMinisters", {{"isRequestConfigs", 0}})["leftDispatchTime"], Json(245));
+    EXPECT_EQ(bodyOf("UnionAcmeWar.GetUserMinisters", {{"isRequestConfigs", true}})["reviveConfigs"].nth(10),
+              Json({{"ConsumeGold", 10}, {"BuffEffectValue", 100}}));
+    for (const Json& request : {Json::object(), Json({{"isRequestConfigs", false}})}) {
+        const Json body = bodyOf("UnionAcmeWar.GetUserMinisters", request);
+        EXPECT_EQ(body["ministerList"].size(), 79u);
+        EXPECT_FALSE(body.has("reviveConfigs") || body.has("leftDispatchTime"));
+    }
+    EXPECT_EQ(bodyOf("UnionAcmeWar.Notice")["currentPage"], Json(3));
+    EXPECT_EQ(bodyOf("UnionAcmeWar.Notice", {{"page", 0}})["currentPage"], Json(0));
+
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json notices = bodyOf("UnionAcmeWar.getNotice");
+        for (const Json& row : notices) {
+            const Count step = 150 * static_cast<Count>(notices.size());
+            EXPECT_EQ(row["name"], Json(text::cat(notices.size(), "谁谁谁")));
+            EXPECT_EQ(row["costNum"].count() % step, 0);
+            EXPECT_THAT(row["costNum"].count() / step, testing::AllOf(testing::Ge(2), testing::Le(5)));
+        }
+        const Json award = bodyOf("UnionAcmeWar.showAward");
+        EXPECT_THAT(award["currentSchedule"].integer(), testing::AnyOf(2, 4, 8, 16, 32));
+        EXPECT_THAT(valuesOf("schedule", award["totalAward"]), ElementsAre(32, 16, 8, 4, 2));
+        EXPECT_FALSE(bodyOf("UnionAcmeWar.ShowToKillRank")["myData"].has("isLazy"));
+    }
+}
+
 TEST_F(BattleFixtures, TournamentColumnsMarchAndFightFrameByFrame) {
     const std::vector<std::pair<Json, std::string>> lastColumns = {
         {2, "attack15@4 attack25@5 defence15@0 "},
@@ -107,6 +156,38 @@ TEST_F(BattleFixtures, TheWeeklyWarKeepsDeviceTimeAndTellsEmptyFromAbsent) {
     EXPECT_EQ(cells.nth(5)["defendInfo"], Json::object());
     EXPECT_FALSE(cells.nth(35)["attackInfo"].has("ministerId"));
     EXPECT_FALSE(cells.nth(50).has("attackInfo"));
+}
+
+TEST_F(BattleFixtures, FormationSlotsKeepTheirMembersApart) {
+    roleRtUtils::setRoleId(4242);
+    const Json field = bodyOf("WeekUnionWar.EnterBattleField")["formationMap"]["territoryList"];
+    const Json placed = bodyOf("WeekUnionWar.SetUpFormation")["formationMap"]["territoryList"];
+    const Json changed = bodyOf("WeekUnionWar.ChangeFormation")["formationMap"];
+    for (int id = 1; id <= 24; ++id) {
+        SCOPED_TRACE(id);
+        const bool isTaken = id <= 9 || id == 20;
+        for (const Json& slots : {field, placed, changed["territoryList"]}) {
+            EXPECT_EQ(slots.nth(id)["territoryId"], Json(id));
+            EXPECT_EQ(slots.nth(id).has("roleType"), isTaken || id > 20);
+            EXPECT_EQ(slots.nth(id).has("roleId"), isTaken);
+            EXPECT_EQ(slots.nth(id).has("remainScore"), id <= 20);
+        }
+        if (id <= 9) {
+            EXPECT_EQ(field.nth(id)["roleId"], Json(4242));
+        }
+        if (isTaken) {
+            EXPECT_EQ(placed.nth(id)["roleId"], Json(id == 20 ? 1085 : id));
+        }
+        EXPECT_EQ(field.nth(id).has("isOpenBox"), id <= 20);
+        EXPECT_FALSE(changed["territoryList"].nth(id).has("name"));
+    }
+    EXPECT_EQ(changed["typeId"], Json(2));
+
+    const Json update = bodyOf("WeekUnionWar.UpdateTerritory");
+    EXPECT_EQ(update["activateNums"], Json({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 29, 34}));
+    EXPECT_EQ(update["territoryContentMap"].nth(40)["attackInfo"], Json::object());
+    EXPECT_EQ(update["territoryContentMap"].nth(41)["defendInfo"]["curPower"], Json(2050));
+    EXPECT_EQ(bodyOf("WeekUnionWar.EnterHonorGame")["activityData"]["stageEndStamp"], Json(clocks::now() + 20));
 }
 
 TEST_F(BattleFixtures, RuinCellsTakeTheirEventsFromFlooredRemainders) {

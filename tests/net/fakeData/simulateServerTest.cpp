@@ -5,6 +5,7 @@
 #include "engine/core/storedReplies.hpp"
 #include "fixtureTest.hpp"
 #include "net/fakeData/vocabulary.hpp"
+#include "store/union.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -133,4 +134,16 @@ TEST(SimulatedPlay, TheStandInServerFallsBackOnTheStoredReplies) {
 
     EXPECT_EQ(game.server().sent("Mail.PersonalMails").size(), 1);
     EXPECT_EQ(body, bodyOf("Mail.PersonalMails"));
+}
+
+TEST(SimulatedPlay, TheFamilyOpensFromItsFixtureAndKeepsItsConfiguration) {
+    Client game = Client::inMainCity({.settings = {{"simulate", true}, {"rt", {{"canPrint", 1}}}}});
+    gConfigure::family().cfg.renameCost = Json();
+
+    game.open(Scene::SCENE_FAMILY);
+
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_FAMILY_NEW); }));
+    EXPECT_TRUE(game.server().sent("Family.Enter").empty());
+    EXPECT_EQ(gConfigure::family().cfg.renameCost, Json(500));
+    EXPECT_EQ(gConfigure::family().cfg.taskTopicNum, Json(10));
 }
