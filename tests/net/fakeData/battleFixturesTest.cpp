@@ -120,7 +120,23 @@ TEST_F(BattleFixtures, RuinCellsTakeTheirEventsFromFlooredRemainders) {
 
     for (int draw = 0; draw < manyDraws; ++draw) {
         EXPECT_EQ(eventRecord(EventKind::RAMDOM)["moveData"].size(), 1u);
-        const Json step = bodyOf("Ruin.Walking", {{"moveToCeilPos", "{"}});
-        EXPECT_NE(step["isShield"].boolean(), step.has("eventData"));
+        for (const Json& target : {Json(R"({"x": 1, "y": 2})"), Json("{"), Json(7), Json()}) {
+            const Json step = bodyOf("Ruin.Walking", {{"moveToCeilPos", target}});
+            EXPECT_NE(step["isShield"].boolean(), step.has("eventData"));
+            if (step.has("eventData")) {
+                EXPECT_EQ(step["eventData"]["eventBigType"], Json(EventKind::SCROLL_HEAL));
+            }
+        }
     }
+
+    const Json goods = eventRecord(EventKind::RAMDOM, RandomKind::SHOP)["moveData"]["shopData"];
+    ASSERT_EQ(goods.size(), 3u);
+    EXPECT_THAT(goods[0]["itemId"].string(), testing::MatchesRegex("[0-9]+"));
+    EXPECT_EQ(goods[2]["itemId"], goods[0]["itemId"]);
+}
+
+TEST_F(BattleFixtures, CommandsThatTheScreensSendWithoutAnEntryStayWithoutOne) {
+    for (const char* cmd : {"DesertBoss.Refresh", "ExploreDesertCity.AcceptInvite", "Havoc.EnterPillar", "Havoc.Repair",
+                            "Havoc.RankAward"})
+        EXPECT_FALSE(fakeData::findFixture(cmd)) << cmd;
 }
