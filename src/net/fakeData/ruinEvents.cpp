@@ -33,9 +33,12 @@ Json bloodChange(int sign) {
 Json displacement() { return {{"changePosData", {{"eventCeilPos", cellPos(-6, 1)}, {"newCeilPos", cellPos(-6, 3)}}}}; }
 Json powerBox() { return {{"treasureBoxData", rows(1, mirrorPower)}}; }
 
+/// Goods laid out in the same instant share their id: the whole milliseconds since the start.
 Json good() {
-    return {
-        {"itemId", cat(clocks::uptime())}, {"item", randomItem()}, {"needGold", between(1, 20)}, {"isBuy", coinToss()}};
+    return {{"itemId", cat(toCount(clocks::uptime()))},
+            {"item", randomItem()},
+            {"needGold", between(1, 20)},
+            {"isBuy", coinToss()}};
 }
 
 Json randomMove(RandomKind kind) {

@@ -2,6 +2,7 @@
 #include "engine/core/clocks.hpp"
 #include "engine/core/text.hpp"
 #include "fixtureTest.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/fakeData/ruinEvents.hpp"
@@ -194,14 +195,76 @@ TEST_F(BattleFixtures, RuinCellsTakeTheirEventsFromFlooredRemainders) {
     using namespace fakeData::ruin;
     EXPECT_EQ(kindAt(-3, 2), EventKind::SPECIAL_BATTLE);
     EXPECT_EQ(bodyOf("Ruin.Start")["mapData"].size(), 59u);
-    EXPECT_EQ(bodyOf("Ruin.Admission")["mapData"].size(), 425u);
+    const Json shared = bodyOf("Ruin.Admission")["mapData"];
+    ASSERT_EQ(shared.size(), 425u);
+    std::map<int, std::set<int>> startKinds;
+    for (const Json& cell : shared) {
+        if (cell["isStartPoint"].boolean())
+            startKinds[cell["pos"]["y"].integer()].insert(cell["eventBigType"].integer());
+    }
+    EXPECT_EQ(startKinds, (std::map<int, std::set<int>>{{0, {1}}, {10, {3, 7}}, {20, {5}}, {30, {3, 7}}, {40, {1}}}));
+    EXPECT_EQ(bodyOf("Ruin.Trot")["myCeilPos"], fakeData::ruin::cellPos(1, 18));
     EXPECT_EQ(bodyOf("Ruin.Revive")["kunlunSkillCdRoundList"], Json({0, 0, 40, 0}));
     EXPECT_LT(eventRecord(EventKind::RAMDOM, RandomKind::TRAP)["moveData"]["bloodData"]["bloodChangePercent"].number(),
               0);
 
     for (int draw = 0; draw < manyDraws; ++draw) {
         EXPECT_EQ(eventRecord(EventKind::RAMDOM)["moveData"].size(), 1u);
-        const Json step = bodyOf("Ruin.Walking", {{"moveToCeilPos", "{"}});
-        EXPECT_NE(step["isShield"].boolean(), step.has("eventData"));
+        for (const Json& target : {Json(R"({"x": 1, "y": 2})"), Json("{"), Json(7), Json()}) {
+            const Json step = bodyOf("Ruin.Walking", {{"moveToCeilPos", target}});
+            EXPECT_NE(step["isShield"].boolean(), step.has("eventData"));
+            if (step.has("eventData")) {
+                EXPECT_EQ(step["eventData"]["eventBigType"], Json(EventKind::SCROLL_HEAL));
+            }
+        }
     }
+
+    const Json goods = eventRecord(EventKind::RAMDOM, RandomKind::SHOP)["moveData"]["shopData"];
+    ASSERT_EQ(goods.size(), 3u);
+    EXPECT_THAT(goods[0]["itemId"].string(), testing::MatchesRegex("[0-9]+"));
+    EXPECT_EQ(goods[2]["itemId"], goods[0]["itemId"]);
+}
+
+TEST_F(BattleFixtures, DesertBoxesAreNamedByTheirNumeralAndRanksRunInOrder) {
+    const Json cross = bodyOf("DesertBoss.RewardResponse")["crossReward"];
+    EXPECT_EQ(cross["crossBoxReward"].list([](const Json& box) { return box["name"].string(); }),
+              (std::vector<std::string>{"宝箱一", "宝箱二", "宝箱三"}));
+    for (const Json& band : cross["rankReward"]) EXPECT_EQ(band["award"][0], Json({1, 66, 0, band["award"][0][3]}));
+
+    const Json caves = bodyOf("DesertBoss.RewardInfo")["crossReward"]["crossBoxReward"];
+    EXPECT_THAT(valuesOf("boxIconId", caves), ElementsAre(1, 2));
+    EXPECT_EQ(caves[0]["isRandomAward"], Json(true));
+    EXPECT_EQ(caves[1]["isRandomAward"], Json(false));
+
+    const Json ranks = bodyOf("DesertBoss.EnterRank");
+    EXPECT_EQ(ranks["crossBossData"]["isMyBoss"], Json(true));
+    EXPECT_EQ(bodyOf("DesertBoss.DamageRank")["crossBossData"]["isMyBoss"], Json(false));
+    EXPECT_EQ(valuesOf("rank", ranks["localBossData"]["rankList"]).back(), 20);
+}
+
+TEST_F(BattleFixtures, AlliedArmyNoticesEchoThePageAndStampTheServerTime) {
+    for (const auto& [page, expected] : std::vector<std::pair<Json, Json>>{{Json(), 4}, {0, 0}, {1, 1}, {7, 7}}) {
+        const Count now = timelib::getCurrentStamp().seconds;
+        const Json body = bodyOf("BaGuoLianJun.FindEventNotices", {{"Page", page}});
+        EXPECT_EQ(body["current"], expected);
+        ASSERT_EQ(body["rows"].size(), 30u);
+        EXPECT_NEAR(body["rows"][29]["time"].number(), now, 1);
+        EXPECT_THAT(body["rows"][0]["recovery"].string(), testing::MatchesRegex("[0-9]+%"));
+    }
+
+    const Json bands = bodyOf("BaGuoLianJun.GetActivityReward")["personAward"];
+    ASSERT_EQ(bands.size(), 9u);
+    EXPECT_EQ(bands[0]["award"], Json::array());
+    EXPECT_FALSE(bands[1].has("award"));
+    EXPECT_EQ(bands[8]["lastRank"], Json(100));
+    for (const Json& notice : bodyOf("BaGuoLianJun.FindBossNotices")["notice"]) {
+        EXPECT_GE(notice["damage"].count(), 1);
+        EXPECT_LE(notice["damage"].count(), 10'000'000'000);
+    }
+}
+
+TEST_F(BattleFixtures, CommandsThatTheScreensSendWithoutAnEntryStayWithoutOne) {
+    for (const char* cmd : {"DesertBoss.Refresh", "ExploreDesertCity.AcceptInvite", "Havoc.EnterPillar", "Havoc.Repair",
+                            "Havoc.RankAward"})
+        EXPECT_FALSE(fakeData::findFixture(cmd)) << cmd;
 }
