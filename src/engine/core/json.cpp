@@ -119,19 +119,28 @@ Count Json::count(Count fallback) const { return optCount().value_or(fallback); 
 double Json::number(double fallback) const { return optNumber().value_or(fallback); }
 std::string Json::string(std::string_view fallback) const { return optString().value_or(std::string(fallback)); }
 
-const Json& Json::operator[](std::string_view key) const {
+const Json& Json::operator[](std::string_view key) const& {
     const Json* member = lookUp(members(), key);
     return member ? *member : absent();
 }
 
-const Json& Json::operator[](Count index) const {
+const Json& Json::operator[](Count index) const& {
     return index >= 0 && index < std::ssize(items()) ? items()[index] : absent();
 }
 
-const Json& Json::nth(Count position) const {
+const Json& Json::nth(Count position) const& {
     if (isObject()) return (*this)[std::to_string(position)];
     return position >= 1 ? (*this)[position - 1] : absent();
 }
+
+namespace {
+/// A part of a temporary whole may be moved out of it; the shared absent value may not.
+Json takeOut(const Json& part) { return &part == &absent() ? Json() : std::move(const_cast<Json&>(part)); }
+}
+
+Json Json::operator[](std::string_view key) && { return takeOut(std::as_const(*this)[key]); }
+Json Json::operator[](Count index) && { return takeOut(std::as_const(*this)[index]); }
+Json Json::nth(Count position) && { return takeOut(std::as_const(*this).nth(position)); }
 
 std::size_t Json::size() const { return isArray() ? items().size() : members().size(); }
 

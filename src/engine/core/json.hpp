@@ -84,12 +84,16 @@ public:
     std::optional<double> optNumber() const;
     std::optional<std::string> optString() const;
 
-    const Json& operator[](std::string_view key) const;
+    const Json& operator[](std::string_view key) const&;
     /// Counts from 0.
-    const Json& operator[](Count index) const;
+    const Json& operator[](Count index) const&;
     /// The element at a position that counts from 1, or the member with that number as its key: the servers send
     /// tables by id in either form.
-    const Json& nth(Count position) const;
+    const Json& nth(Count position) const&;
+    /// On a temporary these give the part itself, so that a range-for over `reply()["list"]` outlives the whole.
+    Json operator[](std::string_view key) &&;
+    Json operator[](Count index) &&;
+    Json nth(Count position) &&;
     bool has(std::string_view key) const { return (*this)[key].exists(); }
 
     /// The number of elements or members.

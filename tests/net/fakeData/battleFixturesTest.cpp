@@ -257,7 +257,8 @@ TEST_F(BattleFixtures, AlliedArmyNoticesEchoThePageAndStampTheServerTime) {
     EXPECT_EQ(bands[0]["award"], Json::array());
     EXPECT_FALSE(bands[1].has("award"));
     EXPECT_EQ(bands[8]["lastRank"], Json(100));
-    for (const Json& notice : bodyOf("BaGuoLianJun.FindBossNotices")["notice"]) {
+    const Json bossNotices = bodyOf("BaGuoLianJun.FindBossNotices");
+    for (const Json& notice : bossNotices["notice"]) {
         EXPECT_GE(notice["damage"].count(), 1);
         EXPECT_LE(notice["damage"].count(), 10'000'000'000);
     }
