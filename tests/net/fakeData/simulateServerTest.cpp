@@ -134,3 +134,23 @@ TEST(SimulatedPlay, TheStandInServerFallsBackOnTheStoredReplies) {
     EXPECT_EQ(game.server().sent("Mail.PersonalMails").size(), 1);
     EXPECT_EQ(body, bodyOf("Mail.PersonalMails"));
 }
+
+TEST(SimulatedPlay, ALongWaitRequestKeepsItsLongerTimeOutOnTheSimulatedRoad) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+
+    for (const bool isLongWait : {false, true}) {
+        bool isAnswered = false, isLost = false;
+        dataNetMod::callNewServer({.data = command("probe.Echo", {{"delay", 12'000}}),
+                                   .isSend = true,
+                                   .isDebug = true,
+                                   .noShowErr = true,
+                                   .longWaitTime = isLongWait,
+                                   .funcCallBack = [&](const Json&) { isAnswered = true; },
+                                   .netErrorCallBack = [&] { isLost = true; }});
+        game.wait(12'500);
+
+        EXPECT_EQ(isAnswered, isLongWait) << isLongWait;
+        EXPECT_EQ(isLost, !isLongWait) << isLongWait;
+        EXPECT_TRUE(game.server().sent("probe.Echo").empty());
+    }
+}
