@@ -154,3 +154,18 @@ TEST(SimulatedPlay, ALongWaitRequestKeepsItsLongerTimeOutOnTheSimulatedRoad) {
         EXPECT_TRUE(game.server().sent("probe.Echo").empty());
     }
 }
+
+TEST(SimulatedPlay, NumbersBeyondThirtyTwoBitsReachTheCallerUnchanged) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+    Json body;
+
+    dataNetMod::callNewServer(
+        {.data = command("sprint.replay"), .isSend = true, .isDebug = true, .funcCallBack = [&](const Json& reply) {
+             body = reply["Body"];
+         }});
+    game.wait(100);
+
+    const Json& changes = body["changeInfoList"];
+    ASSERT_EQ(changes.size(), 23u);
+    EXPECT_EQ(changes.nth(23)["growth"].count(), 200'000'000'000'000);
+}
