@@ -33,10 +33,13 @@ Reply enterFinal() {
 /// The clock counts polls, not seconds.
 Reply refresh() {
     auto& clock = gConfigure::championChinaNew();
-    if (clock.cdTime == 0) {
-        clock.stageState = clock.stageState == decisionPhase ? releasePhase : decisionPhase;
+    const auto turn = [&](int from, int to) {
+        if (clock.cdTime != 0 || clock.stageState != from) return;
+        clock.stageState = to;
         clock.cdTime = pollsPerPhase;
-    }
+    };
+    turn(decisionPhase, releasePhase);
+    turn(releasePhase, decisionPhase);
     --clock.cdTime;
     return finalBattle("#finalPoll");
 }

@@ -1,5 +1,7 @@
 // The rules of the coded fixtures of the cross-server contests and rankings.
 #include <algorithm>
+#include <cctype>
+#include <regex>
 #include <set>
 
 #include "fixtureTest.hpp"
@@ -54,6 +56,14 @@ TEST_F(ContestFixtures, TheSeatsHoldThePlayerNobodyAndSevenChampions) {
     EXPECT_EQ(seats.nth(1)["roleInfo"]["name"].string(), "承天大帝");
     EXPECT_TRUE(seats.nth(2)["roleInfo"].empty());
     EXPECT_EQ(seats.nth(9)["roleInfo"]["name"].string(), "卫冕冠军9");
+
+    std::set<int> heads;
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        for (int tripod = 3; tripod <= 9; ++tripod) {
+            heads.insert(bodyOf("Throne.EnterFinal")["mapInfo"].nth(tripod)["roleInfo"]["headId"].integer());
+        }
+    }
+    EXPECT_EQ(heads, (std::set{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010}));
 }
 
 TEST_F(ContestFixtures, DeadlinesCountFromTheServerClock) {
@@ -143,4 +153,72 @@ TEST_F(ContestFixtures, OnlyAnArenaNoticeOfTheFirstTypeHasANewRank) {
 
     EXPECT_THAT(newRanks[1], ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
     EXPECT_THAT(newRanks[2], ElementsAre(0));
+}
+
+TEST_F(ContestFixtures, DrawnFieldsStayInTheirRanges) {
+    const struct {
+        std::string cmd, list, field;
+        Count lowest, highest;
+    } cases[] = {
+        {"Anabasis.GetNotices", "notices", "noteType", 2, 3},
+        {"Anabasis.GetNotices", "notices", "wintimes", 1, 10},
+        {"Anabasis.GetNotices", "notices", "noteTime", 1'524'188'580, 1'524'188'679},
+        {"Anabasis.GetDefendList", "defendList", "defendTimes", 1, 100},
+        {"Anabasis.GetChallenges", "fightList", "gradeId", 1, 4},
+        {"sprint.Enter", "activityList", "status", 1, 2},
+        {"sprint.Enter", "activityList", "cdTime", 1, 600},
+        {"sprint.EnterAreaRank", "rankList", "area", 10'000, 60'000},
+        {"sprint.EnterShop", "shopList", "payId", 1, 6},
+        {"sprint.EnterShop", "shopList", "unionMaxBuy", 5, 10},
+        {"sprint.EnterShop", "shopList", "unionCurBuy", 1, 10},
+        {"sprint.EnterShop", "noticeList", "unionEffectValue", 0, 20},
+        {"sprint.GetMatchArea", "areaList", "", 10'000, 60'000},
+        {"sprint.GetReward", "reward", "1", 1, 44},
+        {"sprint.GetReward", "reward", "3", 1, 10},
+    };
+    for (const auto& [cmd, list, field, lowest, highest] : cases) {
+        std::set<Count> drawn;
+        for (int draw = 0; draw < manyDraws; ++draw) {
+            const Json body = bodyOf(cmd);
+            for (const Json& row : body[list]) {
+                const Json& value = field.empty()                 ? row
+                                    : std::isdigit(field.front()) ? row[Count(std::stoi(field))]
+                                                                  : row[field];
+                if (!value.isNull()) drawn.insert(value.count());
+            }
+        }
+        ASSERT_FALSE(drawn.empty()) << cmd << " " << field;
+        EXPECT_GE(*drawn.begin(), lowest) << cmd << " " << field;
+        EXPECT_LE(*drawn.rbegin(), highest) << cmd << " " << field;
+        if (highest - lowest < 20) {
+            EXPECT_EQ(std::ssize(drawn), highest - lowest + 1) << cmd << " " << field;
+        }
+    }
+}
+
+TEST_F(ContestFixtures, DrawnListLengthsAndGrowthTextsStayInTheirRanges) {
+    const struct {
+        std::string cmd, list;
+        std::size_t shortest, longest;
+    } lengths[] = {{"sprint.GetMatchArea", "areaList", 3, 10},
+                   {"sprint.GetReward", "reward", 1, 20},
+                   {"sprint.EnterShop", "noticeList", 1, 20}};
+    for (const auto& [cmd, list, shortest, longest] : lengths) {
+        std::set<std::size_t> sizes;
+        for (int draw = 0; draw < manyDraws; ++draw) sizes.insert(bodyOf(cmd)[list].size());
+        EXPECT_GE(*sizes.begin(), shortest) << cmd;
+        EXPECT_LE(*sizes.rbegin(), longest) << cmd;
+    }
+
+    bool isAnyNegative = false;
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json body = bodyOf("sprint.EnterAreaRank");
+        for (const Json& row : body["rankList"]) {
+            const std::string growth = row["growth"].string();
+            ASSERT_TRUE(std::regex_match(growth, std::regex("-?(0|[1-9][0-9]{0,11})"))) << growth;
+            ASSERT_LE(std::abs(std::stoll(growth)), 100'000'000'000);
+            isAnyNegative = isAnyNegative || growth.front() == '-';
+        }
+    }
+    EXPECT_TRUE(isAnyNegative);
 }

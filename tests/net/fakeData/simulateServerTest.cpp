@@ -147,3 +147,38 @@ TEST(SimulatedPlay, TheFamilyOpensFromItsFixtureAndKeepsItsConfiguration) {
     EXPECT_EQ(gConfigure::family().cfg.renameCost, Json(500));
     EXPECT_EQ(gConfigure::family().cfg.taskTopicNum, Json(10));
 }
+
+TEST(SimulatedPlay, ALongWaitRequestKeepsItsLongerTimeOutOnTheSimulatedRoad) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+
+    for (const bool isLongWait : {false, true}) {
+        bool isAnswered = false, isLost = false;
+        dataNetMod::callNewServer({.data = command("probe.Echo", {{"delay", 12'000}}),
+                                   .isSend = true,
+                                   .isDebug = true,
+                                   .noShowErr = true,
+                                   .longWaitTime = isLongWait,
+                                   .funcCallBack = [&](const Json&) { isAnswered = true; },
+                                   .netErrorCallBack = [&] { isLost = true; }});
+        game.wait(12'500);
+
+        EXPECT_EQ(isAnswered, isLongWait) << isLongWait;
+        EXPECT_EQ(isLost, !isLongWait) << isLongWait;
+        EXPECT_TRUE(game.server().sent("probe.Echo").empty());
+    }
+}
+
+TEST(SimulatedPlay, NumbersBeyondThirtyTwoBitsReachTheCallerUnchanged) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+    Json body;
+
+    dataNetMod::callNewServer(
+        {.data = command("sprint.replay"), .isSend = true, .isDebug = true, .funcCallBack = [&](const Json& reply) {
+             body = reply["Body"];
+         }});
+    game.wait(100);
+
+    const Json& changes = body["changeInfoList"];
+    ASSERT_EQ(changes.size(), 23u);
+    EXPECT_EQ(changes.nth(23)["growth"].count(), 200'000'000'000'000);
+}
