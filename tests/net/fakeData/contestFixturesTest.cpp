@@ -185,3 +185,15 @@ TEST_F(ContestFixtures, TheWorkshopReplayClearsTheTaskOnTheGridItWasPlayedOn) {
     EXPECT_EQ(from, to);
     EXPECT_EQ(std::set(from.begin(), from.end()).size(), 24u);
 }
+
+TEST_F(ContestFixtures, NumbersBeyondThirtyTwoBitsArriveExactly) {
+    EXPECT_EQ(bodyOf("Travel.Refit")["totalNeedExperience"].count(), 8'397'841'701);
+    EXPECT_EQ(bodyOf("Travel.Refresh")["silver"].count(), 1'518'048'499'000);
+    EXPECT_EQ(bodyOf("XuanYuanSeason.EnterStar")["rankList"][0]["score"].count(), 11'111'111'111'111);
+
+    Count highest = 0;
+    for (int draw = 0; draw < manyDraws; ++draw)
+        highest = std::max(highest, bodyOf("WeekArena.EnterTrem")["myFightValue"].count());
+    EXPECT_GT(highest, Count{1} << 32);
+    EXPECT_LE(highest, 100'000'000'000);
+}
