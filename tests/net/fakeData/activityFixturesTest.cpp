@@ -59,6 +59,12 @@ TEST_F(ActivityFixtures, EachNoticePairUsesItsOwnNames) {
             counts.insert(bodyOf(pair.module + ".NewNotice")[pair.newList].size());
         EXPECT_EQ(*counts.begin(), pair.fewest);
         EXPECT_EQ(*counts.rbegin(), 3u);
+
+        std::set<std::size_t> laterCounts;
+        for (int draw = 0; draw < manyDraws; ++draw)
+            laterCounts.insert(bodyOf(pair.module + ".NewNotice", {{"lastNoticeTime", 0}})[pair.newList].size());
+        EXPECT_EQ(*laterCounts.begin(), pair.fewest);
+        EXPECT_EQ(*laterCounts.rbegin(), 10u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "store/contests.hpp"
+#include "store/switches.hpp"
 #include "support/freshStore.hpp"
 
 using testing::ElementsAre;
@@ -98,12 +99,22 @@ TEST_F(ContestFixtures, AStarIsMarkedInItsOwnReplyOnly) {
         {"Constellation.Choose", 13, 0, {}},
         {"Constellation.Regress", 4, 4, {}},
     };
-    for (const auto& [cmd, starId, myStarId, marked] : cases) {
-        const Json body = bodyOf(cmd, {{"starId", starId}});
-        EXPECT_EQ(markedStars(body), marked) << cmd;
-        EXPECT_EQ(body["starInfo"]["myStarId"], Json(myStarId)) << cmd;
+    for (const int newStarShape : {0, 1}) {
+        gConfigure::activityKg()["xuanyuan2025"] = newStarShape;
+        for (const auto& [cmd, starId, myStarId, marked] : cases) {
+            const Json body = bodyOf(cmd, {{"starId", starId}});
+            EXPECT_EQ(markedStars(body), marked) << cmd << " with the switch at " << newStarShape;
+            EXPECT_EQ(body["starInfo"]["myStarId"], Json(myStarId)) << cmd;
+        }
+        EXPECT_THAT(markedStars(bodyOf("Constellation.UpdateStar")), IsEmpty());
+        EXPECT_THAT(markedStars(bodyOf("Constellation.Choose", {{"starId", 0}})), IsEmpty());
     }
-    EXPECT_THAT(markedStars(bodyOf("Constellation.UpdateStar")), IsEmpty());
+
+    const Json stars = bodyOf("Constellation.UpdateStar", {{"starId", 12}})["starInfo"]["starPrivileges"];
+    EXPECT_EQ(stars[11]["stageInfoList"]["headId"], Json(1002));
+    EXPECT_EQ(stars[11]["stageInfoList"]["privilege"], Json("测试一下"));
+    EXPECT_EQ(stars[11]["stageInfoList"]["nickName"], Json("名字"));
+    EXPECT_EQ(stars[0]["stageInfoList"]["privilege"], Json("测试事件31,测试事件31"));
 }
 
 TEST_F(ContestFixtures, OnlyTheFirstOperationLeavesTheOwnStarsPrivilegeOpen) {
@@ -221,4 +232,46 @@ TEST_F(ContestFixtures, DrawnListLengthsAndGrowthTextsStayInTheirRanges) {
         }
     }
     EXPECT_TRUE(isAnyNegative);
+}
+
+TEST_F(ContestFixtures, TheWorkshopReplayClearsTheTaskOnTheGridItWasPlayedOn) {
+    const Json grid = bodyOf("PlatLuBan.EnterMap")["baseData"]["mapData"];
+    const Json steps = bodyOf("PlatLuBan.PullData")["playbackData"];
+
+    EXPECT_THAT(steps.list([](const Json& step) { return step["operationStyle"].integer(); }),
+                ElementsAre(1, 3, 2, 4, 1, 1));
+    std::vector<int> pairsCleared;
+    for (const Json& step : steps) {
+        const Json& cleared = step["eliminateInfo"];
+        if (!cleared.exists()) continue;
+        pairsCleared.push_back(cleared["taskData"][0]["curCouple"].integer());
+        for (const Json& tile : cleared["removeCouple"]) {
+            EXPECT_EQ(grid[tile["row"].string()][tile["column"].string()], Json(1))
+                << tile["row"].integer() << "," << tile["column"].integer();
+        }
+    }
+    EXPECT_THAT(pairsCleared, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(steps[5]["eliminateInfo"]["finishTaskScore"], Json(100));
+    EXPECT_EQ(steps[3]["mapData"], grid);
+
+    std::multiset<std::pair<int, int>> from, to;
+    for (const Json& move : steps[1]["refreshCouple"]) {
+        from.emplace(move["oldR"].integer(), move["oldC"].integer());
+        to.emplace(move["newR"].integer(), move["newC"].integer());
+    }
+    EXPECT_EQ(from.size(), 24u);
+    EXPECT_EQ(from, to);
+    EXPECT_EQ(std::set(from.begin(), from.end()).size(), 24u);
+}
+
+TEST_F(ContestFixtures, NumbersBeyondThirtyTwoBitsArriveExactly) {
+    EXPECT_EQ(bodyOf("Travel.Refit")["totalNeedExperience"].count(), 8'397'841'701);
+    EXPECT_EQ(bodyOf("Travel.Refresh")["silver"].count(), 1'518'048'499'000);
+    EXPECT_EQ(bodyOf("XuanYuanSeason.EnterStar")["rankList"][0]["score"].count(), 11'111'111'111'111);
+
+    Count highest = 0;
+    for (int draw = 0; draw < manyDraws; ++draw)
+        highest = std::max(highest, bodyOf("WeekArena.EnterTrem")["myFightValue"].count());
+    EXPECT_GT(highest, Count{1} << 32);
+    EXPECT_LE(highest, 100'000'000'000);
 }
