@@ -59,6 +59,12 @@ TEST_F(ActivityFixtures, EachNoticePairUsesItsOwnNames) {
             counts.insert(bodyOf(pair.module + ".NewNotice")[pair.newList].size());
         EXPECT_EQ(*counts.begin(), pair.fewest);
         EXPECT_EQ(*counts.rbegin(), 3u);
+
+        std::set<std::size_t> laterCounts;
+        for (int draw = 0; draw < manyDraws; ++draw)
+            laterCounts.insert(bodyOf(pair.module + ".NewNotice", {{"lastNoticeTime", 0}})[pair.newList].size());
+        EXPECT_EQ(*laterCounts.begin(), pair.fewest);
+        EXPECT_EQ(*laterCounts.rbegin(), 10u);
     }
 }
 
@@ -74,6 +80,30 @@ TEST_F(ActivityFixtures, ASilkRoadMoveWalksTheChosenOrRolledSteps) {
     for (int draw = 0; draw < manyDraws; ++draw)
         lastCells.insert(bodyOf("SilkRoad.Move")["viewData"]["myStep"].count());
     EXPECT_THAT(lastCells, ElementsAre(2, 3, 4, 5, 6, 7));
+}
+
+TEST_F(ActivityFixtures, TheSilkRoadIsLaidOutAfreshOnEveryEntry) {
+    const Json body = bodyOf("SilkRoad.Enter");
+    const Json& cells = body["mapInfo"];
+    ASSERT_EQ(cells.size(), 60u);
+    for (const Json& cell : cells) {
+        EXPECT_THAT(cell["gridReward"][0].counts(), ElementsAre(2, cell["index"].count(), 0, 1));
+        EXPECT_THAT(cell["propType"].count(), testing::AllOf(testing::Ge(1), testing::Le(2)));
+    }
+    const Json& laps = body["circleRewards"];
+    ASSERT_EQ(laps.size(), 30u);
+    EXPECT_EQ(laps[29]["isFinalRewards"], Json(true));
+    EXPECT_EQ(laps[28]["isFinalRewards"], Json(false));
+
+    for (const auto& [list, currency] : std::vector<std::pair<std::string, Count>>{{"lower", 101}, {"senior", 102}}) {
+        SCOPED_TRACE(list);
+        const Json& shop = body["shopInfo"][list];
+        ASSERT_EQ(shop.size(), 6u);
+        EXPECT_EQ(shop[5]["id"], Json("16"));
+        for (const Json& row : shop) EXPECT_LE(row["curBuys"].count(), row["limit"].count());
+        EXPECT_THAT(column(shop[0]["costCfg"], "nums"), ElementsAre(0, 1, 2, 3, 4, 5));
+        EXPECT_THAT(shop[0]["costCfg"][5]["cost"].counts(), ElementsAre(1, currency, 0, 6));
+    }
 }
 
 TEST_F(ActivityFixtures, ActivityDataGoesByItsType) {
@@ -100,6 +130,7 @@ TEST_F(ActivityFixtures, TimesCountFromTheirOwnClocks) {
 TEST_F(ActivityFixtures, ThePrizeWheelFollowsTheRequest) {
     EXPECT_FALSE(bodyOf("LongPan.Enter").has("oneNeedGold"));
     EXPECT_FALSE(bodyOf("LongPan.Enter", {{"wheelType", 1}}).has("oneNeedGold"));
+    EXPECT_FALSE(bodyOf("LongPan.Enter", {{"wheelType", "x"}}).has("oneNeedGold"));
     EXPECT_TRUE(bodyOf("LongPan.Enter", {{"wheelType", 2}}).has("oneNeedGold"));
 
     for (const auto& [isTen, count] :
