@@ -52,7 +52,8 @@ TEST_F(ActivityFixtures, EachNoticePairUsesItsOwnNames) {
         const Json history = bodyOf(pair.module + ".Notice");
         EXPECT_EQ(history[pair.pageKey], Json(3));
         EXPECT_EQ(history[pair.pageList][9]["award"].size(), pair.awardSize);
-        EXPECT_EQ(bodyOf(pair.module + ".Notice", {{"page", 40}})[pair.pageKey], Json(40));
+        for (const int page : {0, 40})
+            EXPECT_EQ(bodyOf(pair.module + ".Notice", {{"page", page}})[pair.pageKey], Json(page));
 
         std::set<std::size_t> counts;
         for (int draw = 0; draw < manyDraws; ++draw)
