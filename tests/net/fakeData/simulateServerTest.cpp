@@ -4,6 +4,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "fixtureTest.hpp"
+#include "modules/player/propMod.hpp"
 #include "net/fakeData/vocabulary.hpp"
 #include "support/client.hpp"
 
@@ -133,4 +134,26 @@ TEST(SimulatedPlay, TheStandInServerFallsBackOnTheStoredReplies) {
 
     EXPECT_EQ(game.server().sent("Mail.PersonalMails").size(), 1);
     EXPECT_EQ(body, bodyOf("Mail.PersonalMails"));
+}
+
+TEST(SimulatedPlay, TheLikeAndWordScreensReadTheirFixtures) {
+    Client game = Client::inMainCity({.settings = {{"simulate", true}, {"rt", {{"canPrint", 1}}}}});
+
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    game.expect("2020.5.4-2020.6.4");
+    game.tap("btn_refresh");
+    game.expect("310000");
+    const Count notesBefore = propMod::getPropNumber(101).value_or(0);
+    game.tapNth("领  取", 1);
+    game.expect("恭喜");
+    EXPECT_EQ(propMod::getPropNumber(101).value_or(0), notesBefore + 2);
+    game.wait(1000);
+    game.tap(Point{375, 1200});
+    game.expectGone("恭喜");
+    EXPECT_EQ(game.count("stamp/geted.png"), 1);
+    EXPECT_TRUE(game.server().sent("AnnivLike.Award").empty());
+
+    game.open(Scene::SCENE_COLLECTWORD);
+    game.tap("99");
+    game.expect("60%");
 }
