@@ -157,3 +157,22 @@ TEST(SimulatedPlay, TheLikeAndWordScreensReadTheirFixtures) {
     game.tap("99");
     game.expect("60%");
 }
+
+TEST(SimulatedPlay, TheDiceBoardListsTheOpenTiersOfItsFixture) {
+    Client game = Client::inMainCity({.settings = {{"simulate", true}, {"rt", {{"canPrint", 1}}}}});
+    game.server().editNext("Checkerboard.Enter", [](Json& reply) {
+        reply.edit("Body").merge({{"isFirst", 0}, {"isGet", 0}});
+    });
+    game.open(Scene::SCENE_CHESS);
+
+    game.tap("chess_award");
+    game.tap("累计投掷骰子次数");
+    game.expect("(0/16)");
+    EXPECT_TRUE(game.sees("(0/5)"));
+    EXPECT_FALSE(game.sees("(0/20)"));
+    EXPECT_TRUE(game.server().sent("Checkerboard.FindAchievementReward").empty());
+
+    game.tap("排名奖励");
+    game.expect("第1名");
+    EXPECT_FALSE(game.sees("领取奖励"));
+}
