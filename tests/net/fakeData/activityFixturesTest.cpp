@@ -52,7 +52,8 @@ TEST_F(ActivityFixtures, EachNoticePairUsesItsOwnNames) {
         const Json history = bodyOf(pair.module + ".Notice");
         EXPECT_EQ(history[pair.pageKey], Json(3));
         EXPECT_EQ(history[pair.pageList][9]["award"].size(), pair.awardSize);
-        EXPECT_EQ(bodyOf(pair.module + ".Notice", {{"page", 40}})[pair.pageKey], Json(40));
+        for (const int page : {0, 40})
+            EXPECT_EQ(bodyOf(pair.module + ".Notice", {{"page", page}})[pair.pageKey], Json(page));
 
         std::set<std::size_t> counts;
         for (int draw = 0; draw < manyDraws; ++draw)
@@ -82,6 +83,30 @@ TEST_F(ActivityFixtures, ASilkRoadMoveWalksTheChosenOrRolledSteps) {
     EXPECT_THAT(lastCells, ElementsAre(2, 3, 4, 5, 6, 7));
 }
 
+TEST_F(ActivityFixtures, TheSilkRoadIsLaidOutAfreshOnEveryEntry) {
+    const Json body = bodyOf("SilkRoad.Enter");
+    const Json& cells = body["mapInfo"];
+    ASSERT_EQ(cells.size(), 60u);
+    for (const Json& cell : cells) {
+        EXPECT_THAT(cell["gridReward"][0].counts(), ElementsAre(2, cell["index"].count(), 0, 1));
+        EXPECT_THAT(cell["propType"].count(), testing::AllOf(testing::Ge(1), testing::Le(2)));
+    }
+    const Json& laps = body["circleRewards"];
+    ASSERT_EQ(laps.size(), 30u);
+    EXPECT_EQ(laps[29]["isFinalRewards"], Json(true));
+    EXPECT_EQ(laps[28]["isFinalRewards"], Json(false));
+
+    for (const auto& [list, currency] : std::vector<std::pair<std::string, Count>>{{"lower", 101}, {"senior", 102}}) {
+        SCOPED_TRACE(list);
+        const Json& shop = body["shopInfo"][list];
+        ASSERT_EQ(shop.size(), 6u);
+        EXPECT_EQ(shop[5]["id"], Json("16"));
+        for (const Json& row : shop) EXPECT_LE(row["curBuys"].count(), row["limit"].count());
+        EXPECT_THAT(column(shop[0]["costCfg"], "nums"), ElementsAre(0, 1, 2, 3, 4, 5));
+        EXPECT_THAT(shop[0]["costCfg"][5]["cost"].counts(), ElementsAre(1, currency, 0, 6));
+    }
+}
+
 TEST_F(ActivityFixtures, ActivityDataGoesByItsType) {
     const Json limited = bodyOf("SendOut.GetActivityData", {{"ActivityType", "LimitAward"}});
     const Count end = timelib::getServer2010Stamp().seconds + 600;
@@ -106,6 +131,7 @@ TEST_F(ActivityFixtures, TimesCountFromTheirOwnClocks) {
 TEST_F(ActivityFixtures, ThePrizeWheelFollowsTheRequest) {
     EXPECT_FALSE(bodyOf("LongPan.Enter").has("oneNeedGold"));
     EXPECT_FALSE(bodyOf("LongPan.Enter", {{"wheelType", 1}}).has("oneNeedGold"));
+    EXPECT_FALSE(bodyOf("LongPan.Enter", {{"wheelType", "x"}}).has("oneNeedGold"));
     EXPECT_TRUE(bodyOf("LongPan.Enter", {{"wheelType", 2}}).has("oneNeedGold"));
 
     for (const auto& [isTen, count] :

@@ -4,6 +4,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "fixtureTest.hpp"
+#include "modules/player/propMod.hpp"
 #include "net/fakeData/vocabulary.hpp"
 #include "store/union.hpp"
 #include "support/client.hpp"
@@ -181,4 +182,45 @@ TEST(SimulatedPlay, NumbersBeyondThirtyTwoBitsReachTheCallerUnchanged) {
     const Json& changes = body["changeInfoList"];
     ASSERT_EQ(changes.size(), 23u);
     EXPECT_EQ(changes.nth(23)["growth"].count(), 200'000'000'000'000);
+}
+
+TEST(SimulatedPlay, TheLikeAndWordScreensReadTheirFixtures) {
+    Client game = Client::inMainCity({.settings = {{"simulate", true}, {"rt", {{"canPrint", 1}}}}});
+
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    game.expect("2020.5.4-2020.6.4");
+    game.tap("btn_refresh");
+    game.expect("310000");
+    const Count notesBefore = propMod::getPropNumber(101).value_or(0);
+    game.tapNth("领  取", 1);
+    game.expect("恭喜");
+    EXPECT_EQ(propMod::getPropNumber(101).value_or(0), notesBefore + 2);
+    game.wait(1000);
+    game.tap(Point{375, 1200});
+    game.expectGone("恭喜");
+    EXPECT_EQ(game.count("stamp/geted.png"), 1);
+    EXPECT_TRUE(game.server().sent("AnnivLike.Award").empty());
+
+    game.open(Scene::SCENE_COLLECTWORD);
+    game.tap("99");
+    game.expect("60%");
+}
+
+TEST(SimulatedPlay, TheDiceBoardListsTheOpenTiersOfItsFixture) {
+    Client game = Client::inMainCity({.settings = {{"simulate", true}, {"rt", {{"canPrint", 1}}}}});
+    game.server().editNext("Checkerboard.Enter", [](Json& reply) {
+        reply.edit("Body").merge({{"isFirst", 0}, {"isGet", 0}});
+    });
+    game.open(Scene::SCENE_CHESS);
+
+    game.tap("chess_award");
+    game.tap("累计投掷骰子次数");
+    game.expect("(0/16)");
+    EXPECT_TRUE(game.sees("(0/5)"));
+    EXPECT_FALSE(game.sees("(0/20)"));
+    EXPECT_TRUE(game.server().sent("Checkerboard.FindAchievementReward").empty());
+
+    game.tap("排名奖励");
+    game.expect("第1名");
+    EXPECT_FALSE(game.sees("领取奖励"));
 }
