@@ -2,8 +2,11 @@
 #include <set>
 
 #include "engine/core/clocks.hpp"
+#include "engine/core/text.hpp"
 #include "fixtureTest.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "store/settings/activities.hpp"
 #include "support/freshStore.hpp"
@@ -146,11 +149,25 @@ TEST_F(ActivityFixtures, ThePrizeWheelFollowsTheRequest) {
 }
 
 TEST_F(ActivityFixtures, ALitLampFollowsTheLastOne) {
-    for (const auto& [last, name] :
-         std::vector<std::pair<Json, std::string>>{{4, "name5"}, {Json(), "name1"}, {"x", "name1"}}) {
-        EXPECT_EQ(bodyOf("LotusLampGift.LightLotusLamp", {{"lampIndex", last}})["map"]["lampPool"][0]["name"],
-                  Json(name));
+    for (const auto& [last, index] : std::vector<std::pair<Json, int>>{
+             {4, 5}, {0, 1}, {10, 11}, {"7", 8}, {Json(), 1}, {nullptr, 1}, {"x", 1}, {Json::array({3}), 1}}) {
+        SCOPED_TRACE(last.dump());
+        const Json pool = bodyOf("LotusLampGift.LightLotusLamp", {{"lampIndex", last}})["map"]["lampPool"];
+        ASSERT_EQ(pool.size(), 1u);
+        EXPECT_EQ(pool[0]["lampIndex"], Json(index));
+        EXPECT_EQ(pool[0]["name"], Json(text::cat("name", index)));
+        EXPECT_EQ(pool[0]["isMe"], Json(1));
     }
+
+    std::set<Count> types;
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json lamps = bodyOf("LotusLampGift.Enter")["map"]["lampPool"];
+        EXPECT_THAT(column(lamps, "lampIndex"), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+        EXPECT_EQ(lamps[6]["name"], Json("name7"));
+        EXPECT_FALSE(lamps[0].has("isMe"));
+        for (const Count type : column(lamps, "lampType")) types.insert(type);
+    }
+    EXPECT_THAT(types, ElementsAre(1, 2, 3));
 }
 
 TEST_F(ActivityFixtures, AMergeMoveEchoesOnlyTheCoordinatesSent) {
@@ -173,6 +190,45 @@ TEST_F(ActivityFixtures, AVisitPlaysWordsOnlyWhenAskedTo) {
         EXPECT_TRUE(std::ranges::is_sorted(std::vector{1, filled[0].integer(), half, filled[1].integer(), pieces}))
             << game;
     }
+}
+
+TEST_F(ActivityFixtures, VisitorsAndTheVisitRankAreListsOfTheirOwnRows) {
+    const std::string sharedStart = "要凑齐八个字";
+    std::set<std::size_t> visitorCounts;
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json visitors = bodyOf("MiniGame.VisitRecords");
+        ASSERT_TRUE(visitors.isArray());
+        visitorCounts.insert(visitors.size());
+        for (const Json& visitor : visitors) {
+            EXPECT_EQ(visitor["userId"], Json(roleRtUtils::getSoleRoleId()));
+            EXPECT_TRUE(visitor["userName"].string().starts_with(sharedStart));
+            EXPECT_THAT(common::ustring(visitor["userName"].string()).size(), testing::AnyOf(7u, 8u));
+        }
+    }
+    EXPECT_EQ(*visitorCounts.begin(), 1u);
+    EXPECT_EQ(*visitorCounts.rbegin(), 20u);
+
+    const Json ranking = bodyOf("MiniGame.Rank");
+    ASSERT_EQ(ranking.size(), 100u);
+    for (const auto& [position, row] : ranking.byId()) {
+        EXPECT_EQ(row["rank"], Json(position));
+        EXPECT_GE(row["score"].count(), 10 * position - 9);
+        EXPECT_LE(row["score"].count(), 10 * position - 1);
+    }
+}
+
+TEST_F(ActivityFixtures, EachDungeonAchievementHoldsItsOwnNumberOfEqualAwards) {
+    std::set<std::size_t> counts;
+    for (int draw = 0; draw < manyDraws; ++draw) {
+        const Json achievements = bodyOf("ThemeDungeon.EnterAchievement")["achievementList"];
+        ASSERT_EQ(achievements["list"].size(), 4u);
+        for (const Json& achievement : achievements["list"]) {
+            counts.insert(achievement["rewards"].size());
+            for (const Json& reward : achievement["rewards"]) EXPECT_THAT(reward.counts(), ElementsAre(1, 50, 0, 5));
+        }
+    }
+    EXPECT_EQ(*counts.begin(), 1u);
+    EXPECT_EQ(*counts.rbegin(), 20u);
 }
 
 TEST_F(ActivityFixtures, TheCelebrationKeepsItsShapeWhateverIsDrawn) {
