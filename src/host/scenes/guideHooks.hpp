@@ -1,6 +1,7 @@
 // Where the stand-in screens meet the tutorial and the feature guides.
 #pragma once
 
+#include "config/gEnum/scene.hpp"
 #include "engine/display/object.hpp"
 
 namespace guideHooks {
@@ -11,6 +12,8 @@ void onMainCityShown(Group city);
 bool offerCampaign(Group city);
 void enterMinisterHall();
 
+/// Whether the placeholder of this scene holds the controls at which its guide points.
+bool hasGuidedControls(Scene scene);
 /// Starts the guide of the feature that the placeholder stands for, if it has one.
 void onPlaceholderShown();
 

@@ -11,6 +11,7 @@ public:
     void didShow() override;
 
 private:
+    void createGuided();
     void goBack() const;
 
     std::string title;

@@ -6,6 +6,7 @@
 #include "modules/guide/record.hpp"
 #include "novice.hpp"
 #include "store/beauty.hpp"
+#include "store/harem.hpp"
 #include "store/prince.hpp"
 #include "store/progress.hpp"
 #include "store/role.hpp"
@@ -147,4 +148,38 @@ TEST(FeatureGuides, TheSceneChangeVideoIsNotedOnceAndOnlyByItsOwnVersion) {
     game.wait(100);
     EXPECT_EQ(game.server().sent("Old.NoviceGuide").size(), 1);
     EXPECT_EQ(lastSaved(game)["isOpenedPrinceIntegrationGuide"], true);
+}
+
+TEST(FeatureGuides, TheSelectionPalaceIsFollowedByTappingOnlyWhereTheFingerPoints) {
+    Client game = graduate();
+    gConfigure::haremFun().openPalace = 1;
+    game.open(Scene::SCENE_CHUXIU);
+    readDialogue(game);
+    followGuide(game);
+    EXPECT_TRUE(game.sees("宫女已赐予娘娘"));
+
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.open(Scene::SCENE_CHUXIU);
+    game.wait(100);
+    followGuide(game);
+    ASSERT_TRUE(topGuideMask());
+    EXPECT_EQ(topGuideMask()->target(), (Point{605, 410 + EX_T()}));
+    followGuide(game);
+    readDialogue(game);
+    followGuide(game);
+    EXPECT_TRUE(game.sees("新选的秀女正在学习宫中礼仪"));
+    EXPECT_FALSE(topGuideMask());
+    EXPECT_EQ(lastSaved(game)["chuxiu_choice"], 3);
+}
+
+TEST(FeatureGuides, TheRitesScreenCarriesItsGuideFromTheFirstControlToTheSecond) {
+    Client game = graduate();
+    game.open(Scene::SCENE_HAREM_BEAUTY);
+    readDialogue(game);
+    followGuide(game);
+    ASSERT_TRUE(topGuideMask());
+    EXPECT_EQ(topGuideMask()->target(), (Point{560, screenMH() + 380}));
+    followGuide(game);
+    EXPECT_TRUE(game.sees("娘娘正在研习礼仪"));
+    EXPECT_EQ(lastSaved(game)["harem_offical"], 2);
 }
