@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "engine/core/text.hpp"
+#include "support/monkey.hpp"
+
+namespace {
+
+/// Together about a minute under the sanitizers; `./dev monkey` plays many more.
+constexpr Count stepsPerSeed = 3000;
+constexpr std::size_t stepsShown = 12;
+
+struct Round {
+    std::uint64_t seed;
+    bool isMangling;
+};
+
+class FixedSeeds : public testing::TestWithParam<Round> {};
+
+}
+
+TEST_P(FixedSeeds, PlayWithNoFailure) {
+    std::deque<std::string> lastSteps;
+    Monkey monkey(
+        {.seed = GetParam().seed, .isMangling = GetParam().isMangling, .journal = [&](const std::string& step) {
+             lastSteps.push_back(step);
+             if (lastSteps.size() > stepsShown) lastSteps.pop_front();
+         }});
+    try {
+        for (Count step = 0; step < stepsPerSeed; ++step) monkey.step();
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what() << "\nafter:\n" << text::join({lastSteps.begin(), lastSteps.end()}, "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeeds,
+                         testing::Values(Round{7, false}, Round{8, false}, Round{9, true}, Round{10, true}),
+                         [](const auto& round) {
+                             return text::cat(round.param.isMangling ? "mangled" : "plain", round.param.seed);
+                         });
