@@ -39,3 +39,16 @@ INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeeds,
                          [](const auto& round) {
                              return text::cat(round.param.isMangling ? "mangled" : "plain", round.param.seed);
                          });
+
+TEST(Monkey, ASeedReplaysExactly) {
+    const auto play = [] {
+        std::vector<std::string> journal;
+        Monkey monkey({.seed = 11, .journal = [&journal](const std::string& step) { journal.push_back(step); }});
+        for (int step = 0; step < 600; ++step) {
+            monkey.step();
+            journal.push_back("# on " + monkey.screen());
+        }
+        return journal;
+    };
+    EXPECT_EQ(play(), play());
+}
