@@ -143,14 +143,17 @@ void Monkey::openADoor() {
     }
 }
 
-/// Whatever stands above the scenes but the root groups themselves and passing toasts.
+/// Whatever stands above the scenes but the root groups and their fixed places, loading masks and passing toasts.
 std::vector<Object> Monkey::popUps() const {
+    const MainGroupSlots& slots = mainSlots();
+    const Object fixed[] = {mainPopupGroup(), mainGroup(), slots.gLoading, slots.tempGroup, slots.alertG, slots.errorG};
     std::vector<Object> objects;
-    for (const Object& object : globalParentGroup().children()) {
-        if (object != mainPopupGroup() && object != mainGroup()) objects.push_back(object);
+    for (const Group group : {globalParentGroup(), mainPopupGroup(), mainGroup()}) {
+        std::ranges::copy(group.children(), std::back_inserter(objects));
     }
-    std::ranges::copy(mainPopupGroup().children(), std::back_inserter(objects));
-    std::erase_if(objects, [](const Object& object) { return object.name() == "toast"; });
+    std::erase_if(objects, [&fixed](const Object& object) {
+        return std::ranges::find(fixed, object) != std::end(fixed) || object.name() == "toast";
+    });
     return objects;
 }
 
