@@ -6,7 +6,9 @@
 #include "engine/display/inspect.hpp"
 #include "engine/display/textField.hpp"
 #include "engine/platform/native.hpp"
+#include "host/scenes/doors.hpp"
 #include "launch/launcher.hpp"
+#include "launch/screen.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "net/dataNetMod.hpp"
 #include "scenes/registry.hpp"
@@ -21,6 +23,8 @@ constexpr Millis longestIdleMask = 5000;
 constexpr const char* words[] = {
     "1", "0",    "99999999999999999999", "-5",       "13800138000", "万岁万岁万万岁", "abc",
     " ", "../x", "[1]{%s}&<b>",          "\xff\xfe", "[微笑]",      "e@example.com"};
+/// Long enough for a pop-up's reply to come in.
+constexpr Millis momentAfterDoor = 500;
 constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
 constexpr Millis latencies[] = {50, 150, 400, 900, 2500};
 
@@ -57,10 +61,10 @@ void Monkey::step() {
     static constexpr struct {
         double share;
         void (Monkey::*play)();
-    } moves[] = {{0.001, &Monkey::restart}, {0.001, &Monkey::logInAgain},
-                 {0.003, &Monkey::suspend}, {0.015, &Monkey::openAScreen},
-                 {0.06, &Monkey::drag},     {0.12, &Monkey::wait},
-                 {1, &Monkey::tap}};
+    } moves[] = {{0.001, &Monkey::restart},  {0.001, &Monkey::logInAgain},
+                 {0.003, &Monkey::suspend},  {0.015, &Monkey::openAScreen},
+                 {0.01, &Monkey::openADoor}, {0.06, &Monkey::drag},
+                 {0.12, &Monkey::wait},      {1, &Monkey::tap}};
 
     if (native::isExitRequested()) game.relaunch();
     if (display::keyboardFocus() && chance(0.6)) {
@@ -73,6 +77,8 @@ void Monkey::step() {
 }
 
 std::string Monkey::screen() const {
+    if (std::ranges::any_of(popUp.objects, [](const Object& object) { return object && object.parent(); }))
+        return popUp.door;
     const std::string overlay = sceneManager::overlayName();
     const std::string path = overlay.empty() ? sceneManager::currentSceneName() : overlay;
     return hasOwnScreen(path) ? path : "";
@@ -117,6 +123,38 @@ void Monkey::openAScreen() {
     options.journal(text::cat("goto ", id));
     // Some screens are closed to everyone but the tutorial.
     loop::protect([this, id] { chance(0.1) ? game.open(pathOf(id)) : game.open(id); });
+}
+
+/// As a tap on one of the main city's doors, whichever tab it lies on and however far down.
+void Monkey::openADoor() {
+    if (!launcher::isGameLoaded() || game.isAtLogin()) return tap();
+    const std::vector<mainCity::Quarter> quarters = mainCity::quarters();
+    const mainCity::Quarter& quarter = quarters[random() % quarters.size()];
+    const mainCity::Door& door = pick(quarter.doors);
+    options.journal(text::cat("door ", quarter.name, " ", door.name));
+    loop::protect([this] { game.open(Scene::SCENE_MAIN_CITY); });
+    const std::vector<Object> before = popUps();
+    loop::protect(door.open);
+    game.wait(momentAfterDoor);
+    popUp = {.door = text::cat("door ", quarter.name, "/", door.name)};
+    if (!launcher::isGameLoaded() || game.isAtLogin()) return;
+    for (const Object& object : popUps()) {
+        if (std::ranges::find(before, object) == before.end()) popUp.objects.push_back(object);
+    }
+}
+
+/// Whatever stands above the scenes but the root groups and their fixed places, loading masks and passing toasts.
+std::vector<Object> Monkey::popUps() const {
+    const MainGroupSlots& slots = mainSlots();
+    const Object fixed[] = {mainPopupGroup(), mainGroup(), slots.gLoading, slots.tempGroup, slots.alertG, slots.errorG};
+    std::vector<Object> objects;
+    for (const Group group : {globalParentGroup(), mainPopupGroup(), mainGroup()}) {
+        std::ranges::copy(group.children(), std::back_inserter(objects));
+    }
+    std::erase_if(objects, [&fixed](const Object& object) {
+        return std::ranges::find(fixed, object) != std::end(fixed) || object.name() == "toast";
+    });
+    return objects;
 }
 
 void Monkey::suspend() {

@@ -19,7 +19,8 @@ public:
 
     /// Throws `StepFailed` when an error has reached the loop, or a loading mask stays with nothing to wait for.
     void step();
-    /// The path of the scene or overlay in front; empty for one that only stands in for a screen.
+    /// The path of the scene or overlay in front, or the door whose pop-up stands above it; empty for a screen that is
+    /// only a stand-in.
     std::string screen() const;
 
 private:
@@ -28,10 +29,12 @@ private:
     void type();
     void wait();
     void openAScreen();
+    void openADoor();
     void suspend();
     void logInAgain();
     void restart();
     void check();
+    std::vector<Object> popUps() const;
 
     void meddle(Delivery& delivery);
     void mangle(Json& value);
@@ -47,6 +50,11 @@ private:
     std::mt19937_64 random;
     Client game;
     std::vector<Scene> screens;
+    /// What the last door put up above the scenes, while it stays.
+    struct {
+        std::string door;
+        std::vector<Object> objects;
+    } popUp;
 };
 
 /// The ids of the scenes and overlays that have a screen of their own.

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "engine/core/text.hpp"
+#include "support/monkey.hpp"
+
+namespace {
+
+/// Together about a minute under the sanitizers; `./dev monkey` plays many more.
+constexpr Count stepsPerSeed = 3000;
+constexpr std::size_t stepsShown = 12;
+
+struct Round {
+    std::uint64_t seed;
+    bool isMangling;
+};
+
+class FixedSeeds : public testing::TestWithParam<Round> {};
+
+}
+
+TEST_P(FixedSeeds, PlayWithNoFailure) {
+    std::deque<std::string> lastSteps;
+    Monkey monkey(
+        {.seed = GetParam().seed, .isMangling = GetParam().isMangling, .journal = [&](const std::string& step) {
+             lastSteps.push_back(step);
+             if (lastSteps.size() > stepsShown) lastSteps.pop_front();
+         }});
+    try {
+        for (Count step = 0; step < stepsPerSeed; ++step) monkey.step();
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what() << "\nafter:\n" << text::join({lastSteps.begin(), lastSteps.end()}, "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeeds,
+                         testing::Values(Round{7, false}, Round{8, false}, Round{9, true}, Round{10, true}),
+                         [](const auto& round) {
+                             return text::cat(round.param.isMangling ? "mangled" : "plain", round.param.seed);
+                         });
+
+TEST(Monkey, ASeedReplaysExactly) {
+    const auto play = [] {
+        std::vector<std::string> journal;
+        Monkey monkey({.seed = 11, .journal = [&journal](const std::string& step) { journal.push_back(step); }});
+        for (int step = 0; step < 600; ++step) {
+            monkey.step();
+            journal.push_back("# on " + monkey.screen());
+        }
+        return journal;
+    };
+    EXPECT_EQ(play(), play());
+}
