@@ -25,9 +25,6 @@ namespace imgdownMod {
 namespace {
 
 constexpr std::int64_t uploadTimeoutMs = 60'000;
-/// The address of a photo that has been uploaded in this login; the server tells the real one at the next.
-constexpr const char* addressToCome = "XXX";
-
 /// A task with what the queue knows about it.
 struct Transfer {
     std::variant<DownloadTask, UploadTask> task;
@@ -163,7 +160,7 @@ void endUpload(const HttpResponse& response) {
     photo.version = isSuccess ? task.oldVer + 1 : task.oldVer;
     if (isSuccess) {
         delPic({photo.url.empty() ? 0 : task.oldVer, task.preName});
-        if (photo.url.empty()) photo.url = addressToCome;
+        if (photo.url.empty()) photo.url = uploadedAddressMark;
     } else {
         result.code = task.failCode;
         result.message = reply["Message"].string();

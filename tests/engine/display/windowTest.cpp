@@ -41,13 +41,11 @@ private:
     int processId = 0;
 };
 
-/// Each test has a desktop of its own; without an X server to start there is nothing to test.
+/// Each test has a desktop of its own. Xvfb is among the packages that the project installs, so its absence fails.
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb is not installed, so no real window can be opened here";
-        }
+        ASSERT_EQ(std::system("command -v Xvfb >/dev/null"), 0) << "tools/install.sh installs Xvfb; run it first";
         desktop.emplace();
     }
 
