@@ -138,4 +138,6 @@ void createTimeOut() {
     native::onAppEvent(installation, onSystemEvent);
 }
 
+bool isSessionOpen() { return static_cast<bool>(rt->countTimeOut); }
+
 }

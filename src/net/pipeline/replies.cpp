@@ -13,6 +13,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/globalServices.hpp"
+#include "modules/system/suspendResume.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/pipeline/commandSets.hpp"
@@ -168,7 +169,8 @@ void dispatch(const Exchange& exchange, const Json& reply, const std::string& re
     if (stat == Stat::success) {
         rt->timeOutCount = 0;
         handleSuccess(exchange, reply, response);
-    } else if (stat == Stat::backToMainCity) {
+    } else if (stat == Stat::backToMainCity && globalFunction::isSessionOpen()) {
+        // Without a session there is no main city to go back to: a login that meets it is refused.
         handleBackToMainCity(exchange, reply);
     } else if (holds(plainSuccesses, static_cast<int>(stat))) {
         rt->timeOutCount = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/text.hpp"
 #include "framework/managers/errorMgr.hpp"
 #include "host/controllers/playTimeController.hpp"
+#include "host/scenes/loginScene.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
 #include "net/dataNetMod.hpp"
@@ -137,6 +138,18 @@ TEST_F(Pipeline, Status202LeadsToTheMainCityEvenForASilentRequest) {
     game.tap(confirmButton);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
     EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST(PipelineAtLogin, Status202BeforeASessionIsAnOrdinaryRefusal) {
+    Client game = Client::atLogin();
+    game.server().refuseNext("SendOut.Enter", "活动已结束", 202);
+    game.tap(LoginScene::establishedLabel);
+    game.expect("活动已结束");
+    game.tap(confirmButton);
+    game.wait(100);
+    ASSERT_TRUE(game.isAtLogin());
+    game.logIn(login::PlayerKind::established);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
 }
 
 TEST_F(Pipeline, ALostSessionOrConnectionLeadsToTheLoginScene) {
