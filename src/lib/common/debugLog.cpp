@@ -3,13 +3,12 @@
 #include <filesystem>
 
 #include "engine/core/logging.hpp"
+#include "lib/common/tables.hpp"
 
 namespace debugLog {
 namespace {
 
 const std::string step = "  ";
-
-bool isTable(const Json& value) { return value.isArray() || value.isObject(); }
 
 std::string identityOf(const Json& table) { return text::format("table: {}", static_cast<const void*>(&table)); }
 
@@ -17,7 +16,7 @@ void writeEntries(const Json& table, const std::string& indent);
 
 void writeEntry(std::string_view key, const Json& value, const std::string& indent) {
     const std::string lead = text::cat(indent, "[", key, "] => ");
-    if (!isTable(value)) {
+    if (!common::isTable(value)) {
         logging::print(lead, value.dump());
         return;
     }
@@ -33,7 +32,7 @@ void writeEntries(const Json& table, const std::string& indent) {
 }
 
 void writeValue(const Json& value) {
-    if (!isTable(value)) {
+    if (!common::isTable(value)) {
         logging::print(step, value.string(value.dump()));
         return;
     }

@@ -3,8 +3,6 @@
 namespace common {
 namespace {
 
-bool isTable(const Json& value) { return value.isArray() || value.isObject(); }
-
 /// Turns a list into an object keyed by position, so that it can take names beside its entries.
 void keyByPosition(Json& list) {
     Json object = Json::object();

@@ -8,6 +8,9 @@
 
 namespace common {
 
+/// Whether the value is a list or an object, either of which the game calls a table.
+inline bool isTable(const Json& value) { return value.isArray() || value.isObject(); }
+
 /// Merges `tabB` into `tabA`, descending where both hold a table. What only `tabA` has stays.
 void fCopyTwoTab(Json& tabA, const Json& tabB);
 

@@ -3,6 +3,7 @@
 #include "config/gEnum/redDot.hpp"
 #include "engine/core/logging.hpp"
 #include "engine/core/search.hpp"
+#include "lib/common/tables.hpp"
 #include "lib/func/calls.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
@@ -23,7 +24,6 @@ constexpr int mainKinds[] = {2, 3, 4, 5, 6, 7, 13, 15};
 constexpr int throneKinds[] = {1, 6, 9, 10, 11, 12, 13, 14, 17};
 
 bool isKeyed() { return isKgOn("gift"); }
-bool isTable(const Json& value) { return value.isArray() || value.isObject(); }
 
 Json* keyedSectionOf(const std::string& key) {
     if (holds(mainKeys, key)) return &gConfigure::mainRedDot();
@@ -47,7 +47,7 @@ Json* storedValue(const RedDotKind& kind) {
 
 Json read(const Json* stored, std::optional<int> index) {
     if (!stored) return {};
-    if (isTable(*stored)) return index ? stored->nth(*index) : *stored;
+    if (common::isTable(*stored)) return index ? stored->nth(*index) : *stored;
     return stored->isNumber() ? *stored : Json();
 }
 
@@ -62,7 +62,7 @@ void writeElement(Json& table, int index, const Json& value) {
 
 void write(Json* stored, const Json& value, std::optional<int> index) {
     if (!stored || !value.isTruthy()) return;
-    if (index && isTable(*stored)) writeElement(*stored, *index, value);
+    if (index && common::isTable(*stored)) writeElement(*stored, *index, value);
     if (!index && stored->isNumber()) *stored = value;
 }
 
