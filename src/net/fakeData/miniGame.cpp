@@ -3,6 +3,7 @@
 #include "config/headIdMappingCfg.hpp"
 #include "lib/common/characters.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/fakeData/samplePlayer.hpp"
 #include "net/fakeData/vocabulary.hpp"
 
 namespace fakeData {
@@ -21,9 +22,8 @@ struct Verse {
 constexpr Verse gooseVerse{"咏鹅", "鹅鹅鹅", "曲项向天歌", "天山白歌"};
 constexpr Verse towerVerse{"登鹳雀楼", "白日依山尽", "黄河入海流", "天山白海"};
 
-std::string longName() { return randomName("要凑齐八个字"); }
-
-int randomAreaId() { return between(10000, 60000); }
+using samplePlayer::areaId;
+using samplePlayer::longName;
 
 std::vector<int> allHeadIds() {
     std::vector<int> ids;
@@ -44,7 +44,7 @@ Reply enter() {
 Reply visitRecords() {
     const std::vector<int> headIds = allHeadIds();
     return ok(rows(between(1, 20), [&]() -> Json {
-        return {{"areaId", randomAreaId()},
+        return {{"areaId", areaId()},
                 {"userName", longName()},
                 {"headId", rng::pick(headIds)},
                 {"headWearId", between(1, 16)},
@@ -55,7 +55,7 @@ Reply visitRecords() {
 
 Json rankRow(int rank) {
     return {{"rank", rank},
-            {"areaId", randomAreaId()},
+            {"areaId", areaId()},
             {"name", longName()},
             {"roleId", roleRtUtils::getSoleRoleId()},
             {"score", 10 * rank - between(1, 9)}};

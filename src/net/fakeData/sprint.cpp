@@ -1,4 +1,5 @@
 // The cross-server ranking race: its activities, areas, reward and union shop.
+#include "net/fakeData/samplePlayer.hpp"
 #include "net/fakeData/vocabulary.hpp"
 
 namespace fakeData {
@@ -16,8 +17,6 @@ std::string getGrowth() {
     constexpr Count most = 100'000'000'000;
     return cat(rng::countBetween(-most, most));
 }
-
-int getArea() { return between(10000, 60000); }
 
 std::string getUserName() { return randomName("别家的小朋友"); }
 
@@ -38,11 +37,11 @@ Reply enter() { return ok({{"activityList", rows(activityCount, activity)}}); }
 
 Reply claimReward() { return ok({{"rank", between(1, 100)}, {"reward", getAward()}}); }
 
-Json areaRow() { return {{"area", getArea()}, {"growth", getGrowth()}}; }
+Json areaRow() { return {{"area", samplePlayer::areaId()}, {"growth", getGrowth()}}; }
 
 Reply areaRank() { return ok({{"myAreaRank", between(1, rankedAreas)}, {"rankList", rows(rankedAreas, areaRow)}}); }
 
-Reply matchedAreas() { return ok({{"areaList", rows(between(3, 10), getArea)}}); }
+Reply matchedAreas() { return ok({{"areaList", rows(between(3, 10), samplePlayer::areaId)}}); }
 
 Json product() {
     return {{"itemData", getOneReward(1)},   {"productId", cat("LMZQ-", between(1, 10))},
