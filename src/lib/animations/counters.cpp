@@ -9,11 +9,11 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/animations/comicMod.hpp"
 #include "lib/animations/stamps.hpp"
 #include "lib/common/numbers.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/ui/maskLayer.hpp"
-#include "modules/comicMod.hpp"
 
 namespace animations {
 namespace {

@@ -9,9 +9,9 @@
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/animations/comicMod.hpp"
 #include "lib/animations/loops.hpp"
 #include "lib/func/calls.hpp"
-#include "modules/comicMod.hpp"
 #include "modules/media/musicMod.hpp"
 
 namespace animations {
