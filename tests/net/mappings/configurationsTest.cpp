@@ -4,6 +4,7 @@
 
 #include "config/ministerSkillCfg.hpp"
 #include "launch/rt.hpp"
+#include "mappingFixture.hpp"
 #include "net/mappings/settingCacheModNew.hpp"
 #include "store/chat.hpp"
 #include "store/court.hpp"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace tFuncMappingCfg;
 
-Json json(std::string_view source) { return Json::parse(source).value(); }
-
 class Configurations : public testing::Test {
 protected:
     Configurations() { gConfigure::init(); }
@@ -33,7 +32,7 @@ protected:
 };
 
 TEST_F(Configurations, ServerMinistersGetDesignDataRecordsSkillsAndGroups) {
-    almightMinsiterSetting(json(R"({
+    almightMinsiterSetting(wire(R"({
         "almightMinsiterList": [
             {"id": 32, "name": "甲", "talent": [5, 6, 7, 8], "speciality": 15,
              "skillList": [{"skillId": 3, "infos": [9, 0, 1]}, {"skillId": 7, "infos": [4, 0, 1]},
@@ -43,7 +42,7 @@ TEST_F(Configurations, ServerMinistersGetDesignDataRecordsSkillsAndGroups) {
                  {"effectDesc": "二", "consume": "paid"}]}},
             {"id": 33, "speciality": 3, "reinforceSkill": {"skillNo": 9, "skillName": "冒名", "curLv": 2, "lvConfigs": []}}],
         "combineMinisterList": {"hanmo": [33], "qingDi": [32, 5]}})"));
-    ministerBanishSetting(json(R"({"canotBanishMinisterList": [1]})"));
+    ministerBanishSetting(wire(R"({"canotBanishMinisterList": [1]})"));
 
     EXPECT_EQ(gSetting::minister().length(), 33);
     EXPECT_EQ(gSetting::minister().get(32).speciality, "平衡");
@@ -64,7 +63,7 @@ TEST_F(Configurations, ServerMinistersGetDesignDataRecordsSkillsAndGroups) {
 }
 
 TEST_F(Configurations, ProductsAreOrderedByUseTypeAndKeepTheirOrderWithinOne) {
-    productSetting(json(R"({
+    productSetting(wire(R"({
         "productInfos": [{"oldId": 1001, "usageMode": 1}, {"oldId": 1002, "usageMode": 3}, {"oldId": 1003},
                          {"oldId": 1004, "usageMode": 3}, {"oldId": 1005, "usageMode": 2}],
         "recruitProducts": [{"ministerId": 8}, {"ministerId": 9, "costItem": [2, 1005, 0, 10]}]})"));
@@ -76,7 +75,7 @@ TEST_F(Configurations, ProductsAreOrderedByUseTypeAndKeepTheirOrderWithinOne) {
 
 TEST_F(Configurations, CrownPrinceLevelsAreInsertedBeforeTheShippedOnes) {
     const IdTable<Count>& shipped = gSetting::eastPalace().crownPrinceExp;
-    const Json cfg = json(R"({"crownPrinceLvExp": [{"lv": 1, "exp": 7}, {"lv": 2, "exp": 8}, {"lv": 900, "exp": 9}]})");
+    const Json cfg = wire(R"({"crownPrinceLvExp": [{"lv": 1, "exp": 7}, {"lv": 2, "exp": 8}, {"lv": 900, "exp": 9}]})");
     princeSetting(cfg);
     princeSetting(cfg);
 
@@ -87,37 +86,37 @@ TEST_F(Configurations, CrownPrinceLevelsAreInsertedBeforeTheShippedOnes) {
 
 TEST_F(Configurations, UnionRowsGetTheirAdditionsAndTheFirstPositionBonusStands) {
     unionInstanceSettingNew(
-        json(R"({"UnionBossInfo": [["甲"], ["乙"]], "UnionBossAdditionInfoStr": [[2, 5], [9, 1]]})"));
-    unionFightSetting(json(R"({
+        wire(R"({"UnionBossInfo": [["甲"], ["乙"]], "UnionBossAdditionInfoStr": [[2, 5], [9, 1]]})"));
+    unionFightSetting(wire(R"({
         "lossPositionAdd": [{"addData": [{"position": 2, "addition": 5}, {"position": 2, "addition": 7}]}],
         "lossMinisterFightValueAdd": [{"lossTime": 3, "addPercent": 15}]})"));
 
-    EXPECT_EQ(gConfigure::union_().cfgInstance, json(R"([["甲", 0], ["乙", 5]])"));
+    EXPECT_EQ(gConfigure::union_().cfgInstance, wire(R"([["甲", 0], ["乙", 5]])"));
     EXPECT_EQ(gConfigure::unionFight().fightAdd[1][2], 5);
     EXPECT_EQ(gSetting::unionFight().ArmyBuff.get(3), 15);
 }
 
 TEST_F(Configurations, CraftLinesPlaceTheirItemsAndSkipUnknownOnes) {
-    serritoryCombinationSetting(json(R"({"itemList": [{"id": 1}, {"id": 3}],
+    serritoryCombinationSetting(wire(R"({"itemList": [{"id": 1}, {"id": 3}],
         "craftList": [{"id": 7, "lines": [{"id": 4, "generateItems": [1, 99, 3]}]}]})"));
 
     const auto& [items, crafts] = gConfigure::serritoryCombinationSetting();
     EXPECT_EQ(items.size(), 2U);
-    EXPECT_EQ(items.at(1), json(R"({"id": 1, "lv": 1, "craftId": 7, "lineId": 4, "isMax": false})"));
-    EXPECT_EQ(items.at(3), json(R"({"id": 3, "lv": 3, "craftId": 7, "lineId": 4, "isMax": true})"));
+    EXPECT_EQ(items.at(1), wire(R"({"id": 1, "lv": 1, "craftId": 7, "lineId": 4, "isMax": false})"));
+    EXPECT_EQ(items.at(3), wire(R"({"id": 3, "lv": 3, "craftId": 7, "lineId": 4, "isMax": true})"));
     EXPECT_EQ(crafts.at(7)["lines"]["4"]["id"], 4);
 }
 
 TEST_F(Configurations, EmptyOnesEitherLeaveTheirTargetsOrWriteDefaults) {
-    AsgardSetting(json(R"({"miracleConfig": [{"miracleId": 2}]})"));
-    FamilySetting(json(R"({"limitNum": 20})"));
-    ReikiTreasureSetting(json(R"({"treasure": [{"id": 1}]})"));
+    AsgardSetting(wire(R"({"miracleConfig": [{"miracleId": 2}]})"));
+    FamilySetting(wire(R"({"limitNum": 20})"));
+    ReikiTreasureSetting(wire(R"({"treasure": [{"id": 1}]})"));
     for (const auto& row : settingCacheModNew::t_actionKey()) row.apply(Json::object());
 
     EXPECT_EQ(gConfigure::Asgard().miracleConfig.at(2).MiracleMark, "Ostrevald");
     EXPECT_EQ(gConfigure::family().cfg.qq, std::vector<std::string>{""});
     EXPECT_TRUE(gConfigure::reikiTreasureCfg().treasure.isNull());
-    EXPECT_EQ(gConfigure::conditionCfg().trainOneKey, json(R"([0, 0, "21:00:00", "23:59:59"])"));
+    EXPECT_EQ(gConfigure::conditionCfg().trainOneKey, wire(R"([0, 0, "21:00:00", "23:59:59"])"));
     EXPECT_EQ(rt->integralExchange, Json::array());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "launch/rt.hpp"
+#include "mappingFixture.hpp"
 #include "modules/system/storageMod.hpp"
 #include "net/mappings/commonActivityMod.hpp"
 #include "net/mappings/settingCacheMod.hpp"
@@ -11,8 +12,6 @@
 #include "support/client.hpp"
 
 namespace {
-
-Json json(std::string_view source) { return Json::parse(source).value(); }
 
 /// After a login, which has stored every configuration at version 1.
 class ConfigurationCache : public testing::Test {
@@ -83,18 +82,18 @@ TEST_F(ConfigurationCache, LegacyOnesAreStoredRawAndCleanedOncePerAppVersion) {
     ASSERT_TRUE(game.waitUntil([&] { return isStored; }));
     const Json& table = storageMod::readExtraSidFile();
     EXPECT_TRUE(table["unionFight"].isString());
-    EXPECT_EQ(table["config"], json(R"([0, {"30": 0}])"));
+    EXPECT_EQ(table["config"], wire(R"([0, {"30": 0}])"));
 
     settingCacheMod::deleteAllCfg();
     EXPECT_TRUE(table.has("unionFight")) << "the login has already cleaned up for this version";
 
     Json& device = storageMod::readExtraFile();
-    device.merge(json(R"({"AStore_1": {"miracle": "x", "mine": 1}, "other": {"miracle": "x"}})"));
+    device.merge(wire(R"({"AStore_1": {"miracle": "x", "mine": 1}, "other": {"miracle": "x"}})"));
     rt->updateFields.version = "10.11";
     settingCacheMod::deleteAllCfg();
     EXPECT_FALSE(table.has("unionFight"));
     EXPECT_TRUE(table.has("configNew"));
-    EXPECT_EQ(device["AStore_1"], json(R"({"mine": 1, "config": [0, {}]})"));
+    EXPECT_EQ(device["AStore_1"], wire(R"({"mine": 1, "config": [0, {}]})"));
     EXPECT_TRUE(device["other"].has("miracle"));
 }
 
@@ -112,13 +111,13 @@ TEST(ActivityConfiguration, IsDownloadedOncePerVersionAndSavedWithoutTheSession)
     EXPECT_EQ(requestsAfterChecking(1), 1U);
     EXPECT_EQ(saved["commonActivity"]["lantern"]["isConfigDownload"], false);
 
-    game.server().replyNextEnvelope("4576", json(R"({"Stat": 1, "Session": "secret", "activity": [0, "说明", "规则"],
+    game.server().replyNextEnvelope("4576", wire(R"({"Stat": 1, "Session": "secret", "activity": [0, "说明", "规则"],
         "treas": [[5, "花灯", 0, 20, 3, 9, 0, 0, 0, "亮", 0, 0, "一盏"]], "exchange": [[5, 30, 2]], "Reward": [1]})"));
     EXPECT_EQ(requestsAfterChecking(1), 2U);
     game.expect("配置下载成功");
     const Json& entry = saved["commonActivity"]["lantern"];
     EXPECT_EQ(entry["FeastTreasure"][0]["detail"], "一盏");
-    EXPECT_EQ(entry["PropsFeastStr"], json(R"([{"id": 5, "integral": 30, "limitTimes": 2}])"));
+    EXPECT_EQ(entry["PropsFeastStr"], wire(R"([{"id": 5, "integral": 30, "limitTimes": 2}])"));
     EXPECT_EQ(entry["rule"], "规则");
     EXPECT_NE(entry["Session"], "secret");
 
