@@ -1,8 +1,9 @@
-// Small services that the network, the launcher and recharging share.
+// Small services that the network, the launcher and recharging share, and the shortcut for writing a large number.
 #pragma once
 
 #include "engine/core/json.hpp"
 #include "engine/display/object.hpp"
+#include "lib/numlib/numlib.hpp"
 
 namespace globalFunction {
 
@@ -40,5 +41,7 @@ struct VipChange {
 
 /// Adds to the recharge total, and raises the VIP level to the highest that the total reaches.
 VipChange addVipExpAndUpdateVipLv(Count addExp = 0, bool doNotShowUpgradeView = false);
+
+std::string digitBigNum(const auto& num) { return numlib::formatYiWanNZNew(num); }
 
 }

@@ -1,7 +1,7 @@
-// How the client names the device and the account to the servers, and the shortcut for writing a large number.
+// How the client names the device and the account to the servers.
 #pragma once
 
-#include "lib/numlib/numlib.hpp"
+#include <string>
 
 namespace globalFunction {
 
@@ -10,7 +10,5 @@ const std::string& getDeviceId();
 /// The user id for a request that is sent before there is a role; empty when nobody has logged in.
 std::string getAccountName();
 bool isCanUploadAccount();
-
-std::string digitBigNum(const auto& num) { return numlib::formatYiWanNZNew(num); }
 
 }
