@@ -4,7 +4,9 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/doors.hpp"
+#include "host/scenes/guideHooks.hpp"
 #include "host/scenes/placeholderNotes.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -24,7 +26,7 @@ bool isOnPlaceholder() { return dynamic_cast<PlaceholderScene*>(sceneManager::cu
 
 }
 
-// Each door leads to a stand-in that says what lies behind it and how far it is, and its button leads home.
+// Each door leads to a stand-in that says what lies behind it and whether it opens later, and its button leads home.
 TEST(Placeholder, EveryDoorOfTheCourtAndOfThePreparationsSaysWhatItStandsFor) {
     Client game = Client::inMainCity();
     for (const auto& [tab, state] : {std::pair{"筹备", inPreparation}, {"宫廷", hallShut}}) {
@@ -42,7 +44,12 @@ TEST(Placeholder, EveryDoorOfTheCourtAndOfThePreparationsSaysWhatItStandsFor) {
             const auto note = placeholderNotes::find(path);
             ASSERT_TRUE(note) << path;
             game.expect(note->about.substr(0, note->about.find('\n')));
-            game.expect(state);
+            // A stand-in whose controls the guides point at answers them, and so is not called shut.
+            if (guideHooks::hasGuidedControls(convertMod::getCurrentSceneId().value())) {
+                EXPECT_FALSE(game.sees(state));
+            } else {
+                game.expect(state);
+            }
             game.tap("返  回");
             EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
         }

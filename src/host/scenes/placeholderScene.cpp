@@ -18,29 +18,32 @@ void PlaceholderScene::create() {
     imgMod::newImage(middle, "assets/scene/main_city/main_city_1/great_hall.png", 0, -190);
     uiMod::shrinkToFit(uiMod::strokeText(middle, {title, 56, "newColor2"}).at(0, 20), {540, 80});
     uiMod::createLine(middle, {.normal = 7, .width = 460}).at(0, 78);
-    addNote(middle, 100);
+    const double bottom = addAbout(middle, 100);
+    uiMod::newText(middle, {stateLine(), 24, "newColor4", 500, Align::center}).anchor(0.5, 0).at(0, bottom);
     myWidget::newButton(middle, {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(0, 310);
 }
 
-double PlaceholderScene::addNote(Group parent, double top) const {
-    if (note) {
-        const Text about = uiMod::newText(parent, {std::string(note->about), 26, "newColor1", 500, Align::center});
-        top += about.anchor(0.5, 0).at(0, top).height() + 24;
-    }
-    const std::string state =
-        note && note->isActivity ? "此项活动尚在筹备，暂未开放。" : "此处殿门未启，请圣上移驾别处。";
-    return top +
-           uiMod::newText(parent, {state, 24, "newColor4", 500, Align::center}).anchor(0.5, 0).at(0, top).height();
+double PlaceholderScene::addAbout(Group parent, double top) const {
+    if (!note) return top;
+    const Text about = uiMod::newText(parent, {std::string(note->about), 26, "newColor1", 500, Align::center});
+    return top + about.anchor(0.5, 0).at(0, top).height() + 24;
 }
 
-// Its guide's controls take the middle, so the name goes to the top, the way back to a corner, and the note to a
-// band above the middle that no control of these guides reaches.
+std::string PlaceholderScene::stateLine() const {
+    return note && note->isActivity ? "此项活动尚在筹备，暂未开放。" : "此处殿门未启，请圣上移驾别处。";
+}
+
+// Its guide's controls take the middle, so the name goes to the top, the way back to a corner, and what the screen
+// stands for to a band above the middle that no control of these guides reaches. Its controls answer, so it is not
+// called shut.
 void PlaceholderScene::createGuided() {
     imgMod::newKitImage(view(), "top_wood").at(screenMW(), EX_T() + 40);
     uiMod::shrinkToFit(uiMod::strokeText(view(), {title, 40, "newColor2"}).at(screenMW(), EX_T() + 40), {320, 60});
-    const Group band = display::newGroup(view()).at(screenMW(), screenMH() - 260);
-    const Image backing = imgMod::newKitImage(band, "panel", {580, 100}).anchor(0.5, 0);
-    backing.setSize({580, addNote(band, 26) + 26});
+    if (note) {
+        const Group band = display::newGroup(view()).at(screenMW(), screenMH() - 260);
+        const Image backing = imgMod::newKitImage(band, "panel", {580, 100}).anchor(0.5, 0);
+        backing.setSize({580, addAbout(band, 26) + 2});
+    }
     myWidget::newButton(view(), {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(110, screenH() - 65);
 }
 

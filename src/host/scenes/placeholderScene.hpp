@@ -18,8 +18,10 @@ public:
 private:
     void createGuided();
     void goBack() const;
-    /// What the screen stands for and how far it is, from `top` down; gives the bottom.
-    double addNote(Group parent, double top) const;
+    /// What the screen stands for, from `top` down; gives where the next line goes.
+    double addAbout(Group parent, double top) const;
+    /// Whether what lies behind is shut for good or still in preparation.
+    std::string stateLine() const;
 
     std::string title;
     std::optional<placeholderNotes::Note> note;
