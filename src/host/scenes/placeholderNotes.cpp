@@ -10,6 +10,7 @@ namespace {
 
 constexpr bool hall = false, activity = true;
 
+/// A screen that a feature switch replaces with a newer one has the newer path right after its own.
 constexpr std::pair<std::string_view, Note> notes[] = {
     // The halls of the palace.
     {"scenes.eastPalace.view", {"储君所居之处，太子在此修身理事。", hall}},
@@ -18,8 +19,8 @@ constexpr std::pair<std::string_view, Note> notes[] = {
     {"scenes.treasure.scene", {"收藏天下宝物，\n宝物可为大臣增添才干。", hall}},
     {"scenes.mentalHall_New.main.scene", {"大臣们在此切磋较量，一分高下。", hall}},
     {"scenes.union.unionScene_new", {"与各国君主结盟，\n共建联盟，同享盟中福利。", hall}},
-    {"scenes.familyNew.scene", {"宗族相聚之地，族人同心共修家族。", hall}},
     {"scenes.family.scene", {"宗族相聚之地，族人同心共修家族。", hall}},
+    {"scenes.familyNew.scene", {"宗族相聚之地，族人同心共修家族。", hall}},
     {"scenes.shop.scene", {"以元宝购置各色道具。", hall}},
     {"scenes.shopNew.scene", {"以元宝购置各色道具。", hall}},
     {"scenes.worldMinister.scene", {"悬挂天下名臣画像之阁。", hall}},

@@ -1,4 +1,4 @@
-// Stands for every screen that lies outside this client: its name, and a way back.
+// Stands for every screen that lies outside this client: its name, what it is where that is known, and a way back.
 #pragma once
 
 #include <optional>
@@ -20,7 +20,7 @@ private:
     void goBack() const;
     /// What the screen stands for, from `top` down; gives where the next line goes.
     double addAbout(Group parent, double top) const;
-    /// Whether what lies behind is shut for good or still in preparation.
+    /// Under the note: a hall that this client leaves shut, or an activity still in preparation.
     std::string stateLine() const;
 
     std::string title;
