@@ -64,7 +64,7 @@ constexpr struct Entry {
 };
 
 void addPlaceholder(const std::string& path, const std::string& title) {
-    sceneManager::add(path, [title] { return std::make_unique<PlaceholderScene>(title); });
+    sceneManager::add(path, [title, path] { return std::make_unique<PlaceholderScene>(title, path); });
 }
 
 /// For every path that navigation can lead to.

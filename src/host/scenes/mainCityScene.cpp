@@ -36,6 +36,9 @@ constexpr double tabHeight = 64;
 constexpr int doorsInRow = 4;
 constexpr Size doorSize{162, 154};
 constexpr double doorGap = 12;
+/// Of the sign that the doors go on, below the shelf and between the gates.
+constexpr double moreBelowY = doorGap + 24;
+constexpr Millis moreScrollTime = 300;
 /// Pop-ups over the city change the stocks, and most of them send no event.
 constexpr Millis refreshInterval = 250;
 
@@ -111,6 +114,18 @@ void addDoorList(Group page, Rect area, const std::vector<Door>& doors) {
                               .y = step.height / 2,
                               .xPadding = step.width,
                               .yPadding = step.height});
+
+    // The rows end at the window's edge, so that nothing but this tells that more doors lie below. It leads there.
+    const Image more =
+        imgMod::newKitImage(page, "arrow").setRotation(180).at(area.center().x, area.bottom() + moreBelowY);
+    const auto showWhetherMore = [more, window = list.get()] {
+        more.setVisible(window->getContentPosition().y > window->scrollLimit().y + 1);
+    };
+    showWhetherMore();
+    list->setListener([showWhetherMore](const ScrollEvent&) { showWhetherMore(); });
+    uiMod::btnClickEffect(more, [window = list.get(), showWhetherMore] {
+        window->scrollTo(ScrollView::Edge::bottom, moreScrollTime, showWhetherMore);
+    });
 }
 
 }

@@ -3,6 +3,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/myWidget.hpp"
 #include "host/scenes/guideHooks.hpp"
+#include "host/scenes/placeholderNotes.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/convertMod.hpp"
 
@@ -13,18 +14,36 @@ void PlaceholderScene::create() {
     }
     const Group middle = display::newGroup(view()).at(screenMW(), screenMH());
     imgMod::newKitImage(middle, "panel", {620, 760});
-    imgMod::newKitImage(middle, "glow", {480, 400}).at(0, -150).setAlpha(0.4);
-    imgMod::newImage(middle, "assets/scene/main_city/main_city_1/great_hall.png", 0, -170);
-    uiMod::shrinkToFit(uiMod::strokeText(middle, {title, 56, "newColor2"}).at(0, 50), {540, 80});
-    uiMod::createLine(middle, {.normal = 7, .width = 460}).at(0, 112);
-    uiMod::newText(middle, {"此处殿门未启，请圣上移驾别处。", 26, "newColor4"}).at(0, 170);
-    myWidget::newButton(middle, {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(0, 286);
+    imgMod::newKitImage(middle, "glow", {480, 400}).at(0, -170).setAlpha(0.4);
+    imgMod::newImage(middle, "assets/scene/main_city/main_city_1/great_hall.png", 0, -190);
+    uiMod::shrinkToFit(uiMod::strokeText(middle, {title, 56, "newColor2"}).at(0, 20), {540, 80});
+    uiMod::createLine(middle, {.normal = 7, .width = 460}).at(0, 78);
+    const double bottom = addAbout(middle, 100);
+    uiMod::newText(middle, {stateLine(), 24, "newColor4", 500, Align::center}).anchor(0.5, 0).at(0, bottom);
+    myWidget::newButton(middle, {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(0, 310);
 }
 
-// Its guide's controls take the middle, so the name goes to the top and the way back to a corner.
+double PlaceholderScene::addAbout(Group parent, double top) const {
+    if (!note) return top;
+    const Text about = uiMod::newText(parent, {std::string(note->about), 26, "newColor1", 500, Align::center});
+    return top + about.anchor(0.5, 0).at(0, top).height() + 24;
+}
+
+std::string PlaceholderScene::stateLine() const {
+    return note && note->isActivity ? "此项活动尚在筹备，暂未开放。" : "此处殿门未启，请圣上移驾别处。";
+}
+
+// Its guide's controls take the middle, so the name goes to the top, the way back to a corner, and what the screen
+// stands for to a band above the middle that no control of these guides reaches. Its controls answer, so it is not
+// called shut.
 void PlaceholderScene::createGuided() {
     imgMod::newKitImage(view(), "top_wood").at(screenMW(), EX_T() + 40);
     uiMod::shrinkToFit(uiMod::strokeText(view(), {title, 40, "newColor2"}).at(screenMW(), EX_T() + 40), {320, 60});
+    if (note) {
+        const Group band = display::newGroup(view()).at(screenMW(), screenMH() - 260);
+        const Image backing = imgMod::newKitImage(band, "panel", {580, 100}).anchor(0.5, 0);
+        backing.setSize({580, addAbout(band, 26) + 2});
+    }
     myWidget::newButton(view(), {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(110, screenH() - 65);
 }
 

@@ -1,11 +1,16 @@
-// Stands for every screen that lies outside this client: its name, and a way back.
+// Stands for every screen that lies outside this client: its name, what it is where that is known, and a way back.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/sceneBase.hpp"
+#include "host/scenes/placeholderNotes.hpp"
 
 class PlaceholderScene : public SceneBase {
 public:
-    explicit PlaceholderScene(std::string title) : title(std::move(title)) {}
+    /// `path` is where navigation found it, and tells what it stands for.
+    PlaceholderScene(std::string title, std::string_view path)
+        : title(std::move(title)), note(placeholderNotes::find(path)) {}
 
     void create() override;
     void didShow() override;
@@ -13,6 +18,11 @@ public:
 private:
     void createGuided();
     void goBack() const;
+    /// What the screen stands for, from `top` down; gives where the next line goes.
+    double addAbout(Group parent, double top) const;
+    /// Under the note: a hall that this client leaves shut, or an activity still in preparation.
+    std::string stateLine() const;
 
     std::string title;
+    std::optional<placeholderNotes::Note> note;
 };

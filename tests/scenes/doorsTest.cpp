@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include "support/client.hpp"
+
+// A tab whose doors do not all fit shows a sign below its shelf until its last row is in sight; the sign leads there.
+TEST(CityDoors, ATabWithMoreDoorsThanItShowsSaysSoUntilItsEnd) {
+    Client game = Client::inMainCity();
+    constexpr auto sign = "arrow";
+    game.tap("宫廷");
+    EXPECT_FALSE(game.sees(sign)) << "its twelve doors fit";
+
+    game.tap("筹备");
+    EXPECT_TRUE(game.sees(sign));
+    EXPECT_FALSE(game.sees("玩家宴会"));
+    game.tap(sign);
+    game.wait(500);
+    EXPECT_TRUE(game.sees("玩家宴会"));
+    EXPECT_FALSE(game.sees(sign));
+
+    game.drag({375, 700}, {375, 1100});
+    game.wait(1000);
+    EXPECT_TRUE(game.sees(sign)) << "back at the top";
+}

@@ -1,0 +1,65 @@
+#include "host/scenes/placeholderScene.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "host/scenes/doors.hpp"
+#include "host/scenes/guideHooks.hpp"
+#include "host/scenes/placeholderNotes.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto inPreparation = "此项活动尚在筹备，暂未开放。";
+constexpr auto hallShut = "此处殿门未启，请圣上移驾别处。";
+
+std::vector<mainCity::Door> doorsOf(std::string_view tab) {
+    for (mainCity::Quarter& quarter : mainCity::quarters()) {
+        if (quarter.name == tab) return std::move(quarter.doors);
+    }
+    ADD_FAILURE() << "no tab " << tab;
+    return {};
+}
+
+bool isOnPlaceholder() { return dynamic_cast<PlaceholderScene*>(sceneManager::currentScene()) != nullptr; }
+
+}
+
+// Each door leads to a stand-in that says what lies behind it and whether it opens later, and its button leads home.
+TEST(Placeholder, EveryDoorOfTheCourtAndOfThePreparationsSaysWhatItStandsFor) {
+    Client game = Client::inMainCity();
+    for (const auto& [tab, state] : {std::pair{"筹备", inPreparation}, {"宫廷", hallShut}}) {
+        for (const mainCity::Door& door : doorsOf(tab)) {
+            SCOPED_TRACE(door.name);
+            door.open();
+            game.wait(1500);
+            // The court also has doors that open a box or refuse with a reason.
+            if (tab == std::string_view("宫廷") && !isOnPlaceholder()) {
+                game.open(Scene::SCENE_MAIN_CITY);
+                continue;
+            }
+            ASSERT_TRUE(isOnPlaceholder());
+            const std::string path = sceneManager::currentSceneName();
+            const auto note = placeholderNotes::find(path);
+            ASSERT_TRUE(note) << path;
+            game.expect(note->about.substr(0, note->about.find('\n')));
+            // A stand-in whose controls the guides point at answers them, and so is not called shut.
+            if (guideHooks::hasGuidedControls(convertMod::getCurrentSceneId().value())) {
+                EXPECT_FALSE(game.sees(state));
+            } else {
+                game.expect(state);
+            }
+            game.tap("返  回");
+            EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+        }
+    }
+}
+
+TEST(Placeholder, AScreenWithoutANoteSaysOnlyThatItIsShut) {
+    Client game = Client::inMainCity();
+    game.open(std::string("scenes.harem.taiHe.scene"));
+    ASSERT_TRUE(isOnPlaceholder());
+    game.expect(hallShut);
+    EXPECT_FALSE(game.sees(inPreparation));
+}
