@@ -12,6 +12,7 @@
 #include "launch/launcher.hpp"
 #include "launch/screen.hpp"
 #include "layer/combineTreasure.hpp"
+#include "layer/model.hpp"
 #include "layer/probabilityLayer.hpp"
 #include "layer/roleInfoLayer.hpp"
 #include "layer/unionFirstGiftBox.hpp"
@@ -131,6 +132,14 @@ void talkOverTea() {
     convertMod::showOverlay(OVERLAY_CHAT, ChatParams{.schemeType = gardenScheme, .heightStyle = ChatHeight::half});
 }
 
+/// The sender menu's shield button blocks the friend, as the player card's does.
+void shieldFriend(const Json& userId, const std::string& userName, int userVip) {
+    layerModel::actionAddShieldUser(
+        {.areaId = 1, .shieldUserId = userId, .userName = userName, .userVip = userVip, .onSuccess = [] {
+             func::prompt("屏蔽成功!");
+         }});
+}
+
 void visitFriend() {
     logicMod::goVisit({.isVisit = true, .name = "武德大帝", .userId = 30001, .areaId = 1, .parent = mainPopupGroup()});
 }
@@ -150,7 +159,14 @@ std::vector<Door> household() {
         {"友邦名帖", "person",
          [] { commonLayer::createRoleInfoLayerNew({.roleId = friendRoleId, .isCanVisit = true}); }},
         {"友邦国情", "scroll", [] { func::btnMessage({friendRoleId}); }},
-        {"友邦往来", "heart", [] { func::showBtnPrompt({.group = mainPopupGroup(), .userID = friendRoleId}); }},
+        {"友邦往来", "heart",
+         [] {
+             func::showBtnPrompt({.group = mainPopupGroup(),
+                                  .userID = friendRoleId,
+                                  .userName = "凤仪女皇",
+                                  .userVip = 8,
+                                  .shieldListener = shieldFriend});
+         }},
         {"拜访京城", "hall", visitFriend},
         {"大臣资质", "book", [] { func::ministerInfoViewNew({firstMinisterId}); }},
         {"大臣概览", "person", [] { func::ministerSimpleInfoViewNew({firstMinisterId}); }},

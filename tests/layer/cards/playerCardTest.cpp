@@ -2,6 +2,7 @@
 
 #include "config/newMap.hpp"
 #include "launch/screen.hpp"
+#include "layer/model.hpp"
 #include "layer/roleInfoLayer.hpp"
 #include "lib/func/playerMessage.hpp"
 #include "modules/player/propMod.hpp"
@@ -207,6 +208,16 @@ TEST(SenderMenu, ShieldingHandsTheSenderOnAndClosesTheMenu) {
     game.tap("pinbi_default");
     EXPECT_EQ(shielded, "逍遥王");
     EXPECT_FALSE(mainPopupGroup().child("shieldMessage"));
+}
+
+TEST(SenderMenu, TheHouseholdDoorsShieldBlocksTheFriend) {
+    Client game = Client::inMainCity();
+    game.tap("内务");
+    game.tap("友邦往来");
+    game.tap("pinbi_default");
+    game.expect("屏蔽成功!");
+    EXPECT_EQ(game.server().lastSent("Chat.AddOrRelieveShield")["userList"][0]["roleId"], friendId);
+    EXPECT_TRUE(layerModel::judgeIsShield(1, friendId));
 }
 
 TEST(PlayerCard, OpensAboveTheChatFromASendersTipCard) {

@@ -66,7 +66,7 @@ void paintPanel(const Canvas& canvas, const Look& look) {
     } else if (look.variant == "flat") {
         canvas.fill(Path::rect(look.box()), ground(look, 0.3));
     } else if (look.variant == "inset") {
-        canvas.fill(outline, ground(look, 0).withAlpha(0.62));
+        canvas.fill(outline, ground(look, 0).withAlpha(0.85));
         canvas.stroke(outline, 1.2, gold.dark.withAlpha(0.55));
     } else if (look.variant == "card") {
         canvas.fill(outline, Paint::down(0, box.bottom(), {ground(look, 0.95), ground(look, 0.6)}));
