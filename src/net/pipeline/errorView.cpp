@@ -33,38 +33,6 @@ bool needsFreshServerData(std::optional<Stat> code) {
     return code == Stat::connectionLost || code == Stat::serverListStale;
 }
 
-int unitsOf(const std::string& character) { return character.size() == 1 ? 1 : 2; }
-
-/// Latin letters, digits and the marks within a word, such as the dot of a command name.
-bool isInWord(const std::string& character) { return character.size() == 1 && character[0] > ' '; }
-
-/// Lines of `width` units, as `common::cut` gives them, but a Latin word that would be cut goes whole onto the next
-/// line, unless it is all that the line holds. The blanks where a line breaks are dropped.
-std::vector<std::string> cutBetweenWords(std::string_view text, int width) {
-    const std::vector<std::string> characters = common::ustring(text);
-    std::vector<std::string> lines;
-    for (std::size_t begin = 0; begin < characters.size();) {
-        std::size_t end = begin;
-        for (int filled = 0; end < characters.size() && (end == begin || filled < width); ++end) {
-            filled += unitsOf(characters[end]);
-        }
-        if (end < characters.size() && isInWord(characters[end - 1]) && isInWord(characters[end])) {
-            std::size_t wordStart = end - 1;
-            while (wordStart > begin && isInWord(characters[wordStart - 1])) --wordStart;
-            if (wordStart > begin) end = wordStart;
-        }
-        std::size_t last = end;
-        if (end < characters.size()) {
-            while (last > begin && characters[last - 1] == " ") --last;
-        }
-        std::string line;
-        for (std::size_t index = begin; index < last; ++index) line += characters[index];
-        if (!line.empty()) lines.push_back(std::move(line));
-        for (begin = end; begin < characters.size() && characters[begin] == " ";) ++begin;
-    }
-    return lines;
-}
-
 std::vector<std::string> linesOf(const NetError& error) {
     if (needsFreshServerData(error.code)) {
         if (error.text && !error.text->empty()) return {*error.text};
@@ -72,7 +40,7 @@ std::vector<std::string> linesOf(const NetError& error) {
     }
     if (!error.text) return {"数据异常! illegality! "};
     return error.text->find('&') != std::string::npos ? common::split(*error.text, "&")
-                                                      : cutBetweenWords(*error.text, lineWidth);
+                                                      : common::cut(*error.text, lineWidth);
 }
 
 void confirm(const NetError& error) {

@@ -152,26 +152,6 @@ TEST(PipelineAtLogin, Status202BeforeASessionIsAnOrdinaryRefusal) {
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
 }
 
-TEST_F(Pipeline, TheErrorBoxBreaksLatinTextBetweenWordsAndChineseAnywhere) {
-    const struct {
-        const char* message;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"The stand-in server has no handler for AnnivLike.Enter yet",
-         {"The stand-in server has no", "handler for AnnivLike.Enter", "yet"}},
-        {"Unknown:AnnivLike.EnterAnnivLike.Enter", {"Unknown:AnnivLike.EnterAnnivLi", "ke.Enter"}},
-        {"此功能暂未开放此功能暂未开放此功能", {"此功能暂未开放此功能暂未开放此", "功能"}},
-        {"暂未开放的命令：AnnivLike.Enter", {"暂未开放的命令：", "AnnivLike.Enter"}},
-    };
-    for (const auto& [message, lines] : cases) {
-        server.refuseNext("A.B", message, 5);
-        send("A.B");
-        EXPECT_THAT(game.texts(), testing::IsSupersetOf(lines)) << message;
-        game.tap(confirmButton);
-        game.expectGone(lines.front());
-    }
-}
-
 TEST_F(Pipeline, ALostSessionOrConnectionLeadsToTheLoginScene) {
     for (const int stat : {-2, -3, 999}) {
         server.refuseNext("A.B", "", stat);
