@@ -1,5 +1,6 @@
 // What a reply costs the loop, from its arrival to its callback and to the screen that it fills.
 #include <algorithm>
+#include <iterator>
 
 #include "bench/measures.hpp"
 #include "engine/core/rng.hpp"
@@ -21,16 +22,23 @@ constexpr int rounds = 9;
 constexpr std::size_t megabyte = 1 << 20;
 constexpr auto compressedCommand = "GetUser";
 
-/// A ranking of about that many bytes, as it travels.
-std::string packedReply(std::size_t bytes) {
-    Json rows;
-    for (std::size_t size = 0; size < bytes; size += rows.items().back().dump().size()) {
-        rows.push({{"rank", rows.size()},
-                   {"name", text::cat("玩家", rng::between(1, 99'999))},
-                   {"score", rng::fraction() * 1e9},
-                   {"awards", {{1, 4, 0, rng::between(1, 500)}, {2, rng::between(1, 300), 0, 1}}}});
+/// The text of a ranking that grows by rows until it holds that many bytes.
+std::string rankingText(std::size_t bytes) {
+    std::string text = R"({"Stat":1,"Body":{"rows":[)";
+    for (int rank = 0; text.size() < bytes; ++rank) {
+        if (rank > 0) text += ',';
+        fmt::format_to(std::back_inserter(text),
+                       R"({{"rank":{},"name":"玩家{}","score":{},"awards":[[1,4,0,{}],[2,{},0,1]]}})", rank,
+                       rng::between(1, 99'999), rng::fraction() * 1e9, rng::between(1, 500), rng::between(1, 300));
     }
-    return libobjc::gzipSecurity(Json{{"Stat", 1}, {"Body", {{"rows", rows}}}}.dump());
+    return text + "]}}";
+}
+
+/// A ranking of about that many bytes as it travels, compressed and enciphered.
+std::string packedReply(std::size_t bytes) {
+    // A ranking shrinks by about the same share whatever its length.
+    const double share = static_cast<double>(libobjc::gzipSecurity(rankingText(bytes)).size()) / bytes;
+    return libobjc::gzipSecurity(rankingText(static_cast<std::size_t>(bytes / share)));
 }
 
 double bareTime(const std::string& packed) {
@@ -101,11 +109,6 @@ struct Road {
     Fn<void()> open;
 };
 
-const convertMod::SceneRow* rowOf(std::span<const convertMod::SceneRow> table, std::string_view path) {
-    const auto row = std::ranges::find(table, path, &convertMod::SceneRow::path);
-    return row == table.end() ? nullptr : &*row;
-}
-
 Road overlayOverChess(std::string_view path) {
     return {path,
             [](Client& game) {
@@ -115,28 +118,31 @@ Road overlayOverChess(std::string_view path) {
             [path] { sceneManager::showOverlay(std::string(path)); }};
 }
 
-/// The screens that no id leads to, opened as the game opens them.
-std::vector<Road> roadsWithoutId() {
+/// The screens that no id leads to, and the one whose id is closed to a player, opened as the game opens them.
+std::vector<Road> ownRoads() {
     return {{convertMod::loginScenePath, {}, [] { convertMod::gotoLoginScene(); }},
             {updateVersionPath, {}, [] { sceneManager::showOverlay(updateVersionPath); }},
             {mainCity::mapToolPath, {}, mainCity::openMapTool},
+            // Closed to everybody but the tutorial, which opens it so.
+            {"scenes.map.mapOld.view",
+             {},
+             [] { convertMod::gotoScene(Scene::SCENE_CONQUER_OLD, {}, convertMod::alwaysPasses); }},
             overlayOverChess(chess::achievePath),
             overlayOverChess(chess::historyPath),
             overlayOverChess(chess::rankPath)};
 }
 
-/// Every id of the scene and overlay tables that has a screen of its own, and the roads to the screens without one.
+/// Every id of the scene and overlay tables that has a screen of its own, and the screens that need a road of their
+/// own.
 std::vector<Road> roadsToEveryScreen() {
-    std::vector<Road> roads;
+    const std::vector<Road> own = ownRoads();
+    std::vector<Road> roads = own;
     for (const Scene id : builtScreens()) {
         const convertMod::SceneRow* overlay = findRow(convertMod::tOverlays(), id);
         const std::string_view path = (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
+        if (std::ranges::find(own, path, &Road::path) != own.end()) continue;
         roads.push_back(
             {path, {}, [id, overlay] { overlay ? convertMod::showOverlay(id) : convertMod::gotoScene(id); }});
-    }
-    for (Road& road : roadsWithoutId()) {
-        if (!rowOf(convertMod::tScenesNew(), road.path) && !rowOf(convertMod::tOverlays(), road.path))
-            roads.push_back(std::move(road));
     }
     return roads;
 }
@@ -146,15 +152,15 @@ std::vector<Road> roadsToEveryScreen() {
 void measureLargeReplies() {
     Client game = Client::inMainCity();
     const std::string small = packedReply(megabyte), large = packedReply(10 * megabyte);
-    // In turns after a round of each, so that both sides of the ratio find the heap as warm.
-    bareTime(small);
-    pipelineTime(game, small);
+    // In turns, so that a spell of load on the machine falls on every figure alike, and after a round of each, so that
+    // every side finds the heap as warm.
+    pipelineTime(game, large);
     double bare = INFINITY, one = INFINITY, ten = INFINITY;
     for (int round = 0; round < rounds; ++round) {
         bare = std::min(bare, bareTime(small));
         one = std::min(one, pipelineTime(game, small));
+        ten = std::min(ten, pipelineTime(game, large));
     }
-    for (int round = 0; round < rounds; ++round) ten = std::min(ten, pipelineTime(game, large));
     fmt::print("replies bare_1mb_ms {:.1f} ours_1mb_ms {:.1f} ratio {:.2f} ours_10mb_ms {:.1f} ratio {:.1f}\n", bare,
                one, one / bare, ten, ten / one);
 }
@@ -171,6 +177,10 @@ void measureScreenOpening() {
         Client game = Client::inMainCity();
         if (road.before) road.before(game);
         slowest = std::max(slowest, {openingTime(game, road.open), road.path});
+        if (sceneManager::currentSceneName() != road.path && sceneManager::overlayName() != road.path) {
+            fmt::print(stderr, "screens: {} did not open\n", road.path);
+            std::exit(EXIT_FAILURE);
+        }
     }
     fmt::print("screens opened {} slowest_ms {:.1f} screen {}\n", roads.size(), slowest.first, slowest.second);
 }
