@@ -152,8 +152,8 @@ std::vector<Road> roadsToEveryScreen() {
 void measureLargeReplies() {
     Client game = Client::inMainCity();
     const std::string small = packedReply(megabyte), large = packedReply(10 * megabyte);
-    // In turns, so that a spell of load on the machine falls on every figure alike, and after a round of each, so that
-    // every side finds the heap as warm.
+    // In turns, so that a spell of load on the machine falls on every figure alike, and after a first large reply, so
+    // that every round finds the heap as warm.
     pipelineTime(game, large);
     double bare = INFINITY, one = INFINITY, ten = INFINITY;
     for (int round = 0; round < rounds; ++round) {
