@@ -1,14 +1,27 @@
 #include "net/secrets.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/text.hpp"
 
 namespace secrets {
 namespace {
 
+/// Letter case aside; `name` is in lower case. A reply holds thousands of keys, so this makes no copy of them.
+bool isNamed(std::string_view key, std::string_view name) {
+    return key.size() == name.size() && std::ranges::equal(key, name, [](char letter, char lowered) {
+               return std::tolower(static_cast<unsigned char>(letter)) == lowered;
+           });
+}
+
+bool endsWith(std::string_view key, std::string_view ending) {
+    return key.size() >= ending.size() && isNamed(key.substr(key.size() - ending.size()), ending);
+}
+
 bool isSecret(std::string_view key) {
-    const std::string name = text::lower(key);
-    return name == "session" || name == "token" || name == "jwt" || name == "pw" || name == "app-key" ||
-           name.ends_with("password") || name.ends_with("pwd");
+    return isNamed(key, "session") || isNamed(key, "token") || isNamed(key, "jwt") || isNamed(key, "pw") ||
+           isNamed(key, "app-key") || endsWith(key, "password") || endsWith(key, "pwd");
 }
 
 std::string_view take(std::string_view& rest, std::size_t size) {

@@ -87,3 +87,9 @@ void registerScenes() {
 }
 
 bool hasOwnScreen(std::string_view path) { return std::ranges::count(screens, path, &Entry::path) > 0; }
+
+std::vector<std::string_view> screenPaths() {
+    std::vector<std::string_view> paths;
+    for (const Entry& entry : screens) paths.push_back(entry.path);
+    return paths;
+}

@@ -17,7 +17,7 @@ inline std::map<std::string, Count>& CTimes() { return field<std::map<std::strin
 
 struct Exchange {
     Json request;
-    std::string callBack;  ///< The text of the reply.
+    std::string callBack;  ///< The text of the reply, secrets and all: a report blanks them as it is made.
 };
 using Exchanges = std::deque<Exchange>;
 

@@ -13,6 +13,7 @@
 #include "lib/common/platform.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/secrets.hpp"
 #include "store/requests.hpp"
 
 namespace errorMgr {
@@ -99,7 +100,9 @@ Json lastRequests() {
     const auto& latest = gConfigure::last3RequestData();
     if (!latest) return {};
     Json list = Json::array();
-    for (const auto& exchange : *latest) list.push({{"request", exchange.request}, {"callBack", exchange.callBack}});
+    for (const auto& exchange : *latest) {
+        list.push({{"request", exchange.request}, {"callBack", secrets::blankedText(exchange.callBack)}});
+    }
     return list;
 }
 

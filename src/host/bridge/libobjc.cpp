@@ -12,7 +12,10 @@ namespace {
 
 aes::Key key() { return {.secret = setting("cipher")["key"].string(), .vector = setting("cipher")["iv"].string()}; }
 
-bool isJsonOrMarkup(std::string_view content) { return text::trim(content).find_first_of("{[<") == 0; }
+bool isJsonOrMarkup(std::string_view content) {
+    const std::string_view start = text::trim(content).substr(0, 1);
+    return !start.empty() && text::contains("{[<", start);
+}
 
 }
 

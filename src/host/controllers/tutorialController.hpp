@@ -6,9 +6,10 @@
 
 namespace tutorialController {
 
+/// Lives for the length of the call that hands it on: a step that keeps its data copies it.
 struct Trigger {
-    std::string type;  ///< "net" for a reply
-    Json data;
+    std::string_view type;  ///< "net" for a reply
+    const Json& data;
 };
 
 /// Advances the steps that wait for that name, whatever the reply's `Stat`.

@@ -110,7 +110,7 @@ void remember(const Exchange& exchange, const std::string& text) {
     auto& latest = gConfigure::last3RequestData();
     if (!latest || text::contains(text, "ChatGetLast")) return;
     if (latest->size() >= exchangesKept) latest->pop_front();
-    latest->push_back({.request = describe(exchange.params), .callBack = secrets::blankedText(text)});
+    latest->push_back({.request = describe(exchange.params), .callBack = text});
 }
 
 /// Reports a text that is no reply, and gives the refusal that stands for it.
