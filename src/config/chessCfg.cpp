@@ -2,11 +2,18 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/moduleState.hpp"
+#include "launch/screen.hpp"
 
 namespace chessCfg {
 namespace {
 
 using configRows::readScreenPoint;
+
+/// The board and its die stand on the foot of the screen, above its bottom inset, as the board's other controls do.
+Point readControlPoint(const Json& row) {
+    const Point place = readScreenPoint(row);
+    return row.has("fromBottom") ? Point{place.x, place.y - EX_B()} : place;
+}
 
 Board readBoard(const Json& row) { return {row["map"].list(&Json::integers), row["max"].integer()}; }
 
@@ -18,8 +25,8 @@ Themes readThemes(const Json& rows, const std::vector<Board>& boards) {
                         .imgPath = row["imgPath"].string(),
                         .leafPath = row["leafPath"].string(),
                         .maps = boards,
-                        .pos = {readScreenPoint(row["pos"]["dice"]), readScreenPoint(row["pos"]["count"])},
-                        .imgPathXY = readScreenPoint(row["imgPathXY"]),
+                        .pos = {readControlPoint(row["pos"]["dice"]), readControlPoint(row["pos"]["count"])},
+                        .imgPathXY = readControlPoint(row["imgPathXY"]),
                         .imgTopXY = readScreenPoint(row["imgTopXY"])};
     }
     return themes;

@@ -2,6 +2,7 @@
 
 #include "host/kit/dialogMod.hpp"
 #include "host/kit/gameUiMod.hpp"
+#include "host/kit/headMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "host/kitPhone.hpp"
@@ -122,6 +123,14 @@ TEST(ResourceBar, FollowsTheGold) {
     roleRtUtils::setGoldNum(4321);
     func::dispatchEvent(events::goldNumChange);
     EXPECT_TRUE(phone.sees("4321"));
+}
+
+TEST(AwardItem, CountsWhatCanBeHeldManyTimesButNotATitle) {
+    KitPhone phone;
+    headMod::newAwardItem({}, {.award = {AwardKind::item, 2, 0, 58}, .width = 90}).at(200, 300);
+    headMod::newAwardItem({}, {.award = {AwardKind::title, 1, 1, 37}, .width = 90}).at(400, 300);
+    EXPECT_TRUE(phone.sees("58"));
+    EXPECT_FALSE(phone.sees("37"));
 }
 
 TEST(Dialogue, WaitsForAnAnswerAndReportsOnlyAnEndThatThePlayerReached) {

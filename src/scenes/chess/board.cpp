@@ -43,7 +43,7 @@ bool isLinked(int step, int neighbour) {
 Board::Board(Group parent, Delegate<Action> delegate, const Visit& visit)
     : ActivityView(parent, delegate), maps(visit.mapCfg.maps) {
     scroll = makeView<ScrollView>(root, ScrollView::Options{.left = 0,
-                                                            .top = screenH() - topAboveScreenBottom,
+                                                            .top = screenH() - EX_B() - topAboveScreenBottom,
                                                             .width = screenW(),
                                                             .height = viewHeight,
                                                             .scrollWidth = screenW() - _tCenterX.back(),
@@ -97,7 +97,7 @@ void Board::showLine(const chessCfg::Board& grid, int row, int column, Point pos
 }
 
 Object Board::addArrow(double x, double facing) const {
-    const double y = screenH() - topAboveScreenBottom + firstCell.y + 3 * cellPitch;
+    const double y = screenH() - EX_B() - topAboveScreenBottom + firstCell.y + 3 * cellPitch;
     const Image arrow = imgMod::newImage(root, "assets/unpack/other_new/chess_arrow.png").at(x, y).setXScale(facing);
     animations::apply1_1({.target = arrow, .time = 1000, .dis = 5 * facing});
     return arrow;

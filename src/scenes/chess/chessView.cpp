@@ -145,7 +145,7 @@ void ChessView::showGuide() {
     notices.root().setVisible(false);
     showMask(true, deepDimming);
 
-    const Group guide = display::newGroup(effects).at(screenMW(), screenH());
+    const Group guide = display::newGroup(effects).at(screenMW(), screenH() - EX_B());
     const Text caption = uiMod::strokeText(guide, {pageCaptions.front(), 40, "newColor2"}).setY(-965);
     uiMod::createPromptBar(guide, {.label = {"棋局等级越高，获得奖励越丰厚", 28}, .width = 600, .height = 60})
         .setY(-450);

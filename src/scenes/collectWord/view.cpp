@@ -101,7 +101,8 @@ void MainView::addFormulaList(const EnterData& data) {
                         .x = screenMW(),
                         .top = screenMH() + 20,
                         .width = FormulaRow::width,
-                        .height = screenMH() - 70,
+                        // Inside the frame, which keeps clear of the screen's bottom inset.
+                        .height = screenMH() - 70 - EX_B(),
                         .totalMember = static_cast<int>(data.formula.size()),
                         .addY = 5,
                         .drawViewG = addRow,

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::array titleImages{"title_strength", "title_contribution", "title_intimacy", "title_drillground",
                                  "title_union",    "title_culture",      "title_fame"};
+/// The detail's title follows the race's place in the list, whose eighth is the plain title; a race further down
+/// is named by its own kind.
+constexpr int listedTitles = titleImages.size() + 1;
 constexpr auto stampPath = "assets/unpack/stamp/geted.png";
 constexpr auto notMetText = "未达领取条件";
 constexpr double scrollWidth = 620, countdownRoom = 70, footRoom = 190, buttonSpread = 150;
@@ -24,7 +27,7 @@ constexpr double scrollWidth = 620, countdownRoom = 70, footRoom = 190, buttonSp
 
 DetailView::DetailView(Group parent, Delegate<Action> delegate, Race shown, int position)
     : ActivityView(parent, delegate), race(std::move(shown)), status(statusOf(race.id)) {
-    const auto* title = nth(titleImages, position);
+    const auto* title = position > listedTitles ? nth(titleImages, race.id) : nth(titleImages, position);
     const Rect area = newFrame(root, title ? *title : plainTitle, action(&Action::showList))->area;
     const Rect scroll = Rect::fromEdges(screenMW() - scrollWidth / 2, area.top() + countdownRoom,
                                         screenMW() + scrollWidth / 2, area.bottom() - footRoom);

@@ -63,6 +63,8 @@ TEST(RankingRace, AUnionRaceListsItsPositionsAndRanksUnions) {
     game.open(Scene::SCENE_WHOLERUN);
     game.tapNth(enterButton, unionRace);
     for (const auto position : {"副盟主", "精英", "成员"}) game.expect(position);
+    // Past the eighth place in the list a race is titled by its kind.
+    EXPECT_TRUE(game.sees("title/title_union"));
     game.server().replyNextEnvelope("4800", {{"Stat", 1}, {"MyRank", "0"}});
     game.tap("冲榜榜单");
     for (const auto words : {"联盟排行", "未上榜", "暂无排行榜数据"}) game.expect(words);

@@ -36,7 +36,9 @@ AwardItem::AwardItem(Group parent, const AwardItemOptions& given) : View(parent)
         spriteMod::createSprite(root, {.sprName = "award_light_sprite", .time = 1400})
             .setSize(width + 10, height + 10)
             .play();
-    number = display::newGroup(root).at(width / 2 - 7, height / 2 - 5).setVisible(!options.hideNumber);
+    // A title is held once, and its plaque carries no count.
+    const bool isCounted = !options.hideNumber && options.award.bigType != AwardKind::title;
+    number = display::newGroup(root).at(width / 2 - 7, height / 2 - 5).setVisible(isCounted);
     setNumber(options.award.num);
     if (options.isShowName) {
         const Text name = uiMod::newText(root, {goodsAwardMod::GetGoodsName(options.award), 22, "newColor4"});

@@ -20,7 +20,8 @@ constexpr double buttonSpread = 215;
 
 Point figurePlace() {
     const model::AvatarOffset offset = model::getAvatarOffset();
-    return {screenMW() + offset.x, screenH() - figureAboveBottom + offset.y};
+    // Measured, as the controls under it are, from above the screen's bottom inset.
+    return {screenMW() + offset.x, screenH() - EX_B() - figureAboveBottom + offset.y};
 }
 
 /// Below the first threshold the figure looks as it does at 0.
