@@ -19,7 +19,7 @@ namespace {
 
 constexpr Size paperSize{710, 230};
 /// The answers stand in a column just above the paper, the last one nearest to it, so that they read as its end.
-constexpr double answerRise = 66, answerStep = 84;
+constexpr double answerRise = 76, answerStep = 84;
 
 std::string nameOf(const Role& role) {
     switch (role.type) {
