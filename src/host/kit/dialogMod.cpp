@@ -18,6 +18,8 @@ namespace dialogMod {
 namespace {
 
 constexpr Size paperSize{710, 230};
+/// The answers stand in a column just above the paper, the last one nearest to it, so that they read as its end.
+constexpr double answerRise = 76, answerStep = 84;
 
 std::string nameOf(const Role& role) {
     switch (role.type) {
@@ -99,10 +101,10 @@ void DialogView::show(const Line& line) {
     uiMod::shrinkToFit(words.anchor(0, 0).at(paper.left() + 36, paper.top() + 44), {paper.width, paper.height - 64});
 
     awaitsAnswer = !line.options.empty();
-    double y = paper.top() - 470 - 84.0 * static_cast<double>(line.options.size());
+    double y = paper.top() - answerRise - answerStep * static_cast<double>(line.options.size());
     for (const std::string& answer : line.options)
         myWidget::newButton(page, {.label = {answer}, .width = 560, .onRelease = [this] { advance(); }})
-            .at(screenMW(), y += 84);
+            .at(screenMW(), y += answerStep);
     if (awaitsAnswer) return;
     const Image arrow = imgMod::newKitImage(page, "arrow").setRotation(180).at(paper.right() - 40, paper.bottom() - 36);
     tween::to(arrow, {.time = 400, .dy = 8, .reflect = true, .iterations = tween::endless});

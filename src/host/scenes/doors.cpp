@@ -28,6 +28,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
 #include "modules/navigation/params/commonStore.hpp"
+#include "modules/navigation/params/diligence.hpp"
 #include "modules/navigation/redDots.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "net/dataNetMod.hpp"
@@ -51,10 +52,15 @@ void openLikeCollecting() {
     }
 }
 
+/// Left without an opener, the levy closes to the throne room; from here it comes back to the city.
+void openLevy() {
+    convertMod::gotoScene(SCENE_DILIGENCE, DiligenceParams{[] { convertMod::gotoScene(SCENE_MAIN_CITY); }});
+}
+
 /// The first tab holds nothing but screens that can be played.
 std::vector<Door> festivities() {
     return {
-        {"征收", "silver", to(SCENE_DILIGENCE)},
+        {"征收", "silver", openLevy},
         {"风云棋局", "dice", to(SCENE_CHESS)},
         {"集字", "scroll", to(SCENE_COLLECTWORD)},
         {"周年集赞", "heart", openLikeCollecting},

@@ -182,6 +182,18 @@ TEST(Levy, AOneKeyLevyPaysInFullWhenThePlayerLeavesBeforeOrDuringIt) {
     }
 }
 
+TEST(Levy, ClosesBackToTheMainCityWhenOpenedByItsDoorAndElseToTheThroneRoom) {
+    Client game = Client::inMainCity();
+    game.tap("征收");
+    ASSERT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_DILIGENCE); }));
+    game.tap("assets/kit/close.png");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_MAIN_CITY); }));
+
+    game.open(Scene::SCENE_DILIGENCE);
+    game.tap("assets/kit/close.png");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_THRONE); }));
+}
+
 TEST(LevyRules, ARecountCatchesUpWithSkippedSeconds) {
     const struct {
         Count elapsed;
