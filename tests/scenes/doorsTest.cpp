@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/node.hpp"
 #include "support/client.hpp"
 
 // A tab whose doors do not all fit shows a sign below its shelf until its last row is in sight; the sign leads there.
@@ -20,4 +21,12 @@ TEST(CityDoors, ATabWithMoreDoorsThanItShowsSaysSoUntilItsEnd) {
     game.drag({375, 700}, {375, 1100});
     game.wait(1000);
     EXPECT_TRUE(game.sees(sign)) << "back at the top";
+}
+
+TEST(CityDoors, AnIdleCityDrawsNoFrameOnceItsCloudsRest) {
+    Client game = Client::inMainCity();
+    game.wait(20'000);
+    display::tree::takeFrameRequest();
+    game.wait(5000);
+    EXPECT_FALSE(display::tree::takeFrameRequest());
 }

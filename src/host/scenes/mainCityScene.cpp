@@ -153,9 +153,10 @@ void MainCityScene::didShow() {
 }
 
 void MainCityScene::addPalace(double groundY) const {
+    // The clouds drift over and back once as the emperor arrives, and then rest: an idle city draws no frame.
     for (const Point place : {Point{130, groundY - 270}, Point{630, groundY - 240}}) {
         tween::to(newPicture(view(), "cloud").at(place).setAlpha(0.45),
-                  {.time = 9000, .dx = 40, .easing = Easing::inOutQuad, .reflect = true, .iterations = tween::endless});
+                  {.time = 9000, .dx = 40, .easing = Easing::inOutQuad, .reflect = true});
     }
     newPicture(view(), "terrace").anchor(0.5, 0).at(screenMW(), groundY - 66);
     for (const Hall& hall : halls) {
