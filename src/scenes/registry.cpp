@@ -1,5 +1,7 @@
 #include "scenes/registry.hpp"
 
+#include <regex>
+
 #include "config/repalaceSceneCfg.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
@@ -63,8 +65,16 @@ constexpr struct Entry {
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
 
-void addPlaceholder(const std::string& path, const std::string& title) {
-    sceneManager::add(path, [title, path] { return std::make_unique<PlaceholderScene>(title, path); });
+/// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
+/// sees the name alone.
+std::string withoutVersion(const std::string& description) {
+    static const std::regex version(R"(\s*\d+(\.\d+)+\s*)");
+    return std::regex_replace(description, version, "");
+}
+
+void addPlaceholder(const std::string& path, const std::string& description) {
+    sceneManager::add(
+        path, [title = withoutVersion(description), path] { return std::make_unique<PlaceholderScene>(title, path); });
 }
 
 /// For every path that navigation can lead to.

@@ -63,3 +63,14 @@ TEST(Placeholder, AScreenWithoutANoteSaysOnlyThatItIsShut) {
     game.expect(hallShut);
     EXPECT_FALSE(game.sees(inPreparation));
 }
+
+TEST(Placeholder, ItsTitleIsTheScreensNameWithoutTheVersionThatBroughtIt) {
+    Client game = Client::inMainCity();
+    for (const auto& [path, title] : {std::pair{"scenes.harem.enter.scene", "新后宫入口"},
+                                      {"scenes.observatory.12Star.scene", "十二星座"},
+                                      {"scenes.mentalHallFight.scene", "养心殿战斗"}}) {
+        game.open(std::string(path));
+        game.expect(title);
+        EXPECT_FALSE(game.sees("5.8") || game.sees("9.1") || game.sees("8.6")) << path;
+    }
+}
