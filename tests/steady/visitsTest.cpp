@@ -14,6 +14,10 @@ namespace {
 
 using Census = std::array<std::size_t, 4>;
 
+constexpr int visitsOfAScreen = 100;
+/// A door's visit costs several times a screen's, and on every door a hundred visits have shown no growth that twenty
+/// did not already show.
+constexpr int visitsOfADoor = 20;
 /// Long enough for a door's replies to come in and its boxes to finish coming up.
 constexpr Millis settling = 1000;
 /// A door whose boxes open others in turn is still closed after this many taps.
@@ -174,7 +178,7 @@ class Visits : public testing::TestWithParam<Screen> {};
 
 }
 
-TEST_P(Visits, AHundredLeaveNoMoreBehindThanOne) {
+TEST_P(Visits, ManyLeaveNoMoreBehindThanOne) {
     Client game = Client::inMainCity();
     answerEveryPuzzleRight(game);
     const Screen screen = GetParam();
@@ -188,7 +192,7 @@ TEST_P(Visits, AHundredLeaveNoMoreBehindThanOne) {
     };
     visitOnce();
     const Census afterOne = settledCensus(game);
-    for (int visits = 1; visits < 100; ++visits) visitOnce();
+    for (int visits = 1; visits < (screen.id ? visitsOfAScreen : visitsOfADoor); ++visits) visitOnce();
     EXPECT_EQ(settledCensus(game, afterOne), afterOne) << "objects, timers, tweens, listeners";
 }
 
