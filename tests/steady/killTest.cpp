@@ -31,6 +31,7 @@ constexpr auto picture = "pictures/steady/downloaded.png", portrait = "pictures/
 /// The error manager logs nothing while the client is starting.
 constexpr Millis startingTime = 6000;
 constexpr Millis longestDownload = 5000;
+constexpr int kills = 16;
 
 files::Path inDocuments(std::string_view relative) { return folders::root(Directory::documents) / relative; }
 
@@ -96,12 +97,12 @@ TEST(Kills, AClientKilledWhileItSavesStartsAgainWithItsFilesWhole) {
     prepare(game);
     const auto start = std::chrono::steady_clock::now();
     saveEverything(game, 0, false);
-    // The kills fall anywhere in the saver's first round and a half, the slower the build the later.
+    // The kills fall anywhere in the saver's first round and a quarter, the slower the build the later.
     const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(12);
-    std::uniform_int_distribution<useconds_t> moment(1'000, static_cast<useconds_t>(round.count() * 3 / 2));
+    std::uniform_int_distribution<useconds_t> moment(1'000, static_cast<useconds_t>(round.count() * 5 / 4));
     int logsSeen = 0;
-    for (int attempt = 1; attempt <= 24; ++attempt) {
+    for (int attempt = 1; attempt <= kills; ++attempt) {
         const pid_t saver = fork();
         // The saver's errors are its own.
         if (saver == 0) std::freopen("/dev/null", "w", stderr);

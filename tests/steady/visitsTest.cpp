@@ -19,7 +19,7 @@ constexpr int visitsOfAScreen = 100;
 /// did not already show.
 constexpr int visitsOfADoor = 20;
 /// Long enough for a door's replies to come in and its boxes to finish coming up.
-constexpr Millis settling = 1000;
+constexpr Millis settling = 600;
 /// A door whose boxes open others in turn is still closed after this many taps.
 constexpr int mostTaps = 6;
 /// Enough to try every key of a puzzle's keypad.
