@@ -47,11 +47,11 @@ void saveEverything(Client& game, Count round, bool isSaver) {
     localAccountFile::set(ballast, "ballast");
     newPatch::saveVerInfo({{"round", round}, {"ballast", ballast}});
 
-    bool isDownloaded = false;
+    const auto isDownloaded = std::make_shared<bool>(false);
     pictureTransfer::fetch(mainGroup(), {.url = game.server().world().url("/steady/picture"),
                                          .path = picture,
-                                         .onComplete = [&isDownloaded](bool) { isDownloaded = true; }});
-    game.waitUntil([&isDownloaded] { return isDownloaded; }, longestDownload);
+                                         .onComplete = [isDownloaded](bool) { *isDownloaded = true; }});
+    game.waitUntil([isDownloaded] { return *isDownloaded; }, longestDownload);
     display::saveScreenshot(inDocuments(portrait).string());
     fileHandle::unZipData({.fileName = archive});
 

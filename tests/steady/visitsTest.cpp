@@ -54,10 +54,6 @@ Census settledCensus(Client& game, std::optional<Census> goal = {}) {
     return last;
 }
 
-}
-
-namespace {
-
 /// The test names are made of these, since a name may only hold letters, digits and underscores.
 constexpr const char* quarterNames[] = {"festivities", "household", "account", "court", "preparations"};
 
