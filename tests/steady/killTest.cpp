@@ -5,6 +5,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "engine/core/loop.hpp"
@@ -18,6 +20,7 @@
 #include "modules/media/pictureTransfer.hpp"
 #include "modules/system/storageMod.hpp"
 #include "newPatch/model/model.hpp"
+#include "newPatch/patchCfg.hpp"
 #include "server/picture.hpp"
 #include "support/client.hpp"
 
@@ -31,32 +34,54 @@ constexpr auto picture = "pictures/steady/downloaded.png", portrait = "pictures/
 /// The error manager logs nothing while the client is starting.
 constexpr Millis startingTime = 6000;
 constexpr Millis longestDownload = 5000;
-constexpr int kills = 16;
+constexpr int killsOfAKind = 2;
 
 files::Path inDocuments(std::string_view relative) { return folders::root(Directory::documents) / relative; }
 
-/// Every kind of file that the client writes: the settings and the tables of each server, the account file, the
-/// patch versions, a downloaded picture, a picture taken of the screen, the staging folder of a patch and, in the
-/// saver alone, the log of an error.
-void saveEverything(Client& game, Count round, bool isSaver) {
+struct Kind {
+    std::string name;
+    std::string file;  ///< or folder
+    Fn<void(Client& game, Count round)> save;
+};
+
+/// Every kind of file that the client writes. Round 0 is the test's own, where an error would fail the test.
+std::vector<Kind> kinds() {
     const std::string ballast(ballastSize, 'x');
-    storageMod::readExtraFile().set("round", round).set("ballast", ballast);
-    storageMod::saveExtraFile();
-    storageMod::readExtraSidFile().set("ballast", ballast);
-    storageMod::saveSIdCfgData();
-    localAccountFile::set(ballast, "ballast");
-    newPatch::saveVerInfo({{"round", round}, {"ballast", ballast}});
-
-    const auto isDownloaded = std::make_shared<bool>(false);
-    pictureTransfer::fetch(mainGroup(), {.url = game.server().world().url("/steady/picture"),
-                                         .path = picture,
-                                         .onComplete = [isDownloaded](bool) { *isDownloaded = true; }});
-    game.waitUntil([isDownloaded] { return *isDownloaded; }, longestDownload);
-    display::saveScreenshot(inDocuments(portrait).string());
-    fileHandle::unZipData({.fileName = archive});
-
-    // An error that reaches the loop is logged; the saver's life ends in the kill, so no test hears of it.
-    if (isSaver) loop::protect([round] { throw std::runtime_error(text::cat("round ", round)); });
+    return {
+        {"settings", "ExtraData.json",
+         [=](Client&, Count round) {
+             storageMod::readExtraFile().set("round", round).set("ballast", ballast);
+             storageMod::saveExtraFile();
+         }},
+        {"server tables", serverTables,
+         [=](Client&, Count round) {
+             storageMod::readExtraSidFile().set("round", round).set("ballast", ballast);
+             storageMod::saveSIdCfgData();
+         }},
+        {"account file", "account.json",
+         [=](Client&, Count round) {
+             localAccountFile::set(round, "round");
+             localAccountFile::set(ballast, "ballast");
+         }},
+        {"patch versions", patchCfg::saveVerInfoPath(),
+         [=](Client&, Count round) {
+             newPatch::saveVerInfo({{"round", round}, {"ballast", ballast}});
+         }},
+        {"downloaded picture", picture,
+         [](Client& game, Count) {
+             const auto isDownloaded = std::make_shared<bool>(false);
+             pictureTransfer::fetch(mainGroup(), {.url = game.server().world().url("/steady/picture"),
+                                                  .path = picture,
+                                                  .onComplete = [isDownloaded](bool) { *isDownloaded = true; }});
+             game.waitUntil([isDownloaded] { return *isDownloaded; }, longestDownload);
+         }},
+        {"taken picture", portrait, [](Client&, Count) { display::saveScreenshot(inDocuments(portrait).string()); }},
+        {"patch staging", staging, [](Client&, Count) { fileHandle::unZipData({.fileName = archive}); }},
+        {"error log", errorLog,
+         [](Client&, Count round) {
+             if (round > 0) loop::protect([round] { throw std::runtime_error(text::cat("round ", round)); });
+         }},
+    };
 }
 
 std::string pictureBytes() { return server::paintPicture("steady", 400, 400); }
@@ -70,9 +95,35 @@ void prepare(Client& game) {
     ASSERT_TRUE(files::write(inDocuments(archive), zipArchive::pack(entries)));
 }
 
+/// A process of its own that saves that kind of file so many times over.
+pid_t startSaver(Client& game, const Kind& kind, Count rounds) {
+    const pid_t saver = fork();
+    if (saver != 0) return saver;
+    // The saver's errors are its own.
+    std::freopen("/dev/null", "w", stderr);
+    for (Count round = 1; round <= rounds; ++round) kind.save(game, round);
+    std::_Exit(0);
+}
+
+std::filesystem::file_time_type lastWrite(const std::string& file) {
+    std::error_code absent;
+    const auto time = std::filesystem::last_write_time(inDocuments(file), absent);
+    return absent ? std::filesystem::file_time_type::min() : time;
+}
+
+/// From the fork to the end of the first round, which must have written the file.
+std::chrono::microseconds timeOfOneRound(Client& game, const Kind& kind) {
+    const auto before = lastWrite(kind.file);
+    const auto start = std::chrono::steady_clock::now();
+    waitpid(startSaver(game, kind, 1), nullptr, 0);
+    const auto time = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_NE(lastWrite(kind.file), before) << "a round of the " << kind.name << " writes nothing";
+    return time;
+}
+
 /// What a kill may leave is the old file, the new one or, where the saver had not yet come, none.
-void expectWhole(int attempt) {
-    SCOPED_TRACE(text::cat("attempt ", attempt));
+void expectWhole(const std::string& killedWhileSaving) {
+    SCOPED_TRACE("killed while saving the " + killedWhileSaving);
     EXPECT_EQ(storageMod::readExtraFile()["ballast"].string().size(), ballastSize);
     for (const std::string& table : files::listFilesBelow(inDocuments(serverTables))) {
         const Json content = Json::parse(files::read(inDocuments(serverTables) / table).value_or("")).value_or(Json());
@@ -95,26 +146,20 @@ void expectWhole(int attempt) {
 TEST(Kills, AClientKilledWhileItSavesStartsAgainWithItsFilesWhole) {
     Client game = Client::inMainCity();
     prepare(game);
-    const auto start = std::chrono::steady_clock::now();
-    saveEverything(game, 0, false);
-    // The kills fall anywhere in the saver's first round and a quarter, the slower the build the later.
-    const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const std::vector<Kind> every = kinds();
+    for (const Kind& kind : every) kind.save(game, 0);
     std::mt19937 random(12);
-    std::uniform_int_distribution<useconds_t> moment(1'000, static_cast<useconds_t>(round.count() * 5 / 4));
-    int logsSeen = 0;
-    for (int attempt = 1; attempt <= kills; ++attempt) {
-        const pid_t saver = fork();
-        // The saver's errors are its own.
-        if (saver == 0) std::freopen("/dev/null", "w", stderr);
-        for (Count round = 1; saver == 0; ++round) saveEverything(game, round, true);
-        usleep(moment(random));
+    for (int attempt = 0; attempt < killsOfAKind * std::ssize(every); ++attempt) {
+        const Kind& kind = every[attempt % every.size()];
+        // Anywhere in the saver's first three rounds, the slower the build the later.
+        const Count window = 3 * timeOfOneRound(game, kind).count();
+        const pid_t saver = startSaver(game, kind, std::numeric_limits<Count>::max());
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<Count>(0, window)(random)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
         game.relaunch();
-        expectWhole(attempt);
-        if (files::isFile(inDocuments(errorLog))) ++logsSeen;
+        expectWhole(kind.name);
+        game.logIn();
     }
-    EXPECT_GT(logsSeen, 0) << "no saver lived to log an error";
-    game.logIn();
 }
