@@ -12,7 +12,13 @@ Group createRoleInfoLayerNew(const RoleInfoOptions& options) {
     const bool isCross = options.isCross.value_or(options.areaId.value_or(ownArea) != ownArea);
     const std::optional<int> areaId = isCross ? options.areaId : ownArea;
 
+    const Group placeholder = display::newGroup(mainPopupGroup());
+    // Once the request is over, a placeholder that no caller took would only pile up in the root group.
+    const auto dropPlaceholder = [placeholder] {
+        if (placeholder.parent() == mainPopupGroup()) placeholder.remove();
+    };
     const auto showCard = [=](const UserInfo& info) {
+        dropPlaceholder();
         const auto card = makeView<playerInfoLayer::Card>(mainPopupGroup());
         card->load({.userInfo = info,
                     .areaId = areaId,
@@ -20,9 +26,8 @@ Group createRoleInfoLayerNew(const RoleInfoOptions& options) {
                     .isCanVisit = options.isCanVisit,
                     .funcFlower = options.funcFlower});
     };
-    const Group placeholder = display::newGroup(mainPopupGroup());
     const auto fetch = isCross ? layerModel::actionCrossUserInfo : layerModel::actionUserInfo;
-    fetch({.roleId = options.roleId, .areaId = areaId, .onSuccess = showCard});
+    fetch({.roleId = options.roleId, .areaId = areaId, .onSuccess = showCard, .onFail = dropPlaceholder});
     return placeholder;
 }
 

@@ -16,7 +16,8 @@ struct RoleInfoOptions {
     bool isCanVisit = false;
     FlowerListener funcFlower{};
 };
-/// Fetches the profile and then opens the card in `mainPopupGroup`. The group that it gives stays empty.
+/// Fetches the profile and then opens the card in `mainPopupGroup`. The group that it gives stays empty; unless the
+/// caller has put it elsewhere, it goes once the request is over.
 Group createRoleInfoLayerNew(const RoleInfoOptions& options);
 
 /// Asks before a friend request is sent; the callback gets the request's message.

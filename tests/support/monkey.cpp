@@ -45,6 +45,19 @@ std::vector<Scene> builtScreens() {
     return ids;
 }
 
+std::vector<Object> popUps() {
+    const MainGroupSlots& slots = mainSlots();
+    const Object fixed[] = {mainPopupGroup(), mainGroup(), slots.gLoading, slots.tempGroup, slots.alertG, slots.errorG};
+    std::vector<Object> objects;
+    for (const Group group : {globalParentGroup(), mainPopupGroup(), mainGroup()}) {
+        std::ranges::copy(group.children(), std::back_inserter(objects));
+    }
+    std::erase_if(objects, [&fixed](const Object& object) {
+        return std::ranges::find(fixed, object) != std::end(fixed) || object.name() == "toast";
+    });
+    return objects;
+}
+
 Monkey::Monkey(Options given)
     : options(std::move(given)),
       random(options.seed),
@@ -141,20 +154,6 @@ void Monkey::openADoor() {
     for (const Object& object : popUps()) {
         if (std::ranges::find(before, object) == before.end()) popUp.objects.push_back(object);
     }
-}
-
-/// Whatever stands above the scenes but the root groups and their fixed places, loading masks and passing toasts.
-std::vector<Object> Monkey::popUps() const {
-    const MainGroupSlots& slots = mainSlots();
-    const Object fixed[] = {mainPopupGroup(), mainGroup(), slots.gLoading, slots.tempGroup, slots.alertG, slots.errorG};
-    std::vector<Object> objects;
-    for (const Group group : {globalParentGroup(), mainPopupGroup(), mainGroup()}) {
-        std::ranges::copy(group.children(), std::back_inserter(objects));
-    }
-    std::erase_if(objects, [&fixed](const Object& object) {
-        return std::ranges::find(fixed, object) != std::end(fixed) || object.name() == "toast";
-    });
-    return objects;
 }
 
 void Monkey::suspend() {

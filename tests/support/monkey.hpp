@@ -34,7 +34,6 @@ private:
     void logInAgain();
     void restart();
     void check();
-    std::vector<Object> popUps() const;
 
     void meddle(Delivery& delivery);
     void mangle(Json& value);
@@ -59,3 +58,5 @@ private:
 
 /// The ids of the scenes and overlays that have a screen of their own.
 std::vector<Scene> builtScreens();
+/// Whatever stands above the scenes but the root groups and their fixed places, loading masks and passing toasts.
+std::vector<Object> popUps();

@@ -53,6 +53,18 @@ TEST(PlayerCard, ShowsTheProfileAndItsFourCollections) {
     EXPECT_FALSE(game.sees("国力排行"));
 }
 
+TEST(PlayerCard, ItsPlaceholderStaysOnlyWhereACallerPutIt) {
+    Client game = Client::inMainCity();
+    const Group unclaimed = commonLayer::createRoleInfoLayerNew({.roleId = stranger});
+    const Group holder = display::newGroup(mainGroup());
+    const Group taken = commonLayer::createRoleInfoLayerNew({.roleId = friendId});
+    holder.insert(taken);
+    game.expect("国力排行");
+    game.wait(100);
+    EXPECT_FALSE(unclaimed.parent());
+    EXPECT_EQ(taken.parent(), holder);
+}
+
 TEST(PlayerCard, TitlesFillTwoRowsColumnByColumnAndATabKeepsItsContent) {
     Client game = Client::inMainCity();
     openCard(game, {stranger});
