@@ -40,15 +40,21 @@ INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeeds,
                              return text::cat(round.param.isMangling ? "mangled" : "plain", round.param.seed);
                          });
 
+/// Both plays run on the virtual clock from the same start; the second finds the process as the first left it. The
+/// journal holds every tap's place, so that a screen laid out otherwise shows at once.
 TEST(Monkey, ASeedReplaysExactly) {
-    const auto play = [] {
+    const auto play = [](Monkey::Options options) {
         std::vector<std::string> journal;
-        Monkey monkey({.seed = 11, .journal = [&journal](const std::string& step) { journal.push_back(step); }});
+        options.journal = [&journal](const std::string& step) { journal.push_back(step); };
+        Monkey monkey(options);
         for (int step = 0; step < 600; ++step) {
             monkey.step();
             journal.push_back("# on " + monkey.screen());
         }
         return journal;
     };
-    EXPECT_EQ(play(), play());
+    for (const Round round : {Round{11, false}, Round{12, true}}) {
+        const Monkey::Options options{.seed = round.seed, .isMangling = round.isMangling};
+        EXPECT_EQ(play(options), play(options)) << "seed " << round.seed;
+    }
 }
