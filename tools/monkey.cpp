@@ -69,7 +69,8 @@ int playSeed(Count seed, Count steps, bool isMangling, const std::string& journa
 std::string howItEnded(int status) {
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
         return text::cat("hung: a step took over ", longestStepSeconds, " s");
-    if (WIFSIGNALED(status)) return text::cat("killed by signal ", WTERMSIG(status), " (", strsignal(WTERMSIG(status)), ")");
+    if (WIFSIGNALED(status))
+        return text::cat("killed by signal ", WTERMSIG(status), " (", strsignal(WTERMSIG(status)), ")");
     return text::cat("failed with exit status ", WEXITSTATUS(status));
 }
 
