@@ -2,7 +2,9 @@
 
 #include <deque>
 
+#include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
+#include "net/dataNetMod.hpp"
 #include "support/monkey.hpp"
 
 namespace {
@@ -56,5 +58,30 @@ TEST(Monkey, ASeedReplaysExactly) {
     for (const Round round : {Round{11, false}, Round{12, true}}) {
         const Monkey::Options options{.seed = round.seed, .isMangling = round.isMangling};
         EXPECT_EQ(play(options), play(options)) << "seed " << round.seed;
+    }
+}
+
+/// Mangled replies excuse an error that reaches the loop, and nothing else.
+TEST(Monkey, FailsAStepOnAnErrorOrAMaskThatNothingWillLift) {
+    const Fn<void()> maskWithNothingInFlight = [] { dataNetMod::createLoadingView(); };
+    const Fn<void()> errorInACallback = [] { loop::protect([] { throw std::runtime_error("a fault"); }); };
+    const struct {
+        const char* fault;
+        Fn<void()> cause;
+        bool isMangling, isFailure;
+    } cases[] = {{"a mask", maskWithNothingInFlight, false, true},
+                 {"a mask", maskWithNothingInFlight, true, true},
+                 {"an error", errorInACallback, false, true},
+                 {"an error", errorInACallback, true, false}};
+    for (const auto& [fault, cause, isMangling, isFailure] : cases) {
+        SCOPED_TRACE(text::cat(fault, isMangling ? " among mangled replies" : ""));
+        Monkey monkey({.seed = 3, .isMangling = isMangling});
+        monkey.step();
+        cause();
+        if (isFailure) {
+            EXPECT_THROW(monkey.step(), StepFailed);
+        } else {
+            EXPECT_NO_THROW(monkey.step());
+        }
     }
 }
