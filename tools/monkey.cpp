@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -17,7 +19,7 @@ namespace {
 constexpr Count stepsPerSeed = 2000;
 constexpr unsigned longestStepSeconds = 60;
 constexpr std::size_t stepsShown = 12;
-constexpr std::string_view screenMark = "# on ";
+constexpr std::string_view screenMark = "# on ", failureMark = "! ";
 
 struct Plan {
     Count seed = 1;
@@ -43,29 +45,47 @@ std::optional<Plan> readPlan(std::deque<std::string> arguments) {
     return plan;
 }
 
-/// The journal is flushed line by line, since the process may not live to close it.
-int playSeed(Count seed, Count steps, bool isMangling, const std::string& journalFile) try {
+/// The journal is flushed line by line, since the process may not live to close it. The login is timed as a step.
+int playSeed(Count seed, Count steps, bool isMangling, const std::string& journalFile) {
     std::ofstream journal(journalFile);
-    Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
-                   .isMangling = isMangling,
-                   .journal = [&journal](const std::string& step) { journal << step << std::endl; }});
-    for (std::string screen; steps > 0; --steps) {
+    try {
         alarm(longestStepSeconds);
-        monkey.step();
-        if (screen != monkey.screen()) journal << screenMark << (screen = monkey.screen()) << std::endl;
+        Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
+                       .isMangling = isMangling,
+                       .journal = [&journal](const std::string& step) { journal << step << std::endl; }});
+        for (std::string screen; steps > 0; --steps) {
+            alarm(longestStepSeconds);
+            monkey.step();
+            if (screen != monkey.screen()) journal << screenMark << (screen = monkey.screen()) << std::endl;
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        journal << failureMark << text::replaceAll(failure.what(), "\n", "\n" + std::string(failureMark)) << std::endl;
+        return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
-} catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
-    return EXIT_FAILURE;
 }
 
+/// What ended a process that did not end well. A sanitizer's report stands on the standard error above.
+std::string howItEnded(int status) {
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return text::cat("hung: a step took over ", longestStepSeconds, " s");
+    if (WIFSIGNALED(status))
+        return text::cat("killed by signal ", WTERMSIG(status), " (", strsignal(WTERMSIG(status)), ")");
+    return text::cat("failed with exit status ", WEXITSTATUS(status));
+}
+
+/// Failures are told in the order of their seeds, so that a run says the same however its processes take turns.
 class Tally {
 public:
     void add(Count seed, int status, const std::string& journalFile) {
         std::deque<std::string> lastSteps;
+        std::vector<std::string> why;
         std::ifstream journal(journalFile);
         for (std::string line; std::getline(journal, line);) {
+            if (line.starts_with(failureMark)) {
+                why.push_back(line.substr(failureMark.size()));
+                continue;
+            }
             if (line.starts_with(screenMark)) {
                 if (line != screenMark) screens.insert(line.substr(screenMark.size()));
             } else {
@@ -75,21 +95,23 @@ public:
             if (lastSteps.size() > stepsShown) lastSteps.pop_front();
         }
         if (status == 0) return;
-        ++failures;
-        const bool hasHung = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
-        std::cout << "seed " << seed << (hasHung ? " hung" : " failed") << " after:\n";
-        for (const std::string& step : lastSteps) std::cout << "    " << step << '\n';
-        std::cout.flush();
+        std::cerr << "seed " << seed << ": " << howItEnded(status) << std::endl;
+        std::string& told = failures[seed];
+        told = text::cat("seed ", seed, " ", why.empty() ? howItEnded(status) : "failed: " + text::join(why, "\n    "),
+                         "\n  after:\n");
+        for (const std::string& step : lastSteps) told += text::cat("    ", step, "\n");
     }
 
     int report() const {
+        for (const auto& [seed, told] : failures) std::cout << told;
         for (const std::string& screen : screens) std::cout << "reached " << screen << '\n';
-        std::cout << "steps " << steps << " screens " << screens.size() << " failures " << failures << '\n';
-        return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        std::cout << "steps " << steps << " screens " << screens.size() << " failures " << failures.size() << '\n';
+        return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
 private:
-    Count steps = 0, failures = 0;
+    Count steps = 0;
+    std::map<Count, std::string> failures;
     std::set<std::string> screens;
 };
 

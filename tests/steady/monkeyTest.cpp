@@ -2,7 +2,9 @@
 
 #include <deque>
 
+#include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
+#include "net/dataNetMod.hpp"
 #include "support/monkey.hpp"
 
 namespace {
@@ -40,15 +42,46 @@ INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeeds,
                              return text::cat(round.param.isMangling ? "mangled" : "plain", round.param.seed);
                          });
 
+/// Both plays run on the virtual clock from the same start; the second finds the process as the first left it. The
+/// journal holds every tap's place, so that a screen laid out otherwise shows at once.
 TEST(Monkey, ASeedReplaysExactly) {
-    const auto play = [] {
+    const auto play = [](Monkey::Options options) {
         std::vector<std::string> journal;
-        Monkey monkey({.seed = 11, .journal = [&journal](const std::string& step) { journal.push_back(step); }});
+        options.journal = [&journal](const std::string& step) { journal.push_back(step); };
+        Monkey monkey(options);
         for (int step = 0; step < 600; ++step) {
             monkey.step();
             journal.push_back("# on " + monkey.screen());
         }
         return journal;
     };
-    EXPECT_EQ(play(), play());
+    for (const Round round : {Round{11, false}, Round{12, true}}) {
+        const Monkey::Options options{.seed = round.seed, .isMangling = round.isMangling};
+        EXPECT_EQ(play(options), play(options)) << "seed " << round.seed;
+    }
+}
+
+/// Mangled replies excuse an error that reaches the loop, and nothing else.
+TEST(Monkey, FailsAStepOnAnErrorOrAMaskThatNothingWillLift) {
+    const Fn<void()> maskWithNothingInFlight = [] { dataNetMod::createLoadingView(); };
+    const Fn<void()> errorInACallback = [] { loop::protect([] { throw std::runtime_error("a fault"); }); };
+    const struct {
+        const char* fault;
+        Fn<void()> cause;
+        bool isMangling, isFailure;
+    } cases[] = {{"a mask", maskWithNothingInFlight, false, true},
+                 {"a mask", maskWithNothingInFlight, true, true},
+                 {"an error", errorInACallback, false, true},
+                 {"an error", errorInACallback, true, false}};
+    for (const auto& [fault, cause, isMangling, isFailure] : cases) {
+        SCOPED_TRACE(text::cat(fault, isMangling ? " among mangled replies" : ""));
+        Monkey monkey({.seed = 3, .isMangling = isMangling});
+        monkey.step();
+        cause();
+        if (isFailure) {
+            EXPECT_THROW(monkey.step(), StepFailed);
+        } else {
+            EXPECT_NO_THROW(monkey.step());
+        }
+    }
 }

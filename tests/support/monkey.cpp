@@ -174,9 +174,9 @@ void Monkey::restart() {
     loop::protect(launcher::restart);
 }
 
+/// Mangled replies may let an error reach the loop; a mask that nothing will lift is a failure all the same.
 void Monkey::check() {
-    if (options.isMangling) return;
-    if (!loop::errors().empty()) {
+    if (!options.isMangling && !loop::errors().empty()) {
         game.fail(
             text::cat("an error reached the loop: ", loop::errors()[0].message, "\n", loop::errors()[0].stackTrace));
     }

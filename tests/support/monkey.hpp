@@ -17,7 +17,8 @@ public:
 
     explicit Monkey(Options options);
 
-    /// Throws `StepFailed` when an error has reached the loop, or a loading mask stays with nothing to wait for.
+    /// Throws `StepFailed` when an error has reached the loop (unless replies are mangled), or a loading mask stays
+    /// with nothing to wait for.
     void step();
     /// The path of the scene or overlay in front, or the door whose pop-up stands above it; empty for a screen that is
     /// only a stand-in.
