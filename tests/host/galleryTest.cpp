@@ -13,9 +13,9 @@
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
-#include "host/kitPhone.hpp"
 #include "launch/screen.hpp"
 #include "support/devices.hpp"
+#include "support/kitPhone.hpp"
 
 namespace {
 
