@@ -1,10 +1,10 @@
-#include "accountPlay.hpp"
 #include "host/account/accountModel.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/screen.hpp"
 #include "layer/binding/bindingGiftLayer.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "store/recharge.hpp"
+#include "support/accountPlay.hpp"
 #include "support/awards.hpp"
 
 using gConfigure::AccountAward;
