@@ -23,7 +23,6 @@ struct State {
 };
 ModuleState<State> state{"layer.model", Until::restart};
 
-constexpr int addShield = 1;
 constexpr int sureReward = 1;
 constexpr int treasureFormulas = 0;
 
@@ -175,16 +174,6 @@ void actionSendFlower(const SendFlowerOptions& options) {
              propMod::subPropNumber(result.flowerId, result.num);
              func::tryCall(options.onSuccess, result);
          }));
-}
-
-void actionAddShieldUser(const ShieldOptions& options) {
-    const Json user = {{"roleId", options.shieldUserId}, {"areaId", options.areaId}};
-    send(roleCommand("Chat.AddOrRelieveShield", {{"userList", Json::array({user})}, {"type", addShield}}),
-         [options](const Json&) {
-             gConfigure::shield().LiaoTianList.push_back(
-                 {options.shieldUserId.string(), options.userName, options.userVip, options.areaId});
-             func::tryCall(options.onSuccess);
-         });
 }
 
 bool judgeIsShield(std::optional<int> areaId, const Json& roleId) {

@@ -4,6 +4,7 @@
 
 #include "layer/userInfo.hpp"
 #include "lib/timelib/stamps.hpp"
+#include "modules/chat/requests.hpp"
 #include "store/award.hpp"
 
 namespace layerModel {
@@ -60,14 +61,8 @@ struct SendFlowerOptions {
 };
 void actionSendFlower(const SendFlowerOptions& options);
 
-struct ShieldOptions {
-    std::optional<int> areaId{};
-    Json shieldUserId{};
-    std::string userName{};
-    int userVip = 0;
-    Fn<void()> onSuccess{};
-};
-void actionAddShieldUser(const ShieldOptions& options);
+/// The chat's own: a block from a card and one from a chat message are the same request.
+using chatModel::actionAddShieldUser;
 /// Sends nothing. An entry of the block list without an area never matches.
 bool judgeIsShield(std::optional<int> areaId, const Json& roleId);
 

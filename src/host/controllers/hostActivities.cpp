@@ -1,11 +1,7 @@
 #include "host/controllers/hostActivities.hpp"
 
 #include "engine/core/moduleState.hpp"
-#include "host/kit/gameUi/badges.hpp"
-#include "host/kit/gameUi/board.hpp"
-#include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
-#include "lib/func/sceneGroup.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
 
@@ -33,12 +29,4 @@ void festivalModel::checkHotUpdate(const Outcome<>& outcome) {
                                .isSend = true,
                                .funcCallBack = onChecked,
                                .errorAfter = outcome.onFail});
-}
-
-void visitController::gotoVisitBeijing(const Capital& capital) {
-    const auto board = gameUiMod::createNewBoardBgNew(
-        capital.parent ? capital.parent : func::getCurrentSceneGroup(),
-        {.style = 1, .sTitle = "拜访京城", .bgPath = "assets/scene/main_city/main_city_1/backdrop.jpg"});
-    uiMod::strokeText(board->content, {capital.name + "的京城", 40, "newColor2"}).at(screenMW(), screenMH() + 240);
-    gameUiMod::createAreaTypeText(board->content, {.areaNum = capital.areaId}).at(screenMW(), screenMH() + 295);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "host/account/accountModel.hpp"
-#include "host/controllers/hostActivities.hpp"
+#include "host/controllers/capitalVisitController.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/guide/guideMod.hpp"
 #include "modules/navigation/logicMod.hpp"
@@ -65,7 +65,11 @@ double getTeenEffect(double value) {
 
 void goVisit(const Visit& visit) {
     if (!visit.isVisit || !visit.name || !visit.userId || !visit.areaId) return;
-    visitController::gotoVisitBeijing({visit.parent, *visit.userId, *visit.name, *visit.areaId, visit.isNotRequest});
+    capitalVisitController::gotoVisitBeijing({.parent = visit.parent,
+                                              .userId = std::to_string(*visit.userId),
+                                              .name = *visit.name,
+                                              .areaId = visit.areaId,
+                                              .isNotRequest = visit.isNotRequest});
 }
 
 }

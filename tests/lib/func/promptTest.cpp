@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/kitPhone.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/screen.hpp"
+#include "support/kitPhone.hpp"
 
 namespace {
 

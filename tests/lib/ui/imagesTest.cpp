@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/shape.hpp"
-#include "host/kitPhone.hpp"
 #include "lib/ui/maskLayer.hpp"
+#include "support/kitPhone.hpp"
 
 namespace {
 

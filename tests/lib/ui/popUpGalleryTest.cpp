@@ -11,18 +11,12 @@
 #include "store/prince.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
 constexpr auto closeButton = "kit/close.png";
 constexpr int friendId = 30002;
-
-ClientOptions screenOfHeight(int height) {
-    ClientOptions options;
-    options.device.pixelHeight = height;
-    if (height > 1334) options.device.insets = {.top = 60, .bottom = 40};
-    return options;
-}
 
 class PopUpGallery : public testing::TestWithParam<int> {
 protected:
@@ -38,7 +32,7 @@ protected:
         game.expectGone(words);
     }
 
-    Client game = Client::inMainCity(screenOfHeight(GetParam()));
+    Client game = Client::inMainCity({.device = phoneOfHeight(GetParam())});
 };
 
 TEST_P(PopUpGallery, ItemDetails) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "host/kitPhone.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/func/numberEffects.hpp"
 #include "lib/ui/texts.hpp"
+#include "support/kitPhone.hpp"
 
 TEST(SmallMotions, ASwellReturnsAndAFloatingWordGoes) {
     KitPhone phone;

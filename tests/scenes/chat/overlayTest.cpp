@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chatPlay.hpp"
 #include "engine/core/text.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
@@ -20,11 +21,6 @@ using enum gEnum::Chat::Channel;
 
 constexpr const char* emptyField = "点击这里输入信息";
 constexpr const char* sendButton = "发  送";
-
-void openChat(Client& game, ChatParams params = {}) {
-    game.open(Scene::OVERLAY_CHAT, params);
-    game.wait(500);
-}
 
 void write(Client& game, std::string_view words) {
     game.tap(emptyField);

@@ -2,15 +2,14 @@
 
 #include "modules/player/roleRtUtils.hpp"
 #include "store/activities.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
 
-constexpr auto congratulation = "恭喜获得";
 constexpr auto piece = "progress_icon";
 constexpr auto throwDice = "Checkerboard.ThrowDice";
 constexpr Point die{375, 1034};
-constexpr Point emptySpot{375, 1180};
 constexpr Millis patience = 30'000;
 
 /// A returning player, whose Enter reply is changed in these fields.
@@ -23,12 +22,6 @@ void enter(Client& game, const Json& changes = {}) {
 
 Json& serverState(Client& game) { return game.server().player().edit("chess"); }
 void loadDice(Client& game, const std::vector<int>& faces) { serverState(game).set("loadedDice", faces); }
-
-void dismissCongratulation(Client& game) {
-    game.expect(congratulation, patience);
-    game.wait(600);
-    game.tap(emptySpot);
-}
 
 void pickChests(Client& game) {
     game.expect("kit/chest", patience);
@@ -48,7 +41,7 @@ TEST(BoardGame, AFirstVisitGrantsTheDailyDieAndToursTheThreeBoards) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_CHESS);
     game.expect("活动期间每日进入活动获得骰子x1");
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.expect("棋局（三）");
     game.tap(die);
     game.expectGone("棋局等级越高");
@@ -61,19 +54,19 @@ TEST(BoardGame, AFirstVisitGrantsTheDailyDieAndToursTheThreeBoards) {
 TEST(BoardGame, OneVisitPlaysTheWholeBoard) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_CHESS);
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.expectGone("棋局等级越高", patience);
     const Count goldBefore = roleRtUtils::getGoldNum();
 
     loadDice(game, {3, 2, 4});
     game.tap(die);
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.wait(2000);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
 
     game.tap(die);
     pickChests(game);
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.wait(2000);
     EXPECT_EQ(gConfigure::chess().point, 6 + 20);
 
@@ -97,7 +90,7 @@ TEST(BoardGame, OneVisitPlaysTheWholeBoard) {
     game.tap("chess_award");
     game.tap("累计投掷骰子次数");
     game.tap("领取奖励");
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.tap("kit/close");
     EXPECT_EQ(game.server().lastSent("Checkerboard.GetLevelReward")["Id"], 6);
     EXPECT_TRUE(game.isIn(Scene::SCENE_CHESS));
@@ -110,7 +103,7 @@ TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     loadDice(game, {3});
     game.tap(die);
     game.expect("数量: 40");
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.wait(2000);
     expectPieceOn(game, 3, 3);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
@@ -130,11 +123,11 @@ TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     game.expect("(1/1)");
     EXPECT_FALSE(game.sees("(1/10)"));
     game.tap("领取奖励");
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.expect("(1/10)");
     game.tap("全服奖励");
     game.tap("一键领取");
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10 + 20 + 60);
     game.tap("排名奖励");
     game.expect("尚未开始领奖");
@@ -165,7 +158,7 @@ TEST(BoardGame, AChestPaysWhatItsReplyGivesAndAFailedChoiceFreesTheBoard) {
 
     enter(game);
     pickChests(game);
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     EXPECT_EQ(gConfigure::chess().point, 20);
     game.wait(3000);
     game.expect("100");
@@ -236,7 +229,7 @@ TEST(BoardGame, TheStopButtonEndsTheSequenceEvenOnALandingWithoutAwards) {
     game.tap("check_1");
     game.tap(die);
     game.tap("停  止");
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.tap("kit/close");
     EXPECT_FALSE(game.isIn(Scene::SCENE_CHESS));
     EXPECT_EQ(game.server().sent(throwDice).size(), 1u);
@@ -311,7 +304,7 @@ TEST(BoardGame, AfterTheEndOnlyTheRankAwardIsLeft) {
     game.tap("排名奖励");
     game.expect("领奖倒计时 : ");
     game.tap("领取奖励");
-    dismissCongratulation(game);
+    dismissRewards(game, congratulation, patience);
     game.expect("stamp/geted");
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 1500);
 }
@@ -375,7 +368,7 @@ TEST(BoardGame, TheOpenedNoticeListGivesTheBottomLineItsNewestNotice) {
 
         loadDice(game, {3});
         game.tap(die);
-        dismissCongratulation(game);
+        dismissRewards(game, congratulation, patience);
         game.expect(bottomName);
         EXPECT_FALSE(game.sees(notices.isArray() ? "宣和帝" : "甲")) << bottomName;
     }

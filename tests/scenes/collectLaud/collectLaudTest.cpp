@@ -2,6 +2,7 @@
 
 #include "engine/platform/native.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -29,10 +30,7 @@ TEST(LikeCollecting, ATierReachedByARefreshIsClaimedOnceAndStaysStamped) {
 
     EXPECT_EQ(game.server().lastSent("AnnivLike.Award")["aimLaud"], 20'000);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
-    game.expect("恭喜");
-    game.wait(1000);
-    game.tap(Point{375, 1200});
-    game.expectGone("恭喜");
+    dismissRewards(game);
     EXPECT_EQ(game.count(claimedStamp), 1);
 
     game.tap("btn_close7");

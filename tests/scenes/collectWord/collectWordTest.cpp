@@ -3,6 +3,7 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/collectWord/model.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -20,12 +21,6 @@ void enterRunning(Client& game, const Json& items) {
     game.open(Scene::SCENE_COLLECTWORD);
     game.expect("活动剩余时间：", 8000);
     game.expectGone("curtain");
-}
-
-void dismissCongratulation(Client& game) {
-    game.expect("恭喜获得");
-    game.wait(600);
-    game.tap(Point{375, 1300});
 }
 
 Count owned(int id) { return propMod::getPropNumber(id).value_or(-1); }
@@ -49,7 +44,7 @@ TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWordThatMakesAPrize) {
     game.tap(confirm);
     game.tap("不再提醒");
     game.tap(confirm);
-    dismissCongratulation(game);
+    dismissRewards(game);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
 
     game.server().replyNext("SyntheticActivity.Use", {{"getItems", {{2, firstWord, 0, 1}}}});
@@ -63,7 +58,7 @@ TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWordThatMakesAPrize) {
 
     game.tapNth(exchangeButton, 1);
     game.tap(confirm);
-    dismissCongratulation(game);
+    dismissRewards(game);
     EXPECT_EQ(game.server().sent(synthesize).size(), 2u);
     EXPECT_EQ(owned(secondWord), 0);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100 + 200);
@@ -81,7 +76,7 @@ TEST(WordCollecting, AnEmptyEggLeavesTheNextInPlaceAndOneKeyBreaksTheRest) {
     game.wait(1500);
     game.tap("一键使用");
     game.tap(egg);
-    dismissCongratulation(game);
+    dismissRewards(game);
 
     EXPECT_EQ(game.server().lastSent("SyntheticActivity.Use")["num"], 7);
     game.expect(egg);
@@ -94,7 +89,7 @@ TEST(WordCollecting, APrizeFromTheSharedStockComesThroughTheRetryLoop) {
     const Count goldBefore = roleRtUtils::getGoldNum();
     game.tapNth(exchangeButton, 1);
     game.tap(confirm);
-    dismissCongratulation(game);
+    dismissRewards(game);
 
     EXPECT_EQ(game.server().sent(synthesize).size(), 2u);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);

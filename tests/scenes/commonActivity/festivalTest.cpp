@@ -7,6 +7,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/commonActivity/views/scoreBar.hpp"
 #include "store/activities.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -29,14 +30,6 @@ void enter(Client& game, int festival, const Json& changes = {}) {
 
 void hold(Client& game, int festival, const Json& countsByIndex) {
     game.server().player().edit("festival" + std::to_string(festival)).set("held", countsByIndex);
-}
-
-void dismissRewards(Client& game) {
-    game.expect("恭喜");
-    game.wait(700);
-    game.tourStop();
-    game.tap(Point{375, 1100});
-    game.expectGone("恭喜");
 }
 
 Count now() { return timelib::getUTCStamp().seconds; }

@@ -2,16 +2,12 @@
 
 #include "modules/navigation/params/commonStore.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {
 
 constexpr auto store = Scene::OVERLAY_COMMON_STORE;
-
-void dismissRewards(Client& game) {
-    game.wait(1500);
-    game.tap(Point{20, 200});
-}
 
 Json onePack(const Json& pack) {
     return {{"shopList", Json::array({{{"Tag", "甲"}, {"giftList", Json::array({pack})}}})}};

@@ -1,7 +1,6 @@
 #include <numeric>
 #include <set>
 
-#include "accountPlay.hpp"
 #include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "launch/screen.hpp"
@@ -9,6 +8,7 @@
 #include "layer/verify/puzzles.hpp"
 #include "modules/system/storageMod.hpp"
 #include "store/role.hpp"
+#include "support/accountPlay.hpp"
 
 using namespace globalFunction;
 

@@ -10,7 +10,7 @@
 #include "host/kit/skin/catalogue.hpp"
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
-#include "host/kitPhone.hpp"
+#include "support/kitPhone.hpp"
 
 namespace {
 

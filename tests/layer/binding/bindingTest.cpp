@@ -1,21 +1,16 @@
-#include "accountPlay.hpp"
 #include "host/account/accountModel.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/screen.hpp"
 #include "layer/binding/bindingGiftLayer.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "store/recharge.hpp"
+#include "support/accountPlay.hpp"
+#include "support/awards.hpp"
 
 using gConfigure::AccountAward;
 using gConfigure::awardPackageState;
 
 namespace {
-
-void dismissRewards(Client& game) {
-    game.wait(1500);
-    game.tourStop();
-    game.tap(Point{20, 200});
-}
 
 std::string latestRefusal() {
     return sdkFunc::telemetryLog("SubmitAuthFail").back().extProcedureData["errorInfo"].string();
@@ -117,7 +112,7 @@ TEST(BindingGift, APhoneAndANameEarnBothGiftsAndTheBeauty) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 100);
     EXPECT_EQ(game.count("btn_effect"), 2);
     game.tap("btn_get_bg");
-    dismissRewards(game);
+    dismissRewards(game, "喜得佳人");
     game.tap("txt_geted");
     game.expect("圣上您已领取该奖励~");
     EXPECT_EQ(game.server().sent("Account.GetReward").size(), 2);

@@ -1,7 +1,7 @@
-#include "accountPlay.hpp"
 #include "launch/rt.hpp"
 #include "layer/logoff/logoffLayer.hpp"
 #include "layer/logoff/texts.hpp"
+#include "support/accountPlay.hpp"
 
 using namespace logoffLayer;
 

@@ -13,21 +13,15 @@
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
-#include "host/kitPhone.hpp"
 #include "launch/screen.hpp"
+#include "support/devices.hpp"
+#include "support/kitPhone.hpp"
 
 namespace {
 
 using popupMod::Buttons;
 
 const Awards awards{{1, 4, 0, 50}, {1, 1, 0, 1234567}, {1, 2, 0, 8000}, {1, 3, 0, 300}, {2, 1, 0, 2}, {2, 3, 0, 1}};
-
-Environment screenOfHeight(int height) {
-    Environment surroundings;
-    surroundings.device.pixelHeight = height;
-    if (height > 1334) surroundings.device.insets = {.top = 60, .bottom = 40};
-    return surroundings;
-}
 
 class Gallery : public testing::TestWithParam<int> {
 protected:
@@ -49,7 +43,7 @@ protected:
         screen::removeMainGroups();
     }
 
-    KitPhone phone{screenOfHeight(GetParam())};
+    KitPhone phone{{.device = phoneOfHeight(GetParam())}};
     Group page = display::newGroup().toBack();
     double rowY = 70;
 };

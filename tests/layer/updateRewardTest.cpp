@@ -1,9 +1,9 @@
-#include "accountPlay.hpp"
 #include "engine/platform/native.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "store/recharge.hpp"
+#include "support/accountPlay.hpp"
 
 TEST(UpdateReward, AnUpToDateClientClaimsItOnlyWhenTheServerAgrees) {
     Client game = Client::inMainCity();

@@ -5,10 +5,10 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
-#include "host/kitPhone.hpp"
 #include "lib/func/events.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "support/kitPhone.hpp"
 
 namespace {
 

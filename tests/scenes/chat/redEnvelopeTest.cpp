@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "chatPlay.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -16,11 +17,6 @@ constexpr auto sendButton = "btn_send_red";
 constexpr auto greeting = "恭喜发财，大吉大利";
 constexpr auto bestLuck = "手气最佳";
 
-void openChat(Client& game, gEnum::Chat::Channel channelId) {
-    game.open(Scene::OVERLAY_CHAT, ChatParams{.channelId = channelId});
-    game.wait(500);
-}
-
 /// Reaches for another player's envelope, and gives the mark that its message gets.
 std::optional<RedBoxState> grab(Client& game, Millis patience = 500) {
     const auto mark = std::make_shared<std::optional<RedBoxState>>();
@@ -36,7 +32,7 @@ std::optional<RedBoxState> grab(Client& game, Millis patience = 500) {
 TEST(RedEnvelopes, OneIsSentInTheChosenSkinThenGrabbedOnceAndListed) {
     Client game = Client::inMainCity();
     const Count goldBefore = roleRtUtils::getGoldNum();
-    openChat(game, gEnum::Chat::CHANNEL_NORMAL);
+    openChat(game, {.channelId = gEnum::Chat::CHANNEL_NORMAL});
     game.tap(sendButton);
     game.tap("box_168");
     game.tap("preview1");
@@ -113,7 +109,7 @@ TEST(RedEnvelopes, AVipEnvelopeIsBoughtInTheChooserAndCanBeSentAtOnce) {
     game.server().editNext("RedEnvelope.Entity", [](Json& reply) {
         reply.edit("Body").edit("vipRedBoxlnfo").editItems()[1].set("todayLeftBuyNum", 0);
     });
-    openChat(game, gEnum::Chat::CHANNEL_CROSS);
+    openChat(game, {.channelId = gEnum::Chat::CHANNEL_CROSS});
     game.tap(sendButton);
     game.tap("box_229");
     game.expect("达到VIP10后解锁跨服大红包");
@@ -138,7 +134,7 @@ TEST(RedEnvelopes, WithoutTheGoldOrAnOfferNothingIsBought) {
     roleRtUtils::setGoldNum(499);
     const Json offer = {{"prop", {2, 227, 0, 0}}, {"todayLeftBuyNum", 1}, {"limitVip", 0}, {"price", 500}};
     game.server().replyNext("RedEnvelope.Entity", {{"vipRedBoxlnfo", Json::array({offer})}});
-    openChat(game, gEnum::Chat::CHANNEL_CROSS);
+    openChat(game, {.channelId = gEnum::Chat::CHANNEL_CROSS});
     game.tap(sendButton);
     game.tap("box_228");
     game.tap("box_227");

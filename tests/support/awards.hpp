@@ -1,0 +1,9 @@
+// Steps for the pop-ups that hand out awards.
+#pragma once
+
+#include "support/client.hpp"
+
+inline constexpr auto congratulation = "恭喜获得";
+
+/// Waits for the pop-up under that heading, lets its opening pass, and closes it with a tap beside it.
+void dismissRewards(Client& game, std::string_view heading = congratulation, Millis limit = 5000);
