@@ -120,4 +120,19 @@ TEST_F(Configurations, EmptyOnesEitherLeaveTheirTargetsOrWriteDefaults) {
     EXPECT_EQ(rt->integralExchange, Json::array());
 }
 
+TEST_F(Configurations, AChatPollOfNoIntervalKeepsTheDefault) {
+    const struct {
+        const char* sent;
+        int view, bar;
+    } cases[] = {{R"({"chatViewUpdateTime": 30, "chatBarUpdateTime": 5})", 30, 5},
+                 {R"({"chatViewUpdateTime": 0, "chatBarUpdateTime": -4})", 15, 15},
+                 {R"({})", 15, 15}};
+    for (const auto& [sent, view, bar] : cases) {
+        conditionSetting(wire(sent));
+        const auto& chat = gConfigure::conditionCfg().newChat;
+        EXPECT_EQ(chat.chatViewUpdateTime, view) << sent;
+        EXPECT_EQ(chat.chatBarUpdateTime, bar) << sent;
+    }
+}
+
 }  // namespace

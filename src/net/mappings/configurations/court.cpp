@@ -17,6 +17,12 @@ namespace {
 
 constexpr int chatPollSeconds = 15;
 
+/// The chat polls do not wait for their replies, so an interval of none would ask the server every frame.
+int pollSeconds(const Json& seconds) {
+    const int sent = seconds.integer(chatPollSeconds);
+    return sent > 0 ? sent : chatPollSeconds;
+}
+
 gConfigure::ActivityPreview readPreview(const Json& row) {
     return {.name = row["name"].string(),
             .sceneId = row["sceneId"].optInteger(),
@@ -141,8 +147,8 @@ void conditionSetting(const Json& cfg) {
     auto& conditions = gConfigure::conditionCfg();
     conditions.oneKeyPaperVIP = cfg["oneKeyPaperVIP"].integer();
     conditions.newChat = {.strengthForLocalChat = cfg["strengthForLocalChat"].number(),
-                          .chatViewUpdateTime = cfg["chatViewUpdateTime"].integer(chatPollSeconds),
-                          .chatBarUpdateTime = cfg["chatBarUpdateTime"].integer(chatPollSeconds),
+                          .chatViewUpdateTime = pollSeconds(cfg["chatViewUpdateTime"]),
+                          .chatBarUpdateTime = pollSeconds(cfg["chatBarUpdateTime"]),
                           .shareCD = {cfg["shareRefCd"]["marry"].count(), cfg["shareRefCd"]["feast"].count()}};
     conditions.trainOneKey = readTrainOneKey(cfg);
     gConfigure::settingCfg().qqQun = cfg["qqQun"];
