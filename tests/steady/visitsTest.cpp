@@ -14,10 +14,7 @@ namespace {
 
 using Census = std::array<std::size_t, 4>;
 
-constexpr int visitsOfAScreen = 100;
-/// A door's visit costs several times a screen's, and on every door a hundred visits have shown no growth that twenty
-/// did not already show.
-constexpr int visitsOfADoor = 20;
+constexpr int visitsOfEach = 100;
 /// Long enough for a door's replies to come in and its boxes to finish coming up.
 constexpr Millis settling = 600;
 /// A door whose boxes open others in turn is still closed after this many taps.
@@ -188,7 +185,7 @@ TEST_P(Visits, ManyLeaveNoMoreBehindThanOne) {
     };
     visitOnce();
     const Census afterOne = settledCensus(game);
-    for (int visits = 1; visits < (screen.id ? visitsOfAScreen : visitsOfADoor); ++visits) visitOnce();
+    for (int visits = 1; visits < visitsOfEach; ++visits) visitOnce();
     EXPECT_EQ(settledCensus(game, afterOne), afterOne) << "objects, timers, tweens, listeners";
 }
 
