@@ -9,6 +9,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "net/routeRtUtils.hpp"
 #include "support/client.hpp"
+#include "support/playerCard.hpp"
 
 namespace {
 
@@ -93,13 +94,7 @@ TEST(PlayerCard, TitlesFillTwoRowsColumnByColumnAndATabKeepsItsContent) {
 TEST(PlayerCard, AsksForFriendshipAndBlocksInThatAreaOnly) {
     Client game = Client::inMainCity();
     openCard(game, {stranger});
-    game.tap("btn_addfriend");
-    game.tap(confirm);
-    game.expect("发送申请成功!");
-    game.tap("btn_shield");
-    game.tap(confirm);
-    game.expect("屏蔽成功!");
-    game.tap("btn_close7");
+    befriendAndBlock(game);
 
     openCard(game, {stranger});
     EXPECT_FALSE(game.sees("btn_shield"));

@@ -5,6 +5,7 @@
 #include "scenes/chat/views/roleTipView.hpp"
 #include "store/chat.hpp"
 #include "support/client.hpp"
+#include "support/playerCard.hpp"
 
 namespace {
 
@@ -46,13 +47,7 @@ TEST(TipCard, OtherSendersAreShieldedReportedBefriendedAndBlockedFromTheirHeads)
         game.tap(tab);
         game.wait(300);
     }
-    game.tap("btn_addfriend");
-    game.tap(confirm);
-    game.expect("发送申请成功!");
-    game.tap("btn_shield");
-    game.tap(confirm);
-    game.expect("屏蔽成功!");
-    game.tap("btn_close7");
+    befriendAndBlock(game);
 
     const auto said = [&](int userId, const char* words) {
         return Json{{"UserId", userId},
