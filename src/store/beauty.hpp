@@ -26,7 +26,10 @@ struct DestinySkill {
 
 /// A picture that the player uploaded for a beauty.
 struct BeautyPhoto {
+    /// The login names a photo without its address: it may not be downloaded.
     static constexpr const char* addressUnknown = "ND";
+    /// The photo that the player uploaded in this login, whose address the next login brings.
+    static constexpr const char* addressToFollow = "XXX";
 
     std::string url;  ///< Empty when there is none.
     int version = 0;

@@ -12,10 +12,6 @@ void createView();
 /// Cancels every transfer and ends the queue.
 void cleanUp();
 
-/// The address that a photo uploaded in this login carries until the server names the real one at the next login.
-/// The server and the other clients read this exact text as "uploaded, address to follow".
-inline constexpr const char* uploadedAddressMark = "XXX";
-
 // ---- Showing a photo
 
 /// How a photo is shown. The card shows the life photo.

@@ -160,7 +160,7 @@ void endUpload(const HttpResponse& response) {
     photo.version = isSuccess ? task.oldVer + 1 : task.oldVer;
     if (isSuccess) {
         delPic({photo.url.empty() ? 0 : task.oldVer, task.preName});
-        if (photo.url.empty()) photo.url = uploadedAddressMark;
+        if (photo.url.empty()) photo.url = gConfigure::BeautyPhoto::addressToFollow;
     } else {
         result.code = task.failCode;
         result.message = reply["Message"].string();

@@ -262,7 +262,7 @@ TEST_F(Pictures, TheStudioUploadsAPhotoAndFetchesItBack) {
     game.expect("观影恢复");
     game.tap("上传小像");
     game.expect("1_1-22.jpg");
-    EXPECT_EQ(gConfigure::beauty()[1].lifePhoto.url, imgdownMod::uploadedAddressMark);
+    EXPECT_EQ(gConfigure::beauty()[1].lifePhoto.url, gConfigure::BeautyPhoto::addressToFollow);
     game.tap("取回小像");
     game.expect("1_1-21.jpg");
     game.tap("下载画卷");
