@@ -14,6 +14,7 @@
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "launch/screen.hpp"
+#include "lib/ui/lists.hpp"
 #include "support/devices.hpp"
 #include "support/kitPhone.hpp"
 
@@ -230,6 +231,69 @@ TEST_P(Gallery, AStripOfTabsScrollsToTheOneShown) {
     phone.tap("系统");
     EXPECT_EQ(panel->tabPanelGroup->currentTab(), 5);
     lookAt("跨服");
+}
+
+TEST_P(Gallery, PagersAndAStripOfItems) {
+    const Group board = newBoard("翻  页");
+    std::vector<Object> cards;
+    for (int index = 1; index <= 5; ++index) {
+        const Group card = display::newGroup();
+        imgMod::newImageRect(card, "assets/unpack/box_bar/catastrophe_bar.png", 300, 380);
+        imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, -70);
+        uiMod::strokeText(card, {text::cat("第", index, "页"), 30}).at(0, 60);
+        myWidget::newButton(card, {.label = {"挑  战"}}).at(0, 135);
+        cards.push_back(card);
+    }
+    Image arrows[2];
+    const auto setArrows = [&arrows](int page) {
+        arrows[0].setVisible(page > 1);
+        arrows[1].setVisible(page < 5);
+    };
+    const auto slide = myWidget::newSlideView(board,
+                                              {.x = screenMW(),
+                                               .y = 420,
+                                               .width = screenW() - 50,
+                                               .height = 420,
+                                               .pageSpacing = 340,
+                                               .places = {{1, 0.6, 1}, {1, 0.8, 0.4}, {180}},
+                                               .firstPage = 3,
+                                               .onPageShown = setArrows},
+                                              cards);
+    for (const int side : {0, 1}) {
+        arrows[side] = imgMod::newImage(board, "assets/unpack/other_new/arrow2.png").at(side ? 715 : 35, 420);
+        arrows[side].setXScale(side ? -1 : 1);
+        arrows[side].onTap([slide, side] { side ? slide->nextPage() : slide->prevPage(); });
+    }
+    setArrows(3);
+
+    const std::vector<std::string> names{"扔鸡蛋", "泼冷水", "放老鼠", "唱反调",
+                                         "掀桌子", "打哈欠", "敲锣鼓", "撒花瓣"};
+    const auto item = [&names](int index) {
+        const Group group = display::newGroup();
+        imgMod::newImageRect(group, "assets/unpack/other_new/banquet_icon_bg.png", 150, 150).setAlpha(0.79).at(75, 90);
+        uiMod::newText(group, {names[static_cast<std::size_t>(index - 1)], 28, "newColor1"}).at(75, 195);
+        myWidget::newButton(group, {.label = {"100"}, .width = 129, .height = 55}).at(75, 260);
+        return Object(group);
+    };
+    ui::drawScrollList({.parent = board,
+                        .left = 30,
+                        .top = 720,
+                        .width = screenW() - 60,
+                        .height = 316,
+                        .totalMember = static_cast<int>(names.size()),
+                        .isHorizontal = true,
+                        .addX = 15,
+                        .drawViewG = item,
+                        .delayRow = 6});
+    phone.wait(500);
+    phone.expect("第3页");
+    phone.tourStop();
+    phone.drag({500, 420 + EX_T()}, {250, 420 + EX_T()});
+    EXPECT_EQ(slide->getCurrentPage(), 4);
+    EXPECT_TRUE(arrows[1].isVisible());
+    phone.tap({35, 420 + EX_T()});
+    EXPECT_EQ(slide->getCurrentPage(), 3);
+    lookAt("第3页");
 }
 
 TEST_P(Gallery, Dialogs) {
