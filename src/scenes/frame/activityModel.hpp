@@ -16,8 +16,9 @@ public:
 protected:
     using BodyHandler = Fn<void(const Json& body)>;
 
-    /// The usual request. `onFail` runs when the player has dismissed the error pop-up.
-    void request(Json data, Fn<void()> onFail, BodyHandler onReply);
+    /// The usual request. `onFail` runs when the player has dismissed the error pop-up; `onEnd` once after any
+    /// outcome, the silent ones too (a refusal that a poll keeps quiet, a `uiType` refusal, a reply without `Body`).
+    void request(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd = {});
 
     /// For a record written by hand: a success callback that keeps the model alive and skips a reply without `Body`.
     Fn<void(const Json& reply)> onBody(BodyHandler handler);
