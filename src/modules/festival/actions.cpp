@@ -21,16 +21,18 @@ using BodyHandler = Fn<void(const Json& body)>;
 
 /// For the current festival, unless the fields name another. The state lives in the module, so a reply that comes
 /// after the player has left still reaches it.
-void request(std::string_view cmd, const Json& fields, Fn<void()> onFail, BodyHandler onReply) {
+template <class... Results>
+void request(std::string_view cmd, const Json& fields, const Outcome<Results...>& outcome, BodyHandler onReply) {
     dataNetMod::callNewServer({.data = command(cmd, {{"activityId", getNowActivityId()}}).merge(fields),
                                .isSend = true,
                                .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); },
-                               .errorAfter = std::move(onFail)});
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
 /// A request whose reply holds a `reward`; `markClaimed` notes the claim in the state.
 void claim(std::string_view cmd, const Json& fields, Fn<void()> markClaimed, Outcome<Awards> outcome) {
-    request(cmd, fields, outcome.onFail, [markClaimed, outcome](const Json& body) {
+    request(cmd, fields, outcome, [markClaimed, outcome](const Json& body) {
         const Awards reward = readAwards(body["reward"]);
         markClaimed();
         goodsAwardMod::Award(reward);
@@ -101,27 +103,26 @@ void takeScores(State& festival, const Json& body) {
 }
 
 void actionEnter(int activityId, Outcome<> outcome) {
-    request("CommonActivity.Enter", {{"activityId", activityId}}, outcome.onFail,
-            [activityId, outcome](const Json& body) {
-                State& festival = state();
-                festival.activityId = activityId;
-                festival.isFirstEntry = body["isFirstEntry"].isTruthy();
-                festival.texts = body["textList"];
-                festival.avatarOffset = {body["festivalOffsetX"].number(), body["festivalOffsetY"].number()};
-                festival.shop = body["shop"].list(readShopEntry);
-                takeTimes(festival, body);
-                takeScores(festival, body);
-                takeNoticesIfSent(body);
-                replaceSpentSelection();
-                func::tryCall(outcome.onSuccess);
-            });
+    request("CommonActivity.Enter", {{"activityId", activityId}}, outcome, [activityId, outcome](const Json& body) {
+        State& festival = state();
+        festival.activityId = activityId;
+        festival.isFirstEntry = body["isFirstEntry"].isTruthy();
+        festival.texts = body["textList"];
+        festival.avatarOffset = {body["festivalOffsetX"].number(), body["festivalOffsetY"].number()};
+        festival.shop = body["shop"].list(readShopEntry);
+        takeTimes(festival, body);
+        takeScores(festival, body);
+        takeNoticesIfSent(body);
+        replaceSpentSelection();
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 // ---- Shop and depot
 
 void actionShopEnter(Outcome<> outcome) {
     if (!checkNotExpired()) return;
-    request("CommonActivity.ShopEnter", {}, outcome.onFail, [outcome](const Json& body) {
+    request("CommonActivity.ShopEnter", {}, outcome, [outcome](const Json& body) {
         state().shop = body["shop"].list(readShopEntry);
         func::tryCall(outcome.onSuccess);
     });
@@ -136,7 +137,7 @@ void actionShopBuy(const ShopEntry& data, Count num, Outcome<> outcome) {
     if (data.hasBuy >= data.limit) return refuse("限购次数已达上限");
 
     const Json order = {{"index", data.index}, {"costType", data.costType}, {"num", num}};
-    request("CommonActivity.ShopBuy", order, outcome.onFail, [data, num, cost, outcome](const Json&) {
+    request("CommonActivity.ShopBuy", order, outcome, [data, num, cost, outcome](const Json&) {
         if (ShopEntry* entry = findBy(state().shop, &ShopEntry::index, data.index)) {
             entry->num += num;
             entry->hasBuy += num;
@@ -162,7 +163,7 @@ void actionUseItem(const ShopEntry& data, Count num, Outcome<UseResult> outcome)
     if (data.num <= 0 || num <= 0) return refuse("物品不足");
 
     const Json order = {{"ListIndex", data.itemId()}, {"Num", num}};
-    request("CommonActivity.UseItem", order, outcome.onFail, [data, num, outcome](const Json& body) {
+    request("CommonActivity.UseItem", order, outcome, [data, num, outcome](const Json& body) {
         State& festival = state();
         ShopEntry* entry = findBy(festival.shop, &ShopEntry::index, data.index);
         if (entry) entry->num -= num;
@@ -203,7 +204,7 @@ void actionGetPersonScoreReward(Count score, Outcome<Awards> outcome) {
 
 void actionExchangeEnter(Outcome<> outcome) {
     if (!checkNotExpired()) return;
-    request("CommonActivity.ExchangeEnter", {}, outcome.onFail, [outcome](const Json& body) {
+    request("CommonActivity.ExchangeEnter", {}, outcome, [outcome](const Json& body) {
         state().myScore = body["myScore"].count();
         state().exchangeList = body["list"].list(readExchangeEntry);
         func::tryCall(outcome.onSuccess);
@@ -214,7 +215,7 @@ void actionExchange(const ExchangeEntry& item, Outcome<> outcome) {
     if (item.isUsedUp()) return refuse("购买已达上限");
     if (getMyScore() < item.price()) return refuse("活动积分不足");
     const Json order = {{"index", item.index}, {"num", 1}};
-    request("CommonActivity.Exchange", order, outcome.onFail, [item, outcome](const Json&) {
+    request("CommonActivity.Exchange", order, outcome, [item, outcome](const Json&) {
         state().myScore -= item.price();
         if (ExchangeEntry* entry = findBy(state().exchangeList, &ExchangeEntry::index, item.index)) ++entry->hasBuy;
         goodsAwardMod::Award({item.item});
@@ -225,7 +226,7 @@ void actionExchange(const ExchangeEntry& item, Outcome<> outcome) {
 // ---- Rankings
 
 void actionRankEnter(Outcome<> outcome) {
-    request("CommonActivity.Rank", {}, outcome.onFail, [outcome](const Json& body) {
+    request("CommonActivity.Rank", {}, outcome, [outcome](const Json& body) {
         state().rankData = readRankData(body);
         func::tryCall(outcome.onSuccess);
     });
@@ -233,7 +234,7 @@ void actionRankEnter(Outcome<> outcome) {
 
 void actionRewardEnter(Outcome<> outcome) {
     if (!checkNotExpired()) return;
-    request("CommonActivity.RankReward", {}, outcome.onFail, [outcome](const Json& body) {
+    request("CommonActivity.RankReward", {}, outcome, [outcome](const Json& body) {
         state().rankRewardData = readRankRewardData(body);
         func::tryCall(outcome.onSuccess);
     });
@@ -260,7 +261,7 @@ void actionGetNotices(int pageIndex, Outcome<std::vector<Notice>> outcome) {
         func::tryCall(outcome.onSuccess, state().notices);
     };
     const Json total = pageIndex == 0 ? Json::array() : state().noticeTotal;
-    request("CommonActivity.Notice", {{"total", total}, {"Page", pageIndex}}, outcome.onFail, takePage);
+    request("CommonActivity.Notice", {{"total", total}, {"Page", pageIndex}}, outcome, takePage);
 }
 
 }

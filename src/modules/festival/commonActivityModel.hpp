@@ -1,7 +1,7 @@
 // The festival activities that the server configures: their list, and the state and requests of the one last entered.
 //
-// Each request takes its `Outcome`. A refusal is told to the player and sends nothing, and calls neither end; a
-// success calls `onSuccess`, and a failed request `onFail` once the pipeline has reported it.
+// Each request takes its `Outcome`. A refusal is told to the player and sends nothing, and calls none of its ends; a
+// success calls `onSuccess`, a failed request `onFail` once the pipeline has reported it, and either `onEnd` after.
 #pragma once
 
 #include "modules/festival/records.hpp"
