@@ -74,24 +74,23 @@ TEST(DoubleListView, ShowsTwoPagesOnlyWhenTheSecondListHoldsSomethingAndBuildsEa
         const auto board = gameUiMod::createNewBoardBgNew({}, {.sTitle = "排行榜"});
         std::vector<PageCall> calls;
         const auto builder = [&](const gameUiMod::RankPage& page) {
-            calls.push_back({page.tabIndex, page.isDouble, page.posY, page.seasonChoice,
-                             page.drwaParams["mark"].string()});
+            calls.push_back(
+                {page.tabIndex, page.isDouble, page.posY, page.seasonChoice, page.drwaParams["mark"].string()});
             uiMod::newText(page.group, {text::cat("第", page.tabIndex, "页")}).at(screenMW(), page.posY + 40);
         };
         const Json params{{"mark", "记"}};
-        const auto view = given.isRewards
-                              ? gameUiMod::createDoubleRewardsView({.gParent = board->content,
-                                                                     .area = board->area,
-                                                                     .rankReward = given.record,
-                                                                     .seasonChoice = 1,
-                                                                     .drwaParams = params,
-                                                                     .createRankRewardDetail = builder})
-                              : gameUiMod::createDoubleRankView({.gParent = board->content,
-                                                                 .area = board->area,
-                                                                 .rankData = given.record,
-                                                                 .seasonChoice = 1,
-                                                                 .drwaParams = params,
-                                                                 .createRankDetail = builder});
+        const auto view = given.isRewards ? gameUiMod::createDoubleRewardsView({.gParent = board->content,
+                                                                                .area = board->area,
+                                                                                .rankReward = given.record,
+                                                                                .seasonChoice = 1,
+                                                                                .drwaParams = params,
+                                                                                .createRankRewardDetail = builder})
+                                          : gameUiMod::createDoubleRankView({.gParent = board->content,
+                                                                             .area = board->area,
+                                                                             .rankData = given.record,
+                                                                             .seasonChoice = 1,
+                                                                             .drwaParams = params,
+                                                                             .createRankDetail = builder});
         EXPECT_EQ(view->isDouble(), given.isDouble);
         const double posY = board->area.top() + (given.isDouble ? 80 : 10);
         ASSERT_EQ(calls.size(), given.isDouble ? 2U : 1U);
@@ -128,10 +127,9 @@ TEST(LazySign, NumbersTheHiddenPlayerAndKeepsToTheRow) {
     phone.expect("隐世君主3");
 }
 
-TEST(RankScoreButton, OpensTheRankingOfTheAreasForItsActivityAndAFailureClosesIt) {
+TEST(RankScoreButton, OpensTheRankingOfTheAreasForItsActivityAndARefusalClosesIt) {
     Client game = Client::inMainCity();
-    gameUiMod::createRankScoreBtn(func::getCurrentSceneGroup(), {.style = 2, .activityType = 3, .id = 79})
-        .at(100, 500);
+    gameUiMod::createRankScoreBtn(func::getCurrentSceneGroup(), {.style = 2, .activityType = 3, .id = 79}).at(100, 500);
     game.tap("霸榜");
     game.expect("本服排名：");
     const Json sent = game.server().sent("RankScore.AreaRank").back();
@@ -149,6 +147,13 @@ TEST(RankScoreButton, OpensTheRankingOfTheAreasForItsActivityAndAFailureClosesIt
     game.tap("确  定");
     game.expectGone("霸榜排名");
     game.expectGone("榜单尚未生成");
+
+    const auto held = game.server().hold("RankScore.AreaRank");
+    game.tap("霸榜");
+    game.expect("霸榜排名");
+    held.answerEnvelope({{"Stat", 870702}, {"uiType", 1}, {"Message", "榜单整理中"}});
+    game.expect("榜单整理中");
+    game.expectGone("霸榜排名");
 }
 
 // What the rank boards look like on a screen, for `./dev tour`.
@@ -164,8 +169,7 @@ TEST(RankBoards, LookAsAnActivityUsesThem) {
     const Rect area = panel->area;
     const auto drawRanking = [area, rows](const gameUiMod::RankPage& page) {
         const bool isMine = !page.isDouble || page.seasonChoice == page.tabIndex - 1;
-        uiMod::newText(page.group, {isMine ? "我的排名：12" : "圣上未参与此榜单", 24})
-            .at(screenMW(), page.posY + 30);
+        uiMod::newText(page.group, {isMine ? "我的排名：12" : "圣上未参与此榜单", 24}).at(screenMW(), page.posY + 30);
         int lazyRank = 0;
         for (int position = 1; const Json& row : rows) {
             const double y = page.posY + 60 + 80 * position;
@@ -180,21 +184,25 @@ TEST(RankBoards, LookAsAnActivityUsesThem) {
         }
     };
     const auto drawRewards = [area](const gameUiMod::RankPage& page) {
-        gameUiMod::createRankRewardView(
-            page.group, {Rect::fromEdges(area.left(), page.posY, area.right(), area.bottom() - 90),
-                         {{1, 1, awards}, {2, 10, {awards.begin(), awards.begin() + 2}}}});
+        gameUiMod::createRankRewardView(page.group,
+                                        {Rect::fromEdges(area.left(), page.posY, area.right(), area.bottom() - 90),
+                                         {{1, 1, awards}, {2, 10, {awards.begin(), awards.begin() + 2}}}});
         myWidget::newButton(page.group, {.label = {"领取奖励"}, .isGray = page.tabIndex == 1})
             .at(screenMW(), area.bottom() - 45);
     };
     panel->tabPanelGroup->addCreateFunc(1, [&](Group tab) {
-        gameUiMod::createDoubleRankView(
-            {.gParent = tab, .area = area, .rankData = {{"rankLazy", rows}}, .seasonChoice = 1,
-             .createRankDetail = drawRanking});
+        gameUiMod::createDoubleRankView({.gParent = tab,
+                                         .area = area,
+                                         .rankData = {{"rankLazy", rows}},
+                                         .seasonChoice = 1,
+                                         .createRankDetail = drawRanking});
     });
     panel->tabPanelGroup->addCreateFunc(2, [&](Group tab) {
-        gameUiMod::createDoubleRewardsView(
-            {.gParent = tab, .area = area, .rankReward = {{"rewardsLazy", rows}}, .seasonChoice = 1,
-             .createRankRewardDetail = drawRewards});
+        gameUiMod::createDoubleRewardsView({.gParent = tab,
+                                            .area = area,
+                                            .rankReward = {{"rewardsLazy", rows}},
+                                            .seasonChoice = 1,
+                                            .createRankRewardDetail = drawRewards});
     });
     panel->tabPanelGroup->showTabContent(1);
     gameUiMod::createRankScoreBtn(panel->content, {.activityType = 3, .id = 22}).at(80, area.bottom() - 80);

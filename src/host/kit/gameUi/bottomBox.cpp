@@ -36,12 +36,12 @@ void BottomBox::slideIn(Fn<void()> onComplete) {
 
 void BottomBox::slideOut(Fn<void()> onComplete) {
     if (std::exchange(isLeaving, true)) return;
-    tween::to(root, {.time = slideTime,
-                     .y = screenH() - leaveAbove,
-                     .onComplete = [box = root, then = std::move(onComplete)] {
-                         box.remove();
-                         func::tryCall(then);
-                     }});
+    tween::to(
+        root,
+        {.time = slideTime, .y = screenH() - leaveAbove, .onComplete = [box = root, then = std::move(onComplete)] {
+             box.remove();
+             func::tryCall(then);
+         }});
 }
 
 Widget<BottomBox> createCommonBottomBox(Group parent, const BottomBoxOptions& options) {

@@ -5,6 +5,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/lists.hpp"
 #include "net/dataNetMod.hpp"
@@ -58,8 +59,9 @@ Group newAreaRow(Group parent, int position, const Json& row, bool isLast) {
 void fillAreaRank(popupMod::PromptBox& box, const Json& body) {
     const Rect room = box.room;
     const int myRank = body["myRank"].integer();
-    const Rich rank{{"本服排名："},
-                    {.content = myRank > 0 ? text::cat(myRank) : "未上榜", .color = myRank > 0 ? "newColor7" : "newColor11"}};
+    const Rich rank{
+        {"本服排名："},
+        {.content = myRank > 0 ? text::cat(myRank) : "未上榜", .color = myRank > 0 ? "newColor7" : "newColor11"}};
     uiMod::richText(box.content, rank, {.size = 24}).anchor(0, 0.5).at(room.left() + 30, room.top() + 30);
     uiMod::richText(box.content,
                     {{"本服霸榜值："}, {.content = text::cat(body["myScore"].count()), .color = "newColor7"}},
@@ -114,9 +116,8 @@ DoubleListView::DoubleListView(Group parent, Layout layout, const RankPageBuilde
                                           .defaultFile = look + ".png",
                                           .overFile = look + "_over.png"});
     for (const int tabIndex : {1, 2})
-        tabs->addCreateFunc(tabIndex, [&builder, &pageOf, tabIndex](Group page) {
-            func::tryCall(builder, pageOf(page, tabIndex));
-        });
+        tabs->addCreateFunc(
+            tabIndex, [&builder, &pageOf, tabIndex](Group page) { func::tryCall(builder, pageOf(page, tabIndex)); });
     for (const int tabIndex : {1, 2, 1}) tabs->showTabContent(tabIndex);
     // The builders were called by now; later taps only switch pages.
     for (const int tabIndex : {1, 2}) tabs->addCreateFunc(tabIndex, {});
@@ -146,23 +147,25 @@ Group createLazySign(Group parent, const LazySignOptions& options) {
 Widget<popupMod::PromptBox> createAreaRankView(const AreaRankOptions& options) {
     const auto box = popupMod::createPromptBox(
         {.parent = options.parent, .style = 5, .label = {"霸榜排名"}, .height = areaBoxHeight});
+    const Fn<void()> close = [box] {
+        if (box) box->close();
+    };
     const Fn<void(const Json&)> fill = [box](const Json& reply) {
         if (box) fillAreaRank(*box.operator->(), reply["Body"]);
     };
     dataNetMod::callNewServer({.data = roleCommand("RankScore.AreaRank", {{"activityType", options.activityType},
-                                                                         {"id", options.id},
-                                                                         {"areaId", routeRtUtils::getCurAreaId()}}),
+                                                                          {"id", options.id},
+                                                                          {"areaId", routeRtUtils::getCurAreaId()}}),
                                .isSend = true,
                                .funcCallBack = fill,
-                               .errorAfter = [box] {
-                                   if (box) box->close();
-                               }});
+                               .errorAfter = close,
+                               .uiTypeCallBack = [close](const Json&) { close(); }});
     return box;
 }
 
 Widget<myWidget::Button> createRankScoreBtn(Group parent, const RankScoreBtnOptions& options) {
     const auto open = [type = options.activityType, id = options.id] {
-        createAreaRankView({.activityType = type, .id = id});
+        createAreaRankView({.parent = func::getCurrentSceneGroup(), .activityType = type, .id = id});
     };
     if (options.style == 1) return myWidget::newButton(parent, {.label = {"霸榜排名"}, .onRelease = open});
     return myWidget::newButton(parent, {.defaultFile = "assets/kit/rank_score.png", .onRelease = open});

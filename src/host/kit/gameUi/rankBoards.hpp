@@ -10,7 +10,7 @@ namespace gameUiMod {
 
 /// One page of a two-list view, as its builder gets it.
 struct RankPage {
-    Group group{};  ///< To draw into; it has the coordinates of the view's parent.
+    Group group{};          ///< To draw into; it has the coordinates of the view's parent.
     int tabIndex = 1;       ///< 2 is the second list.
     bool isDouble = false;  ///< Two pages are shown, under sub-tabs.
     double posY = 0;        ///< The top of the page.
@@ -90,8 +90,8 @@ struct AreaRankOptions {
     int id = 0;
 };
 
-/// Asks the server how the areas stand by ranking score ("RankScore.AreaRank") and shows it in a box. A failed request
-/// closes the box once the error has been shown.
+/// Asks the server how the areas stand by ranking score ("RankScore.AreaRank") and shows it in a box. A refused or
+/// failed request closes the box, once the error has been shown.
 Widget<popupMod::PromptBox> createAreaRankView(const AreaRankOptions& options = {});
 
 struct RankScoreBtnOptions {
@@ -100,7 +100,7 @@ struct RankScoreBtnOptions {
     int id = 0;
 };
 
-/// The button that opens the ranking of the areas by this activity's ranking score.
+/// The button that opens the ranking of the areas by this activity's ranking score, in the current scene.
 Widget<myWidget::Button> createRankScoreBtn(Group parent, const RankScoreBtnOptions& options);
 
 }
