@@ -1,7 +1,10 @@
 #include "scenes/frame/activityModel.hpp"
 
-void ActivityModel::request(Json data, Fn<void()> onFail, BodyHandler onReply) {
-    request({.data = std::move(data), .funcCallBack = onBody(std::move(onReply)), .errorAfter = std::move(onFail)});
+void ActivityModel::request(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd) {
+    request({.data = std::move(data),
+             .funcCallBack = onBody(std::move(onReply)),
+             .errorAfter = std::move(onFail),
+             .finallyCallBack = std::move(onEnd)});
 }
 
 void ActivityModel::request(NetParams params) {
