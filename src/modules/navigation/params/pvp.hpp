@@ -6,7 +6,7 @@
 
 struct PvpParams {
     int result = 0;   ///< 1 the player's side wins; any other value it loses.
-    int sceneId = 0;  ///< The mode of `pvpCfg`.
+    int sceneId = 0;  ///< The mode of `pvpCfg`; this stand-in plays every mode alike.
     std::optional<std::string> bgPath{};
 };
 
