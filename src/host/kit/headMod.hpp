@@ -16,7 +16,8 @@ struct AwardItemOptions {
     bool hideNumber = false;
     int numberType = 0;  ///< 1 writes the count in digit pictures.
     std::string numberColor = "white";
-    bool isShowName = false;  ///< Below the icon.
+    std::optional<double> numberSize{};  ///< Of the count's letters; it follows the width otherwise.
+    bool isShowName = false;             ///< Below the icon.
     bool touchDisabled = false;
     Fn<void()> onRelease{};  ///< In place of the detail box.
     Rich extraDetail{};      ///< More lines for the detail box.
@@ -41,6 +42,8 @@ public:
     Group number;
 
 private:
+    double numberSize() const;
+
     AwardItemOptions options;
     Object light;
 };

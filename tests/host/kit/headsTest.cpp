@@ -24,6 +24,12 @@ TEST(AwardItem, TakesTheFrameItIsGivenAndWordsInPlaceOfItsCount) {
                           {.award = {AwardKind::resource, 127, 0, 1}, .width = 40, .hideNumber = true, .itemBgType = 0})
         .at(400, 300);
     EXPECT_FALSE(phone.sees(plainFrame));
+    // A roulette slot's count is written at its own size, where the width would make it 26.
+    headMod::newAwardItem(
+        {}, {.award = {AwardKind::item, 3, 0, 7}, .width = 128, .hideSprite = true, .numberSize = 20, .itemBgType = 6})
+        .at(200, 600);
+    EXPECT_TRUE(phone.sees("new_item_box_purple"));
+    EXPECT_LT(phone.locate("7").height, 27);
     // The usual frame stays for those who name none.
     headMod::newAwardItem({}, {.award = {AwardKind::item, 2, 0, 1}}).at(600, 300);
     EXPECT_TRUE(phone.sees(plainFrame));

@@ -67,17 +67,19 @@ void AwardItem::setNumber(double count) {
     options.award.num = count;
     number.removeChildren();
     const std::string digits = numlib::formatYiWanNZ(count);
-    const Object text =
-        options.numberType == 1
-            ? Object(uiMod::createNumImage(number, {.str = digits, .color = "green1"}))
-            : uiMod::strokeText(number, {digits, std::clamp(options.width * 0.22, 16.0, 26.0), options.numberColor});
+    const Object text = options.numberType == 1
+                            ? Object(uiMod::createNumImage(number, {.str = digits, .color = "green1"}))
+                            : uiMod::strokeText(number, {digits, numberSize(), options.numberColor});
     uiMod::shrinkToFit(text.anchor(1, 1), {options.width - 12, options.height * 0.32});
+}
+
+double AwardItem::numberSize() const {
+    return options.numberSize.value_or(std::clamp(options.width * 0.22, 16.0, 26.0));
 }
 
 void AwardItem::setNumberText(const std::string& words) {
     number.removeChildren();
-    const Text text =
-        uiMod::strokeText(number, {words, std::clamp(options.width * 0.22, 16.0, 26.0), options.numberColor});
+    const Text text = uiMod::strokeText(number, {words, numberSize(), options.numberColor});
     uiMod::shrinkToFit(text.anchor(1, 1), {options.width - 12, options.height * 0.32});
 }
 
