@@ -152,7 +152,7 @@ TEST_P(Gallery, Goods) {
             board, {.award = {AwardKind::minister, 1, attribute, 10}, .width = 116, .hideSprite = true}));
     addRow(150, points);
     std::vector<Object> feats;
-    for (const int count : headMod::featsCounts) feats.push_back(headMod::newFeatsIcon(board, count, {.width = 100}));
+    for (const int count : headMod::featsCounts) feats.push_back(headMod::newFeatsIcon(board, count, {.width = 92}));
     addRow(140, feats);
     headMod::newCrownPrinceAvatar(board, {.index = 1001, .scale = 0.4}).at(250, rowY + 280);
     headMod::newCrownPrinceAvatar(board, {.index = 1002, .showHalo = true, .scale = 0.4}).at(500, rowY + 280);
