@@ -76,12 +76,12 @@ TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
     Client game = Client::inMainCity();
     game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(6, 1, 7), entry(9, 3, 3)})));
     openCalendar(game);
-    std::vector<double> widths;
-    for (const Rect& bar : game.placesOf(barPicture)) widths.push_back(bar.width);
-    EXPECT_THAT(widths, testing::UnorderedElementsAre(684, 96));
+    EXPECT_EQ(game.locate(std::string(barPicture) + "1").width, 684) << "a week";
+    EXPECT_EQ(game.locate(std::string(barPicture) + "4").width, 96) << "a day";
     EXPECT_TRUE(game.sees("周日"));
 
-    game.tap("集字换礼");
+    EXPECT_FALSE(game.sees("集字换礼")) << "a day is too narrow for the name";
+    game.tap(std::string(barPicture) + "4");
     game.expect("活动时间");
     EXPECT_TRUE(game.sees("3.01-3.07"));
     game.tap(goButton);
@@ -90,7 +90,7 @@ TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
 }
 
 TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek) {
-    Json limited = entry(1, 1, 3);
+    Json limited = entry(6, 5, 6);
     limited.set("isReachScoreLimit", true);
     const struct {
         Json schedule;
@@ -98,15 +98,16 @@ TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek
         bool canGo;
     } cases[] = {{Json::array({entry(6, 1, 2)}), nullptr, true},
                  {Json::array({entry(6, 1, 2, 0)}), notOpen, false},
-                 {Json::array({entry(1, 1, 3), entry(6, 4, 7), [&] { Json last = entry(6, 5, 6); last.set("isReachScoreLimit", true); return last; }()}),
-                  atLimit, false}};
+                 {Json::array({entry(6, 1, 2), limited}), atLimit, false}};
     for (const auto& [schedule, shown, canGo] : cases) {
         Client game = Client::inMainCity();
         game.server().replyNext("ActivityPreview.Preview", week(schedule));
         openCalendar(game);
         game.tap("双人鉴宝");
         game.expect("活动描述");
-        if (shown) EXPECT_TRUE(game.sees(shown)) << schedule;
+        if (shown) {
+            EXPECT_TRUE(game.sees(shown)) << schedule;
+        }
         EXPECT_EQ(game.sees(goButton), canGo) << schedule;
     }
 }
@@ -124,7 +125,9 @@ TEST(ActivityCalendar, TheIntroductionsTabGivesTheCycleAndTheRankingBandsWhenThe
         EXPECT_TRUE(game.sees("每两周一次"));
         EXPECT_TRUE(game.sees(notOpen));
         EXPECT_EQ(game.sees("个人霸榜值"), xuanyuanArea == 1);
-        if (xuanyuanArea == 1) EXPECT_TRUE(game.sees("排名11+，20；"));
+        if (xuanyuanArea == 1) {
+            EXPECT_TRUE(game.sees("排名11+，20；"));
+        }
         game.tourStop();
     }
 }
