@@ -15,12 +15,16 @@ constexpr auto barPicture = "activity_preview_1/color_";
 
 Json week(Json schedule) {
     Json calendar = Json::array();
-    for (int weekDay = 1; weekDay <= 7; ++weekDay) calendar.push({{"weekDay", weekDay}, {"day", weekDay}, {"month", 3}});
+    for (int weekDay = 1; weekDay <= 7; ++weekDay)
+        calendar.push({{"weekDay", weekDay}, {"day", weekDay}, {"month", 3}});
     return {{"today", 2}, {"calendar", calendar}, {"schedule", std::move(schedule)}};
 }
 
 Json entry(int activityId, int start, int end, int isEffective = 1) {
-    return {{"activityId", activityId}, {"startWeekDay", start}, {"endWeekDay", end}, {"strDate", "3.01-3.07"},
+    return {{"activityId", activityId},
+            {"startWeekDay", start},
+            {"endWeekDay", end},
+            {"strDate", "3.01-3.07"},
             {"isEffective", isEffective}};
 }
 
