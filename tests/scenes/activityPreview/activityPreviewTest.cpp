@@ -69,6 +69,16 @@ TEST(ActivityCalendar, AnEntryJoinsTheLastRowOnlyWhenItIsOfItsTypeAndSharesNoDay
     for (const auto& [schedule, rows] : cases) EXPECT_EQ(rowsOf(schedule), rows) << schedule;
 }
 
+TEST(ActivityCalendar, AKeyIsLookedUpInTheFirstDescriptionThatHasIt) {
+    Client game = Client::inMainCity();
+    model::request_enter({});
+    game.wait(300);
+    EXPECT_EQ(model::getActivityInfoOnKey(6, "posterPath"), Json("assets/unpack/poster/activity_6.jpg"));
+    EXPECT_EQ(model::getActivityInfoOnKey(6, "jiuzhoulist"), std::nullopt) << "empty";
+    EXPECT_EQ(model::getActivityInfoOnKey(999, "name"), std::nullopt);
+    EXPECT_EQ(model::getActivityInfo(999).name, "");
+}
+
 TEST(ActivityCalendar, RangesThatShareADayOverlap) {
     EXPECT_TRUE(model::judgeTwoActivityIsOverlap(1, 3, 3, 5));
     EXPECT_TRUE(model::judgeTwoActivityIsOverlap(2, 3, 1, 7));
