@@ -34,6 +34,7 @@
 #include "net/dataNetMod.hpp"
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
+#include "scenes/croPrinceFight/scene.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
 
@@ -59,6 +60,13 @@ void openLevy() {
     convertMod::gotoScene(SCENE_DILIGENCE, DiligenceParams{[] { convertMod::gotoScene(SCENE_MAIN_CITY); }});
 }
 
+/// The East Palace is the app's; the duel that it opens is the client's own.
+void openDuel() {
+    convertMod::gotoScene(SCENE_EAST, {}, [](Scene, SceneParams&) {
+        return convertMod::Verdict{true, std::string(croPrinceFight::scenePath)};
+    });
+}
+
 void openCalendar() {
     activityPreviewView::loaded(
         {.onSuccess = [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); }});
@@ -81,6 +89,7 @@ std::vector<Door> festivities() {
         {"舆图编绘", "edit", openMapTool},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
+        {"太子出使", "swords", openDuel},
     };
 }
 
