@@ -25,10 +25,10 @@ struct Role {
 struct Line {
     Role role{};
     std::string text{};
-    /// In place of the text, with highlighted words.
-    Rich rich{};
     /// Answer buttons; any of them goes on to the next line.
     std::vector<std::string> options{};
+    /// In place of the text, with highlighted words.
+    Rich rich{};
     /// Told which answer was chosen, counting from 1, before the next line shows.
     Fn<void(int answer)> onAnswer{};
 };

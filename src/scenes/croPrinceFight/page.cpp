@@ -42,12 +42,12 @@ void toFingtDialog(const DataT& dataT, Fn<void()> okListener) {
     const std::string father = dataT.enemy ? dataT.enemy->fatherName : "";
     dialogMod::createDialogView_new(
         {.dialog = {{.role = {.type = dialogMod::Speaker::prince, .id = prince ? prince->imageNum : 0},
+                     .options = {"准奏", "稍后再议"},
                      .rich = {{.content = "启禀父皇"},
                               {.yPadding = 6},
                               {.content = "久闻 "},
                               {.content = father, .color = "newColor11"},
                               {.content = " 皇太子机智过人，儿臣愿前往讨教，一试所言真伪。"}},
-                     .options = {"准奏", "稍后再议"},
                      .onAnswer = [okListener](int answer) {
                          if (answer == approve) func::tryCall(okListener);
                      }}}});
