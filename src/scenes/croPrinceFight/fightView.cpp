@@ -51,7 +51,7 @@ const Json& at(const Json& list, int position) { return list[position - 1]; }
 /// Draws a line of the attribute, not the one drawn before for the same attribute where there is another.
 class LineDraw {
 public:
-    int next(int taskType) {
+    int getTaskIndex(int taskType) {
         const auto* lines =
             toAttribute(taskType) ? &gSetting::ministerPK().fightTask.lines[*toAttribute(taskType)] : nullptr;
         const int count = lines ? static_cast<int>(lines->exchanges.size()) : 0;
@@ -67,7 +67,8 @@ private:
     int previousIndex = 0;
 };
 
-std::vector<ActionRecord> actionsOf(const Json& attackStr) {
+/// The action list: each strike of the reply as the records that play it, and then the loser's end and the result.
+std::vector<ActionRecord> addInFight(const Json& attackStr) {
     std::vector<ActionRecord> actions;
     LineDraw draw;
     int striker = at(attackStr, 3).integer() == 1 ? player : opponent;
@@ -76,7 +77,7 @@ std::vector<ActionRecord> actionsOf(const Json& attackStr) {
         const Json& strike = strikes[entry];
         const int struck = striker == player ? opponent : player;
         const int taskType = at(strike, 1).integer();
-        const int taskIndex = draw.next(taskType);
+        const int taskIndex = draw.getTaskIndex(taskType);
         const Count damage = at(strike, 3).count();
         if (at(strike, 2).integer() == 1) {
             actions.push_back({.kind = Kind::crit, .side = striker, .taskType = taskType});
@@ -131,7 +132,8 @@ public:
     Stage(Group parent, DuelScene& scene, std::vector<Fighter> fighters, std::vector<ActionRecord> actions)
         : View(parent), scene(scene), fighters(std::move(fighters)), actions(std::move(actions)) {}
 
-    void build();
+    /// Lays the stage and starts the VS intro, after which the action list plays by itself.
+    void createFightEffect();
     /// Plays the record under the cursor and moves on.
     void battleAction();
     /// After `delay`, unless the fight has been skipped.
@@ -141,6 +143,8 @@ public:
     DuelScene& scene;
 
 private:
+    Ref<FighterPanel> createOurInfo() { return makeView<FighterPanel>(root, *this, fighters[1], player); }
+    Ref<FighterPanel> createEnemyInfo() { return makeView<FighterPanel>(root, *this, fighters[0], opponent); }
     void createTitle();
     void skip();
     void showResult(int result);
@@ -283,7 +287,7 @@ void Stage::after(Millis delay, Fn<void()> next) {
         stageTag);
 }
 
-void Stage::build() {
+void Stage::createFightEffect() {
     musicMod::playMusic("drillGround", "PKfight");
     display::newRect(root, {-50, -50, screenW() + 100, screenH() + 100})
         .setFillColor(Color::black(0.1))
@@ -293,8 +297,8 @@ void Stage::build() {
     uiMod::touchDelegate(background, guard([this] { skipButton.setVisible(true); }));
     imgMod::newImage(root, "assets/scene/east_palace/drillground_fight_2.jpg").anchor(0.5, 0).at(screenMW(), 0);
     imgMod::newImage(root, "assets/scene/east_palace/drillground_fight_1.jpg").anchor(0.5, 1).at(screenMW(), screenH());
-    enemyPanel = makeView<FighterPanel>(root, *this, fighters[0], opponent);
-    ourPanel = makeView<FighterPanel>(root, *this, fighters[1], player);
+    enemyPanel = createEnemyInfo();
+    ourPanel = createOurInfo();
     enemyPanel->root.setX(screenW());
     ourPanel->root.setX(-screenW());
     skipButton = myWidget::newButton(
@@ -567,7 +571,7 @@ void createFightViewNew(DuelScene& scene, Group group, const FightReply& reply) 
             ours.skillStar[attribute] = prince->talentTb[attribute].skillStarLv;
         }
     }
-    makeView<Stage>(group, scene, std::vector<Fighter>{theirs, ours}, actionsOf(attackStr))->build();
+    makeView<Stage>(group, scene, std::vector<Fighter>{theirs, ours}, addInFight(attackStr))->createFightEffect();
     scene.dataT().enemy = readEnemy(body["Enemy"]);
 }
 

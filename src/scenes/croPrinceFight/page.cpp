@@ -4,6 +4,7 @@
 #include "host/kit/dialogMod.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/scenes/eastPalacePage.hpp"
 #include "lib/ui/areaBadge.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
 #include "store/minister.hpp"
@@ -25,7 +26,7 @@ Group drawBodyHalo(Group parent, int imgNum) {
 
 Group createHalfBody(Group parent, int id) {
     const Group half = display::newGroup(parent);
-    const Group figure = headMod::newCrownPrinceAvatar(half, {.index = id});
+    const Group figure = eastPalacePage::createWholeBody(half, id);
     figure.setAnchorChildren();
     // Only the upper body shows through the mask.
     half.setMask({.path = "assets/unpack/mask/new_minister_mask.png", .y = -halfBodyRise, .xScale = 2, .yScale = 2});
