@@ -72,6 +72,7 @@ std::vector<Door> festivities() {
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"多宝阁", "chest", showcaseBox::open},
         {"舆图编绘", "edit", openMapTool},
+        {"福利大厅", "packet", to(SCENE_WELFARE)},
     };
 }
 
@@ -91,7 +92,6 @@ std::vector<Door> preparations() {
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
-        {"福利大厅", "packet", to(SCENE_WELFARE)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
