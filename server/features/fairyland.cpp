@@ -14,7 +14,7 @@ constexpr Count startingTickets = 30, currencyPerDraw = 10, noticesPerPage = 10;
 constexpr int moneyPack = 0, goldPack = 1, diamondPack = 2;
 
 const Json prizes = Json::array({item(2, 1), item(31, 1), gold(100), item(fragmentId, 1), item(1726, 1), item(2211, 1)});
-/// The grand prizes count as five-star.
+/// The grand prizes count as five-star. Each draw also earns the exchange currency, which only the shop shows.
 const Json fiveStars = Json::array({item(2211, 1), item(fragmentId, 1)});
 
 struct PackKind {
@@ -96,7 +96,6 @@ Json lottery(Call& call) {
     addTickets(call, -count);
     Json reward;
     for (Count draw = 0; draw < count; ++draw) reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
-    reward.push(item(currencyId, currencyPerDraw * count));
     player.set("draws", player["draws"].count() + count);
     player.set("currency", player["currency"].count() + currencyPerDraw * count);
     Json& notices = call.shared("fairylandNotices", Json::array());
