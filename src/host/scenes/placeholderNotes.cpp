@@ -48,7 +48,7 @@ constexpr Row activities[] = {
     {{"old_scenes.annualTop.scene", "scenes.annualTop.scene"}, "一年一度的巅峰排行，按赛季比拼，\n赛季终了论榜行赏。"},
     {{convertMod::limitActivityHallPath}, "福利大厅的限时活动汇集于此，\n逐项开放。"},
     {{"old_scenes.recharge.scene"}, "旧版的充值页面，\n列出各级贵族的特权。"},
-    {{"old_scenes.fairyland.scene", "scenes.fairyland.scene"}, "仙境中抽奖寻宝，赢取珍稀奖励。"},
+    {{"scenes.fairyland.scene"}, "仙境中抽奖寻宝，赢取珍稀奖励。"},
     {{"old_scenes.playerFeast.scene", "scenes.playerFeast.scene"}, "开设宴席，宾客持帖前来赴宴。"},
 };
 
