@@ -20,6 +20,7 @@
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "old_scenes/fairyland/scene.hpp"
+#include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
@@ -74,6 +75,7 @@ constexpr struct Entry {
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
     {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
+    {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player

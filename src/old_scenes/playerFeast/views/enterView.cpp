@@ -6,6 +6,7 @@
 #include "engine/motion/tween.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/gameUi/notes.hpp"
+#include "host/kit/gameUi/optionRow.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/particleMod.hpp"
@@ -17,6 +18,8 @@
 #include "lib/common/characters.hpp"
 #include "lib/common/timeTexts.hpp"
 #include "lib/func/layout.hpp"
+#include "lib/ui/lists.hpp"
+#include "lib/ui/nineSlice.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/func/textChecks.hpp"
 #include "modules/media/musicMod.hpp"
@@ -33,7 +36,7 @@ constexpr Millis refreshPause = 1000, countdownTick = 500, maidWalk = 1600, curt
 constexpr Millis bigButtonFade = 500, titleRise = 1500, happyDelay = 100;
 constexpr double courtyardZoom = 1.41, doorZoom = 2, curtainZoom = 1.1;
 constexpr double courtyardFocusAboveBottom = 1334, doorFocusAboveBottom = 834;
-constexpr double maidWalkAway = 100;
+constexpr double maidWalkAway = 100, doorsAboveBottom = 220;
 constexpr double countdownY = 150, bigButtonAboveBottom = 330, lanternAboveBottom = 200;
 constexpr int maxInvitationWidth = 60;
 constexpr auto ended = "当前宴会已结束！";
@@ -73,10 +76,13 @@ Group propRow(Group parent, const gConfigure::PlayerFeast::Banquet& type, double
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     musicMod::playMusic("feast", "bgm");
     moving = display::newGroup(root);
-    leftDoor = imgMod::newImage(moving, art + "door.png").anchor(1, 1).at(screenMW(), screenH() - 220);
-    imgMod::newImage(moving, art + "door_left_decorate.png").anchor(1, 1).at(screenMW(), screenH() - 220);
-    rightDoor = imgMod::newImage(moving, art + "door.png").anchor(1, 1).setXScale(-1).at(screenMW(), screenH() - 220);
-    imgMod::newImage(moving, art + "door_right_decorate.png").anchor(0, 1).at(screenMW(), screenH() - 220);
+    // Each door zooms as one with its decoration; the right one is the left mirrored.
+    leftDoor = display::newGroup(moving);
+    imgMod::newImage(leftDoor, art + "door.png").anchor(1, 1).at(screenMW(), screenH() - doorsAboveBottom);
+    imgMod::newImage(leftDoor, art + "door_left_decorate.png").anchor(1, 1).at(screenMW(), screenH() - doorsAboveBottom);
+    rightDoor = display::newGroup(moving);
+    imgMod::newImage(rightDoor, art + "door.png").anchor(1, 1).setXScale(-1).at(screenMW(), screenH() - doorsAboveBottom);
+    imgMod::newImage(rightDoor, art + "door_right_decorate.png").anchor(0, 1).at(screenMW(), screenH() - doorsAboveBottom);
     courtyard = display::newGroup(moving);
     imgMod::newImageRect(courtyard, "assets/unpack/bg/feast_outdoor_bg.png", screenW(), screenH()).anchor(0, 0);
 
@@ -125,7 +131,7 @@ EnterView::Maid EnterView::addMaid(const Rich& speech) {
     imgMod::newImage(made.body, "assets/unpack/other_new/beauty_shadow.png").at(0, 200);
     spineMod::create(made.body, {.spineName = "player_feast_maid", .isLoop = true}).play();
     made.bubble = display::newGroup(bubbleGroup).at(330, screenH() - 700);
-    const Group words = uiMod::richText(made.bubble, speech, {.width = 320, .size = 24, .color = "newColor4"});
+    const Group words = uiMod::richText(made.bubble, speech, {.width = 320, .size = 24, .color = "ink"});
     imgMod::newKitImage(made.bubble, "paper", {360, words.height() + 40}).toBack();
     return made;
 }
@@ -172,7 +178,7 @@ void EnterView::addRunningFeast(const PartyInfo& shown) {
     info.endTime = info.createTime + feastType(info.pType).times;
     callAction(&Action::setPartyInfo, info);
     maid = addMaid({{.content = "君主 "},
-                    {.content = info.uname, .color = "newColor7"},
+                    {.content = info.uname, .color = "cinnabar"},
                     {.content = " 正在举办奢华盛宴 欢迎各位圣上前来赴宴"}});
     addCountdown(info.endTime);
     if (isOptimized()) createUnion(info).at(screenMW(), EX_T() + countdownY + 46);
@@ -254,7 +260,7 @@ void EnterView::openTheDoor(Fn<void()> funcCallBack) {
                                          .xStart = screenMW(),
                                          .yStart = screenH() - doorFocusAboveBottom,
                                          .xEnd = edge,
-                                         .scale = doorZoom * std::abs(door.xScale()) / std::abs(door.xScale()),
+                                         .scale = doorZoom,
                                          .time = time,
                                          .transitionEasing = Transition::getTransitionEasing(),
                                          .transTag = Transition::getTransTag()});
@@ -306,9 +312,8 @@ void EnterView::showHostingList() {
     }
     const auto box = popupMod::createPromptBox(
         {.parent = mainPopupGroup(), .style = 4, .label = {hostingTitle}, .height = 900});
-    hostingList = box.root();
+    hostingList = box;
     const double width = box->room.width;
-    const double rowHeight = isOptimized() ? 250 : 190;
     ui::createScrollView({.parent = box->content,
                           .left = -width / 2,
                           .top = box->room.top(),
@@ -319,7 +324,6 @@ void EnterView::showHostingList() {
                               return addHostingRow(display::newGroup(root), types[index - 1], width);
                           },
                           .addY = 12});
-    (void)rowHeight;
 }
 
 Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banquet& type, double width) {
@@ -336,7 +340,6 @@ Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banque
     use->setIsGray(heldCount(propId) <= 0, true);
     if (optimized) {
         imgMod::newImageRect(row, "assets/unpack/other_new/mailbox_line_2.png", width - 40, 4).at(width / 2, 185);
-        // The kit's two-option row.
         const int chosen = callAction(&Action::getFeastTypeList, type.id).value_or(1);
         const auto report = [this, use, target, propId, id = type.id](int option) {
             const bool noUnion = option == static_cast<int>(Target::ownUnion) && gConfigure::union_().info.id <= 0;
@@ -344,7 +347,7 @@ Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banque
             *target = static_cast<Target>(option);
             callAction(&Action::setFeastTypeList, id, option);
         };
-        gameUiMod::createChoiceRow(row, {.style = 2, .options = {"本盟", "公开"}, .selected = chosen, .onChoose = report})
+        gameUiMod::createOptionRow(row, {.style = 2, .options = {"本盟", "公开"}, .selected = chosen, .onChoose = report})
             .at(width / 2, 218);
     }
     return row;
@@ -405,8 +408,7 @@ void EnterView::onOpened() {
     callAction(&Action::goFeast, guard([this] {
                    moveMaid(maid);
                    hideForDoors();
-                   openTheDoor([] {});
-                   openTheDoor({});
+                   openTheDoor(guard([this] { showTitleNotice(); }));
                }));
 }
 

@@ -53,8 +53,8 @@ private:
     Group courtyard;
     Group fixed;
     Object curtain;
-    Image leftDoor;
-    Image rightDoor;
+    Group leftDoor;
+    Group rightDoor;
     Group content;
     Group countdownGroup;
     Group bubbleGroup;
