@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/shape.hpp"
 #include "host/kit/imgMod.hpp"
 
 namespace gameUiMod {
@@ -18,8 +19,12 @@ OptionRow::OptionRow(Group parent, OptionRowOptions shown) : View(parent), optio
         const Group option = display::newGroup(root).at((index - (count + 1) / 2) * options.spacing, 0);
         imgMod::newKitImage(option, options.style == 2 ? "check_2" : "check_1", {boxSize, boxSize}).at(-boxSize / 2, 0);
         ticks.push_back(imgMod::newKitImage(option, "tick", {boxSize, boxSize}).at(-boxSize / 2, 0));
-        uiMod::newText(option, {caption, 24, color}).anchor(0, 0.5).at(captionGap, 0);
-        uiMod::touchDelegate(option, [this, index] { select(index); });
+        const Text words = uiMod::newText(option, {caption, 24, color}).anchor(0, 0.5).at(captionGap, 0);
+        // The box and its caption take the finger as one.
+        const double width = boxSize + captionGap + words.width();
+        const Shape area = display::newRect(option, width, boxSize + 16).setFillColor(Color::black(0.01));
+        area.anchor(0, 0.5).at(-boxSize, 0);
+        uiMod::touchDelegate(area, [this, index] { select(index); });
         ++index;
     }
     select(std::clamp(options.selected, 1, std::max(1, static_cast<int>(options.options.size()))));
