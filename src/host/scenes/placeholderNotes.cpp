@@ -49,7 +49,7 @@ constexpr Row activities[] = {
     {{convertMod::limitActivityHallPath}, "福利大厅的限时活动汇集于此，\n逐项开放。"},
     {{"old_scenes.recharge.scene"}, "旧版的充值页面，\n列出各级贵族的特权。"},
     {{"scenes.fairyland.scene"}, "仙境中抽奖寻宝，赢取珍稀奖励。"},
-    {{"old_scenes.playerFeast.scene", "scenes.playerFeast.scene"}, "开设宴席，宾客持帖前来赴宴。"},
+    {{"scenes.playerFeast.scene"}, "开设宴席，宾客持帖前来赴宴。"},
 };
 
 }

@@ -12,6 +12,7 @@ void FeastScene::create() { enter(); }
 void FeastScene::destroy() {
     libobjc::removeKeyboard();
     doors->cleanOpenDoorMaskLayer();
+    if (enterView) enterView->removePopups();
 }
 
 /// The entrance covers the feast table until the doors open, and the frame lies over both.

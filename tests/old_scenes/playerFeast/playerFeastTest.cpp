@@ -215,3 +215,24 @@ TEST(PlayerFeast, TheRankingShowsTheHosts) {
     game.expect("武德大帝");
     game.expect("12");
 }
+
+TEST(PlayerFeast, WhatLiesAboveTheScreenGoesWithIt) {
+    Client game = Client::inMainCity();
+    noFeast(game);
+    game.open(Scene::SCENE_PLAYERFEAST);
+    game.tap(hostButton);
+    game.tapNear(useButton, "小宴食材");
+    game.expect(invitationHolder);
+    game.open(Scene::SCENE_MAIN_CITY);
+    EXPECT_FALSE(game.sees("举办宴席"));
+    EXPECT_FALSE(game.sees(invitationHolder));
+
+    Client leaving = Client::inMainCity();
+    leaving.open(Scene::SCENE_PLAYERFEAST);
+    leaving.tap(enterButton);
+    leaving.wait(100);
+    leaving.open(Scene::SCENE_MAIN_CITY);
+    leaving.wait(1000);
+    leaving.tap("集字");
+    EXPECT_TRUE(leaving.isIn(Scene::SCENE_COLLECTWORD)) << "no layer is left to swallow the city's taps";
+}

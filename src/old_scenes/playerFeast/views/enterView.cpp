@@ -368,6 +368,7 @@ void EnterView::useProp(const gConfigure::PlayerFeast::Banquet& type, std::optio
          .buttonType = popupMod::Buttons::confirmAndCancel,
          .okListener = guard([this, field, type, target] { return confirmInvitation(*field, type, target); }),
          .closeListener = [] { display::setKeyboardFocus({}); }});
+    editor = box;
     const Group page = display::newGroup(box->content).at(0, box->room.center().y);
     gameUiMod::createInputBox(page, 1, 460, 200);
     *field = myWidget::newTextField(page, {.width = 440, .height = 180, .holder = "( 最多30个字 )", .multi = true,
@@ -400,6 +401,11 @@ bool EnterView::confirmInvitation(TextField field, const gConfigure::PlayerFeast
                                                .funcCallBack = guard([this] { onOpened(); }),
                                                .errorAfter = guard([this] { onRefused(); })});
     return true;
+}
+
+void EnterView::removePopups() {
+    hostingList.remove();
+    editor.remove();
 }
 
 void EnterView::onOpened() {

@@ -17,6 +17,8 @@ public:
     void load();
     /// Registers the door opening; `funcCallBack` follows once the doors are open and the entrance has gone.
     void openTheDoor(Fn<void()> funcCallBack);
+    /// The hosting list and the invitation editor lie above the screen, and go with it.
+    void removePopups();
 
 private:
     struct Maid {
@@ -63,6 +65,7 @@ private:
     Maid maid;
     BigButton bigButton;
     Group hostingList;
+    Group editor;
 };
 
 }

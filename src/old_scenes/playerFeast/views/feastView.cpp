@@ -67,9 +67,10 @@ void FeastView::load() {
                              .setFillColor(Color::black(0.01))
                              .anchor(0, 0)
                              .swallowTouches();
-    timer::after(root, revealPause, [cover, transition] {
+    // The cover lies outside the screen, so it times itself, and goes even when the screen has gone.
+    timer::after(cover, revealPause, [cover, transition, alive = Owner(root)] {
         cover.remove();
-        transition->playTransition();
+        if (alive.isAlive()) transition->playTransition();
     });
 }
 
