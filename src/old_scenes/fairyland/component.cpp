@@ -3,6 +3,7 @@
 #include "engine/core/text.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/motion/tween.hpp"
+#include "host/kit/gameUi/bottomBox.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
@@ -24,7 +25,7 @@ constexpr auto highlight = "newColor7";
 constexpr auto normal = "newColor1";
 
 // The history.
-constexpr Millis sheetSlide = 200, busyWindow = 100;
+constexpr Millis busyWindow = 100;
 constexpr double sheetInset = 200, rowPadding = 20, rowLeft = 90, circleX = 45;
 constexpr double defaultCircle = 50;
 constexpr auto moreLink = "加载更多";
@@ -39,6 +40,10 @@ Rich tickerLine(const Notice& notice) {
             {.content = prizeText(notice.award), .color = highlight}};
 }
 
+}
+
+Ref<NoticeTip> createLotteryNoticeTip(Group parent, NoticeTip::Options options) {
+    return makeView<NoticeTip>(parent, std::move(options));
 }
 
 const Theme& getImgPath(int themeId) {
@@ -86,21 +91,21 @@ NoticeHistory::NoticeHistory(Group parent, const NoticePage& page,
                              Fn<void(Fn<void(const NoticePage&)>)> listener)
     : View(parent), moreListener(std::move(listener)), notices(page.rows), curPage(page.current) {
     display::newRect(root, screenW(), screenH()).setFillColor(Color::black(0.7)).anchor(0, 0).swallowTouches();
-    // A sheet that slides up from below the screen; its tap slides it away.
     const double height = screenH() - EX_T() - sheetInset;
-    sheet = display::newGroup(root).at(0, screenH());
-    imgMod::newKitImage(sheet, "panel", {screenW(), height + 40}).anchor(0, 0).at(0, 0);
-    imgMod::newImage(sheet, "assets/unpack/arrow/arrow_down.png").at(screenMW(), 24);
-    uiMod::touchDelegate(sheet, [this] { close(); });
-    tween::to(sheet, {.time = sheetSlide, .y = screenH() - height, .onComplete = [this] { addList(); }});
+    sheet = gameUiMod::createCommonBottomBox(root, {.style = 2, .height = height, .isArrowDown = true});
+    sheet->addTaplistener([this] { close(); });
+    sheet->slideIn(guard([this] {
+        sheet->enableTap();
+        addList();
+    }));
 }
 
 void NoticeHistory::addList() {
     const double height = screenH() - EX_T() - sheetInset - 60;
-    list = makeView<TableView>(sheet, ScrollView::Options{.left = 0, .top = 50, .width = screenW(), .height = height},
+    list = makeView<TableView>(sheet, ScrollView::Options{.left = -screenMW(), .top = 60, .width = screenW(), .height = height},
                                [this](Group row, int index) { drawRow(row, index); });
     if (notices.empty()) {
-        uiMod::newText(sheet, {"暂无相关内容", 26, "newColor4"}).at(screenMW(), 50 + height / 2);
+        uiMod::newText(sheet, {"暂无相关内容", 26, "newColor4"}).at(0, 60 + height / 2);
         return;
     }
     addRows(1);
@@ -167,7 +172,7 @@ void NoticeHistory::insertData(const NoticePage& page) {
 
 void NoticeHistory::close() {
     if (list) list.root().setVisible(false);
-    tween::to(sheet, {.time = sheetSlide, .y = screenH(), .onComplete = [this] { root.remove(); }});
+    sheet->slideOut(guard([this] { root.remove(); }));
 }
 
 }

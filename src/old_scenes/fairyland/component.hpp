@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/tableView.hpp"
+#include "host/kit/gameUi/bottomBox.hpp"
 #include "old_scenes/fairyland/model.hpp"
 #include "scenes/frame/activityView.hpp"
 
@@ -40,6 +41,8 @@ private:
     std::vector<Object> lineList;  ///< the top line first
 };
 
+Ref<NoticeTip> createLotteryNoticeTip(Group parent, NoticeTip::Options options);
+
 /// The history of everyone's draws, in a sheet that slides up, read from the newest page down.
 class NoticeHistory : public View {
 public:
@@ -60,7 +63,7 @@ private:
     Count curPage = 0;
     bool isBusy = false;
     bool hasMoreRow = false;
-    Group sheet;
+    Widget<gameUiMod::BottomBox> sheet;
     Ref<TableView> list;
     std::vector<double> heights;
 };

@@ -88,7 +88,7 @@ void MainView::load() {
     addBalls();
     gAchievement = makeView<StageStrip>(gView, delegate, root, screenW() - 190);
     gAchievement.root().at(stripLeft, screenH() - stripAboveBottom);
-    gNoticeTip = makeView<NoticeTip>(gView, NoticeTip::Options{.clickListener = action(&Action::notice)});
+    gNoticeTip = createLotteryNoticeTip(gView, {.clickListener = action(&Action::notice)});
     gNoticeTip.root().at(screenMW(), screenH() - tickerHeight - 20);
     touchLayer.toFront();
 }

@@ -52,7 +52,6 @@ TEST(Fairyland, TenDrawsDanceThenShowTwoRowsAndMoveTheStrip) {
     EXPECT_EQ(game.server().sent("Fairyland.Lottery").size(), 1u) << "nothing can be pressed meanwhile";
     game.wait(dance);
     game.expect("十连抽奖获得");
-    game.shot("/tmp/fairy-ten.png");
     dismissRewards(game, congratulation);
     game.expect("活动期间累计抽取 10 次");
     game.expect("21/10");
