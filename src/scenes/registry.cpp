@@ -5,6 +5,7 @@
 #include "config/repalaceSceneCfg.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
+#include "host/scenes/dragonBoatOverlay.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
@@ -18,6 +19,9 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "old_scenes/fairyland/scene.hpp"
+#include "old_scenes/playerFeast/scene.hpp"
+#include "old_scenes/welfare/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -33,6 +37,8 @@
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
+
+constexpr std::string_view dragonBoatOverlayPath = "scenes.dragonBoat_New.view";
 
 template <class Screen>
 std::unique_ptr<SceneBase> make() {
@@ -67,6 +73,11 @@ constexpr struct Entry {
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
+
+    // The older screens that feature switches leave in use.
+    {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
+    {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
+    {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -97,6 +108,10 @@ void addPlaceholders() {
 
 void registerScenes() {
     addPlaceholders();
+    sceneManager::add(std::string(dragonBoatOverlayPath), [] {
+        return std::make_unique<DragonBoatOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_DRANGONBOAT),
+                                                   dragonBoatOverlayPath);
+    });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }
 

@@ -90,6 +90,9 @@ std::vector<Door> festivities() {
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
         {"太子出使", "swords", openDuel},
+        {"福利大厅", "packet", to(SCENE_WELFARE)},
+        {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
+        {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
     };
 }
 
@@ -109,10 +112,7 @@ std::vector<Door> preparations() {
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
-        {"福利大厅", "packet", to(SCENE_WELFARE)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
-        {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
-        {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
     };
 }
 
