@@ -17,6 +17,7 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/banquet/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -52,6 +53,7 @@ constexpr struct Entry {
     // The activities.
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
+    {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},

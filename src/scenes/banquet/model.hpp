@@ -1,0 +1,110 @@
+// The banquet's one store for a visit: the enter reply, the banquet on show with its events, the co-hosts picked
+// before holding, two do-not-remind marks, the entry poll's error count and the newest notice id; and the 28
+// commands that fill them. It draws nothing.
+#pragma once
+
+#include "scenes/banquet/records.hpp"
+#include "scenes/frame/activityModel.hpp"
+
+namespace banquet {
+
+/// Ids that a caller names; 0 when it does not.
+struct Ids {
+    Count banquetId = 0;
+    int banquetCfgId = 0;
+};
+
+class Model : public ActivityModel {
+public:
+    // ---- Requests. Each calls back only on success, and only with a `Body`, unless it says otherwise.
+
+    /// `onFail` runs once the error pop-up is closed.
+    void request_enter(Outcome<BanquetData> outcome);
+    /// Silent. The fifth refusal in a row, and every further one, calls `repeatNetErrorFunc`.
+    void request_mainUpdate(Fn<void()> funcCallBack, Fn<void()> repeatNetErrorFunc);
+    /// Sends the co-hosts picked, and forgets them on any success. `onSuccess` draws; the price is charged after it.
+    void request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess);
+    void request_myBanquet(Fn<void(const MyBanquets&)> funcCallBack);
+    void request_enterBanquet(Ids ids, bool isNext, Fn<void(const FeastReply&)> funcCallBack);
+    /// Silent. A reply for another banquet than the one on show is handed on, but not stored.
+    void request_update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack);
+    void request_inviteList(Ids ids, Fn<void(const InviteLists&)> funcCallBack);
+    /// `type` 1 invites and 2 withdraws. The listener gets the pending invitations.
+    void request_handelInvite(Ids ids, const std::string& userId, int type, int seatType,
+                              Fn<void(const std::vector<Invitee>&)> listener);
+    void request_queryInviting(Ids ids, Fn<void(const std::vector<Invitee>&)> funcCallBack);
+    void request_acceptList(Fn<void(const std::vector<Invitee>&)> funcCallBack);
+    /// `type` 1 accepts and 2 declines. The callback gets the invitations left.
+    void request_handelAccept(Ids ids, int type, Fn<void(const std::vector<Invitee>&)> funcCallBack);
+    void request_joinList(Fn<void(const std::vector<Banquet>&)> funcCallBack);
+    /// Charges the gift's cost when the server has taken it, whether or not anybody is still looking.
+    void request_join(Ids ids, const GiftCfg& gift, Fn<void(const JoinResult&)> funcCallBack);
+    void request_record(Fn<void(const Records&)> funcCallBack);
+    /// Calls back even without a `Body`, with the newest id known.
+    void request_lastNotice(const Json& noticeId, Fn<void(const NewNotices&)> funcCallBack);
+    void request_notice(std::optional<Count> page, Fn<void(const NoticePage&)> funcCallBack);
+
+    // ---- Lookups
+
+    const BanquetData& getBanquetData() const { return banquetData; }
+    std::vector<BanquetCfg> getBanquetCfgListByType(int type) const;
+    /// An empty record for an unknown id.
+    BanquetCfg getBanquetCfgById(int id) const;
+    std::optional<GiftCfg> getGiftCfgById(int id) const;
+    bool isCrossBanquetById(int id) const { return getBanquetCfgById(id).type != Kind::family; }
+    bool isBanquetMaster() const;
+    const std::shared_ptr<Banquet>& getFeastData() const { return feastData; }
+    const std::shared_ptr<EventInfo>& getEventInfoData() const { return eventInfoData; }
+    Count getCurSupportTimes(int type) const;
+    void setCurSupportTimes(int type, Count num);
+    /// Orders the disturbances by their end, earliest first; 0 when there are none.
+    Count getLastDisturbTimeEndOn();
+    static void deleteHandledDisturbEventData(std::vector<Disturb>& list, Count disturbId);
+    std::optional<DisturbCfg> getDisturbSingleCfg(int type) const;
+    std::optional<SupportCfg> getSingleSupportCfgByType(int type) const;
+    std::optional<AwardTuple> getSupportLastCostItem() const;
+    std::optional<PrayCfg> getPraySingleCfg(int id) const;
+    int getCurSmallGameType() const { return smallGameType; }
+    /// An empty record when the kind has none.
+    GameCfg getSmallGameCfgByType() const;
+
+    bool getCurCheckMark() const { return isCostCheckMark; }
+    void setCurCheckMark(bool flag) { isCostCheckMark = flag; }
+    bool getPrayCheckMark() const { return isPrayCheckMark; }
+    void setPrayCheckMark(bool flag) { isPrayCheckMark = flag; }
+
+    // ---- The co-hosts picked before holding
+
+    const std::vector<Invitee>& getInvateList() const { return invateList; }
+    void addInvateList(Invitee row) { invateList.push_back(std::move(row)); }
+    void delInvateList(const std::string& userId);
+    void celarInvateList() { invateList.clear(); }
+
+    int continueErrorCount = 0;
+    Json noticeId;
+
+private:
+    struct Flags {
+        bool isSilent = false;
+        bool noLoading = false;
+        bool noShowErr = false;
+    };
+    void send(Json data, Flags flags, BodyHandler onReply, NetParams more = {});
+    /// Keeps the banquet and its events, which the reply then shares.
+    void storeFeast(const FeastReply& reply);
+    /// The ids of the banquet on show.
+    Json withFeastIds(Json data) const;
+
+    BanquetData banquetData;
+    std::shared_ptr<Banquet> feastData = std::make_shared<Banquet>();
+    std::shared_ptr<EventInfo> eventInfoData = std::make_shared<EventInfo>();
+    std::vector<Invitee> invateList;
+    int smallGameType = 0;
+    bool isCostCheckMark = false;
+    bool isPrayCheckMark = false;
+};
+
+/// Applies the price as a cost and tells the purse displays; the configuration keeps its own tuples.
+void chargeCost(const Awards& price);
+
+}
