@@ -10,6 +10,7 @@
 #include "host/scenes/mainTaskScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
+#include "host/scenes/pvpScene.hpp"
 #include "host/scenes/territoryDoors.hpp"
 #include "host/scenes/throneScene.hpp"
 #include "layer/updateVersionLayer.hpp"
@@ -48,6 +49,7 @@ constexpr struct Entry {
     {"scenes.mainTask.scene", make<MainTaskScene>},
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
+    {"scenes.pvp.scene", make<PvpScene>},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
     // The activities.

@@ -32,6 +32,8 @@
 #include "modules/navigation/redDots.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/activityPreview/view.hpp"
+#include "scenes/almanac/view.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
 
@@ -57,6 +59,11 @@ void openLevy() {
     convertMod::gotoScene(SCENE_DILIGENCE, DiligenceParams{[] { convertMod::gotoScene(SCENE_MAIN_CITY); }});
 }
 
+void openCalendar() {
+    activityPreviewView::loaded(
+        {.onSuccess = [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); }});
+}
+
 /// The first tab holds nothing but screens that can be played.
 std::vector<Door> festivities() {
     return {
@@ -72,6 +79,8 @@ std::vector<Door> festivities() {
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"多宝阁", "chest", showcaseBox::open},
         {"舆图编绘", "edit", openMapTool},
+        {"活动预览", "book", openCalendar},
+        {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
     };
 }
 
