@@ -31,6 +31,7 @@ public:
     // The lists.
     void joinBanquestList(const std::vector<Banquet>& rows);
     void createMyBanquetList(const MyBanquets& lists);
+    void addGrandPager(Group page, const std::vector<Banquet>& list, Fn<void(const Banquet&)> enterRow);
 
     bool isSprint = false;
     Count sprintLeftTime = 0;

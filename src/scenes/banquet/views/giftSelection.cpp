@@ -44,7 +44,7 @@ void FeastView::selectGiftPop() {
         check.setVisible(false);
         marks.emplace_back(highlight, check);
         uiMod::newText(item, {gift.name, 24, "newColor8"}).at(0, -110);
-        const auto icon = headMod::newAwardItem(item, {.award = gift.cost, .width = 110, .touchDisabled = true}).at(0, -20);
+        const auto icon = headMod::newAwardItem(item, {.award = gift.cost, .width = 110, .touchDisabled = true, .itemBgType = static_cast<int>(index) + 1 + 4}).at(0, -20);
         icon->setNumber(static_cast<double>(goodsAwardMod::GetGoodsNum(gift.cost)));
         const Rich lines = {{.content = "消   耗: ", .color = "newColor4"},
                             {.content = text::cat(gift.cost.count()), .color = "newColor3"},

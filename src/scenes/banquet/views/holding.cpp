@@ -49,7 +49,7 @@ Group closeableSelection(Group parent) {
 /// An icon without number or sprite, for a line of text.
 Group inlineIcon(const AwardTuple& award, double side) {
     return headMod::newAwardItem(Group(), {.award = award, .width = side, .hideSprite = true, .hideNumber = true,
-                                           .touchDisabled = true});
+                                           .touchDisabled = true, .itemBgType = 0});
 }
 
 }
@@ -84,7 +84,7 @@ void EnterView::selectBanquestType(int type) {
 void EnterView::addMaterials(Group card, const Awards& materials, Point first, double pitch) {
     double x = first.x - pitch * (static_cast<double>(materials.size()) - 1) / 2;
     for (const AwardTuple& material : materials) {
-        const auto icon = headMod::newAwardItem(card, {.award = material, .width = materialWidth, .hideSprite = true});
+        const auto icon = headMod::newAwardItem(card, {.award = material, .width = materialWidth, .hideSprite = true, .itemBgType = 5});
         icon.at(x, first.y);
         icon->number.removeChildren();
         uiMod::newText(icon->number, {text::cat(goodsAwardMod::GetGoodsNum(material), "/", material.count()), 20});
@@ -213,7 +213,7 @@ void EnterView::invateListView(const BanquetCfg& cfg, Group selection) {
     if (!cfg.holdItems.empty()) {
         const AwardTuple& first = cfg.holdItems.front();
         const Group price = display::newGroup(seats).at(screenMW(), seatY + 390);
-        headMod::newAwardItem(price, {.award = first, .width = 64, .hideSprite = true, .hideNumber = true}).at(-30, 0);
+        headMod::newAwardItem(price, {.award = first, .width = 64, .hideSprite = true, .hideNumber = true, .itemBgType = 0}).at(-30, 0);
         uiMod::newText(price, {text::cat(first.count()), 24, "newColor1"}).anchor(0, 0.5).at(10, 0);
     }
     myWidget::newSingleBtn(seats, {.normal = 66, .onRelease = [this, cfg, seats, selection] {
@@ -235,7 +235,7 @@ void EnterView::holdBanquetPop(const BanquetCfg& cfg, std::vector<Group> toRemov
     for (std::size_t index = 0; index < cfg.holdItems.size() && index < 2; ++index) {
         const AwardTuple& material = cfg.holdItems[index];
         const Group line = display::newGroup(owned).at(150.0 * static_cast<double>(index), 0);
-        headMod::newAwardItem(line, {.award = material, .width = 56, .hideSprite = true, .hideNumber = true}).at(-40, 0);
+        headMod::newAwardItem(line, {.award = material, .width = 56, .hideSprite = true, .hideNumber = true, .itemBgType = 0}).at(-40, 0);
         uiMod::newText(line, {text::cat(goodsAwardMod::GetGoodsNum(material)), 26, "newColor13"}).anchor(0, 0.5).at(-6, 0);
     }
 
