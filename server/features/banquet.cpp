@@ -716,7 +716,11 @@ const Feature banquetFeature([] {
     on("Banquet.UnionPray", unionPray);
     on("Banquet.ActiveBarrage", activeBarrage);
     on("Banquet.GameResult", gameResult);
-    on("Banquet.GameAwardPreview", [](Call&) { return ok(design()["gamePreview"]); });
+    on("Banquet.GameAwardPreview", [](Call& call) {
+        Json body = design()["gamePreview"];
+        if (player(call)["gamePassed"].boolean()) body.edit("firstPersonAward").set("state", 1);
+        return ok(body);
+    });
 });
 
 }

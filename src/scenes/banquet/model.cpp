@@ -26,7 +26,14 @@ std::vector<Banquet> readListRows(const Json& rows) {
 
 std::vector<Notice> readNotices(const Json& rows) { return rows.list(readNotice); }
 
+std::optional<AwardBlock> readAwardBlock(const Json& block) {
+    if (!block.isObject()) return std::nullopt;
+    return AwardBlock{.popularity = block["popularity"].count(), .awards = readAwards(block["awards"]), .isObtained = block["state"] == 1};
 }
+
+}
+
+PendingCharge::~PendingCharge() { chargeCost(price); }
 
 void chargeCost(const Awards& price) {
     Awards costs = price;
@@ -127,14 +134,14 @@ void Model::request_enterBanquet(Ids given, bool isNext, Fn<void(const FeastRepl
     });
 }
 
-void Model::request_update(Ids given, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack) {
+void Model::request_update(Ids given, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack, Fn<void()> onEnd) {
     const Json data = command("Banquet.Update", ids(given).set("timestamp", timestamp));
     send(data, {.isSilent = true}, [this, funcCallBack](const Json& body) {
         const FeastReply reply = readFeastReply(body);
         // A late reply for the banquet shown before a switch must not send the next actions to it.
         if (reply.banquet->id == feastData->id) storeFeast(reply);
         func::tryCall(funcCallBack, reply);
-    });
+    }, {.finallyCallBack = std::move(onEnd)});
 }
 
 void Model::request_inviteList(Ids given, Fn<void(const InviteLists&)> funcCallBack) {
@@ -208,6 +215,129 @@ void Model::request_notice(std::optional<Count> page, Fn<void(const NoticePage&)
                                                .totalPage = body["totalPage"].count(1),
                                                .list = readNotices(body["rows"])});
     });
+}
+
+void Model::request_enterRandomEvent(Fn<void(const TimeEvent&)> funcCallBack) {
+    send(withFeastIds(command("Banquet.EnterTimeEvent")), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readTimeEvent(body["timeEventInfo"])); });
+}
+
+void Model::request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const EventResult&)> funcCallBack) {
+    const Json data = withFeastIds(command("Banquet.TimeEventAnswer", {{"eventId", eventId}, {"answerId", answerId}}));
+    send(data, {}, [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readEventResult(body)); });
+}
+
+void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack) {
+    send(withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), {}, [price, funcCallBack](const Json& body) {
+        chargeCost({price});
+        func::tryCall(funcCallBack, body);
+    });
+}
+
+void Model::request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
+                                       Fn<void(const EventResult&, std::shared_ptr<PendingCharge>)> funcCallBack) {
+    const Json data = withFeastIds(command("Banquet.HandleDisturbEvent", {{"disturbId", disturbId}}));
+    send(data, {}, [price, funcCallBack](const Json& body) {
+        const EventResult result = readEventResult(body);
+        // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
+        auto charge = result.state == 0 ? std::make_shared<PendingCharge>(Awards{price}) : nullptr;
+        func::tryCall(funcCallBack, result, std::move(charge));
+    });
+}
+
+void Model::request_supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack) {
+    send(withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), {}, [price, funcCallBack](const Json& body) {
+        chargeCost({price});
+        func::tryCall(funcCallBack, readEventResult(body));
+    });
+}
+
+void Model::request_enterUnionPray(Fn<void(const PrayData&)> funcCallBack) {
+    send(command("Banquet.EnterUnionPray"), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readPrayData(body)); });
+}
+
+void Model::request_unionPray(int id, const AwardTuple& price, Fn<void(Count personal, Count union_)> funcCallBack) {
+    send(command("Banquet.UnionPray", {{"id", id}}), {}, [price, funcCallBack](const Json& body) {
+        chargeCost({price});
+        func::tryCall(funcCallBack, body["addPersonalTotal"].count(), body["addUnionTotal"].count());
+    });
+}
+
+void Model::request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> funcCallBack) {
+    send(command("Banquet.ActiveBarrage"), {.isSilent = true}, [funcCallBack](const Json& body) {
+        std::vector<ActiveBanquet> rows;
+        for (const Json& row : body["activeBarrageList"])
+            rows.push_back({.name = row["name"].string(), .banquetId = row["banquetId"].count(), .banquetCfgId = row["banquetCfgId"].integer()});
+        func::tryCall(funcCallBack, rows);
+    });
+}
+
+void Model::request_gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd) {
+    send(withFeastIds(command("Banquet.GameResult")), {}, [funcCallBack](const Json& body) {
+        const EventResult result = readEventResult(body);
+        if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
+        func::tryCall(funcCallBack, result);
+    }, {.finallyCallBack = std::move(onEnd)});
+}
+
+void Model::request_gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack) {
+    send(withFeastIds(command("Banquet.GameAwardPreview")), {}, [funcCallBack](const Json& body) {
+        func::tryCall(funcCallBack, GamePreview{.passPlayerNum = body["passPlayerNum"].count(),
+                                                .addTotalPopularity = body["addTotalPopularity"].count(),
+                                                .firstPersonAward = readAwardBlock(body["firstPersonAward"]),
+                                                .firstHostAward = readAwardBlock(body["firstHostAward"])});
+    });
+}
+
+void Model::request_enterExchangeMall(Fn<void()> funcCallBack) {
+    send(command("Banquet.EnterExchangeMall"), {}, [this, funcCallBack](const Json& body) {
+        shopData = readShopData(body);
+        func::tryCall(funcCallBack);
+    });
+}
+
+void Model::request_exchange(const Json& id, Count buyCount, Count total, Fn<void(const Awards& rewards)> funcCallBack) {
+    Json priceId;
+    if (const Product* product = findBy(shopData.products, &Product::id, id)) priceId = product->priceId;
+    const Json data = command("Banquet.Exchange", {{"id", id}, {"buyCount", buyCount}, {"consumeProType", priceId}});
+    send(data, {}, [this, id, buyCount, total, funcCallBack](const Json& body) {
+        coinRedPoint = body["coinRedPoint"];
+        const Awards rewards = readRewards(body["rewards"]);
+        if (!rewards.empty()) goodsAwardMod::Award(rewards);
+        if (Product* product = findBy(shopData.products, &Product::id, id)) product->hasBuy += buyCount;
+        shopData.exchangeCoin -= total;
+        func::tryCall(funcCallBack, rewards);
+    });
+}
+
+Count Model::getExchangeCostValue(const std::vector<PriceTier>& tiers, Count hasBuy) {
+    if (tiers.empty()) return 0;
+    const Count count = static_cast<Count>(tiers.size());
+    if (count <= hasBuy) return tiers.back().consume.value_or(0);
+    const PriceTier& tier = tiers[static_cast<std::size_t>(std::max<Count>(0, hasBuy))];
+    return tier.consume.value_or(tiers.front().consume.value_or(0));
+}
+
+Count Model::totalCost(const std::vector<PriceTier>& tiers, Count hasBuy, Count count) {
+    const Count inTiers = std::clamp<Count>(static_cast<Count>(tiers.size()) - hasBuy, 0, count);
+    Count total = 0;
+    for (Count piece = 0; piece < inTiers; ++piece) total += getExchangeCostValue(tiers, hasBuy + piece);
+    return total + (count - inTiers) * getExchangeCostValue(tiers, static_cast<Count>(tiers.size()));
+}
+
+Count Model::affordableCount(const std::vector<PriceTier>& tiers, Count hasBuy, Count left, Count coins) {
+    Count n = 0, spent = 0;
+    // Within the tiers each price is its own; past them one price holds, and a division finds the rest.
+    for (; n < left && hasBuy + n < static_cast<Count>(tiers.size()); ++n) {
+        const Count price = getExchangeCostValue(tiers, hasBuy + n);
+        if (spent + price > coins) return n;
+        spent += price;
+    }
+    if (n >= left) return n;
+    const Count price = getExchangeCostValue(tiers, hasBuy + n);
+    if (price <= 0) return left;
+    return n + std::min(left - n, (coins - spent) / price);
 }
 
 // ---- Lookups

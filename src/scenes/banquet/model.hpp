@@ -8,6 +8,18 @@
 
 namespace banquet {
 
+/// A price that the server has taken, charged here once, when the last holder lets it go.
+class PendingCharge {
+public:
+    explicit PendingCharge(Awards price) : price(std::move(price)) {}
+    PendingCharge(const PendingCharge&) = delete;
+    PendingCharge& operator=(const PendingCharge&) = delete;
+    ~PendingCharge();
+
+private:
+    Awards price;
+};
+
 /// Ids that a caller names; 0 when it does not.
 struct Ids {
     Count banquetId = 0;
@@ -27,7 +39,7 @@ public:
     void request_myBanquet(Fn<void(const MyBanquets&)> funcCallBack);
     void request_enterBanquet(Ids ids, bool isNext, Fn<void(const FeastReply&)> funcCallBack);
     /// Silent. A reply for another banquet than the one on show is handed on, but not stored.
-    void request_update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack);
+    void request_update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack, Fn<void()> onEnd = {});
     void request_inviteList(Ids ids, Fn<void(const InviteLists&)> funcCallBack);
     /// `type` 1 invites and 2 withdraws. The listener gets the pending invitations.
     void request_handelInvite(Ids ids, const std::string& userId, int type, int seatType,
@@ -43,6 +55,37 @@ public:
     /// Calls back even without a `Body`, with the newest id known.
     void request_lastNotice(const Json& noticeId, Fn<void(const NewNotices&)> funcCallBack);
     void request_notice(std::optional<Count> page, Fn<void(const NoticePage&)> funcCallBack);
+    void request_enterRandomEvent(Fn<void(const TimeEvent&)> funcCallBack);
+    void request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const EventResult&)> funcCallBack);
+    /// Charges the price on success, whether or not anybody is still looking.
+    void request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack);
+    /// The price is charged once, when the callback's charge goes: the reward pop holds it until it closes.
+    void request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
+                                    Fn<void(const EventResult&, std::shared_ptr<PendingCharge>)> funcCallBack);
+    /// Charges the price on success.
+    void request_supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack);
+    void request_enterUnionPray(Fn<void(const PrayData&)> funcCallBack);
+    /// Charges the price on success.
+    void request_unionPray(int id, const AwardTuple& price, Fn<void(Count personal, Count union_)> funcCallBack);
+    /// Silent.
+    void request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> funcCallBack);
+    /// The first pass's rewards are applied when they come with heat. `onEnd` follows every outcome.
+    void request_gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd);
+    void request_gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack);
+    void request_enterExchangeMall(Fn<void()> funcCallBack);
+    /// The exchange's rewards are applied, and the product's count and the coins follow the total given.
+    void request_exchange(const Json& id, Count buyCount, Count total, Fn<void(const Awards& rewards)> funcCallBack);
+
+    // ---- The shop, which its view reads and writes directly
+
+    ShopData& getShopData() { return shopData; }
+    /// The price of the purchase after `hasBuy` earlier ones: tiers go by position, and the last one holds after them.
+    static Count getExchangeCostValue(const std::vector<PriceTier>& tiers, Count hasBuy);
+    /// The price of the next `count` purchases together.
+    static Count totalCost(const std::vector<PriceTier>& tiers, Count hasBuy, Count count);
+    /// The most purchases that `coins` pay for, within `left`.
+    static Count affordableCount(const std::vector<PriceTier>& tiers, Count hasBuy, Count left, Count coins);
+    Json coinRedPoint;
 
     // ---- Lookups
 
@@ -100,6 +143,7 @@ private:
     std::shared_ptr<EventInfo> eventInfoData = std::make_shared<EventInfo>();
     std::vector<Invitee> invateList;
     int smallGameType = 0;
+    ShopData shopData;
     bool isCostCheckMark = false;
     bool isPrayCheckMark = false;
 };

@@ -6,7 +6,10 @@
 #include "engine/motion/tween.hpp"
 #include "host/kit/uiMod.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "host/kit/gameUi/bottomBox.hpp"
 #include "host/kit/imgMod.hpp"
+#include "lib/func/areas.hpp"
+#include "lib/func/prompt.hpp"
 #include "launch/screen.hpp"
 
 namespace banquet {
@@ -131,6 +134,130 @@ void NoticeBoard::toggleFold() {
     for (const Object part : {Object(panel), Object(container), Object(arrow), strip})
         tween::to(part, {.time = foldTime, .dx = by});
     tween::wait(root, foldTime, guard([this] { arrow.setXScale(foldState == 1 ? 1 : -1); }));
+}
+
+}
+
+// ---- The paged list
+
+namespace banquet {
+namespace {
+
+constexpr double sheetAboveTop = 200, listBelowInset = 230, listShorter = 140, bottomMargin = 80;
+constexpr double rowWidth = 699, rowTextWidth = 580;
+constexpr Millis rowsAfter = 100;
+
+Object noticeRow(const Delegate<Action>& delegate, const Notice& notice, int number) {
+    const Group row = display::newGroup(Group());
+    const Group line = display::newGroup(row);
+    const std::string who = notice.areaId > 0 ? "【" + func::createAreaTxt(static_cast<int>(notice.areaId)) + "】：" + notice.name : notice.name;
+    const Group words = uiMod::richText(row,
+                                        {{.content = who, .size = 28},
+                                         {.yPadding = 4},
+                                         {.content = " " + getNoticeStr(delegate, notice), .size = 26},
+                                         {.yPadding = 4},
+                                         {.content = "时间：" + notice.time, .size = 25}},
+                                        {.width = rowTextWidth});
+    words.anchor(0, 0).at(90, 15);
+    const double height = words.boundsInParent().height;
+    uiMod::createLine(line, {.width = rowWidth, .height = height + 30}).anchor(0, 0).at(25, 0);
+    const std::string digits = text::cat(number);
+    const double circle = number > 99 ? uiMod::newText(Group(), {digits, 22}).width() + 5 : 40;
+    imgMod::newImageRect(row, "assets/unpack/other_new/number_circle.png", circle, 40).at(60, 40);
+    uiMod::newText(row, {digits, 22}).at(60, 40);
+    return row;
+}
+
+}
+
+NoticeList::NoticeList(Group parent, Delegate<Action> delegate, const NoticePage& first,
+                       Fn<void(Count page, Fn<void(const NoticePage&)> onPage)> more)
+    : ActivityView(parent, delegate), notices(first.list), page(first.currentPage), moreListener(std::move(more)) {
+    uiMod::createMaskLayer(root, {.alpha = 0.7});
+    const double height = screenH() - EX_T() - sheetAboveTop;
+    const auto box = gameUiMod::createCommonBottomBox(root, {.style = 2, .height = height, .isArrowDown = true});
+    sheet = box;
+    box->enableTap();
+    box->addTaplistener([this] { close(); });
+    rows = display::newGroup(root);
+    rows.setVisible(false);
+    box->slideIn(guard([this] {
+        rows.setVisible(true);
+        drawRows(0);
+    }));
+}
+
+void NoticeList::drawRows(std::size_t from) {
+    moreRow.remove();
+    const double height = screenH() - EX_T() - sheetAboveTop - listShorter;
+    if (from == 0) {
+        rows.removeChildren();
+        list = ui::drawTableList({.parent = rows,
+                                  .left = 0,
+                                  .top = EX_T() + listBelowInset,
+                                  .width = screenW(),
+                                  .height = height,
+                                  .resetRowHeight = [this](int index) -> std::optional<double> {
+                                      if (index > static_cast<int>(notices.size())) return 60.0;
+                                      const Object row = noticeRow(delegate, notices[static_cast<std::size_t>(index - 1)], index);
+                                      const double measured = row.boundsInParent().height + 20;
+                                      row.remove();
+                                      return measured;
+                                  },
+                                  .drawViewG = [this](int index) -> Object {
+                                      if (index > static_cast<int>(notices.size())) return addMoreRow();
+                                      return noticeRow(delegate, notices[static_cast<std::size_t>(index - 1)], index);
+                                  },
+                                  .bottomPadding = bottomMargin,
+                                  .isMsg = true});
+    }
+    if (!list) return;
+    for (std::size_t index = from; index < notices.size(); ++index) list->insertToTableView(static_cast<int>(index) + 1);
+    if (!notices.empty() && page > 0) {
+        list->insertToTableView(static_cast<int>(notices.size()) + 1);
+        hasMoreRow = true;
+    }
+}
+
+Object NoticeList::addMoreRow() {
+    const Group row = display::newGroup(Group());
+    const Group link = uiMod::richText(row, {{.content = "加载更多", .size = 26, .color = "newColor2", .isUnderLine = true}}).at(screenMW(), 30);
+    uiMod::touchDelegate(link, [this] {
+        if (isLoading) return;
+        const Count wanted = page - 1;
+        if (wanted < 1) return (void)func::prompt("暂无更多数据");
+        // The page held goes down only when that page has come.
+        func::tryCall(moreListener, wanted, guard([this, wanted](const NoticePage& next) {
+                          page = wanted;
+                          insertData(next);
+                      }));
+    });
+    moreRow = row;
+    return row;
+}
+
+void NoticeList::insertData(const NoticePage& next) {
+    if (hasMoreRow && list) {
+        list->list->deleteRows({static_cast<int>(notices.size()) + 1});
+        hasMoreRow = false;
+    }
+    const std::size_t from = notices.size();
+    notices.insert(notices.end(), next.list.begin(), next.list.end());
+    isLoading = true;
+    tween::wait(root, rowsAfter, guard([this, from, current = next.currentPage] {
+                    isLoading = false;
+                    if (!list) return;
+                    for (std::size_t index = from; index < notices.size(); ++index) list->insertToTableView(static_cast<int>(index) + 1);
+                    if (!notices.empty() && current > 0) {
+                        list->insertToTableView(static_cast<int>(notices.size()) + 1);
+                        hasMoreRow = true;
+                    }
+                }));
+}
+
+void NoticeList::close() {
+    rows.setVisible(false);
+    if (sheet) sheet->slideOut(guard([this] { root.remove(); }));
 }
 
 }

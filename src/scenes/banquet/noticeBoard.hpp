@@ -6,6 +6,8 @@
 
 #include "engine/core/timer.hpp"
 #include "engine/display/image.hpp"
+#include "host/kit/gameUi/bottomBox.hpp"
+#include "lib/ui/lists.hpp"
 #include "scenes/banquet/action.hpp"
 #include "scenes/frame/activityView.hpp"
 
@@ -48,16 +50,17 @@ public:
 
 private:
     void drawRows(std::size_t from);
-    void addMoreRow();
+    Object addMoreRow();
     void close();
 
     std::vector<Notice> notices;
     Count page = 0;
     bool isLoading = false;
-    Group sheet;
+    Widget<gameUiMod::BottomBox> sheet;
     Group rows;
     Group moreRow;
-    double rowsBottom = 0;
+    Ref<ui::TableList> list;
+    bool hasMoreRow = false;
     Fn<void(Count, Fn<void(const NoticePage&)>)> moreListener;
 };
 

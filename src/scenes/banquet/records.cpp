@@ -77,7 +77,8 @@ Disturb readDisturb(const Json& row) {
 }
 
 SupportLog readSupportLog(const Json& row) {
-    return {.name = row["name"].string(),
+    return {.id = row["id"],
+            .name = row["name"].string(),
             .roleId = row["roleId"].string(),
             .headId = row["headId"].integer(),
             .headWearId = row["headWearId"].integer(),
@@ -203,6 +204,54 @@ Records readRecords(const Json& body) {
                                            .backBanquet = row["backBanquet"].count()});
     }
     return records;
+}
+
+TimeEvent readTimeEvent(const Json& info) {
+    TimeEvent event{.eventId = info["eventId"].count(), .imgPath = info["imgPath"].string(), .questionText = info["questionText"].string()};
+    for (const Json& answer : info["answerList"])
+        event.answerList.push_back({.answerId = answer["answerId"].count(), .answerText = answer["answerText"].string()});
+    return event;
+}
+
+PrayData readPrayData(const Json& body) {
+    PrayData data{.addPersonalTotal = body["addPersonalTotal"].count(),
+                  .addUnionTotal = body["addUnionTotal"].count(),
+                  .addUnionLimit = body["addUnionLimit"].count()};
+    for (const Json& row : body["unionAddList"]) data.remainNum[row["id"].integer()] = row["remainNum"].count();
+    for (const Json& row : body["addLogList"])
+        data.addLogList.push_back({.name = row["name"].string(), .id = row["id"].integer(), .num = row["num"].count()});
+    return data;
+}
+
+ShopData readShopData(const Json& body) {
+    ShopData shop{.exchangeCoin = body["exchangeCoin"].count()};
+    for (const Json& tab : body["shopList"]) {
+        std::vector<GiftRow>& rows = shop.shopList.emplace_back();
+        for (const Json& row : tab["giftList"]) {
+            rows.push_back({.productId = row["productId"].string(),
+                            .giftName = row["giftName"].string(),
+                            .giftType = row["giftType"].integer(),
+                            .reuseId = row["reuseId"].count(1),
+                            .curPurchaseNum = row["curPurchaseNum"].count(),
+                            .maxLimits = row["maxLimits"].count(),
+                            .limitType = row["limitType"].integer(1),
+                            .state = row["state"].integer(1),
+                            .giftContent = readAwards(row["giftContent"])});
+        }
+    }
+    for (const Json& row : body["mall"]["products"]) {
+        Product product{.id = row["id"],
+                        .items = readAwards(row["items"]),
+                        .priceId = row["prices"][0]["id"],
+                        .hasBuy = row["hasBuy"].count(),
+                        .limit = row["limit"].count(),
+                        .limitType = row["limitType"].integer(1),
+                        .preConditionValue = row["preConditionValue"].count()};
+        for (const Json& tier : row["prices"][0]["dangWei"])
+            product.dangWei.push_back({.from = tier["from"].count(), .to = tier["to"].count(), .consume = tier["consume"].optCount()});
+        shop.products.push_back(std::move(product));
+    }
+    return shop;
 }
 
 Awards readRewards(const Json& rewards) {

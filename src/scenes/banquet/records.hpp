@@ -143,6 +143,7 @@ struct EventInfo {
 };
 
 struct SupportLog {
+    Json id;  ///< none for the player's own, made here
     std::string name;
     std::string roleId;
     int headId = 0;
@@ -242,7 +243,89 @@ struct EventResult {
     Awards rewards;
 };
 
+struct TimeEvent {
+    struct Answer {
+        Count answerId = 0;
+        std::string answerText;
+    };
+    Count eventId = 0;
+    std::string imgPath;
+    std::string questionText;
+    std::vector<Answer> answerList;
+};
+
+struct PrayData {
+    Count addPersonalTotal = 0;
+    Count addUnionTotal = 0;
+    Count addUnionLimit = 0;
+    std::map<int, Count> remainNum;  ///< by kind
+    struct Log {
+        std::string name;
+        int id = 0;
+        Count num = 0;
+    };
+    std::vector<Log> addLogList;
+};
+
+/// A banquet announced by the rolling line.
+struct ActiveBanquet {
+    std::string name;
+    Count banquetId = 0;
+    int banquetCfgId = 0;
+};
+
+struct AwardBlock {
+    Count popularity = 0;
+    Awards awards;
+    bool isObtained = false;  ///< `state` 1
+};
+
+struct GamePreview {
+    Count passPlayerNum = 0;
+    Count addTotalPopularity = 0;
+    std::optional<AwardBlock> firstPersonAward;
+    std::optional<AwardBlock> firstHostAward;
+};
+
+struct GiftRow {
+    std::string productId;
+    std::string giftName;
+    int giftType = 0;  ///< 1 gold, otherwise diamonds
+    Count reuseId = 1;  ///< the price of one
+    Count curPurchaseNum = 0;
+    Count maxLimits = 0;
+    int limitType = 1;  ///< 2 daily
+    int state = 1;      ///< 2 bought and not collected
+    Awards giftContent;
+};
+
+struct PriceTier {
+    Count from = 0;
+    Count to = 0;
+    std::optional<Count> consume;
+};
+
+struct Product {
+    Json id;
+    Awards items;
+    Json priceId;  ///< of the first price record
+    std::vector<PriceTier> dangWei;
+    Count hasBuy = 0;
+    Count limit = 0;
+    int limitType = 1;
+    Count preConditionValue = 0;
+};
+
+struct ShopData {
+    Count exchangeCoin = 0;
+    std::vector<std::vector<GiftRow>> shopList;  ///< the holding shop, then the gift shop
+    std::vector<Product> products;
+};
+
 BanquetData readBanquetData(const Json& body);
+ShopData readShopData(const Json& body);
+TimeEvent readTimeEvent(const Json& info);
+PrayData readPrayData(const Json& body);
 Banquet readBanquet(const Json& record);
 EventInfo readEventInfo(const Json& record);
 /// `banquet` and `eventInfo` are read into the given records, which the reply then shares.

@@ -1,10 +1,13 @@
 #include "scenes/banquet/scene.hpp"
 
 #include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/purchase.hpp"
+#include "scenes/banquet/events/eventViews.hpp"
 #include "scenes/banquet/invitations.hpp"
 #include "scenes/banquet/views/enterView.hpp"
 #include "scenes/banquet/views/feastView.hpp"
 #include "scenes/banquet/views/recordView.hpp"
+#include "scenes/banquet/views/shopView.hpp"
 
 namespace banquet {
 
@@ -59,7 +62,27 @@ void BanquetScene::record() {
 
 namespace banquet {
 
-void BanquetScene::getMall() {}
-void BanquetScene::enterUnionAddView() {}
+void BanquetScene::enterRandomEvent() {
+    model->request_enterRandomEvent(guard([this](const TimeEvent& event) { createRandomEventView(view(), this, event); }));
+}
+
+void BanquetScene::enterUnionAddView() {
+    model->request_enterUnionPray(guard([this](const PrayData& data) { createUnionPrayView(view(), this, data); }));
+}
+
+void BanquetScene::diamondBuyGift(const GiftRow& row, Fn<void(Count buyCount)> onSuccess) {
+    const std::vector<int> currency = row.giftType == 1 ? std::vector<int>{1, 4} : std::vector<int>{1, 125};
+    logicMod::unityPayment({.cmd = "Banquet.BuyPackage",
+                            .product = {.id = row.productId,
+                                        .hasBuy = row.curPurchaseNum,
+                                        .limit = row.maxLimits,
+                                        .prices = {{.biZhong = currency, .dangWei = {{.from = 1, .to = row.maxLimits, .consume = row.reuseId}}}}},
+                            .productName = row.giftName,
+                            .onComplete = [onSuccess](const Json& body) { func::tryCall(onSuccess, body["reqData"]["buyCount"].count()); }});
+}
+
+void BanquetScene::getMall() {
+    model->request_enterExchangeMall(guard([this] { makeView<ShopView>(view(), this, model); }));
+}
 
 }

@@ -45,8 +45,8 @@ public:
     void enterNextBanquet(Ids ids, bool isNext, Fn<void(const FeastReply&)> funcCallBack) override {
         model->request_enterBanquet(ids, isNext, funcCallBack);
     }
-    void update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack) override {
-        model->request_update(ids, timestamp, funcCallBack);
+    void update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack, Fn<void()> onEnd) override {
+        model->request_update(ids, timestamp, funcCallBack, onEnd);
     }
     void inviteList(Ids ids, int seatType, Group group, Fn<void(const std::vector<Invitee>&)> listener) override;
     void handelInvite(Ids ids, const std::string& userId, int type, int seatType,
@@ -72,6 +72,50 @@ public:
     void notice(Fn<void(const NoticePage&)> funcCallBack) override { model->request_notice({}, funcCallBack); }
     void loadingMoreNotice(Count page, Fn<void(const NoticePage&)> funcCallBack) override {
         model->request_notice(page, funcCallBack);
+    }
+
+    std::shared_ptr<EventInfo> getEventInfoData() override { return model->getEventInfoData(); }
+    Count getCurSupportTimes(int type) override { return model->getCurSupportTimes(type); }
+    void setCurSupportTimes(int type, Count num) override { model->setCurSupportTimes(type, num); }
+    Count getLastDisturbTimeEndOn() override { return model->getLastDisturbTimeEndOn(); }
+    std::optional<AwardTuple> getSupportLastCostItem() override { return model->getSupportLastCostItem(); }
+    std::optional<PrayCfg> getPraySingleCfg(int id) override { return model->getPraySingleCfg(id); }
+    int getCurSmallGameType() override { return model->getCurSmallGameType(); }
+    GameCfg getSmallGameCfgByType() override { return model->getSmallGameCfgByType(); }
+    bool getCurCheckMark() override { return model->getCurCheckMark(); }
+    void setCurCheckMark(bool flag) override { model->setCurCheckMark(flag); }
+    bool getPrayCheckMark() override { return model->getPrayCheckMark(); }
+    void setPrayCheckMark(bool flag) override { model->setPrayCheckMark(flag); }
+    void enterRandomEvent() override;
+    void timeEventAnswer(Count eventId, Count answerId, Fn<void(const EventResult&)> funcCallBack) override {
+        model->request_timeEventAnswer(eventId, answerId, funcCallBack);
+    }
+    void choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack) override {
+        model->request_choiceDisturbEvent(type, price, funcCallBack);
+    }
+    void handleDisturbEvent(Count disturbId, const AwardTuple& price,
+                            Fn<void(const EventResult&, std::shared_ptr<PendingCharge>)> funcCallBack) override {
+        model->request_handleDisturbEvent(disturbId, price, funcCallBack);
+    }
+    void supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack) override {
+        model->request_supportEvent(type, price, funcCallBack);
+    }
+    void unionPray(int id, const AwardTuple& price, Fn<void(Count, Count)> funcCallBack) override {
+        model->request_unionPray(id, price, funcCallBack);
+    }
+    void activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> funcCallBack) override {
+        model->request_activeBarrage(funcCallBack);
+    }
+    void gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd) override {
+        model->request_gameResult(funcCallBack, onEnd);
+    }
+    void gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack) override {
+        model->request_gameAwardPreview(funcCallBack);
+    }
+
+    void diamondBuyGift(const GiftRow& row, Fn<void(Count buyCount)> onSuccess) override;
+    void exchange(const Json& id, Count buyCount, Count total, Fn<void(const Awards& rewards)> funcCallBack) override {
+        model->request_exchange(id, buyCount, total, funcCallBack);
     }
 
     const std::shared_ptr<Model> model = std::make_shared<Model>();

@@ -9,7 +9,8 @@ namespace banquet {
 namespace {
 
 constexpr int chatScheme = 24;
-constexpr double chatBarX = 120, chatBarAboveBottom = 78;
+/// Low enough to leave the next button clear.
+constexpr double chatBarX = 120, chatBarAboveBottom = 36;
 constexpr double boardRaisedByChat = 50;
 
 }
@@ -27,6 +28,7 @@ void FeastView::createSideParts() {
                                                            .y = screenH() - chatBarAboveBottom});
     chatBar.setVisible(isSprint);
     refreshNotice();
+    createRollingAndBarrage();
 }
 
 void FeastView::refreshNotice() {

@@ -23,8 +23,7 @@ namespace {
 
 const std::string art = "assets/scene/banquet/";
 constexpr Millis updateEvery = 1000, countdownEvery = 1000;
-/// Clear of the chat bar.
-constexpr double nextAboveBottom = 175;
+constexpr double nextAboveBottom = 120;
 
 constexpr double hostY = 550;
 constexpr double coupleShift = 120, mentorShift = 260;
@@ -267,7 +266,8 @@ void FeastView::createJoinAndNextBtns() {
 
 void FeastView::startUpdatePoll() {
     tmrRefresh = timer::every(root, updateEvery, [this] {
-        callAction(&Action::update, shownIds(), data.timestamp, guard([this](const FeastReply& reply) { onUpdateReply(reply); }));
+        callAction(&Action::update, shownIds(), data.timestamp, guard([this](const FeastReply& reply) { onUpdateReply(reply); }),
+                   Fn<void()>());
     });
 }
 

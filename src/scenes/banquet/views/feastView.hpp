@@ -6,12 +6,16 @@
 #include "engine/core/timer.hpp"
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/myWidget.hpp"
+#include "lib/common/queue.hpp"
 #include "scenes/banquet/action.hpp"
 #include "scenes/frame/activityView.hpp"
 
 namespace banquet {
 
 class NoticeBoard;
+class EventBtn;
+class SupportDanmu;
+class RollingMessage;
 
 class FeastView : public ActivityView<Action> {
 public:
@@ -55,8 +59,17 @@ private:
     void updateEventBtns();
     void addSupportDanmuData(const std::vector<SupportLog>& list, bool isSkip);
     void cleanDanmuAll();
-    void addActivePollingData(const Json& list);
+    void addActivePollingData(const std::vector<ActiveBanquet>& list);
+    void createRollingAndBarrage();
     void openNoticeList(const NoticePage& page);
+    void selfSupportAction();
+    void addEventBtn(const std::string& key, Fn<bool()> isShown, Fn<double()> y, Widget<EventBtn> button);
+    /// The slot of the right column, counted from the bottom.
+    double slotY(int slot) const;
+    bool isMasterOrJoined() const { return isMaster() || isJoined; }
+    bool isMaster() const { return callAction(&Action::isBanquetMaster); }
+    void removeOtherUselessView();
+    void enableAgainOtherUseView(Fn<void()> cleanUp);
     Ids shownIds() const { return {.banquetId = data.banquet->id, .banquetCfgId = data.banquet->banquetCfgId}; }
     std::string kindFolder() const;
 
@@ -82,6 +95,15 @@ private:
     Widget<myWidget::Button> btnJoin;
     Group chatBar;
     Ref<NoticeBoard> noticeBoard;
+    struct EventBtnEntry {
+        Widget<EventBtn> button;
+        Fn<bool()> isShown;
+        Fn<double()> y;
+    };
+    std::map<std::string, EventBtnEntry> tEventBtns;
+    common::Queue supportQueue = common::newQueue();
+    Ref<SupportDanmu> danmu;
+    Ref<RollingMessage> rollingMessage;
 };
 
 }
