@@ -13,6 +13,8 @@ constexpr int familyKind = 1, grandKind = 3;
 constexpr Count secondsPerMinute = 60, lastMinutesOfSprint = 300;
 constexpr std::size_t noticesInPage = 10, firstNotices = 3, firstLogs = 5;
 constexpr int otherBanquetsFrom = 101;
+/// Outcomes of a question or a disturbance.
+constexpr int solved = 0, wrong = 1, handled = 0;
 
 const Json& design() { return dataModule("server/banquet"); }
 
@@ -561,7 +563,7 @@ Json timeEventAnswer(Call& call) {
     const Count heat = isRight ? question["addPopularity"].count() : 0;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     if (isRight) addNotice(*banquet, {{"noticeType", 5}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"state", isRight ? 1 : 0}, {"addPopularity", heat}, {"rewards", question["rewards"]}});
+    return ok({{"state", isRight ? solved : wrong}, {"addPopularity", heat}, {"rewards", question["rewards"]}});
 }
 
 Json choiceDisturbEvent(Call& call) {
@@ -598,7 +600,7 @@ Json handleDisturbEvent(Call& call) {
     const Count heat = 50;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet, {{"noticeType", 6}, {"subId", type}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"state", 1}, {"addPopularity", heat}, {"rewards", {gold(10)}}});
+    return ok({{"state", handled}, {"addPopularity", heat}, {"rewards", {gold(10)}}});
 }
 
 Json supportEvent(Call& call) {

@@ -21,11 +21,9 @@ constexpr int smallFood = 104, smallSpice = 105;
 
 Count held(int item) { return propMod::getPropNumber(item).value_or(0); }
 
-Client inBanquet() {
-    Client game = Client::inMainCity();
+void enterBanquet(Client& game) {
     game.open(Scene::SCENE_BANQUET);
     game.expect("活动时间：");
-    return game;
 }
 
 /// Holds the first family banquet, 小宴, through its confirmation.
@@ -52,7 +50,8 @@ void attendANightBanquet(Client& game) {
 }
 
 TEST(Banquet, AHeldBanquetIsChargedAfterItsFeastOpensPollsAndEndsBackOnTheEntry) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     const Count food = held(smallFood), spice = held(smallSpice);
     game.server().editNext("Banquet.Hold", [](Json& envelope) { envelope.edit("Body").edit("banquet").set("leftTime", 3); });
     holdSmallFamilyBanquet(game);
@@ -72,7 +71,8 @@ TEST(Banquet, AHeldBanquetIsChargedAfterItsFeastOpensPollsAndEndsBackOnTheEntry)
 }
 
 TEST(Banquet, TheHoldingPriceReachesTheStoreWhenTheReplyComesAfterThePlayerLeft) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     const Count food = held(smallFood);
     const auto reply = game.server().hold("Banquet.Hold");
     game.tap(familyBoard);
@@ -85,7 +85,8 @@ TEST(Banquet, TheHoldingPriceReachesTheStoreWhenTheReplyComesAfterThePlayerLeft)
 }
 
 TEST(Banquet, AHoldReplyWithoutBodyChargesNothing) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     const Count food = held(smallFood);
     game.server().replyNextEnvelope("Banquet.Hold", {{"Stat", 1}});
     game.tap(familyBoard);
@@ -129,7 +130,8 @@ TEST(Banquet, OutsideTheSprintTheCrossServerBoardsAreGreyAndRefuse) {
 }
 
 TEST(Banquet, FiveRefusedPollsInARowLeaveForTheMainCity) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     for (int refusal = 0; refusal < 4; ++refusal) game.server().refuseNext("Banquet.MainUpdate", "忙");
     game.wait(4500);
     EXPECT_TRUE(game.isIn(Scene::SCENE_BANQUET));
@@ -143,7 +145,8 @@ TEST(Banquet, FiveRefusedPollsInARowLeaveForTheMainCity) {
 }
 
 TEST(Banquet, AttendingChargesTheGiftAndTheCongratulationHidesTheJoinButton) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     const Count gold = roleRtUtils::getGoldNum();
     attendANightBanquet(game);
     EXPECT_EQ(game.server().lastSent("Banquet.Join")["giftId"], 1);
@@ -153,7 +156,8 @@ TEST(Banquet, AttendingChargesTheGiftAndTheCongratulationHidesTheJoinButton) {
 }
 
 TEST(Banquet, ALateUpdateOfTheBanquetShownBeforeASwitchSendsNoActionToIt) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     game.tap(joinButton);
     game.tap(nightTab);
     game.tapNth(enterNight, 1);
@@ -172,7 +176,8 @@ TEST(Banquet, ALateUpdateOfTheBanquetShownBeforeASwitchSendsNoActionToIt) {
 }
 
 TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     const Count diamonds = roleRtUtils::getDiamondNum();
     game.tap(nightBoard);
     game.tapNth(holdButton, 1);
@@ -197,7 +202,8 @@ TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
 }
 
 TEST(Banquet, HandlingADisturbanceIsChargedOnceWhenItsPopCloses) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     attendANightBanquet(game);
     const Count gold = roleRtUtils::getGoldNum();
     game.tap("banquet_disturb_event");
@@ -212,7 +218,8 @@ TEST(Banquet, HandlingADisturbanceIsChargedOnceWhenItsPopCloses) {
 }
 
 TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     attendANightBanquet(game);
     game.tap("banquet_game_enter");
     game.expect("秒内达到");
@@ -230,7 +237,8 @@ TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) 
 }
 
 TEST(Banquet, LeavingForgetsTheDoNotRemindMark) {
-    Client game = inBanquet();
+    Client game = Client::inMainCity();
+    enterBanquet(game);
     game.tap(nightBoard);
     game.tapNth(holdButton, 1);
     game.tap(confirm);

@@ -120,16 +120,20 @@ void createCostConfirmPop(const Delegate<Action>& delegate, const CostConfirmOpt
                        {.content = options.strEventName, .color = "newColor4"}};
     uiMod::richText(body, line, {.size = 28}).at(0, -40);
     const Group mark = display::newGroup(body).at(0, 40);
-    uiMod::newText(mark, {"下次不再提醒", 24, "newColor10"}).anchor(1, 0.5).at(10, 0);
-    gameUiMod::createCheckBox(mark, {.style = 2,
-                                     .isSelected = isMarked,
-                                     .onCheck = [delegate, isPray = options.isPrayMark](bool isSelected) {
-                                         if (isPray)
-                                             delegate.callAction(&Action::setPrayCheckMark, isSelected);
-                                         else
-                                             delegate.callAction(&Action::setCurCheckMark, isSelected);
-                                     }})
-        .at(40, 0);
+    const auto setMark = [delegate, isPray = options.isPrayMark](bool isSelected) {
+        if (isPray)
+            delegate.callAction(&Action::setPrayCheckMark, isSelected);
+        else
+            delegate.callAction(&Action::setCurCheckMark, isSelected);
+    };
+    const auto check = gameUiMod::createCheckBox(mark, {.style = 2, .isSelected = isMarked, .onCheck = setMark}).at(40, 0);
+    // The words beside the box take taps as well.
+    const Text words = uiMod::newText(mark, {"下次不再提醒", 24, "newColor10"}).anchor(1, 0.5).at(10, 0);
+    uiMod::touchDelegate(words, [check, setMark] {
+        if (!check) return;
+        check->setSelected(!check->isSelected());
+        setMark(check->isSelected());
+    });
     const auto box = popupMod::createPromptBox({.parent = options.parent,
                                                 .style = 4,
                                                 .label = {"提  醒"},
