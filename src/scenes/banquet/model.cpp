@@ -306,7 +306,7 @@ void Model::request_exchange(const Json& id, Count buyCount, Count total, Fn<voi
         const Awards rewards = readRewards(body["rewards"]);
         if (!rewards.empty()) goodsAwardMod::Award(rewards);
         if (Product* product = findBy(shopData.products, &Product::id, id)) product->hasBuy += buyCount;
-        shopData.exchangeCoin -= total;
+        setShopData(shopData.exchangeCoin - total);
         func::tryCall(funcCallBack, rewards);
     });
 }
@@ -406,6 +406,17 @@ std::optional<AwardTuple> Model::getSupportLastCostItem() const {
 std::optional<PrayCfg> Model::getPraySingleCfg(int id) const {
     const PrayCfg* row = findBy(banquetData.unionAddCfg, &PrayCfg::id, id);
     return row ? std::optional(*row) : std::nullopt;
+}
+
+Count Model::getRemainUnionPrayNum(const std::map<int, Count>& list, int id) {
+    const auto found = list.find(id);
+    return found == list.end() ? 0 : found->second;
+}
+
+std::optional<std::size_t> Model::getDamuDataIndexById(const std::vector<Json>& list, const Json& id) {
+    const auto found = std::ranges::find(list, id);
+    if (found == list.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - list.begin());
 }
 
 GameCfg Model::getSmallGameCfgByType() const {

@@ -79,6 +79,7 @@ public:
     // ---- The shop, which its view reads and writes directly
 
     ShopData& getShopData() { return shopData; }
+    void setShopData(Count exchangeCoin) { shopData.exchangeCoin = exchangeCoin; }
     /// The price of the purchase after `hasBuy` earlier ones: tiers go by position, and the last one holds after them.
     static Count getExchangeCostValue(const std::vector<PriceTier>& tiers, Count hasBuy);
     /// The price of the next `count` purchases together.
@@ -107,6 +108,10 @@ public:
     std::optional<SupportCfg> getSingleSupportCfgByType(int type) const;
     std::optional<AwardTuple> getSupportLastCostItem() const;
     std::optional<PrayCfg> getPraySingleCfg(int id) const;
+    /// Purchases left of that prayer kind; a kind without a row has none.
+    static Count getRemainUnionPrayNum(const std::map<int, Count>& list, int id);
+    /// The position, from 0, of the first entry with that id.
+    static std::optional<std::size_t> getDamuDataIndexById(const std::vector<Json>& list, const Json& id);
     int getCurSmallGameType() const { return smallGameType; }
     /// An empty record when the kind has none.
     GameCfg getSmallGameCfgByType() const;

@@ -260,4 +260,13 @@ void NoticeList::close() {
     if (sheet) sheet->slideOut(guard([this] { root.remove(); }));
 }
 
+Ref<NoticeBoard> createNoticeBoard(Group parent, Delegate<Action> delegate, const NewNotices& first, Fn<void()> onTap) {
+    return makeView<NoticeBoard>(parent, delegate, first, std::move(onTap));
+}
+
+Ref<NoticeList> createLotteryNoticeView(Group parent, Delegate<Action> delegate, LotteryNoticeOptions options) {
+    return makeView<NoticeList>(parent, delegate, NoticePage{.currentPage = options.curPage, .list = std::move(options.noticeList)},
+                                std::move(options.moreListener));
+}
+
 }

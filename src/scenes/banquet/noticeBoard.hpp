@@ -64,4 +64,15 @@ private:
     Fn<void(Count, Fn<void(const NoticePage&)>)> moreListener;
 };
 
+/// The ticker starts its poll; a caller makes a new one only after `destory`.
+Ref<NoticeBoard> createNoticeBoard(Group parent, Delegate<Action> delegate, const NewNotices& first, Fn<void()> onTap);
+
+struct LotteryNoticeOptions {
+    std::vector<Notice> noticeList;
+    Count curPage = 1;
+    Fn<void(Count page, Fn<void(const NoticePage&)> onPage)> moreListener;
+    Fn<void()> tapListener;  ///< taken, and not called
+};
+Ref<NoticeList> createLotteryNoticeView(Group parent, Delegate<Action> delegate, LotteryNoticeOptions options);
+
 }

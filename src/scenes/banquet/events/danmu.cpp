@@ -24,12 +24,25 @@ constexpr int receiptsPerPool = 5;
 RollingMessage::RollingMessage(Group parent, RollingOptions given) : View(parent), options(std::move(given)) {
     root.at(0, EX_T() + lineY);
     background = display::newGroup(root).at(HALF_W(), 0);
+    if (options.isNeedDefaultBtmBg) uiMod::createFadeBox(background.as<Group>(), {.normal = 1, .width = 750, .height = 40});
     background.setAlpha(0);
     root.setVisible(false);
 }
 
+void RollingMessage::setGBg(Object object) {
+    root.insert(0, object);
+    object.at(HALF_W(), 0);
+    background = object;
+}
+
 void RollingMessage::refresh(const std::vector<ActiveBanquet>& newData) {
-    dataSource.insert(dataSource.end(), newData.begin(), newData.end());
+    const std::vector<ActiveBanquet> before = dataSource;
+    for (const ActiveBanquet& entry : newData) {
+        const bool isRepeated = options.checkRepetitionKey && std::ranges::any_of(before, [&entry](const ActiveBanquet& shown) {
+                                    return shown.banquetId == entry.banquetId;
+                                });
+        if (!isRepeated) dataSource.push_back(entry);
+    }
     if (dataSource.empty()) return;
     if (!isPlaying) play();
 }
@@ -61,8 +74,9 @@ void RollingMessage::makeItem() {
     }
     const ActiveBanquet entry = dataSource[index - 1];
     const Group item = display::newGroup(root);
-    if (!options.itemBgPath.empty()) imgMod::newImage(item, options.itemBgPath);
-    uiMod::richText(item, options.getTextStr(entry), {.size = 22}).at(options.textOffset);
+    const RollingOptions::ItemBg itemBg = options.singleItemBgCfg.value_or(RollingOptions::ItemBg{});
+    if (!itemBg.imgPath.empty()) imgMod::newImage(item, itemBg.imgPath);
+    uiMod::richText(item, options.getTextStr(entry), {.size = 22}).at(itemBg.textOffsetX, itemBg.textOffsetY);
     item.setAnchorChildren().anchor(0, 0.5).at(options.posX, 0);
     latest = item;
     if (options.singleItemClickListener)
@@ -110,9 +124,13 @@ SupportDanmu::SupportDanmu(Group parent, Delegate<Action> delegate) : ActivityVi
 std::vector<SupportLog> SupportDanmu::filterByPool(std::vector<SupportLog> list, bool isSkip) {
     if (list.empty() || isSkip) return list;
     --circleCount;
+    std::vector<Json> ids;
+    for (const SupportLog& entry : list) ids.push_back(entry.id);
     for (const Json& id : tOldMarkListPool) {
-        const auto same = std::ranges::find(list, id, &SupportLog::id);
-        if (same != list.end()) list.erase(same);
+        const auto index = Model::getDamuDataIndexById(ids, id);
+        if (!index) continue;
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(*index));
+        ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(*index));
     }
     if (circleCount <= 0) {
         tOldMarkListPool.clear();
@@ -201,5 +219,11 @@ void SupportDanmu::clearAll() {
     for (const std::shared_ptr<Item>& item : shown) item->group.remove();
     shown.clear();
 }
+
+Ref<RollingMessage> createRollingMessage(Group parent, RollingOptions options) {
+    return makeView<RollingMessage>(parent, std::move(options));
+}
+
+Ref<SupportDanmu> createSupportDanmu(Group parent, Delegate<Action> delegate) { return makeView<SupportDanmu>(parent, delegate); }
 
 }

@@ -10,11 +10,18 @@
 namespace banquet {
 
 struct RollingOptions {
+    struct ItemBg {
+        std::string imgPath;
+        double textOffsetX = 0;
+        double textOffsetY = 0;
+    };
     double posX = 750;
     double speed = 2;
     bool notLoop = false;
-    std::string itemBgPath;
-    Point textOffset;
+    /// New entries whose banquet is in the line already are dropped.
+    bool checkRepetitionKey = false;
+    bool isNeedDefaultBtmBg = false;
+    std::optional<ItemBg> singleItemBgCfg;
     Fn<Rich(const ActiveBanquet&)> getTextStr;
     Fn<void(const ActiveBanquet&)> singleItemClickListener;
 };
@@ -28,6 +35,9 @@ public:
     void play();
     void cancel();
     bool inPlaying() const { return isPlaying; }
+    Object getGBg() const { return background; }
+    /// Takes the object as the background, behind the items.
+    void setGBg(Object object);
 
 private:
     void makeItem();
@@ -40,6 +50,8 @@ private:
     Object background;
     Group latest;
 };
+
+Ref<RollingMessage> createRollingMessage(Group parent, RollingOptions options);
 
 /// The player's own supports on the upper row, the others' on the lower; a later support of the same player and
 /// kind raises the count of the line on show.
@@ -76,5 +88,7 @@ private:
     common::Queue ownRow = common::newQueue();
     common::Queue othersRow = common::newQueue();
 };
+
+Ref<SupportDanmu> createSupportDanmu(Group parent, Delegate<Action> delegate);
 
 }

@@ -56,10 +56,7 @@ private:
             .at(screenMW(), frame.top() + frame.height / 2 + 20);
     }
 
-    Count remainOf(int id) const {
-        const auto found = data.remainNum.find(id);
-        return found == data.remainNum.end() ? 0 : found->second;
-    }
+    Count remainOf(int id) const { return Model::getRemainUnionPrayNum(data.remainNum, id); }
 
     void drawKinds() {
         kindsGroup.removeChildren();

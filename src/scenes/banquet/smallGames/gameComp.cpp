@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
@@ -36,6 +38,14 @@ void addBlock(Group parent, double y, Count popularity, const Awards& awards, bo
     imgMod::newImage(parent, "assets/unpack/stamp/geted.png").at(icons.boundsInParent().right() + 60, y + 50);
 }
 
+/// The games by type; the names are labels, never shown.
+struct GameEntry {
+    int type;
+    const char* name;
+    Group (*create)(Group parent, Delegate<Action> delegate, Fn<void()> closeListener);
+};
+const GameEntry games[] = {{Game::none, "无小游戏", nullptr}, {Game::timing, "灵犀一点", createLittleIntuitionView}};
+
 }
 
 Group gameEntrance(Group parent, Delegate<Action> delegate, int type, Fn<void(Fn<void()> closeFrame)> closeListener) {
@@ -47,12 +57,13 @@ Group gameEntrance(Group parent, Delegate<Action> delegate, int type, Fn<void(Fn
         else
             closeFrame();
     };
+    const auto entry = std::ranges::find(games, type, &GameEntry::type);
     // A type with no game or no configuration would leave the feast paused: it closes at once.
-    if (type != Game::timing || delegate.callAction(&Action::getSmallGameCfgByType).type != type) {
+    if (entry == std::end(games) || !entry->create || delegate.callAction(&Action::getSmallGameCfgByType).type != type) {
         onClosed();
         return frame;
     }
-    createLittleIntuitionView(frame, delegate, onClosed);
+    entry->create(frame, delegate, onClosed);
     return frame;
 }
 

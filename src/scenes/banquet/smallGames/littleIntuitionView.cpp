@@ -99,7 +99,7 @@ private:
         beginBtn.setVisible(false);
         catchBtn.setVisible(true);
         createGameBeginCountView(root, beginCount, guard([this] {
-                                     if (circleTarget && !isEnded) circleTarget->addEventListener();
+                                     if (!isEnded) beginGame();
                                      if (!isEnded) countTimer.resume();
                                  }));
     }
@@ -166,6 +166,13 @@ private:
         }
     }
 
+    void beginGame() {
+        if (circleTarget) circleTarget->addEventListener();
+    }
+
+    /// Whenever the group goes, the pointer stops.
+    void finalize() { stopPointer(); }
+
     void stopPointer() {
         if (circleTarget) circleTarget->removeEventListener();
         circleTarget.reset();
@@ -187,7 +194,7 @@ private:
     }
 
     void close() {
-        stopPointer();
+        finalize();
         countTimer.cancel();
         const Fn<void()> listener = closeListener;
         const Group group = root;

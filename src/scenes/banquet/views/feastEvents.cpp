@@ -194,14 +194,13 @@ void FeastView::cleanDanmuAll() {
 }
 
 void FeastView::createRollingAndBarrage() {
-    danmu = makeView<SupportDanmu>(layers[barrage], delegate);
+    danmu = createSupportDanmu(layers[barrage], delegate);
     danmu->root.at(0, SCREEN_H() - barrageAboveBottom);
-    rollingMessage = makeView<RollingMessage>(
+    rollingMessage = createRollingMessage(
         layers[rolling], RollingOptions{.posX = SCREEN_W(),
                                         .speed = rollingSpeed,
                                         .notLoop = true,
-                                        .itemBgPath = "assets/unpack/box_bar/banquet_rolling_bg.png",
-                                        .textOffset = {0, -10},
+                                        .singleItemBgCfg = {{.imgPath = "assets/unpack/box_bar/banquet_rolling_bg.png", .textOffsetY = -10}},
                                         .getTextStr =
                                             [](const ActiveBanquet& entry) {
                                                 return Rich{{.content = entry.name, .size = 22, .color = "newColor2"},
@@ -229,9 +228,12 @@ void FeastView::addActivePollingData(const std::vector<ActiveBanquet>& list) {
 
 void FeastView::openNoticeList(const NoticePage& page) {
     if (!layers[notices]) return;
-    makeView<NoticeList>(layers[notices], delegate, page, [this](Count number, Fn<void(const NoticePage&)> onPage) {
-        callAction(&Action::loadingMoreNotice, number, onPage);
-    });
+    createLotteryNoticeView(layers[notices], delegate,
+                            {.noticeList = page.list,
+                             .curPage = page.currentPage,
+                             .moreListener = [this](Count number, Fn<void(const NoticePage&)> onPage) {
+                                 callAction(&Action::loadingMoreNotice, number, onPage);
+                             }});
 }
 
 // ---- The mini-game

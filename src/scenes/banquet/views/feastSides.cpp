@@ -35,7 +35,7 @@ void FeastView::refreshNotice() {
     callAction(&Action::getLastNotice, Json(), guard([this](const NewNotices& first) {
                    if (noticeBoard) noticeBoard->root.remove();
                    if (!layers[notices]) return;
-                   noticeBoard = makeView<NoticeBoard>(layers[notices], delegate, first, [this] {
+                   noticeBoard = createNoticeBoard(layers[notices], delegate, first, [this] {
                        callAction(&Action::notice, guard([this](const NoticePage& page) { openNoticeList(page); }));
                    });
                    if (chatBar.isVisible()) noticeBoard->root.at(0, -boardRaisedByChat);

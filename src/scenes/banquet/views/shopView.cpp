@@ -226,6 +226,11 @@ void ShopView::refreshView() {
                         }});
 }
 
+void ShopView::refreshLimitStr(Group cell, const Product& product) {
+    if (product.limitType > 0)
+        uiMod::newText(cell, {text::cat(limitLabel(product.limitType), product.hasBuy, "/", product.limit), 20}).at(0, 30);
+}
+
 Object ShopView::createCell(const Product& product) {
     const Group cell = display::newGroup(Group());
     imgMod::newImage(cell, art + "cell_bg.png");
@@ -245,8 +250,7 @@ Object ShopView::createCell(const Product& product) {
         func::setGray(cell);
         return cell;
     }
-    if (product.limitType > 0)
-        uiMod::newText(cell, {text::cat(limitLabel(product.limitType), product.hasBuy, "/", product.limit), 20}).at(0, 30);
+    refreshLimitStr(cell, product);
     const Count price = Model::getExchangeCostValue(product.dangWei, product.hasBuy);
     if (product.hasBuy >= product.limit) {
         imgMod::newImage(cell, "assets/unpack/stamp/cell_out.png").at(0, 90);

@@ -28,6 +28,7 @@ private:
     void createExchangeView();
     void refreshView();
     Object createCell(const Product& product);
+    void refreshLimitStr(Group cell, const Product& product);
     void oneKeyExchangePop(const Product& product);
     void createTipBox(const Product& product, Count count, Count total);
 
