@@ -14,6 +14,8 @@ namespace {
 
 constexpr Millis countdownEvery = 1000;
 constexpr double boxHeight = 392, boxAboveBottom = 154, boxWidth = 700;
+/// Clear of the answers below it.
+constexpr double questionBelowTop = 100;
 constexpr double answerWidth = 299, answerHeight = 70, columnGap = 30, rowGap = 20;
 constexpr int solved = 0, wrong = 1;
 
@@ -34,7 +36,7 @@ void createRandomEventView(Group parent, Delegate<Action> delegate, const TimeEv
     const Point boxCentre{screenMW(), boxTop + boxHeight / 2};
     ui::newSprite9Image({.group = view, .path = "assets/unpack/box_new/dialog_box_bg.png", .width = boxWidth,
                          .height = boxHeight, .x = boxCentre.x, .y = boxCentre.y});
-    uiMod::newText(view, {data.questionText, 26, "newColor10", 617}).at(screenMW(), boxTop + 120);
+    uiMod::newText(view, {data.questionText, 26, "newColor10", 617}).at(screenMW(), boxTop + questionBelowTop);
     const Text time = uiMod::newText(view, {"", 24, "newColor11"}).at(screenMW(), boxTop + 50);
 
     const auto isAnswered = std::make_shared<bool>(false);

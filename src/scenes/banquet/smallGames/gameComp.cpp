@@ -103,7 +103,6 @@ void createGameResultView(Group parent, Delegate<Action> delegate, Count score, 
         gameUiMod::createTitleWithLine(view->getView(), {.label = {"首通奖励", 26}}).at(0, -70);
         addBlock(view->getView(), -20, data->addPopularity, data->rewards);
     }
-    imgMod::newImage(view->getView(), "assets/unpack/text/tap_empty_to_close.png").at(0, screenMH() - 120);
 }
 
 void createGameBeginCountView(Group parent, int count, Fn<void()> closeListener) {

@@ -38,7 +38,7 @@ std::string limitLabel(int limitType) {
 }
 
 Group coinIcon(Group parent, double width) {
-    return headMod::newAwardItem(parent, {.award = banquetCoin, .width = width, .hideSprite = true, .hideNumber = true, .itemBgType = 0});
+    return headMod::newAwardItem(parent, {.award = banquetCoin, .width = width, .hideSprite = true, .hideNumber = true, .touchDisabled = true, .itemBgType = 0});
 }
 
 }
