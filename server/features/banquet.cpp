@@ -169,10 +169,12 @@ void liven(Call& call, Json& banquet) {
             waiting.push(invite);
             continue;
         }
-        if (!guestOf(banquet, invite["userId"].string())) {
-            invite.erase("since").erase("state");
+        invite.erase("since").erase("state");
+        // A guest already at the table moves up to the seat he was invited to.
+        if (Json* guest = guestOf(banquet, invite["userId"].string()))
+            guest->set("seatType", invite["seatType"]);
+        else
             banquet.edit("guestList").push(invite);
-        }
     }
     invites = waiting;
 

@@ -269,3 +269,122 @@ TEST(BanquetPrices, TiersGoByPositionAndTheLastHoldsBeyondThem) {
     EXPECT_EQ(Model::affordableCount(one, 0, 2147483647, coins), 2147483647);
     EXPECT_EQ(Model::affordableCount(one, 0, Count(1) << 50, coins), coins / 10);
 }
+
+TEST(Banquet, AMentorBanquetInvitesItsCoHostsFromTheEmptySeatsAndWithdrawsThem) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("board3");
+    game.tapNth("text_hold", 2);
+    game.expect("圣上可邀请师门宴次座玩家");
+    game.tap("text_open");
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    EXPECT_EQ(game.count("add_empty_player"), 2);
+
+    // The right seat is the second secondary seat.
+    game.tapNth("add_empty_player", 2);
+    game.expect("本服友邦");
+    EXPECT_FALSE(game.server().sent("Banquet.QueryInviting").empty());
+    game.tapNth("邀 请", 2);  // below the box's title
+    game.wait(300);
+    const Json invite = game.server().lastSent("Banquet.HandelInvite");
+    EXPECT_EQ(invite["type"], 1);
+    EXPECT_EQ(invite["seatType"], 3);
+
+    // A second look at that seat finds the invitation waiting, and takes it back.
+    game.tapNth("add_empty_player", 2);
+    game.expect("撤销邀请");
+    game.tap("撤销邀请");
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("Banquet.HandelInvite")["type"], 2);
+
+    // Invited again, the co-host takes the seat after a few updates.
+    game.tapNth("add_empty_player", 2);
+    game.tapNth("邀 请", 2);  // below the box's title
+    game.wait(6000);
+    EXPECT_EQ(game.count("add_empty_player"), 1);
+}
+
+TEST(Banquet, AnAcceptedInvitationLeavesTheListToTheServer) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("btn_banquet_apply");
+    game.expect("邀您共办【师门宴】");
+    game.expect("获得设宴人40%收益");
+    game.tap("btn_accept_banquet");
+    game.expect("暂无邀请");
+    EXPECT_EQ(game.server().lastSent("Banquet.HandelAccept")["type"], 1);
+    game.wait(1500);
+    EXPECT_FALSE(game.sees("btn_banquet_apply"));
+}
+
+TEST(Banquet, AnOwnBanquetReachingItsEndInTheListReloadsTheEntry) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    holdSmallFamilyBanquet(game);
+    game.tap("btn_close_left_bottom");
+    game.server().editNext("Banquet.MyBanquet", [](Json& envelope) {
+        envelope.edit("Body").edit("banquetList").editItems().front().set("leftTime", 2);
+    });
+    game.tap("btn_my_banquet");
+    game.expect("已开启");
+    const std::size_t entries = game.server().sent("Banquet.Enter").size();
+    game.wait(2500);
+    EXPECT_EQ(game.server().sent("Banquet.Enter").size(), entries + 1);
+    EXPECT_FALSE(game.sees("已开启"));
+}
+
+TEST(Banquet, AFirstPassIsRewardedOnceWhenItComesWithHeat) {
+    Client game = Client::inMainCity();
+    // Every score passes, so that the first press ends the game with a pass.
+    game.server().editNext("Banquet.Enter", [](Json& envelope) {
+        envelope.edit("Body").edit("gameCfg").editItems().front().set("passScore", 0);
+    });
+    enterBanquet(game);
+    attendANightBanquet(game);
+    const Count food = held(smallFood);
+    for (const Count expected : {food + 1, food + 1}) {
+        game.tap("banquet_game_enter");
+        game.tap("开 始");
+        game.wait(5200);
+        game.tap("点 击");
+        game.wait(500);
+        dismissRewards(game, "本次得分");
+        game.wait(500);
+        EXPECT_EQ(held(smallFood), expected);
+    }
+    EXPECT_EQ(game.server().sent("Banquet.GameResult").size(), 2u);
+}
+
+TEST(Banquet, UnionPrayerCountsDownItsPurchasesAndRefusesPastTheLimit) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap("banquet_pray");
+    game.expect("活动限购：1/1");
+    game.tap("元宝祈福");
+    game.tap(confirm);
+    game.expect("活动限购：0/1");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    game.tapNear("元宝祈福", "活动限购：0/1");
+    game.expect("已达限购次数");
+    EXPECT_EQ(game.server().sent("Banquet.UnionPray").size(), 1u);
+}
+
+TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count food = held(smallFood);
+    game.tap("btn_banquet_exchange");
+    game.tap("兑换商店");
+    game.tapNth("style47_default", 1);
+    game.expect("道具兑换");
+    game.tap(confirm);
+    game.expect("是否消耗");
+    game.tap(confirm);
+    dismissRewards(game);
+    EXPECT_EQ(held(smallFood), food + 1);
+    EXPECT_EQ(game.server().lastSent("Banquet.Exchange")["buyCount"], 1);
+    game.expect("620");
+    game.expect("每日限购：1/99");
+}
