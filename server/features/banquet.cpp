@@ -135,9 +135,7 @@ Json* banquetOf(Call& call, const Json& id) {
 
 bool isRunning(Call& call, const Json& banquet) { return banquet["endOn"].count() > call.world.now(); }
 
-Json* guestOf(Json& banquet, const std::string& userId) {
-    return editIn(banquet.edit("guestList"), "userId", userId);
-}
+Json* guestOf(Json& banquet, const std::string& userId) { return editIn(banquet.edit("guestList"), "userId", userId); }
 
 /// Disturbances that were not cleared in time cost heat when they end.
 void endDisturbances(Call& call, Json& banquet) {
@@ -150,7 +148,8 @@ void endDisturbances(Call& call, Json& banquet) {
         const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", disturb["type"]);
         const Count loss = cfg ? (*cfg)["deductNum"].count(50) : 50;
         banquet.set("curPopularity", std::max<Count>(0, banquet["curPopularity"].count() - loss));
-        addNotice(banquet, {{"noticeType", 6}, {"subId", disturb["type"]}, {"popularity", -loss}, {"name", disturb["name"]}});
+        addNotice(banquet,
+                  {{"noticeType", 6}, {"subId", disturb["type"]}, {"popularity", -loss}, {"name", disturb["name"]}});
     }
     banquet.set("disturbEventList", kept);
 }
@@ -182,11 +181,13 @@ void liven(Call& call, Json& banquet) {
     if (updates % design()["updatesPerGuest"].count() != 0) return;
     if (limit > 0 && static_cast<Count>(banquet["guestList"].size()) >= limit) return;
     for (const Json& guest : design()["guests"]) {
-        if (guest["userId"].string() == banquet["holder"]["userId"].string() || guestOf(banquet, guest["userId"].string()))
+        if (guest["userId"].string() == banquet["holder"]["userId"].string() ||
+            guestOf(banquet, guest["userId"].string()))
             continue;
         banquet.edit("guestList").push(Json(guest).set("seatType", 0));
         banquet.set("curPopularity", banquet["curPopularity"].count() + design()["heatPerGuest"].count());
-        addNotice(banquet, {{"noticeType", 2}, {"subId", 1}, {"name", guest["name"]}, {"popularity", design()["heatPerGuest"]}});
+        addNotice(banquet,
+                  {{"noticeType", 2}, {"subId", 1}, {"name", guest["name"]}, {"popularity", design()["heatPerGuest"]}});
         return;
     }
 }
@@ -321,7 +322,8 @@ Json hold(Call& call) {
     for (std::size_t index = 0; index < userIds.size(); ++index) {
         const Json* invitee = findIn(design()["guests"], "userId", userIds[static_cast<Count>(index)]);
         if (invitee)
-            banquet.edit("invites").push(Json(*invitee).merge({{"seatType", call["seatList"][static_cast<Count>(index)]}, {"since", 0}}));
+            banquet.edit("invites").push(
+                Json(*invitee).merge({{"seatType", call["seatList"][static_cast<Count>(index)]}, {"since", 0}}));
     }
     addNotice(banquet, {{"noticeType", 1}, {"subId", cfgId}, {"name", me(call)["name"]}});
     banquets(call).set(std::to_string(id), banquet);
@@ -343,7 +345,8 @@ Json enterBanquet(Call& call) {
     }
     if (running.empty()) return refuse("暂无其他宴会");
     const Count after = call["banquetId"].count();
-    const auto next = std::ranges::find_if(running, [after](const Json* banquet) { return (*banquet)["id"].count() > after; });
+    const auto next =
+        std::ranges::find_if(running, [after](const Json* banquet) { return (*banquet)["id"].count() > after; });
     return ok(feast(call, **(next == running.end() ? running.begin() : next)));
 }
 
@@ -357,14 +360,16 @@ Json update(Call& call) {
     const Json::Array& all = (*banquet)["logs"].items();
     for (std::size_t index = 0; index < all.size(); ++index) {
         const Json& log = all[index];
-        if (isFirst ? all.size() - index <= firstLogs : log["time"].count() >= call["timestamp"].count()) logs.push(log);
+        if (isFirst ? all.size() - index <= firstLogs : log["time"].count() >= call["timestamp"].count())
+            logs.push(log);
     }
     return ok(body.set("supportEventLogList", logs));
 }
 
 Json inviteList(Call& call) {
     const Json* banquet = banquetOf(call, call["banquetId"]);
-    Json lists = {{"friendList", Json::array()}, {"crossFriendList", Json::array()}, {"unionFriendList", Json::array()}};
+    Json lists = {
+        {"friendList", Json::array()}, {"crossFriendList", Json::array()}, {"unionFriendList", Json::array()}};
     const char* tabs[] = {"friendList", "crossFriendList", "unionFriendList"};
     for (std::size_t index = 0; index < design()["guests"].size(); ++index) {
         Json row = other(index);
@@ -394,7 +399,8 @@ Json handelInvite(Call& call) {
         if (findIn(invites, "userId", call["userId"])) return refuse("已邀请该玩家");
         invites.push(Json(*invitee).merge({{"seatType", call["seatType"]}, {"since", (*banquet)["updates"]}}));
     } else {
-        std::erase_if(invites.editItems(), [&](const Json& row) { return row["userId"].string() == call["userId"].string(); });
+        std::erase_if(invites.editItems(),
+                      [&](const Json& row) { return row["userId"].string() == call["userId"].string(); });
     }
     return ok({{"invitingList", invitingOf(*banquet)}});
 }
@@ -406,10 +412,12 @@ Json handelAccept(Call& call) {
     if (call["type"] == 1) {
         Json* banquet = banquetOf(call, call["banquetId"]);
         if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
-        if (!guestOf(*banquet, myId(call))) banquet->edit("guestList").push(Json(me(call)).set("seatType", (*row)["seatType"]));
+        if (!guestOf(*banquet, myId(call)))
+            banquet->edit("guestList").push(Json(me(call)).set("seatType", (*row)["seatType"]));
         list = Json::array();
     } else {
-        std::erase_if(list.editItems(), [&](const Json& entry) { return entry["banquetId"].count() == call["banquetId"].count(); });
+        std::erase_if(list.editItems(),
+                      [&](const Json& entry) { return entry["banquetId"].count() == call["banquetId"].count(); });
     }
     return ok({{"acceptList", list}});
 }
@@ -428,7 +436,8 @@ Json myBanquet(Call& call) {
     Json mine = rowsOf(call, true);
     Json joined = Json::array();
     for (const auto& [key, banquet] : banquets(call).members())
-        if (isRunning(call, banquet) && guestOf(banquets(call).edit(key), myId(call))) joined.push(banquetFor(call, banquet));
+        if (isRunning(call, banquet) && guestOf(banquets(call).edit(key), myId(call)))
+            joined.push(banquetFor(call, banquet));
     Json body = {{"banquetList", mine}, {"joinBanquetList", joined}};
     if (!mine.empty()) {
         const Json* first = banquetOf(call, mine[0]["id"]);
@@ -440,7 +449,8 @@ Json myBanquet(Call& call) {
 Json join(Call& call) {
     Json* banquet = shownBanquet(call);
     if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
-    if ((*banquet)["holder"]["userId"].string() == myId(call) || guestOf(*banquet, myId(call))) return refuse("圣上已入席");
+    if ((*banquet)["holder"]["userId"].string() == myId(call) || guestOf(*banquet, myId(call)))
+        return refuse("圣上已入席");
     const Count limit = (*banquet)["limitNum"].count();
     if (limit > 0 && static_cast<Count>((*banquet)["guestList"].size()) >= limit) return refuse("宴会席位已满");
     const Json* gift = findIn(design()["giftCfgList"], "id", call["giftId"]);
@@ -449,7 +459,8 @@ Json join(Call& call) {
     banquet->edit("guestList").push(Json(me(call)).set("seatType", 0));
     const Count heat = (*gift)["addPopularity"].count();
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
-    addNotice(*banquet, {{"noticeType", 2}, {"subId", (*gift)["id"]}, {"name", me(call)["name"]}, {"popularity", heat}});
+    addNotice(*banquet,
+              {{"noticeType", 2}, {"subId", (*gift)["id"]}, {"name", me(call)["name"]}, {"popularity", heat}});
     return ok({{"joinResult", {{"awardList", design()["joinAward"]}, {"addPopularity", heat}}}});
 }
 
@@ -485,10 +496,12 @@ Json noticePage(Call& call) {
     const Json* banquet = banquetOf(call, call["banquetId"]);
     const Json all = banquet ? (*banquet)["notices"] : Json::array();
     const Count total = static_cast<Count>(all.size());
-    const Count totalPage = std::max<Count>(1, (total + static_cast<Count>(noticesInPage) - 1) / static_cast<Count>(noticesInPage));
+    const Count totalPage =
+        std::max<Count>(1, (total + static_cast<Count>(noticesInPage) - 1) / static_cast<Count>(noticesInPage));
     const Count page = std::clamp<Count>(call["page"].count(totalPage), 1, totalPage);
     Json rows = Json::array();
-    for (Count index = (page - 1) * static_cast<Count>(noticesInPage); index < std::min<Count>(total, page * static_cast<Count>(noticesInPage)); ++index) {
+    for (Count index = (page - 1) * static_cast<Count>(noticesInPage);
+         index < std::min<Count>(total, page * static_cast<Count>(noticesInPage)); ++index) {
         Json row = all[index];
         rows.push(row.set("time", "宴中"));
     }
@@ -513,7 +526,8 @@ Json exchange(Call& call) {
     const Count count = call["buyCount"].count();
     if (!product || count <= 0) return refuse("商品不存在");
     const Count bought = player(call)["products"][(*product)["id"].string()].count();
-    if ((*product)["limitType"].count() != 0 && bought + count > (*product)["limit"].count()) return refuse("已达限购次数");
+    if ((*product)["limitType"].count() != 0 && bought + count > (*product)["limit"].count())
+        return refuse("已达限购次数");
     const Count price = exchangePrice((*product)["prices"][0]["dangWei"], bought, count);
     const Count coins = player(call)["exchangeCoin"].count();
     if (coins < price) return refuse("宴会币不足");
@@ -530,7 +544,8 @@ Json buyPackage(Call& call) {
         if (!pack) continue;
         const Count count = std::max<Count>(1, call["buyCount"].count(1));
         const Count bought = player(call)["packs"][call["id"].string()].count();
-        if ((*pack)["maxLimits"].count() <= 0 || bought + count > (*pack)["maxLimits"].count()) return refuse("已达限购次数");
+        if ((*pack)["maxLimits"].count() <= 0 || bought + count > (*pack)["maxLimits"].count())
+            return refuse("已达限购次数");
         if (!pay(call, diamonds((*pack)["price"].count() * count))) return refuse("钻石不足");
         player(call).edit("packs").set(call["id"].string(), bought + count);
         Json rewards = Json::array();
@@ -627,7 +642,11 @@ Json supportEvent(Call& call) {
                                 {"time", call.world.now()}});
     const Count heat = design()["supportPopularity"].count();
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
-    addNotice(*banquet, {{"noticeType", 4}, {"subId", call["type"]}, {"count", mine}, {"name", me(call)["name"]}, {"popularity", heat}});
+    addNotice(*banquet, {{"noticeType", 4},
+                         {"subId", call["type"]},
+                         {"count", mine},
+                         {"name", me(call)["name"]},
+                         {"popularity", heat}});
     return ok({{"addPopularity", heat}, {"rewards", {gold(10)}}});
 }
 
@@ -654,7 +673,8 @@ Json unionPray(Call& call) {
     player(call).edit("pray").set(id, player(call)["pray"][id].count() + 1);
     player(call).set("prayTotal", player(call)["prayTotal"].count() + (*cfg)["addPerson"].count());
     Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
-    union_.set("total", std::min(design()["unionAddLimit"].count(), union_["total"].count() + (*cfg)["addUnion"].count()));
+    union_.set("total",
+               std::min(design()["unionAddLimit"].count(), union_["total"].count() + (*cfg)["addUnion"].count()));
     union_.edit("logs").push({{"name", me(call)["name"]}, {"id", (*cfg)["id"]}, {"num", (*cfg)["addUnion"]}});
     return ok({{"addPersonalTotal", player(call)["prayTotal"]}, {"addUnionTotal", union_["total"]}});
 }
@@ -663,7 +683,9 @@ Json activeBarrage(Call& call) {
     Json rows = Json::array();
     for (const auto& [key, banquet] : banquets(call).members()) {
         if (!isRunning(call, banquet) || banquet["type"] == familyKind) continue;
-        rows.push({{"name", banquet["holder"]["name"]}, {"banquetId", banquet["id"]}, {"banquetCfgId", banquet["banquetCfgId"]}});
+        rows.push({{"name", banquet["holder"]["name"]},
+                   {"banquetId", banquet["id"]},
+                   {"banquetCfgId", banquet["banquetCfgId"]}});
     }
     return ok({{"activeBarrageList", rows}});
 }
@@ -681,14 +703,31 @@ Json gameResult(Call& call) {
 const Feature banquetFeature([] {
     on("Banquet.Enter", [](Call& call) {
         Json body = design();
-        for (const char* key : {"sprintSeconds", "guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept",
-                                "heatPerGuest", "joinRecords", "exchangeCoin", "packs", "products", "gameFirstPass",
-                                "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
-                                "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
+        for (const char* key : {"sprintSeconds",
+                                "guests",
+                                "othersBanquets",
+                                "updatesPerGuest",
+                                "updatesPerInviteeAccept",
+                                "heatPerGuest",
+                                "joinRecords",
+                                "exchangeCoin",
+                                "packs",
+                                "products",
+                                "gameFirstPass",
+                                "gamePreview",
+                                "timeEvent",
+                                "joinAward",
+                                "disturbSeconds",
+                                "activeDownNum",
+                                "supportPopularity",
+                                "unionAddLimit",
+                                "questionSeconds",
+                                "activeSeconds"})
             body.erase(key);
-        return ok(body.merge(mainFlags(call)).merge({{"isSprint", sprintLeft(call) > 0},
-                                                     {"sprintLeftTime", sprintLeft(call)},
-                                                     {"endNum", newlyEnded(call)}}));
+        return ok(body.merge(mainFlags(call))
+                      .merge({{"isSprint", sprintLeft(call) > 0},
+                              {"sprintLeftTime", sprintLeft(call)},
+                              {"endNum", newlyEnded(call)}}));
     });
     on("Banquet.MainUpdate", [](Call& call) { return ok(mainFlags(call)); });
     on("Banquet.Hold", hold);

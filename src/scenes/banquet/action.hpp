@@ -82,7 +82,8 @@ struct Action {
     // The shops.
     /// Through the purchase view; `onSuccess` gets the number bought.
     virtual void diamondBuyGift(const GiftRow& row, Fn<void(Count buyCount)> onSuccess) = 0;
-    virtual void exchange(const Json& id, Count buyCount, Count total, Fn<void(const Awards& rewards)> funcCallBack) = 0;
+    virtual void exchange(const Json& id, Count buyCount, Count total,
+                          Fn<void(const Awards& rewards)> funcCallBack) = 0;
 };
 
 }

@@ -28,7 +28,9 @@ std::vector<Notice> readNotices(const Json& rows) { return rows.list(readNotice)
 
 std::optional<AwardBlock> readAwardBlock(const Json& block) {
     if (!block.isObject()) return std::nullopt;
-    return AwardBlock{.popularity = block["popularity"].count(), .awards = readAwards(block["awards"]), .isObtained = block["state"] == 1};
+    return AwardBlock{.popularity = block["popularity"].count(),
+                      .awards = readAwards(block["awards"]),
+                      .isObtained = block["state"] == 1};
 }
 
 }
@@ -71,10 +73,12 @@ void Model::storeFeast(const FeastReply& reply) {
 // ---- Requests
 
 void Model::request_enter(Outcome<BanquetData> outcome) {
-    send(command("Banquet.Enter"), {}, [this, outcome](const Json& body) {
-        banquetData = readBanquetData(body);
-        func::tryCall(outcome.onSuccess, banquetData);
-    }, {.errorAfter = outcome.onFail});
+    send(command("Banquet.Enter"), {},
+         [this, outcome](const Json& body) {
+             banquetData = readBanquetData(body);
+             func::tryCall(outcome.onSuccess, banquetData);
+         },
+         {.errorAfter = outcome.onFail});
 }
 
 void Model::request_mainUpdate(Fn<void()> funcCallBack, Fn<void()> repeatNetErrorFunc) {
@@ -84,12 +88,15 @@ void Model::request_mainUpdate(Fn<void()> funcCallBack, Fn<void()> repeatNetErro
         if (continueErrorCount >= refusalsBeforeLeaving) func::tryCall(repeatNetErrorFunc);
     };
     NetParams more{.errorCallBack = onRefusal, .uiTypeCallBack = onRefusal};
-    send(command("Banquet.MainUpdate"), {.isSilent = true}, [this, funcCallBack](const Json& body) {
-        continueErrorCount = 0;
-        banquetData.isInvited = body["isInvited"].boolean();
-        banquetData.disturbRed = body["redPoint"]["disturbRed"].integer();
-        func::tryCall(funcCallBack);
-    }, std::move(more));
+    send(
+        command("Banquet.MainUpdate"), {.isSilent = true},
+        [this, funcCallBack](const Json& body) {
+            continueErrorCount = 0;
+            banquetData.isInvited = body["isInvited"].boolean();
+            banquetData.disturbRed = body["redPoint"]["disturbRed"].integer();
+            func::tryCall(funcCallBack);
+        },
+        std::move(more));
 }
 
 void Model::request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess) {
@@ -98,7 +105,8 @@ void Model::request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess
         userIds.push(row.userId);
         seats.push(row.seatType);
     }
-    const Json data = command("Banquet.Hold", {{"banquetCfgId", banquetCfgId}, {"invateList", userIds}, {"seatList", seats}});
+    const Json data =
+        command("Banquet.Hold", {{"banquetCfgId", banquetCfgId}, {"invateList", userIds}, {"seatList", seats}});
     const BodyHandler onReply = [this, banquetCfgId, onSuccess](const Json& body) {
         const FeastReply reply = readFeastReply(body);
         storeFeast(reply);
@@ -134,14 +142,17 @@ void Model::request_enterBanquet(Ids given, bool isNext, Fn<void(const FeastRepl
     });
 }
 
-void Model::request_update(Ids given, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack, Fn<void()> onEnd) {
+void Model::request_update(Ids given, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack,
+                           Fn<void()> onEnd) {
     const Json data = command("Banquet.Update", ids(given).set("timestamp", timestamp));
-    send(data, {.isSilent = true}, [this, funcCallBack](const Json& body) {
-        const FeastReply reply = readFeastReply(body);
-        // A late reply for the banquet shown before a switch must not send the next actions to it.
-        if (reply.banquet->id == feastData->id) storeFeast(reply);
-        func::tryCall(funcCallBack, reply);
-    }, {.finallyCallBack = std::move(onEnd)});
+    send(data, {.isSilent = true},
+         [this, funcCallBack](const Json& body) {
+             const FeastReply reply = readFeastReply(body);
+             // A late reply for the banquet shown before a switch must not send the next actions to it.
+             if (reply.banquet->id == feastData->id) storeFeast(reply);
+             func::tryCall(funcCallBack, reply);
+         },
+         {.finallyCallBack = std::move(onEnd)});
 }
 
 void Model::request_inviteList(Ids given, Fn<void(const InviteLists&)> funcCallBack) {
@@ -186,7 +197,8 @@ void Model::request_join(Ids given, const GiftCfg& gift, Fn<void(const JoinResul
 }
 
 void Model::request_record(Fn<void(const Records&)> funcCallBack) {
-    send(command("Banquet.Record"), {}, [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readRecords(body)); });
+    send(command("Banquet.Record"), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readRecords(body)); });
 }
 
 void Model::request_lastNotice(const Json& lastId, Fn<void(const NewNotices&)> funcCallBack) {
@@ -228,10 +240,11 @@ void Model::request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const
 }
 
 void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack) {
-    send(withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), {}, [price, funcCallBack](const Json& body) {
-        chargeCost({price});
-        func::tryCall(funcCallBack, body);
-    });
+    send(withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), {},
+         [price, funcCallBack](const Json& body) {
+             chargeCost({price});
+             func::tryCall(funcCallBack, body);
+         });
 }
 
 void Model::request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
@@ -268,17 +281,21 @@ void Model::request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> fu
     send(command("Banquet.ActiveBarrage"), {.isSilent = true}, [funcCallBack](const Json& body) {
         std::vector<ActiveBanquet> rows;
         for (const Json& row : body["activeBarrageList"])
-            rows.push_back({.name = row["name"].string(), .banquetId = row["banquetId"].count(), .banquetCfgId = row["banquetCfgId"].integer()});
+            rows.push_back({.name = row["name"].string(),
+                            .banquetId = row["banquetId"].count(),
+                            .banquetCfgId = row["banquetCfgId"].integer()});
         func::tryCall(funcCallBack, rows);
     });
 }
 
 void Model::request_gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd) {
-    send(withFeastIds(command("Banquet.GameResult")), {}, [funcCallBack](const Json& body) {
-        const EventResult result = readEventResult(body);
-        if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
-        func::tryCall(funcCallBack, result);
-    }, {.finallyCallBack = std::move(onEnd)});
+    send(withFeastIds(command("Banquet.GameResult")), {},
+         [funcCallBack](const Json& body) {
+             const EventResult result = readEventResult(body);
+             if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
+             func::tryCall(funcCallBack, result);
+         },
+         {.finallyCallBack = std::move(onEnd)});
 }
 
 void Model::request_gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack) {
@@ -297,7 +314,8 @@ void Model::request_enterExchangeMall(Fn<void()> funcCallBack) {
     });
 }
 
-void Model::request_exchange(const Json& id, Count buyCount, Count total, Fn<void(const Awards& rewards)> funcCallBack) {
+void Model::request_exchange(const Json& id, Count buyCount, Count total,
+                             Fn<void(const Awards& rewards)> funcCallBack) {
     Json priceId;
     if (const Product* product = findBy(shopData.products, &Product::id, id)) priceId = product->priceId;
     const Json data = command("Banquet.Exchange", {{"id", id}, {"buyCount", buyCount}, {"consumeProType", priceId}});
@@ -362,8 +380,9 @@ std::optional<GiftCfg> Model::getGiftCfgById(int id) const {
 bool Model::isBanquetMaster() const {
     const std::string me = roleRtUtils::getSoleRoleId();
     if (feastData->holder.userId == me) return true;
-    return std::ranges::any_of(feastData->guestList,
-                               [&me](const Person& guest) { return guest.userId == me && guest.seatType != Seat::guest; });
+    return std::ranges::any_of(feastData->guestList, [&me](const Person& guest) {
+        return guest.userId == me && guest.seatType != Seat::guest;
+    });
 }
 
 Count Model::getCurSupportTimes(int type) const {

@@ -39,7 +39,8 @@ public:
     void request_myBanquet(Fn<void(const MyBanquets&)> funcCallBack);
     void request_enterBanquet(Ids ids, bool isNext, Fn<void(const FeastReply&)> funcCallBack);
     /// Silent. A reply for another banquet than the one on show is handed on, but not stored.
-    void request_update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack, Fn<void()> onEnd = {});
+    void request_update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack,
+                        Fn<void()> onEnd = {});
     void request_inviteList(Ids ids, Fn<void(const InviteLists&)> funcCallBack);
     /// `type` 1 invites and 2 withdraws. The listener gets the pending invitations.
     void request_handelInvite(Ids ids, const std::string& userId, int type, int seatType,

@@ -4,13 +4,13 @@
 #include "engine/display/shape.hpp"
 #include "engine/display/text.hpp"
 #include "engine/motion/tween.hpp"
-#include "host/kit/uiMod.hpp"
-#include "lib/ui/nineSlice.hpp"
 #include "host/kit/gameUi/bottomBox.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/uiMod.hpp"
+#include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/prompt.hpp"
-#include "launch/screen.hpp"
+#include "lib/ui/nineSlice.hpp"
 
 namespace banquet {
 namespace {
@@ -69,11 +69,16 @@ NoticeBoard::NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotic
     : ActivityView(parent, delegate), queue(first.newList), noticeId(first.noticeId) {
     const double y = screenH() - panelAboveBottom;
     panel = display::newGroup(root).at(panelWidth / 2, y);
-    ui::newSprite9Image({.group = panel, .path = "assets/unpack/box_new/box_notice_board.png", .width = panelWidth,
+    ui::newSprite9Image({.group = panel,
+                         .path = "assets/unpack/box_new/box_notice_board.png",
+                         .width = panelWidth,
                          .height = panelHeight});
     uiMod::touchDelegate(panel, [onTap] { func::tryCall(onTap); });
     container = display::newContainer(root, containerWidth, panelHeight).at(-containerLeftOfPanel, y);
-    strip = display::newRect(root, stripWidth, panelHeight).setFillColor(Color::black()).setAlpha(0.01).at(panelWidth - stripWidth / 2, y);
+    strip = display::newRect(root, stripWidth, panelHeight)
+                .setFillColor(Color::black())
+                .setAlpha(0.01)
+                .at(panelWidth - stripWidth / 2, y);
     arrow = imgMod::newImage(root, "assets/unpack/button/btn_fold_arrow.png").at(panelWidth - stripWidth / 2, y);
     arrow.setXScale(-1);
     uiMod::touchDelegate(strip, [this] { toggleFold(); });
@@ -114,17 +119,18 @@ void NoticeBoard::addItem(std::size_t i) {
     const Notice& notice = queue[i];
     const Group item = display::newGroup(container).at(itemStart);
     const Image prefix = imgMod::newImage(item, prefixPath);
-    const Text words = uiMod::newText(item, {notice.name + getNoticeStr(delegate, notice), itemSize, "newColor1", itemWidth})
-                           .anchor(0, 0.5);
+    const Text words =
+        uiMod::newText(item, {notice.name + getNoticeStr(delegate, notice), itemSize, "newColor1", itemWidth})
+            .anchor(0, 0.5);
     prefix.at(-prefixLeft, words.height() > twoLines ? -prefixRaise : 0);
     items.push_back(item);
     item.setAlpha(0.2);
     tween::to(item, {.time = fadeTime, .alpha = 1, .onComplete = guard([this, i] {
-                         if (queue.size() > i + 1)
-                             showNotice(i + 1);
-                         else
-                             queue.clear();
-                     })});
+                                                       if (queue.size() > i + 1)
+                                                           showNotice(i + 1);
+                                                       else
+                                                           queue.clear();
+                                                   })});
 }
 
 void NoticeBoard::toggleFold() {
@@ -150,7 +156,9 @@ constexpr Millis rowsAfter = 100;
 Object noticeRow(const Delegate<Action>& delegate, const Notice& notice, int number) {
     const Group row = display::newGroup(Group());
     const Group line = display::newGroup(row);
-    const std::string who = notice.areaId > 0 ? "【" + func::createAreaTxt(static_cast<int>(notice.areaId)) + "】：" + notice.name : notice.name;
+    const std::string who = notice.areaId > 0
+                                ? "【" + func::createAreaTxt(static_cast<int>(notice.areaId)) + "】：" + notice.name
+                                : notice.name;
     const Group words = uiMod::richText(row,
                                         {{.content = who, .size = 28},
                                          {.yPadding = 4},
@@ -199,7 +207,8 @@ void NoticeList::drawRows(std::size_t from) {
                                   .height = height,
                                   .resetRowHeight = [this](int index) -> std::optional<double> {
                                       if (index > static_cast<int>(notices.size())) return 60.0;
-                                      const Object row = noticeRow(delegate, notices[static_cast<std::size_t>(index - 1)], index);
+                                      const Object row =
+                                          noticeRow(delegate, notices[static_cast<std::size_t>(index - 1)], index);
                                       const double measured = row.boundsInParent().height + 20;
                                       row.remove();
                                       return measured;
@@ -212,7 +221,8 @@ void NoticeList::drawRows(std::size_t from) {
                                   .isMsg = true});
     }
     if (!list) return;
-    for (std::size_t index = from; index < notices.size(); ++index) list->insertToTableView(static_cast<int>(index) + 1);
+    for (std::size_t index = from; index < notices.size(); ++index)
+        list->insertToTableView(static_cast<int>(index) + 1);
     if (!notices.empty() && page > 0) {
         list->insertToTableView(static_cast<int>(notices.size()) + 1);
         hasMoreRow = true;
@@ -221,7 +231,9 @@ void NoticeList::drawRows(std::size_t from) {
 
 Object NoticeList::addMoreRow() {
     const Group row = display::newGroup(Group());
-    const Group link = uiMod::richText(row, {{.content = "加载更多", .size = 26, .color = "newColor2", .isUnderLine = true}}).at(screenMW(), 30);
+    const Group link =
+        uiMod::richText(row, {{.content = "加载更多", .size = 26, .color = "newColor2", .isUnderLine = true}})
+            .at(screenMW(), 30);
     uiMod::touchDelegate(link, [this] {
         if (isLoading) return;
         const Count wanted = page - 1;
@@ -247,7 +259,8 @@ void NoticeList::insertData(const NoticePage& next) {
     tween::wait(root, rowsAfter, guard([this, from, current = next.currentPage] {
                     isLoading = false;
                     if (!list) return;
-                    for (std::size_t index = from; index < notices.size(); ++index) list->insertToTableView(static_cast<int>(index) + 1);
+                    for (std::size_t index = from; index < notices.size(); ++index)
+                        list->insertToTableView(static_cast<int>(index) + 1);
                     if (!notices.empty() && current > 0) {
                         list->insertToTableView(static_cast<int>(notices.size()) + 1);
                         hasMoreRow = true;
@@ -265,7 +278,8 @@ Ref<NoticeBoard> createNoticeBoard(Group parent, Delegate<Action> delegate, cons
 }
 
 Ref<NoticeList> createLotteryNoticeView(Group parent, Delegate<Action> delegate, LotteryNoticeOptions options) {
-    return makeView<NoticeList>(parent, delegate, NoticePage{.currentPage = options.curPage, .list = std::move(options.noticeList)},
+    return makeView<NoticeList>(parent, delegate,
+                                NoticePage{.currentPage = options.curPage, .list = std::move(options.noticeList)},
                                 std::move(options.moreListener));
 }
 

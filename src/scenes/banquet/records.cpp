@@ -207,9 +207,12 @@ Records readRecords(const Json& body) {
 }
 
 TimeEvent readTimeEvent(const Json& info) {
-    TimeEvent event{.eventId = info["eventId"].count(), .imgPath = info["imgPath"].string(), .questionText = info["questionText"].string()};
+    TimeEvent event{.eventId = info["eventId"].count(),
+                    .imgPath = info["imgPath"].string(),
+                    .questionText = info["questionText"].string()};
     for (const Json& answer : info["answerList"])
-        event.answerList.push_back({.answerId = answer["answerId"].count(), .answerText = answer["answerText"].string()});
+        event.answerList.push_back(
+            {.answerId = answer["answerId"].count(), .answerText = answer["answerText"].string()});
     return event;
 }
 
@@ -248,7 +251,8 @@ ShopData readShopData(const Json& body) {
                         .limitType = row["limitType"].integer(1),
                         .preConditionValue = row["preConditionValue"].count()};
         for (const Json& tier : row["prices"][0]["dangWei"])
-            product.dangWei.push_back({.from = tier["from"].count(), .to = tier["to"].count(), .consume = tier["consume"].optCount()});
+            product.dangWei.push_back(
+                {.from = tier["from"].count(), .to = tier["to"].count(), .consume = tier["consume"].optCount()});
         shop.products.push_back(std::move(product));
     }
     return shop;

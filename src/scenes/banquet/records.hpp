@@ -290,7 +290,7 @@ struct GamePreview {
 struct GiftRow {
     std::string productId;
     std::string giftName;
-    int giftType = 0;  ///< 1 gold, otherwise diamonds
+    int giftType = 0;   ///< 1 gold, otherwise diamonds
     Count reuseId = 1;  ///< the price of one
     Count curPurchaseNum = 0;
     Count maxLimits = 0;

@@ -63,7 +63,8 @@ void BanquetScene::record() {
 namespace banquet {
 
 void BanquetScene::enterRandomEvent() {
-    model->request_enterRandomEvent(guard([this](const TimeEvent& event) { createRandomEventView(view(), this, event); }));
+    model->request_enterRandomEvent(
+        guard([this](const TimeEvent& event) { createRandomEventView(view(), this, event); }));
 }
 
 void BanquetScene::enterUnionAddView() {
@@ -72,13 +73,17 @@ void BanquetScene::enterUnionAddView() {
 
 void BanquetScene::diamondBuyGift(const GiftRow& row, Fn<void(Count buyCount)> onSuccess) {
     const std::vector<int> currency = row.giftType == 1 ? std::vector<int>{1, 4} : std::vector<int>{1, 125};
-    logicMod::unityPayment({.cmd = "Banquet.BuyPackage",
-                            .product = {.id = row.productId,
-                                        .hasBuy = row.curPurchaseNum,
-                                        .limit = row.maxLimits,
-                                        .prices = {{.biZhong = currency, .dangWei = {{.from = 1, .to = row.maxLimits, .consume = row.reuseId}}}}},
-                            .productName = row.giftName,
-                            .onComplete = [onSuccess](const Json& body) { func::tryCall(onSuccess, body["reqData"]["buyCount"].count()); }});
+    logicMod::unityPayment(
+        {.cmd = "Banquet.BuyPackage",
+         .product = {.id = row.productId,
+                     .hasBuy = row.curPurchaseNum,
+                     .limit = row.maxLimits,
+                     .prices = {{.biZhong = currency,
+                                 .dangWei = {{.from = 1, .to = row.maxLimits, .consume = row.reuseId}}}}},
+         .productName = row.giftName,
+         .onComplete = [onSuccess](const Json& body) {
+             func::tryCall(onSuccess, body["reqData"]["buyCount"].count());
+         }});
 }
 
 void BanquetScene::getMall() {

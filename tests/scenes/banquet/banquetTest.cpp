@@ -53,7 +53,8 @@ TEST(Banquet, AHeldBanquetIsChargedAfterItsFeastOpensPollsAndEndsBackOnTheEntry)
     Client game = Client::inMainCity();
     enterBanquet(game);
     const Count food = held(smallFood), spice = held(smallSpice);
-    game.server().editNext("Banquet.Hold", [](Json& envelope) { envelope.edit("Body").edit("banquet").set("leftTime", 3); });
+    game.server().editNext("Banquet.Hold",
+                           [](Json& envelope) { envelope.edit("Body").edit("banquet").set("leftTime", 3); });
     holdSmallFamilyBanquet(game);
     EXPECT_EQ(held(smallFood), food - 1);
     EXPECT_EQ(held(smallSpice), spice - 1);
@@ -104,7 +105,8 @@ TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
     } cases[] = {{299, true}, {1, true}, {300, false}, {0, false}};
     for (const auto& [left, isRefused] : cases) {
         Client game = Client::inMainCity();
-        game.server().editNext("Banquet.Enter", [left](Json& envelope) { envelope.edit("Body").set("sprintLeftTime", left); });
+        game.server().editNext("Banquet.Enter",
+                               [left](Json& envelope) { envelope.edit("Body").set("sprintLeftTime", left); });
         game.open(Scene::SCENE_BANQUET);
         game.tap(familyBoard);
         game.tapNth(holdButton, 1);
@@ -115,9 +117,8 @@ TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
 
 TEST(Banquet, OutsideTheSprintTheCrossServerBoardsAreGreyAndRefuse) {
     Client game = Client::inMainCity();
-    game.server().editNext("Banquet.Enter", [](Json& envelope) {
-        envelope.edit("Body").set("isSprint", false).set("sprintLeftTime", 0);
-    });
+    game.server().editNext(
+        "Banquet.Enter", [](Json& envelope) { envelope.edit("Body").set("isSprint", false).set("sprintLeftTime", 0); });
     game.open(Scene::SCENE_BANQUET);
     game.expect("btn_go_banquet");
     EXPECT_FALSE(game.sees("活动时间："));

@@ -24,7 +24,8 @@ constexpr int receiptsPerPool = 5;
 RollingMessage::RollingMessage(Group parent, RollingOptions given) : View(parent), options(std::move(given)) {
     root.at(0, EX_T() + lineY);
     background = display::newGroup(root).at(HALF_W(), 0);
-    if (options.isNeedDefaultBtmBg) uiMod::createFadeBox(background.as<Group>(), {.normal = 1, .width = 750, .height = 40});
+    if (options.isNeedDefaultBtmBg)
+        uiMod::createFadeBox(background.as<Group>(), {.normal = 1, .width = 750, .height = 40});
     background.setAlpha(0);
     root.setVisible(false);
 }
@@ -38,9 +39,10 @@ void RollingMessage::setGBg(Object object) {
 void RollingMessage::refresh(const std::vector<ActiveBanquet>& newData) {
     const std::vector<ActiveBanquet> before = dataSource;
     for (const ActiveBanquet& entry : newData) {
-        const bool isRepeated = options.checkRepetitionKey && std::ranges::any_of(before, [&entry](const ActiveBanquet& shown) {
-                                    return shown.banquetId == entry.banquetId;
-                                });
+        const bool isRepeated =
+            options.checkRepetitionKey && std::ranges::any_of(before, [&entry](const ActiveBanquet& shown) {
+                return shown.banquetId == entry.banquetId;
+            });
         if (!isRepeated) dataSource.push_back(entry);
     }
     if (dataSource.empty()) return;
@@ -167,13 +169,15 @@ std::shared_ptr<SupportDanmu::Item> SupportDanmu::makeItem(const SupportLog& ent
     item->group = display::newGroup(area).at(-SCREEN_W(), rowY);
     const Image back = imgMod::newImage(item->group, "assets/unpack/box_bar/banquet_fly_danmu.png").anchor(0, 0.5);
     const double width = back.boundsInParent().width;
-    headMod::createRoleHeadWithBox(item->group, {.headId = entry.headId == 0 ? 1001 : entry.headId, .headWearId = entry.headWearId})
+    headMod::createRoleHeadWithBox(item->group,
+                                   {.headId = entry.headId == 0 ? 1001 : entry.headId, .headWearId = entry.headWearId})
         .setScale(0.6)
         .at(44, 0);
     const auto kind = callAction(&Action::getSingleSupportCfgByType, entry.type);
     uiMod::newText(item->group, {entry.name, 24, "newColor2"}).anchor(0, 0.5).at(96, -16);
     uiMod::newText(item->group, {kind ? kind->eventName : "", 24, "newColor1"}).anchor(0, 0.5).at(96, 16);
-    item->count = uiMod::createNumImage(item->group, {.str = text::cat("x", entry.num), .color = "yellow17", .increateX = 25});
+    item->count =
+        uiMod::createNumImage(item->group, {.str = text::cat("x", entry.num), .color = "yellow17", .increateX = 25});
     item->count.at(width - 70, 0);
     item->group.setVisible(false);
     shown.push_back(item);
@@ -184,14 +188,16 @@ void SupportDanmu::move(const std::shared_ptr<Item>& item, Fn<void()> done) {
     if (!item->group) return done();
     item->group.setVisible(true).setAlpha(0);
     tween::to(item->group, {.time = slideTime, .x = 0, .alpha = 1, .onComplete = guard([this, item, done] {
-                                item->isHolding = true;
-                                item->hold = timer::after(item->group, holdTime, guard([this, item, done] {
-                                    std::erase(shown, item);
-                                    item->addedDelay = 0;
-                                    item->group.remove();
-                                    done();
-                                }));
-                            })});
+                                                                       item->isHolding = true;
+                                                                       item->hold =
+                                                                           timer::after(item->group, holdTime,
+                                                                                        guard([this, item, done] {
+                                                                                            std::erase(shown, item);
+                                                                                            item->addedDelay = 0;
+                                                                                            item->group.remove();
+                                                                                            done();
+                                                                                        }));
+                                                                   })});
 }
 
 void SupportDanmu::jump(Item& item, Count num) {
@@ -224,6 +230,8 @@ Ref<RollingMessage> createRollingMessage(Group parent, RollingOptions options) {
     return makeView<RollingMessage>(parent, std::move(options));
 }
 
-Ref<SupportDanmu> createSupportDanmu(Group parent, Delegate<Action> delegate) { return makeView<SupportDanmu>(parent, delegate); }
+Ref<SupportDanmu> createSupportDanmu(Group parent, Delegate<Action> delegate) {
+    return makeView<SupportDanmu>(parent, delegate);
+}
 
 }

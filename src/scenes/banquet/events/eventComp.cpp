@@ -40,7 +40,8 @@ bool checkBalance(const AwardTuple& cost) {
 // ---- The event button
 
 EventBtn::EventBtn(Group parent, EventBtnOptions given) : View(parent), key(given.key), options(std::move(given)) {
-    const auto face = myWidget::newButton(root, {.defaultFile = options.defaultFile, .onRelease = options.clickListener});
+    const auto face =
+        myWidget::newButton(root, {.defaultFile = options.defaultFile, .onRelease = options.clickListener});
     const Rect bounds = face.boundsInParent();
     if (!options.strText.empty()) uiMod::newText(root, {options.strText, 24, "newColor1"}).at(0, -10);
     const double lineY = bounds.bottom() - timeAboveEdge + options.timeBgOffsetY;
@@ -126,7 +127,8 @@ void createCostConfirmPop(const Delegate<Action>& delegate, const CostConfirmOpt
         else
             delegate.callAction(&Action::setCurCheckMark, isSelected);
     };
-    const auto check = gameUiMod::createCheckBox(mark, {.style = 2, .isSelected = isMarked, .onCheck = setMark}).at(40, 0);
+    const auto check =
+        gameUiMod::createCheckBox(mark, {.style = 2, .isSelected = isMarked, .onCheck = setMark}).at(40, 0);
     // The words beside the box take taps as well.
     const Text words = uiMod::newText(mark, {"下次不再提醒", 24, "newColor10"}).anchor(1, 0.5).at(10, 0);
     uiMod::touchDelegate(words, [check, setMark] {
@@ -186,16 +188,17 @@ Group showFlyText(const FlyTextOptions& options) {
                     .scale = 1,
                     .easing = Easing::outQuad,
                     .onStart = [fly] { fly.setVisible(true); },
-                    .onComplete = [options, fly] {
-                        tween::to(fly, {.time = options.time2,
-                                        .dy = -options.offset,
-                                        .scale = 0.25,
-                                        .alpha = 0,
-                                        .onComplete = [fly, listener = options.listener] {
-                                            fly.remove();
-                                            func::tryCall(listener);
-                                        }});
-                    }});
+                    .onComplete =
+                        [options, fly] {
+                            tween::to(fly, {.time = options.time2,
+                                            .dy = -options.offset,
+                                            .scale = 0.25,
+                                            .alpha = 0,
+                                            .onComplete = [fly, listener = options.listener] {
+                                                fly.remove();
+                                                func::tryCall(listener);
+                                            }});
+                        }});
     return fly;
 }
 
@@ -209,10 +212,12 @@ void flyPopularityAndAward(Group group, Count addPopularity, const std::optional
     tween::wait(group, 350, [group, award = *award, from] {
         if (!group) return;
         const Group line = display::newGroup(Group());
-        uiMod::layout({uiMod::newText(line, {goodsAwardMod::getAwardName(award), 22}),
-                       headMod::newAwardItem(line, {.award = award, .width = 50, .hideSprite = true, .hideNumber = true, .itemBgType = 0}),
-                       uiMod::newText(line, {text::cat("+", award.count()), 24})},
-                      {.align = "center", .padding = 6});
+        uiMod::layout(
+            {uiMod::newText(line, {goodsAwardMod::getAwardName(award), 22}),
+             headMod::newAwardItem(
+                 line, {.award = award, .width = 50, .hideSprite = true, .hideNumber = true, .itemBgType = 0}),
+             uiMod::newText(line, {text::cat("+", award.count()), 24})},
+            {.align = "center", .padding = 6});
         showFlyText({.group = group, .startPos = from, .addContent = line, .bgWidth = 197, .bgHeight = 50});
     });
 }

@@ -12,7 +12,8 @@ void createActivePop(Group parent, Delegate<Action> delegate);
 
 void createChoiceDisturbView(Group parent, Delegate<Action> delegate);
 /// Works on the list it is given, which the feast's refreshes do not touch; nothing opens for an empty one.
-void createDealDisturbView(Group parent, Delegate<Action> delegate, std::vector<Disturb> data, Fn<void()> closeListener = {});
+void createDealDisturbView(Group parent, Delegate<Action> delegate, std::vector<Disturb> data,
+                           Fn<void()> closeListener = {});
 
 /// `refreshSelfDanmu` gets the player's own support, for the barrage.
 void createSupportView(Group parent, Delegate<Action> delegate, Group gSprite,

@@ -34,8 +34,12 @@ void createRandomEventView(Group parent, Delegate<Action> delegate, const TimeEv
     const double boxBottom = screenH() - boxAboveBottom;
     const double boxTop = boxBottom - boxHeight;
     const Point boxCentre{screenMW(), boxTop + boxHeight / 2};
-    ui::newSprite9Image({.group = view, .path = "assets/unpack/box_new/dialog_box_bg.png", .width = boxWidth,
-                         .height = boxHeight, .x = boxCentre.x, .y = boxCentre.y});
+    ui::newSprite9Image({.group = view,
+                         .path = "assets/unpack/box_new/dialog_box_bg.png",
+                         .width = boxWidth,
+                         .height = boxHeight,
+                         .x = boxCentre.x,
+                         .y = boxCentre.y});
     uiMod::newText(view, {data.questionText, 26, "newColor10", 617}).at(screenMW(), boxTop + questionBelowTop);
     const Text time = uiMod::newText(view, {"", 24, "newColor11"}).at(screenMW(), boxTop + 50);
 
@@ -48,42 +52,51 @@ void createRandomEventView(Group parent, Delegate<Action> delegate, const TimeEv
         const double x = boxCentre.x + (k % 2 == 1 ? -1 : 1) * (answerWidth + columnGap) / 2;
         const double y = blockTop + (row - 1) * (answerHeight + rowGap) + answerHeight / 2;
         const Answer answer{
-            .outline = ui::newSprite9Image({.group = view, .path = "assets/unpack/box_new/banquet_select_outline.png",
-                                            .width = answerWidth, .height = answerHeight, .x = x, .y = y}),
-            .check = imgMod::newImage(view, "assets/unpack/other_new/new_union_battle_check.png").at(x - answerWidth / 2 + 60, y),
-            .cross = imgMod::newImage(view, "assets/unpack/other_new/banquet_mistake.png").at(x - answerWidth / 2 + 46, y)};
+            .outline = ui::newSprite9Image({.group = view,
+                                            .path = "assets/unpack/box_new/banquet_select_outline.png",
+                                            .width = answerWidth,
+                                            .height = answerHeight,
+                                            .x = x,
+                                            .y = y}),
+            .check = imgMod::newImage(view, "assets/unpack/other_new/new_union_battle_check.png")
+                         .at(x - answerWidth / 2 + 60, y),
+            .cross =
+                imgMod::newImage(view, "assets/unpack/other_new/banquet_mistake.png").at(x - answerWidth / 2 + 46, y)};
         answers->push_back(answer);
         const TimeEvent::Answer& choice = data.answerList[index];
         myWidget::newButton(view, {.defaultFile = "assets/unpack/button/banquet_answer_bg.png",
                                    .label = {choice.answerText, 24, "newColor10"},
-                                   .onRelease = [=] {
-                                       if (*isAnswered) return (void)func::prompt("已处理过该事件");
-                                       delegate.callAction(&Action::timeEventAnswer, data.eventId, choice.answerId,
-                                                           [=](const EventResult& result) {
-                                                               if (!view) return;
-                                                               *isAnswered = true;
-                                                               const Answer& picked = (*answers)[index];
-                                                               if (result.state == solved) {
-                                                                   picked.outline.setVisible(true);
-                                                                   uiMod::setFillColor(picked.outline, "newColor17");
-                                                                   picked.check.setVisible(true);
-                                                                   createPopularityRewardPop({.parent = view,
-                                                                                              .strLabel = "解决了本次随机事件",
-                                                                                              .addPopularity = result.addPopularity,
-                                                                                              .rewards = result.rewards});
-                                                               } else if (result.state == wrong) {
-                                                                   func::prompt("未成功解决事件");
-                                                                   picked.outline.setVisible(true);
-                                                                   uiMod::setFillColor(picked.outline, "newColor11");
-                                                                   picked.cross.setVisible(true);
-                                                               } else {
-                                                                   func::prompt("当前事件已解决，请等待下个事件刷新");
-                                                                   view.remove();
-                                                               }
-                                                           });
-                                   }})
+                                   .onRelease =
+                                       [=] {
+                                           if (*isAnswered) return (void)func::prompt("已处理过该事件");
+                                           delegate.callAction(
+                                               &Action::timeEventAnswer, data.eventId, choice.answerId,
+                                               [=](const EventResult& result) {
+                                                   if (!view) return;
+                                                   *isAnswered = true;
+                                                   const Answer& picked = (*answers)[index];
+                                                   if (result.state == solved) {
+                                                       picked.outline.setVisible(true);
+                                                       uiMod::setFillColor(picked.outline, "newColor17");
+                                                       picked.check.setVisible(true);
+                                                       createPopularityRewardPop({.parent = view,
+                                                                                  .strLabel = "解决了本次随机事件",
+                                                                                  .addPopularity = result.addPopularity,
+                                                                                  .rewards = result.rewards});
+                                                   } else if (result.state == wrong) {
+                                                       func::prompt("未成功解决事件");
+                                                       picked.outline.setVisible(true);
+                                                       uiMod::setFillColor(picked.outline, "newColor11");
+                                                       picked.cross.setVisible(true);
+                                                   } else {
+                                                       func::prompt("当前事件已解决，请等待下个事件刷新");
+                                                       view.remove();
+                                                   }
+                                               });
+                                       }})
             .at(x, y);
-        for (const Object mark : {Object(answer.outline), Object(answer.check), Object(answer.cross)}) mark.setVisible(false);
+        for (const Object mark : {Object(answer.outline), Object(answer.check), Object(answer.cross)})
+            mark.setVisible(false);
         answer.outline.toFront();
         answer.check.toFront();
         answer.cross.toFront();
@@ -97,7 +110,8 @@ void createRandomEventView(Group parent, Delegate<Action> delegate, const TimeEv
     };
     tick();
     timer::every(time, countdownEvery, tick);
-    myWidget::newButton(view, {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [view] { view.remove(); }})
+    myWidget::newButton(view,
+                        {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [view] { view.remove(); }})
         .at(57, screenH() - 80);
 }
 

@@ -41,9 +41,10 @@ void createObjRandomDrop(const DropOptions& options) {
     const Object obj = options.obj;
     const double minY = options.appearMinY * SCREEN_H(), maxY = options.appearMaxY * SCREEN_H();
     const Point start = obj.position();
-    const Point end = options.isDropLine ? Point{start.x, start.y + maxY}
-                                         : Point{static_cast<double>(rng::between(0, static_cast<int>(SCREEN_W()))),
-                                                 start.y + rng::between(static_cast<int>(minY), static_cast<int>(maxY))};
+    const Point end = options.isDropLine
+                          ? Point{start.x, start.y + maxY}
+                          : Point{static_cast<double>(rng::between(0, static_cast<int>(SCREEN_W()))),
+                                  start.y + rng::between(static_cast<int>(minY), static_cast<int>(maxY))};
     const double sink = options.isDropLine ? 250 : 0;
     tween::to(obj, {.time = options.delayTime + options.dropTime,
                     .x = end.x,
@@ -52,17 +53,20 @@ void createObjRandomDrop(const DropOptions& options) {
                     .rotation = static_cast<double>(rng::between(0, 360)),
                     .onComplete = [obj, sink] {
                         if (!obj) return;
-                        tween::to(obj, {.time = 200, .dy = sink, .scale = 0.1, .alpha = 0, .onComplete = [obj] { obj.remove(); }});
+                        tween::to(obj, {.time = 200, .dy = sink, .scale = 0.1, .alpha = 0, .onComplete = [obj] {
+                                            obj.remove();
+                                        }});
                     }});
 }
 
 void addDrops(Group group, int count, Fn<std::pair<std::string, double>()> pick, bool isDropLine, Millis dropTime) {
     for (int index = 0; index < count; ++index) {
         const auto [path, scale] = pick();
-        const Image drop = imgMod::newImage(group, path)
-                               .setScale(scale)
-                               .at(rng::between(0, static_cast<int>(SCREEN_W())),
-                                   rng::between(static_cast<int>(0.15 * SCREEN_H()), static_cast<int>(0.35 * SCREEN_H())));
+        const Image drop =
+            imgMod::newImage(group, path)
+                .setScale(scale)
+                .at(rng::between(0, static_cast<int>(SCREEN_W())),
+                    rng::between(static_cast<int>(0.15 * SCREEN_H()), static_cast<int>(0.35 * SCREEN_H())));
         drop.setVisible(false);
         const Millis delay = rng::between(0, 1000);
         tween::wait(drop, delay, [drop, isDropLine, dropTime] {
@@ -81,15 +85,18 @@ void showSupportAnimation(Group parent, int type, Fn<void()> closeListener) {
     const Group group = display::newGroup(parent);
     if (kind == Animation::flowers || kind == Animation::coins) {
         const bool isFlowers = kind == Animation::flowers;
-        addDrops(group, isFlowers ? 36 : 30, [isFlowers]() -> std::pair<std::string, double> {
-            const double scale = rng::between(0, 1) == 0 ? 0.3 : 1;
-            if (isFlowers) {
-                if (rng::between(1, 4) == 1) return {"assets/scene/banquet/flower/light_star.png", 1};
-                return {text::cat("assets/scene/banquet/flower/flower_", rng::between(1, 7), ".png"), scale};
-            }
-            if (rng::between(1, 3) == 1) return {"assets/scene/banquet/coins/red_envelope.png", 0.7};
-            return {text::cat("assets/scene/banquet/coins/coins_", rng::between(1, 6), ".png"), scale};
-        }, !isFlowers, isFlowers ? 1000 : 400);
+        addDrops(
+            group, isFlowers ? 36 : 30,
+            [isFlowers]() -> std::pair<std::string, double> {
+                const double scale = rng::between(0, 1) == 0 ? 0.3 : 1;
+                if (isFlowers) {
+                    if (rng::between(1, 4) == 1) return {"assets/scene/banquet/flower/light_star.png", 1};
+                    return {text::cat("assets/scene/banquet/flower/flower_", rng::between(1, 7), ".png"), scale};
+                }
+                if (rng::between(1, 3) == 1) return {"assets/scene/banquet/coins/red_envelope.png", 0.7};
+                return {text::cat("assets/scene/banquet/coins/coins_", rng::between(1, 6), ".png"), scale};
+            },
+            !isFlowers, isFlowers ? 1000 : 400);
         tween::wait(parent, dropsLast, [group, closeListener] {
             group.remove();
             func::tryCall(closeListener);
@@ -102,13 +109,15 @@ void showSupportAnimation(Group parent, int type, Fn<void()> closeListener) {
     for (int index = 0; index < count; ++index) {
         spriteMod::createSprite(group, {.sprName = text::cat("yanhua", rng::between(1, 5), "_boom"),
                                         .loopCount = 2,
-                                        .onComplete = [group, left, closeListener] {
-                                            if (--*left > 0) return;
-                                            group.remove();
-                                            func::tryCall(closeListener);
-                                        }})
+                                        .onComplete =
+                                            [group, left, closeListener] {
+                                                if (--*left > 0) return;
+                                                group.remove();
+                                                func::tryCall(closeListener);
+                                            }})
             .setScale(1.5)
-            .at(rng::between(80, static_cast<int>(SCREEN_W()) - 80), rng::between(300, static_cast<int>(SCREEN_H()) - 600))
+            .at(rng::between(80, static_cast<int>(SCREEN_W()) - 80),
+                rng::between(300, static_cast<int>(SCREEN_H()) - 600))
             .play();
     }
 }
@@ -118,7 +127,8 @@ void createSupportView(Group parent, Delegate<Action> delegate, Group gSprite,
     const Group view = display::newGroup(parent);
     uiMod::createMaskLayer(view, {.alpha = 0.01, .maskListener = [view] { view.remove(); }});
     const double top = screenH() - panelHeight;
-    const Image panel = imgMod::newImage(view, "assets/unpack/box_draw/banquet_event_bg.png").anchor(0.5, 1).at(screenMW(), screenH());
+    const Image panel =
+        imgMod::newImage(view, "assets/unpack/box_draw/banquet_event_bg.png").anchor(0.5, 1).at(screenMW(), screenH());
     uiMod::touchDelegate(panel, [] {});
     imgMod::newImage(view, "assets/unpack/text/banquet_support_text.png").anchor(0, 0.5).at(30, top + 50);
     createCostCom(view).at(screenW() - 20, top + 20);
@@ -130,62 +140,66 @@ void createSupportView(Group parent, Delegate<Action> delegate, Group gSprite,
         for (std::size_t index = 0; index < outlines->size(); ++index) (*outlines)[index].setVisible(index == chosen);
     };
     const double listTop = top + lineBelowTop + 20;
-    ui::drawScrollList({.parent = view,
-                        .x = screenMW(),
-                        .top = listTop,
-                        .width = SCREEN_W() - 60,
-                        .height = listHeight,
-                        .totalMember = static_cast<int>(kinds.size()),
-                        .isHorizontal = true,
-                        .addX = 2,
-                        .drawViewG = [=](int k) -> Object {
-                            const SupportCfg kind = kinds[static_cast<std::size_t>(k - 1)];
-                            const std::size_t index = static_cast<std::size_t>(k - 1);
-                            const Group item = display::newGroup(Group());
-                            const Group place = display::newGroup(item).at(itemWidth / 2, listHeight / 2);
-                            const Image outline = imgMod::newImage(place, "assets/unpack/box_draw/banquet_outline.png");
-                            outline.setVisible(false);
-                            outlines->push_back(outline);
-                            imgMod::newImage(place, "assets/unpack/other_new/banquet_icon_bg.png").setAlpha(0.79).at(0, -70);
-                            imgMod::newImage(place, text::cat("assets/scene/banquet/event_icon/support_", k, ".png")).at(0, -70);
-                            uiMod::newText(place, {kind.eventName, 24, "newColor1"}).at(0, 30);
-                            uiMod::touchDelegate(outline, [selectOutLine, index] { selectOutLine(index); });
-                            const auto button = myWidget::newButton(place, {.defaultFile = "assets/unpack/button/style48_default.png",
-                                                                            .width = 129,
-                                                                            .height = 55});
-                            const Group price = display::newGroup(button);
-                            uiMod::layout({imgMod::newImage(price, costIconPath(kind.costItem)).setScale(0.7),
-                                           uiMod::newText(price, {text::cat(kind.costItem.count()), 20})},
-                                          {.align = "center", .padding = 4});
-                            button.at(0, 100);
-                            button->setOnRelease([=] {
-                                selectOutLine(index);
-                                createCostConfirmPop(delegate, {.parent = parent, .costItem = kind.costItem, .strEventName = kind.eventName,
-                                                                .okListener = [=] {
-                                                                    if (!checkBalance(kind.costItem)) return;
-                                                                    delegate.callAction(&Action::supportEvent, kind.type, kind.costItem, [=](const EventResult& result) {
-                                                                        if (!view) return;
-                                                                        const Count count = delegate.callAction(&Action::getCurSupportTimes, kind.type) + 1;
-                                                                        delegate.callAction(&Action::setCurSupportTimes, kind.type, 1);
-                                                                        if (kind.needNum != 0 && count % kind.needNum == 0) showSupportAnimation(gSprite, kind.type);
-                                                                        const Point from = item.localToContent({itemWidth / 2, 0});
-                                                                        flyPopularityAndAward(view, result.addPopularity,
-                                                                                              result.rewards.empty() ? std::nullopt : std::optional(result.rewards.front()),
-                                                                                              {from.x, listTop});
-                                                                        func::tryCall(refreshSelfDanmu,
-                                                                                      std::vector<SupportLog>{{.name = roleRtUtils::getRoleName(),
-                                                                                                               .roleId = roleRtUtils::getSoleRoleId(),
-                                                                                                               .headId = roleRtUtils::getRoleHeadID(),
-                                                                                                               .headWearId = roleRtUtils::getRoleHeadBoxID(),
-                                                                                                               .type = kind.type,
-                                                                                                               .num = count}},
-                                                                                      true);
-                                                                    });
-                                                                }});
-                            });
-                            return item;
-                        },
-                        .delayRow = batch - 1});
+    ui::drawScrollList(
+        {.parent = view,
+         .x = screenMW(),
+         .top = listTop,
+         .width = SCREEN_W() - 60,
+         .height = listHeight,
+         .totalMember = static_cast<int>(kinds.size()),
+         .isHorizontal = true,
+         .addX = 2,
+         .drawViewG = [=](int k) -> Object {
+             const SupportCfg kind = kinds[static_cast<std::size_t>(k - 1)];
+             const std::size_t index = static_cast<std::size_t>(k - 1);
+             const Group item = display::newGroup(Group());
+             const Group place = display::newGroup(item).at(itemWidth / 2, listHeight / 2);
+             const Image outline = imgMod::newImage(place, "assets/unpack/box_draw/banquet_outline.png");
+             outline.setVisible(false);
+             outlines->push_back(outline);
+             imgMod::newImage(place, "assets/unpack/other_new/banquet_icon_bg.png").setAlpha(0.79).at(0, -70);
+             imgMod::newImage(place, text::cat("assets/scene/banquet/event_icon/support_", k, ".png")).at(0, -70);
+             uiMod::newText(place, {kind.eventName, 24, "newColor1"}).at(0, 30);
+             uiMod::touchDelegate(outline, [selectOutLine, index] { selectOutLine(index); });
+             const auto button = myWidget::newButton(
+                 place, {.defaultFile = "assets/unpack/button/style48_default.png", .width = 129, .height = 55});
+             const Group price = display::newGroup(button);
+             uiMod::layout({imgMod::newImage(price, costIconPath(kind.costItem)).setScale(0.7),
+                            uiMod::newText(price, {text::cat(kind.costItem.count()), 20})},
+                           {.align = "center", .padding = 4});
+             button.at(0, 100);
+             button->setOnRelease([=] {
+                 selectOutLine(index);
+                 createCostConfirmPop(
+                     delegate,
+                     {.parent = parent, .costItem = kind.costItem, .strEventName = kind.eventName, .okListener = [=] {
+                          if (!checkBalance(kind.costItem)) return;
+                          delegate.callAction(
+                              &Action::supportEvent, kind.type, kind.costItem, [=](const EventResult& result) {
+                                  if (!view) return;
+                                  const Count count = delegate.callAction(&Action::getCurSupportTimes, kind.type) + 1;
+                                  delegate.callAction(&Action::setCurSupportTimes, kind.type, 1);
+                                  if (kind.needNum != 0 && count % kind.needNum == 0)
+                                      showSupportAnimation(gSprite, kind.type);
+                                  const Point from = item.localToContent({itemWidth / 2, 0});
+                                  flyPopularityAndAward(
+                                      view, result.addPopularity,
+                                      result.rewards.empty() ? std::nullopt : std::optional(result.rewards.front()),
+                                      {from.x, listTop});
+                                  func::tryCall(refreshSelfDanmu,
+                                                std::vector<SupportLog>{{.name = roleRtUtils::getRoleName(),
+                                                                         .roleId = roleRtUtils::getSoleRoleId(),
+                                                                         .headId = roleRtUtils::getRoleHeadID(),
+                                                                         .headWearId = roleRtUtils::getRoleHeadBoxID(),
+                                                                         .type = kind.type,
+                                                                         .num = count}},
+                                                true);
+                              });
+                      }});
+             });
+             return item;
+         },
+         .delayRow = batch - 1});
 }
 
 }

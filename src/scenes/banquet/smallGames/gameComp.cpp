@@ -59,7 +59,8 @@ Group gameEntrance(Group parent, Delegate<Action> delegate, int type, Fn<void(Fn
     };
     const auto entry = std::ranges::find(games, type, &GameEntry::type);
     // A type with no game or no configuration would leave the feast paused: it closes at once.
-    if (entry == std::end(games) || !entry->create || delegate.callAction(&Action::getSmallGameCfgByType).type != type) {
+    if (entry == std::end(games) || !entry->create ||
+        delegate.callAction(&Action::getSmallGameCfgByType).type != type) {
         onClosed();
         return frame;
     }
@@ -81,11 +82,13 @@ void createFirstAwardPreView(Group parent, Delegate<Action> delegate, const Game
     }
     gameUiMod::createTitleWithLine(content, {.label = {"个人奖励预览", 26}}).at(0, y + 100);
     if (data.firstPersonAward)
-        addBlock(content, y + 150, data.firstPersonAward->popularity, data.firstPersonAward->awards, data.firstPersonAward->isObtained);
+        addBlock(content, y + 150, data.firstPersonAward->popularity, data.firstPersonAward->awards,
+                 data.firstPersonAward->isObtained);
     gameUiMod::createTitleWithLine(content, {.label = {"宴会主人额外奖励", 26}}).at(0, y + 300);
     uiMod::newText(content, {"其他玩家通关时宴会主人可额外获得", 22, "newColor19"}).at(0, y + 340);
     if (data.firstHostAward)
-        addBlock(content, y + 390, data.firstHostAward->popularity, data.firstHostAward->awards, data.firstHostAward->isObtained);
+        addBlock(content, y + 390, data.firstHostAward->popularity, data.firstHostAward->awards,
+                 data.firstHostAward->isObtained);
     box->addContainer(content);
 }
 
@@ -94,10 +97,12 @@ void createGameResultView(Group parent, Delegate<Action> delegate, Count score, 
     const Count passScore = delegate.callAction(&Action::getSmallGameCfgByType).passScore;
     const bool isPass = score >= passScore;
     const bool hasFirstPass = isPass && data && !data->rewards.empty() && data->addPopularity != 0;
-    const gameUiMod::RewardViewOptions options{.parent = parent, .height = hasFirstPass ? 430.0 : 0.0, .maskListener = closeListener};
+    const gameUiMod::RewardViewOptions options{
+        .parent = parent, .height = hasFirstPass ? 430.0 : 0.0, .maskListener = closeListener};
     const auto view = isPass ? gameUiMod::createCongratulationView(options) : gameUiMod::createFailedView(options);
     const Group line = display::newGroup(view->getView()).at(0, hasFirstPass ? -140 : 0);
-    uiMod::layout({uiMod::newText(line, {"本次得分 ", 28}), uiMod::createNumImage(line, {.str = text::cat(score), .color = "yellow22"})},
+    uiMod::layout({uiMod::newText(line, {"本次得分 ", 28}),
+                   uiMod::createNumImage(line, {.str = text::cat(score), .color = "yellow22"})},
                   {.align = "center", .padding = 6});
     if (hasFirstPass) {
         gameUiMod::createTitleWithLine(view->getView(), {.label = {"首通奖励", 26}}).at(0, -70);

@@ -30,7 +30,9 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 class LittleIntuitionView : public ActivityView<Action> {
 public:
     LittleIntuitionView(Group parent, Delegate<Action> delegate, Fn<void()> closeListener)
-        : ActivityView(parent, delegate), closeListener(std::move(closeListener)), cfg(callAction(&Action::getSmallGameCfgByType)) {
+        : ActivityView(parent, delegate),
+          closeListener(std::move(closeListener)),
+          cfg(callAction(&Action::getSmallGameCfgByType)) {
         background = display::newGroup(root);
         const Group content = display::newGroup(root);
         back = display::newGroup(content);
@@ -42,18 +44,26 @@ public:
         scoreGroup = display::newGroup(top);
         updateScore(0);
         pointer = imgMod::newImageRect(top, art + "pointer.png", pointerWidth, pointerWidth).at(centre);
-        circleTarget = animations::circleMoveFrame(
-            {.target = pointer, .r = circleR, .x = centre.x, .y = centre.y, .speed = circleSpeed, .circleMovingListener = [this] { watch(); }});
+        circleTarget = animations::circleMoveFrame({.target = pointer,
+                                                    .r = circleR,
+                                                    .x = centre.x,
+                                                    .y = centre.y,
+                                                    .speed = circleSpeed,
+                                                    .circleMovingListener = [this] { watch(); }});
         circleTarget->removeEventListener();
         circleTarget->initTargetCirclePos();
         placeWave();
 
         const Point buttonAt{screenMW(), screenH() - 200};
-        beginBtn = myWidget::newButton(root, {.defaultFile = art + "btn_catch.png", .label = {"开 始", 30}, .onRelease = [this] { begin(); }})
-                       .at(buttonAt);
+        beginBtn =
+            myWidget::newButton(
+                root, {.defaultFile = art + "btn_catch.png", .label = {"开 始", 30}, .onRelease = [this] { begin(); }})
+                .at(buttonAt);
         animations::apply20({.target = beginBtn, .time = 250});
-        catchBtn = myWidget::newButton(root, {.defaultFile = art + "btn_catch.png", .label = {"点 击", 30}, .onRelease = [this] { press(); }})
-                       .at(buttonAt);
+        catchBtn =
+            myWidget::newButton(
+                root, {.defaultFile = art + "btn_catch.png", .label = {"点 击", 30}, .onRelease = [this] { press(); }})
+                .at(buttonAt);
         catchBtn.setVisible(false);
 
         left = cfg.passLimitTime;
@@ -73,26 +83,34 @@ private:
         uiMod::createMaskLayer(background, {.alpha = 0.1});
         imgMod::newImage(background, art + "game_bg.png").at(screenMW(), screenMH());
         uiMod::createFadeBox(background, {.normal = 6, .width = screenW(), .height = 50}).at(screenMW(), EX_T() + 80);
-        uiMod::newText(background, {text::cat(cfg.passLimitTime, "秒内达到", cfg.passScore, "分即可获胜"), 26, "newColor2"})
+        uiMod::newText(background,
+                       {text::cat(cfg.passLimitTime, "秒内达到", cfg.passScore, "分即可获胜"), 26, "newColor2"})
             .at(screenMW(), EX_T() + 80);
-        myWidget::newButton(background, {.defaultFile = art + "btn_preview.png", .onRelease = [this] {
-                                             callAction(&Action::gameAwardPreview,
-                                                        guard([this](const GamePreview& data) { createFirstAwardPreView(root, delegate, data); }));
-                                         }})
+        myWidget::newButton(background, {.defaultFile = art + "btn_preview.png",
+                                         .onRelease =
+                                             [this] {
+                                                 callAction(&Action::gameAwardPreview,
+                                                            guard([this](const GamePreview& data) {
+                                                                createFirstAwardPreView(root, delegate, data);
+                                                            }));
+                                             }})
             .at(80, EX_T() + 200);
         gameUiMod::createRuleBookView(background, {.ruleIndex = ruleBook}).at(screenW() - 60, EX_T() + 200);
-        myWidget::newButton(background, {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [this] { close(); }})
+        myWidget::newButton(background,
+                            {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [this] { close(); }})
             .at(57, screenH() - 80);
     }
 
     void updateScore(Count num) {
         scoreGroup.removeChildren();
-        uiMod::createNumImage(scoreGroup, {.str = text::cat(num), .color = "yellow22", .scale = 0.7}).at(centre.x, centre.y + scoreBelowCircle);
+        uiMod::createNumImage(scoreGroup, {.str = text::cat(num), .color = "yellow22", .scale = 0.7})
+            .at(centre.x, centre.y + scoreBelowCircle);
     }
 
     void updateTopCount(Count num) {
         countGroup.removeChildren();
-        uiMod::createNumImage(countGroup, {.str = text::cat(num), .color = "yellow22", .scale = 0.8}).at(screenMW(), EX_T() + 180);
+        uiMod::createNumImage(countGroup, {.str = text::cat(num), .color = "yellow22", .scale = 0.8})
+            .at(screenMW(), EX_T() + 180);
     }
 
     void begin() {
@@ -149,7 +167,8 @@ private:
         if (isEnded) return;
         watched = {};
         const Point at = pointer.position();
-        const auto caught = std::ranges::find_if(tObj, [&at](const Group& target) { return distance(at, target.position()) <= overlap; });
+        const auto caught = std::ranges::find_if(
+            tObj, [&at](const Group& target) { return distance(at, target.position()) <= overlap; });
         if (caught == tObj.end()) {
             if (!isEndedByWatch) gameEndAction();
             return;
@@ -185,8 +204,8 @@ private:
         stopPointer();
         if (score >= cfg.passScore) {
             callAction(&Action::gameResult, guard([this](const EventResult& result) {
-                           createGameResultView(root, delegate, score, result, guard([this] { close(); }));
-                       }),
+                createGameResultView(root, delegate, score, result, guard([this] { close(); }));
+            }),
                        Fn<void()>());
         } else {
             createGameResultView(root, delegate, score, std::nullopt, guard([this] { close(); }));

@@ -60,14 +60,15 @@ Group closeableView(Group parent) {
 }
 
 void addCloseButton(Group view) {
-    myWidget::newButton(view, {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [view] { view.remove(); }})
+    myWidget::newButton(view,
+                        {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [view] { view.remove(); }})
         .at(57, screenH() - 80);
 }
 
 Group holderHead(Group parent, const Banquet& row) {
     const Group head = display::newGroup(parent);
-    headMod::createRoleHeadWithBox(head, {.headId = row.holder.headId == 0 ? 1001 : row.holder.headId,
-                                          .headWearId = row.holder.headFrameId})
+    headMod::createRoleHeadWithBox(
+        head, {.headId = row.holder.headId == 0 ? 1001 : row.holder.headId, .headWearId = row.holder.headFrameId})
         .setScale(0.6);
     if (row.isUnion) imgMod::newImage(head, art + "icon_union.png").at(30, 30);
     return head;
@@ -111,24 +112,30 @@ void EnterView::createMyBanquetList(const MyBanquets& lists) {
                      .at(-220, 0);
                  uiMod::newText(place, {cfg.name, 28, "newColor8"}).anchor(0, 0.5).at(-90, -80);
                  const bool isBlank = !isSprint && row.curPopularity == 0;
-                 uiMod::richText(place, {{.content = isBlank ? " " : "宴会热度: "}, {.content = isBlank ? " " : text::cat(row.curPopularity), .color = "newColor3"}},
+                 uiMod::richText(place,
+                                 {{.content = isBlank ? " " : "宴会热度: "},
+                                  {.content = isBlank ? " " : text::cat(row.curPopularity), .color = "newColor3"}},
                                  {.size = 24})
                      .anchor(0, 0.5)
                      .at(-90, -36);
-                 const Rich seats = cfg.type == Kind::family
-                                        ? Rich{{.content = "席位："}, {.content = text::cat(row.curNum, "/", row.limitNum)}}
-                                        : Rich{{.content = "赴宴人数："}, {.content = text::cat(row.curNum)}};
+                 const Rich seats =
+                     cfg.type == Kind::family
+                         ? Rich{{.content = "席位："}, {.content = text::cat(row.curNum, "/", row.limitNum)}}
+                         : Rich{{.content = "赴宴人数："}, {.content = text::cat(row.curNum)}};
                  uiMod::richText(place, seats, {.size = 24}).anchor(0, 0.5).at(-90, 0);
                  if (row.leftTime > 0) {
                      uiMod::newText(place, {"剩余时间: ", 22, "newColor8"}).anchor(0, 0.5).at(-90, 40);
                      const Text left = uiMod::newText(place, {"", 22, "newColor8"}).anchor(0, 0.5).at(20, 40);
                      addRowCountdown(left, row, isOwn ? action(&Action::enter) : Fn<void()>());
                  }
-                 myWidget::newButton(place, {.defaultFile = art + "btn_go_banquet3.png", .onRelease = [this, view, row] {
-                                                 view.remove();
-                                                 callAction(&Action::enterBanquet,
-                                                            Ids{.banquetId = row.id, .banquetCfgId = row.banquetCfgId}, false);
-                                             }})
+                 myWidget::newButton(
+                     place, {.defaultFile = art + "btn_go_banquet3.png",
+                             .onRelease =
+                                 [this, view, row] {
+                                     view.remove();
+                                     callAction(&Action::enterBanquet,
+                                                Ids{.banquetId = row.id, .banquetCfgId = row.banquetCfgId}, false);
+                                 }})
                      .at(250, 60);
                  return line;
              }});
@@ -140,9 +147,12 @@ void EnterView::createMyBanquetList(const MyBanquets& lists) {
     std::vector<Image> icons;
     const auto select = std::make_shared<Fn<void(int)>>();
     for (int tab = 1; tab <= 2; ++tab) {
-        const Group button = display::newGroup(view).at(screenW() - 70 - tabPitch * (2 - tab), screenH() - tabsAboveBottom);
+        const Group button =
+            display::newGroup(view).at(screenW() - 70 - tabPitch * (2 - tab), screenH() - tabsAboveBottom);
         const Image light = imgMod::newImage(button, "assets/unpack/button/record_tab_bg.png");
-        icons.push_back(imgMod::newImage(button, tab == 1 ? "assets/unpack/button/my_banquet.png" : "assets/unpack/button/join_banquet.png").at(0, -14));
+        icons.push_back(imgMod::newImage(button, tab == 1 ? "assets/unpack/button/my_banquet.png"
+                                                          : "assets/unpack/button/join_banquet.png")
+                            .at(0, -14));
         const Text caption = uiMod::newText(button, {captions[tab - 1], 22}).at(0, 30);
         looks.emplace_back(light, caption);
         uiMod::touchDelegate(button, [select, tab] { (*select)(tab); });
@@ -165,7 +175,8 @@ void EnterView::createMyBanquetList(const MyBanquets& lists) {
 void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
     const Group view = closeableView(group);
     imgMod::newImage(view, art + "banquet_invate_bg.png").at(screenMW(), screenMH());
-    myWidget::newButton(view, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [view] { view.remove(); }})
+    myWidget::newButton(view,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [view] { view.remove(); }})
         .at(screenW() - 50, EX_T() + 50);
     imgMod::newImage(view, art + "title_select_banquet.png").at(screenMW(), EX_T() + 60);
     imgMod::newImage(view, art + "tabs_decoration.png").at(screenMW(), screenH() - tabsAboveBottom);
@@ -193,64 +204,72 @@ void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
     menu->addCreateFunc(Kind::family, [this, list = byKind[0], enterRow](Group page) {
         if (list.empty()) return (void)emptyBox(page);
         const int rowCount = static_cast<int>((list.size() + 1) / 2);
-        ui::drawScrollList({.parent = page,
-                            .x = screenMW(),
-                            .top = EX_T() + joinListTop,
-                            .width = screenW(),
-                            .height = screenH() - EX_T() - joinListBelow,
-                            .totalMember = rowCount,
-                            .drawViewG = [this, list, enterRow](int r) -> Object {
-                                const Group line = display::newGroup(Group());
-                                for (int i = 1; i <= 2; ++i) {
-                                    const std::size_t index = static_cast<std::size_t>(2 * (r - 1) + i - 1);
-                                    if (index >= list.size()) break;
-                                    const Banquet& row = list[index];
-                                    const BanquetCfg cfg = callAction(&Action::getBanquetCfgById, row.banquetCfgId);
-                                    const Group cell = display::newGroup(line).at(screenW() / 4 * (2 * i - 1), 200);
-                                    imgMod::newImage(cell, text::cat(pictureFolder(cfg), "box_join", cfg.isSprint ? 2 : 1, ".png"));
-                                    uiMod::newText(cell, {cfg.name, 26, "newColor11"}).at(0, -160);
-                                    holderHead(cell, row).at(-90, -80);
-                                    uiMod::newText(cell, {row.holder.name, 22, "newColor8"}).anchor(0, 0.5).at(-40, -80);
-                                    uiMod::newText(cell, {text::cat("席位: ", row.curNum, "/", row.limitNum), 22}).at(0, -10);
-                                    if (row.leftTime > 0) {
-                                        uiMod::newText(cell, {"倒计时 : ", 22}).anchor(1, 0.5).at(-10, 24);
-                                        const Text left = uiMod::newText(cell, {"", 22}).anchor(0, 0.5).at(-10, 24);
-                                        addRowCountdown(left, row, {});
-                                    }
-                                    if (isSprint || row.curPopularity != 0)
-                                        uiMod::newText(cell, {text::cat("热度值: ", row.curPopularity), 22}).at(0, 58);
-                                    myWidget::newSingleBtn(cell, {.normal = 65, .onRelease = [enterRow, row] { enterRow(row); }}, "text_join2")
-                                        .at(0, 130);
-                                }
-                                return line;
-                            }});
+        ui::drawScrollList(
+            {.parent = page,
+             .x = screenMW(),
+             .top = EX_T() + joinListTop,
+             .width = screenW(),
+             .height = screenH() - EX_T() - joinListBelow,
+             .totalMember = rowCount,
+             .drawViewG = [this, list, enterRow](int r) -> Object {
+                 const Group line = display::newGroup(Group());
+                 for (int i = 1; i <= 2; ++i) {
+                     const std::size_t index = static_cast<std::size_t>(2 * (r - 1) + i - 1);
+                     if (index >= list.size()) break;
+                     const Banquet& row = list[index];
+                     const BanquetCfg cfg = callAction(&Action::getBanquetCfgById, row.banquetCfgId);
+                     const Group cell = display::newGroup(line).at(screenW() / 4 * (2 * i - 1), 200);
+                     imgMod::newImage(cell, text::cat(pictureFolder(cfg), "box_join", cfg.isSprint ? 2 : 1, ".png"));
+                     uiMod::newText(cell, {cfg.name, 26, "newColor11"}).at(0, -160);
+                     holderHead(cell, row).at(-90, -80);
+                     uiMod::newText(cell, {row.holder.name, 22, "newColor8"}).anchor(0, 0.5).at(-40, -80);
+                     uiMod::newText(cell, {text::cat("席位: ", row.curNum, "/", row.limitNum), 22}).at(0, -10);
+                     if (row.leftTime > 0) {
+                         uiMod::newText(cell, {"倒计时 : ", 22}).anchor(1, 0.5).at(-10, 24);
+                         const Text left = uiMod::newText(cell, {"", 22}).anchor(0, 0.5).at(-10, 24);
+                         addRowCountdown(left, row, {});
+                     }
+                     if (isSprint || row.curPopularity != 0)
+                         uiMod::newText(cell, {text::cat("热度值: ", row.curPopularity), 22}).at(0, 58);
+                     myWidget::newSingleBtn(cell, {.normal = 65, .onRelease = [enterRow, row] { enterRow(row); }},
+                                            "text_join2")
+                         .at(0, 130);
+                 }
+                 return line;
+             }});
     });
     menu->addCreateFunc(Kind::night, [this, list = byKind[1], enterRow](Group page) {
         if (list.empty()) return (void)emptyBox(page);
-        ui::drawScrollList({.parent = page,
-                            .x = screenMW(),
-                            .top = EX_T() + joinListTop,
-                            .width = screenW(),
-                            .height = screenH() - EX_T() - joinListBelow,
-                            .totalMember = static_cast<int>(list.size()),
-                            .drawViewG = [this, list, enterRow](int index) -> Object {
-                                const Banquet& row = list[static_cast<std::size_t>(index - 1)];
-                                const BanquetCfg cfg = callAction(&Action::getBanquetCfgById, row.banquetCfgId);
-                                const Group line = display::newGroup(Group());
-                                const Group place = display::newGroup(line).at(screenMW(), 150);
-                                const int picture = cfg.id - 4;
-                                imgMod::newImage(place, text::cat(pictureFolder(cfg), "box_join", picture, ".png"));
-                                imgMod::newImage(place, text::cat(pictureFolder(cfg), "banquet", picture, ".png")).setScale(0.7).at(-200, 0);
-                                imgMod::newImage(place, text::cat(pictureFolder(cfg), "subtitle", picture, ".png")).at(60, -90);
-                                holderHead(place, row).at(-20, -10);
-                                uiMod::newText(place, {row.holder.name, 24, "newColor8"}).anchor(0, 0.5).at(40, -10);
-                                uiMod::richText(place, {{.content = "热度值: "}, {.content = text::cat(row.curPopularity), .color = "newColor3"}}, {.size = 24})
-                                    .anchor(0, 0.5)
-                                    .at(-60, 60);
-                                myWidget::newButton(place, {.defaultFile = art + "btn_go_banquet2.png", .onRelease = [enterRow, row] { enterRow(row); }})
-                                    .at(240, 60);
-                                return line;
-                            }});
+        ui::drawScrollList(
+            {.parent = page,
+             .x = screenMW(),
+             .top = EX_T() + joinListTop,
+             .width = screenW(),
+             .height = screenH() - EX_T() - joinListBelow,
+             .totalMember = static_cast<int>(list.size()),
+             .drawViewG = [this, list, enterRow](int index) -> Object {
+                 const Banquet& row = list[static_cast<std::size_t>(index - 1)];
+                 const BanquetCfg cfg = callAction(&Action::getBanquetCfgById, row.banquetCfgId);
+                 const Group line = display::newGroup(Group());
+                 const Group place = display::newGroup(line).at(screenMW(), 150);
+                 const int picture = cfg.id - 4;
+                 imgMod::newImage(place, text::cat(pictureFolder(cfg), "box_join", picture, ".png"));
+                 imgMod::newImage(place, text::cat(pictureFolder(cfg), "banquet", picture, ".png"))
+                     .setScale(0.7)
+                     .at(-200, 0);
+                 imgMod::newImage(place, text::cat(pictureFolder(cfg), "subtitle", picture, ".png")).at(60, -90);
+                 holderHead(place, row).at(-20, -10);
+                 uiMod::newText(place, {row.holder.name, 24, "newColor8"}).anchor(0, 0.5).at(40, -10);
+                 uiMod::richText(
+                     place, {{.content = "热度值: "}, {.content = text::cat(row.curPopularity), .color = "newColor3"}},
+                     {.size = 24})
+                     .anchor(0, 0.5)
+                     .at(-60, 60);
+                 myWidget::newButton(place, {.defaultFile = art + "btn_go_banquet2.png",
+                                             .onRelease = [enterRow, row] { enterRow(row); }})
+                     .at(240, 60);
+                 return line;
+             }});
     });
     menu->addCreateFunc(Kind::grand, [this, list = byKind[2], enterRow](Group page) {
         if (list.empty()) return (void)emptyBox(page);
@@ -262,14 +281,19 @@ void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
 void EnterView::addGrandPager(Group page, const std::vector<Banquet>& list, Fn<void(const Banquet&)> enterRow) {
     const double height = screenH() - pagerBelow;
     const auto onShown = std::make_shared<Fn<void(int)>>();
-    const auto pager = myWidget::newSlideView(
-        page, {.y = height / 2, .width = screenW(), .height = height, .onPageShown = [onShown](int shown) { (*onShown)(shown); }},
-        {}, static_cast<int>(list.size()));
-    const auto left = myWidget::newButton(page, {.defaultFile = "assets/unpack/other_new/arrow15.png", .bounds = {100, 60},
+    const auto pager = myWidget::newSlideView(page,
+                                              {.y = height / 2,
+                                               .width = screenW(),
+                                               .height = height,
+                                               .onPageShown = [onShown](int shown) { (*onShown)(shown); }},
+                                              {}, static_cast<int>(list.size()));
+    const auto left = myWidget::newButton(page, {.defaultFile = "assets/unpack/other_new/arrow15.png",
+                                                 .bounds = {100, 60},
                                                  .onRelease = [pager] { pager->prevPage(); }})
                           .at(40, height / 2);
     left.setScale(-1, 1);
-    const auto right = myWidget::newButton(page, {.defaultFile = "assets/unpack/other_new/arrow15.png", .bounds = {100, 60},
+    const auto right = myWidget::newButton(page, {.defaultFile = "assets/unpack/other_new/arrow15.png",
+                                                  .bounds = {100, 60},
                                                   .onRelease = [pager] { pager->nextPage(); }})
                            .at(screenW() - 40, height / 2);
     *onShown = [this, pager, list, enterRow, left, right](int shown) {
@@ -294,9 +318,12 @@ void EnterView::addGrandPager(Group page, const std::vector<Banquet>& list, Fn<v
             for (const int seat : {Seat::secondLeft, Seat::secondRight})
                 if (!hasSeat(seat)) coHosts.push_back({.seatType = seat});
         }
-        const bool isHolderMoved = hasSeat(Seat::main) || std::ranges::any_of(coHosts, [](const Person& p) { return p.seatType == Seat::main; });
+        const bool isHolderMoved = hasSeat(Seat::main) || std::ranges::any_of(coHosts, [](const Person& p) {
+                                       return p.seatType == Seat::main;
+                                   });
         const Point holderAt = isHolderMoved ? Point{-160, -40} : Point{0, -40};
-        const auto drawSeat = [&place](const Person& person, Point at, int background, double scale, double emptyScale) {
+        const auto drawSeat = [&place](const Person& person, Point at, int background, double scale,
+                                       double emptyScale) {
             imgMod::newImage(place, text::cat(art, "seat_bg", background, ".png")).at(at.x, at.y + 150);
             if (!person.headMark.empty())
                 headMod::createRoleWholeBody_role_half(place, {.headMark = person.headMark, .style = 3, .scale = scale})
@@ -305,22 +332,27 @@ void EnterView::addGrandPager(Group page, const std::vector<Banquet>& list, Fn<v
             else
                 imgMod::newImage(place, art + "no_player.png").setScale(emptyScale).at(at.x, at.y + 70);
             if (person.areaId > 0 || !person.name.empty()) {
-                uiMod::newText(place, {"【" + func::createAreaTxt(static_cast<int>(person.areaId)) + "】", 24, "newColor1"}).at(at.x, at.y + 200);
+                uiMod::newText(place,
+                               {"【" + func::createAreaTxt(static_cast<int>(person.areaId)) + "】", 24, "newColor1"})
+                    .at(at.x, at.y + 200);
                 uiMod::newText(place, {person.name, 24, "newColor1"}).at(at.x, at.y + 230);
             }
         };
         drawSeat(row.holder, holderAt, 1, 0.7, 1);
         for (const Person& coHost : coHosts) {
-            const Point at = coHost.seatType == Seat::main       ? Point{160, 40}
+            const Point at = coHost.seatType == Seat::main         ? Point{160, 40}
                              : coHost.seatType == Seat::secondLeft ? Point{-240, -40}
                                                                    : Point{240, -40};
             drawSeat(coHost, at, isCouple ? 1 : 2, 0.65, isCouple ? 1 : 0.85);
         }
         const Group info = display::newGroup(place).at(0, 330);
         imgMod::newImage(info, "assets/unpack/box_new/box_feast_info.png");
-        uiMod::richText(info, {{.content = "热度："}, {.content = text::cat(row.curPopularity), .color = "newColor2"}}, {.size = 24}).at(0, -20);
+        uiMod::richText(info, {{.content = "热度："}, {.content = text::cat(row.curPopularity), .color = "newColor2"}},
+                        {.size = 24})
+            .at(0, -20);
         if (row.isUnion) imgMod::newImage(info, art + "icon_union.png").at(-110, -20);
-        myWidget::newSingleBtn(info, {.normal = 66, .onRelease = [enterRow, row] { enterRow(row); }}, "text_join").at(0, 30);
+        myWidget::newSingleBtn(info, {.normal = 66, .onRelease = [enterRow, row] { enterRow(row); }}, "text_join")
+            .at(0, 30);
     };
     pager->jumpToPage(1);
 }

@@ -24,7 +24,8 @@ struct KindBoard {
     const char* caption;
     double x;
 };
-constexpr KindBoard boards[] = {{Kind::family, "皇室家宴", 140}, {Kind::night, "画舫夜宴", 375}, {Kind::grand, "全区盛宴", 610}};
+constexpr KindBoard boards[] = {
+    {Kind::family, "皇室家宴", 140}, {Kind::night, "画舫夜宴", 375}, {Kind::grand, "全区盛宴", 610}};
 constexpr double boardAboveMiddle = 140;
 constexpr double captionPitch = 36;
 
@@ -90,7 +91,8 @@ void EnterView::createBtns() {
         const auto characters = common::ustring(board.caption);
         const double top = -captionPitch * (static_cast<double>(characters.size()) - 1) / 2;
         for (std::size_t index = 0; index < characters.size(); ++index)
-            uiMod::newText(place, {characters[index], 30, "newColor1"}).at(0, top + captionPitch * static_cast<double>(index));
+            uiMod::newText(place, {characters[index], 30, "newColor1"})
+                .at(0, top + captionPitch * static_cast<double>(index));
         if (isClosed) func::setGray(place);
         uiMod::touchDelegate(place, [this, isClosed, type = board.type] {
             if (isClosed) return (void)func::prompt("宴会冲榜期间开启");
@@ -98,11 +100,13 @@ void EnterView::createBtns() {
         });
     }
 
-    myWidget::newButton(buttons, {.defaultFile = art + "btn_go_banquet.png", .onRelease = [this] {
-                                      callAction(&Action::joinList, guard([this](const std::vector<Banquet>& rows) {
-                                                     joinBanquestList(rows);
-                                                 }));
-                                  }})
+    myWidget::newButton(buttons, {.defaultFile = art + "btn_go_banquet.png",
+                                  .onRelease =
+                                      [this] {
+                                          callAction(&Action::joinList, guard([this](const std::vector<Banquet>& rows) {
+                                              joinBanquestList(rows);
+                                          }));
+                                      }})
         .at(screenMW(), screenH() - joinButtonAboveBottom);
 
     struct Side {
@@ -123,8 +127,9 @@ void EnterView::createBtns() {
     double y = EX_T() + firstSideButtonY;
     for (const Side& side : sides) {
         if (!side.isShown) continue;
-        const auto button = myWidget::newButton(
-            buttons, {.defaultFile = text::cat(art, side.picture, ".png"), .tRedCfg = {.offsetX = 14, .offsetY = 14}, .onRelease = side.onRelease});
+        const auto button = myWidget::newButton(buttons, {.defaultFile = text::cat(art, side.picture, ".png"),
+                                                          .tRedCfg = {.offsetX = 14, .offsetY = 14},
+                                                          .onRelease = side.onRelease});
         button.at(sideButtonX, y);
         y += sideButtonPitch;
         if (std::string_view(side.picture) == "btn_my_banquet") myBanquetBtn = button;
@@ -159,8 +164,7 @@ void EnterView::showMyBanquetBtnRed() {
 void EnterView::createEndPop() {
     if (endNum <= 0 || !group) return;
     const auto box = gameUiMod::createCongratulationView({.parent = group, .height = 240});
-    uiMod::richText(box->getView(),
-                    {{.content = "已圆满结束宴会"}, {.content = text::cat(endNum)}, {.content = "场"}},
+    uiMod::richText(box->getView(), {{.content = "已圆满结束宴会"}, {.content = text::cat(endNum)}, {.content = "场"}},
                     {.size = 28, .color = "newColor1"});
 }
 
@@ -169,10 +173,10 @@ void EnterView::timerListener() {
     updateTimer = timer::every(root, pollEvery, [this] {
         if (!group) return updateTimer.cancel();
         callAction(&Action::mainUpdate, guard([this] {
-                       if (!group) return updateTimer.cancel();
-                       updateApplyBtnVisible();
-                       showMyBanquetBtnRed();
-                   }),
+            if (!group) return updateTimer.cancel();
+            updateApplyBtnVisible();
+            showMyBanquetBtnRed();
+        }),
                    guard([this] {
                        if (group) onClose();
                    }));

@@ -39,71 +39,85 @@ void FeastView::createEventBtns() {
     const EventInfo& info = *data.eventInfo;
     const UnixStamp now = timeMod::getTime();
 
-    addEventBtn("randomEvent",
-                [this] {
-                    const auto end = data.eventInfo->timeRefreshEndOn;
-                    return isMasterOrJoined() && end && end->seconds != 0;
-                },
-                [this, m] { return slotY(2 - m()); },
-                createEventBtn(layer, {.defaultFile = buttonArt + "banquet_random_event.png",
-                                       .timeEndOn = info.timeRefreshEndOn,
-                                       .clickListener = action(&Action::enterRandomEvent),
-                                       .key = "randomEvent"}));
-    addEventBtn("activeEvent",
-                [this] { return isMasterOrJoined() && data.eventInfo->activeEndOn && *data.eventInfo->activeEndOn > timeMod::getTime(); },
-                [] { return HALF_H() + activeY; },
-                createEventBtn(layer, {.defaultFile = buttonArt + "banquet_active_event.png",
-                                       .strText = "热度事件",
-                                       .timeEndOn = info.activeEndOn,
-                                       .timeBgOffsetY = -10,
-                                       .clickListener = [this] { createActivePop(root, delegate); },
-                                       .key = "activeEvent"}));
-    addEventBtn("disturbEvent",
-                [this] { return isMasterOrJoined() && data.eventInfo->disturbEventList && !data.eventInfo->disturbEventList->empty(); },
-                [] { return HALF_H() + disturbY; },
-                createEventBtn(layer, {.defaultFile = buttonArt + "banquet_disturb_event.png",
-                                       .strText = "捣乱事件",
-                                       .timeEndOn = UnixStamp(callAction(&Action::getLastDisturbTimeEndOn)),
-                                       .timeBgOffsetY = -10,
-                                       .showNumFunc =
-                                           [this] {
-                                               const auto& list = data.eventInfo->disturbEventList;
-                                               return list ? static_cast<Count>(list->size()) : Count(0);
-                                           },
-                                       .clickListener =
-                                           [this] {
-                                               const auto& list = data.eventInfo->disturbEventList;
-                                               createDealDisturbView(root, delegate, list ? *list : std::vector<Disturb>{});
-                                           },
-                                       .key = "disturbEvent"}));
-    addEventBtn("selfSupportBtn", [this] { return isMaster(); }, [this] { return slotY(0); },
-                createEventBtn(layer, {.defaultFile = buttonArt + "banquet_firework.png",
-                                       .btnPriceItem = callAction(&Action::getSupportLastCostItem),
-                                       .clickListener = [this] { selfSupportAction(); },
-                                       .key = "selfSupportBtn"}));
-    addEventBtn("supportBtn", [this] { return !isMaster() && isJoined; }, [this] { return slotY(1); },
-                createEventBtn(layer, {.defaultFile = buttonArt + "banquet_support.png",
-                                       .clickListener =
-                                           [this] {
-                                               createSupportView(root, delegate, layers[animations],
-                                                                 guard([this](const std::vector<SupportLog>& list, bool isSkip) {
-                                                                     addSupportDanmuData(list, isSkip);
-                                                                 }));
-                                           },
-                                       .key = "supportBtn"}));
-    addEventBtn("disturbBtn", [this] { return !isMaster() && isJoined; }, [this] { return slotY(0); },
-                createEventBtn(layer, {.defaultFile = buttonArt + "banquet_disturb.png",
-                                       .clickListener = [this] { createChoiceDisturbView(root, delegate); },
-                                       .key = "disturbBtn"}));
-    addEventBtn("smallGameBtn", [this] { return isMasterOrJoined(); }, [this, m] { return slotY(3 - m()); },
-                createEventBtn(layer, {.defaultFile = buttonArt + "banquet_game_enter.png",
-                                       .clickListener =
-                                           [this] {
-                                               removeOtherUselessView();
-                                               gameEntrance(root, delegate, callAction(&Action::getCurSmallGameType),
-                                                            guard([this](Fn<void()> cleanUp) { enableAgainOtherUseView(cleanUp); }));
-                                           },
-                                       .key = "smallGameBtn"}));
+    addEventBtn(
+        "randomEvent",
+        [this] {
+            const auto end = data.eventInfo->timeRefreshEndOn;
+            return isMasterOrJoined() && end && end->seconds != 0;
+        },
+        [this, m] { return slotY(2 - m()); },
+        createEventBtn(layer, {.defaultFile = buttonArt + "banquet_random_event.png",
+                               .timeEndOn = info.timeRefreshEndOn,
+                               .clickListener = action(&Action::enterRandomEvent),
+                               .key = "randomEvent"}));
+    addEventBtn(
+        "activeEvent",
+        [this] {
+            return isMasterOrJoined() && data.eventInfo->activeEndOn &&
+                   *data.eventInfo->activeEndOn > timeMod::getTime();
+        },
+        [] { return HALF_H() + activeY; },
+        createEventBtn(layer, {.defaultFile = buttonArt + "banquet_active_event.png",
+                               .strText = "热度事件",
+                               .timeEndOn = info.activeEndOn,
+                               .timeBgOffsetY = -10,
+                               .clickListener = [this] { createActivePop(root, delegate); },
+                               .key = "activeEvent"}));
+    addEventBtn(
+        "disturbEvent",
+        [this] {
+            return isMasterOrJoined() && data.eventInfo->disturbEventList && !data.eventInfo->disturbEventList->empty();
+        },
+        [] { return HALF_H() + disturbY; },
+        createEventBtn(layer, {.defaultFile = buttonArt + "banquet_disturb_event.png",
+                               .strText = "捣乱事件",
+                               .timeEndOn = UnixStamp(callAction(&Action::getLastDisturbTimeEndOn)),
+                               .timeBgOffsetY = -10,
+                               .showNumFunc =
+                                   [this] {
+                                       const auto& list = data.eventInfo->disturbEventList;
+                                       return list ? static_cast<Count>(list->size()) : Count(0);
+                                   },
+                               .clickListener =
+                                   [this] {
+                                       const auto& list = data.eventInfo->disturbEventList;
+                                       createDealDisturbView(root, delegate, list ? *list : std::vector<Disturb>{});
+                                   },
+                               .key = "disturbEvent"}));
+    addEventBtn(
+        "selfSupportBtn", [this] { return isMaster(); }, [this] { return slotY(0); },
+        createEventBtn(layer, {.defaultFile = buttonArt + "banquet_firework.png",
+                               .btnPriceItem = callAction(&Action::getSupportLastCostItem),
+                               .clickListener = [this] { selfSupportAction(); },
+                               .key = "selfSupportBtn"}));
+    addEventBtn(
+        "supportBtn", [this] { return !isMaster() && isJoined; }, [this] { return slotY(1); },
+        createEventBtn(layer, {.defaultFile = buttonArt + "banquet_support.png",
+                               .clickListener =
+                                   [this] {
+                                       createSupportView(
+                                           root, delegate, layers[animations],
+                                           guard([this](const std::vector<SupportLog>& list, bool isSkip) {
+                                               addSupportDanmuData(list, isSkip);
+                                           }));
+                                   },
+                               .key = "supportBtn"}));
+    addEventBtn(
+        "disturbBtn", [this] { return !isMaster() && isJoined; }, [this] { return slotY(0); },
+        createEventBtn(layer, {.defaultFile = buttonArt + "banquet_disturb.png",
+                               .clickListener = [this] { createChoiceDisturbView(root, delegate); },
+                               .key = "disturbBtn"}));
+    addEventBtn(
+        "smallGameBtn", [this] { return isMasterOrJoined(); }, [this, m] { return slotY(3 - m()); },
+        createEventBtn(layer, {.defaultFile = buttonArt + "banquet_game_enter.png",
+                               .clickListener =
+                                   [this] {
+                                       removeOtherUselessView();
+                                       gameEntrance(
+                                           root, delegate, callAction(&Action::getCurSmallGameType),
+                                           guard([this](Fn<void()> cleanUp) { enableAgainOtherUseView(cleanUp); }));
+                                   },
+                               .key = "smallGameBtn"}));
     (void)now;
     updateBtnShow();
 }
@@ -149,28 +163,30 @@ void FeastView::selfSupportAction() {
     const std::vector<SupportCfg>& kinds = callAction(&Action::getBanquetData).supportCfgList;
     if (kinds.empty()) return;
     const SupportCfg kind = kinds.back();
-    createCostConfirmPop(delegate, {.parent = root, .costItem = kind.costItem, .strEventName = kind.eventName, .okListener = [this, kind] {
-                                        if (!checkBalance(kind.costItem)) return;
-                                        callAction(&Action::supportEvent, kind.type, kind.costItem, guard([this, kind](const EventResult& result) {
-                                                       const Count count = callAction(&Action::getCurSupportTimes, kind.type) + 1;
-                                                       callAction(&Action::setCurSupportTimes, kind.type, 1);
-                                                       if (kind.needNum != 0 && count % kind.needNum == 0) {
-                                                           supportQueue.addAndPop([gSprite = layers[animations], type = kind.type](Fn<void()> done) {
-                                                               showSupportAnimation(gSprite, type, done);
-                                                           });
-                                                       }
-                                                       flyPopularityAndAward(root, result.addPopularity,
-                                                                             result.rewards.empty() ? std::nullopt : std::optional(result.rewards.front()),
-                                                                             {SCREEN_W() - 250, SCREEN_H() - 260});
-                                                       addSupportDanmuData({{.name = roleRtUtils::getRoleName(),
-                                                                             .roleId = roleRtUtils::getSoleRoleId(),
-                                                                             .headId = roleRtUtils::getRoleHeadID(),
-                                                                             .headWearId = roleRtUtils::getRoleHeadBoxID(),
-                                                                             .type = kind.type,
-                                                                             .num = count}},
-                                                                           true);
-                                                   }));
-                                    }});
+    createCostConfirmPop(
+        delegate,
+        {.parent = root, .costItem = kind.costItem, .strEventName = kind.eventName, .okListener = [this, kind] {
+             if (!checkBalance(kind.costItem)) return;
+             callAction(&Action::supportEvent, kind.type, kind.costItem, guard([this, kind](const EventResult& result) {
+                 const Count count = callAction(&Action::getCurSupportTimes, kind.type) + 1;
+                 callAction(&Action::setCurSupportTimes, kind.type, 1);
+                 if (kind.needNum != 0 && count % kind.needNum == 0) {
+                     supportQueue.addAndPop([gSprite = layers[animations], type = kind.type](Fn<void()> done) {
+                         showSupportAnimation(gSprite, type, done);
+                     });
+                 }
+                 flyPopularityAndAward(root, result.addPopularity,
+                                       result.rewards.empty() ? std::nullopt : std::optional(result.rewards.front()),
+                                       {SCREEN_W() - 250, SCREEN_H() - 260});
+                 addSupportDanmuData({{.name = roleRtUtils::getRoleName(),
+                                       .roleId = roleRtUtils::getSoleRoleId(),
+                                       .headId = roleRtUtils::getRoleHeadID(),
+                                       .headWearId = roleRtUtils::getRoleHeadBoxID(),
+                                       .type = kind.type,
+                                       .num = count}},
+                                     true);
+             }));
+         }});
 }
 
 void FeastView::addSupportDanmuData(const std::vector<SupportLog>& list, bool isSkip) {
@@ -197,24 +213,28 @@ void FeastView::createRollingAndBarrage() {
     danmu = createSupportDanmu(layers[barrage], delegate);
     danmu->root.at(0, SCREEN_H() - barrageAboveBottom);
     rollingMessage = createRollingMessage(
-        layers[rolling], RollingOptions{.posX = SCREEN_W(),
-                                        .speed = rollingSpeed,
-                                        .notLoop = true,
-                                        .singleItemBgCfg = {{.imgPath = "assets/unpack/box_bar/banquet_rolling_bg.png", .textOffsetY = -10}},
-                                        .getTextStr =
-                                            [](const ActiveBanquet& entry) {
-                                                return Rich{{.content = entry.name, .size = 22, .color = "newColor2"},
-                                                            {.content = "的宴会，触发麒麟降幅，快去围观吧！", .size = 22, .color = "newColor1"}};
-                                            },
-                                        .singleItemClickListener = guard([this](const ActiveBanquet& entry) {
-                                            if (entry.banquetId == data.banquet->id && entry.banquetCfgId == data.banquet->banquetCfgId)
-                                                return (void)func::prompt("已处于当前宴会");
-                                            callAction(&Action::enterNextBanquet, Ids{.banquetId = entry.banquetId, .banquetCfgId = entry.banquetCfgId},
-                                                       false, guard([this](const FeastReply& reply) { switchTo(reply); }));
-                                        })});
+        layers[rolling],
+        RollingOptions{
+            .posX = SCREEN_W(),
+            .speed = rollingSpeed,
+            .notLoop = true,
+            .singleItemBgCfg = {{.imgPath = "assets/unpack/box_bar/banquet_rolling_bg.png", .textOffsetY = -10}},
+            .getTextStr =
+                [](const ActiveBanquet& entry) {
+                    return Rich{{.content = entry.name, .size = 22, .color = "newColor2"},
+                                {.content = "的宴会，触发麒麟降幅，快去围观吧！", .size = 22, .color = "newColor1"}};
+                },
+            .singleItemClickListener = guard([this](const ActiveBanquet& entry) {
+                if (entry.banquetId == data.banquet->id && entry.banquetCfgId == data.banquet->banquetCfgId)
+                    return (void)func::prompt("已处于当前宴会");
+                callAction(&Action::enterNextBanquet,
+                           Ids{.banquetId = entry.banquetId, .banquetCfgId = entry.banquetCfgId}, false,
+                           guard([this](const FeastReply& reply) { switchTo(reply); }));
+            })});
     rollingMessage->root.setY(rollingMessage->root.y() + rollingLower);
     const auto poll = [this] {
-        callAction(&Action::activeBarrage, guard([this](const std::vector<ActiveBanquet>& list) { addActivePollingData(list); }));
+        callAction(&Action::activeBarrage,
+                   guard([this](const std::vector<ActiveBanquet>& list) { addActivePollingData(list); }));
     };
     poll();
     pollingTimer = timer::every(root, activeBarrageEvery, poll);
@@ -252,8 +272,8 @@ void FeastView::enableAgainOtherUseView(Fn<void()> cleanUp) {
         func::tryCall(cleanUp);
     }));
     callAction(&Action::update, shownIds(), data.timestamp, guard([this](const FeastReply& reply) {
-                   if (reply.banquet->id == data.banquet->id) updateAll(reply, true);
-               }),
+        if (reply.banquet->id == data.banquet->id) updateAll(reply, true);
+    }),
                [resume] {
                    if (*resume) std::exchange(*resume, {})();
                });

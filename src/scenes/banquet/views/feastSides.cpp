@@ -33,13 +33,13 @@ void FeastView::createSideParts() {
 
 void FeastView::refreshNotice() {
     callAction(&Action::getLastNotice, Json(), guard([this](const NewNotices& first) {
-                   if (noticeBoard) noticeBoard->root.remove();
-                   if (!layers[notices]) return;
-                   noticeBoard = createNoticeBoard(layers[notices], delegate, first, [this] {
-                       callAction(&Action::notice, guard([this](const NoticePage& page) { openNoticeList(page); }));
-                   });
-                   if (chatBar.isVisible()) noticeBoard->root.at(0, -boardRaisedByChat);
-               }));
+        if (noticeBoard) noticeBoard->root.remove();
+        if (!layers[notices]) return;
+        noticeBoard = createNoticeBoard(layers[notices], delegate, first, [this] {
+            callAction(&Action::notice, guard([this](const NoticePage& page) { openNoticeList(page); }));
+        });
+        if (chatBar.isVisible()) noticeBoard->root.at(0, -boardRaisedByChat);
+    }));
 }
 
 }

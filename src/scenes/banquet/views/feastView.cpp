@@ -81,10 +81,11 @@ void FeastView::createBg() {
     imgMod::newImage(layer, kindFolder() + "banquet_join_bg.png").at(screenMW(), screenMH());
     myWidget::newButton(layers[buttons], {.defaultFile = "assets/unpack/button/btn_close_left_bottom_default.png",
                                           .overFile = "assets/unpack/button/btn_close_left_bottom_over.png",
-                                          .onRelease = [this] {
-                                              destory();
-                                              root.remove();
-                                          }})
+                                          .onRelease =
+                                              [this] {
+                                                  destory();
+                                                  root.remove();
+                                              }})
         .at(57, screenH() - 80);
 }
 
@@ -99,7 +100,8 @@ void FeastView::refreshPlayerView(bool isRefresh) {
 
     std::vector<Person> ordinary, coHosts;
     for (const Person& guest : banquet.guestList) (guest.seatType == Seat::guest ? ordinary : coHosts).push_back(guest);
-    topBg = imgMod::newImage(layers[background], text::cat(kindFolder(), "banquet_join_top_bg", banquetCfg.inviteNum, ".png"))
+    topBg = imgMod::newImage(layers[background],
+                             text::cat(kindFolder(), "banquet_join_top_bg", banquetCfg.inviteNum, ".png"))
                 .anchor(0.5, 0)
                 .at(screenMW(), 0);
 
@@ -110,11 +112,11 @@ void FeastView::refreshPlayerView(bool isRefresh) {
     const int pages = std::max(1, static_cast<int>(std::ceil(static_cast<double>(ordinary.size()) / guestsPerPage)));
     const double width = pages * SCREEN_W();
     strip = makeView<ScrollView>(layers[background], ScrollView::Options{.left = 0,
-                                                                                       .top = 0,
-                                                                                       .width = screenW(),
-                                                                                       .height = screenH(),
-                                                                                       .scrollWidth = width,
-                                                                                       .verticalScrollDisabled = true});
+                                                                         .top = 0,
+                                                                         .width = screenW(),
+                                                                         .height = screenH(),
+                                                                         .scrollWidth = width,
+                                                                         .verticalScrollDisabled = true});
     const Group content = strip->getView();
     display::newRect(content, width, screenH() - dragAreaAboveBottom - dragAreaTop)
         .setFillColor(Color::black())
@@ -125,7 +127,8 @@ void FeastView::refreshPlayerView(bool isRefresh) {
     layers[guests] = display::newGroup(content);
 
     const Person& holder = banquet.holder;
-    const bool hasCoHostSeatOne = std::ranges::any_of(coHosts, [](const Person& p) { return p.seatType == Seat::main; });
+    const bool hasCoHostSeatOne =
+        std::ranges::any_of(coHosts, [](const Person& p) { return p.seatType == Seat::main; });
     const bool isCouple = banquetCfg.inviteNum == Invite::couple;
     const double holderX = isCouple ? HALF_W() - coupleShift : HALF_W();
     drawHost(holder, {holderX, hostY}, true);
@@ -152,17 +155,16 @@ void FeastView::refreshPlayerView(bool isRefresh) {
 
 void FeastView::drawHost(const Person& person, Point place, bool isHolder_) {
     const Group host = display::newGroup(layers[hosts]).at(place);
-    headMod::createRoleHalfBody_role_half(host, {.headMark = person.headMark,
-                                                 .scale = portraitScale,
-                                                 .isShowSpine = true,
-                                                 .spineExtraWidthScale = 1.5})
+    headMod::createRoleHalfBody_role_half(
+        host, {.headMark = person.headMark, .scale = portraitScale, .isShowSpine = true, .spineExtraWidthScale = 1.5})
         .anchor(0.5, 1);
     if (person.isMe)
         imgMod::newImage(host, art + "icon_me.png").at(-markOffset, -markOffset);
     else if (person.isUnion)
         imgMod::newImage(host, art + "icon_union.png").at(-markOffset, -markOffset);
     const Plate plate = isHolder_ ? holderPlate : coHostPlate;
-    uiMod::createFadeBox(host, {.normal = plate.style, .width = plateWidth, .height = plateHeight}).at(0, -hostPlateAbove);
+    uiMod::createFadeBox(host, {.normal = plate.style, .width = plateWidth, .height = plateHeight})
+        .at(0, -hostPlateAbove);
     uiMod::newText(host, {person.name, 20, plate.color}).at(0, -hostPlateAbove);
     uiMod::touchDelegate(host, [group = root, userId = person.userId, areaId = person.areaId] {
         group.insert(commonLayer::createRoleInfoLayerNew({.roleId = userId, .areaId = static_cast<int>(areaId)}));
@@ -192,11 +194,11 @@ void FeastView::onEmptySeat(int seatType) {
     if (!isHolder) return;
     const Ids ids = shownIds();
     callAction(&Action::queryInviting, ids, guard([this, ids, seatType](const std::vector<Invitee>& invitingList) {
-                   const bool isPending = std::ranges::any_of(
-                       invitingList, [seatType](const Invitee& row) { return row.seatType == seatType; });
-                   if (isPending) return createWaitnviteView(root, delegate, invitingList, ids);
-                   callAction(&Action::inviteList, ids, seatType, root, Fn<void(const std::vector<Invitee>&)>());
-               }));
+        const bool isPending =
+            std::ranges::any_of(invitingList, [seatType](const Invitee& row) { return row.seatType == seatType; });
+        if (isPending) return createWaitnviteView(root, delegate, invitingList, ids);
+        callAction(&Action::inviteList, ids, seatType, root, Fn<void(const std::vector<Invitee>&)>());
+    }));
 }
 
 // ---- Top tips and the end
@@ -211,20 +213,24 @@ void FeastView::refreshTopTips() {
     const auto left = [this] { return endMoment - timeMod::getTime(); };
 
     uiMod::createFadeBox(layers[topTips], {.normal = 6, .width = screenW(), .height = 40}).at(screenMW(), EX_T() + 20);
-    const Group line = uiMod::richText(
-        layers[topTips], {{.content = "宴会倒计时 : ", .color = "newColor1"}, {.content = timelib::formatTime(left()), .color = "newColor2"}},
-        {.size = 24});
+    const Group line = uiMod::richText(layers[topTips],
+                                       {{.content = "宴会倒计时 : ", .color = "newColor1"},
+                                        {.content = timelib::formatTime(left()), .color = "newColor2"}},
+                                       {.size = 24});
     line.at(screenMW(), EX_T() + 20);
     timeText = uiMod::getRichTextByIndex(line, 2);
 
     const Group box = display::newGroup(layers[topTips]).at(150, EX_T() + 120);
     imgMod::newImage(box, "assets/unpack/box_new/box_feast_info.png");
-    uiMod::newText(box, {"【" + (isHolder ? std::string("我的宴会") : banquetCfg.name) + "】", 24, "newColor8"}).at(0, -40);
+    uiMod::newText(box, {"【" + (isHolder ? std::string("我的宴会") : banquetCfg.name) + "】", 24, "newColor8"})
+        .at(0, -40);
     Rich info;
     if (banquetCfg.type == Kind::family)
-        info = {{.content = "席位: ", .color = "newColor4"}, {.content = text::cat(banquet.curNum, "/", banquet.limitNum), .color = "newColor3"}};
+        info = {{.content = "席位: ", .color = "newColor4"},
+                {.content = text::cat(banquet.curNum, "/", banquet.limitNum), .color = "newColor3"}};
     else
-        info = {{.content = "赴宴人数: ", .color = "newColor4"}, {.content = text::cat(banquet.curNum), .color = "newColor3"}};
+        info = {{.content = "赴宴人数: ", .color = "newColor4"},
+                {.content = text::cat(banquet.curNum), .color = "newColor3"}};
     const bool isHeatBlank = !isSprint && banquet.curPopularity == 0;
     info.push_back({.yPadding = 4});
     info.push_back({.content = isHeatBlank ? " " : "热度值: ", .color = "newColor4"});
@@ -255,10 +261,13 @@ void FeastView::createJoinAndNextBtns() {
                                                     .onRelease = [this] { selectGiftPop(); }})
                   .at(HALF_W(), SCREEN_H() - 180);
     btnJoin.setVisible(!isHolder && !isJoined && !isFull);
-    myWidget::newButton(layers[buttons], {.defaultFile = "assets/unpack/button/btn_next_feast.png", .onRelease = [this] {
-                                              callAction(&Action::enterNextBanquet, shownIds(), true,
-                                                         guard([this](const FeastReply& reply) { switchTo(reply); }));
-                                          }})
+    myWidget::newButton(layers[buttons], {.defaultFile = "assets/unpack/button/btn_next_feast.png",
+                                          .onRelease =
+                                              [this] {
+                                                  callAction(
+                                                      &Action::enterNextBanquet, shownIds(), true,
+                                                      guard([this](const FeastReply& reply) { switchTo(reply); }));
+                                              }})
         .at(SCREEN_W() - 120, SCREEN_H() - nextAboveBottom);
 }
 
@@ -266,8 +275,8 @@ void FeastView::createJoinAndNextBtns() {
 
 void FeastView::startUpdatePoll() {
     tmrRefresh = timer::every(root, updateEvery, [this] {
-        callAction(&Action::update, shownIds(), data.timestamp, guard([this](const FeastReply& reply) { onUpdateReply(reply); }),
-                   Fn<void()>());
+        callAction(&Action::update, shownIds(), data.timestamp,
+                   guard([this](const FeastReply& reply) { onUpdateReply(reply); }), Fn<void()>());
     });
 }
 

@@ -26,8 +26,10 @@ void FeastView::selectGiftPop() {
     uiMod::createMaskLayer(pop, {.alpha = 0.7});
     const Group box = display::newGroup(pop).at(screenMW(), screenMH());
     imgMod::newImage(box, "assets/unpack/box_new/box_gift_feast.png");
-    gameUiMod::createTitleWithBox(box, {.style = 20, .label = {"点击选择入席贺礼", 24, "newColor4"}, .width = 300}).at(0, -250);
-    myWidget::newButton(box, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [pop] { pop.remove(); }})
+    gameUiMod::createTitleWithBox(box, {.style = 20, .label = {"点击选择入席贺礼", 24, "newColor4"}, .width = 300})
+        .at(0, -250);
+    myWidget::newButton(box,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [pop] { pop.remove(); }})
         .at(330, -250);
 
     const auto choice = std::make_shared<std::size_t>(0);
@@ -38,13 +40,19 @@ void FeastView::selectGiftPop() {
         const GiftCfg& gift = gifts[index];
         const Group item = display::newGroup(box).at(firstX + itemPitch * static_cast<double>(index), itemsY);
         const Image frame = imgMod::newImageRect(item, "assets/unpack/box_new/gift_frame.png", frameWidth, frameHeight);
-        const Image highlight = imgMod::newImageRect(item, "assets/unpack/box_new/gift_frame_light.png", frameWidth, frameHeight);
-        const Image check = imgMod::newImage(item, "assets/unpack/other_new/gift_check.png").at(frameWidth / 2 - 24, -frameHeight / 2 + 24);
+        const Image highlight =
+            imgMod::newImageRect(item, "assets/unpack/box_new/gift_frame_light.png", frameWidth, frameHeight);
+        const Image check = imgMod::newImage(item, "assets/unpack/other_new/gift_check.png")
+                                .at(frameWidth / 2 - 24, -frameHeight / 2 + 24);
         highlight.setVisible(false);
         check.setVisible(false);
         marks.emplace_back(highlight, check);
         uiMod::newText(item, {gift.name, 24, "newColor8"}).at(0, -110);
-        const auto icon = headMod::newAwardItem(item, {.award = gift.cost, .width = 110, .touchDisabled = true, .itemBgType = static_cast<int>(index) + 1 + 4}).at(0, -20);
+        const auto icon = headMod::newAwardItem(item, {.award = gift.cost,
+                                                       .width = 110,
+                                                       .touchDisabled = true,
+                                                       .itemBgType = static_cast<int>(index) + 1 + 4})
+                              .at(0, -20);
         icon->setNumber(static_cast<double>(goodsAwardMod::GetGoodsNum(gift.cost)));
         const Rich lines = {{.content = "消   耗: ", .color = "newColor4"},
                             {.content = text::cat(gift.cost.count()), .color = "newColor3"},
@@ -65,35 +73,38 @@ void FeastView::selectGiftPop() {
         });
     }
 
-    myWidget::newButton(box, {.defaultFile = "assets/unpack/button/btn_join_feast.png", .onRelease = [this, pop, gifts, choice] {
-                                  if (*choice == 0) return (void)func::prompt("请圣上先选择贺礼");
-                                  const GiftCfg gift = gifts[*choice - 1];
-                                  if (goodsAwardMod::GetGoodsNum(gift.cost) >= gift.cost.count()) {
-                                      callAction(&Action::join, shownIds(), gift, guard([this, pop](const JoinResult& result) {
-                                                     pop.remove();
-                                                     showJoined(result);
-                                                 }));
-                                  } else if (isSprint && *choice != 1) {
-                                      offerShop(gift, pop);
-                                  } else {
-                                      func::prompt(isSprint ? "圣上元宝不足" : "圣上贺礼不足");
-                                  }
-                              }})
+    myWidget::newButton(box, {.defaultFile = "assets/unpack/button/btn_join_feast.png",
+                              .onRelease =
+                                  [this, pop, gifts, choice] {
+                                      if (*choice == 0) return (void)func::prompt("请圣上先选择贺礼");
+                                      const GiftCfg gift = gifts[*choice - 1];
+                                      if (goodsAwardMod::GetGoodsNum(gift.cost) >= gift.cost.count()) {
+                                          callAction(&Action::join, shownIds(), gift,
+                                                     guard([this, pop](const JoinResult& result) {
+                                                         pop.remove();
+                                                         showJoined(result);
+                                                     }));
+                                      } else if (isSprint && *choice != 1) {
+                                          offerShop(gift, pop);
+                                      } else {
+                                          func::prompt(isSprint ? "圣上元宝不足" : "圣上贺礼不足");
+                                      }
+                                  }})
         .at(0, 220);
 }
 
 void FeastView::showJoined(const JoinResult& result) {
     Rich heat;
     if (isSprint)
-        heat = {{.content = "获得：", .color = "newColor1"}, {.content = text::cat("热度值+", result.addPopularity), .color = "newColor7"}};
-    const auto view = gameUiMod::createCongratulationView({.parent = root,
-                                                           .tAward = result.awardList,
-                                                           .maskListener = guard([this] {
-                                                               isJoined = true;
-                                                               btnJoin.setVisible(false);
-                                                               updateBtnShow();
-                                                               if (strip) strip->scrollTo(ScrollView::Edge::right);
-                                                           })});
+        heat = {{.content = "获得：", .color = "newColor1"},
+                {.content = text::cat("热度值+", result.addPopularity), .color = "newColor7"}};
+    const auto view = gameUiMod::createCongratulationView(
+        {.parent = root, .tAward = result.awardList, .maskListener = guard([this] {
+                                                         isJoined = true;
+                                                         btnJoin.setVisible(false);
+                                                         updateBtnShow();
+                                                         if (strip) strip->scrollTo(ScrollView::Edge::right);
+                                                     })});
     if (!heat.empty()) uiMod::richText(view->getView(), heat, {.size = 26}).at(0, -heatLineAboveMiddle);
 }
 
@@ -101,7 +112,9 @@ void FeastView::offerShop(const GiftCfg& gift, Group pop) {
     const Group body = display::newGroup(Group());
     const Group owned = display::newGroup(body).at(0, -60);
     headMod::newAwardItem(owned, {.award = gift.cost, .width = 56, .hideSprite = true, .hideNumber = true}).at(-40, 0);
-    uiMod::newText(owned, {text::cat(goodsAwardMod::GetGoodsNum(gift.cost)), 26, "newColor13"}).anchor(0, 0.5).at(-6, 0);
+    uiMod::newText(owned, {text::cat(goodsAwardMod::GetGoodsNum(gift.cost)), 26, "newColor13"})
+        .anchor(0, 0.5)
+        .at(-6, 0);
     uiMod::createLine(body, {.width = 480}).at(0, -20);
     uiMod::richText(body,
                     {{.content = "圣上", .color = "newColor4"},

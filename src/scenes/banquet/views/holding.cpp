@@ -48,8 +48,12 @@ Group closeableSelection(Group parent) {
 
 /// An icon without number or sprite, for a line of text.
 Group inlineIcon(const AwardTuple& award, double side) {
-    return headMod::newAwardItem(Group(), {.award = award, .width = side, .hideSprite = true, .hideNumber = true,
-                                           .touchDisabled = true, .itemBgType = 0});
+    return headMod::newAwardItem(Group(), {.award = award,
+                                           .width = side,
+                                           .hideSprite = true,
+                                           .hideNumber = true,
+                                           .touchDisabled = true,
+                                           .itemBgType = 0});
 }
 
 }
@@ -84,7 +88,8 @@ void EnterView::selectBanquestType(int type) {
 void EnterView::addMaterials(Group card, const Awards& materials, Point first, double pitch) {
     double x = first.x - pitch * (static_cast<double>(materials.size()) - 1) / 2;
     for (const AwardTuple& material : materials) {
-        const auto icon = headMod::newAwardItem(card, {.award = material, .width = materialWidth, .hideSprite = true, .itemBgType = 5});
+        const auto icon = headMod::newAwardItem(
+            card, {.award = material, .width = materialWidth, .hideSprite = true, .itemBgType = 5});
         icon.at(x, first.y);
         icon->number.removeChildren();
         uiMod::newText(icon->number, {text::cat(goodsAwardMod::GetGoodsNum(material), "/", material.count()), 20});
@@ -157,10 +162,12 @@ void EnterView::addGrandCards(Group selection, const std::vector<BanquetCfg>& li
         addMaterials(card, cfg.holdItems, {0, 115}, familyMaterialPitch);
         uiMod::newText(card, {text::cat("*热度上限：", cfg.upperLimitPolularity), 22}).at(0, 200);
         uiMod::newText(card, {"*冲榜期间仅能开启1场", 22}).at(0, 234);
-        myWidget::newSingleBtn(card, {.normal = 66,
-                                      .onRelease = [this, cfg, selection] {
-                                          if (passesHoldCheck()) invateListView(cfg, selection);
-                                      }},
+        myWidget::newSingleBtn(card,
+                               {.normal = 66,
+                                .onRelease =
+                                    [this, cfg, selection] {
+                                        if (passesHoldCheck()) invateListView(cfg, selection);
+                                    }},
                                "text_hold")
             .at(0, 330);
     }
@@ -172,10 +179,12 @@ void EnterView::invateListView(const BanquetCfg& cfg, Group selection) {
     imgMod::newImage(seats, art + "banquet_invate_bg.png").at(screenMW(), screenMH());
     imgMod::newImage(seats, text::cat(art, "bg_invate", cfg.inviteNum, ".png")).at(screenMW(), screenMH() - 40);
     imgMod::newImage(seats, text::cat(art, "bg_sub_title", cfg.inviteNum, ".png")).at(screenMW(), EX_T() + 220);
-    myWidget::newButton(seats, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this, seats] {
-                                    seats.remove();
-                                    callAction(&Action::celarInvateList);
-                                }})
+    myWidget::newButton(seats, {.defaultFile = "assets/unpack/button/btn_close7.png",
+                                .onRelease =
+                                    [this, seats] {
+                                        seats.remove();
+                                        callAction(&Action::celarInvateList);
+                                    }})
         .at(screenW() - 50, EX_T() + 50);
 
     const bool isCouple = cfg.inviteNum == Invite::couple;
@@ -184,7 +193,8 @@ void EnterView::invateListView(const BanquetCfg& cfg, Group selection) {
         imgMod::newImage(seats, text::cat(art, "seat_bg", background, ".png")).at(x, seatY + 150);
     };
     addSeat(holderX, 1);
-    headMod::createRoleWholeBody_role_half(seats, {.headMark = roleRtUtils::getRoleHeadMark(), .style = 3, .scale = 0.7})
+    headMod::createRoleWholeBody_role_half(seats,
+                                           {.headMark = roleRtUtils::getRoleHeadMark(), .style = 3, .scale = 0.7})
         .at(holderX, seatY);
 
     std::vector<double> emptySeats;
@@ -213,12 +223,17 @@ void EnterView::invateListView(const BanquetCfg& cfg, Group selection) {
     if (!cfg.holdItems.empty()) {
         const AwardTuple& first = cfg.holdItems.front();
         const Group price = display::newGroup(seats).at(screenMW(), seatY + 390);
-        headMod::newAwardItem(price, {.award = first, .width = 64, .hideSprite = true, .hideNumber = true, .itemBgType = 0}).at(-30, 0);
+        headMod::newAwardItem(price,
+                              {.award = first, .width = 64, .hideSprite = true, .hideNumber = true, .itemBgType = 0})
+            .at(-30, 0);
         uiMod::newText(price, {text::cat(first.count()), 24, "newColor1"}).anchor(0, 0.5).at(10, 0);
     }
-    myWidget::newSingleBtn(seats, {.normal = 66, .onRelease = [this, cfg, seats, selection] {
-                                       holdBanquetPop(cfg, {seats, selection});
-                                   }},
+    myWidget::newSingleBtn(seats,
+                           {.normal = 66,
+                            .onRelease =
+                                [this, cfg, seats, selection] {
+                                    holdBanquetPop(cfg, {seats, selection});
+                                }},
                            "text_open")
         .at(screenMW(), seatY + 470);
 }
@@ -235,8 +250,12 @@ void EnterView::holdBanquetPop(const BanquetCfg& cfg, std::vector<Group> toRemov
     for (std::size_t index = 0; index < cfg.holdItems.size() && index < 2; ++index) {
         const AwardTuple& material = cfg.holdItems[index];
         const Group line = display::newGroup(owned).at(150.0 * static_cast<double>(index), 0);
-        headMod::newAwardItem(line, {.award = material, .width = 56, .hideSprite = true, .hideNumber = true, .itemBgType = 0}).at(-40, 0);
-        uiMod::newText(line, {text::cat(goodsAwardMod::GetGoodsNum(material)), 26, "newColor13"}).anchor(0, 0.5).at(-6, 0);
+        headMod::newAwardItem(line,
+                              {.award = material, .width = 56, .hideSprite = true, .hideNumber = true, .itemBgType = 0})
+            .at(-40, 0);
+        uiMod::newText(line, {text::cat(goodsAwardMod::GetGoodsNum(material)), 26, "newColor13"})
+            .anchor(0, 0.5)
+            .at(-6, 0);
     }
 
     owned.setAnchorChildren().anchor(0.5, 0.5).at(0, -90);
@@ -247,8 +266,9 @@ void EnterView::holdBanquetPop(const BanquetCfg& cfg, std::vector<Group> toRemov
         for (std::size_t index = 0; index < cfg.holdItems.size(); ++index) {
             const AwardTuple& material = cfg.holdItems[index];
             question.push_back({.object = inlineIcon(material, 40), .width = 40, .height = 40});
-            question.push_back({.content = text::cat("*", material.count(), index == 0 && cfg.holdItems.size() > 1 ? " " : ""),
-                                .color = "newColor13"});
+            question.push_back(
+                {.content = text::cat("*", material.count(), index == 0 && cfg.holdItems.size() > 1 ? " " : ""),
+                 .color = "newColor13"});
         }
         question.push_back({.yPadding = 6});
         question.push_back({.content = "开启", .color = "newColor4"});
@@ -266,18 +286,18 @@ void EnterView::holdBanquetPop(const BanquetCfg& cfg, std::vector<Group> toRemov
         for (std::size_t index = 0; index < notes.size(); ++index)
             uiMod::newText(body, {notes[index], 24, "newColor11"}).at(0, 100 + 32.0 * static_cast<double>(index));
 
-        const auto box = popupMod::createPromptBox(
-            {.style = 4,
-             .label = {"提  示"},
-             .height = 520,
-             .buttonType = popupMod::Buttons::confirmAndCancel,
-             .okListener = [delegate = delegate, id = cfg.id, clear, removeViews] {
-                 delegate.callAction(&Action::hold, id);
-                 clear();
-                 removeViews();
-             },
-             .cancelListener = clear,
-             .closeListener = clear});
+        const auto box = popupMod::createPromptBox({.style = 4,
+                                                    .label = {"提  示"},
+                                                    .height = 520,
+                                                    .buttonType = popupMod::Buttons::confirmAndCancel,
+                                                    .okListener =
+                                                        [delegate = delegate, id = cfg.id, clear, removeViews] {
+                                                            delegate.callAction(&Action::hold, id);
+                                                            clear();
+                                                            removeViews();
+                                                        },
+                                                    .cancelListener = clear,
+                                                    .closeListener = clear});
         box->addContainer(body, -20);
         return;
     }
