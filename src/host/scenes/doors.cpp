@@ -87,6 +87,7 @@ std::vector<Door> festivities() {
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"多宝阁", "chest", showcaseBox::open},
         {"舆图编绘", "edit", openMapTool},
+        {"宴会", "cup", to(SCENE_BANQUET)},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
         {"太子出使", "swords", openDuel},
@@ -99,7 +100,6 @@ std::vector<Door> festivities() {
 /// Activities that only have a placeholder so far.
 std::vector<Door> preparations() {
     return {
-        {"宴会", "cup", to(SCENE_BANQUET)},
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
