@@ -45,12 +45,14 @@ std::string getSId(std::string_view cmd) {
 
 void post(const Request& params, const std::string& bestUrl) {
     const std::string cmd = params.data["cmd"].string();
-    std::string body = state->bodyPrefix + libobjc::aesSecurity(params.data.dump());
-    if (isNeedSid(cmd)) body += "&sid=" + getSId(cmd);
+    const std::string sid = isNeedSid(cmd) ? "&sid=" + getSId(cmd) : "";
+    std::string body = state->bodyPrefix + libobjc::aesSecurity(params.data.dump()) + sid;
+    // The copy for the log and for the listener's reports.
+    std::string shownBody = state->bodyPrefix + secrets::enciphered(params.data) + sid;
 
     if (!params.isNotPrint) {
         logging::print("[request url]:", bestUrl);
-        if (cmd != "log.player") logging::print(secrets::blankedText(body));
+        if (cmd != "log.player") logging::print(shownBody);
     }
 
     const HttpRequest request{.url = bestUrl,
@@ -59,9 +61,12 @@ void post(const Request& params, const std::string& bestUrl) {
                                           {"App-Key", sdkFunc::getAppkey()},
                                           {"Retail-Id", std::to_string(sdkFunc::sdkConfClass::getRetailId())}},
                               .body = std::move(body),
-                              .timeoutMs = params.longWaitTime ? longTimeoutMs : usualTimeoutMs};
-    http::request(state, request, [request, listener = params.listener](const HttpResponse& response) {
-        if (listener) listener(response, request);
+                              .timeoutMs = params.longWaitTime ? longTimeoutMs : usualTimeoutMs,
+                              .largestResponse = replyBudget};
+    HttpRequest shown = request;
+    shown.body = std::move(shownBody);
+    http::request(state, request, [shown = std::move(shown), listener = params.listener](const HttpResponse& response) {
+        if (listener) listener(response, shown);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/text.hpp"
+#include "host/bridge/libobjc.hpp"
 
 namespace secrets {
 namespace {
@@ -64,6 +65,13 @@ std::string blankedText(std::string_view rest) {
         rest.starts_with('"') ? takeQuoted(rest) : take(rest, rest.find_first_of(",}"));
         copy += R"("")";
     }
+}
+
+std::string enciphered(const Json& command) { return libobjc::aesSecurity(blanked(command).dump()); }
+
+std::string enciphered(std::string_view text, bool isPacked) {
+    const std::string plain = blankedText(text);
+    return isPacked ? libobjc::gzipSecurity(plain) : libobjc::aesSecurity(plain);
 }
 
 Json describe(const HttpRequest& request) {

@@ -18,7 +18,8 @@ int main(int argumentCount, char** arguments) {
                                                                 {"still", measureStillScreen},
                                                                 {"table", measureTableView},
                                                                 {"replies", measureLargeReplies},
-                                                                {"screens", measureScreenOpening}};
+                                                                {"screens", measureScreenOpening},
+                                                                {"texts", measureTextLayout}};
     int failures = 0;
     for (const auto& [name, measure] : measures) {
         if (argumentCount > 1 && name != arguments[1]) continue;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "chatPlay.hpp"
+#include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
@@ -480,6 +483,27 @@ TEST(Chat, ANoticeCountsAsSeenOnceTheOverlayCloses) {
     EXPECT_LT(chatModel::getNewChatData().lastNoticeTime, until);
     close(game);
     EXPECT_EQ(chatModel::getNewChatData().lastNoticeTime, until);
+}
+
+TEST(Chat, TheSameLongNoticeOnEveryPollKeepsSixtyFramesASecond) {
+    Client game = Client::inMainCity();
+    const double until = timelib::getCurrentStamp().seconds + 600.5;
+    std::string msg;
+    for (int words = 0; words < 20'000; ++words) msg += words % 2 ? "明日休朝，" : "court ";
+    msg.resize(msg.rfind(' '));
+    game.server().replyAlways("Chat.ReceivePub",
+                              {{"Notice", {{"Msg", msg}, {"Time", until}, {"Nick", "大学士"}}}});
+    openChat(game);
+    game.expect("明日休朝", 20'000);
+
+    // The chat asks every 3 s: five virtual seconds hold a poll or two, and must not take longer than five real ones.
+    constexpr int seconds = 5;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < seconds * loop::framesPerSecond; ++frame) game.frame();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(spent.count(), seconds);
+    EXPECT_GE(game.server().sent("Chat.ReceivePub").size(), 2u);
+    EXPECT_TRUE(game.sees("明日休朝"));
 }
 
 TEST(Chat, TheSceneBelowHearsOfTheClosing) {

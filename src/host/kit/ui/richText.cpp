@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/text.hpp"
+#include "engine/display/textFit.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "lib/common/characters.hpp"
@@ -88,21 +89,37 @@ private:
         place(picture, segment);
     }
 
-    /// How many of the characters go on the present line. A line that is still empty takes at least one.
-    std::size_t countFitting(const std::vector<std::string>& characters, display::TextOptions style) const {
-        const auto fitsUpTo = [&](std::size_t count) {
-            style.text = text::join({characters.begin(), characters.begin() + static_cast<long>(count)}, "");
-            return fits(display::measureText(style).width);
-        };
-        if (fitsUpTo(characters.size())) return characters.size();
-        std::size_t fitting = 0;
-        for (std::size_t tooMany = characters.size(); tooMany - fitting > 1;) {
-            const std::size_t middle = (fitting + tooMany) / 2;
-            (fitsUpTo(middle) ? fitting : tooMany) = middle;
+    /// A paragraph's characters, and where each begins in their text.
+    struct Characters {
+        explicit Characters(std::string_view words) : list(common::ustring(words)) {
+            offsets.reserve(list.size() + 1);
+            for (const std::string& character : list) {
+                offsets.push_back(text.size());
+                text += character;
+            }
+            offsets.push_back(text.size());
         }
+        std::size_t size() const { return list.size(); }
+        std::string_view from(std::size_t begin, std::size_t end) const {
+            return std::string_view(text).substr(offsets[begin], offsets[end] - offsets[begin]);
+        }
+
+        std::vector<std::string> list;
+        std::string text;
+        std::vector<std::size_t> offsets;
+    };
+
+    /// How many of the characters from `begin` go on the present line. A line that is still empty takes at least
+    /// one. Its cost grows with the line, not with the paragraph.
+    std::size_t countFitting(const Characters& characters, std::size_t begin, const display::TextOptions& style) const {
+        const std::size_t left = characters.size() - begin;
+        if (options.width <= 0) return left;
+        const std::size_t fitting = std::min(
+            display::countFitting(characters.from(begin, characters.size()), style, options.width - x), left);
+        if (fitting == left) return left;
+        const auto at = [&](std::size_t index) -> const std::string& { return characters.list[begin + index]; };
         std::size_t count = fitting;
-        while (count > 0 && (mayNotBeginLine(characters[count]) ||
-                             (isAlphanumeric(characters[count]) && isAlphanumeric(characters[count - 1]))))
+        while (count > 0 && (mayNotBeginLine(at(count)) || (isAlphanumeric(at(count)) && isAlphanumeric(at(count - 1)))))
             --count;
         return count > 0 || !pieces.empty() ? count : std::max<std::size_t>(fitting, 1);
     }
@@ -112,16 +129,17 @@ private:
                                    .color = palette::color(segment.color.empty() ? options.color : segment.color),
                                    .font = getSystemFont(options.isBold ? 2 : 1)};
         Text first;
-        for (auto characters = common::ustring(words); !characters.empty();) {
-            const auto end = characters.begin() + static_cast<long>(countFitting(characters, style));
-            style.text = text::join({characters.begin(), end}, "");
-            characters.erase(characters.begin(), end);
+        const Characters characters(words);
+        for (std::size_t begin = 0; begin < characters.size();) {
+            const std::size_t end = begin + countFitting(characters, begin, style);
+            style.text = characters.from(begin, end);
+            begin = end;
             if (!style.text.empty()) {
                 const Text run = display::newText(page, style);
                 place(segment.isUnderLine ? underlined(run) : Object(run), segment);
                 if (!first) first = run;
             }
-            if (!characters.empty()) breakLine(0);
+            if (begin < characters.size()) breakLine(0);
         }
         return first;
     }
