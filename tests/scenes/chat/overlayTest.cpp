@@ -493,15 +493,27 @@ TEST(Chat, TheSameLongNoticeOnEveryPollKeepsSixtyFramesASecond) {
     msg.resize(msg.rfind(' '));
     game.server().replyAlways("Chat.ReceivePub",
                               {{"Notice", {{"Msg", msg}, {"Time", until}, {"Nick", "大学士"}}}});
+    using Seconds = std::chrono::duration<double>;
+    const auto opening = std::chrono::steady_clock::now();
     openChat(game);
     game.expect("明日休朝", 20'000);
+    const Seconds firstLayout = std::chrono::steady_clock::now() - opening;
 
-    // The chat asks every 3 s: five virtual seconds hold a poll or two, and must not take longer than five real ones.
+    // The chat asks every 3 s, so five virtual seconds hold a poll or two. They take less than five real ones, and
+    // no poll costs what laying the notice out again would.
     constexpr int seconds = 5;
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < seconds * loop::framesPerSecond; ++frame) game.frame();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    Seconds dearest{}, spent{};
+    for (int frame = 0; frame < seconds * loop::framesPerSecond; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        game.frame();
+        const Seconds took = std::chrono::steady_clock::now() - start;
+        dearest = std::max(dearest, took);
+        spent += took;
+    }
+    RecordProperty("firstLayoutMs", static_cast<int>(firstLayout.count() * 1000));
+    RecordProperty("dearestFrameMs", static_cast<int>(dearest.count() * 1000));
     EXPECT_LT(spent.count(), seconds);
+    EXPECT_LT(dearest, firstLayout / 4);
     EXPECT_GE(game.server().sent("Chat.ReceivePub").size(), 2u);
     EXPECT_TRUE(game.sees("明日休朝"));
 }
