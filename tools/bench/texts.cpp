@@ -1,4 +1,6 @@
 // What laying out a long text costs, as a share of a short one's cost.
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "bench/measures.hpp"
