@@ -43,6 +43,7 @@ void measureTextLayout() {
     const std::string shortText = textOf(1'000), longText = textOf(100'000);
     const double plain = layoutMs(shortText, false), plainLong = layoutMs(longText, false);
     const double rich = layoutMs(shortText, true), richLong = layoutMs(longText, true);
-    fmt::print("texts text_1k_ms {:.3f} text_100k_ms {:.1f} ratio {:.0f} rich_1k_ms {:.3f} rich_100k_ms {:.1f} ratio {:.0f}\n",
-               plain, plainLong, plainLong / plain, rich, richLong, richLong / rich);
+    fmt::print(
+        "texts text_1k_ms {:.3f} text_100k_ms {:.1f} ratio {:.0f} rich_1k_ms {:.3f} rich_100k_ms {:.1f} ratio {:.0f}\n",
+        plain, plainLong, plainLong / plain, rich, richLong, richLong / rich);
 }

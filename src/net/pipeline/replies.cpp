@@ -75,11 +75,12 @@ void reportNetError(const Exchange& exchange, const NetEvent& event, std::string
                     const std::optional<std::string>& text = {}) {
     HttpResponse answer = event.answer;
     if (text && !text->empty()) answer.response = secrets::enciphered(*text, tab_compress.contains(exchange.cmd));
-    globalFunction::sendNetErrorAdextension({{"errorType", errorType},
-                                             {"cmd", exchange.cmd},
-                                             {"cbEvent", secrets::describe(answer)},
-                                             {"response", text ? std::optional(secrets::blankedText(*text)) : std::nullopt},
-                                             {"requestParams", secrets::describe(event.request)}});
+    globalFunction::sendNetErrorAdextension(
+        {{"errorType", errorType},
+         {"cmd", exchange.cmd},
+         {"cbEvent", secrets::describe(answer)},
+         {"response", text ? std::optional(secrets::blankedText(*text)) : std::nullopt},
+         {"requestParams", secrets::describe(event.request)}});
 }
 
 void handleNoReply(const Exchange& exchange, std::string text) {

@@ -82,11 +82,10 @@ TEST(ReplyBudget, TheLargestRepliesOfTheGameStillPass) {
     for (const char* cmd : {"GetUser", "A.B"}) {
         game.server().replyNext(cmd, {{"list", Json(std::vector<int>(1'000'000, 7))}});
         std::size_t received = 0;
-        dataNetMod::callNewServer({.data = command(cmd),
-                                   .isSend = true,
-                                   .funcCallBack = [&received](const Json& reply) {
-                                       received = reply["Body"]["list"].size();
-                                   }});
+        dataNetMod::callNewServer(
+            {.data = command(cmd), .isSend = true, .funcCallBack = [&received](const Json& reply) {
+                 received = reply["Body"]["list"].size();
+             }});
         game.wait(100);
         EXPECT_EQ(received, 1'000'000u) << cmd;
     }

@@ -491,8 +491,7 @@ TEST(Chat, TheSameLongNoticeOnEveryPollKeepsSixtyFramesASecond) {
     std::string msg;
     for (int words = 0; words < 20'000; ++words) msg += words % 2 ? "明日休朝，" : "court ";
     msg.resize(msg.rfind(' '));
-    game.server().replyAlways("Chat.ReceivePub",
-                              {{"Notice", {{"Msg", msg}, {"Time", until}, {"Nick", "大学士"}}}});
+    game.server().replyAlways("Chat.ReceivePub", {{"Notice", {{"Msg", msg}, {"Time", until}, {"Nick", "大学士"}}}});
     using Seconds = std::chrono::duration<double>;
     const auto opening = std::chrono::steady_clock::now();
     openChat(game);

@@ -114,12 +114,13 @@ private:
     std::size_t countFitting(const Characters& characters, std::size_t begin, const display::TextOptions& style) const {
         const std::size_t left = characters.size() - begin;
         if (options.width <= 0) return left;
-        const std::size_t fitting = std::min(
-            display::countFitting(characters.from(begin, characters.size()), style, options.width - x), left);
+        const std::size_t fitting =
+            std::min(display::countFitting(characters.from(begin, characters.size()), style, options.width - x), left);
         if (fitting == left) return left;
         const auto at = [&](std::size_t index) -> const std::string& { return characters.list[begin + index]; };
         std::size_t count = fitting;
-        while (count > 0 && (mayNotBeginLine(at(count)) || (isAlphanumeric(at(count)) && isAlphanumeric(at(count - 1)))))
+        while (count > 0 &&
+               (mayNotBeginLine(at(count)) || (isAlphanumeric(at(count)) && isAlphanumeric(at(count - 1)))))
             --count;
         return count > 0 || !pieces.empty() ? count : std::max<std::size_t>(fitting, 1);
     }
