@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/core/text.hpp"
-#include "engine/display/textFit.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "lib/common/characters.hpp"
@@ -89,35 +88,16 @@ private:
         place(picture, segment);
     }
 
-    /// A paragraph's characters, and where each begins in their text.
-    struct Characters {
-        explicit Characters(std::string_view words) : list(common::ustring(words)) {
-            offsets.reserve(list.size() + 1);
-            for (const std::string& character : list) {
-                offsets.push_back(text.size());
-                text += character;
-            }
-            offsets.push_back(text.size());
-        }
-        std::size_t size() const { return list.size(); }
-        std::string_view from(std::size_t begin, std::size_t end) const {
-            return std::string_view(text).substr(offsets[begin], offsets[end] - offsets[begin]);
-        }
-
-        std::vector<std::string> list;
-        std::string text;
-        std::vector<std::size_t> offsets;
-    };
-
     /// How many of the characters from `begin` go on the present line. A line that is still empty takes at least
     /// one. Its cost grows with the line, not with the paragraph.
-    std::size_t countFitting(const Characters& characters, std::size_t begin, const display::TextOptions& style) const {
+    std::size_t countFitting(const common::Characters& characters, std::size_t begin,
+                             const display::TextOptions& style) const {
         const std::size_t left = characters.size() - begin;
         if (options.width <= 0) return left;
         const std::size_t fitting =
-            std::min(display::countFitting(characters.from(begin, characters.size()), style, options.width - x), left);
+            common::countFitting(characters, begin, characters.size(), style, options.width - x);
         if (fitting == left) return left;
-        const auto at = [&](std::size_t index) -> const std::string& { return characters.list[begin + index]; };
+        const auto at = [&](std::size_t index) -> const std::string& { return characters[begin + index]; };
         std::size_t count = fitting;
         while (count > 0 &&
                (mayNotBeginLine(at(count)) || (isAlphanumeric(at(count)) && isAlphanumeric(at(count - 1)))))
@@ -130,10 +110,10 @@ private:
                                    .color = palette::color(segment.color.empty() ? options.color : segment.color),
                                    .font = getSystemFont(options.isBold ? 2 : 1)};
         Text first;
-        const Characters characters(words);
+        const common::Characters characters(words);
         for (std::size_t begin = 0; begin < characters.size();) {
             const std::size_t end = begin + countFitting(characters, begin, style);
-            style.text = characters.from(begin, end);
+            style.text = characters.between(begin, end);
             begin = end;
             if (!style.text.empty()) {
                 const Text run = display::newText(page, style);
