@@ -47,12 +47,9 @@ void post(const Request& params, const std::string& bestUrl) {
     const std::string cmd = params.data["cmd"].string();
     const std::string sid = isNeedSid(cmd) ? "&sid=" + getSId(cmd) : "";
     std::string body = state->bodyPrefix + libobjc::aesSecurity(params.data.dump()) + sid;
-    // The copy for the log and for the listener's reports.
-    std::string shownBody = state->bodyPrefix + secrets::enciphered(params.data) + sid;
-
     if (!params.isNotPrint) {
         logging::print("[request url]:", bestUrl);
-        if (cmd != "log.player") logging::print(shownBody);
+        if (cmd != "log.player") logging::print(state->bodyPrefix, secrets::enciphered(params.data), sid);
     }
 
     const HttpRequest request{.url = bestUrl,
@@ -63,10 +60,8 @@ void post(const Request& params, const std::string& bestUrl) {
                               .body = std::move(body),
                               .timeoutMs = params.longWaitTime ? longTimeoutMs : usualTimeoutMs,
                               .largestResponse = replyBudget};
-    HttpRequest shown = request;
-    shown.body = std::move(shownBody);
-    http::request(state, request, [shown = std::move(shown), listener = params.listener](const HttpResponse& response) {
-        if (listener) listener(response, shown);
+    http::request(state, request, [request, listener = params.listener](const HttpResponse& response) {
+        if (listener) listener(response, request);
     });
 }
 

@@ -13,8 +13,7 @@ constexpr std::size_t replyBudget = std::size_t{768} << 20;
 
 struct Request {
     Json data;  ///< the stamped command object
-    /// Called once, with the response and the request as it left, but for its body: that is enciphered from the
-    /// command without its secrets, fit for a report. Never after a restart.
+    /// Called once, with the response and the request as it left; never after a restart.
     Fn<void(const HttpResponse&, const HttpRequest&)> listener;
     bool isNewServer = false;  ///< to the "newServer" class, whatever the command's name
     bool isNotPrint = false;

@@ -17,7 +17,8 @@ std::string blankedText(std::string_view content);
 std::string enciphered(const Json& command);
 std::string enciphered(std::string_view text, bool isPacked);
 
-/// {url, body, headers, timeout}: the `requestParams` of a "NetError" event.
+/// {url, body, headers, timeout}: the `requestParams` of a "NetError" event. A command's body that the key deciphers
+/// is shown enciphered again from its blanked copy.
 Json describe(const HttpRequest& request);
 /// {isError, status, response, url, resptime}: its `cbEvent`.
 Json describe(const HttpResponse& response);

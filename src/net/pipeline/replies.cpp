@@ -70,11 +70,16 @@ Fn<void(std::optional<Stat>)> errorAfterOf(const NetParams& params) {
     };
 }
 
-/// `text` is the reply as far as it could be undone; a reply that no step could undo is shown as it came.
+/// `text` is the reply as far as it could be undone. A reply that came enciphered is shown enciphered again from its
+/// blanked text, and one that could not be undone, to blank it, without its body.
 void reportNetError(const Exchange& exchange, const NetEvent& event, std::string_view errorType,
                     const std::optional<std::string>& text = {}) {
     HttpResponse answer = event.answer;
-    if (text && !text->empty()) answer.response = secrets::enciphered(*text, tab_compress.contains(exchange.cmd));
+    if (text && text->empty()) {
+        answer.response.clear();
+    } else if (text && *text != answer.response) {
+        answer.response = secrets::enciphered(*text, tab_compress.contains(exchange.cmd));
+    }
     globalFunction::sendNetErrorAdextension(
         {{"errorType", errorType},
          {"cmd", exchange.cmd},

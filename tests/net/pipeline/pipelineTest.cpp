@@ -251,14 +251,23 @@ TEST(PipelineReports, GiveNoSecretAwayToTheSharedKeyButTheWireStillCarriesIt) {
 
     const auto logged = std::ranges::find_if(game.log(), isAB);
     ASSERT_NE(logged, game.log().end());
-    const Json report = sdkFunc::telemetryLog("NetError").back().extProcedureData;
-    for (const Json& shown : {fieldsOf(*logged), fieldsOf(report["requestParams"]["body"].string())}) {
+    const Json undecodable = sdkFunc::telemetryLog("NetError").back().extProcedureData;
+    EXPECT_THAT(libobjc::aesDecrypt(undecodable["cbEvent"]["response"].string()).value_or(session),
+                AllOf(HasSubstr(R"("Session":"")"), Not(HasSubstr(session))));
+
+    // A status other than 200 is reported by the transport's watcher, from the request as it left.
+    game.server().replyNextRaw("A.B", {.status = 500, .body = "busy"});
+    dataNetMod::callNewServer({.data = command("A.B", {{"pwd", "hush"}}), .isSend = true, .noShowErr = true});
+    game.wait(100);
+    const Json refused = sdkFunc::telemetryLog("NetError").back().extProcedureData;
+    EXPECT_EQ(refused["errorType"], "statusError");
+
+    for (const Json& shown : {fieldsOf(*logged), fieldsOf(undecodable["requestParams"]["body"].string()),
+                              fieldsOf(refused["requestParams"]["body"].string())}) {
         EXPECT_EQ(shown["cmd"], "A.B");
         EXPECT_EQ(shown["Session"], "");
         EXPECT_EQ(shown["pwd"], "");
     }
-    EXPECT_THAT(libobjc::aesDecrypt(report["cbEvent"]["response"].string()).value_or(session),
-                AllOf(HasSubstr(R"("Session":"")"), Not(HasSubstr(session))));
     for (const std::string& line : game.log()) EXPECT_THAT(line, Not(HasSubstr(session)));
 }
 
