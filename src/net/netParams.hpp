@@ -55,6 +55,10 @@ struct NetParams {
     Fn<void(std::optional<Stat>)> errorAfterWithCode;  ///< the same moment, for a caller that needs the code
     Fn<void()> netErrorCallBack;                       ///< no reply at all
     Fn<void(const Json& reply)> uiTypeCallBack;
+    /// Runs once when the request has ended, whatever the outcome: after the callback above that took it (success,
+    /// with or without `Body`; refusal; `uiType` refusal; no reply) or, where none does (`Stat` 202), after its
+    /// pop-up went up. A gate or a pending mark reopens here. `errorAfter` waits for the player and comes later.
+    Fn<void()> finallyCallBack;
 
     // `callLoopServer` only.
     Millis interval = 500;
@@ -68,4 +72,6 @@ template <class... Results>
 struct Outcome {
     Fn<void(const Results&...)> onSuccess;
     Fn<void()> onFail;
+    /// After any outcome, once: the request's `finallyCallBack`.
+    Fn<void()> onEnd;
 };

@@ -5,11 +5,13 @@
 #include "config/repalaceSceneCfg.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
+#include "host/scenes/dragonBoatOverlay.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
+#include "host/scenes/pvpScene.hpp"
 #include "host/scenes/territoryDoors.hpp"
 #include "host/scenes/throneScene.hpp"
 #include "layer/updateVersionLayer.hpp"
@@ -17,6 +19,10 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "old_scenes/fairyland/scene.hpp"
+#include "old_scenes/playerFeast/scene.hpp"
+#include "old_scenes/welfare/scene.hpp"
+#include "scenes/banquet/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -27,10 +33,13 @@
 #include "scenes/commonActivity/scene.hpp"
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
+#include "scenes/croPrinceFight/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
+
+constexpr std::string_view dragonBoatOverlayPath = "scenes.dragonBoat_New.view";
 
 template <class Screen>
 std::unique_ptr<SceneBase> make() {
@@ -47,11 +56,13 @@ constexpr struct Entry {
     {"scenes.mainTask.scene", make<MainTaskScene>},
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
+    {"scenes.pvp.scene", make<PvpScene>},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
     // The activities.
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
+    {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -62,7 +73,13 @@ constexpr struct Entry {
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
+    {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
+
+    // The older screens that feature switches leave in use.
+    {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
+    {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
+    {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -93,6 +110,10 @@ void addPlaceholders() {
 
 void registerScenes() {
     addPlaceholders();
+    sceneManager::add(std::string(dragonBoatOverlayPath), [] {
+        return std::make_unique<DragonBoatOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_DRANGONBOAT),
+                                                   dragonBoatOverlayPath);
+    });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }
 

@@ -1,7 +1,8 @@
-// Buttons and text fields.
+// Buttons, text fields, pagers and swipe areas.
 #pragma once
 
 #include "engine/display/textField.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/uiMod.hpp"
 
 namespace myWidget {
@@ -101,5 +102,105 @@ struct TextFieldOptions {
 
 /// It has no frame; `gameUiMod::createInputBox` draws one.
 TextField newTextField(Group parent, const TextFieldOptions& options);
+
+/// Where each page of a slide view stands, by its distance from the centre in pages: the first value is the centre
+/// page's, the second its neighbours', and so on; a page between two places takes a value between theirs, and one
+/// beyond the list the last value.
+struct SlidePlaces {
+    std::vector<double> scales{1};
+    std::vector<double> alphas{1};
+    /// The y of a page's origin from the top of the area; the middle of the area without them.
+    std::vector<double> ys{};
+};
+
+struct SlideOptions {
+    /// The centre of the area that the finger swipes, which also clips the pages; the screen's middle without them.
+    std::optional<double> x{};
+    std::optional<double> y{};
+    double width = 750;
+    double height = 0;
+    /// The distance between two pages; the width of the area without it.
+    double pageSpacing = 0;
+    SlidePlaces places{};
+    /// The name of the root group.
+    std::string tag{};
+    /// Where it opens, without telling the listener; kept within the pages.
+    int firstPage = 1;
+    /// How long a page takes to slide into the centre.
+    Millis slideTime = 300;
+    /// Hears the page, from 1, at every jump by code and whenever a swipe or a slide brings another page to the centre.
+    Fn<void(int page)> onPageShown{};
+};
+
+/// A row of pages that the finger swipes one by one into the centre, or a carousel when the pages stand closer than
+/// the width and shrink or fade by their place. Each page's origin stands at its centre, and a drag that begins on a
+/// button of a page turns the pages all the same.
+///
+///     slide = myWidget::newSlideView(root, {.y = 700, .height = 420, .pageSpacing = 340,
+///                                           .places = {{1, 0.6, 1}, {1, 0.8, 0.4}, {180}}, .firstPage = 4,
+///                                           .onPageShown = [this](int page) { setArrows(page); }}, cards);
+class SlideView : public ScrollView {
+public:
+    SlideView(Group parent, SlideOptions options, std::vector<Object> pages);
+
+    int getPageCount() const { return static_cast<int>(pages.size()); }
+    /// 0 without pages.
+    int getCurrentPage() const { return currentPage; }
+    /// The page's group, empty beyond the pages.
+    Group getPage(int page) const;
+
+    /// Shows the page at once, or with `time` slides it there; both tell the listener, even of the page shown.
+    void jumpToPage(int page, Millis time = 0);
+    void slideToPage(int page) { jumpToPage(page, slideOptions.slideTime); }
+    /// They slide, and do nothing at the first or the last page.
+    void prevPage();
+    void nextPage();
+
+private:
+    void onScrolled() override;
+    void hear(const ScrollEvent& event);
+    double positionOf(int page) const;
+    double placeValue(const std::vector<double>& values, double distance, double usual) const;
+
+    SlideOptions slideOptions;
+    std::vector<Group> pages;
+    int currentPage = 0;
+    /// The page in the centre and the content's place as the finger came down.
+    int pageAtTouch = 0;
+    double xAtTouch = 0;
+};
+
+/// `pages` go in as they are, each into a page of its own; with none, it makes `pageCount` empty pages.
+Widget<SlideView> newSlideView(Group parent, const SlideOptions& options, std::vector<Object> pages = {},
+                               int pageCount = 0);
+
+struct PageViewOptions {
+    /// The centre of the pager; the screen's middle without them.
+    std::optional<double> x{};
+    std::optional<double> y{};
+    double width = 750;
+    double height = 0;
+    int pageCount = 0;
+    /// Hears every change of page, the first jump too.
+    Fn<void(int page)> onPageChanged{};
+};
+
+/// A pager of full pages, one a swipe. It stands at page 1 but reports nothing until the caller's first jump.
+Widget<SlideView> newPageView(Group parent, const PageViewOptions& options);
+
+struct LoopSlideOptions {
+    /// The centre; the screen's middle without them.
+    std::optional<double> x{};
+    std::optional<double> y{};
+    double width = 750;
+    double height = 0;
+    /// A swipe to the right asks for the page before, one to the left for the page after.
+    Fn<void()> onPrevious{};
+    Fn<void()> onNext{};
+};
+
+/// An invisible area that turns the finger's sideways swipes into asks for the page before or after; the caller
+/// decides where they lead, so it can go round in a loop or stop at the ends.
+Object newLoopSlide(Group parent, const LoopSlideOptions& options);
 
 }

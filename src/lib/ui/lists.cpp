@@ -66,7 +66,8 @@ ScrollView::Options columnOf(const ListOptions& options, double usualBottomPaddi
             .height = options.height,
             .topPadding = options.topPadding,
             .bottomPadding = options.bottomPadding.value_or(usualBottomPadding),
-            .horizontalScrollDisabled = true,
+            .horizontalScrollDisabled = !options.isHorizontal,
+            .verticalScrollDisabled = options.isHorizontal,
             .friction = listFriction,
             .backgroundColor = options.isDebug ? options.backgroundColor : Color::clear(),
             .listener = options.listener};
@@ -91,15 +92,20 @@ void ScrollList::insertToScrollView(int index) {
 }
 
 void ScrollList::place(int index) {
-    const Object above = valueOr(tItems, index - 1);
-    const double stacked = above ? above.y() + above.height() + options.addY : 0;
-    tItems[index].at(0, options.rowHeight ? (index - 1) * *options.rowHeight : stacked);
+    const Object before = valueOr(tItems, index - 1);
+    const std::optional<double> pitched =
+        options.rowHeight ? std::optional((index - 1) * *options.rowHeight) : std::nullopt;
+    if (options.isHorizontal) {
+        tItems[index].at(pitched.value_or(before ? before.x() + before.width() + options.addX : 0), 0);
+        return;
+    }
+    tItems[index].at(0, pitched.value_or(before ? before.y() + before.height() + options.addY : 0));
 }
 
 double ScrollList::getScrollViewHeight() const {
     if (tItems.empty()) return 0;
     const Object last = tItems.rbegin()->second;
-    return last.y() + last.height() + options.addY;
+    return options.isHorizontal ? last.x() + last.width() + options.addX : last.y() + last.height() + options.addY;
 }
 
 void ScrollList::resetScrollPos(int startIndex) {

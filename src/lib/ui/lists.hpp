@@ -1,4 +1,4 @@
-// Vertical lists whose rows the caller draws: all at once, in batches, as they come into sight, or page by page.
+// Lists whose rows the caller draws: all at once, in batches, as they come into sight, or page by page.
 #pragma once
 
 #include <map>
@@ -31,9 +31,14 @@ struct ListOptions {
     double width = 0;
     double height = 0;
     int totalMember = 0;
-    /// The pitch of the rows. Without it a scroll list stacks them by their heights, `addY` apart.
+    /// Scroll list only: the rows stand side by side, each with its origin at its left edge, and the list scrolls
+    /// sideways alone.
+    bool isHorizontal = false;
+    /// The pitch of the rows. Without it a scroll list stacks them by their heights, `addY` apart, or side by side by
+    /// their widths, `addX` apart.
     std::optional<double> rowHeight{};
     double addY = 15;
+    double addX = 15;
     /// Table list only: the height of one row, or nothing for `rowHeight`.
     Fn<std::optional<double>(int index)> resetRowHeight{};
     RowDrawer drawViewG{};
@@ -61,7 +66,8 @@ public:
     ScrollList(Group parent, ListOptions options);
 
     void insertToScrollView(int index);
-    /// From the top to below the last row and its gap; 0 without rows.
+    /// From the top to below the last row and its gap, or in a horizontal list from the left edge to beyond them; 0
+    /// without rows.
     double getScrollViewHeight() const;
     /// Places the rows again after some have changed height.
     void resetScrollPos(int startIndex = 1);

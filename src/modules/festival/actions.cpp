@@ -19,21 +19,24 @@ const std::vector<Count> usualThresholds = {0, 1, 10'000, 30'000, 50'000};
 
 using BodyHandler = Fn<void(const Json& body)>;
 
-/// For the current festival, unless the fields name another.
-void request(std::string_view cmd, const Json& fields, BodyHandler onReply, Fn<void()> onFail = {}) {
+/// For the current festival, unless the fields name another. The state lives in the module, so a reply that comes
+/// after the player has left still reaches it.
+template <class... Results>
+void request(std::string_view cmd, const Json& fields, const Outcome<Results...>& outcome, BodyHandler onReply) {
     dataNetMod::callNewServer({.data = command(cmd, {{"activityId", getNowActivityId()}}).merge(fields),
                                .isSend = true,
                                .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); },
-                               .errorAfter = std::move(onFail)});
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
 /// A request whose reply holds a `reward`; `markClaimed` notes the claim in the state.
-void claim(std::string_view cmd, const Json& fields, Fn<void()> markClaimed, RewardCallback funcCallBack) {
-    request(cmd, fields, [markClaimed, funcCallBack](const Json& body) {
+void claim(std::string_view cmd, const Json& fields, Fn<void()> markClaimed, Outcome<Awards> outcome) {
+    request(cmd, fields, outcome, [markClaimed, outcome](const Json& body) {
         const Awards reward = readAwards(body["reward"]);
         markClaimed();
         goodsAwardMod::Award(reward);
-        func::tryCall(funcCallBack, reward);
+        func::tryCall(outcome.onSuccess, reward);
     });
 }
 
@@ -99,8 +102,8 @@ void takeScores(State& festival, const Json& body) {
 
 }
 
-void actionEnter(int activityId, Fn<void()> funcCallBack) {
-    request("CommonActivity.Enter", {{"activityId", activityId}}, [activityId, funcCallBack](const Json& body) {
+void actionEnter(int activityId, Outcome<> outcome) {
+    request("CommonActivity.Enter", {{"activityId", activityId}}, outcome, [activityId, outcome](const Json& body) {
         State& festival = state();
         festival.activityId = activityId;
         festival.isFirstEntry = body["isFirstEntry"].isTruthy();
@@ -111,21 +114,21 @@ void actionEnter(int activityId, Fn<void()> funcCallBack) {
         takeScores(festival, body);
         takeNoticesIfSent(body);
         replaceSpentSelection();
-        func::tryCall(funcCallBack);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
 // ---- Shop and depot
 
-void actionShopEnter(Fn<void()> funcCallBack) {
+void actionShopEnter(Outcome<> outcome) {
     if (!checkNotExpired()) return;
-    request("CommonActivity.ShopEnter", {}, [funcCallBack](const Json& body) {
+    request("CommonActivity.ShopEnter", {}, outcome, [outcome](const Json& body) {
         state().shop = body["shop"].list(readShopEntry);
-        func::tryCall(funcCallBack);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
-void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> funcCallBack) {
+void actionShopBuy(const ShopEntry& data, Count num, Outcome<> outcome) {
     const Count cost = data.priceOf(num);
     if (!checkShopIsOpen()) return;
     if (data.costs(Resource::gold) && cost > roleRtUtils::getGoldNum()) return func::goRecharge();
@@ -134,7 +137,7 @@ void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> funcCallBack) {
     if (data.hasBuy >= data.limit) return refuse("限购次数已达上限");
 
     const Json order = {{"index", data.index}, {"costType", data.costType}, {"num", num}};
-    request("CommonActivity.ShopBuy", order, [data, num, cost, funcCallBack](const Json&) {
+    request("CommonActivity.ShopBuy", order, outcome, [data, num, cost, outcome](const Json&) {
         if (ShopEntry* entry = findBy(state().shop, &ShopEntry::index, data.index)) {
             entry->num += num;
             entry->hasBuy += num;
@@ -142,25 +145,25 @@ void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> funcCallBack) {
         if (data.costs(Resource::silver)) roleRtUtils::addSilverNum(-cost);
         if (data.costs(Resource::gold)) roleRtUtils::addGoldNum(-cost);
         selectFirstUsable();
-        func::tryCall(funcCallBack);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
-void actionSelectItem(const ShopEntry& data, Fn<void()> funcCallBack) {
+void actionSelectItem(const ShopEntry& data, Outcome<> outcome) {
     if (!isActivityTime()) return;
     if (data.num <= 0) return refuse("物品数量不足");
     if (hasExpired(data)) return refuse("道具已过期");
     state().selectedIndex = data.index;
-    func::tryCall(funcCallBack);
+    func::tryCall(outcome.onSuccess);
 }
 
-void actionUseItem(const ShopEntry& data, Count num, Fn<void(const UseResult&)> funcCallBack) {
+void actionUseItem(const ShopEntry& data, Count num, Outcome<UseResult> outcome) {
     if (!isActivityTime()) return;
     if (hasExpired(data)) return refuse("道具已过期");
     if (data.num <= 0 || num <= 0) return refuse("物品不足");
 
     const Json order = {{"ListIndex", data.itemId()}, {"Num", num}};
-    request("CommonActivity.UseItem", order, [data, num, funcCallBack](const Json& body) {
+    request("CommonActivity.UseItem", order, outcome, [data, num, outcome](const Json& body) {
         State& festival = state();
         ShopEntry* entry = findBy(festival.shop, &ShopEntry::index, data.index);
         if (entry) entry->num -= num;
@@ -177,87 +180,88 @@ void actionUseItem(const ShopEntry& data, Count num, Fn<void(const UseResult&)> 
         takeNoticesIfSent(body);
         festival.selectedIndex = used.index;
         replaceSpentSelection();
-        func::tryCall(funcCallBack, result);
+        func::tryCall(outcome.onSuccess, result);
     });
 }
 
 // ---- Scores and their rewards
 
-void actionGetDayScoreReward(RewardCallback funcCallBack) {
+void actionGetDayScoreReward(Outcome<Awards> outcome) {
     if (!checkNotExpired()) return;
     claim(
-        "CommonActivity.GetDayScoreReward", {}, [] { state().isDayRewardCollected = true; }, funcCallBack);
+        "CommonActivity.GetDayScoreReward", {}, [] { state().isDayRewardCollected = true; }, outcome);
 }
 
-void actionGetPersonScoreReward(Count score, RewardCallback funcCallBack) {
+void actionGetPersonScoreReward(Count score, Outcome<Awards> outcome) {
     const auto markClaimed = [score] {
         if (ScoreReward* band = findBy(state().personAwardList.scoreList, &ScoreReward::score, score))
             band->isGet = true;
     };
-    claim("CommonActivity.GetPersonScoreReward", {{"score", score}}, markClaimed, funcCallBack);
+    claim("CommonActivity.GetPersonScoreReward", {{"score", score}}, markClaimed, outcome);
 }
 
 // ---- Exchange
 
-void actionExchangeEnter(Fn<void()> funcCallBack) {
+void actionExchangeEnter(Outcome<> outcome) {
     if (!checkNotExpired()) return;
-    request("CommonActivity.ExchangeEnter", {}, [funcCallBack](const Json& body) {
+    request("CommonActivity.ExchangeEnter", {}, outcome, [outcome](const Json& body) {
         state().myScore = body["myScore"].count();
         state().exchangeList = body["list"].list(readExchangeEntry);
-        func::tryCall(funcCallBack);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
-void actionExchange(const ExchangeEntry& item, Fn<void()> funcCallBack) {
+void actionExchange(const ExchangeEntry& item, Outcome<> outcome) {
     if (item.isUsedUp()) return refuse("购买已达上限");
     if (getMyScore() < item.price()) return refuse("活动积分不足");
-    request("CommonActivity.Exchange", {{"index", item.index}, {"num", 1}}, [item, funcCallBack](const Json&) {
+    const Json order = {{"index", item.index}, {"num", 1}};
+    request("CommonActivity.Exchange", order, outcome, [item, outcome](const Json&) {
         state().myScore -= item.price();
         if (ExchangeEntry* entry = findBy(state().exchangeList, &ExchangeEntry::index, item.index)) ++entry->hasBuy;
         goodsAwardMod::Award({item.item});
-        func::tryCall(funcCallBack);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
 // ---- Rankings
 
-void actionRankEnter(Fn<void()> funcCallBack) {
-    request("CommonActivity.Rank", {}, [funcCallBack](const Json& body) {
+void actionRankEnter(Outcome<> outcome) {
+    request("CommonActivity.Rank", {}, outcome, [outcome](const Json& body) {
         state().rankData = readRankData(body);
-        func::tryCall(funcCallBack);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
-void actionRewardEnter(Fn<void()> funcCallBack) {
+void actionRewardEnter(Outcome<> outcome) {
     if (!checkNotExpired()) return;
-    request("CommonActivity.RankReward", {}, [funcCallBack](const Json& body) {
+    request("CommonActivity.RankReward", {}, outcome, [outcome](const Json& body) {
         state().rankRewardData = readRankRewardData(body);
-        func::tryCall(funcCallBack);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
-void actionGetPersonReward(RewardCallback funcCallBack) {
+void actionGetPersonReward(Outcome<Awards> outcome) {
     const auto markClaimed = [] { state().rankRewardData.personRewardStatus = RewardStatus::collected; };
-    claim("CommonActivity.GetReward", {}, markClaimed, funcCallBack);
+    claim("CommonActivity.GetReward", {}, markClaimed, outcome);
 }
 
-void actionGetUnionReward(RewardCallback funcCallBack) {
+void actionGetUnionReward(Outcome<Awards> outcome) {
     const auto markClaimed = [] { state().rankRewardData.unionRewardStatus = RewardStatus::collected; };
-    claim("CommonActivity.GetUnionReward", {}, markClaimed, funcCallBack);
+    claim("CommonActivity.GetUnionReward", {}, markClaimed, outcome);
 }
 
 // ---- Notices
 
-void actionGetNotices(int pageIndex, Fn<void(const std::vector<Notice>&)> funcCallBack, Fn<void()> errorFunc) {
+void actionGetNotices(int pageIndex, Outcome<std::vector<Notice>> outcome) {
     if (getTimeState() == TimeState::end) return;
-    const auto takePage = [funcCallBack](const Json& body) {
+    const auto takePage = [outcome](const Json& body) {
         state().noticeTotal = body["total"];
         state().noticePage = body["current"].integer();
         state().notices = body["rows"].list(readNotice);
-        func::tryCall(funcCallBack, state().notices);
+        func::tryCall(outcome.onSuccess, state().notices);
     };
     const Json total = pageIndex == 0 ? Json::array() : state().noticeTotal;
-    request("CommonActivity.Notice", {{"total", total}, {"Page", pageIndex}}, takePage, errorFunc);
+    request("CommonActivity.Notice", {{"total", total}, {"Page", pageIndex}}, outcome, takePage);
 }
 
 }

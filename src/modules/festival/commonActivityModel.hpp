@@ -1,9 +1,11 @@
 // The festival activities that the server configures: their list, and the state and requests of the one last entered.
 //
-// A refusal is told to the player and sends nothing; a callback only follows a success.
+// Each request takes its `Outcome`. A refusal is told to the player and sends nothing, and calls none of its ends; a
+// success calls `onSuccess`, a failed request `onFail` once the pipeline has reported it, and either `onEnd` after.
 #pragma once
 
 #include "modules/festival/records.hpp"
+#include "net/netParams.hpp"
 
 namespace commonActivityModel {
 
@@ -20,7 +22,7 @@ bool isTime(const Json& activity);
 ImageEntry getImgUrl(std::string_view name, std::optional<int> activityId = {});
 
 /// Makes that festival the current one. Its scene can be opened after this.
-void actionEnter(int activityId, Fn<void()> funcCallBack = {});
+void actionEnter(int activityId, Outcome<> outcome = {});
 /// Forgets the current festival.
 void unload();
 
@@ -88,14 +90,13 @@ std::optional<ShopEntry> getSelectItem();
 /// Whether the shop sells now; says so when it does not.
 bool checkShopIsOpen();
 
-void actionShopEnter(Fn<void()> funcCallBack = {});
-void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> funcCallBack = {});
-void actionSelectItem(const ShopEntry& data, Fn<void()> funcCallBack = {});
-void actionUseItem(const ShopEntry& data, Count num = 1, Fn<void(const UseResult&)> funcCallBack = {});
+void actionShopEnter(Outcome<> outcome = {});
+void actionShopBuy(const ShopEntry& data, Count num, Outcome<> outcome = {});
+/// Sends nothing: the entry becomes the selection.
+void actionSelectItem(const ShopEntry& data, Outcome<> outcome = {});
+void actionUseItem(const ShopEntry& data, Count num = 1, Outcome<UseResult> outcome = {});
 
 // ---- Scores and their rewards
-
-using RewardCallback = Fn<void(const Awards& reward)>;
 
 Count getAccumulate();
 Count getMaxAccumulate();
@@ -104,8 +105,9 @@ const Awards& getAccumulateReward();
 bool getAccumulate_reward_state();
 const PersonAwardList& personAwardList();
 
-void actionGetDayScoreReward(RewardCallback funcCallBack = {});
-void actionGetPersonScoreReward(Count score, RewardCallback funcCallBack = {});
+/// The claims hand on the reply's `reward`.
+void actionGetDayScoreReward(Outcome<Awards> outcome = {});
+void actionGetPersonScoreReward(Count score, Outcome<Awards> outcome = {});
 
 // ---- Exchange
 
@@ -113,8 +115,8 @@ Count getMyScore();
 const std::vector<ExchangeEntry>& getExchangeList();
 ExchangeEntry getExchangeEntry(int index);
 
-void actionExchangeEnter(Fn<void()> funcCallBack = {});
-void actionExchange(const ExchangeEntry& item, Fn<void()> funcCallBack = {});
+void actionExchangeEnter(Outcome<> outcome = {});
+void actionExchange(const ExchangeEntry& item, Outcome<> outcome = {});
 
 // ---- Rankings
 
@@ -123,16 +125,17 @@ const RankRewardData& getRankRewardData();
 bool getRewardRedDot();
 void setRewardRedDot(bool isShown);
 
-void actionRankEnter(Fn<void()> funcCallBack = {});
-void actionRewardEnter(Fn<void()> funcCallBack = {});
-void actionGetPersonReward(RewardCallback funcCallBack = {});
-void actionGetUnionReward(RewardCallback funcCallBack = {});
+void actionRankEnter(Outcome<> outcome = {});
+void actionRewardEnter(Outcome<> outcome = {});
+void actionGetPersonReward(Outcome<Awards> outcome = {});
+void actionGetUnionReward(Outcome<Awards> outcome = {});
 
 // ---- Notices. Page 0 asks for the newest page; the older ones count down from its number to 1.
 
 const std::vector<Notice>& getCurrentNotice();
 int getNoticePage();
 
-void actionGetNotices(int pageIndex, Fn<void(const std::vector<Notice>& rows)> funcCallBack, Fn<void()> errorFunc = {});
+/// Hands on the rows of the page.
+void actionGetNotices(int pageIndex, Outcome<std::vector<Notice>> outcome = {});
 
 }

@@ -13,7 +13,7 @@ void open(int activityId) {
         return imgDownloadMod::ImageData{.pathUrl = entry.path, .downloadUrl = entry.download};
     };
     const auto enter = [activityId] {
-        model::actionEnter(activityId, [] { convertMod::gotoScene(Scene::SCENE_COMMON_ACTIVITY); });
+        model::actionEnter(activityId, {[] { convertMod::gotoScene(Scene::SCENE_COMMON_ACTIVITY); }});
     };
     imgDownloadMod::preloadImageList({model::getCommonActivity(activityId)["downloadList"].list(readFile), enter});
 }

@@ -164,6 +164,7 @@ void handleBackToMainCity(const Exchange& exchange, const Json& reply) {
                         .errorAfter = [](std::optional<Stat>) { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); },
                         .code = Stat::backToMainCity,
                         .isServerMsg = true});
+    func::tryCall(exchange.params.finallyCallBack);
 }
 
 void handleQuietRefusal(const Exchange& exchange, const Json& reply) {
@@ -192,7 +193,8 @@ void dispatch(const Exchange& exchange, const Json& reply, const std::string& re
     if (exchange.cmd == "Download" && stat != Stat::success) {
         endLoop(exchange);
         func::prompt(reply["Message"].string());
-        return emptyWaitingSlots();
+        emptyWaitingSlots();
+        return func::tryCall(exchange.params.finallyCallBack);
     }
     gConfigure::CTimes()[exchange.cmd] = reply["STimes"].count();
     tutorialController::dispatchNextGuide(exchange.cmd, {.type = "net", .data = reply});

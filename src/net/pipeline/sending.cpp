@@ -62,6 +62,25 @@ void stamp(Json& data, const std::string& cmd) {
     data.set("appID", sdkFunc::getAppId().value_or(-1));
 }
 
+/// Has every callback that ends the request hand over to `finallyCallBack`, which then runs only once.
+void attachFinally(NetParams& params) {
+    if (!params.finallyCallBack) return;
+    const auto ending = [pending = std::make_shared<Fn<void()>>(std::move(params.finallyCallBack))] {
+        if (const Fn<void()> callback = std::exchange(*pending, nullptr)) callback();
+    };
+    const auto thenEnd = [&ending](auto& callback) {
+        callback = [callback = std::move(callback), ending](const auto&... reply) {
+            func::tryCall(callback, reply...);
+            ending();
+        };
+    };
+    thenEnd(params.funcCallBack);
+    thenEnd(params.errorCallBack);
+    thenEnd(params.netErrorCallBack);
+    thenEnd(params.uiTypeCallBack);
+    params.finallyCallBack = ending;
+}
+
 void applyDefaults(NetParams& params, const std::string& cmd) {
     const bool isSilent = t_exception.contains(cmd);
     params.noLoading = params.noLoading.value_or(isSilent);
@@ -139,14 +158,22 @@ void pretendToSend(const NetParams& params) {
     });
 }
 
-/// Sends the loop's record once; its success may send it again.
+/// Sends the loop's record once; its success may send it again. The loop ends, and its `finallyCallBack` runs,
+/// with the first round that is not repeated.
 void repeat(const NetParams& loop, Millis startTime) {
     NetParams round = loop;
+    const auto goesOn = std::make_shared<bool>(false);
+    if (loop.finallyCallBack) {
+        round.finallyCallBack = [ending = loop.finallyCallBack, goesOn] {
+            if (!*goesOn) ending();
+        };
+    }
     round.errorCallBack = [](const Json&) { closeLoadingView(); };
     round.netErrorCallBack = closeLoadingView;
-    round.funcCallBack = [loop, startTime](const Json& reply) {
+    round.funcCallBack = [loop, startTime, goesOn](const Json& reply) {
         const bool isWanted = func::tryCall(loop.onRepeat, reply).value_or(false);
         if (isWanted && clocks::uptime() - startTime < loop.limitTime) {
+            *goesOn = true;
             timer::after(pipelineOwner(), loop.interval, [loop, startTime] { repeat(loop, startTime); });
             return;
         }
@@ -162,6 +189,7 @@ void callFunc(NetParams params) {
     const std::string cmd = params.data["cmd"].string();
     stamp(params.data, cmd);
     applyDefaults(params, cmd);
+    attachFinally(params);
     if (!params.isNotPrint && logging::isEnabled())
         logging::print(cmd, " asks: ", secrets::blanked(params.data).dump());
     Exchange exchange{.params = std::move(params), .cmd = cmd, .startTime = clocks::uptime()};

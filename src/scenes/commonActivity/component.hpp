@@ -7,11 +7,12 @@
 #include "host/kit/popupMod.hpp"
 #include "modules/festival/commonActivityModel.hpp"
 #include "modules/media/imgDownloadMod.hpp"
+#include "scenes/commonActivity/action.hpp"
+#include "scenes/frame/activityView.hpp"
 
 namespace commonActivity {
 
 namespace model = commonActivityModel;
-using model::ShopEntry;
 using Picture = Widget<imgDownloadMod::ImageView>;
 
 inline constexpr double itemSize = 126;

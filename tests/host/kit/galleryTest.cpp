@@ -14,6 +14,7 @@
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "launch/screen.hpp"
+#include "lib/ui/lists.hpp"
 #include "support/devices.hpp"
 #include "support/kitPhone.hpp"
 
@@ -126,6 +127,39 @@ TEST_P(Gallery, Controls) {
     lookAt("部  件");
 }
 
+TEST_P(Gallery, Goods) {
+    const Group board = newBoard("物  品");
+    std::vector<Object> frames;
+    for (int frame = 0; frame <= 8; frame += 2)
+        frames.push_back(headMod::newAwardItem(board, {.award = {AwardKind::item, 2 + frame, 0, 1.0 + frame},
+                                                       .width = 110,
+                                                       .hideSprite = true,
+                                                       .itemBgType = frame}));
+    addRow(120, frames);
+    const auto material = headMod::newAwardItem(
+        board, {.award = {AwardKind::item, 5, 0, 1}, .width = 110, .hideSprite = true, .itemBgType = 5});
+    material->setNumberText("3/5");
+    const auto ready = headMod::newAwardItem(board, {.award = {AwardKind::item, 6, 0, 2}, .width = 110});
+    ready->setLightVisible(true);
+    addRow(150, {material, ready,
+                 headMod::newAwardItem(board, {.award = {AwardKind::resource, 127, 0, 1},
+                                               .width = 40,
+                                               .hideSprite = true,
+                                               .hideNumber = true,
+                                               .itemBgType = 0})});
+    std::vector<Object> points;
+    for (int attribute = MinisterAward::firstPoints; attribute <= MinisterAward::lastPoints; ++attribute)
+        points.push_back(headMod::newGrowPointIcon(
+            board, {.award = {AwardKind::minister, 1, attribute, 10}, .width = 116, .hideSprite = true}));
+    addRow(150, points);
+    std::vector<Object> feats;
+    for (const int count : headMod::featsCounts) feats.push_back(headMod::newFeatsIcon(board, count, {.width = 92}));
+    addRow(140, feats);
+    headMod::newCrownPrinceAvatar(board, {.index = 1001, .scale = 0.4}).at(250, rowY + 280);
+    headMod::newCrownPrinceAvatar(board, {.index = 1002, .showHalo = true, .scale = 0.4}).at(500, rowY + 280);
+    lookAt("功勋500");
+}
+
 TEST_P(Gallery, Trimmings) {
     const Group board = newBoard("点  缀");
     addRow(120, {headMod::newSmallPropIcon(board, "gold"), headMod::newMidPropIcon(board, "money"),
@@ -230,6 +264,69 @@ TEST_P(Gallery, AStripOfTabsScrollsToTheOneShown) {
     phone.tap("系统");
     EXPECT_EQ(panel->tabPanelGroup->currentTab(), 5);
     lookAt("跨服");
+}
+
+TEST_P(Gallery, PagersAndAStripOfItems) {
+    const Group board = newBoard("翻  页");
+    std::vector<Object> cards;
+    for (int index = 1; index <= 5; ++index) {
+        const Group card = display::newGroup();
+        imgMod::newImageRect(card, "assets/unpack/box_bar/catastrophe_bar.png", 300, 380);
+        imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, -70);
+        uiMod::strokeText(card, {text::cat("第", index, "页"), 30}).at(0, 60);
+        myWidget::newButton(card, {.label = {"挑  战"}}).at(0, 135);
+        cards.push_back(card);
+    }
+    Image arrows[2];
+    const auto setArrows = [&arrows](int page) {
+        arrows[0].setVisible(page > 1);
+        arrows[1].setVisible(page < 5);
+    };
+    const auto slide = myWidget::newSlideView(board,
+                                              {.x = screenMW(),
+                                               .y = 420,
+                                               .width = screenW() - 50,
+                                               .height = 420,
+                                               .pageSpacing = 340,
+                                               .places = {{1, 0.6, 1}, {1, 0.8, 0.4}, {180}},
+                                               .firstPage = 3,
+                                               .onPageShown = setArrows},
+                                              cards);
+    for (const int side : {0, 1}) {
+        arrows[side] = imgMod::newImage(board, "assets/unpack/other_new/arrow2.png").at(side ? 715 : 35, 420);
+        arrows[side].setXScale(side ? -1 : 1);
+        arrows[side].onTap([slide, side] { side ? slide->nextPage() : slide->prevPage(); });
+    }
+    setArrows(3);
+
+    const std::vector<std::string> names{"扔鸡蛋", "泼冷水", "放老鼠", "唱反调",
+                                         "掀桌子", "打哈欠", "敲锣鼓", "撒花瓣"};
+    const auto item = [&names](int index) {
+        const Group group = display::newGroup();
+        imgMod::newImageRect(group, "assets/unpack/other_new/banquet_icon_bg.png", 150, 150).setAlpha(0.79).at(75, 90);
+        uiMod::newText(group, {names[static_cast<std::size_t>(index - 1)], 28, "newColor1"}).at(75, 195);
+        myWidget::newButton(group, {.label = {"100"}, .width = 129, .height = 55}).at(75, 260);
+        return Object(group);
+    };
+    ui::drawScrollList({.parent = board,
+                        .left = 30,
+                        .top = 720,
+                        .width = screenW() - 60,
+                        .height = 316,
+                        .totalMember = static_cast<int>(names.size()),
+                        .isHorizontal = true,
+                        .addX = 15,
+                        .drawViewG = item,
+                        .delayRow = 6});
+    phone.wait(500);
+    phone.expect("第3页");
+    phone.tourStop();
+    phone.drag({500, 420 + EX_T()}, {250, 420 + EX_T()});
+    EXPECT_EQ(slide->getCurrentPage(), 4);
+    EXPECT_TRUE(arrows[1].isVisible());
+    phone.tap({35, 420 + EX_T()});
+    EXPECT_EQ(slide->getCurrentPage(), 3);
+    lookAt("第3页");
 }
 
 TEST_P(Gallery, Dialogs) {

@@ -137,4 +137,35 @@ TEST_F(Lists, ArrowsPointToWhatIsOutOfSight) {
     EXPECT_GT(events, 0);
 }
 
+TEST_F(Lists, AHorizontalListStandsItsItemsSideBySideInBatchesAndScrollsOnlySideways) {
+    const auto item = [](int index) {
+        const Group group = display::newGroup();
+        display::newRect(group, {0, 0, 120, 300}).setFillColor(Color::gray(0.25));
+        display::newText(group, text::cat("件", index), 28).at(60, 150);
+        return group;
+    };
+    const auto list = ui::drawScrollList({.x = 375,
+                                          .y = 500,
+                                          .width = 690,
+                                          .height = 316,
+                                          .totalMember = 20,
+                                          .isHorizontal = true,
+                                          .addX = 15,
+                                          .drawViewG = item,
+                                          .delayRow = 6});
+    EXPECT_EQ(std::ssize(list->tItems), 7);
+    phone.wait(300);
+    ASSERT_EQ(std::ssize(list->tItems), 20);
+    EXPECT_EQ(list->tItems[3].position(), (Point{270, 0}));
+    EXPECT_EQ(list->getScrollViewHeight(), 20 * 135);
+
+    phone.drag({375, 600}, {375, 400});
+    phone.wait(1000);
+    EXPECT_EQ(list->list->getContentPosition(), (Point{}));
+    phone.drag({600, 500}, {200, 500});
+    phone.wait(1000);
+    EXPECT_LT(list->list->getContentPosition().x, -300);
+    EXPECT_EQ(list->list->getContentPosition().y, 0);
+}
+
 }

@@ -132,6 +132,63 @@ TEST_F(Pipeline, EachStatusReachesItsOwnCallback) {
     EXPECT_NE(gConfigure::skinAttribute(), 9);
 }
 
+TEST_F(Pipeline, TheFinalCallbackRunsOnceAfterEveryOutcome) {
+    const struct {
+        std::function<void()> reply;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {[&] {
+             server.replyNext("A.B", {{"n", 1}});
+         },
+         {"success", "end"}},
+        {[&] {
+             server.replyNextEnvelope("A.B", {{"Stat", 1}});
+         },
+         {"success", "end"}},
+        {[&] { server.refuseNext("A.B", "不行"); }, {"refused", "end"}},
+        {[&] {
+             server.replyNextEnvelope("A.B", {{"Stat", 870702}, {"uiType", 2}});
+         },
+         {"uiType", "end"}},
+        {[&] { server.dropNext("A.B"); }, {"noReply", "end"}},
+        {[&] { server.refuseNext("A.B", "回主城", 202); }, {"end"}},
+    };
+    for (const auto& [reply, expected] : cases) {
+        calls.clear();
+        reply();
+        NetParams silent = record(command("A.B"));
+        silent.noShowErr = true;
+        silent.finallyCallBack = [this] { calls.push_back("end"); };
+        dataNetMod::callNewServer(silent);
+        game.wait(40000);
+        EXPECT_EQ(calls, expected) << expected.front();
+        if (game.sees(confirmButton)) game.tap(confirmButton);
+    }
+}
+
+TEST_F(Pipeline, ALoopEndsWithItsFinalCallbackOnce) {
+    int ends = 0;
+    int rounds = 0;
+    server.replyAlways("A.B", Json::object());
+    dataNetMod::callLoopServer({.data = command("A.B"),
+                                .isSend = true,
+                                .finallyCallBack = [&] { ++ends; },
+                                .interval = 500,
+                                .onRepeat = [&](const Json&) { return ++rounds < 3; }});
+    game.wait(3000);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_EQ(ends, 1);
+
+    server.refuseNext("A.B", "不行");
+    dataNetMod::callLoopServer({.data = command("A.B"),
+                                .isSend = true,
+                                .noShowErr = true,
+                                .finallyCallBack = [&] { ++ends; },
+                                .onRepeat = [](const Json&) { return true; }});
+    game.wait(1000);
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(Pipeline, Status202LeadsToTheMainCityEvenForASilentRequest) {
     game.open(Scene::SCENE_THRONE);
     server.refuseNext("A.B", "活动已结束", 202);

@@ -134,6 +134,32 @@ TEST(Festival, TheServerWideChestPaysOnceAndATapSkipsTheRain) {
     EXPECT_TRUE(game.sees("stamp/geted") && !game.sees("领 取"));
 }
 
+TEST(Festival, ARewardAndAPurchaseWhoseRepliesComeAfterThePlayerHasLeftStillPayAndCharge) {
+    Client game = Client::inMainCity();
+    hold(game, flowers, {{"4", 5}});
+    enter(game, flowers);
+    game.tap("一键献花");
+    game.tap(confirm);
+    dismissRewards(game);
+    Count goldBefore = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("CommonActivity.GetDayScoreReward");
+    game.tap("box/box3.png");
+    game.open(Scene::SCENE_THRONE);
+    claim.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
+    EXPECT_FALSE(game.sees(congratulation));
+
+    enter(game, lanterns);
+    game.tap("btn_activity_shop_new");
+    game.tap("批量购买");
+    goldBefore = roleRtUtils::getGoldNum();
+    const auto purchase = game.server().hold("CommonActivity.ShopBuy");
+    game.tapNear("购 买", "琉璃灯");
+    game.open(Scene::SCENE_THRONE);
+    purchase.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 20);
+}
+
 TEST(Festival, AnUnknownEffectIsTheFlashAndATapSkipsIt) {
     Client game = Client::inMainCity();
     hold(game, lanterns, {{"1", 1}});

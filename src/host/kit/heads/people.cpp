@@ -227,6 +227,16 @@ Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options
     return figure;
 }
 
+Group newCrownPrinceAvatar(Group parent, const CrownPrinceAvatarOptions& options) {
+    const Group figure = display::newGroup(parent).setScale(options.scale);
+    if (options.showHalo)
+        imgMod::newImage(figure, "assets/unpack/light/crown_prince_halo.png")
+            .setSize(wholeFigure.width * 1.3, wholeFigure.width * 1.3)
+            .setY(-wholeFigure.height * 0.18);
+    newFigure(figure, avatarPath("crown_prince", options.index), wholeFigure, {});
+    return figure;
+}
+
 Image newPrinceHead(Group parent, int sex, int imageNum, double width, double height, std::optional<int> lv) {
     const Image portrait =
         imgMod::newImageRect(parent, avatarPath("prince", text::cat(sex, "_", imageNum)), width, height);

@@ -69,7 +69,8 @@ Rect CenterView::controlsArea() {
     return Rect::around({screenMW(), screenH() - EX_B() - controlsAboveBottom}, {706, 164});
 }
 
-CenterView::CenterView(Group parent, Listeners given) : View(parent), listeners(std::move(given)) {
+CenterView::CenterView(Group parent, Delegate<Action> delegate, Listeners given)
+    : ActivityView(parent, delegate), listeners(std::move(given)) {
     addFigure();
     addUseButtons();
     updateSelectItem();
@@ -136,9 +137,13 @@ void CenterView::throwItem(Fn<void()> onArrival) const {
 
 void CenterView::useOne() const {
     if (const std::optional<ShopEntry> item = model::getSelectItem())
-        model::actionUseItem(*item, 1, listeners.onUsed);
+        use(*item, 1);
     else
         func::prompt("道具不足");
+}
+
+void CenterView::use(const ShopEntry& item, Count count) const {
+    callAction(&Action::actionUseItem, item, count, listeners.onUsed);
 }
 
 void CenterView::useMany() const {
@@ -152,14 +157,13 @@ void CenterView::useMany() const {
     const auto describePoints = [item](Count count) {
         return Rich{{"积分: "}, {.content = text::cat(item->accumulateOf(count)), .color = "newColor7"}};
     };
-    const auto use = [item, onUsed = listeners.onUsed](Count count) { model::actionUseItem(*item, count, onUsed); };
     askForCount(root.parent(), {.title = model::getText("mainViewBtn1"),
                                 .item = *item,
                                 .initial = item->num,
                                 .most = item->num,
                                 .countLabel = "数量: ",
                                 .describeTotal = describePoints,
-                                .onConfirm = use});
+                                .onConfirm = guard([this, item](Count count) { use(*item, count); })});
 }
 
 }

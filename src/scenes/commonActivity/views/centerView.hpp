@@ -6,7 +6,7 @@
 
 namespace commonActivity {
 
-class CenterView : public View {
+class CenterView : public ActivityView<Action> {
 public:
     struct Listeners {
         Fn<void(ShopTab tab)> openShop;
@@ -16,7 +16,7 @@ public:
     /// Where the item and the buttons stand on the screen.
     static Rect controlsArea();
 
-    CenterView(Group parent, Listeners listeners);
+    CenterView(Group parent, Delegate<Action> delegate, Listeners listeners);
 
     /// Shows the figure of the stage that the server-wide points have reached.
     void updateAvatar() const;
@@ -31,6 +31,7 @@ private:
     void addUseButtons();
     void useOne() const;
     void useMany() const;
+    void use(const ShopEntry& item, Count count) const;
 
     Listeners listeners;
     /// The figure is one or the other.

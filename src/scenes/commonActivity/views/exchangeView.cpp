@@ -20,11 +20,11 @@ Object newIcon(Group parent, const AwardTuple& item) {
     return headMod::newAwardItem(parent, {.award = item, .width = 110, .hideNumber = true});
 }
 
-class Cell : public View {
+class Cell : public ActivityView<Action> {
 public:
     /// `dialog` takes the effect of an exchange.
-    Cell(Group parent, Group dialog, const model::ExchangeEntry& entry, Fn<void()> onExchanged)
-        : View(parent), dialog(dialog), index(entry.index), onExchanged(std::move(onExchanged)) {
+    Cell(Group parent, Delegate<Action> delegate, Group dialog, const ExchangeEntry& entry, Fn<void()> onExchanged)
+        : ActivityView(parent, delegate), dialog(dialog), index(entry.index), onExchanged(std::move(onExchanged)) {
         constexpr Point buttonPlace{0, 100};
         face = display::newGroup(root);
         imgMod::newKitImage(face, "card", cellSize);
@@ -54,12 +54,12 @@ private:
     }
 
     void exchange() const {
-        const model::ExchangeEntry entry = model::getExchangeEntry(index);
-        model::actionExchange(entry, guard([this, item = entry.item] {
-                                  flyItem(dialog, root.localToContent(), newIcon(dialog, item), 1);
-                                  update();
-                                  onExchanged();
-                              }));
+        const ExchangeEntry entry = model::getExchangeEntry(index);
+        callAction(&Action::actionExchange, entry, guard([this, item = entry.item] {
+            flyItem(dialog, root.localToContent(), newIcon(dialog, item), 1);
+            update();
+            onExchanged();
+        }));
     }
 
     Group dialog;
@@ -75,7 +75,7 @@ private:
 
 }
 
-ExchangeView::ExchangeView(Group parent) : View(parent) {
+ExchangeView::ExchangeView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     const auto board = gameUiMod::createNewBoardBgNew(
         root, {.style = 1, .sTitle = "积分兑换", .isBlackRoundRect = true, .closeListener = [this] { root.remove(); }});
     const Rect area = board->area;
@@ -98,7 +98,7 @@ void ExchangeView::addCells(Group parent, const Rect& area) {
                                                                          .horizontalScrollDisabled = true});
     std::vector<Object> cells;
     for (const model::ExchangeEntry& entry : model::getExchangeList())
-        cells.push_back(makeView<Cell>(scroll->getView(), root, entry, [this] { updateScore(); }).root());
+        cells.push_back(makeView<Cell>(scroll->getView(), delegate, root, entry, [this] { updateScore(); }).root());
     uiMod::gridLayout(cells, {.numOfLine = cellsInRow,
                               .x = area.width / 2 - cellPitch.width,
                               .y = cellPitch.height / 2,

@@ -5,9 +5,9 @@
 
 namespace commonActivity {
 
-class ExchangeView : public View {
+class ExchangeView : public ActivityView<Action> {
 public:
-    explicit ExchangeView(Group parent);
+    ExchangeView(Group parent, Delegate<Action> delegate);
 
 private:
     void addCells(Group parent, const Rect& area);

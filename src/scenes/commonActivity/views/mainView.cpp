@@ -5,7 +5,6 @@
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/timelib/timelib.hpp"
-#include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "scenes/commonActivity/animation.hpp"
 #include "scenes/commonActivity/views/exchangeView.hpp"
@@ -39,15 +38,16 @@ std::optional<UnixStamp> targetOf(TimeState state) {
 
 }
 
-MainView::MainView(Group parent) : View(parent) {
+MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     addFrame();
     addHeader();
-    gTop = logicMod::isKgOn("newCommonActivity") ? createNewTopAccumulate(root) : createTopAccumulate(root);
+    gTop = logicMod::isKgOn("newCommonActivity") ? createNewTopAccumulate(root, delegate)
+                                                 : createTopAccumulate(root, delegate);
     gTop.root().at(screenMW(), EX_T() + scoreBarY);
     addCenter();
     addBottomButtons();
     gTipView = makeView<StateBox>(root);
-    gBillBoard = createBottomNotice(root);
+    gBillBoard = createBottomNotice(root, delegate);
     mask = uiMod::createMaskLayer(root, {.alpha = 0.01, .maskListener = [this] { skipUseEffect(); }}).setVisible(false);
     if (model::getInit()) createInitView(root);
     timer::every(root, 1000, [this] { tick(); });
@@ -56,12 +56,11 @@ MainView::MainView(Group parent) : View(parent) {
 
 void MainView::addFrame() {
     const auto showRanks = guard([this] { makeView<RankView>(root); });
-    frame =
-        gameUiMod::createNewBoardBgNew(root, {.style = 1,
-                                              .isBlackRoundRect = true,
-                                              .ruleIndex = ruleBook,
-                                              .rankListener = [showRanks] { model::actionRankEnter(showRanks); },
-                                              .closeListener = [] { convertMod::gotoScene(Scene::SCENE_WELFARE); }});
+    frame = gameUiMod::createNewBoardBgNew(root, {.style = 1,
+                                                  .isBlackRoundRect = true,
+                                                  .ruleIndex = ruleBook,
+                                                  .rankListener = action(&Action::actionRankEnter, showRanks),
+                                                  .closeListener = action(&Action::goBack)});
     newFittedPicture(frame->gPanelBg, "bg", {screenW(), anyLength}).anchor(0.5, 1).at(screenMW(), screenH());
     newFittedPicture(frame->topBgGroup, "title", titleRoom).at(screenMW(), EX_T() + titleY);
     const Rect tray = CenterView::controlsArea();
@@ -77,8 +76,9 @@ void MainView::addHeader() {
 
 void MainView::addCenter() {
     gCenter = makeView<CenterView>(
-        root, CenterView::Listeners{.openShop = [this](ShopTab tab) { openShop(tab); },
-                                    .onUsed = guard([this](const model::UseResult& result) { showUse(result); })});
+        root, delegate,
+        CenterView::Listeners{.openShop = [this](ShopTab tab) { openShop(tab); },
+                              .onUsed = guard([this](const model::UseResult& result) { showUse(result); })});
 }
 
 void MainView::addBottomButtons() {
@@ -86,10 +86,10 @@ void MainView::addBottomButtons() {
         return myWidget::newButton(root, {.defaultFile = "assets/unpack/button/" + picture, .onRelease = onRelease})
             .at(screenMW() + column * buttonPitch, screenH() - EX_B() - buttonsAboveBottom);
     };
-    const auto showExchange = guard([this] { makeView<ExchangeView>(root); });
+    const auto showExchange = guard([this] { makeView<ExchangeView>(root, delegate); });
     addButton(-1, "btn_activity_shop_new.png", [this] { openShop(ShopTab::shop); });
     rewardButton = addButton(0, "btn_activity_award_new.png", [this] { openRewards(); });
-    addButton(1, "btn_exchange.png", [showExchange] { model::actionExchangeEnter(showExchange); });
+    addButton(1, "btn_exchange.png", action(&Action::actionExchangeEnter, showExchange));
     showRewardRedDot();
 }
 
@@ -113,12 +113,14 @@ void MainView::layOutFor(TimeState state) {
 }
 
 void MainView::openShop(ShopTab tab) {
-    model::actionShopEnter(
-        guard([this, tab] { makeView<ShopView>(root, tab, [this] { gCenter->updateSelectItem(); }); }));
+    callAction(&Action::actionShopEnter, guard([this, tab] {
+        makeView<ShopView>(root, delegate, tab, [this] { gCenter->updateSelectItem(); });
+    }));
 }
 
 void MainView::openRewards() {
-    model::actionRewardEnter(guard([this] { makeView<RewardView>(root, [this] { showRewardRedDot(); }); }));
+    callAction(&Action::actionRewardEnter,
+               guard([this] { makeView<RewardView>(root, delegate, [this] { showRewardRedDot(); }); }));
 }
 
 void MainView::showRewardRedDot() const { rewardButton->setRoundNum(model::getRewardRedDot()); }

@@ -9,9 +9,9 @@
 
 namespace commonActivity {
 
-class MainView : public View {
+class MainView : public ActivityView<Action> {
 public:
-    explicit MainView(Group parent);
+    MainView(Group parent, Delegate<Action> delegate);
 
 private:
     void addFrame();

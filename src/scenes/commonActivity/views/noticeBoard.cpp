@@ -10,8 +10,6 @@
 namespace commonActivity {
 namespace {
 
-using model::Notice;
-
 constexpr std::size_t fullPage = 30;
 constexpr double rowWidth = 700, textLeft = 80, textWidth = 600, listTop = 60;
 
@@ -43,13 +41,14 @@ Group newRow(Group parent, int number, const Notice& notice) {
 bool isLastPage(const std::vector<Notice>& page) { return model::getNoticePage() <= 1 || page.size() < fullPage; }
 
 /// The opened board. It stays empty until the first page has arrived.
-class NoticeList : public View {
+class NoticeList : public ActivityView<Action> {
 public:
-    NoticeList(Group parent, Size size, Fn<void()> onFirstPage) : View(parent) {
-        model::actionGetNotices(0, guard([this, size, onFirstPage](const std::vector<Notice>& page) {
-                                    showFirstPage(page, size);
-                                    onFirstPage();
-                                }));
+    NoticeList(Group parent, Delegate<Action> delegate, Size size, Fn<void()> onFirstPage)
+        : ActivityView(parent, delegate) {
+        callAction(&Action::actionGetNotices, 0, guard([this, size, onFirstPage](const std::vector<Notice>& page) {
+            showFirstPage(page, size);
+            onFirstPage();
+        }));
     }
 
 private:
@@ -74,11 +73,10 @@ private:
             func::prompt("已到最后一页");
             return;
         }
-        model::actionGetNotices(
-            wanted, guard([this](const std::vector<Notice>& page) {
-                rows.insert(rows.end(), page.begin(), page.end());
-                list->addNotice({.addItemNum = static_cast<int>(page.size()), .isHideToast = isLastPage(page)});
-            }));
+        callAction(&Action::actionGetNotices, wanted, guard([this](const std::vector<Notice>& page) {
+            rows.insert(rows.end(), page.begin(), page.end());
+            list->addNotice({.addItemNum = static_cast<int>(page.size()), .isHideToast = isLastPage(page)});
+        }));
     }
 
     std::vector<Notice> rows;
@@ -92,10 +90,10 @@ void addLatestNotice(Group line) {
 
 }
 
-Widget<gameUiMod::Billboard> createBottomNotice(Group parent) {
+Widget<gameUiMod::Billboard> createBottomNotice(Group parent, Delegate<Action> delegate) {
     const auto board = std::make_shared<Widget<gameUiMod::Billboard>>();
-    const auto expand = [board](Group page, Size size) {
-        makeView<NoticeList>(page, size, [board] { (*board)->refreshBottomNotice(); });
+    const auto expand = [board, delegate](Group page, Size size) {
+        makeView<NoticeList>(page, delegate, size, [board] { (*board)->refreshBottomNotice(); });
     };
     return *board = gameUiMod::createBillboard(
                parent, {.style = 2, .planText = "无信息", .onBottomNotice = addLatestNotice, .onExpand = expand});

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "host/kit/gameUi/billboard.hpp"
+#include "scenes/commonActivity/action.hpp"
+#include "scenes/frame/activityView.hpp"
 
 namespace commonActivity {
 
-Widget<gameUiMod::Billboard> createBottomNotice(Group parent);
+Widget<gameUiMod::Billboard> createBottomNotice(Group parent, Delegate<Action> delegate);
 
 }

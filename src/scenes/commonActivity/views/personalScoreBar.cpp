@@ -49,10 +49,11 @@ void createPersonPopupView(Group parent, const model::ScoreReward& band) {
     if (band.isGet) imgMod::newImage(page, claimedStampPath).at(0, stampY);
 }
 
-class Chest : public View {
+class Chest : public ActivityView<Action> {
 public:
     /// `dialog` takes its pop-ups.
-    Chest(Group parent, Group dialog, int position) : View(parent), dialog(dialog), position(position) {
+    Chest(Group parent, Delegate<Action> delegate, Group dialog, int position)
+        : ActivityView(parent, delegate), dialog(dialog), position(position) {
         const auto addButton = [this](const char* path) {
             return myWidget::newButton(root, {.defaultFile = path, .onRelease = [this] { press(); }})
                 .setScale(chestScale);
@@ -80,11 +81,10 @@ private:
 
     void press() const {
         if (band().isGet || !isReached()) return createPersonPopupView(dialog, band());
-        model::actionGetPersonScoreReward(
-            band().score, guard([this](const Awards& reward) {
-                gameUiMod::createCongratulationView(
-                    {.parent = dialog, .tAward = reward, .alpha = 0.8, .maskListener = [this] { update(); }});
-            }));
+        callAction(&Action::actionGetPersonScoreReward, band().score, guard([this](const Awards& reward) {
+            gameUiMod::createCongratulationView(
+                {.parent = dialog, .tAward = reward, .alpha = 0.8, .maskListener = guard([this] { update(); })});
+        }));
     }
 
     Group dialog;
@@ -96,13 +96,13 @@ private:
 
 class PersonalScoreBar : public ScoreBar {
 public:
-    explicit PersonalScoreBar(Group parent) : ScoreBar(parent) {
+    PersonalScoreBar(Group parent, Delegate<Action> delegate) : ScoreBar(parent, delegate) {
         constexpr double scoreX = -272, trackX = 70;
         uiMod::createFadeBox(root, {.width = 740, .height = 132});
         imgMod::newImage(root, "assets/unpack/box_new/person_score.png").at(scoreX, -14);
         score = addScoreLabel(root, {scoreX, 42}, 0);
         const auto addChest = [this, parent](Group row, int position) {
-            return chests.emplace_back(makeView<Chest>(row, parent, position)).root();
+            return chests.emplace_back(makeView<Chest>(row, this->delegate, parent, position)).root();
         };
         const model::PersonAwardList& awards = model::personAwardList();
         track = createCrosswiseScrollAward(root, {.numberMember = static_cast<int>(awards.scoreList.size()),
@@ -142,9 +142,9 @@ double trackFill(const model::PersonAwardList& awards) {
     return reached / segments + covered / segments;
 }
 
-Ref<ScoreBar> createNewTopAccumulate(Group parent) {
-    if (model::personAwardList().scoreList.empty()) return createTopAccumulate(parent);
-    return makeView<PersonalScoreBar>(parent);
+Ref<ScoreBar> createNewTopAccumulate(Group parent, Delegate<Action> delegate) {
+    if (model::personAwardList().scoreList.empty()) return createTopAccumulate(parent, delegate);
+    return makeView<PersonalScoreBar>(parent, delegate);
 }
 
 }

@@ -49,7 +49,8 @@ Group newUnionBand(Group parent, const model::UnionBand& entry) {
 
 }
 
-RewardView::RewardView(Group parent, Fn<void()> funcCallBack) : View(parent), funcCallBack(std::move(funcCallBack)) {
+RewardView::RewardView(Group parent, Delegate<Action> delegate, Fn<void()> funcCallBack)
+    : ActivityView(parent, delegate), funcCallBack(std::move(funcCallBack)) {
     std::vector<std::string> captions = {"个 人"};
     if (!model::getRankRewardData().unionRankReward.empty()) captions.push_back("联 盟");
     const auto panel = tabPanel::createTabPanelNew(
@@ -70,7 +71,7 @@ void RewardView::addPersonalPage(Group page) const {
     for (const model::PersonBand& band : data.personRankReward)
         table.rankList.push_back({band.firstRank, band.lastRank, band.award});
     gameUiMod::createRankRewardView(page, table);
-    addClaimButton(page, &model::RankRewardData::personRewardStatus, model::actionGetPersonReward);
+    addClaimButton(page, &model::RankRewardData::personRewardStatus, &Action::actionGetPersonReward);
 }
 
 void RewardView::addUnionPage(Group page) const {
@@ -88,7 +89,7 @@ void RewardView::addUnionPage(Group page) const {
                         .totalMember = static_cast<int>(data.unionRankReward.size()),
                         .addY = 10,
                         .drawViewG = drawBand});
-    addClaimButton(page, &model::RankRewardData::unionRewardStatus, model::actionGetUnionReward);
+    addClaimButton(page, &model::RankRewardData::unionRewardStatus, &Action::actionGetUnionReward);
 }
 
 void RewardView::addClaimButton(Group page, Status status, Claim claim) const {
@@ -104,14 +105,14 @@ void RewardView::addClaimButton(Group page, Status status, Claim claim) const {
         gameUiMod::createCongratulationView({.parent = root, .style = 3, .tAward = reward});
         update();
     });
-    button->setOnRelease([claim, showReward] { claim(showReward); });
+    button->setOnRelease(action(claim, showReward));
     update();
 }
 
 void RewardView::destroy() const {
     const model::RankRewardData& data = model::getRankRewardData();
-    model::setRewardRedDot(data.personRewardStatus == RewardStatus::ready ||
-                           data.unionRewardStatus == RewardStatus::ready);
+    callAction(&Action::setRewardRedDot,
+               data.personRewardStatus == RewardStatus::ready || data.unionRewardStatus == RewardStatus::ready);
     funcCallBack();
     root.remove();
 }

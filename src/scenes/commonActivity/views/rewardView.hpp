@@ -5,14 +5,14 @@
 
 namespace commonActivity {
 
-class RewardView : public View {
+class RewardView : public ActivityView<Action> {
 public:
     /// `funcCallBack` follows the close button, once the model's red dot is up to date.
-    RewardView(Group parent, Fn<void()> funcCallBack);
+    RewardView(Group parent, Delegate<Action> delegate, Fn<void()> funcCallBack);
 
 private:
     using Status = model::RewardStatus model::RankRewardData::*;
-    using Claim = void (*)(model::RewardCallback);
+    using Claim = void (Action::*)(Fn<void(const Awards& reward)> onSuccess);
 
     void addPersonalPage(Group page) const;
     void addUnionPage(Group page) const;

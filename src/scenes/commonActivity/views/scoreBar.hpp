@@ -6,18 +6,18 @@
 namespace commonActivity {
 
 /// Centred on its position. Its pop-ups open in its parent.
-class ScoreBar : public View {
+class ScoreBar : public ActivityView<Action> {
 public:
     /// Redraws the bar from the model.
     virtual void updateAccumulate() = 0;
 
 protected:
-    using View::View;
+    using ActivityView::ActivityView;
 };
 
-Ref<ScoreBar> createTopAccumulate(Group parent);
+Ref<ScoreBar> createTopAccumulate(Group parent, Delegate<Action> delegate);
 /// The personal track; the server-wide bar when the festival has no personal rewards.
-Ref<ScoreBar> createNewTopAccumulate(Group parent);
+Ref<ScoreBar> createNewTopAccumulate(Group parent, Delegate<Action> delegate);
 
 /// The filled share of the personal track, on which every chest ends a segment of equal length.
 double trackFill(const model::PersonAwardList& awards);

@@ -19,7 +19,7 @@ std::string progressText() { return text::cat(model::getAccumulate(), "/", model
 
 class ServerScoreBar : public ScoreBar {
 public:
-    explicit ServerScoreBar(Group parent) : ScoreBar(parent) {
+    ServerScoreBar(Group parent, Delegate<Action> delegate) : ScoreBar(parent, delegate) {
         uiMod::createFadeBox(root, {.width = 740, .height = 112});
         imgMod::newImage(root, "assets/unpack/text/leiji.png").at(0, -26);
         progress = gameUiMod::createProgressBarNew(root, {.color = "orange", .width = 450, .label = {"0"}}).at(0, 20);
@@ -57,13 +57,14 @@ private:
     }
 
     void claim() {
-        model::actionGetDayScoreReward(guard([this](const Awards& reward) {
+        callAction(&Action::actionGetDayScoreReward, guard([this](const Awards& reward) {
             updateAccumulate();
             rewardBox.remove();
             gameUiMod::createCongratulationView({.parent = root.parent(), .style = 3, .tAward = reward});
         }));
     }
 
+    /// The box stands in the bar's parent, outside the bar's own objects.
     void createRewardView() {
         rewardBox = popupMod::createPromptBox(
             {.parent = root.parent(), .style = 5, .label = {"全服奖励"}, .height = 470, .alpha = 0.5});
@@ -83,8 +84,8 @@ private:
         if (model::getAccumulate_reward_state())
             imgMod::newImage(page, claimedStampPath).at(claimPlace);
         else
-            myWidget::newButton(page,
-                                {.label = {"领 取"}, .isGray = !isGoalReached(), .onRelease = [this] { claim(); }})
+            myWidget::newButton(
+                page, {.label = {"领 取"}, .isGray = !isGoalReached(), .onRelease = guard([this] { claim(); })})
                 .at(claimPlace);
     }
 
@@ -98,6 +99,8 @@ private:
 
 }
 
-Ref<ScoreBar> createTopAccumulate(Group parent) { return makeView<ServerScoreBar>(parent); }
+Ref<ScoreBar> createTopAccumulate(Group parent, Delegate<Action> delegate) {
+    return makeView<ServerScoreBar>(parent, delegate);
+}
 
 }

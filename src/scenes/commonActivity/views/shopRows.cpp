@@ -3,7 +3,6 @@
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "lib/timelib/timelib.hpp"
-#include "modules/navigation/convertMod.hpp"
 #include "scenes/commonActivity/animation.hpp"
 
 namespace commonActivity {
@@ -33,8 +32,8 @@ Rich priceLine(const std::string& label, const ShopEntry& entry, Count count) {
 
 }
 
-ShopRow::ShopRow(Group parent, const ShopEntry& shown, Shop shop)
-    : View(parent), index(shown.index), shop(std::move(shop)), itemBox(addItemCard(root, shown)) {
+ShopRow::ShopRow(Group parent, Delegate<Action> delegate, const ShopEntry& shown, Shop shop)
+    : ActivityView(parent, delegate), index(shown.index), shop(std::move(shop)), itemBox(addItemCard(root, shown)) {
     const Rich terms =
         shown.isSold() ? priceLine("价格：", shown, 1) : Rich{{.content = "活动礼包处获得", .color = "newColor7"}};
     uiMod::richText(root, terms, {.size = 24, .color = "newColor4"}).anchor(0, 0.5).at(textLeft, termsY);
@@ -56,10 +55,7 @@ void ShopRow::update() const {
 
 void ShopRow::press() const {
     const ShopEntry item = entry();
-    if (!item.isSold()) {
-        convertMod::gotoScene(Scene::SCENE_SHOP);
-        return;
-    }
+    if (!item.isSold()) return callAction(&Action::goToMall);
     if (!model::checkShopIsOpen()) return;
     if (!shop.isBulkBuy()) return buy(1);
     askForCount(shop.dialog, {.title = "批量购买",
@@ -85,30 +81,30 @@ void ShopRow::confirm(Count count) const {
 }
 
 void ShopRow::buy(Count count) const {
-    model::actionShopBuy(entry(), count, guard([this, count] {
-                             const Point start = root.localToContent({rowSize.width / 2, rowSize.height / 2});
-                             flyItem(shop.dialog, start, newItemPicture(shop.dialog, entry()), count);
-                             update();
-                             shop.onBought();
-                         }));
+    callAction(&Action::actionShopBuy, entry(), count, guard([this, count] {
+        const Point start = root.localToContent({rowSize.width / 2, rowSize.height / 2});
+        flyItem(shop.dialog, start, newItemPicture(shop.dialog, entry()), count);
+        update();
+        shop.onBought();
+    }));
 }
 
-Group newDepotRow(Group parent, const ShopEntry& entry, Fn<void()> onSelected) {
-    const Group row = display::newGroup(parent);
-    addItemCard(row, entry);
-    const Text label = uiMod::newText(row, {"期限：", 24, "newColor4"}).anchor(0, 0.5).at(textLeft, termsY);
-    const Text timeLeft = uiMod::newText(row, {.size = 24}).anchor(0, 0.5).at(textLeft + label.width(), termsY);
-    const auto showTimeLeft = [timeLeft, expiry = entry.date] {
-        const Count seconds = expiry - timelib::getUTCStamp();
-        timeLeft.setText(seconds > 0 ? timelib::formatTime(seconds) : "已过期");
-        uiMod::setFontColor(timeLeft, seconds > 0 ? "newColor7" : "newColor11");
-    };
+DepotRow::DepotRow(Group parent, Delegate<Action> delegate, const ShopEntry& shown, Fn<void()> onSelected)
+    : ActivityView(parent, delegate), entry(shown), onSelected(std::move(onSelected)) {
+    addItemCard(root, entry);
+    const Text label = uiMod::newText(root, {"期限：", 24, "newColor4"}).anchor(0, 0.5).at(textLeft, termsY);
+    timeLeft = uiMod::newText(root, {.size = 24}).anchor(0, 0.5).at(textLeft + label.width(), termsY);
     showTimeLeft();
-    timer::every(row, 1000, showTimeLeft);
-
-    const auto select = [entry, onSelected] { model::actionSelectItem(entry, onSelected); };
-    myWidget::newButton(row, {.label = {"使 用"}, .onRelease = select}).at(buttonPlace);
-    return row;
+    timer::every(timeLeft, 1000, [this] { showTimeLeft(); });
+    myWidget::newButton(root, {.label = {"使 用"}, .onRelease = [this] { select(); }}).at(buttonPlace);
 }
+
+void DepotRow::showTimeLeft() const {
+    const Count seconds = entry.date - timelib::getUTCStamp();
+    timeLeft.setText(seconds > 0 ? timelib::formatTime(seconds) : "已过期");
+    uiMod::setFontColor(timeLeft, seconds > 0 ? "newColor7" : "newColor11");
+}
+
+void DepotRow::select() const { callAction(&Action::actionSelectItem, entry, onSelected); }
 
 }

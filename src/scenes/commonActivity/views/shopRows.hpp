@@ -8,7 +8,7 @@ namespace commonActivity {
 inline constexpr Size rowSize{690, 200};
 inline constexpr const char* goldIconPath = "assets/unpack/icon/prop_small/gold.png";
 
-class ShopRow : public View {
+class ShopRow : public ActivityView<Action> {
 public:
     struct Shop {
         Group dialog;  ///< takes the boxes and the effects
@@ -16,7 +16,7 @@ public:
         Fn<void()> onBought;
     };
 
-    ShopRow(Group parent, const ShopEntry& shown, Shop shop);
+    ShopRow(Group parent, Delegate<Action> delegate, const ShopEntry& shown, Shop shop);
 
 private:
     ShopEntry entry() const { return model::getShopEntry(index); }
@@ -32,7 +32,19 @@ private:
     Text limitText;
 };
 
-/// `onSelected`: the row's item has become the one that the main screen uses.
-Group newDepotRow(Group parent, const ShopEntry& entry, Fn<void()> onSelected);
+/// An item that the player holds, with the time left before it expires.
+class DepotRow : public ActivityView<Action> {
+public:
+    /// `onSelected`: the row's item has become the one that the main screen uses.
+    DepotRow(Group parent, Delegate<Action> delegate, const ShopEntry& shown, Fn<void()> onSelected);
+
+private:
+    void showTimeLeft() const;
+    void select() const;
+
+    ShopEntry entry;
+    Fn<void()> onSelected;
+    Text timeLeft;
+};
 
 }

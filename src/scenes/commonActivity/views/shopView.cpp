@@ -24,7 +24,8 @@ void showDropRates() {
 
 }
 
-ShopView::ShopView(Group parent, ShopTab showTabId, Fn<void()> onClose) : View(parent), onClose(std::move(onClose)) {
+ShopView::ShopView(Group parent, Delegate<Action> delegate, ShopTab showTabId, Fn<void()> onClose)
+    : ActivityView(parent, delegate), onClose(std::move(onClose)) {
     const auto panel = tabPanel::createTabPanelNew(root, {.board = {.sTitle = "活动商铺",
                                                                     .bgPath = "assets/unpack/bg/setting_bg.jpg",
                                                                     .isBlackRoundRect = true,
@@ -62,14 +63,16 @@ void ShopView::addShopList(Group page) {
     const ShopRow::Shop shop{.dialog = root,
                              .isBulkBuy = [this] { return bulkBuy->isSelected(); },
                              .onBought = [this] { updateGoldMoney(); }};
-    addList(page, model::getShopList(),
-            [page, shop](const ShopEntry& entry) { return makeView<ShopRow>(page, entry, shop).root(); });
+    addList(page, model::getShopList(), [this, page, shop](const ShopEntry& entry) {
+        return makeView<ShopRow>(page, delegate, entry, shop).root();
+    });
 }
 
 void ShopView::addDepotList(Group page) {
-    const Fn<void()> close = [this] { destroy(); };
-    addList(page, model::getDepotList(),
-            [page, close](const ShopEntry& entry) { return newDepotRow(page, entry, close); });
+    const Fn<void()> close = guard([this] { destroy(); });
+    addList(page, model::getDepotList(), [this, page, close](const ShopEntry& entry) {
+        return makeView<DepotRow>(page, delegate, entry, close).root();
+    });
 }
 
 void ShopView::addList(Group page, const std::vector<ShopEntry>& entries, Fn<Object(const ShopEntry&)> newRow) const {

@@ -7,9 +7,9 @@ namespace commonActivity {
 
 enum class ShopTab { shop = 1, depot = 2 };
 
-class ShopView : public View {
+class ShopView : public ActivityView<Action> {
 public:
-    ShopView(Group parent, ShopTab showTabId, Fn<void()> onClose);
+    ShopView(Group parent, Delegate<Action> delegate, ShopTab showTabId, Fn<void()> onClose);
 
 private:
     void addCounter(Group parent);

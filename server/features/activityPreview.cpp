@@ -1,0 +1,66 @@
+// The activity calendar's week: the days of the current week on the servers' clock, and a schedule over them.
+#include <fmt/format.h>
+
+#include "server/feature.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count zoneOffset = 8 * 3600, day = 86400;
+
+struct Scheduled {
+    int activityId, startWeekDay, endWeekDay;
+    bool isEffective;
+    bool isReachScoreLimit = false;
+};
+
+/// A week that fills the calendar with both kinds of bar, overlapping and not.
+constexpr Scheduled schedule[] = {{1, 1, 3, true},  {2, 4, 7, true, true}, {6, 1, 7, true},  {9, 2, 4, true},
+                                  {8, 5, 6, false}, {11, 1, 2, true},      {12, 3, 7, true}, {5, 5, 7, false}};
+
+struct Date {
+    int month, day;
+};
+
+/// The civil date of a day counted from 1970-01-01.
+Date dateOf(Count days) {
+    days += 719468;
+    const Count era = (days >= 0 ? days : days - 146096) / 146097;
+    const Count ofEra = days - era * 146097;
+    const Count yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365;
+    const Count ofYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const Count shifted = (5 * ofYear + 2) / 153;
+    const int dayOfMonth = static_cast<int>(ofYear - (153 * shifted + 2) / 5 + 1);
+    const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    return {month, dayOfMonth};
+}
+
+std::string text(const Date& date) { return fmt::format("{}.{:02}", date.month, date.day); }
+
+const Feature activityPreview([] {
+    on("ActivityPreview.Preview", [](Call& call) {
+        const Count today = (call.world.now() + zoneOffset) / day;
+        const int weekDay = static_cast<int>((today + 3) % 7) + 1;  // 1970-01-01 was a Thursday
+        const Count monday = today - (weekDay - 1);
+        Json calendar = Json::array();
+        for (int offset = 0; offset < 7; ++offset) {
+            const Date date = dateOf(monday + offset);
+            calendar.push({{"weekDay", offset + 1}, {"day", date.day}, {"month", date.month}});
+        }
+        Json rows = Json::array();
+        for (const Scheduled& entry : schedule) {
+            Json row = {{"activityId", entry.activityId},
+                        {"startWeekDay", entry.startWeekDay},
+                        {"endWeekDay", entry.endWeekDay},
+                        {"strDate", text(dateOf(monday + entry.startWeekDay - 1)) + "-" +
+                                        text(dateOf(monday + entry.endWeekDay - 1))},
+                        {"isEffective", entry.isEffective ? 1 : 0}};
+            if (entry.isReachScoreLimit) row.set("isReachScoreLimit", true);
+            rows.push(std::move(row));
+        }
+        return ok({{"today", weekDay}, {"calendar", calendar}, {"schedule", rows}});
+    });
+});
+
+}
+}
