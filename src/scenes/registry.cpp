@@ -17,6 +17,7 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -57,6 +58,7 @@ constexpr struct Entry {
     {chess::achievePath, make<chess::AchieveScene>},
     {chess::historyPath, make<chess::HistoryScene>},
     {chess::rankPath, make<chess::RankScene>},
+    {"scenes.9YearSilkroad.main.scene", make<silkRoad::SilkRoadScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},

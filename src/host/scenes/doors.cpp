@@ -78,6 +78,7 @@ std::vector<Door> festivities() {
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"多宝阁", "chest", showcaseBox::open},
+        {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"舆图编绘", "edit", openMapTool},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
@@ -88,7 +89,6 @@ std::vector<Door> festivities() {
 std::vector<Door> preparations() {
     return {
         {"宴会", "cup", to(SCENE_BANQUET)},
-        {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
