@@ -87,7 +87,7 @@ void MainView::createMapView() {
     tGridObjPool.resize(poolSize);
     for (PoolEntry& entry : tGridObjPool) {
         entry.display = display::newGroup(boardLayer);
-        for (int kind = 0; kind < 2; ++kind)
+        for (int kind = 0; kind < 3; ++kind)
             entry.tiles[kind] = imgMod::newImage(entry.display, tilePath(kind + 1)).anchor(0.5, 1).setVisible(false);
         entry.content = display::newGroup(entry.display);
     }
@@ -128,7 +128,7 @@ void MainView::refreshCell(PoolEntry& entry, Count index) {
     if (found == cells.end()) return;
     const Cell& cell = *found;
     entry.isLast = index == cells.back().index;
-    const Image tile = entry.tiles[cell.propType == randomAward ? 1 : 0].setVisible(true);
+    const Image tile = entry.tiles[std::clamp(cell.propType, fixedAward, noPreview) - 1].setVisible(true);
     const double tileCentre = -tile.height() / 2;
 
     const Group icons = display::newGroup(entry.content).at(0, tileCentre - iconAboveTileCentre);

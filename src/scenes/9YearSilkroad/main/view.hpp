@@ -72,7 +72,7 @@ private:
         Group display;
         Count gridIndex = 0;
         bool isLast = false;
-        Image tiles[2];
+        Image tiles[3];
         Group content;
     };
     struct CountLine {
