@@ -27,6 +27,7 @@ constexpr double dragThreshold = 10;
 const std::string bgPath = "assets/unpack/bg/silk_road_bg.jpg";
 constexpr double iconAboveTileCentre = 30, headsAboveTileCentre = 100;
 constexpr double iconWidth = 85;
+constexpr double badgeSize = 40;
 constexpr double arrowShowBelowBottom = 40;
 constexpr Millis floatDown = 50, floatUp = 200;
 constexpr double floatDrop = 30;
@@ -177,7 +178,7 @@ void MainView::addHeads(Group heads, const std::vector<HeadInfo>& players) {
     uiMod::newText(plate, {text::cat("排名:", first.rank), 22, "newColor1"});
     if (players.size() > 1) {
         const Group badge = display::newGroup(heads).at(30, -30);
-        imgMod::newImage(badge, "assets/unpack/box_new/box_circle.png");
+        imgMod::newImageRect(badge, "assets/unpack/box_new/box_circle.png", badgeSize, badgeSize);
         uiMod::newText(badge, {text::cat(players.size()), 28});
     }
     handOver(head, [this](const Touch& touch) { takeFocus(touch); },
