@@ -53,7 +53,7 @@ Count countDown(Call& call) {
 Json& walk(Call& call) {
     return call.state("silkRoad", {{"step", startStep}, {"moves", 0}, {"records", Json::array()}});
 }
-Count stepOf(Call& call) { return walk(call)["step"].count(); }
+Count stepOf(Call& call) { return walk(call)["step"].count(startStep); }
 
 int kindOf(Count index) {
     if (index % 5 == 2) return randomAward;

@@ -17,6 +17,7 @@ constexpr double rollButtonLift = 145, countLineBelow = 35;
 constexpr double randomX = 115, directionalX = -112;
 constexpr double randomDialLift = 250, directionalDialLift = 280;
 constexpr double maskTopBelowInset = 85;
+constexpr double dialContentBelowCentre = 225;
 constexpr Millis dialRise = 200, overlayFade = 500;
 constexpr double revolutionRadius = 80;
 constexpr Point dialOffset{-10, -12};
@@ -177,7 +178,11 @@ void MainView::createDirectionalTurntable() {
                            }})
                     .at(200 + label.width() + 25, 197);
 
-    tween::to(dial, {.time = dialRise, .y = screenH() - directionalDialLift, .alpha = 1});
+    // The chat bar lies above every layer: on a short screen the dial rises far enough for its tip and option to
+    // stay in sight above it.
+    const double chatTop = chatBar ? chatBar.contentBounds().top() : screenH();
+    const double rise = std::max(directionalDialLift, screenH() - chatTop + dialContentBelowCentre);
+    tween::to(dial, {.time = dialRise, .y = screenH() - rise, .alpha = 1});
 }
 
 void MainView::touchNumber(int number) {

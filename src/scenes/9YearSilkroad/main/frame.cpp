@@ -184,7 +184,7 @@ void MainView::updateShopRedPoint() {
 
 void MainView::addChatBar() {
     const Json chatId = callAction(&Action::getChatId);
-    commonLayer::createChatBar(root, {.style = 4,
+    chatBar = commonLayer::createChatBar(root, {.style = 4,
                                       .schemeType = 26,
                                       .channelId = gEnum::Chat::CHANNEL_SKILL_ROAD,
                                       .pubChatId = chatId,

@@ -134,6 +134,7 @@ private:
     Image imgBottom;
     Group gInfo, gNotice, gMask, gStopBtn;
     Group GridRewardsEffect;
+    Group chatBar;
 
     // Countdown bar and player info
     Group gTop;

@@ -194,13 +194,13 @@ void ShopView::buyWithGold(std::shared_ptr<PackRow> row) {
     };
     line(-130, "价格：", true).setText(text::cat(pack.price));
     choice->totalText = line(-80, "花费：", true);
-    choice->countText = line(-30, "购买数量：", false);
+    choice->countText = uiMod::newText(content, {"", 26, "newColor4"}).anchor(0, 0.5).at(-200, -30);
     gameUiMod::createValueSlider(content, {.style = 2,
                                            .range = {.min = 1, .max = max, .step = 1},
                                            .onValueChanged = [choice, price = pack.price](Count value) {
                                                choice->count = value;
                                                choice->totalText.setText(text::cat(static_cast<double>(value) * price));
-                                               choice->countText.setText(text::cat(value));
+                                               choice->countText.setText(text::cat("购买数量：", value));
                                            }})
         .at(0, 50)
         ->setValue(1);
