@@ -18,6 +18,7 @@
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
+#include "scenes/9YearSilkroad/tool/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -59,6 +60,7 @@ constexpr struct Entry {
     {chess::historyPath, make<chess::HistoryScene>},
     {chess::rankPath, make<chess::RankScene>},
     {"scenes.9YearSilkroad.main.scene", make<silkRoad::SilkRoadScene>},
+    {silkRoad::tool::scenePath, make<silkRoad::tool::EditorScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},

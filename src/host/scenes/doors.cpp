@@ -64,6 +64,13 @@ void openCalendar() {
         {.onSuccess = [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); }});
 }
 
+/// The Silk Road's layout editor opens in the place of the Silk Road, and leaves for it.
+void openSilkRoadEditor() {
+    convertMod::gotoScene(SCENE_NINEYEARSACTIVITY, {}, [](Scene, SceneParams&) {
+        return convertMod::Verdict{true, "scenes.9YearSilkroad.tool.scene"};
+    });
+}
+
 /// The first tab holds nothing but screens that can be played.
 std::vector<Door> festivities() {
     return {
@@ -80,6 +87,7 @@ std::vector<Door> festivities() {
         {"多宝阁", "chest", showcaseBox::open},
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"舆图编绘", "edit", openMapTool},
+        {"丝路编绘", "edit", openSilkRoadEditor},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
     };

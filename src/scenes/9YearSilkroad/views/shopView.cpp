@@ -52,10 +52,14 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, std::vector<GiftPack
     imgMod::newImage(root, "assets/unpack/icon/guide/3.png").anchor(0, 1).at(area.left() + 10, area.top() + listTop - 20);
     gameUiMod::createBubbleBox(root, {.label = {"一分钱一分货~"}}).at(area.left() + 330, area.top() + 90);
 
-    const Group strip = display::newGroup(root).at(area.right() - 120, area.top() + 40);
-    uiMod::createFadeBox(strip, {.normal = 1, .width = 200, .height = 40});
-    headMod::newSmallPropIcon(strip, func::isDiamondRecharge() ? "diamond" : goldIcon).at(-60, 0);
-    gRes = uiMod::newText(strip, {"", 24, "newColor1"}).anchor(0, 0.5).at(-35, 0);
+    if (func::isDiamondRecharge()) {
+        resourceBar = gameUiMod::createCommonResourceBar(root).at(area.right() - 150, area.top() + 40);
+    } else {
+        const Group strip = display::newGroup(root).at(area.right() - 120, area.top() + 40);
+        uiMod::createFadeBox(strip, {.normal = 1, .width = 200, .height = 40});
+        headMod::newSmallPropIcon(strip, goldIcon).at(-60, 0);
+        gRes = uiMod::newText(strip, {"", 24, "newColor1"}).anchor(0, 0.5).at(-35, 0);
+    }
     updateRes();
 
     ui::newSprite9Image({.group = root,
@@ -83,6 +87,7 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, std::vector<GiftPack
 }
 
 void ShopView::updateRes() {
+    if (resourceBar) resourceBar->refreshNum();
     if (gRes) gRes.setText(text::cat(roleRtUtils::getGoldNum()));
 }
 

@@ -1,6 +1,7 @@
 // The gift shop: packs for real money, gold or diamonds; paid packs wait for their claim.
 #pragma once
 
+#include "host/kit/gameUi/controls.hpp"
 #include "host/kit/myWidget.hpp"
 #include "scenes/9YearSilkroad/main/action.hpp"
 #include "lib/func/calls.hpp"
@@ -30,6 +31,8 @@ private:
     void claim(std::shared_ptr<PackRow> row);
     void updateRes();
 
+    /// The top strip: the common resource bar where diamonds are recharged, else the player's gold.
+    Widget<gameUiMod::ResourceBar> resourceBar;
     Text gRes;
     bool isEndedAtBuilding = false;
 };
