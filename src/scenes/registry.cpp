@@ -23,6 +23,8 @@
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/banquet/scene.hpp"
+#include "scenes/9YearSilkroad/main/scene.hpp"
+#include "scenes/9YearSilkroad/tool/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -68,6 +70,8 @@ constexpr struct Entry {
     {chess::achievePath, make<chess::AchieveScene>},
     {chess::historyPath, make<chess::HistoryScene>},
     {chess::rankPath, make<chess::RankScene>},
+    {"scenes.9YearSilkroad.main.scene", make<silkRoad::SilkRoadScene>},
+    {silkRoad::tool::scenePath, make<silkRoad::tool::EditorScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},

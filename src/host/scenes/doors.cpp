@@ -72,6 +72,13 @@ void openCalendar() {
         {.onSuccess = [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); }});
 }
 
+/// The Silk Road's layout editor opens in the place of the Silk Road, and leaves for it.
+void openSilkRoadEditor() {
+    convertMod::gotoScene(SCENE_NINEYEARSACTIVITY, {}, [](Scene, SceneParams&) {
+        return convertMod::Verdict{true, "scenes.9YearSilkroad.tool.scene"};
+    });
+}
+
 /// The first tab holds nothing but screens that can be played.
 std::vector<Door> festivities() {
     return {
@@ -86,8 +93,10 @@ std::vector<Door> festivities() {
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"多宝阁", "chest", showcaseBox::open},
+        {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"舆图编绘", "edit", openMapTool},
         {"宴会", "cup", to(SCENE_BANQUET)},
+        {"丝路编绘", "edit", openSilkRoadEditor},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
         {"太子出使", "swords", openDuel},
@@ -101,6 +110,7 @@ std::vector<Door> festivities() {
 std::vector<Door> preparations() {
     return {
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
+        {"宴会", "cup", to(SCENE_BANQUET)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
