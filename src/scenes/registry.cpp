@@ -15,6 +15,7 @@
 #include "layer/updateVersionLayer.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
+#include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/chat/scene.hpp"
@@ -28,6 +29,7 @@
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/diligence/scene.hpp"
+#include "scenes/doubleAppraisal/main/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -63,6 +65,7 @@ constexpr struct Entry {
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
+    {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -87,6 +90,8 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
+    addPlaceholder(doubleAppraisalBoardPath, "双人鉴宝");
+    addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
 }
 
 }
