@@ -82,9 +82,6 @@ void HubView::load(const Model& given) {
     model = &given;
     state = given.state;
     changeView();
-    if (!chatBar && !given.teamList.empty()) {
-        chatBar = commonLayer::createChatBar(gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId)});
-    }
     if (!hasRankScoreBtn) {
         hasRankScoreBtn = true;
         gameUiMod::createRankScoreBtn(gView, {.style = 2, .activityType = 3, .id = 85})
@@ -104,6 +101,9 @@ void HubView::changeView() {
         createTeamListView();
     else
         createMainView();
+    if (!chatBar && !model->teamList.empty()) {
+        chatBar = commonLayer::createChatBar(gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId)});
+    }
 }
 
 void HubView::updateCdTime(int given, int timeState, UnixStamp endStamp, const Team& teamList) {
