@@ -310,19 +310,19 @@ void HubView::createRewardView() {
 // ---- The lucky pool
 
 void HubView::createLuckPoolButton(Group parent) {
-    const Group entry = display::newGroup(parent).at(screenW() - 110, screenH() - buttonsAboveBottom - 20);
+    const Group entry = display::newGroup(parent).at(screenW() - 150, screenH() - buttonsAboveBottom - 40);
     gLuckPoolButton = myWidget::newButton(entry, {.defaultFile = art + "btn_luckpool.png",
                                                   .onRelease = action(&Action::enterLuckPool)});
-    uiMod::createFadeBox(entry, {.width = 240, .height = 70}).setY(90);
-    uiMod::newText(entry, {openingClock(model->luckPoolDailyBeginedOn) + " 开启", 20, "newColor7"}).setY(72);
+    uiMod::createFadeBox(entry, {.width = 260, .height = 70}).setY(110);
+    uiMod::newText(entry, {openingClock(model->luckPoolDailyBeginedOn) + " 开启", 20, "newColor7"}).setY(94);
     const Text owned =
-        uiMod::newText(entry, {model->vipCard ? "已拥有贵宾卡：" : "未拥有贵宾卡：", 20, "newColor7"}).setY(102);
+        uiMod::newText(entry, {model->vipCard ? "已拥有贵宾卡：" : "未拥有贵宾卡：", 20, "newColor7"}).at(-24, 124);
     auto icon = myWidget::newButton(entry, {.defaultFile = art + "vipcard.png",
                                             .height = 30,
                                             .isGray = !model->vipCard,
                                             .onRelease = [this] { createVipCardInfo(); }});
     if (!model->vipCard) icon->setIsGray(true, true);
-    icon.at(owned.width() / 2 + 22, 102);
+    icon.at(owned.x() + owned.width() / 2 + 26, 124);
     updateState();
 }
 
