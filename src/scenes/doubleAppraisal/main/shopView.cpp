@@ -200,7 +200,8 @@ void ShopView::addKeyTab(Group page) {
 Object ShopView::keyRow(int index) {
     const Gift& gift = data->keyGiftsData.giftsData[static_cast<std::size_t>(index - 1)];
     Group row = display::newGroup();
-    const double height = 330;
+    const std::size_t icons_ = gift.mustRewards.size() + gift.teammateRewards.size();
+    const double height = std::max(230.0, 110 + 120.0 * static_cast<double>((icons_ + 3) / 4));
     imgMod::newImage(row, "assets/unpack/box_draw/lookfor_task_box.png").anchor(0, 0).setSize({rowWidth, height});
     imgMod::newImage(row, "assets/unpack/box_new/top_info_box1.png").setSize({rowWidth - 40, 50}).at(rowWidth / 2, 36);
     uiMod::newText(row, {gift.text, 26, "newColor3"}).at(rowWidth / 2, 36);
