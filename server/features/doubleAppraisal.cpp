@@ -223,12 +223,157 @@ Json rename(Call& call) {
 
 // ---- Board entry, rewards and the shop
 
+const Json& chapterOf(Count chapter) {
+    const Json& chapters = design()["chapters"];
+    return chapters.nth(std::clamp<Count>(chapter, 1, static_cast<Count>(chapters.size())));
+}
+
+Json& board(Call& call) {
+    Json& played = game(call);
+    if (!played["board"].exists()) {
+        const Json& first = chapterOf(1);
+        played.set("board", {{"chapter", 1}, {"opened", Json::object()}, {"progress", 0}, {"reveals", 0},
+                             {"freeLeft", first["freeKeys"]}, {"freeMax", first["freeKeys"]}, {"friendKeys", 0}});
+    }
+    return played.edit("board");
+}
+
+/// A passed chapter gives way to the next when the board is entered again.
+void turnChapter(Call& call) {
+    Json& held = board(call);
+    const Json& chapter = chapterOf(held["chapter"].count());
+    if (held["progress"].count() < chapter["goal"].count()) return;
+    const Count next = std::min<Count>(held["chapter"].count() + 1, static_cast<Count>(design()["chapters"].size()));
+    const Json& coming = chapterOf(next);
+    held.set("chapter", next).set("opened", Json::object()).set("progress", 0).set("reveals", 0);
+    held.set("freeLeft", coming["freeKeys"]).set("freeMax", coming["freeKeys"]).set("friendKeys", 0);
+    game(call).set("chapter", next);
+}
+
+Json boardBody(Call& call) {
+    Json& held = board(call);
+    const Count chapterId = held["chapter"].count();
+    const Json& chapter = chapterOf(chapterId);
+    Json boxes = Json::array();
+    for (int x = 0; x < chapter["grid"][0].integer(); ++x) {
+        for (int y = 0; y < chapter["grid"][1].integer(); ++y) {
+            Json box = {{"posX", x}, {"posY", y}};
+            const Json& opened = held["opened"][std::to_string(x) + "," + std::to_string(y)];
+            if (opened.exists()) box.set("itemData", opened);
+            boxes.push(box);
+        }
+    }
+    Json members = hasTeam(call) ? team(call)["members"] : Json::array();
+    for (Json& member : members.editItems()) {
+        if (member["isMy"].boolean()) member.set("appraised", held["reveals"]);
+    }
+    Json body = {{"teamId", hasTeam(call) ? team(call)["teamId"] : Json(0)},
+                 {"teamName", hasTeam(call) ? team(call)["teamName"] : Json("")},
+                 {"difficulty", chapter["difficulty"]},
+                 {"curProgress", held["progress"]},
+                 {"maxProgress", chapter["goal"]},
+                 {"vipCard", game(call)["vipCard"].boolean()},
+                 {"myScore", game(call)["score"]},
+                 {"teamList", members},
+                 {"myAppraisal", held["freeLeft"]},
+                 {"maxAppraisal", held["freeMax"]},
+                 {"awardsFriendAppraisal", std::min(held["friendKeys"].count(), held["freeLeft"].count())},
+                 {"appraisalList", boxes},
+                 {"chapterId", chapterId},
+                 {"chapterRewards", {{"score", chapter["chapterRewards"]["score"]}, {"rewards", chapter["chapterRewards"]["rewards"]}}},
+                 {"goldNum", chapter["goldNum"]},
+                 {"keyNum", chapter["keyNum"]}};
+    if (game(call)["vipPos"].exists()) body.set("vipCardPos", game(call)["vipPos"]);
+    return body;
+}
+
 Json enterAttic(Call& call) {
     if (!hasTeam(call)) return refuse("圣上尚无队伍");
     team(call).set("appraisalState", 1);
-    const Json& chapters = design()["chapters"];
-    const Count chapter = std::clamp<Count>(game(call)["chapter"].count(), 1, static_cast<Count>(chapters.size()));
-    return ok(merged(chapters.nth(chapter), {{"chapter", chapter}, {"teamList", team(call)["members"]}}));
+    turnChapter(call);
+    return ok(boardBody(call));
+}
+
+/// Opens a box, paid as asked, or refuses.
+Json openBox(Call& call, int useType, bool mayUseFreeKey) {
+    Json& held = board(call);
+    const Json& chapter = chapterOf(held["chapter"].count());
+    const int x = call["posX"].integer(), y = call["posY"].integer();
+    if (call["chapterId"].count() != held["chapter"].count()) return refuse("关卡已变化");
+    if (x < 0 || y < 0 || x >= chapter["grid"][0].integer() || y >= chapter["grid"][1].integer()) return refuse("宝箱不存在");
+    const std::string key = std::to_string(x) + "," + std::to_string(y);
+    if (held["opened"].has(key)) return refuse("宝箱已鉴定");
+    if (held["progress"].count() >= chapter["goal"].count()) return refuse("已通关");
+    if (useType == 1) {
+        if (!pay(call, gold(chapter["goldNum"].count()))) return refuse("元宝不足");
+    } else if (useType == 2) {
+        if (!pay(call, item(keyItem, chapter["keyNum"].count()))) return refuse("慧眼金钥不足");
+    } else if (!mayUseFreeKey || held["freeLeft"].count() <= 0) {
+        return refuse("免费次数不足");
+    } else {
+        held.set("freeLeft", held["freeLeft"].count() - 1);
+    }
+    const std::size_t pick = static_cast<std::size_t>(x * 7 + y * 3 + held["chapter"].count()) % chapter["gems"].size();
+    const Json itemData = {{"type", chapter["gems"][pick]}, {"value", chapter["values"][pick]}};
+    held.edit("opened").set(key, itemData);
+    held.set("progress", held["progress"].count() + itemData["value"].count());
+    held.set("reveals", held["reveals"].count() + 1);
+    game(call).set("score", game(call)["score"].count() + itemData["value"].count() * 10);
+    Json reply = {{"itemData", itemData}, {"curProgress", held["progress"]}};
+    const Count vipAfter = chapter["vipAfter"].count();
+    if (!game(call)["vipCard"].boolean() && vipAfter > 0 && held["reveals"].count() >= vipAfter) {
+        game(call).set("vipCard", true).set("vipPos", {{"posX", x}, {"posY", y}});
+    }
+    reply.set("vipCard", game(call)["vipCard"].boolean());
+    if (game(call)["vipPos"].exists()) reply.set("vipCardPos", game(call)["vipPos"]);
+    if (held["progress"].count() >= chapter["goal"].count()) {
+        Json rewards = chapter["chapterRewards"];
+        rewards.set("rewards", grant(call, rewards["rewards"]));
+        game(call).set("score", game(call)["score"].count() + rewards["score"].count());
+        reply.set("chapterRewards", rewards);
+    }
+    return ok(reply);
+}
+
+Json reveal(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    return openBox(call, call["useType"].integer(1), true);
+}
+
+Json feeReveal(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    const int useType = call["useType"].integer(1);
+    if (useType != 1 && useType != 2) return refuse("请选择付费方式");
+    return openBox(call, useType, false);
+}
+
+Json freeReveal(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    const Json& chapter = chapterOf(board(call)["chapter"].count());
+    if (board(call)["freeLeft"].count() <= 0) {
+        return ok({{"isBuyAppraisal", true}, {"buyAppraisalGold", chapter["goldNum"]}, {"itemKeyCost", chapter["keyNum"]},
+                   {"curProgress", board(call)["progress"]}, {"vipCard", game(call)["vipCard"].boolean()}});
+    }
+    Json reply = openBox(call, 0, true);
+    if (reply["Stat"] == Stat::success) reply.edit("Body").set("isBuyAppraisal", false);
+    return reply;
+}
+
+Json preview(Call&) {
+    const Json& first = chapterOf(1);
+    Json types = Json::array();
+    for (std::size_t at = 0; at < first["gems"].size(); ++at)
+        types.push({{"type", first["gems"][at]}, {"value", first["values"][at]}});
+    return ok({{"vipCardDailyEndOn", design()["vipCardDailyEndOn"]}, {"suitList", Json::array({{{"typeList", types}}})}});
+}
+
+/// The teammate's keys come once a chapter.
+Json receive(Call& call) {
+    Json& held = board(call);
+    if (held["friendKeys"].count() > 0) return ok({{"keysNum", 0}});
+    const Count keys = design()["friendKeys"].count();
+    held.set("friendKeys", keys).set("freeLeft", held["freeLeft"].count() + keys).set("freeMax", held["freeMax"].count() + keys);
+    return ok({{"keysNum", keys}});
 }
 
 Json giftsOf(Call& call) {
@@ -371,6 +516,11 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.EnterInviteInfo", [](Call&) { return ok({{"inviteInfoList", design()["invitations"]}}); });
 
     on("DoubleAppraisal.EnterAttic", enterAttic);
+    on("DoubleAppraisal.Reveal", reveal);
+    on("DoubleAppraisal.FeeReveal", feeReveal);
+    on("DoubleAppraisal.FreeReveal", freeReveal);
+    on("DoubleAppraisal.Preview", preview);
+    on("DoubleAppraisal.Receive", receive);
     on("DoubleAppraisal.Award", [](Call& call) { return claimOnce(call, "rank", design()["rankReward"]); });
     on("DoubleAppraisal.GetAchievementReward", [](Call& call) {
         return claimOnce(call, "suit" + call["suitId"].string() + ":" + call["curProgress"].string(),

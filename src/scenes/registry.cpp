@@ -29,6 +29,7 @@
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/diligence/scene.hpp"
+#include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -66,6 +67,7 @@ constexpr struct Entry {
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
     {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
+    {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -90,7 +92,6 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
-    addPlaceholder(doubleAppraisalBoardPath, "双人鉴宝");
     addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
 }
 
