@@ -25,7 +25,7 @@ constexpr Millis diagonalStep = 60, dropTime = 160;
 constexpr double dropHeight = 100;
 constexpr double seatPitch = 575, keyPitch = 40;
 constexpr double chapterY = 130, baseAboveBottom = 250, seatsAboveBottom = 170;
-constexpr Millis labelFadeIn = 300, labelRise = 1000, ballFlight = 300;
+constexpr Millis labelFadeIn = 300, labelRise = 1000, ballFlight = 300, lightTime = 400;
 
 AwardTuple keyItemTuple(Count count) { return {2, keyItem, 0, static_cast<double>(count)}; }
 
@@ -47,7 +47,7 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate, const BoardModel& 
     imgMod::newImage(content, art + "top_mask.png").anchor(0.5, 0).at(screenMW(), EX_T());
     imgMod::newImage(content, art + "bottom_mask.png").anchor(0.5, 1).at(screenMW(), screenH());
     gMapLayer = display::newGroup(content);
-    imgMod::newImage(content, art + "top_panel.png").at(screenMW(), EX_T() + chapterY);
+    imgMod::newImage(content, art + "top_panel.png").at(screenMW(), EX_T() + chapterY - 10);
     imgMod::newImage(content, art + "bottom_panel.png").at(screenMW(), screenH() - baseAboveBottom + 20);
     commonLayer::createChatBar(gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId)});
     myWidget::newButton(gView, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { showExitPrompt(); }})
@@ -90,7 +90,7 @@ void BoardView::createChapterMap(bool isEffect) {
     gRows = display::newGroup(gMapLayer).at(origin);
     if (!model.appraisalList.empty()) {
         for (int row = 0; row <= lastRow; ++row)
-            imgMod::newImage(gRows, art + "appraisal_box_bg.png").at(lastColumn * cellWidth / 2, row * cellHeight + 40);
+            imgMod::newImage(gRows, art + "appraisal_box_bg.png").at(lastColumn * cellWidth / 2, row * cellHeight + 50);
     }
     gChapterMap = display::newGroup(gMapLayer).at(origin);
     int lastDiagonal = -1;
@@ -126,7 +126,7 @@ void BoardView::drawCell(Cell& cell, const Box& box, bool isBuilding) {
     }
     if (cell.type == box.itemData->type) return;
     if (!isBuilding) {
-        spriteMod::createSprite(cell.group, {.sprName = "double_appraisal_box", .autoRemove = true})
+        spriteMod::createSprite(cell.group, {.sprName = "double_appraisal_box", .time = lightTime, .autoRemove = true})
             .setScale(0.95)
             .at(0, -50)
             .play();
@@ -185,7 +185,7 @@ void BoardView::updateProgress(Count curProgress, Count maxProgress) {
     progress->setColor(curProgress >= maxProgress ? "yellow" : "green");
     // Only a rise glows, and the first drawing never does.
     if (shownProgress && curProgress > 0 && curProgress > *shownProgress) {
-        spriteMod::createSprite(progress, {.sprName = "double_appraisal_light3", .autoRemove = true}).at(50, 0).play();
+        spriteMod::createSprite(progress, {.sprName = "double_appraisal_light3", .time = lightTime, .autoRemove = true}).at(50, 0).play();
     }
     shownProgress = curProgress;
 }
@@ -348,6 +348,7 @@ void BoardView::showFlyAppraisalValue(int posX, int posY, const ItemData& itemDa
         const Sprite ball = spriteMod::createSprite(gView, {.sprName = "double_appraisal_ball"}).at(label.x(), label.y());
         ball.setVisible(false).play();
         spriteMod::createSprite(label, {.sprName = "double_appraisal_light1",
+                                        .time = lightTime,
                                         .onComplete = guard([this, label, ball, onComplete] {
                                             label.remove();
                                             ball.setVisible(true);
@@ -357,6 +358,7 @@ void BoardView::showFlyAppraisalValue(int posX, int posY, const ItemData& itemDa
                                                                  ball.remove();
                                                                  spriteMod::createSprite(
                                                                      gView, {.sprName = "double_appraisal_light2",
+                                                                             .time = lightTime,
                                                                              .autoRemove = true,
                                                                              .onComplete = onComplete})
                                                                      .at(bar.x + 150, bar.y)
