@@ -17,6 +17,7 @@
 #include "layer/updateVersionLayer.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
+#include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "old_scenes/fairyland/scene.hpp"
@@ -37,6 +38,8 @@
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
 #include "scenes/diligence/scene.hpp"
+#include "scenes/doubleAppraisal/game/scene.hpp"
+#include "scenes/doubleAppraisal/main/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -79,6 +82,8 @@ constexpr struct Entry {
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
+    {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
+    {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
@@ -108,6 +113,7 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
+    addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
 }
 
 }
