@@ -28,6 +28,8 @@
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/diligence/scene.hpp"
+#include "scenes/dragonBoatNew1/scene.hpp"
+#include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -63,6 +65,8 @@ constexpr struct Entry {
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
+    {"scenes.dragonBoatNew1.scene", make<dragonBoatNew1::RaceScene>},
+    {"scenes.dragonBoat_New.view", make<dragonBoat_New::OverlayScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player

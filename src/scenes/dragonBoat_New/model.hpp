@@ -1,0 +1,54 @@
+// The older race's wire: numeric commands with flat replies, positional lists, and the activity's settings and
+// cool-downs in the store section `dragon`, where they outlive the overlay.
+#pragma once
+
+#include "scenes/dragonBoatNew1/raceModel.hpp"
+
+namespace dragonBoat_New {
+
+using namespace dragonBoatNew1;
+
+class Model : public RaceModel {
+public:
+    Model();
+
+    bool isOverlay() const override { return true; }
+    ActivityCfg getActivityCfg() const override;
+    Count getRenameGold() const override;
+    Count getRowingNum() const override;
+    Stamp2010 getActivityCd(CdKey key) const override;
+    void setActivity(CdKey key, Stamp2010 newValue) override;
+    std::map<int, Stamp2010>& getToolCD() override;
+
+    void requireEnterAty(bool isRefresh, Fn<void()> afterFunc, Fn<void()> onFail = {}) override;
+    void requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc) override;
+    void requireJoinTeam(Count id, Fn<void()> afterFunc) override;
+    void requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) override;
+    void requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc) override;
+    void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc,
+                             Fn<void()> errorListener) override;
+    void requireAllRefuse(Fn<void()> afterFunc) override;
+    void requireChangeRanSwitch(Fn<void()> afterFunc) override;
+    void requireEnterGame(Fn<void()> afterFunc) override;
+    void requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) override;
+    void requireBuyTools(int listIndex, Fn<void()> afterFunc) override { requireByTools(listIndex, afterFunc); }
+    void requireByTools(int listIndex, Fn<void()> afterFunc);
+    void requireEnterReward(Fn<void(const RewardData&)> afterFunc) override;
+    /// "45416" for the personal tier, "45414" for the team's.
+    void requireGetAward(TrackKind kind, const RewardRow& row, Fn<void()> afterFunc) override;
+    void requireExchange(const Json& goodId, Fn<void()> afterFunc) override;
+
+protected:
+    void sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
+                    Fn<void()> onFail) override;
+
+private:
+    /// The reply's fields stand at its top level.
+    void send(std::string_view cmd, Json fields, Fn<void(const Json& reply)> onReply, Fn<void()> onFail = {});
+    void applyTeam(const Json& reply);
+};
+
+/// Audit statuses of "4544".
+inline constexpr int accept = 1, refuse = 2;
+
+}
