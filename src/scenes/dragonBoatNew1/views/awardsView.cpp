@@ -45,9 +45,9 @@ AwardsView::AwardsView(Group parent, Delegate<Action> delegate, RewardData data,
                                               .tabCfg = {"个人奖励", "队伍奖励", "积分兑换"}});
     area = panel->area;
     const Group header = display::newGroup(panel->content);
-    imgMod::newImageRect(header, scoreIcon, 44, 44).at(screenW() - 190, area.top() - 110);
+    imgMod::newImageRect(header, scoreIcon, 40, 40).at(screenW() - 140, area.top() - 40);
     headerScore =
-        uiMod::newText(header, {text::cat(score), 26, "newColor3"}).anchor(0, 0.5).at(screenW() - 160, area.top() - 110);
+        uiMod::newText(header, {text::cat(score), 24, "newColor3"}).anchor(0, 0.5).at(screenW() - 115, area.top() - 40);
     panel->tabPanelGroup->addCreateFunc(1, [this](Group page) { addTrackTab(page, TrackKind::personal); });
     panel->tabPanelGroup->addCreateFunc(2, [this](Group page) { addTrackTab(page, TrackKind::team); });
     panel->tabPanelGroup->addCreateFunc(3, [this](Group page) { addExchangeTab(page); });

@@ -160,10 +160,11 @@ void GameView::createToolPanel() {
         const char* label;
         Text* value;
         double x;
-    } figures[] = {{"基础速度 : ", &baseSpeedText, 130}, {"加成倍数 : ", &bonusText, 360}, {"预计成绩 : ", &predictionText, 580}};
+    } figures[] = {{"基础速度 : ", &baseSpeedText, 45}, {"加成倍数 : ", &bonusText, 290}, {"预计成绩 : ", &predictionText, 500}};
     for (const auto& figure : figures) {
-        uiMod::newText(toolPanel, {figure.label, 22, "newColor1"}).anchor(1, 0.5).at(figure.x, top + 35);
-        *figure.value = uiMod::newText(toolPanel, {"", 22, "newColor7"}).anchor(0, 0.5).at(figure.x, top + 35);
+        const Text label = uiMod::newText(toolPanel, {figure.label, 22, "newColor1"}).anchor(0, 0.5).at(figure.x, top + 35);
+        *figure.value =
+            uiMod::newText(toolPanel, {"", 22, "newColor7"}).anchor(0, 0.5).at(figure.x + label.width(), top + 35);
     }
     baseSpeedText.setText(text::cat(std::floor(base), "米/秒"));
     bonusText.setText(text::cat(bonus, "%"));

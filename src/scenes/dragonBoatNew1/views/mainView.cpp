@@ -388,7 +388,7 @@ void MainView::createTeamMemberView(Group area, double top, const TeamInfo& team
                         {.content = text::cat("(", team.teamMemberT.size(), "/", team.maxMemberNum, ")"),
                          .color = "newColor3"}};
     uiMod::richText(area, title, {.size = 26}).anchor(0, 0.5).at(left, top + 20);
-    if (callAction(&Action::judgeIsLeader)) randomSwitch(area, {screenMW() + 90, top + 20}, team);
+    if (callAction(&Action::judgeIsLeader)) randomSwitch(area, {screenMW() + 40, top + 20}, team);
     uiMod::createPointLine(area, teamFrameWidth - 60).at(screenMW(), top + 50);
     const std::vector<Member> members = team.teamMemberT;
     const auto drawRow = [area, members](int index) -> Object {
@@ -474,7 +474,7 @@ void MainView::createRenameView() {
     *field = addField(box->content, {40, -50}, {.width = 320, .holder = "请输入队伍名称", .color = "newColor4"});
     const Rich price = {{.content = text::cat("*改名需消耗", cost, "元宝"), .color = "newColor11"},
                         {.xPadding = 20},
-                        {.imgPath = "assets/unpack/icon/gold.png", .width = 36, .height = 36},
+                        {.imgPath = "assets/unpack/icon/treasure/gold.png", .width = 36, .height = 36},
                         {.content = text::cat(cost), .color = "newColor4"}};
     uiMod::richText(box->content, price, {.size = 22}).at(0, 30);
 }
@@ -522,7 +522,7 @@ void MainView::createRequireView(const std::vector<Applicant>& list) {
         uiMod::newText(row, {text::cat("势力值 : ", applicant.force), 22, "newColor4"}).anchor(0, 0.5).at(30, 105);
         const Json userId = applicant.userId;
         const auto gone = [removeRow, userId] { removeRow(userId); };
-        myWidget::newButton(row, {.normal = 17, .label = {"接  受"}, .width = 150, .onRelease = [this, applicant, gone] {
+        myWidget::newButton(row, {.normal = 17, .label = {"接  受"}, .width = 140, .onRelease = [this, applicant, gone] {
                                       const TeamInfo team = callAction(&Action::getTeamInfo);
                                       if (static_cast<int>(team.teamMemberT.size()) >= team.maxMemberNum) {
                                           func::prompt("队伍人数已满！");
@@ -535,11 +535,11 @@ void MainView::createRequireView(const std::vector<Applicant>& list) {
                                       callAction(&Action::checkApplies, applicant.userId, true, guard(accepted),
                                                  guard(gone));
                                   }})
-            .at(450, 65);
-        myWidget::newButton(row, {.normal = 18, .label = {"拒  绝"}, .width = 150, .onRelease = [this, userId, gone] {
+            .at(425, 65);
+        myWidget::newButton(row, {.normal = 18, .label = {"拒  绝"}, .width = 140, .onRelease = [this, userId, gone] {
                                       callAction(&Action::checkApplies, userId, false, guard(gone), guard(gone));
                                   }})
-            .at(590, 65);
+            .at(580, 65);
         return row;
     };
     *table = ui::drawTableList({.parent = board->content,

@@ -21,8 +21,8 @@ namespace dragonBoatNew1 {
 namespace {
 
 const std::string art = "assets/scene/dragon/dragon_1/";
-const std::string goldIcon = "assets/unpack/icon/gold.png";
-const std::string silverIcon = "assets/unpack/icon/silver.png";
+const std::string goldIcon = "assets/unpack/icon/treasure/gold.png";
+const std::string silverIcon = "assets/unpack/icon/treasure/money.png";
 constexpr const char* levelNames[] = {"一级", "二级", "三级", "四级", "五级"};
 constexpr const char* artifactPictures[] = {"boat", "gu", "jiang"};
 constexpr double rowWidth = 680, rowHeight = 200;
@@ -71,11 +71,11 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, Fn<void()> refresh)
 }
 
 void ShopView::addPurse() {
-    const double y = area.top() - 105;
+    const double y = area.top() - 40;
     imgMod::newImageRect(panel->content, goldIcon, 36, 36).at(screenW() - 330, y);
     goldText = uiMod::newText(panel->content, {"", 22, "newColor3"}).anchor(0, 0.5).at(screenW() - 305, y);
-    imgMod::newImageRect(panel->content, silverIcon, 36, 36).at(screenW() - 180, y);
-    silverText = uiMod::newText(panel->content, {"", 22, "newColor3"}).anchor(0, 0.5).at(screenW() - 155, y);
+    imgMod::newImageRect(panel->content, silverIcon, 36, 36).at(screenW() - 170, y);
+    silverText = uiMod::newText(panel->content, {"", 22, "newColor3"}).anchor(0, 0.5).at(screenW() - 145, y);
     refreshPurse();
 }
 
