@@ -85,8 +85,9 @@ Json pairsOf(const Json& table) {
 Json createTeam(Call& call) {
     if (teamOf(call)) return refuse("圣上已有队伍");
     const Count no = firstTeamNo + static_cast<Count>(teams(call).size());
-    Json team = {{"no", no}, {"name", call["TeamName"]}, {"score", 0}, {"randomJoin", 0},
-                 {"members", Json::array()}, {"applicants", design()["applicants"]}, {"captain", true}};
+    Json team = {{"no", no},        {"name", call["TeamName"]}, {"score", 0},
+                 {"randomJoin", 0}, {"members", Json::array()}, {"applicants", design()["applicants"]},
+                 {"captain", true}};
     addMe(call, team);
     teams(call).set(std::to_string(no), team);
     race(call).set("isCaptain", true);
@@ -118,7 +119,8 @@ std::optional<std::string> audit(Call& call, const std::string& userId, bool isA
         applicants.clear();
         return std::nullopt;
     }
-    const auto found = std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"].string() == userId; });
+    const auto found =
+        std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"].string() == userId; });
     if (found == applicants.end()) return "该玩家已撤回申请";
     const Json applicant = *found;
     applicants.erase(found);
@@ -210,7 +212,8 @@ bool hasClaimable(Call& call) {
 
 Json mallOf(Call& call) {
     Json goods = Json::array();
-    for (Json good : design()["mall"]) goods.push(good.set("hasBuy", race(call)["bought"][good["id"].string()].count()));
+    for (Json good : design()["mall"])
+        goods.push(good.set("hasBuy", race(call)["bought"][good["id"].string()].count()));
     return goods;
 }
 
@@ -287,8 +290,11 @@ const Feature dragonBoat([] {
         }
         if (const auto why = join(call, no)) return fail(why);
         const Json& team = *teamOf(call);
-        return ok({{"teamMessage", {{"no", team["no"]}, {"name", team["name"]}, {"score", team["score"]},
-                                    {"randomJoin", team["randomJoin"]}}},
+        return ok({{"teamMessage",
+                    {{"no", team["no"]},
+                     {"name", team["name"]},
+                     {"score", team["score"]},
+                     {"randomJoin", team["randomJoin"]}}},
                    {"teamMembers", membersOf(call, team, false)}});
     });
     on("DragonBoat.Rename", [](Call& call) {
@@ -321,11 +327,13 @@ const Feature dragonBoat([] {
         return why ? fail(why) : ok();
     });
     on("DragonBoat.EnterGame", [](Call& call) {
-        return ok({{"CD", now2010(call) - 1}, {"princeInfoList", design()["princes"]}, {"princeAdd", design()["princeAdd"]}});
+        return ok(
+            {{"CD", now2010(call) - 1}, {"princeInfoList", design()["princes"]}, {"princeAdd", design()["princeAdd"]}});
     });
     on("DragonBoat.Calculate", [](Call& call) {
         if (call["Version"] != version(call))
-            return okLegacy({{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
+            return okLegacy(
+                {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
         std::vector<std::pair<int, Count>> used;
         for (const Json& entry : call["encouraging"]) used.emplace_back(entry["type"].integer(), entry["num"].count());
         if (const auto why = calculate(call, used)) return fail(why);
@@ -369,12 +377,9 @@ const Feature dragonBoat([] {
     // ---- The overlay
     on("4540", [](Call& call) {
         const Json body = enterBody(call);
-        Json reply = {{"MyTimes", body["myTimes"]},
-                      {"UnFullCount", {body["unFullCount"], body["teamCount"]}},
-                      {"Artifact", body["artifact"]},
-                      {"Treasure", body["treasure"]},
-                      {"RedDot", body["redDot"]},
-                      {"IsCaptain", body["isCaptain"]},
+        Json reply = {{"MyTimes", body["myTimes"]},   {"UnFullCount", {body["unFullCount"], body["teamCount"]}},
+                      {"Artifact", body["artifact"]}, {"Treasure", body["treasure"]},
+                      {"RedDot", body["redDot"]},     {"IsCaptain", body["isCaptain"]},
                       {"Version", version(call)}};
         if (const Json* team = teamOf(call)) {
             reply.set("TeamMessage", teamMessage(*team));
@@ -457,8 +462,8 @@ const Feature dragonBoat([] {
                          {"PlayerAward", {race(call)["score"], tierClaimed(call, "personal")}}});
     });
     on("45414", [](Call& call) {
-        const auto why = claimTier(call, "team", overlayDesign()["DragonReward"], teamScore(call),
-                                   call["ListIndex"].integer());
+        const auto why =
+            claimTier(call, "team", overlayDesign()["DragonReward"], teamScore(call), call["ListIndex"].integer());
         return why ? fail(why) : okLegacy();
     });
     on("45416", [](Call& call) {
@@ -468,7 +473,8 @@ const Feature dragonBoat([] {
     });
     on("45415", [](Call& call) {
         if (call["Version"] != version(call))
-            return okLegacy({{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
+            return okLegacy(
+                {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
         const auto pairs = Json::parse(call["ShenqiNum"].string());
         std::vector<std::pair<int, Count>> used;
         if (pairs) {

@@ -68,7 +68,7 @@ struct Action {
     virtual void goldSpent() = 0;
 
     virtual void enterActivityAwards(Fn<void()> updateHover) = 0;
-    virtual void getAward(TrackKind kind, const RewardRow& row, Fn<void()> funcCallBack) = 0;
+    virtual void getAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> funcCallBack) = 0;
     virtual void exchange(const Json& goodId, Fn<void()> funcCallBack) = 0;
 };
 

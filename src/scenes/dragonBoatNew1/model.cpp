@@ -58,35 +58,38 @@ void Model::send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void(
 }
 
 void Model::requireEnterAty(bool isRefresh, Fn<void()> afterFunc, Fn<void()> onFail) {
-    send("DragonBoat.Enter", {{"IsRefresh", isRefresh}}, [this, afterFunc](const Json& body) {
-        preViewData.canFightTimes = body["myTimes"].count();
-        if (body.has("teamMessage") && body.has("teamMembers")) {
-            const Json& team = body["teamMessage"];
-            teamInfo.teamMemberT = readMembers(body["teamMembers"]);
-            teamInfo.teamName = team["name"].string();
-            teamInfo.teamId = team["no"].count();
-            teamInfo.teamScore = team["score"].number();
-            teamInfo.randJoinSwitch = team["randomJoin"].integer();
-        }
-        if (body.has("unFullCount")) {
-            preViewData.totalTeamNum = body["teamCount"].count();
-            preViewData.noFullTeamNum = body["unFullCount"].count();
-        }
-        if (body.has("artifact")) applyArtifacts(body["artifact"]);
-        if (body.has("treasure")) applyTreasure(body["treasure"]);
-        isAwardRedDot = body["redDot"].integer() == 1;
-        if (body.has("isCaptain")) isLeader = body["isCaptain"].integer() == 1;
-        renameGold = body["renameGold"].count(9999);
-        rowingNum = body["rowingNum"].count(3);
-        const Json& window = body["activityData"];
-        activityData = {.beginTime = window["beginTime"].count(),
-                        .endTime = window["endTime"].count(),
-                        .startHour = window["startHour"].integer(),
-                        .endHour = window["endHour"].integer(),
-                        .timeText = window["timeText"].string()};
-        preViewData.hourText = hourTextOf(activityData.startHour, activityData.endHour);
-        handleKept(body["Version"], afterFunc);
-    }, onFail);
+    send(
+        "DragonBoat.Enter", {{"IsRefresh", isRefresh}},
+        [this, afterFunc](const Json& body) {
+            preViewData.canFightTimes = body["myTimes"].count();
+            if (body.has("teamMessage") && body.has("teamMembers")) {
+                const Json& team = body["teamMessage"];
+                teamInfo.teamMemberT = readMembers(body["teamMembers"]);
+                teamInfo.teamName = team["name"].string();
+                teamInfo.teamId = team["no"].count();
+                teamInfo.teamScore = team["score"].number();
+                teamInfo.randJoinSwitch = team["randomJoin"].integer();
+            }
+            if (body.has("unFullCount")) {
+                preViewData.totalTeamNum = body["teamCount"].count();
+                preViewData.noFullTeamNum = body["unFullCount"].count();
+            }
+            if (body.has("artifact")) applyArtifacts(body["artifact"]);
+            if (body.has("treasure")) applyTreasure(body["treasure"]);
+            isAwardRedDot = body["redDot"].integer() == 1;
+            if (body.has("isCaptain")) isLeader = body["isCaptain"].integer() == 1;
+            renameGold = body["renameGold"].count(9999);
+            rowingNum = body["rowingNum"].count(3);
+            const Json& window = body["activityData"];
+            activityData = {.beginTime = window["beginTime"].count(),
+                            .endTime = window["endTime"].count(),
+                            .startHour = window["startHour"].integer(),
+                            .endHour = window["endHour"].integer(),
+                            .timeText = window["timeText"].string()};
+            preViewData.hourText = hourTextOf(activityData.startHour, activityData.endHour);
+            handleKept(body["Version"], afterFunc);
+        },
+        onFail);
 }
 
 void Model::requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc) {
@@ -126,6 +129,7 @@ void Model::requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc
     send("DragonBoat.ApplyResponse", {{"ListIndex", teamInfo.teamId}}, [afterFunc](const Json& body) {
         const auto readApplicant = [](const Json& row) {
             return Applicant{.userId = row["userId"].string(),
+                             .userOldId = row["userOldId"].string(),
                              .name = row["name"].string(),
                              .force = row["force"].string(),
                              .lastScore = row["lastScore"].string()};
@@ -139,11 +143,12 @@ void Model::requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> aft
     const auto onRefused = [errorListener](std::optional<Stat> code) {
         if (code) func::tryCall(errorListener);
     };
-    dataNetMod::callNewServer({.data = roleCommand("DragonBoat.Audit", {{"userId", userId}, {"agree", isAllow ? 1 : 0}}),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onReply,
-                               .errorAfterWithCode = onRefused});
+    dataNetMod::callNewServer(
+        {.data = roleCommand("DragonBoat.Audit", {{"userId", userId}, {"agree", isAllow ? 1 : 0}}),
+         .isSend = true,
+         .isDebug = isDebug,
+         .funcCallBack = onReply,
+         .errorAfterWithCode = onRefused});
 }
 
 void Model::requireAllRefuse(Fn<void()> afterFunc) {
@@ -187,9 +192,8 @@ void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
     });
 }
 
-void Model::requireGetAward(TrackKind kind, const RewardRow& row, Fn<void()> afterFunc) {
-    const int type = kind == TrackKind::personal ? personalAwardType : teamAwardType;
-    send("DragonBoat.Award", {{"type", type}, {"progress", row.maxProgress}},
+void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) {
+    send("DragonBoat.Award", {{"type", static_cast<int>(typeAwards)}, {"progress", row.maxProgress}},
          [afterFunc](const Json&) { func::tryCall(afterFunc); });
 }
 
@@ -203,7 +207,8 @@ void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(co
     for (const auto& [tool, count] : counts) encouraging.push({{"type", tool}, {"num", count}});
     // `State`, `Message` and `Version` stand beside `Body`.
     const auto onReply = [keptAlive = shared_from_this(), onVerdict](const Json& reply) {
-        onVerdict({.state = reply["State"].integer(), .message = reply["Message"].string(), .version = reply["Version"]});
+        onVerdict(
+            {.state = reply["State"].integer(), .message = reply["Message"].string(), .version = reply["Version"]});
     };
     dataNetMod::callNewServer(
         {.data = roleCommand("DragonBoat.Calculate", {{"encouraging", encouraging}, {"Version", version}}),

@@ -20,15 +20,15 @@ public:
     void requireJoinTeam(Count id, Fn<void()> afterFunc) override;
     void requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) override;
     void requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc) override;
-    void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc,
-                             Fn<void()> errorListener) override;
+    void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc, Fn<void()> errorListener) override;
     void requireAllRefuse(Fn<void()> afterFunc) override;
     void requireChangeRanSwitch(Fn<void()> afterFunc) override;
     void requireEnterGame(Fn<void()> afterFunc) override;
     void requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) override;
     void requireBuyTools(int listIndex, Fn<void()> afterFunc) override;
     void requireEnterReward(Fn<void(const RewardData&)> afterFunc) override;
-    void requireGetAward(TrackKind kind, const RewardRow& row, Fn<void()> afterFunc) override;
+    /// The tier's `maxProgress` goes as `progress`.
+    void requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) override;
     void requireExchange(const Json& goodId, Fn<void()> afterFunc) override;
 
     /// That of the last rewards reply.
@@ -48,8 +48,5 @@ private:
     std::map<int, Stamp2010> toolCD;
     RewardData scoreExchangeData;
 };
-
-/// The `type` of "DragonBoat.Award".
-inline constexpr int personalAwardType = 145, teamAwardType = 146;
 
 }

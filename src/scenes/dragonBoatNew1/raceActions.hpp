@@ -63,12 +63,10 @@ public:
         race->requireUpdateArtifact(itemIndex, funcCallBack);
     }
     void buyTools(int itemIndex, Fn<void()> funcCallBack) override { race->requireBuyTools(itemIndex, funcCallBack); }
-    void getAward(TrackKind kind, const RewardRow& row, Fn<void()> funcCallBack) override {
-        race->requireGetAward(kind, row, funcCallBack);
+    void getAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> funcCallBack) override {
+        race->requireGetAward(typeAwards, row, funcCallBack);
     }
-    void exchange(const Json& goodId, Fn<void()> funcCallBack) override {
-        race->requireExchange(goodId, funcCallBack);
-    }
+    void exchange(const Json& goodId, Fn<void()> funcCallBack) override { race->requireExchange(goodId, funcCallBack); }
 
 protected:
     explicit RaceActions(std::shared_ptr<RaceModel> model) : race(std::move(model)) {}

@@ -67,12 +67,14 @@ public:
     virtual void requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) = 0;
     virtual void requireBuyTools(int listIndex, Fn<void()> afterFunc) = 0;
     virtual void requireEnterReward(Fn<void(const RewardData&)> afterFunc) = 0;
-    virtual void requireGetAward(TrackKind kind, const RewardRow& row, Fn<void()> afterFunc) = 0;
+    virtual void requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) = 0;
     virtual void requireExchange(const Json& goodId, Fn<void()> afterFunc) = 0;
 
     /// Sends the race's tool counts, which are kept on the device until the server has taken them; `toolUse` is
     /// reset in place.
-    void requireSubmitResult(ToolCounts& toolUse, Fn<void()> afterFunc) { submit(toolUse, std::move(afterFunc), false); }
+    void requireSubmitResult(ToolCounts& toolUse, Fn<void()> afterFunc) {
+        submit(toolUse, std::move(afterFunc), false);
+    }
 
 protected:
     /// The server's verdict on a result, read where each version's reply keeps it.

@@ -35,7 +35,7 @@ struct TeamInfo {
     int maxMemberNum = 0;
     std::string teamName;
     std::vector<Member> teamMemberT;  ///< empty while the player has no team
-    Count teamId = 0;  ///< the number shown and typed to join
+    Count teamId = 0;                 ///< the number shown and typed to join
     double teamScore = 0;
     int randJoinSwitch = 0;
     double myScore = 0;  ///< the prediction of the race under way
@@ -44,6 +44,7 @@ struct TeamInfo {
 /// One who asks to join the captain's team.
 struct Applicant {
     Json userId;
+    std::string userOldId;
     std::string name;
     std::string force;
     std::string lastScore;
@@ -111,7 +112,8 @@ struct MallGood {
     Count nextPrice() const;
 };
 
-enum class TrackKind { personal = 1, team = 2 };
+/// The `type` of a claim on the current wire.
+enum class TrackKind { personal = 145, team = 146 };
 
 struct RewardData {
     Track personalAchievement;

@@ -35,9 +35,8 @@ void RaceScene::updateMainInfo() {
 void RaceScene::enterShop(Fn<void()> refreshFunc) { makeView<ShopView>(view(), this, std::move(refreshFunc)); }
 
 void RaceScene::enterActivityAwards(Fn<void()> updateHover) {
-    race->requireEnterReward(guard([this, updateHover](const RewardData& data) {
-        makeView<AwardsView>(view(), this, data, updateHover);
-    }));
+    race->requireEnterReward(
+        guard([this, updateHover](const RewardData& data) { makeView<AwardsView>(view(), this, data, updateHover); }));
 }
 
 }

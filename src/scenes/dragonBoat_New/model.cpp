@@ -1,7 +1,5 @@
 #include "scenes/dragonBoat_New/model.hpp"
 
-#include <set>
-
 #include "host/kit/popupMod.hpp"
 #include "store/dragon.hpp"
 #include "store/role.hpp"
@@ -38,22 +36,22 @@ void applyCounts(PreViewData& preview, const Json& pair) {
     preview.totalTeamNum = pair.nth(2).count();
 }
 
-std::set<int> claimedTiers(const Json& list) {
-    std::set<int> claimed;
-    for (const Json& tier : list) claimed.insert(tier.integer());
-    return claimed;
+RewardRecord::Scored readScored(const Json& pair) {
+    RewardRecord::Scored scored{.score = pair.nth(1).number()};
+    for (const Json& tier : pair.nth(2)) scored.GetedAward[tier.integer()] = tier.integer();
+    return scored;
 }
 
-Track readTrack(const std::vector<gConfigure::Dragon::Tier>& tiers, const Json& scored) {
-    const double score = scored.nth(1).number();
-    const std::set<int> claimed = claimedTiers(scored.nth(2));
+Track readTrack(const std::vector<gConfigure::Dragon::Tier>& tiers, const RewardRecord::Scored& scored) {
+    const double score = scored.score;
+    const std::map<int, int>& claimed = scored.GetedAward;
     Track track{.currentProgress = score};
     for (int position = 0; const gConfigure::Dragon::Tier& tier : tiers) {
         ++position;
         const bool isClaimed = claimed.contains(position);
-        const RowState state = isClaimed                                          ? RowState::claimed
+        const RowState state = isClaimed                                      ? RowState::claimed
                                : score >= static_cast<double>(tier.needScore) ? RowState::claimable
-                                                                                : RowState::belowAim;
+                                                                              : RowState::belowAim;
         track.list.push_back({.rewards = tier.awardT,
                               .state = state,
                               .maxProgress = static_cast<double>(tier.needScore),
@@ -66,13 +64,12 @@ Track readTrack(const std::vector<gConfigure::Dragon::Tier>& tiers, const Json& 
 }
 
 /// Rows of [goods id, base price, price step, most exchanges]; the n-th exchange costs base + step x (n - 1).
-std::vector<MallGood> readMall(const Json& rows, const Json& exchanged) {
-    std::map<Count, Count> made;
-    for (const Json& pair : exchanged) made[pair.nth(1).count()] = pair.nth(2).count();
+std::vector<MallGood> readMall(const Json& rows, const std::map<Count, Count>& made) {
     std::vector<MallGood> goods;
     for (const Json& row : rows) {
         MallGood good{.id = row.nth(1), .itemId = row.nth(1).integer(), .limit = row.nth(4).count()};
-        good.hasBuy = made.contains(row.nth(1).count()) ? made[row.nth(1).count()] : 0;
+        const auto exchanged = made.find(row.nth(1).count());
+        good.hasBuy = exchanged != made.end() ? exchanged->second : 0;
         for (Count number = 0; number < good.limit; ++number)
             good.prices.push_back(row.nth(2).count() + row.nth(3).count() * number);
         goods.push_back(good);
@@ -80,6 +77,13 @@ std::vector<MallGood> readMall(const Json& rows, const Json& exchanged) {
     return goods;
 }
 
+}
+
+RewardData toRewardData(const RewardRecord& record) {
+    return {.personalAchievement = readTrack(stored().dragonPlayerReward, record.playerScore),
+            .teamAchievement = readTrack(stored().dragonReward, record.teamScore),
+            .mall = readMall(stored().dragonExchange, record.integral.GetedIntegral),
+            .dragonBoatScore = record.integral.score};
 }
 
 Model::Model() {
@@ -131,19 +135,22 @@ std::vector<Member> readMembers(const Json& rows) {
 }
 
 void Model::requireEnterAty(bool isRefresh, Fn<void()> afterFunc, Fn<void()> onFail) {
-    send("4540", {{"IsRefresh", isRefresh}}, [this, afterFunc](const Json& reply) {
-        if (reply.has("MyTimes")) preViewData.canFightTimes = reply["MyTimes"].count();
-        if (reply.has("TeamMessage") && reply.has("TeamMembers")) {
-            teamInfo.teamMemberT = readMembers(reply["TeamMembers"]);
-            applyTeam(reply);
-        }
-        if (reply.has("UnFullCount")) applyCounts(preViewData, reply["UnFullCount"]);
-        if (reply.has("Artifact")) applyArtifacts(reply["Artifact"]);
-        if (reply.has("Treasure")) applyTreasure(reply["Treasure"]);
-        isAwardRedDot = reply["RedDot"].integer() == 1;
-        if (reply.has("IsCaptain")) isLeader = reply["IsCaptain"].integer() == 1;
-        handleKept(reply["Version"], afterFunc);
-    }, onFail);
+    send(
+        "4540", {{"IsRefresh", isRefresh}},
+        [this, afterFunc](const Json& reply) {
+            if (reply.has("MyTimes")) preViewData.canFightTimes = reply["MyTimes"].count();
+            if (reply.has("TeamMessage") && reply.has("TeamMembers")) {
+                teamInfo.teamMemberT = readMembers(reply["TeamMembers"]);
+                applyTeam(reply);
+            }
+            if (reply.has("UnFullCount")) applyCounts(preViewData, reply["UnFullCount"]);
+            if (reply.has("Artifact")) applyArtifacts(reply["Artifact"]);
+            if (reply.has("Treasure")) applyTreasure(reply["Treasure"]);
+            isAwardRedDot = reply["RedDot"].integer() == 1;
+            if (reply.has("IsCaptain")) isLeader = reply["IsCaptain"].integer() == 1;
+            handleKept(reply["Version"], afterFunc);
+        },
+        onFail);
 }
 
 void Model::requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc) {
@@ -232,30 +239,39 @@ void Model::requireByTools(int listIndex, Fn<void()> afterFunc) {
 
 void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
     send("45413", {}, [afterFunc](const Json& reply) {
-        const RewardData data{.personalAchievement = readTrack(stored().dragonPlayerReward, reply["PlayerAward"]),
-                              .teamAchievement = readTrack(stored().dragonReward, reply["Award"]),
-                              .mall = readMall(stored().dragonExchange, reply["Exchange"].nth(2)),
-                              .dragonBoatScore = reply["Exchange"].nth(1).count()};
-        func::tryCall(afterFunc, data);
+        RewardRecord record{.teamScore = readScored(reply["Award"]), .playerScore = readScored(reply["PlayerAward"])};
+        record.integral.score = reply["Exchange"].nth(1).count();
+        for (const Json& row : stored().dragonExchange) record.integral.GetedIntegral[row.nth(1).count()] = 0;
+        for (const Json& pair : reply["Exchange"].nth(2))
+            record.integral.GetedIntegral[pair.nth(1).count()] = pair.nth(2).count();
+        func::tryCall(afterFunc, toRewardData(record));
     });
 }
 
-void Model::requireGetAward(TrackKind kind, const RewardRow& row, Fn<void()> afterFunc) {
-    send(kind == TrackKind::personal ? "45416" : "45414", {{"ListIndex", row.nowLv}},
-         [afterFunc](const Json&) { func::tryCall(afterFunc); });
+void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) {
+    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, afterFunc);
+    requireGetAward(row.nowLv, afterFunc);
+}
+
+void Model::requireGetAward(int listIndex, Fn<void()> afterFunc) {
+    send("45414", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+}
+
+void Model::requireGetPlayerAward(int listIndex, Fn<void()> afterFunc) {
+    send("45416", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
 }
 
 void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
                        Fn<void()> onFail) {
     Json pairs = Json::array();
     for (const auto& [tool, count] : counts) pairs.push(Json::array({tool, count}));
-    send("45415", {{"ShenqiNum", pairs.dump()}, {"Version", version}},
-         [onVerdict](const Json& reply) {
-             onVerdict({.state = reply["State"].integer(),
-                        .message = reply["Message"].string(),
-                        .version = reply["Version"]});
-         },
-         onFail);
+    send(
+        "45415", {{"ShenqiNum", pairs.dump()}, {"Version", version}},
+        [onVerdict](const Json& reply) {
+            onVerdict(
+                {.state = reply["State"].integer(), .message = reply["Message"].string(), .version = reply["Version"]});
+        },
+        onFail);
 }
 
 }

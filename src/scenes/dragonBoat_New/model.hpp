@@ -8,6 +8,23 @@ namespace dragonBoat_New {
 
 using namespace dragonBoatNew1;
 
+/// The reply of "45413": scores, and what has been claimed and exchanged.
+struct RewardRecord {
+    struct Scored {
+        double score = 0;
+        std::map<int, int> GetedAward;  ///< tier position -> itself
+    };
+    struct {
+        Count score = 0;
+        std::map<Count, Count> GetedIntegral;  ///< goods id -> exchanges made
+    } integral;
+    Scored teamScore;
+    Scored playerScore;
+};
+
+/// The screens' form of it, with the tiers and goods of the store.
+RewardData toRewardData(const RewardRecord& record);
+
 class Model : public RaceModel {
 public:
     Model();
@@ -25,8 +42,7 @@ public:
     void requireJoinTeam(Count id, Fn<void()> afterFunc) override;
     void requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) override;
     void requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc) override;
-    void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc,
-                             Fn<void()> errorListener) override;
+    void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc, Fn<void()> errorListener) override;
     void requireAllRefuse(Fn<void()> afterFunc) override;
     void requireChangeRanSwitch(Fn<void()> afterFunc) override;
     void requireEnterGame(Fn<void()> afterFunc) override;
@@ -34,8 +50,10 @@ public:
     void requireBuyTools(int listIndex, Fn<void()> afterFunc) override { requireByTools(listIndex, afterFunc); }
     void requireByTools(int listIndex, Fn<void()> afterFunc);
     void requireEnterReward(Fn<void(const RewardData&)> afterFunc) override;
-    /// "45416" for the personal tier, "45414" for the team's.
-    void requireGetAward(TrackKind kind, const RewardRow& row, Fn<void()> afterFunc) override;
+    /// A personal tier goes by "45416", a team tier by "45414", each with its `nowLv`.
+    void requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) override;
+    void requireGetAward(int listIndex, Fn<void()> afterFunc);
+    void requireGetPlayerAward(int listIndex, Fn<void()> afterFunc);
     void requireExchange(const Json& goodId, Fn<void()> afterFunc) override;
 
 protected:

@@ -54,8 +54,10 @@ void OverlayScene::goBack() {
 }
 
 void OverlayScene::enterGame() {
-    race->requireEnterGame(guard([this] { makeView<dragonBoatNew1::GameView>(view(), this); }));
+    race->requireEnterGame(guard([this] { createGameView(); }));
 }
+
+void OverlayScene::createGameView() { makeView<dragonBoatNew1::GameView>(view(), this); }
 
 void OverlayScene::updateMainInfo() { createPreCenterView(); }
 

@@ -30,6 +30,7 @@ public:
 private:
     /// The hub, built afresh after each race.
     void createPreCenterView();
+    void createGameView();
 
     CommonParams opener;
     Group gLoad;

@@ -1,6 +1,6 @@
 // The configuration of the older boat race: its window, its distance tiers and its exchange goods.
-#include "net/mappings/configurations/configurations.hpp"
 #include "store/dragon.hpp"
+#include "net/mappings/configurations/configurations.hpp"
 
 namespace tFuncMappingCfg {
 namespace {

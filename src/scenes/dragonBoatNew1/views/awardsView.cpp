@@ -38,11 +38,11 @@ AwardsView::AwardsView(Group parent, Delegate<Action> delegate, RewardData data,
     : ActivityView(parent, delegate), awardsData(std::move(data)), refreshFunc(std::move(refresh)) {
     score = awardsData.dragonBoatScore;
     panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2,
-                                                        .sTitle = "龙舟奖励",
-                                                        .alpha = 0.2,
-                                                        .isBlackRect = true,
-                                                        .closeListener = [this] { close(); }},
-                                              .tabCfg = {"个人奖励", "队伍奖励", "积分兑换"}});
+                                                         .sTitle = "龙舟奖励",
+                                                         .alpha = 0.2,
+                                                         .isBlackRect = true,
+                                                         .closeListener = [this] { close(); }},
+                                               .tabCfg = {"个人奖励", "队伍奖励", "积分兑换"}});
     area = panel->area;
     const Group header = display::newGroup(panel->content);
     imgMod::newImageRect(header, scoreIcon, 40, 40).at(screenW() - 140, area.top() - 40);
@@ -118,8 +118,8 @@ Group AwardsView::addRow(TrackKind kind, int position) {
     // The overlay fills the last line with empty places.
     if (callAction(&Action::isOverlay)) {
         while (icons.size() % iconsInLine != 0)
-            icons.push_back(ui::newSprite9Image({.group = box, .path = "assets/unpack/box/item_bg.png", .width = 100,
-                                                 .height = 100}));
+            icons.push_back(ui::newSprite9Image(
+                {.group = box, .path = "assets/unpack/box/item_bg.png", .width = 100, .height = 100}));
     }
     uiMod::gridLayout(icons,
                       {.numOfLine = iconsInLine, .x = 80, .y = 130, .xPadding = iconPitch, .yPadding = linePitch});
@@ -140,18 +140,18 @@ Group AwardsView::addRow(TrackKind kind, int position) {
 void AwardsView::receive(TrackKind kind, int position, Group box, Point place) {
     const RewardRow row = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
     callAction(&Action::getAward, kind, row, guard([this, kind, position, box, place, row] {
-                   goodsAwardMod::Award(row.rewards);
-                   RewardRow& claimed = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
-                   claimed.state = RowState::claimed;
-                   for (const Object child : box.children())
-                       if (viewOf<myWidget::Button>(child)) child.remove();
-                   imgMod::newImage(box, geted).at(place);
-                   updateAwardViewRedDot();
-                   gameUiMod::createCongratulationView(
-                       {.label = {text::cat("获得第", numlib::numToCH(position), "档奖励")},
-                        .tAward = row.rewards,
-                        .maskListener = guard([this, kind, position] { revealAfter(kind, position); })});
-               }));
+        goodsAwardMod::Award(row.rewards);
+        RewardRow& claimed = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
+        claimed.state = RowState::claimed;
+        for (const Object child : box.children())
+            if (viewOf<myWidget::Button>(child)) child.remove();
+        imgMod::newImage(box, geted).at(place);
+        updateAwardViewRedDot();
+        gameUiMod::createCongratulationView(
+            {.label = {text::cat("获得第", numlib::numToCH(position), "档奖励")},
+             .tAward = row.rewards,
+             .maskListener = guard([this, kind, position] { revealAfter(kind, position); })});
+    }));
 }
 
 void AwardsView::revealAfter(TrackKind kind, int claimed) {
@@ -184,11 +184,11 @@ void AwardsView::revealAfter(TrackKind kind, int claimed) {
 void AwardsView::addExchangeTab(Group page) {
     const double bottom = screenH() - EX_B() - bottomMargin;
     const Ref<ScrollView> list = makeView<ScrollView>(page, ScrollView::Options{.x = screenMW(),
-                                                                                 .top = area.top() + 10,
-                                                                                 .width = screenW(),
-                                                                                 .height = bottom - area.top() - 10,
-                                                                                 .topPadding = -5,
-                                                                                 .horizontalScrollDisabled = true});
+                                                                                .top = area.top() + 10,
+                                                                                .width = screenW(),
+                                                                                .height = bottom - area.top() - 10,
+                                                                                .topPadding = -5,
+                                                                                .horizontalScrollDisabled = true});
     for (std::size_t index = 0; index < awardsData.mall.size(); ++index) addCard(list->getView(), index);
     const auto rowsOfCards = static_cast<double>((awardsData.mall.size() + 2) / 3);
     list->setScrollHeight(rowsOfCards * 340 + 20);
@@ -201,8 +201,8 @@ void AwardsView::addCard(Group content, std::size_t index) {
     const double y = -160 + std::ceil(number / 3) * 340;
     const Group card = display::newGroup(content);
     card.at(x, y);
-    ui::newSprite9Image({.group = card, .path = "assets/unpack/box_draw/shop_box.png", .width = cardWidth,
-                         .height = cardHeight});
+    ui::newSprite9Image(
+        {.group = card, .path = "assets/unpack/box_draw/shop_box.png", .width = cardWidth, .height = cardHeight});
     const AwardTuple award = itemAward(good.itemId).front();
     const Group icon = goodsAwardMod::loadImg(card, award, {.width = 110});
     icon.at(0, -70);
@@ -238,19 +238,17 @@ void AwardsView::addCard(Group content, std::size_t index) {
         if (score < cost) return toast("积分不足");
         if (good.hasBuy >= good.limit) return toast("已达最大兑换次数");
         callAction(&Action::exchange, good.id, guard([this, index, card, show, cost, itemId = good.itemId] {
-                       musicMod::playMusic("common", "award");
-                       const Group effect = display::newGroup(card);
-                       effect.at(0, -50);
-                       goodsAwardMod::loadImg(effect, itemAward(itemId).front(), {.width = 50});
-                       uiMod::newText(effect, {"+1", 26, "newColor7"}).at(50, 0);
-                       tween::to(effect, {.time = 1000, .dy = -80, .alpha = 0, .onComplete = [effect] {
-                                              effect.remove();
-                                          }});
-                       goodsAwardMod::Award(itemAward(itemId));
-                       score -= cost;
-                       awardsData.mall[index].hasBuy += 1;
-                       show();
-                   }));
+            musicMod::playMusic("common", "award");
+            const Group effect = display::newGroup(card);
+            effect.at(0, -50);
+            goodsAwardMod::loadImg(effect, itemAward(itemId).front(), {.width = 50});
+            uiMod::newText(effect, {"+1", 26, "newColor7"}).at(50, 0);
+            tween::to(effect, {.time = 1000, .dy = -80, .alpha = 0, .onComplete = [effect] { effect.remove(); }});
+            goodsAwardMod::Award(itemAward(itemId));
+            score -= cost;
+            awardsData.mall[index].hasBuy += 1;
+            show();
+        }));
     });
 }
 

@@ -20,7 +20,7 @@ public:
 private:
     struct TrackList {
         Ref<ScrollView> list;
-        double height = 0;  ///< what the list holds
+        double height = 0;       ///< what the list holds
         std::deque<int> hidden;  ///< positions of the tiers that a claim has yet to reveal
     };
 

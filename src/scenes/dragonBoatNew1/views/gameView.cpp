@@ -68,9 +68,8 @@ std::vector<gSetting::DragonTool> sortedTools() {
 
 GameView::GameView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     callAction(&Action::initToolUse);
-    board = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "赛龙舟", .closeListener = [this] {
-                                                      root.remove();
-                                                  }});
+    board = gameUiMod::createNewBoardBgNew(
+        root, {.style = 2, .sTitle = "赛龙舟", .closeListener = [this] { root.remove(); }});
     water1 = imgMod::newImage(board->gPanelBg, waterPath).at(screenMW(), screenMH());
     water2 = imgMod::newImage(board->gPanelBg, waterPath).at(screenMW() + water1.width(), screenMH());
     board->topBgGroup.toFront();
@@ -100,11 +99,10 @@ void GameView::princeView() {
     const auto drawPrince = [panel, princes](int index) -> Object {
         const Prince& prince = princes[static_cast<std::size_t>(index - 1)];
         const Group cell = display::newGroup(panel);
-        const Object face = prince.imageNum >= crownPrinceImages
-                                ? Object(goodsAwardMod::loadImg(cell, {.bigType = AwardKind::crownPrince},
-                                                                {.width = princeSize}))
-                                : Object(headMod::newPrinceHead(cell, prince.boyOrGirl, prince.imageNum, princeSize,
-                                                                princeSize));
+        const Object face =
+            prince.imageNum >= crownPrinceImages
+                ? Object(goodsAwardMod::loadImg(cell, {.bigType = AwardKind::crownPrince}, {.width = princeSize}))
+                : Object(headMod::newPrinceHead(cell, prince.boyOrGirl, prince.imageNum, princeSize, princeSize));
         face.anchor(0, 0).at(0, 0);
         return cell;
     };
@@ -134,12 +132,14 @@ void GameView::createAwardButton() {
 
 void GameView::createShopButton() {
     const double y = screenH() - EX_B() - bottomStrip / 2;
-    myWidget::newButton(middle, {.defaultFile = art + "btn_shop_new.png", .onRelease = [this] {
-                                     callAction(&Action::enterShop, guard([this] {
-                                                    refreshSpeedData();
-                                                    refreshToolNum();
-                                                }));
-                                 }})
+    myWidget::newButton(middle, {.defaultFile = art + "btn_shop_new.png",
+                                 .onRelease =
+                                     [this] {
+                                         callAction(&Action::enterShop, guard([this] {
+                                             refreshSpeedData();
+                                             refreshToolNum();
+                                         }));
+                                     }})
         .at(screenMW() - 60, y);
 }
 
@@ -160,9 +160,11 @@ void GameView::createToolPanel() {
         const char* label;
         Text* value;
         double x;
-    } figures[] = {{"基础速度 : ", &baseSpeedText, 45}, {"加成倍数 : ", &bonusText, 290}, {"预计成绩 : ", &predictionText, 500}};
+    } figures[] = {
+        {"基础速度 : ", &baseSpeedText, 45}, {"加成倍数 : ", &bonusText, 290}, {"预计成绩 : ", &predictionText, 500}};
     for (const auto& figure : figures) {
-        const Text label = uiMod::newText(toolPanel, {figure.label, 22, "newColor1"}).anchor(0, 0.5).at(figure.x, top + 35);
+        const Text label =
+            uiMod::newText(toolPanel, {figure.label, 22, "newColor1"}).anchor(0, 0.5).at(figure.x, top + 35);
         *figure.value =
             uiMod::newText(toolPanel, {"", 22, "newColor7"}).anchor(0, 0.5).at(figure.x + label.width(), top + 35);
     }
@@ -183,9 +185,8 @@ void GameView::createToolPanel() {
         shown.stock = uiMod::newText(row, {stockText(stock), 22, stockColor(stock)}).at(110, y + 45);
         const char* name = position < 4 ? rowNames[position] : "";
         uiMod::newText(row, {name, 28, "newColor3"}).anchor(0, 0.5).at(190, y - 55);
-        uiMod::newText(row,
-                       {text::cat("道具效果：获得", tool.addition * 100, "%速度加成, 持续", tool.time1, "秒"), 20,
-                        "newColor1", 480})
+        uiMod::newText(row, {text::cat("道具效果：获得", tool.addition * 100, "%速度加成, 持续", tool.time1, "秒"), 20,
+                             "newColor1", 480})
             .anchor(0, 0.5)
             .at(190, y - 20);
         uiMod::newText(row, {"道具数量: ", 22, "newColor1"}).anchor(0, 0.5).at(190, y + 20);
@@ -200,14 +201,15 @@ void GameView::createToolPanel() {
                            row, {.style = 2,
                                  .width = 420,
                                  .range = {.min = 0, .max = shown.maximum, .step = 1},
-                                 .onValueChanged = [this, index, isCounted](Count chosen) {
-                                     if (!isCounted) return;
-                                     const auto row = std::ranges::find(rows, index, &ToolRow::listIndex);
-                                     if (row == rows.end()) return;
-                                     row->value.setText(text::cat(chosen, "/", row->maximum));
-                                     callAction(&Action::setToolUse, index, chosen);
-                                     showPrediction(true);
-                                 }})
+                                 .onValueChanged =
+                                     [this, index, isCounted](Count chosen) {
+                                         if (!isCounted) return;
+                                         const auto row = std::ranges::find(rows, index, &ToolRow::listIndex);
+                                         if (row == rows.end()) return;
+                                         row->value.setText(text::cat(chosen, "/", row->maximum));
+                                         callAction(&Action::setToolUse, index, chosen);
+                                         showPrediction(true);
+                                     }})
                            .at(420, y + 62);
         (void)picture;
         rows.push_back(shown);
@@ -254,7 +256,8 @@ void GameView::refreshToolNum() {
 
 void GameView::createStartControl() {
     const Point place{screenW() - 130, screenH() - EX_B() - bottomStrip / 2};
-    const Widget<myWidget::Button> start = myWidget::newButton(middle, {.defaultFile = art + "btn_start.png"}).at(place);
+    const Widget<myWidget::Button> start =
+        myWidget::newButton(middle, {.defaultFile = art + "btn_start.png"}).at(place);
     start->setOnRelease([this, start] {
         const Count hour = timelib::getNowTime() / secondsPerHour;
         if (callAction(&Action::getActivityCfg).endHour < hour) {
@@ -318,7 +321,8 @@ void GameView::startRace() {
     endSecond = start + gSetting::dragon().singleGameTime - 1;
     splash.setVisible(true);
     const double stripY = screenH() - EX_B() - bottomStrip / 2;
-    countdown = uiMod::strokeText(race, {text::cat(endSecond - start, "s"), 36, "newColor3"}).at(screenMW(), stripY + 50);
+    countdown =
+        uiMod::strokeText(race, {text::cat(endSecond - start, "s"), 36, "newColor3"}).at(screenMW(), stripY + 50);
     myWidget::newButton(race, {.normal = 18, .label = {"跳  过"}, .onRelease = [this] { endRace(now2010()); }})
         .at(screenMW(), stripY - 30);
     racing = timer::everyFrame(race, [this] { gamingView(); });
@@ -354,12 +358,12 @@ void GameView::endRace(Stamp2010 at) {
     glow.setVisible(false);
     const double score = callAction(&Action::getRunScore);
     callAction(&Action::submitResult, Fn<void()>{[] {}});
-    const Widget<gameUiMod::RewardView> result = gameUiMod::createCongratulationView(
-        {.parent = root, .height = 160, .maskListener = [this] {
-             musicMod::stopMusic(true);
-             callAction(&Action::updateMainInfo);
-             root.remove();
-         }});
+    const Widget<gameUiMod::RewardView> result =
+        gameUiMod::createCongratulationView({.parent = root, .height = 160, .maskListener = [this] {
+                                                 musicMod::stopMusic(true);
+                                                 callAction(&Action::updateMainInfo);
+                                                 root.remove();
+                                             }});
     const Group lines = result->getView();
     uiMod::newText(lines, {"划船已结束", 30, "newColor3"}).at(0, -30);
     const Rich distance = {{.content = "划船成绩："},

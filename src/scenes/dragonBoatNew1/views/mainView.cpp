@@ -76,7 +76,9 @@ TextField addField(Group box, Point place, myWidget::TextFieldOptions options) {
 
 }
 
-MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
+MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) { createPreBgView(); }
+
+void MainView::createPreBgView() {
     const Widget<gameUiMod::Board> board =
         gameUiMod::createNewBoardBgNew(root, {.style = 1,
                                               .titleImage = "dragon_boat",
@@ -84,8 +86,8 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
                                               .alpha = isOverlayShown() ? 0.2 : 0,
                                               .closeListener = action(&Action::goBack)});
     const Rect area = board->area;
-    uiMod::createFadeBox(board->content, {.normal = 29, .width = screenW(), .height = 100}).at(screenMW(),
-                                                                                            area.top() + 50);
+    uiMod::createFadeBox(board->content, {.normal = 29, .width = screenW(), .height = 100})
+        .at(screenMW(), area.top() + 50);
     content = display::newGroup(board->content);
 }
 
@@ -102,9 +104,8 @@ void MainView::refreshPreCenterView() {
     else
         hasTeamView();
     createEnterBtn();
-    myWidget::newButton(content, {.defaultFile = art + "btn_shop_new.png", .onRelease = [this] {
-                                      callAction(&Action::enterShop, Fn<void()>{});
-                                  }})
+    myWidget::newButton(content, {.defaultFile = art + "btn_shop_new.png",
+                                  .onRelease = [this] { callAction(&Action::enterShop, Fn<void()>{}); }})
         .at(110, screenH() - EX_B() - 140);
     createActivityAwardBtn();
 }
@@ -145,11 +146,12 @@ void MainView::createActyPhaseTip(Text line) {
 void MainView::createEnterBtn() {
     const double y = screenH() - EX_B() - 220;
     const Group place = display::newGroup(content);
-    const Widget<myWidget::Button> button = myWidget::newButton(
-        place, {.defaultFile = "assets/unpack/button/btn_enter_new.png", .onRelease = [this] {
-                    if (callAction(&Action::getPreViewData).canFightTimes == 0) return void(func::prompt("今日次数已达上限"));
-                    callAction(&Action::enterGame);
-                }});
+    const Widget<myWidget::Button> button =
+        myWidget::newButton(place, {.defaultFile = "assets/unpack/button/btn_enter_new.png", .onRelease = [this] {
+                                        if (callAction(&Action::getPreViewData).canFightTimes == 0)
+                                            return void(func::prompt("今日次数已达上限"));
+                                        callAction(&Action::enterGame);
+                                    }});
     button.at(screenMW(), y);
     uiMod::createFadeBox(place, {.normal = 5, .width = 320, .height = 40}).at(screenMW(), y + 100);
     const Text count = uiMod::strokeText(place, {"", 24}).at(screenMW(), y + 100);
@@ -196,8 +198,8 @@ void MainView::createActivityAwardBtn() {
     btnReward->setRoundNum(callAction(&Action::getIsAwardRedDot));
     btnReward->setOnRelease([this] {
         callAction(&Action::enterActivityAwards, guard([this] {
-                       if (btnReward) btnReward->setRoundNum(callAction(&Action::getIsAwardRedDot));
-                   }));
+            if (btnReward) btnReward->setRoundNum(callAction(&Action::getIsAwardRedDot));
+        }));
     });
 }
 
@@ -207,8 +209,8 @@ void MainView::noTeamView() {
     constexpr double firstY = 420, pitch = 140;
     const bool isOver = callAction(&Action::getActivityCfg).isOver();
     const std::pair<const char*, Fn<void()>> buttons[] = {{"create_team", [this] { createTeamView(); }},
-                                                           {"random_team", [this] { randomTeamView(); }},
-                                                           {"designated_team", [this] { searchTeamView(); }}};
+                                                          {"random_team", [this] { randomTeamView(); }},
+                                                          {"designated_team", [this] { searchTeamView(); }}};
     std::vector<Widget<myWidget::Button>> made;
     for (int index = 0; const auto& [caption, onRelease] : buttons) {
         const Widget<myWidget::Button> button =
@@ -294,10 +296,10 @@ void MainView::searchTeamView() {
             return false;
         }
         callAction(&Action::joinTeam, static_cast<Count>(*number), guard([this] {
-                       const Count cd = gSetting::dragon().coolTime.searchTeamCD;
-                       callAction(&Action::setActivityCd, CdKey::joinRefreshTime, now2010() + cd);
-                       refreshPreCenterView();
-                   }));
+            const Count cd = gSetting::dragon().coolTime.searchTeamCD;
+            callAction(&Action::setActivityCd, CdKey::joinRefreshTime, now2010() + cd);
+            refreshPreCenterView();
+        }));
         return true;
     };
     const bool isFixed = isOverlayShown();
@@ -354,12 +356,15 @@ void MainView::hasTeamView() {
 
     const double buttonY = top + teamFrameHeight - 50;
     if (isLeader) {
-        myWidget::newButton(teamArea, {.normal = 17, .label = {"请求列表"}, .onRelease = [this] {
-                                           callAction(&Action::getWantJoin,
-                                                      guard([this](const std::vector<Applicant>& list) {
-                                                          createRequireView(list);
-                                                      }));
-                                       }})
+        myWidget::newButton(teamArea, {.normal = 17,
+                                       .label = {"请求列表"},
+                                       .onRelease =
+                                           [this] {
+                                               callAction(&Action::getWantJoin,
+                                                          guard([this](const std::vector<Applicant>& list) {
+                                                              createRequireView(list);
+                                                          }));
+                                           }})
             .at(screenMW() - 150, buttonY);
     }
     const double refreshX = isLeader ? screenMW() + 150 : screenMW();
@@ -384,9 +389,9 @@ void MainView::placeTeamName(const std::string& name) {
 
 void MainView::createTeamMemberView(Group area, double top, const TeamInfo& team) {
     const double left = screenMW() - teamFrameWidth / 2 + 40;
-    const Rich title = {{.content = "队友名单"},
-                        {.content = text::cat("(", team.teamMemberT.size(), "/", team.maxMemberNum, ")"),
-                         .color = "newColor3"}};
+    const Rich title = {
+        {.content = "队友名单"},
+        {.content = text::cat("(", team.teamMemberT.size(), "/", team.maxMemberNum, ")"), .color = "newColor3"}};
     uiMod::richText(area, title, {.size = 26}).anchor(0, 0.5).at(left, top + 20);
     if (callAction(&Action::judgeIsLeader)) randomSwitch(area, {screenMW() + 40, top + 20}, team);
     uiMod::createPointLine(area, teamFrameWidth - 60).at(screenMW(), top + 50);
@@ -419,8 +424,8 @@ void MainView::randomSwitch(Group area, Point place, const TeamInfo& team) {
         gameUiMod::createCheckBox(area, {.isSelected = team.randJoinSwitch == 1, .onRelease = [] {}}).at(boxPlace);
     const auto flip = [this, box](bool isOn) {
         callAction(&Action::changeRanSwitch, guard([box, isOn] {
-                       if (box) box->setSelected(isOn);
-                   }));
+            if (box) box->setSelected(isOn);
+        }));
     };
     // Switching off asks nothing; switching on asks first.
     const auto onTap = [this, box, flip] {
@@ -436,11 +441,11 @@ void MainView::randomSwitch(Group area, Point place, const TeamInfo& team) {
 
 void MainView::refreshTeam() {
     callAction(&Action::enterAty, true, guard([this] {
-                   const Count cd = gSetting::dragon().coolTime.refreshTeamCD;
-                   callAction(&Action::setActivityCd, CdKey::refreshTeamTime, now2010() + cd);
-                   func::prompt("刷新队伍成功！");
-                   refreshHasTeamView();
-               }));
+        const Count cd = gSetting::dragon().coolTime.refreshTeamCD;
+        callAction(&Action::setActivityCd, CdKey::refreshTeamTime, now2010() + cd);
+        func::prompt("刷新队伍成功！");
+        refreshHasTeamView();
+    }));
 }
 
 void MainView::createRenameView() {
@@ -462,11 +467,11 @@ void MainView::createRenameView() {
             return true;
         }
         callAction(&Action::renameTeam, name, guard([this, name, cost] {
-                       func::prompt("修改成功！");
-                       roleRtUtils::addGoldNum(-cost);
-                       callAction(&Action::goldSpent);
-                       placeTeamName(name);
-                   }));
+            func::prompt("修改成功！");
+            roleRtUtils::addGoldNum(-cost);
+            callAction(&Action::goldSpent);
+            placeTeamName(name);
+        }));
         return true;
     };
     const Widget<popupMod::PromptBox> box = askBox(root, "队伍更名", 340, confirm);
@@ -516,29 +521,34 @@ void MainView::createRequireView(const std::vector<Applicant>& list) {
                              .anchorX = 0,
                              .anchorY = 0});
         uiMod::newText(row, {applicant.name, 28, "newColor3"}).anchor(0, 0.5).at(30, 35);
-        uiMod::newText(row, {text::cat("上次成绩 : ", applicant.lastScore), 22, "newColor4"})
-            .anchor(0, 0.5)
-            .at(30, 75);
+        uiMod::newText(row, {text::cat("上次成绩 : ", applicant.lastScore), 22, "newColor4"}).anchor(0, 0.5).at(30, 75);
         uiMod::newText(row, {text::cat("势力值 : ", applicant.force), 22, "newColor4"}).anchor(0, 0.5).at(30, 105);
         const Json userId = applicant.userId;
         const auto gone = [removeRow, userId] { removeRow(userId); };
-        myWidget::newButton(row, {.normal = 17, .label = {"接  受"}, .width = 140, .onRelease = [this, applicant, gone] {
-                                      const TeamInfo team = callAction(&Action::getTeamInfo);
-                                      if (static_cast<int>(team.teamMemberT.size()) >= team.maxMemberNum) {
-                                          func::prompt("队伍人数已满！");
-                                          return callAction(&Action::closeRandomJoin);
-                                      }
-                                      const auto accepted = [this, applicant, gone] {
-                                          gone();
-                                          callAction(&Action::addMember, Member{.name = applicant.name});
-                                      };
-                                      callAction(&Action::checkApplies, applicant.userId, true, guard(accepted),
-                                                 guard(gone));
-                                  }})
+        myWidget::newButton(row, {.normal = 17,
+                                  .label = {"接  受"},
+                                  .width = 140,
+                                  .onRelease =
+                                      [this, applicant, gone] {
+                                          const TeamInfo team = callAction(&Action::getTeamInfo);
+                                          if (static_cast<int>(team.teamMemberT.size()) >= team.maxMemberNum) {
+                                              func::prompt("队伍人数已满！");
+                                              return callAction(&Action::closeRandomJoin);
+                                          }
+                                          const auto accepted = [this, applicant, gone] {
+                                              gone();
+                                              callAction(&Action::addMember, Member{.name = applicant.name});
+                                          };
+                                          callAction(&Action::checkApplies, applicant.userId, true, guard(accepted),
+                                                     guard(gone));
+                                      }})
             .at(425, 65);
-        myWidget::newButton(row, {.normal = 18, .label = {"拒  绝"}, .width = 140, .onRelease = [this, userId, gone] {
-                                      callAction(&Action::checkApplies, userId, false, guard(gone), guard(gone));
-                                  }})
+        myWidget::newButton(
+            row, {.normal = 18,
+                  .label = {"拒  绝"},
+                  .width = 140,
+                  .onRelease = [this, userId,
+                                gone] { callAction(&Action::checkApplies, userId, false, guard(gone), guard(gone)); }})
             .at(580, 65);
         return row;
     };
@@ -551,17 +561,19 @@ void MainView::createRequireView(const std::vector<Applicant>& list) {
                                 .rowHeight = 140,
                                 .drawViewG = drawRow,
                                 .isMsg = true});
-    myWidget::newButton(board->bottomBox, {.normal = 18, .label = {"一键拒绝"}, .onRelease = [this, listed, applicants,
-                                                                                           table, showCount] {
-                                               if (*listed <= 0) return void(func::prompt("暂无可拒绝请求"));
-                                               callAction(&Action::allRefuse,
-                                                          guard([listed, applicants, table, showCount] {
-                                                              applicants->clear();
-                                                              if (*table) (*table)->list->deleteAllRows();
-                                                              *listed = 0;
-                                                              showCount();
-                                                          }));
-                                           }})
+    myWidget::newButton(board->bottomBox, {.normal = 18,
+                                           .label = {"一键拒绝"},
+                                           .onRelease =
+                                               [this, listed, applicants, table, showCount] {
+                                                   if (*listed <= 0) return void(func::prompt("暂无可拒绝请求"));
+                                                   callAction(&Action::allRefuse,
+                                                              guard([listed, applicants, table, showCount] {
+                                                                  applicants->clear();
+                                                                  if (*table) (*table)->list->deleteAllRows();
+                                                                  *listed = 0;
+                                                                  showCount();
+                                                              }));
+                                               }})
         .at(screenW() - 130, board->bottomArea.center().y);
 }
 

@@ -21,6 +21,7 @@ public:
     std::vector<Timer> tDragonTmr;
 
 private:
+    void createPreBgView();
     bool isOverlayShown() const;
     void refreshPreCenterView();
     void createAtyTimeTip();
@@ -32,8 +33,7 @@ private:
     void createTeamView();
     void randomTeamView();
     void searchTeamView();
-    Group createCountGWithMoji(Point place, CdKey key, std::string_view label, bool showsZero,
-                               Fn<void()> onEnded);
+    Group createCountGWithMoji(Point place, CdKey key, std::string_view label, bool showsZero, Fn<void()> onEnded);
 
     void refreshHasTeamView();
     void hasTeamView();

@@ -33,11 +33,11 @@ struct EffectLabel {
     const char* label;
     const char* unit;
 };
-EffectLabel effectOf(int listIndex) { return listIndex == boat ? EffectLabel{"速度 : ", "米/s"} : EffectLabel{"加成 : ", "%"}; }
-
-std::string levelName(int level) {
-    return level >= 1 && level <= 5 ? levelNames[level - 1] : text::cat(level, "级");
+EffectLabel effectOf(int listIndex) {
+    return listIndex == boat ? EffectLabel{"速度 : ", "米/s"} : EffectLabel{"加成 : ", "%"};
 }
+
+std::string levelName(int level) { return level >= 1 && level <= 5 ? levelNames[level - 1] : text::cat(level, "级"); }
 
 const char* stockColor(const Stock& stock) {
     if (!stock) return "newColor7";
@@ -96,12 +96,11 @@ void ShopView::addArtifactTab(Group page) {
                         .height = bottom - area.top() - 10,
                         .totalMember = static_cast<int>(count),
                         .addY = 5,
-                        .drawViewG =
-                            [this, page](int index) -> Object {
-                                const Group row = display::newGroup(page);
-                                drawArtifactRow(row, static_cast<std::size_t>(index - 1));
-                                return row;
-                            },
+                        .drawViewG = [this, page](int index) -> Object {
+                            const Group row = display::newGroup(page);
+                            drawArtifactRow(row, static_cast<std::size_t>(index - 1));
+                            return row;
+                        },
                         .bottomPadding = 0,
                         .isMsg = true});
     uiMod::newText(page, {"*神器等级将永久保存。", 22, "newColor11"}).at(screenMW(), bottom + 40);
@@ -142,9 +141,9 @@ void ShopView::drawArtifactRow(Group row, std::size_t index) {
     uiMod::newText(row, {text::cat("升级", effect.label, entry.addition.get(level + 1), effect.unit), 22, "newColor7"})
         .anchor(0, 0.5)
         .at(200, 155);
-    myWidget::newButton(row, {.normal = 17, .label = {"升  级"}, .width = 150, .onRelease = [this, row, index] {
-                                  upgrade(row, index);
-                              }})
+    myWidget::newButton(
+        row,
+        {.normal = 17, .label = {"升  级"}, .width = 150, .onRelease = [this, row, index] { upgrade(row, index); }})
         .at(rowWidth - 100, rowHeight / 2);
 }
 
@@ -176,23 +175,23 @@ void ShopView::upgrade(Group row, std::size_t index) {
              }
              if (!isSilver && roleRtUtils::getGoldNum() < amount) return func::goRecharge();
              callAction(&Action::updateArtifact, listIndex, guard([this, row, index, isSilver, amount, listIndex] {
-                            musicMod::playMusic("common", "upgrade2");
-                            callAction(&Action::raiseArtifact, listIndex);
-                            goodsAwardMod::Award({{.bigType = AwardKind::resource,
-                                                   .smallType = isSilver ? Resource::silver : Resource::gold,
-                                                   .num = -static_cast<double>(amount)}});
-                            callAction(&Action::goldSpent);
-                            refreshPurse();
-                            drawArtifactRow(row, index);
-                            const Shape cover = display::newRect(row, rowWidth, rowHeight);
-                            cover.anchor(0, 0).setFillColor(Color::white(0.01)).swallowTouches();
-                            Sprite levelUp = spriteMod::createSprite(row, {.sprName = "update_lv"});
-                            levelUp.at(100, rowHeight / 2).setScale(0.8).onComplete([cover, levelUp] {
-                                cover.remove();
-                                levelUp.remove();
-                            });
-                            levelUp.play();
-                        }));
+                 musicMod::playMusic("common", "upgrade2");
+                 callAction(&Action::raiseArtifact, listIndex);
+                 goodsAwardMod::Award({{.bigType = AwardKind::resource,
+                                        .smallType = isSilver ? Resource::silver : Resource::gold,
+                                        .num = -static_cast<double>(amount)}});
+                 callAction(&Action::goldSpent);
+                 refreshPurse();
+                 drawArtifactRow(row, index);
+                 const Shape cover = display::newRect(row, rowWidth, rowHeight);
+                 cover.anchor(0, 0).setFillColor(Color::white(0.01)).swallowTouches();
+                 Sprite levelUp = spriteMod::createSprite(row, {.sprName = "update_lv"});
+                 levelUp.at(100, rowHeight / 2).setScale(0.8).onComplete([cover, levelUp] {
+                     cover.remove();
+                     levelUp.remove();
+                 });
+                 levelUp.play();
+             }));
          })});
 }
 
@@ -201,18 +200,18 @@ void ShopView::upgrade(Group row, std::size_t index) {
 void ShopView::addToolTab(Group page) {
     const double bottom = screenH() - EX_B() - bottomMargin;
     const std::vector<gSetting::DragonTool> tools = sortedTools();
-    ui::drawScrollList({.parent = page,
-                        .x = screenMW(),
-                        .top = area.top() + 10,
-                        .width = rowWidth,
-                        .height = bottom - area.top() - 10,
-                        .totalMember = static_cast<int>(tools.size()),
-                        .addY = 5,
-                        .drawViewG = [this, page, tools](int index) {
-                            return drawToolRow(page, tools[static_cast<std::size_t>(index - 1)]);
-                        },
-                        .bottomPadding = 0,
-                        .isMsg = true});
+    ui::drawScrollList(
+        {.parent = page,
+         .x = screenMW(),
+         .top = area.top() + 10,
+         .width = rowWidth,
+         .height = bottom - area.top() - 10,
+         .totalMember = static_cast<int>(tools.size()),
+         .addY = 5,
+         .drawViewG = [this, page,
+                       tools](int index) { return drawToolRow(page, tools[static_cast<std::size_t>(index - 1)]); },
+         .bottomPadding = 0,
+         .isMsg = true});
     uiMod::newText(page, {"*助威道具可以在短期内大幅提高龙舟速度。", 22, "newColor11"}).at(screenMW(), bottom + 40);
 }
 
@@ -237,10 +236,11 @@ Object ShopView::drawToolRow(Group page, const gSetting::DragonTool& tool) {
                             {.imgPath = goldIcon, .width = 30, .height = 30},
                             {.content = text::cat(tool.cost), .color = "newColor7"}};
         uiMod::richText(row, price, {.size = 22}).anchor(0, 0.5).at(200, 80);
-        myWidget::newButton(row, {.normal = 17, .label = {"购  买"}, .width = 150, .onRelease = [this, tool, row,
-                                                                                           stockLine, picture] {
-                                      buy(tool, row, stockLine, picture);
-                                  }})
+        myWidget::newButton(
+            row, {.normal = 17,
+                  .label = {"购  买"},
+                  .width = 150,
+                  .onRelease = [this, tool, row, stockLine, picture] { buy(tool, row, stockLine, picture); }})
             .at(rowWidth - 100, rowHeight / 2);
     }
     uiMod::newText(row, {text::cat("速度加成 : ", tool.addition, "倍"), 22, "newColor1"}).anchor(0, 0.5).at(200, 120);
@@ -251,21 +251,19 @@ Object ShopView::drawToolRow(Group page, const gSetting::DragonTool& tool) {
 void ShopView::buy(const gSetting::DragonTool& tool, Group row, Text stockLine, Image picture) {
     if (roleRtUtils::getGoldNum() < tool.cost) return func::goRecharge();
     callAction(&Action::buyTools, tool.listIndex, guard([this, tool, row, stockLine, picture] {
-                   callAction(&Action::addStock, tool.listIndex, tool.package);
-                   goodsAwardMod::Award({{.bigType = AwardKind::resource,
-                                          .smallType = Resource::gold,
-                                          .num = -static_cast<double>(tool.cost)}});
-                   callAction(&Action::goldSpent);
-                   const auto stocks = callAction(&Action::getToolsInfo);
-                   const Stock stock = stocks.contains(tool.listIndex) ? stocks.at(tool.listIndex) : Stock{0};
-                   stockLine.setText(stockText(stock));
-                   uiMod::setFontColor(stockLine, stockColor(stock));
-                   refreshPurse();
-                   musicMod::playMusic("common", "award");
-                   const Image flying =
-                       imgMod::newImageRect(row, text::cat(art, "tool", tool.listIndex, ".png"), 50, 50);
-                   riseOver(row, picture.position(), flying, text::cat("+", tool.package));
-               }));
+        callAction(&Action::addStock, tool.listIndex, tool.package);
+        goodsAwardMod::Award(
+            {{.bigType = AwardKind::resource, .smallType = Resource::gold, .num = -static_cast<double>(tool.cost)}});
+        callAction(&Action::goldSpent);
+        const auto stocks = callAction(&Action::getToolsInfo);
+        const Stock stock = stocks.contains(tool.listIndex) ? stocks.at(tool.listIndex) : Stock{0};
+        stockLine.setText(stockText(stock));
+        uiMod::setFontColor(stockLine, stockColor(stock));
+        refreshPurse();
+        musicMod::playMusic("common", "award");
+        const Image flying = imgMod::newImageRect(row, text::cat(art, "tool", tool.listIndex, ".png"), 50, 50);
+        riseOver(row, picture.position(), flying, text::cat("+", tool.package));
+    }));
 }
 
 void ShopView::close() {
