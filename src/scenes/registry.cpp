@@ -40,6 +40,8 @@
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
+#include "scenes/dragonBoatNew1/scene.hpp"
+#include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -89,6 +91,8 @@ constexpr struct Entry {
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
     {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
     {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
+    {"scenes.dragonBoatNew1.scene", make<dragonBoatNew1::RaceScene>},
+    {"scenes.dragonBoat_New.view", make<dragonBoat_New::OverlayScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player

@@ -89,6 +89,8 @@ std::vector<Door> festivities() {
         {"元宵灯会", "lantern", [] { commonActivity::open(lanternFestivalId); }},
         {"花朝春宴", "flower", [] { commonActivity::open(flowerFestivalId); }},
         {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
+        {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
+        {"龙舟旧赛", "boat", to(OVERLAY_DRANGONBOAT)},
         {"据点战报", "swords", replayBossFight},
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
@@ -109,9 +111,6 @@ std::vector<Door> festivities() {
 /// Activities that only have a placeholder so far.
 std::vector<Door> preparations() {
     return {
-        {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
-        {"宴会", "cup", to(SCENE_BANQUET)},
-        {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
