@@ -28,6 +28,7 @@
 #include "scenes/commonActivity/scene.hpp"
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
+#include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -63,6 +64,7 @@ constexpr struct Entry {
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
+    {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
