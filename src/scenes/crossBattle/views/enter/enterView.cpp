@@ -349,8 +349,8 @@ void EnterView::showSettling() {
         .anchor(1, 1)
         .at(screenW(), area.bottom() - 120);
     gameUiMod::createBubbleBox(gResult,
-                               {.label = {"圣上请稍后,正在结算中...", 24}, .width = 300, .height = 90, .xDir = 2})
-        ->root.at(screenW() - 300, area.bottom() - 480);
+                               {.label = {"圣上请稍后,正在结算中...", 24}, .width = 360, .height = 90, .xDir = 2})
+        ->root.at(screenW() - 330, area.bottom() - 480);
 }
 
 void EnterView::showMvp(const MvpInfo& mvp) {
