@@ -100,6 +100,52 @@ Json enter(Call& call) {
     return ok(body);
 }
 
+// ---- The line-up
+
+Json& lineUp(Call& call);
+
+Json ministerList(Call& call) {
+    Json list = Json::object();
+    for (const Json& minister : call.player()["ministers"].items()) {
+        const Count lv = std::max<Count>(minister["lv"].count(), 1);
+        list.set(std::to_string(minister["id"].integer()), {{"id", minister["id"]},
+                                                            {"baseBlood", lv * 500},
+                                                            {"baseCombat", lv * 300},
+                                                            {"critStrength", 1.5},
+                                                            {"skillStrength", lv * 10},
+                                                            {"specialTalentStrength", 1.2}});
+    }
+    return list;
+}
+
+/// The server's own values of a slot: a fifth of a vice, and a tenth more for every master after the first five.
+Json valued(Call& call, int masterId, std::optional<int> viceId, std::size_t masters) {
+    const Json list = ministerList(call);
+    const Json& master = list[std::to_string(masterId)];
+    const Json& vice = viceId ? list[std::to_string(*viceId)] : Json();
+    const double bonus = 0.1 * static_cast<double>(masters > 5 ? masters - 5 : 0);
+    const Count blood =
+        static_cast<Count>((master["baseBlood"].number() + vice["baseBlood"].number() * 0.2) * (1 + bonus));
+    const Count combat =
+        static_cast<Count>((master["baseCombat"].number() + vice["baseCombat"].number() * 0.2) * (1 + bonus));
+    Json slot = {{"masterId", masterId},
+                 {"currentBlood", blood},
+                 {"maxBlood", blood},
+                 {"combat", combat},
+                 {"tough", blood * combat / 100000},
+                 {"state", 0}};
+    if (viceId) slot.set("viceId", *viceId);
+    return slot;
+}
+
+Json lineUpReply(Call& call) {
+    Count total = 0;
+    for (const Json& slot : lineUp(call).items()) total += slot["tough"].count();
+    return {{"totalTough", total}, {"lineUpInfo", lineUp(call)}};
+}
+
+bool canChangeLineUp(Call& call) { return call.world.now() < cycle(call)["start"].count(); }
+
 // ---- The battlefield
 
 constexpr int enemyMinistersInAll = 12, onShow = 3, lineUpSize = 5, meritAttribute = 12;
@@ -319,6 +365,64 @@ const Feature anabasis([] {
         state.set("hasBuy", state["hasBuy"].count() + 1).set("freeNum", state["freeNum"].count() + 1);
         state.set("fightState", 0);
         return ok({{"consume", cost}, {"fightNumInfo", fightNumInfo(call)}});
+    });
+
+    on("Anabasis.GetLineUps", [](Call& call) {
+        return ok(lineUpReply(call).merge({{"isUpdate", canChangeLineUp(call) ? 1 : 0},
+                                           {"vicPercent", 0.2},
+                                           {"oneHeartPercent", Json::array({0, 0, 0, 0, 0, 0.1, 0.2, 0.3, 0.4, 0.5})},
+                                           {"defendFlag", 1},
+                                           {"forecastRank", 20},
+                                           {"ministerList", ministerList(call)}}));
+    });
+
+    on("Anabasis.SetLineUps", [](Call& call) {
+        if (!canChangeLineUp(call)) return refuse("报名已结束，阵容无法修改");
+        Json& state = cycle(call);
+        Json slots = Json::array();
+        if (call["postType"].integer() == 1) {
+            // The strongest twenty lead, each with one of the next twenty beside him.
+            std::vector<std::pair<Count, int>> byStrength;
+            for (const auto& [key, minister] : ministerList(call).members())
+                byStrength.push_back(
+                    {minister["baseBlood"].count() * minister["baseCombat"].count(), minister["id"].integer()});
+            std::ranges::stable_sort(byStrength, std::greater<>(), &std::pair<Count, int>::first);
+            const std::size_t masters = std::min<std::size_t>(lineUpSize * 4, (byStrength.size() + 1) / 2);
+            for (std::size_t i = 0; i < masters; ++i) {
+                const std::optional<int> vice =
+                    masters + i < byStrength.size() ? std::optional(byStrength[masters + i].second) : std::nullopt;
+                slots.push(valued(call, byStrength[i].second, vice, masters));
+            }
+        } else {
+            const Json& sent = call["lineUpInfo"];
+            if (sent.size() < lineUpSize) return refuse("至少需要五名主将");
+            for (const Json& slot : sent.items())
+                slots.push(valued(call, slot["masterId"].integer(), slot["viceId"].optInteger(), sent.size()));
+        }
+        state.set("lineUp", slots);
+        const bool isSignUp = !state["signedUp"].boolean();
+        state.set("signedUp", true);
+        return ok(lineUpReply(call).merge({{"state", isSignUp ? 1 : 0}}));
+    });
+
+    on("Anabasis.GetDefendList", [](Call& call) {
+        constexpr int pages = 2, perPage = 6;
+        const int page = std::clamp(call["pageIndex"].integer(1), 1, pages);
+        Json records = Json::array();
+        for (int i = 1; i <= perPage; ++i) {
+            const int serial = (page - 1) * perPage + i;
+            records.push({{"strArea", "208区"},
+                          {"name", "来犯之敌" + std::to_string(serial)},
+                          {"grade", "甲"},
+                          {"strTime", "2026-01-01 1" + std::to_string(serial % 10) + ":00"},
+                          {"ministerName", "张廷玉"},
+                          {"ministerId", 2},
+                          {"defendTimes", serial % 4},
+                          {"score", serial % 3 == 0 ? 5 : -3 * serial},
+                          {"isAllKill", serial % 5 == 0 ? 1 : 0},
+                          {"defendType", serial % 2 + 1}});
+        }
+        return ok({{"totalPage", pages}, {"currentPage", page}, {"defendList", records}});
     });
 
     on("Anabasis.GoToFight", [](Call& call) { return ok(battlefield(call)); });

@@ -11,6 +11,18 @@ struct CrossBattleHubParams {
     std::optional<int> ministerId{};
 };
 
+/// The line-up screen: 1 to set it up from the sign-up screen, 2 the battle information of the hub. `from` is the path
+/// to go back to; without it, the hub.
+struct CrossBattleLineUpParams {
+    int viewType = 1;
+    std::string from{};
+};
+
+/// The rankings and the reward screens go back to `from`, or to the hub.
+struct CrossBattleFromParams {
+    std::string from{};
+};
+
 inline constexpr char crossBattleHubPath[] = "scenes.crossBattle.views.enter.scene";
 inline constexpr char crossBattleSignUpPath[] = "scenes.crossBattle.views.signUp.scene";
 inline constexpr char crossBattlePreFightPath[] = "scenes.crossBattle.views.preFight.scene";

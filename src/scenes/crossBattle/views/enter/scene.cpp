@@ -119,7 +119,7 @@ void HubScene::clearNoticePages() {
 
 void HubScene::goRank() { goPath(crossBattleRankPath); }
 
-void HubScene::goBattleSet() { goPath(crossBattleBattleSetPath, HostParams{{{"viewType", 2}}}); }
+void HubScene::goBattleSet() { goPath(crossBattleBattleSetPath, CrossBattleLineUpParams{.viewType = 2}); }
 
 void HubScene::goActivityAward() { goPath(crossBattleActivityAwardPath); }
 
