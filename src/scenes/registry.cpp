@@ -37,6 +37,9 @@
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
+#include "scenes/crossBattle/views/battleSet/scene.hpp"
+#include "scenes/crossBattle/views/enter/scene.hpp"
+#include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
@@ -81,6 +84,9 @@ constexpr struct Entry {
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
+    {crossBattleHubPath, make<crossBattle::enter::HubScene>},
+    {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
+    {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},

@@ -28,6 +28,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
 #include "modules/navigation/params/commonStore.hpp"
+#include "modules/navigation/params/crossBattle.hpp"
 #include "modules/navigation/params/diligence.hpp"
 #include "modules/navigation/redDots.hpp"
 #include "modules/navigation/sceneTables.hpp"
@@ -35,6 +36,7 @@
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
+#include "store/contests.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
 
@@ -108,6 +110,15 @@ std::vector<Door> festivities() {
     };
 }
 
+/// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
+void openExpedition() {
+    const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
+    const std::string path = isSignedUp ? crossBattleHubPath : crossBattleSignUpPath;
+    if (!sceneManager::isRegistered(path)) return;
+    sceneManager::gotoScene(
+        path, {.params = isSignedUp ? SceneParams(CrossBattleHubParams{.isEnterAni = true}) : SceneParams()});
+}
+
 /// Activities that only have a placeholder so far.
 std::vector<Door> preparations() {
     return {
@@ -119,6 +130,7 @@ std::vector<Door> preparations() {
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
+        {"跨服远征", "flag", openExpedition},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
