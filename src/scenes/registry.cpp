@@ -18,6 +18,9 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/map/scene.hpp"
+#include "scenes/championChinaNew1/paths.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -54,6 +57,8 @@ constexpr struct Entry {
     // The activities.
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
+    {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
+    {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -89,6 +94,18 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
+    // The contest's screens that are reached by path alone.
+    using namespace championChinaNew1;
+    for (const auto& [path, title] : {std::pair{pvePath, "九鼎争霸 灵石探索"},
+                                      {pvpPath, "九鼎争霸 夺鼎"},
+                                      {hegemonyPath, "九州争霸"},
+                                      {warReportPath, "九州争霸 战报"},
+                                      {championshipRankPath, "九鼎争霸 排行"},
+                                      {damageRankPath, "九鼎争霸 伤害排行"},
+                                      {achievementPath, "九鼎争霸 成就"},
+                                      {rewardPath, "九鼎争霸 奖励"},
+                                      {shopPath, "九鼎争霸 礼包"}})
+        addPlaceholder(std::string(path), title);
 }
 
 }

@@ -81,6 +81,7 @@ std::vector<Door> festivities() {
         {"舆图编绘", "edit", openMapTool},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
+        {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
     };
 }
 
@@ -95,7 +96,6 @@ std::vector<Door> preparations() {
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
-        {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
