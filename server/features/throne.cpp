@@ -78,7 +78,7 @@ const Feature throne([] {
         for (const int area : matchedAreas) body.edit("groupingArea").push(area);
         if (!contest(call)["reissued"].boolean()) {
             contest(call).set("reissued", true);
-            body.set("reissueGift", grant(call, {gold(100)}));
+            body.set("reissueGift", grant(call, Json::array({gold(100)})));
         }
         return ok(body);
     });

@@ -23,6 +23,7 @@ constexpr double buttonsAboveBottom = 90, buttonPitch = 120, firstButtonX = 80;
 constexpr double infoBottomAboveScreen = 200;
 constexpr double serverListY = 150, rankScoreY = 260;
 constexpr int winnerTitle = 36;
+constexpr double winnerFigureY = 330, winnerPlateY = 560;
 const std::string button = "assets/unpack/button/";
 
 struct Heading {
@@ -150,8 +151,8 @@ void View::addWinner(const ResultInfo& info) {
                                                          .headId = info.headId.value_or(1001),
                                                          .style = 3,
                                                          .scale = 0.9})
-        .at(screenMW(), screenMH() - 60);
-    const double plateY = screenMH() + 120;
+        .at(screenMW(), EX_T() + winnerFigureY);
+    const double plateY = EX_T() + winnerPlateY;
     imgMod::newImage(content, "assets/unpack/box_new/champion_china_result_box.png").at(screenMW(), plateY);
     headMod::newTitleIcon(content, winnerTitle, 0).at(screenMW(), plateY - 24);
     const Rich line = {{.content = "【" + func::createAreaTxt(info.areaId) + "】", .color = "newColor11"},

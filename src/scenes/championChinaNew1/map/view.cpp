@@ -56,16 +56,13 @@ View::View(Group parent, Delegate<Action> delegate) : ActivityView(parent, deleg
                                                              .ruleIndex = ruleBook,
                                                              .rankListener = action(&Action::goRank),
                                                              .closeListener = action(&Action::goBack)});
-    frame->content.toBack();
-    addMap();
-    scrollView.root().toBack();
-    frame->gPanelBg.toBack();
+    addMap(frame->getOnBgGroup());
     addCountdown();
 }
 
-void View::addMap() {
+void View::addMap(Group panel) {
     const double top = EX_T() + mapTopBelowInset;
-    scrollView = makeView<ScrollView>(root, ScrollView::Options{.left = 0,
+    scrollView = makeView<ScrollView>(panel, ScrollView::Options{.left = 0,
                                                                 .top = top,
                                                                 .width = screenW(),
                                                                 .height = screenH() - top,

@@ -35,7 +35,7 @@ public:
     void playVortex();
 
 private:
-    void addMap();
+    void addMap(Group panel);
     void addBirds(Container sky);
     void addCountdown();
     void addFinalEntrance();
