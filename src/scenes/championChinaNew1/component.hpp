@@ -11,8 +11,8 @@ namespace championChinaNew1::component {
 
 struct TripodRow {
     int id = 0;
-    std::string name;     ///< Without the word "鼎".
-    std::string imgText;  ///< The picture of the name.
+    std::string name;                    ///< Without the word "鼎".
+    std::string imgText;                 ///< The picture of the name.
     std::optional<Point> pos;            ///< On the map picture, 2250 by 1216.
     std::optional<Point> nineTripodPos;  ///< On the final battle's field, 750 by 1624.
 };

@@ -15,12 +15,16 @@ constexpr auto barPicture = "activity_preview_1/color_";
 
 Json week(Json schedule) {
     Json calendar = Json::array();
-    for (int weekDay = 1; weekDay <= 7; ++weekDay) calendar.push({{"weekDay", weekDay}, {"day", weekDay}, {"month", 3}});
+    for (int weekDay = 1; weekDay <= 7; ++weekDay)
+        calendar.push({{"weekDay", weekDay}, {"day", weekDay}, {"month", 3}});
     return {{"today", 2}, {"calendar", calendar}, {"schedule", std::move(schedule)}};
 }
 
 Json entry(int activityId, int start, int end, int isEffective = 1) {
-    return {{"activityId", activityId}, {"startWeekDay", start}, {"endWeekDay", end}, {"strDate", "3.01-3.07"},
+    return {{"activityId", activityId},
+            {"startWeekDay", start},
+            {"endWeekDay", end},
+            {"strDate", "3.01-3.07"},
             {"isEffective", isEffective}};
 }
 
@@ -98,7 +102,12 @@ TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek
         bool canGo;
     } cases[] = {{Json::array({entry(6, 1, 2)}), nullptr, true},
                  {Json::array({entry(6, 1, 2, 0)}), notOpen, false},
-                 {Json::array({entry(1, 1, 3), entry(6, 4, 7), [&] { Json last = entry(6, 5, 6); last.set("isReachScoreLimit", true); return last; }()}),
+                 {Json::array({entry(1, 1, 3), entry(6, 4, 7),
+                               [&] {
+                                   Json last = entry(6, 5, 6);
+                                   last.set("isReachScoreLimit", true);
+                                   return last;
+                               }()}),
                   atLimit, false}};
     for (const auto& [schedule, shown, canGo] : cases) {
         Client game = Client::inMainCity();

@@ -36,9 +36,9 @@ TEST(TripodHub, TheHeadingFollowsTheActivityStateAndWhetherTripodsAreListed) {
         const char* heading;
         bool isNineShown;
     } cases[] = {
-        {2, true, "即将争夺：", false},  {4, true, "明日争夺：", false},  {7, true, "正在争夺：", false},
-        {1, true, "正在争夺：", false},  {2, false, "正在争夺：", false}, {7, false, "明日争夺：", true},
-        {8, false, "即将争夺：", true},  {9, false, "正在争夺：", true},  {3, false, "正在争夺：", false},
+        {2, true, "即将争夺：", false}, {4, true, "明日争夺：", false},  {7, true, "正在争夺：", false},
+        {1, true, "正在争夺：", false}, {2, false, "正在争夺：", false}, {7, false, "明日争夺：", true},
+        {8, false, "即将争夺：", true}, {9, false, "正在争夺：", true},  {3, false, "正在争夺：", false},
     };
     for (const auto& [activityState, isListed, heading, isNineShown] : cases) {
         Client game = Client::inMainCity();
@@ -62,7 +62,8 @@ TEST(TripodHub, AWinnerAloneHidesTheInfoPanelAndAWinnerWithTripodsKeepsIt) {
     const Json winner = {{"areaId", 2}, {"name", "慕容景行"}, {"headMark", "3001_0_0_0_0"}};
     for (const bool isListed : {false, true}) {
         Client game = Client::inMainCity();
-        openHub(game, plainEnter({{"resultInfo", winner}, {"curFightTripodIdList", isListed ? Json{5} : Json::array()}}));
+        openHub(game,
+                plainEnter({{"resultInfo", winner}, {"curFightTripodIdList", isListed ? Json{5} : Json::array()}}));
         game.expect("慕容景行");
         EXPECT_TRUE(game.sees("champion_china_result_box"));
         EXPECT_EQ(game.sees("tip_info_box3"), isListed);

@@ -11,15 +11,14 @@ namespace championChinaNew1::entrance {
 
 void EntranceScene::create() {
     model = std::make_shared<Model>();
-    mainView = makeView<View>(view(), this);
+    mainView = makeView<EntranceView>(view(), this);
     enter();
     // Back from another screen of the contest, the track is still the newest and goes on playing.
     musicMod::playMusic("championChina", "bgm");
 }
 
 void EntranceScene::enter() {
-    model->request_enter(
-        {guard([this](const EnterData& data) { mainView->load(data); }), guard([this] { goBack(); })});
+    model->request_enter({guard([this](const EnterData& data) { mainView->load(data); }), guard([this] { goBack(); })});
 }
 
 void EntranceScene::destroy() {

@@ -23,7 +23,7 @@ private:
     void enter();
 
     std::shared_ptr<Model> model;
-    Ref<View> mainView;
+    Ref<EntranceView> mainView;
 };
 
 }

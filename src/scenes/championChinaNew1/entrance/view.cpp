@@ -48,7 +48,7 @@ bool showsNineTripods(int activityState) { return activityState >= 7 && activity
 
 }
 
-View::View(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
+EntranceView::EntranceView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     const auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 1,
                                                              .titleImage = "champion_china_new",
                                                              .bgPath = "assets/unpack/bg/championchina_bg.jpg",
@@ -62,7 +62,7 @@ View::View(Group parent, Delegate<Action> delegate) : ActivityView(parent, deleg
     addButtons();
 }
 
-void View::addSpines() {
+void EntranceView::addSpines() {
     spineMod::create(panel, {.spineName = "champion_china", .isLoop = true}).play().at(screenMW(), screenMH());
     figureLayer = display::newGroup(panel);
     spineMod::create(panel, {.spineName = "champion_china", .animationName = "ditu", .isLoop = true})
@@ -70,7 +70,7 @@ void View::addSpines() {
         .at(screenMW(), screenH() - EX_B());
 }
 
-void View::addButtons() {
+void EntranceView::addButtons() {
     const double y = screenH() - EX_B() - buttonsAboveBottom;
     const auto add = [this, y](int column, const std::string& picture, Fn<void()> onRelease) {
         return myWidget::newButton(panel, {.defaultFile = button + picture,
@@ -86,7 +86,7 @@ void View::addButtons() {
     enterSprite = spriteMod::createSprite(enter, {.sprName = "champion_china_enter"}).play().setBlend(Blend::add);
 }
 
-void View::load(const EnterData& data) {
+void EntranceView::load(const EnterData& data) {
     content.removeChildren();
     figureLayer.removeChildren();
     addInfoPanel(data);
@@ -113,7 +113,7 @@ void View::load(const EnterData& data) {
     gameUiMod::createRankScoreBtn(content, {.style = 2, .activityType = 3, .id = 79}).at(60, EX_T() + rankScoreY);
 }
 
-void View::addInfoPanel(const EnterData& data) {
+void EntranceView::addInfoPanel(const EnterData& data) {
     const int rows = std::max<int>(1, static_cast<int>(data.curFightTripodIdList.size()));
     const double height = infoBoxHeight + tripodRowPitch * (rows - 1);
     const double bottom = screenH() - EX_B() - infoBottomAboveScreen;
@@ -124,18 +124,20 @@ void View::addInfoPanel(const EnterData& data) {
                                    .x = screenMW(),
                                    .y = bottom,
                                    .anchorY = 1});
-    tripod = imgMod::newImage(content, "assets/scene/champion_china/ding.png").anchor(0.5, 1).at(screenMW(), bottom - height);
+    tripod = imgMod::newImage(content, "assets/scene/champion_china/ding.png")
+                 .anchor(0.5, 1)
+                 .at(screenMW(), bottom - height);
     fire = spriteMod::createSprite(content, {.sprName = "ding_fire"}).play().at(screenMW(), bottom - height - 60);
     fire.setVisible(false);
     heading = uiMod::newText(content, {"", 20, "newColor1"}).at(screenMW(), bottom - height + 24);
 }
 
-void View::setHeading(const std::string& text, bool isFire) {
+void EntranceView::setHeading(const std::string& text, bool isFire) {
     heading.setText(text);
     fire.setVisible(isFire);
 }
 
-void View::addTripodList(const EnterData& data) {
+void EntranceView::addTripodList(const EnterData& data) {
     const Heading shown = listedHeading(data.activityState);
     setHeading(shown.text, shown.isFire);
     double y = heading.y() + 44;
@@ -146,11 +148,9 @@ void View::addTripodList(const EnterData& data) {
     }
 }
 
-void View::addWinner(const ResultInfo& info) {
-    headMod::createRoleWholeBody_role_half(figureLayer, {.headMark = info.headMark,
-                                                         .headId = info.headId.value_or(1001),
-                                                         .style = 3,
-                                                         .scale = 0.9})
+void EntranceView::addWinner(const ResultInfo& info) {
+    headMod::createRoleWholeBody_role_half(
+        figureLayer, {.headMark = info.headMark, .headId = info.headId.value_or(1001), .style = 3, .scale = 0.9})
         .at(screenMW(), EX_T() + winnerFigureY);
     const double plateY = EX_T() + winnerPlateY;
     imgMod::newImage(content, "assets/unpack/box_new/champion_china_result_box.png").at(screenMW(), plateY);
@@ -161,13 +161,13 @@ void View::addWinner(const ResultInfo& info) {
     enterSprite.setVisible(false);
 }
 
-void View::addServerListButton(const EnterData& data) {
-    myWidget::newButton(content, {.defaultFile = button + "btn_guide3.png",
-                                  .onRelease = [this, data] { showServerList(data); }})
+void EntranceView::addServerListButton(const EnterData& data) {
+    myWidget::newButton(content,
+                        {.defaultFile = button + "btn_guide3.png", .onRelease = [this, data] { showServerList(data); }})
         .at(60, EX_T() + serverListY);
 }
 
-void View::showServerList(const EnterData& data) {
+void EntranceView::showServerList(const EnterData& data) {
     constexpr Size listPanel{528, 460};
     constexpr Size listWindow{510, 400};
     constexpr double rowPitch = 55, lineWidth = 486;
@@ -199,7 +199,7 @@ void View::showServerList(const EnterData& data) {
     }
 }
 
-void View::showReissueGift(const Awards& gift) {
+void EntranceView::showReissueGift(const Awards& gift) {
     gameUiMod::createCongratulationView({.parent = root, .title = "补发礼包", .tAward = gift});
 }
 

@@ -8,9 +8,9 @@
 
 namespace championChinaNew1::entrance {
 
-class View : public ActivityView<Action> {
+class EntranceView : public ActivityView<Action> {
 public:
-    View(Group parent, Delegate<Action> delegate);
+    EntranceView(Group parent, Delegate<Action> delegate);
 
     void load(const EnterData& data);
 

@@ -71,9 +71,8 @@ void Model::request_signup(int tripodId, Outcome<> outcome) {
 }
 
 void Model::request_checkEnterType(int tripodId, Outcome<std::optional<int>> outcome) {
-    request(command("Throne.GetRegionState", tripodId), outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, body["state"].optInteger());
-    });
+    request(command("Throne.GetRegionState", tripodId), outcome.onFail,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["state"].optInteger()); });
 }
 
 void Model::request_getAward(int tripodId, Outcome<Awards> outcome) {

@@ -18,7 +18,7 @@ constexpr int regionFree = 1;
 
 void MapScene::create() {
     model = std::make_shared<Model>();
-    mainView = makeView<View>(view(), this);
+    mainView = makeView<MapView>(view(), this);
     enter();
     timer::every(view(), tickInterval, [this] { tick(); });
     tick();
@@ -123,11 +123,11 @@ void MapScene::signup(int tripodId, Fn<void()> onSuccess) {
 }
 
 void MapScene::request_getAward(int tripodId, Fn<void()> onSuccess) {
-    model->request_getAward(tripodId, {guard([this, onSuccess](const Awards& awards) {
-                                gameUiMod::createCongratulationView(
-                                    {.parent = view(), .title = "州鼎奖励", .tAward = awards});
-                                func::tryCall(onSuccess);
-                            })});
+    model->request_getAward(
+        tripodId, {guard([this, onSuccess](const Awards& awards) {
+            gameUiMod::createCongratulationView({.parent = view(), .title = "州鼎奖励", .tAward = awards});
+            func::tryCall(onSuccess);
+        })});
 }
 
 }

@@ -34,7 +34,7 @@ private:
     void goPvp(int tripodId, int isCanWatch);
 
     std::shared_ptr<Model> model;
-    Ref<View> mainView;
+    Ref<MapView> mainView;
 };
 
 }

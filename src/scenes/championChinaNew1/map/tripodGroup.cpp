@@ -30,8 +30,8 @@ TripodGroup::TripodGroup(Group parent, Delegate<Action> delegate, const Tripod& 
       isSignup(tripod.isSignup),
       awardState(tripod.awardState) {
     rolePlate = display::newGroup(root).at(rolePlateAt);
-    btnTripod = myWidget::newButton(root, {.defaultFile = "assets/scene/champion_china/ding.png",
-                                           .onRelease = [this] { onTap(); }});
+    btnTripod = myWidget::newButton(
+        root, {.defaultFile = "assets/scene/champion_china/ding.png", .onRelease = [this] { onTap(); }});
     fire = spriteMod::createSprite(root, {.sprName = "ding_fire"}).play().at(fireAt);
     signupPlate = display::newGroup(root).at(signupAt);
     imgMod::newImage(signupPlate, "assets/scene/champion_china_new/signup_bg.png");
@@ -47,8 +47,8 @@ void TripodGroup::addNamePlate(const Tripod& tripod) {
     imgMod::newImage(plate, "assets/unpack/box_new/champion_china_zhou_bg.png");
     if (const component::TripodRow* row = component::tripodRow(tripodId)) imgMod::newImage(plate, row->imgText);
     if (tripod.openDate > 0) {
-        uiMod::strokeText(root, {timeMod::getDateStr(UnixStamp(tripod.openDate), timeMod::Format::chinese), 20,
-                                 "newColor1"},
+        uiMod::strokeText(root,
+                          {timeMod::getDateStr(UnixStamp(tripod.openDate), timeMod::Format::chinese), 20, "newColor1"},
                           "newColor10")
             .at(dateAt);
     }

@@ -49,7 +49,7 @@ bool isFinalOpen(int finalState) { return finalState == 1 || finalState == 2; }
 
 }
 
-View::View(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
+MapView::MapView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     const auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 1,
                                                              .titleImage = "champion_china",
                                                              .isNotBottom = true,
@@ -60,14 +60,14 @@ View::View(Group parent, Delegate<Action> delegate) : ActivityView(parent, deleg
     addCountdown();
 }
 
-void View::addMap(Group panel) {
+void MapView::addMap(Group panel) {
     const double top = EX_T() + mapTopBelowInset;
     scrollView = makeView<ScrollView>(panel, ScrollView::Options{.left = 0,
-                                                                .top = top,
-                                                                .width = screenW(),
-                                                                .height = screenH() - top,
-                                                                .verticalScrollDisabled = true,
-                                                                .isBounceEnabled = false});
+                                                                 .top = top,
+                                                                 .width = screenW(),
+                                                                 .height = screenH() - top,
+                                                                 .verticalScrollDisabled = true,
+                                                                 .isBounceEnabled = false});
     scrollView->setListener(guard([this](const ScrollEvent&) {
         const Point at = scrollView->getContentPosition();
         const double x = std::clamp(at.x, screenW() - bottomSize.width, 0.0);
@@ -76,8 +76,7 @@ void View::addMap(Group panel) {
     const Group content = scrollView->getView();
     imgMod::newImageRect(content, "assets/scene/champion_china/map_bottom_bg.png", bottomSize.width, bottomSize.height)
         .anchor(0, 0);
-    imgMod::newImageRect(content, "assets/scene/champion_china/map_bg.png", mapSize.width, mapSize.height)
-        .anchor(0, 0);
+    imgMod::newImageRect(content, "assets/scene/champion_china/map_bg.png", mapSize.width, mapSize.height).anchor(0, 0);
     tripodLayer = display::newGroup(content);
     const Container sky = display::newContainer(content, bottomSize.width, bottomSize.height)
                               .at(bottomSize.width / 2, bottomSize.height / 2);
@@ -86,7 +85,7 @@ void View::addMap(Group panel) {
     spineMod::create(sky, {.spineName = "championchina_map_cloud", .isLoop = true}).play().at(0, -cloudAboveCentre);
 }
 
-void View::addBirds(Container sky) {
+void MapView::addBirds(Container sky) {
     const double w = bottomSize.width, h = bottomSize.height;
     const Flock flocks[] = {{0, h / 2, -w / 2 - 100, -h / 2 - 100, 70'000}, {w / 2, h / 2, -100, -h / 2 - 100, 80'000}};
     for (const Flock& flock : flocks) {
@@ -100,7 +99,7 @@ void View::addBirds(Container sky) {
     }
 }
 
-void View::addCountdown() {
+void MapView::addCountdown() {
     countdown = display::newGroup(root).at(screenMW(), EX_T() + countdownBelowInset);
     display::newRoundedRect(countdown, screenW() - countdownMargin, countdownHeight, 10)
         .setFillColor(Color::black(0.7));
@@ -109,7 +108,7 @@ void View::addCountdown() {
     countdown.setVisible(false);
 }
 
-void View::updateCdTime(const CdTime& cdTime) {
+void MapView::updateCdTime(const CdTime& cdTime) {
     if (!root) return;
     countdown.setVisible(cdTime.stageState > 0);
     tipText.setText(stageTip(cdTime.stageState));
@@ -121,11 +120,11 @@ void View::updateCdTime(const CdTime& cdTime) {
     }
 }
 
-double View::scrollTarget(double mapX) {
+double MapView::scrollTarget(double mapX) {
     return std::min(0.0, std::max(screenMW() - mapX, screenW() - mapSize.width));
 }
 
-const Tripod* View::chooseTarget(const std::vector<Tripod>& tripodList) {
+const Tripod* MapView::chooseTarget(const std::vector<Tripod>& tripodList) {
     if (tripodList.empty()) return nullptr;
     for (const Tripod& tripod : tripodList)
         if (tripod.state == running && tripod.isSignup) return &tripod;
@@ -139,7 +138,7 @@ const Tripod* View::chooseTarget(const std::vector<Tripod>& tripodList) {
     return &tripodList.front();
 }
 
-void View::load(const std::vector<Tripod>& tripodList) {
+void MapView::load(const std::vector<Tripod>& tripodList) {
     lastPoll = timeMod::getTime();
     if (!root) return;
     for (const Tripod& tripod : tripodList) {
@@ -155,20 +154,21 @@ void View::load(const std::vector<Tripod>& tripodList) {
     addChatBar();
 }
 
-void View::addFinalEntrance() {
-    const Group entrance =
-        display::newGroup(root).at(screenW() + finalEntranceFromCorner.x, screenH() - EX_B() + finalEntranceFromCorner.y);
+void MapView::addFinalEntrance() {
+    const Group entrance = display::newGroup(root).at(screenW() + finalEntranceFromCorner.x,
+                                                      screenH() - EX_B() + finalEntranceFromCorner.y);
     imgMod::newImage(entrance, "assets/scene/champion_china_new/btn_final_enter.png");
     vortex = spineMod::create(entrance, {.spineName = "champion_china_final", .isLoop = true});
     vortex.onTap(action(&Action::goHegemony));
     const Group title = display::newGroup(entrance).at(-80, 0);
-    ui::newSprite9Image({.group = title, .path = "assets/scene/linklinklook/entergame_bg.png", .width = 145, .height = 97})
+    ui::newSprite9Image(
+        {.group = title, .path = "assets/scene/linklinklook/entergame_bg.png", .width = 145, .height = 97})
         .setRotation(90);
     uiMod::verticalText(title, {"九州争霸", 22, "newColor2"});
     playVortex();
 }
 
-void View::playVortex() {
+void MapView::playVortex() {
     if (!vortex) return;
     if (isFinalOpen(callAction(&Action::getFinalState))) {
         vortex.setVisible(true);
@@ -178,14 +178,14 @@ void View::playVortex() {
     }
 }
 
-void View::addChatBar() {
+void MapView::addChatBar() {
     commonLayer::createChatBar(root, {.style = 4,
                                       .schemeType = 17,
                                       .channelId = gEnum::Chat::CHANNEL_CHAMPION_CHINA_NEW,
                                       .pubChatId = gConfigure::championChinaNew().chatId});
 }
 
-void View::updateState(const std::vector<Tripod>& tripodList) {
+void MapView::updateState(const std::vector<Tripod>& tripodList) {
     if (!root) return;
     for (const Tripod& tripod : tripodList) {
         const auto found = tripods.find(tripod.tripodId);
@@ -194,7 +194,7 @@ void View::updateState(const std::vector<Tripod>& tripodList) {
     playVortex();
 }
 
-Widget<popupMod::PromptBox> View::createSignupViewNew(int tripodId) {
+Widget<popupMod::PromptBox> MapView::createSignupViewNew(int tripodId) {
     const std::string name = component::tripodName(tripodId);
     const auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"报 名"}, .height = 600});
     const Group inside = box->content;
@@ -212,11 +212,10 @@ Widget<popupMod::PromptBox> View::createSignupViewNew(int tripodId) {
                          return;
                      }
                      callAction(&Action::signup, tripodId, guard([this, box, tripodId] {
-                                    func::prompt("报名成功");
-                                    box.remove();
-                                    if (logicMod::getKgState("optimize8_3") == 1)
-                                        callAction(&Action::checkEnterType, tripodId);
-                                }));
+                         func::prompt("报名成功");
+                         box.remove();
+                         if (logicMod::getKgState("optimize8_3") == 1) callAction(&Action::checkEnterType, tripodId);
+                     }));
                  }});
     signupButton.at(0, 120);
     if (isTooLow) signupButton->setIsGray(true, true);
@@ -224,7 +223,7 @@ Widget<popupMod::PromptBox> View::createSignupViewNew(int tripodId) {
     return box;
 }
 
-void View::createSignupedTip(std::optional<int> tripodId) {
+void MapView::createSignupedTip(std::optional<int> tripodId) {
     func::prompt("已报名" + component::tripodName(tripodId.value_or(1)) + "，请勿重复报名");
 }
 

@@ -14,12 +14,12 @@ struct CdTime {
     UnixStamp endStamp{0};
 };
 
-class View : public ActivityView<Action> {
+class MapView : public ActivityView<Action> {
 public:
     static constexpr Size mapSize{2250, 1216};
     static constexpr Size bottomSize{2250, 1624};
 
-    View(Group parent, Delegate<Action> delegate);
+    MapView(Group parent, Delegate<Action> delegate);
 
     void load(const std::vector<Tripod>& tripodList);
     void updateState(const std::vector<Tripod>& tripodList);
