@@ -21,6 +21,7 @@
 #include "scenes/championChinaNew1/entrance/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
+#include "scenes/championChinaNew1/pve/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -59,6 +60,7 @@ constexpr struct Entry {
     {"layer.wholeRun", make<wholeRun::RaceScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
+    {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -96,8 +98,7 @@ void addPlaceholders() {
     addPlaceholder(desertTeamGamePath, "大漠探险");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
-    for (const auto& [path, title] : {std::pair{pvePath, "九鼎争霸 灵石探索"},
-                                      {pvpPath, "九鼎争霸 夺鼎"},
+    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},
                                       {hegemonyPath, "九州争霸"},
                                       {warReportPath, "九州争霸 战报"},
                                       {championshipRankPath, "九鼎争霸 排行"},
