@@ -38,10 +38,10 @@ ExploreBox::ExploreBox(Group parent, Delegate<Action> delegate, ExploreBoxOption
     const double top = -height / 2 + 90;
     addStoneLine(top + 30);
     addProgressLine(top + 95);
-    addFightValues(top + 195);
-    addDrops(top + 320);
+    addFightValues(top + 215);
+    addDrops(top + 310);
     const int rows = static_cast<int>(std::ceil(static_cast<double>(options.area.award.size() + 1) / cellsInRow));
-    addButtons(top + 390 + (rows - 1) * rowPitch + 80);
+    addButtons(top + 390 + (rows - 1) * rowPitch + 140);
     updateStones();
     updateMyExplore();
     updateProgress();

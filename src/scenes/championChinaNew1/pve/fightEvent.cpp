@@ -18,7 +18,7 @@ const std::string art = "assets/scene/pvp/";
 const std::string mask = "assets/unpack/mask/pvp_head_mask.png";
 const std::string stoneImage = "assets/scene/champion_china_new/champion_china_stones.png";
 constexpr Millis clashDelay = 200;
-constexpr double awardPitch = 130;
+constexpr double awardPitch = 130, awardRowBelowLabel = 110;
 constexpr Point enemyPanel{500, 200}, myPanel{250, -200};  // the second from the bottom of the screen
 constexpr double barWidth = 220;
 
@@ -115,8 +115,8 @@ void FightEvent::showResult(const ExploreOutcome& outcome, Fn<void()> onComplete
         return;
     }
     const auto view = gameUiMod::createCongratulationView(
-        {.parent = root, .label = {"击败了" + outcome.enemyName}, .isShowAwardName = false, .maskListener = close});
-    const Group row = display::newGroup(view->getView());
+        {.parent = root, .label = {"击败了" + outcome.enemyName}, .isShowAwardName = false, .height = 340, .maskListener = close});
+    const Group row = display::newGroup(view->getView()).at(0, awardRowBelowLabel);
     const int cells = static_cast<int>(end.award.size()) + (end.getStones > 0 ? 1 : 0);
     double x = -(cells - 1) * awardPitch / 2;
     for (const AwardTuple& award : end.award) {
