@@ -116,7 +116,8 @@ Json pveEnter(Call& call) {
     Json& pve = exploration(call);
     Json treatments = Json::array();
     for (std::size_t i = 0; i < treatmentCosts.size(); ++i)
-        treatments.push({{"buyNums", static_cast<int>(i) + 1}, {"cost", gold(treatmentCosts[i].count())}, {"percent", 0.5}});
+        treatments.push(
+            {{"buyNums", static_cast<int>(i) + 1}, {"cost", gold(treatmentCosts[i].count())}, {"percent", 0.5}});
     const Count dayEnd = todayStart(call) + 22 * 60 * 60;
     return ok({{"countDown", std::max<Count>(0, dayEnd - call.world.now())},
                {"stonesCur", pve["stonesCur"]},

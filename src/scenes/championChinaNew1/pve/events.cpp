@@ -55,7 +55,8 @@ void PveView::createPVPResult() {
         }
         rich.push_back({.content = "活动即将结束："});
         rich.push_back({.content = timelib::formatTime(left), .color = "newColor7"});
-        uiMod::createPromptBar(notice, {.style = 4, .rich = rich, .width = 560, .height = 189}).at(screenMW(), screenMH());
+        uiMod::createPromptBar(notice, {.style = 4, .rich = rich, .width = 560, .height = 189})
+            .at(screenMW(), screenMH());
     };
     draw(resultCount);
     const UnixStamp end = timeMod::getTime() + resultCount;
@@ -120,14 +121,11 @@ void PveView::createEventAwardBox(const ExploreOutcome& outcome) {
     const Group box = display::newGroup(root);
     Fn<void(bool)> setTouchDisabled;
     const Group bg = createEventCommonBg(
-        box,
-        [box] {
-            tween::to(box, {.time = fadeOut, .alpha = 0, .onComplete = [box] { box.remove(); }});
-        },
+        box, [box] { tween::to(box, {.time = fadeOut, .alpha = 0, .onComplete = [box] { box.remove(); }}); },
         setTouchDisabled);
     bg.setAlpha(0.01);
-    const Skeleton chest = spineMod::create(box, {.spineName = "loulan_common_lock_box", .isLoop = true})
-                               .at(screenMW(), screenMH() + 160);
+    const Skeleton chest =
+        spineMod::create(box, {.spineName = "loulan_common_lock_box", .isLoop = true}).at(screenMW(), screenMH() + 160);
     chest.setAlpha(0.01);
     chest.add({.trackIndex = 1, .animationName = "kaishi"});
     chest.add({.trackIndex = 1, .animationName = "anmiation", .isLoop = true});
@@ -142,15 +140,16 @@ void PveView::createEventAwardBox(const ExploreOutcome& outcome) {
     const double rowY = screenMH() - 120;
     const auto moveIn = [](Object icon, double x, double y, bool isSounded, Object owner) {
         icon.at(screenMW(), screenMH()).setAlpha(0);
-        tween::to(icon, {.time = iconMove, .delay = iconDelay, .x = x, .y = y, .alpha = 1, .onStart = [isSounded, owner] {
-                             if (isSounded && owner) musicMod::playMusic("loulanLandmark", "box_open");
-                         }});
+        tween::to(icon,
+                  {.time = iconMove, .delay = iconDelay, .x = x, .y = y, .alpha = 1, .onStart = [isSounded, owner] {
+                       if (isSounded && owner) musicMod::playMusic("loulanLandmark", "box_open");
+                   }});
     };
     for (int cell = 0; cell < cells; ++cell) {
         const double x = screenMW() - rowWidth / 2 + cellWidth / 2 + cell * (cellWidth + gap);
         if (cell < static_cast<int>(end.award.size())) {
-            moveIn(headMod::newAwardItem(box, {.award = end.award[cell], .width = cellWidth, .hideSprite = true}), x, rowY,
-                   true, root);
+            moveIn(headMod::newAwardItem(box, {.award = end.award[cell], .width = cellWidth, .hideSprite = true}), x,
+                   rowY, true, root);
             continue;
         }
         const Group stone = display::newGroup(box);
@@ -159,13 +158,12 @@ void PveView::createEventAwardBox(const ExploreOutcome& outcome) {
         moveIn(stone, x, rowY, false, root);
     }
 
-    comicMod::newTimeline(
-        {.tweens = {{.startTime = 0, .target = bg, .tween = {.time = fadeIn, .alpha = 1}},
-                    {.startTime = fadeIn, .target = detail, .tween = {.time = fadeIn, .alpha = 1}},
-                    {.startTime = fadeIn,
-                     .target = chest,
-                     .tween = {.time = fadeIn, .alpha = 1, .onStart = [chest] { chest.play(); }}}},
-         .onComplete = [setTouchDisabled] { setTouchDisabled(false); }})
+    comicMod::newTimeline({.tweens = {{.startTime = 0, .target = bg, .tween = {.time = fadeIn, .alpha = 1}},
+                                      {.startTime = fadeIn, .target = detail, .tween = {.time = fadeIn, .alpha = 1}},
+                                      {.startTime = fadeIn,
+                                       .target = chest,
+                                       .tween = {.time = fadeIn, .alpha = 1, .onStart = [chest] { chest.play(); }}}},
+                           .onComplete = [setTouchDisabled] { setTouchDisabled(false); }})
         .resume();
 }
 

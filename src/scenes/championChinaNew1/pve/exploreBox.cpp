@@ -67,7 +67,8 @@ void ExploreBox::addProgressLine(double y) {
 }
 
 void ExploreBox::addFightValues(double y) {
-    ui::newSprite9Image({.group = inside, .path = "assets/unpack/box_draw/common_box_xi1.png", .width = 500, .height = 130, .y = y});
+    ui::newSprite9Image(
+        {.group = inside, .path = "assets/unpack/box_draw/common_box_xi1.png", .width = 500, .height = 130, .y = y});
     const Count mine = callAction(&Action::getEnterData).myInfo.fightValue;
     const struct {
         const char* label;
@@ -79,8 +80,9 @@ void ExploreBox::addFightValues(double y) {
                  {"精英守卫战力：", options.area.eliteFightValue, "newColor13"}};
     double lineY = y - 38;
     for (const auto& [label, value, color] : lines) {
-        ui::newTextWithValue(inside, {.text = label, .size = 22, .color = "newColor4", .x = leftEdge + 20, .y = lineY, .anchorX = 0},
-                             {.value = numlib::formatYiWanNZNew(static_cast<double>(value)), .valueColor = color});
+        ui::newTextWithValue(
+            inside, {.text = label, .size = 22, .color = "newColor4", .x = leftEdge + 20, .y = lineY, .anchorX = 0},
+            {.value = numlib::formatYiWanNZNew(static_cast<double>(value)), .valueColor = color});
         lineY += 38;
     }
 }
@@ -93,17 +95,16 @@ void ExploreBox::addDrops(double y) {
     const Image stone = imgMod::newImage(inside, art + "champion_china_stones.png");
     stone.onTap([this] { showStoneNote(); });
     cells.push_back(stone);
-    uiMod::gridLayout(cells, {.numOfLine = cellsInRow,
-                              .x = -cellPitch * 1.5,
-                              .y = y + 80,
-                              .xPadding = cellPitch,
-                              .yPadding = rowPitch});
+    uiMod::gridLayout(
+        cells,
+        {.numOfLine = cellsInRow, .x = -cellPitch * 1.5, .y = y + 80, .xPadding = cellPitch, .yPadding = rowPitch});
 }
 
 void ExploreBox::addButtons(double y) {
     pointsLine = uiMod::newText(inside, {"", 24}).at(60, y - 60);
     uiMod::newText(inside, {"探索点：", 24, "newColor13"}).anchor(1, 0.5).at(20, y - 60);
-    btnExplore = myWidget::newButton(inside, {.normal = 17, .label = {"探 索"}, .onRelease = [this] { explore(); }}).at(0, y);
+    btnExplore =
+        myWidget::newButton(inside, {.normal = 17, .label = {"探 索"}, .onRelease = [this] { explore(); }}).at(0, y);
     btnBuy = myWidget::newButton(inside, {.normal = 17, .onRelease = [this] { buy(); }}).at(0, y);
     imgMod::newImage(btnBuy, goldIcon).setScale(0.8).at(-30, 0);
     buyPrice = uiMod::newText(btnBuy, {"", 26}).anchor(0, 0.5).at(-8, 0);
@@ -143,9 +144,8 @@ void ExploreBox::updateProgress() {
     progressBar.setVisible(hasStones);
     progressHint.setVisible(hasStones);
     progressLabel.setText(hasStones ? "探索进度：" : "探索进度：已获得本区域所有灵石");
-    const double share = area->exploreMaxProgress > 0
-                             ? static_cast<double>(area->exploreProgress) / area->exploreMaxProgress
-                             : 0;
+    const double share =
+        area->exploreMaxProgress > 0 ? static_cast<double>(area->exploreProgress) / area->exploreMaxProgress : 0;
     progressBar->setBarScale(std::clamp(share, 0.0, 1.0));
     progressBar->setText(text::cat(area->exploreProgress, "/", area->exploreMaxProgress));
     progressHint.setText(text::cat("*再探索", area->exploreMaxProgress - area->exploreProgress, "次，必定出现精英怪"));
@@ -161,8 +161,7 @@ void ExploreBox::updateMyExplore() {
 void ExploreBox::updateExploreRecoverPoints() {
     if (!recoverLine) return;
     const Count left = callAction(&Action::getNextRecoverCd);
-    recoverLine.setText(
-        text::cat(timelib::formatTime(left), "后恢复", callAction(&Action::getAddExplorePoint), "点"));
+    recoverLine.setText(text::cat(timelib::formatTime(left), "后恢复", callAction(&Action::getAddExplorePoint), "点"));
     recoverLine.setVisible(left > 0);
     updateMyExplore();
 }
@@ -204,8 +203,8 @@ void ExploreBox::explore() {
                              .listener = guard([this, magnifier, mask] {
                                  magnifier.remove();
                                  mask.remove();
-                                 callAction(&Action::request_explore, areaType(),
-                                            std::vector{btnExplore, btnBuy}, guard([this] {
+                                 callAction(&Action::request_explore, areaType(), std::vector{btnExplore, btnBuy},
+                                            guard([this] {
                                                 updateMyExplore();
                                                 options.updateRegionCd(callAction(&Action::getEnterData).exploreCd);
                                             }));
@@ -229,10 +228,10 @@ void ExploreBox::buy() {
 
 void ExploreBox::buyOne() {
     callAction(&Action::request_BuyExplore, 1, guard([this] {
-                   updateBtn();
-                   updateMyExplore();
-                   explore();
-               }),
+        updateBtn();
+        updateMyExplore();
+        explore();
+    }),
                true);
 }
 
@@ -245,19 +244,18 @@ void ExploreBox::createCheckBox(Count cost, Fn<void()> okListener) {
     const auto confirm = popupMod::createPromptBox({.parent = root,
                                                     .style = 4,
                                                     .label = {"提  示"},
-                                                    .container = {.rich = question},
+                                                    .container = {.rich = question, .size = 26, .width = 560},
                                                     .buttonType = popupMod::Buttons::confirmAndCancel,
                                                     .okListener = guard(std::move(okListener))});
     const Group page = confirm->content;
     const Group gold = display::newGroup(page).at(0, confirm->room.y + 20);
     imgMod::newImage(gold, goldIcon).setScale(0.8).at(-40, 0);
     uiMod::newText(gold, {text::cat(roleRtUtils::getGoldNum()), 24}).anchor(0, 0.5).at(-16, 0);
-    gameUiMod::createCheckBox(page, {.style = 2,
-                                     .isSelected = !callAction(&Action::getAutoBuyExploreCheck),
-                                     .label = {"本次不再提示", 22},
-                                     .onCheck = [this](bool isSelected) {
-                                         callAction(&Action::setAutoBuyExploreCheck, !isSelected);
-                                     }})
+    gameUiMod::createCheckBox(
+        page, {.style = 2,
+               .isSelected = !callAction(&Action::getAutoBuyExploreCheck),
+               .label = {"本次不再提示", 22},
+               .onCheck = [this](bool isSelected) { callAction(&Action::setAutoBuyExploreCheck, !isSelected); }})
         .at(-80, confirm->room.bottom() - 30);
 }
 

@@ -53,14 +53,13 @@ void FightEvent::play(const ExploreOutcome& outcome, Fn<void()> onComplete) {
     enemyBar = gameUiMod::createProgressBarNew(enemyInfo, {.color = "red", .width = barWidth}).at(50, 16);
     updateEnemyBlood(outcome.infoEventStart.bloodEnemy);
     const Object enemy = addPortrait(fight, "red_flag.png", [id = outcome.enemyHeadId](Group portrait) {
-                             headMod::newMinisterHalfWithName(portrait,
-                                                              {.ministerId = id,
-                                                               .isNPC = true,
-                                                               .npcImgPath = "assets/unpack/avatar/npcs/" +
-                                                                             std::to_string(id) + ".png",
-                                                               .isShowName = false,
-                                                               .scale = 0.6,
-                                                               .ministerCfgStyle = 2})
+                             headMod::newMinisterHalfWithName(
+                                 portrait, {.ministerId = id,
+                                            .isNPC = true,
+                                            .npcImgPath = "assets/unpack/avatar/npcs/" + std::to_string(id) + ".png",
+                                            .isShowName = false,
+                                            .scale = 0.6,
+                                            .ministerCfgStyle = 2})
                                  .setMask({.path = mask});
                          }).at(enemyPanel.x, EX_T() + enemyPanel.y + 260);
 
@@ -78,20 +77,21 @@ void FightEvent::play(const ExploreOutcome& outcome, Fn<void()> onComplete) {
                               .setMask({.path = mask, .xScale = 1.2, .yScale = 1.2});
                       }).at(myPanel.x, myY - 260);
 
-    timer::after(fight, clashDelay, [this, fight, enemy, me, outcome, onComplete] {
-        clash(fight, enemy, me, outcome, onComplete);
-    });
+    timer::after(fight, clashDelay,
+                 [this, fight, enemy, me, outcome, onComplete] { clash(fight, enemy, me, outcome, onComplete); });
 }
 
 void FightEvent::clash(Group fight, Object enemy, Object me, const ExploreOutcome& outcome, Fn<void()> onComplete) {
     const Point enemyAt = enemy.position(), meAt = me.position();
-    tween::chain(enemy, {{.time = 100, .delay = 50, .dx = -20, .dy = 30}, {.time = 200, .x = enemyAt.x, .y = enemyAt.y}});
-    tween::chain(me, {{.time = 100,
-                       .x = enemyAt.x,
-                       .y = enemyAt.y + 120,
-                       .easing = Easing::outQuad,
-                       .onComplete = [] { musicMod::playMusic("common", "knife1"); }},
-                      {.time = 200, .x = meAt.x, .y = meAt.y}},
+    tween::chain(enemy,
+                 {{.time = 100, .delay = 50, .dx = -20, .dy = 30}, {.time = 200, .x = enemyAt.x, .y = enemyAt.y}});
+    tween::chain(me,
+                 {{.time = 100,
+                   .x = enemyAt.x,
+                   .y = enemyAt.y + 120,
+                   .easing = Easing::outQuad,
+                   .onComplete = [] { musicMod::playMusic("common", "knife1"); }},
+                  {.time = 200, .x = meAt.x, .y = meAt.y}},
                  [this, fight, enemy, outcome, onComplete] {
                      if (!root || !fight) return;
                      musicMod::playMusic("common", "knife1");
@@ -110,12 +110,16 @@ void FightEvent::showResult(const ExploreOutcome& outcome, Fn<void()> onComplete
     };
     const EventEnd& end = outcome.infoEventEnd;
     if (end.award.empty()) {
-        gameUiMod::createFailedView(
-            {.parent = root, .label = {"挑战失败，圣上可进行治疗或提升战力！", 26, "newColor11"}, .maskListener = close});
+        gameUiMod::createFailedView({.parent = root,
+                                     .label = {"挑战失败，圣上可进行治疗或提升战力！", 26, "newColor11"},
+                                     .maskListener = close});
         return;
     }
-    const auto view = gameUiMod::createCongratulationView(
-        {.parent = root, .label = {"击败了" + outcome.enemyName}, .isShowAwardName = false, .height = 340, .maskListener = close});
+    const auto view = gameUiMod::createCongratulationView({.parent = root,
+                                                           .label = {"击败了" + outcome.enemyName},
+                                                           .isShowAwardName = false,
+                                                           .height = 340,
+                                                           .maskListener = close});
     const Group row = display::newGroup(view->getView()).at(0, awardRowBelowLabel);
     const int cells = static_cast<int>(end.award.size()) + (end.getStones > 0 ? 1 : 0);
     double x = -(cells - 1) * awardPitch / 2;
@@ -127,7 +131,9 @@ void FightEvent::showResult(const ExploreOutcome& outcome, Fn<void()> onComplete
         const Group stone = display::newGroup(row).at(x, 0);
         imgMod::newImage(stone, stoneImage);
         display::newRect(stone, 40, 24).setFillColor(Color::black(0.6)).at(30, 34);
-        uiMod::newText(stone, {numlib::formatYiWanNZ(static_cast<double>(end.getStones)), 20}).anchor(1, 0.5).at(46, 34);
+        uiMod::newText(stone, {numlib::formatYiWanNZ(static_cast<double>(end.getStones)), 20})
+            .anchor(1, 0.5)
+            .at(46, 34);
     }
 }
 

@@ -72,17 +72,18 @@ const Area* Model::getRegionInfo(int areaType) const { return const_cast<Model*>
 
 void Model::request_enter(Outcome<> outcome) {
     request(command("Throne.EnterPVE"), outcome.onFail, [this, outcome](const Json& body) {
-        EnterData data{.countDown = body["countDown"].count(),
-                       .stonesCur = body["stonesCur"].integer(),
-                       .stonesMax = body["stonesMax"].integer(),
-                       .areaInfo = body["areaInfo"].list(readArea),
-                       .myInfo = readMyInfo(body["myInfo"]),
-                       .requestInterval = body["requestInterval"].exists() ? body["requestInterval"].number() * 1000 : 2000,
-                       .exploreCd = body["exploreCd"].count(),
-                       .exploreRemainCd = body["exploreRemainCd"].count(),
-                       .buyExploreFirstCost = body["buyExploreFirstCost"].count(),
-                       .buyExploreCostAdd = body["buyExploreCostAdd"].count(),
-                       .buyExploreLimit = body["buyExploreLimit"].count()};
+        EnterData data{
+            .countDown = body["countDown"].count(),
+            .stonesCur = body["stonesCur"].integer(),
+            .stonesMax = body["stonesMax"].integer(),
+            .areaInfo = body["areaInfo"].list(readArea),
+            .myInfo = readMyInfo(body["myInfo"]),
+            .requestInterval = body["requestInterval"].exists() ? body["requestInterval"].number() * 1000 : 2000,
+            .exploreCd = body["exploreCd"].count(),
+            .exploreRemainCd = body["exploreRemainCd"].count(),
+            .buyExploreFirstCost = body["buyExploreFirstCost"].count(),
+            .buyExploreCostAdd = body["buyExploreCostAdd"].count(),
+            .buyExploreLimit = body["buyExploreLimit"].count()};
         std::ranges::stable_sort(data.areaInfo, {}, &Area::areaType);
         for (const Json& row : body["buyTreatmentCfg"])
             data.buyTreatmentCfg[row["buyNums"].integer()] = {.cost = goldOf(row["cost"]),
@@ -138,15 +139,14 @@ void Model::request_explore(int areaType, Outcome<ExploreOutcome> outcome) {
              .funcCallBack = onBody([this, areaType, outcome](const Json& body) {
                  const Json& start = body["infoEventStart"];
                  const Json& end = body["infoEventEnd"];
-                 ExploreOutcome result{
-                     .eventType = body["eventType"].integer(),
-                     .infoEventStart = {.bloodEnemy = start["bloodEnemy"].optCount(),
-                                        .bloodEnemyMax = start["bloodEnemyMax"].optCount(),
-                                        .detail = start["detail"].string()},
-                     .infoEventEnd = {.bloodMyEnd = end["bloodMyEnd"].optCount(),
-                                      .bloodEnemyEnd = end["bloodEnemyEnd"].optCount(),
-                                      .award = readAwards(end["award"]),
-                                      .getStones = end["getStones"].integer()}};
+                 ExploreOutcome result{.eventType = body["eventType"].integer(),
+                                       .infoEventStart = {.bloodEnemy = start["bloodEnemy"].optCount(),
+                                                          .bloodEnemyMax = start["bloodEnemyMax"].optCount(),
+                                                          .detail = start["detail"].string()},
+                                       .infoEventEnd = {.bloodMyEnd = end["bloodMyEnd"].optCount(),
+                                                        .bloodEnemyEnd = end["bloodEnemyEnd"].optCount(),
+                                                        .award = readAwards(end["award"]),
+                                                        .getStones = end["getStones"].integer()}};
                  takeRecoverCd(body);
                  MyInfo& me = enterData.myInfo;
                  if (const auto guard = npcHeadCfg.find(result.eventType); guard != npcHeadCfg.end()) {
@@ -163,7 +163,8 @@ void Model::request_explore(int areaType, Outcome<ExploreOutcome> outcome) {
                  if (result.infoEventEnd.getStones > 0) {
                      enterData.stonesCur += result.infoEventEnd.getStones;
                      // One stone lies in the area, whatever the count found.
-                     if (Area* explored = area(areaType)) explored->stonesRemain = std::max(0, explored->stonesRemain - 1);
+                     if (Area* explored = area(areaType))
+                         explored->stonesRemain = std::max(0, explored->stonesRemain - 1);
                  }
                  func::tryCall(outcome.onSuccess, result);
              }),
@@ -172,13 +173,14 @@ void Model::request_explore(int areaType, Outcome<ExploreOutcome> outcome) {
 }
 
 void Model::request_BuyExplore(int buyNums, Outcome<> outcome) {
-    request(command("Throne.Relax", {{"buyNums", buyNums}}), outcome.onFail, [this, buyNums, outcome](const Json& body) {
-        takeRecoverCd(body);
-        roleRtUtils::addGoldNum(-goldOf(body["cost"]));
-        enterData.myInfo.explorePoints = body["explorePoints"].integer(enterData.myInfo.explorePoints);
-        enterData.myInfo.buyExplore += buyNums;
-        func::tryCall(outcome.onSuccess);
-    });
+    request(command("Throne.Relax", {{"buyNums", buyNums}}), outcome.onFail,
+            [this, buyNums, outcome](const Json& body) {
+                takeRecoverCd(body);
+                roleRtUtils::addGoldNum(-goldOf(body["cost"]));
+                enterData.myInfo.explorePoints = body["explorePoints"].integer(enterData.myInfo.explorePoints);
+                enterData.myInfo.buyExplore += buyNums;
+                func::tryCall(outcome.onSuccess);
+            });
 }
 
 void Model::request_BuyTreatment(int buyNums, Outcome<> outcome) {

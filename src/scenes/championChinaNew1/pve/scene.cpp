@@ -41,9 +41,8 @@ void PveScene::enter() {
 
 void PveScene::loopEnter() {
     stopLoopRequest();
-    tmrLoop = timer::every(view(), model->getEnterData().requestInterval, [this] {
-        model->request_loopEnter({.onSuccess = guard([this] { mainView->update(); })});
-    });
+    tmrLoop = timer::every(view(), model->getEnterData().requestInterval,
+                           [this] { model->request_loopEnter({.onSuccess = guard([this] { mainView->update(); })}); });
 }
 
 void PveScene::stopLoopRequest() { tmrLoop.cancel(); }

@@ -16,8 +16,7 @@ public:
     void goBack() override;
     void goPvp() override;
     void stopLoopRequest() override;
-    void request_explore(int areaType, std::vector<Widget<myWidget::Button>> targetList,
-                         Fn<void()> onSuccess) override;
+    void request_explore(int areaType, std::vector<Widget<myWidget::Button>> targetList, Fn<void()> onSuccess) override;
     void request_BuyExplore(int buyNums, Fn<void()> onSuccess, bool isNoTip) override;
     void request_BuyTreatment(int buyNums) override;
     const EnterData& getEnterData() override { return model->getEnterData(); }

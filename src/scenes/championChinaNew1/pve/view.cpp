@@ -48,7 +48,8 @@ PveView::PveView(Group parent, Delegate<Action> delegate, int tripodId)
     : ActivityView(parent, delegate), tripodId(tripodId) {
     imgMod::newImage(root, "assets/unpack/bg/champion_china_pve_bg.jpg").anchor(0.5, 1).at(screenMW(), screenH());
     contentG = display::newGroup(root);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
         .at(screenW() - 50, EX_T() + 50);
 }
 
@@ -95,13 +96,13 @@ void PveView::createRegion() {
             .onTap([this, type = area.areaType, title] {
                 const Area* now = callAction(&Action::getRegionInfo, type);
                 if (!now) return;
-                exploreBox = makeView<ExploreBox>(
-                    root, delegate,
-                    ExploreBoxOptions{.area = *now,
-                                      .title = title,
-                                      .viewRoot = root,
-                                      .regionCd = [this] { return regionCd; },
-                                      .updateRegionCd = [this](Count cd) { updateRegionCd(cd); }});
+                exploreBox =
+                    makeView<ExploreBox>(root, delegate,
+                                         ExploreBoxOptions{.area = *now,
+                                                           .title = title,
+                                                           .viewRoot = root,
+                                                           .regionCd = [this] { return regionCd; },
+                                                           .updateRegionCd = [this](Count cd) { updateRegionCd(cd); }});
             });
     }
     updateRegionInfo();
@@ -126,14 +127,18 @@ void PveView::updateRegionInfo() {
 void PveView::createMyInfo() {
     const MyInfo& me = callAction(&Action::getEnterData).myInfo;
     myPanel = display::newGroup(contentG).at(0, screenH() - EX_B() - 90);
-    ui::newSprite9Image({.group = myPanel, .path = "assets/unpack/box_new/tip_info_box3.png", .width = screenW() - 20, .height = 150, .x = screenMW()});
+    ui::newSprite9Image({.group = myPanel,
+                         .path = "assets/unpack/box_new/tip_info_box3.png",
+                         .width = screenW() - 20,
+                         .height = 150,
+                         .x = screenMW()});
     headMod::createRoleHeadWithBox(myPanel, {.headId = me.headId}).setScale(0.7).at(80, 0);
     bloodMax = me.bloodMax;
     bloodBar = gameUiMod::createProgressBarNew(myPanel, {.color = "red", .width = 300}).at(320, -30);
     pointsText = uiMod::newText(myPanel, {"", 24, "newColor1"}).anchor(0, 0.5).at(270, 22);
     uiMod::newText(myPanel, {"探索点：", 24, "newColor13"}).anchor(1, 0.5).at(270, 22);
-    btnPlus = myWidget::newButton(myPanel, {.defaultFile = "assets/unpack/button/btn_add.png",
-                                            .onRelease = [this] { createBuyExplore(); }});
+    btnPlus = myWidget::newButton(
+        myPanel, {.defaultFile = "assets/unpack/button/btn_add.png", .onRelease = [this] { createBuyExplore(); }});
     addPoints = callAction(&Action::getAddExplorePoint);
     recoverLine = uiMod::newText(myPanel, {"", 20, "newColor2"}).anchor(0, 0.5).at(170, 56);
     myWidget::newButton(myPanel, {.normal = 18, .label = {"治 疗"}, .onRelease = [this] { createBuyTreatment(); }})
@@ -181,20 +186,19 @@ void PveView::createBuyTreatment() {
                                   : Rich{{.content = "是否花费"},
                                          {.imgPath = goldIcon, .width = 36, .height = 36},
                                          {.content = text::cat(price, "，回复", plain(share * 100), "%血量？")}};
-    const auto box = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 4,
-         .label = {"治   疗"},
-         .container = {.rich = message},
-         .buttonType = popupMod::Buttons::confirm,
-         .confirmLabel = {.text = "购 买"},
-         .okListener = guard([this, price] {
-             if (roleRtUtils::getGoldNum() < price) {
-                 func::prompt("元宝不足");
-                 return;
-             }
-             callAction(&Action::request_BuyTreatment, 1);
-         })});
+    const auto box = popupMod::createPromptBox({.parent = root,
+                                                .style = 4,
+                                                .label = {"治   疗"},
+                                                .container = {.rich = message},
+                                                .buttonType = popupMod::Buttons::confirm,
+                                                .confirmLabel = {.text = "购 买"},
+                                                .okListener = guard([this, price] {
+                                                    if (roleRtUtils::getGoldNum() < price) {
+                                                        func::prompt("元宝不足");
+                                                        return;
+                                                    }
+                                                    callAction(&Action::request_BuyTreatment, 1);
+                                                })});
     if (isUsedUp) box->btnConfirm->setIsGray(true);
     if (rows > 0) {
         uiMod::newText(box->content, {text::cat("购买次数：", rows - bought, "/", rows), 22, "newColor3"})
@@ -224,13 +228,16 @@ void PveView::createBuyExplore() {
         priceLine.removeChildren();
         uiMod::newText(priceLine, {"价格：", 24, "newColor4"}).anchor(1, 0.5).at(-20, 0);
         imgMod::newImage(priceLine, goldIcon).setScale(0.8).at(0, 0);
-        uiMod::newText(priceLine, {text::cat(callAction(&Action::getBuyExploreCost, *countOf)), 24}).anchor(0, 0.5).at(24, 0);
+        uiMod::newText(priceLine, {text::cat(callAction(&Action::getBuyExploreCost, *countOf)), 24})
+            .anchor(0, 0.5)
+            .at(24, 0);
     };
     gameUiMod::createValueSlider(page, {.range = {.min = 1, .max = buyExploreMost, .step = 1},
-                                        .onValueChanged = [countOf, redraw](Count value) {
-                                            *countOf = static_cast<int>(value);
-                                            redraw();
-                                        }})
+                                        .onValueChanged =
+                                            [countOf, redraw](Count value) {
+                                                *countOf = static_cast<int>(value);
+                                                redraw();
+                                            }})
         .at(0, top + 210);
     uiMod::newText(page, {"*探索点每日重置，请谨慎购买！", 22, "newColor11"}).at(0, top + 270);
     redraw();
@@ -252,16 +259,22 @@ void PveView::createProgressCur() {
     stonesMaxAtBuild = data.stonesMax;
     const Group panel = display::newGroup(contentG).at(0, EX_T() + 110);
     panel.swallowTouches();
-    ui::newSprite9Image({.group = panel, .path = "assets/unpack/box_draw/common_box_xi1.png", .width = collectionBox.width,
-                         .height = collectionBox.height, .x = collectionBox.width / 2, .y = collectionBox.height / 2});
+    ui::newSprite9Image({.group = panel,
+                         .path = "assets/unpack/box_draw/common_box_xi1.png",
+                         .width = collectionBox.width,
+                         .height = collectionBox.height,
+                         .x = collectionBox.width / 2,
+                         .y = collectionBox.height / 2});
     createCountDown(panel, {24, 28});
     uiMod::newText(panel, {"收集进度", 24, "newColor2"}).anchor(0, 0.5).at(20, 66);
     uiMod::newText(panel, {data.myInfo.unionName, 22, "newColor4"}).anchor(0, 0.5).at(140, 66);
     imgMod::newImage(panel, art + "champion_china_stones.png").setScale(0.45).at(40, 120);
     stoneText = uiMod::newText(panel, {"", 24, "newColor1"}).anchor(0, 0.5).at(70, 120);
-    const Image arrow = imgMod::newImage(panel, "assets/unpack/other_new/chess_arrow.png").at(collectionBox.width + 20, 60);
+    const Image arrow =
+        imgMod::newImage(panel, "assets/unpack/other_new/chess_arrow.png").at(collectionBox.width + 20, 60);
     arrow.setXScale(-1);
-    myWidget::newButton(panel, {.defaultFile = "assets/unpack/button/btn_guide3.png", .onRelease = [this] { createTipBox(); }})
+    myWidget::newButton(panel,
+                        {.defaultFile = "assets/unpack/button/btn_guide3.png", .onRelease = [this] { createTipBox(); }})
         .setScale(0.7)
         .at(collectionBox.width + 20, 120);
     const auto isTucked = std::make_shared<bool>(false);
@@ -273,7 +286,8 @@ void PveView::createProgressCur() {
             *isTucked = !*isTucked;
             const double x = *isTucked ? tuckedShows - collectionBox.width : 0;
             const bool tucked = *isTucked;
-            tween::to(panel, {.time = tuckTime, .x = x, .onComplete = [arrow, tucked] { arrow.setXScale(tucked ? 1 : -1); }});
+            tween::to(panel,
+                      {.time = tuckTime, .x = x, .onComplete = [arrow, tucked] { arrow.setXScale(tucked ? 1 : -1); }});
         });
     updateStoneInfo();
 }
