@@ -88,41 +88,49 @@ void PveView::createAutoGoPvpTip() {
     };
     draw(autoCount);
     const auto count = std::make_shared<Count>(autoCount);
-    tmrGoPvpAuto = timer::every(notice, 1000, [this, notice, draw, count] {
+    tmrGoPvp = timer::every(notice, 1000, [this, notice, draw, count] {
         if (--*count > 0) {
             draw(*count);
             return;
         }
-        tmrGoPvpAuto.cancel();
+        tmrGoPvp.cancel();
         notice.remove();
         callAction(&Action::goPvp);
     });
 }
 
-Group PveView::createEventCommonBg(Group parent, Fn<void()> onTouchMask, Fn<void(bool)>& setTouchDisabled) {
+PveView::EventBg PveView::createEventCommonBg(Group parent, EventBgOptions options) {
     const Group bg = display::newGroup(parent);
     const auto isDisabled = std::make_shared<bool>(true);
-    uiMod::createMaskLayer(bg, {.alpha = 0.6, .maskListener = [isDisabled, onTouchMask] {
-                                    if (std::exchange(*isDisabled, true)) return;
-                                    func::tryCall(onTouchMask);
-                                }});
-    imgMod::newImage(bg, "assets/scene/loulan_landmark/event_bg.png").at(screenMW(), screenMH());
+    uiMod::createMaskLayer(bg,
+                           {.alpha = options.maskAlpha, .maskListener = [isDisabled, onTouch = options.onTouchMask] {
+                                if (std::exchange(*isDisabled, true)) return;
+                                func::tryCall(onTouch);
+                            }});
+    const double halfBgY = screenMH();
+    if (!options.isHideHalfBg) imgMod::newImage(bg, options.halfBgPath).at(screenMW(), halfBgY);
     const Group hint = gameUiMod::createTitleWithLine(bg, {.style = 2, .label = {"点击屏幕继续游戏", 24}});
     hint.at(screenMW(), screenH() - EX_B() - 160);
-    setTouchDisabled = [isDisabled, hint, hasListener = bool(onTouchMask)](bool disabled) {
-        *isDisabled = disabled;
-        hint.setVisible(!disabled && hasListener);
-    };
-    setTouchDisabled(true);
-    return bg;
+    const EventBg made{.group = bg,
+                       .setTouchDisabled =
+                           [isDisabled, hint, hasListener = bool(options.onTouchMask)](bool disabled) {
+                               *isDisabled = disabled;
+                               hint.setVisible(!disabled && hasListener);
+                           },
+                       .getHalfBgPosY = [halfBgY] { return halfBgY; }};
+    made.setTouchDisabled(options.isTouchDisabled);
+    return made;
 }
 
-void PveView::createEventAwardBox(const ExploreOutcome& outcome) {
+void PveView::createEventAwardBox(const ExploreOutcome& exploreOutcome) {
+    const ExploreOutcome& outcome = exploreOutcome;
     const Group box = display::newGroup(root);
-    Fn<void(bool)> setTouchDisabled;
-    const Group bg = createEventCommonBg(
-        box, [box] { tween::to(box, {.time = fadeOut, .alpha = 0, .onComplete = [box] { box.remove(); }}); },
-        setTouchDisabled);
+    const EventBg common = createEventCommonBg(
+        box,
+        {.onTouchMask = [box] { tween::to(box, {.time = fadeOut, .alpha = 0, .onComplete = [box] { box.remove(); }}); },
+         .isTouchDisabled = true});
+    const Group bg = common.group;
+    const Fn<void(bool)> setTouchDisabled = common.setTouchDisabled;
     bg.setAlpha(0.01);
     const Skeleton chest =
         spineMod::create(box, {.spineName = "loulan_common_lock_box", .isLoop = true}).at(screenMW(), screenMH() + 160);

@@ -6,7 +6,7 @@
 
 namespace championChinaNew1::pve {
 
-enum EventType { ORDINARY = 1, ELITE = 2, TREASURE_CHEST = 3 };
+enum EVENT_TYPE { ORDINARY = 1, ELITE = 2, TREASURE_CHEST = 3 };
 
 struct Area {
     int areaType = 0;

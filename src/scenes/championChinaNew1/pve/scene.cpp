@@ -80,17 +80,18 @@ void PveScene::request_explore(int areaType, std::vector<Widget<myWidget::Button
         for (const auto& button : targetList)
             if (button) button->setIsGray(false, true);
     };
-    model->request_explore(areaType, {guard([this, onSuccess](const ExploreOutcome& outcome) {
-                                          mainView->updateMyInfo();
-                                          mainView->updateRegionInfo();
-                                          if (outcome.eventType == ORDINARY || outcome.eventType == ELITE) {
-                                              fightEvent->play(outcome, guard([this] { mainView->updateMyBlood(); }));
-                                          } else {
-                                              mainView->createEventAwardBox(outcome);
-                                          }
-                                          func::tryCall(onSuccess);
-                                      }),
-                                      release});
+    model->request_explore(areaType,
+                           {guard([this, onSuccess](const ExploreOutcome& exploreOutcome) {
+                                mainView->updateMyInfo();
+                                mainView->updateRegionInfo();
+                                if (exploreOutcome.eventType == ORDINARY || exploreOutcome.eventType == ELITE) {
+                                    fightEvent->play(exploreOutcome, guard([this] { mainView->updateMyBlood(); }));
+                                } else {
+                                    mainView->createEventAwardBox(exploreOutcome);
+                                }
+                                func::tryCall(onSuccess);
+                            }),
+                            release});
 }
 
 void PveScene::request_BuyExplore(int buyNums, Fn<void()> onSuccess, bool isNoTip) {

@@ -63,10 +63,7 @@ void PveView::load() {
 
 void PveView::update() {
     if (!root) return;
-    updateRegionInfo();
-    updateMyInfo();
-    updateStoneInfo();
-    updatePvpState();
+    for (const auto& [name, refresh] : updateFuncTable) func::tryCall(refresh);
     createPVPResult();
     createAutoGoPvpTip();
 }
@@ -94,18 +91,21 @@ void PveView::createRegion() {
             .anchor(0, 0.5)
             .at(-40, 0)
             .onTap([this, type = area.areaType, title] {
-                const Area* now = callAction(&Action::getRegionInfo, type);
-                if (!now) return;
-                exploreBox =
-                    makeView<ExploreBox>(root, delegate,
-                                         ExploreBoxOptions{.area = *now,
-                                                           .title = title,
-                                                           .viewRoot = root,
-                                                           .regionCd = [this] { return regionCd; },
-                                                           .updateRegionCd = [this](Count cd) { updateRegionCd(cd); }});
+                if (const Area* now = callAction(&Action::getRegionInfo, type))
+                    exploreBox = createExploreBox(*now, title);
             });
     }
+    updateFuncTable["updateRegionInfo"] = [this] { updateRegionInfo(); };
     updateRegionInfo();
+}
+
+Ref<ExploreBox> PveView::createExploreBox(const Area& area, const std::string& title) {
+    return makeView<ExploreBox>(root, delegate,
+                                ExploreBoxOptions{.area = area,
+                                                  .title = title,
+                                                  .viewRoot = root,
+                                                  .regionCd = [this] { return regionCd; },
+                                                  .updateRegionCd = [this](Count cd) { updateRegionCd(cd); }});
 }
 
 void PveView::updateRegionInfo() {
@@ -143,6 +143,7 @@ void PveView::createMyInfo() {
     recoverLine = uiMod::newText(myPanel, {"", 20, "newColor2"}).anchor(0, 0.5).at(170, 56);
     myWidget::newButton(myPanel, {.normal = 18, .label = {"治 疗"}, .onRelease = [this] { createBuyTreatment(); }})
         .at(screenW() - 110, 0);
+    updateFuncTable["updateMyInfo"] = [this] { updateMyInfo(); };
     updateMyInfo();
     updateRecoverPoints();
 }
@@ -289,6 +290,7 @@ void PveView::createProgressCur() {
             tween::to(panel,
                       {.time = tuckTime, .x = x, .onComplete = [arrow, tucked] { arrow.setXScale(tucked ? 1 : -1); }});
         });
+    updateFuncTable["updateStoneInfo"] = [this] { updateStoneInfo(); };
     updateStoneInfo();
 }
 
@@ -363,6 +365,7 @@ void PveView::createBtnGoPvP() {
     pvpBar = uiMod::createFadeBox(pvpState, {.normal = 15, .width = 190, .height = 64});
     pvpName = uiMod::newText(pvpState, {"", 20, "newColor1"}).at(0, -14);
     pvpStateText = uiMod::newText(pvpState, {"", 20, "newColor2"}).at(0, 14);
+    updateFuncTable["updatePvpState"] = [this] { updatePvpState(); };
     updatePvpState();
 }
 

@@ -34,20 +34,34 @@ private:
     void createBtnGoPvP();
     void updateStoneInfo();
     void updatePvpState();
-    void openExploreBox(int areaType);
+    Ref<ExploreBox> createExploreBox(const Area& area, const std::string& title);
     // Events and notices.
     void createPVPResult();
     void createAutoGoPvpTip();
-    Group createEventCommonBg(Group parent, Fn<void()> onTouchMask, Fn<void(bool)>& setTouchDisabled);
+    struct EventBgOptions {
+        bool isHideHalfBg = false;
+        std::string halfBgPath = "assets/scene/loulan_landmark/event_bg.png";
+        Fn<void()> onTouchMask{};
+        bool isTouchDisabled = false;
+        double maskAlpha = 0.6;
+    };
+    struct EventBg {
+        Group group;
+        Fn<void(bool)> setTouchDisabled;
+        Fn<double()> getHalfBgPosY;
+    };
+    EventBg createEventCommonBg(Group parent, EventBgOptions options);
 
     const int tripodId;
+    /// The refreshers of the standing panels, by name, all run after each applied poll.
+    std::map<std::string, Fn<void()>> updateFuncTable;
     Group contentG;
     Ref<ExploreBox> exploreBox;
     Count regionCd = 0;
     Timer tmrRegionCd;
     /// One handle for each notice, both ended with the view.
     Timer tmrGoPvpResult;
-    Timer tmrGoPvpAuto;
+    Timer tmrGoPvp;
     Timer tmrCountDown;
     bool isTipResult = false;
     bool isTipGoPvp = false;
