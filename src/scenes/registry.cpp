@@ -26,6 +26,10 @@
 #include "scenes/banquet/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/map/scene.hpp"
+#include "scenes/championChinaNew1/paths.hpp"
+#include "scenes/championChinaNew1/pve/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -73,6 +77,9 @@ constexpr struct Entry {
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
+    {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
+    {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
+    {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -124,6 +131,17 @@ void addPlaceholders() {
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
     addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
+    // The contest's screens that are reached by path alone.
+    using namespace championChinaNew1;
+    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},
+                                      {hegemonyPath, "九州争霸"},
+                                      {warReportPath, "九州争霸 战报"},
+                                      {championshipRankPath, "九鼎争霸 排行"},
+                                      {damageRankPath, "九鼎争霸 伤害排行"},
+                                      {achievementPath, "九鼎争霸 成就"},
+                                      {rewardPath, "九鼎争霸 奖励"},
+                                      {shopPath, "九鼎争霸 礼包"}})
+        addPlaceholder(std::string(path), title);
 }
 
 }

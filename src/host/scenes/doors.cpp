@@ -107,6 +107,7 @@ std::vector<Door> festivities() {
         {"福利大厅", "packet", to(SCENE_WELFARE)},
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
+        {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
     };
 }
 
@@ -127,7 +128,6 @@ std::vector<Door> preparations() {
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
-        {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"跨服远征", "flag", openExpedition},
