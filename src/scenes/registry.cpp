@@ -6,6 +6,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
 #include "host/scenes/dragonBoatOverlay.hpp"
+#include "host/scenes/levelGiftOverlay.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
@@ -21,6 +22,7 @@
 #include "modules/navigation/sceneTables.hpp"
 #include "old_scenes/fairyland/scene.hpp"
 #include "old_scenes/playerFeast/scene.hpp"
+#include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
@@ -38,6 +40,7 @@
 namespace {
 
 constexpr std::string_view dragonBoatOverlayPath = "scenes.dragonBoat_New.view";
+constexpr std::string_view levelGiftOverlayPath = "scenes.gift.scene";
 
 template <class Screen>
 std::unique_ptr<SceneBase> make() {
@@ -76,6 +79,7 @@ constexpr struct Entry {
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
     {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
     {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
+    {"old_scenes.recharge.scene", make<recharge::RechargeScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -100,6 +104,7 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
+    addPlaceholder("scenes.envoy.scene", "特使");
 }
 
 }
@@ -109,6 +114,9 @@ void registerScenes() {
     sceneManager::add(std::string(dragonBoatOverlayPath), [] {
         return std::make_unique<DragonBoatOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_DRANGONBOAT),
                                                    dragonBoatOverlayPath);
+    });
+    sceneManager::add(std::string(levelGiftOverlayPath), [] {
+        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT), levelGiftOverlayPath);
     });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }
