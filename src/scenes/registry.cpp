@@ -24,6 +24,7 @@
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
+#include "scenes/banquet/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -34,6 +35,7 @@
 #include "scenes/commonActivity/scene.hpp"
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
+#include "scenes/croPrinceFight/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -63,6 +65,7 @@ constexpr struct Entry {
     // The activities.
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
+    {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -73,6 +76,7 @@ constexpr struct Entry {
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
+    {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 
     // The older screens that feature switches leave in use.

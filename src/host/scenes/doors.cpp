@@ -34,6 +34,7 @@
 #include "net/dataNetMod.hpp"
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
+#include "scenes/croPrinceFight/scene.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
 
@@ -59,6 +60,13 @@ void openLevy() {
     convertMod::gotoScene(SCENE_DILIGENCE, DiligenceParams{[] { convertMod::gotoScene(SCENE_MAIN_CITY); }});
 }
 
+/// The East Palace is the app's; the duel that it opens is the client's own.
+void openDuel() {
+    convertMod::gotoScene(SCENE_EAST, {}, [](Scene, SceneParams&) {
+        return convertMod::Verdict{true, std::string(croPrinceFight::scenePath)};
+    });
+}
+
 void openCalendar() {
     activityPreviewView::loaded(
         {.onSuccess = [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); }});
@@ -79,8 +87,10 @@ std::vector<Door> festivities() {
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"多宝阁", "chest", showcaseBox::open},
         {"舆图编绘", "edit", openMapTool},
+        {"宴会", "cup", to(SCENE_BANQUET)},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
+        {"太子出使", "swords", openDuel},
         {"福利大厅", "packet", to(SCENE_WELFARE)},
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
@@ -90,7 +100,6 @@ std::vector<Door> festivities() {
 /// Activities that only have a placeholder so far.
 std::vector<Door> preparations() {
     return {
-        {"宴会", "cup", to(SCENE_BANQUET)},
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
