@@ -10,6 +10,7 @@
 #include "host/kit/popupMod.hpp"
 #include "host/sdk/rechargeModel.hpp"
 #include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -65,8 +66,9 @@ void RechargeScene::create() {
     if (hasVipBoxDot()) tabs->setRoundNum(privilegesTab, true);
 }
 
+/// Behind the tabs' pages.
 void RechargeScene::addBackdrop() {
-    const Group back = panel->getOnBgGroup();
+    const Group back = display::newGroup(panel->getOnBgGroup()).toBack();
     const Rect area = panel->area;
     ui::newSprite9Image({.group = back,
                          .path = "assets/unpack/box/bg_rect.png",
@@ -76,9 +78,9 @@ void RechargeScene::addBackdrop() {
                          .y = area.top(),
                          .anchorY = 0});
     imgMod::newImage(back, "assets/unpack/bg/recharge_bg.jpg").anchor(0.5, 0).at(screenMW(), area.top());
-    headMod::newBeautyCard(back, {.beautyId = 1}).at(110, area.top() + 150).setScale(0.5);
-    gameUiMod::createBubbleBox(back, {.label = {"今儿又搜罗了一些宝物，请皇上过目!", 22}, .width = 300})
-        .at(330, area.top() + 70);
+    headMod::newBeautyCard(back, {.beautyId = 1, .width = 120, .height = 160}).at(80, screenH() - 220);
+    gameUiMod::createBubbleBox(back, {.label = {"今儿又搜罗了一些宝物，请皇上过目!", 20}, .width = 260})
+        .at(290, screenH() - 280);
 }
 
 void RechargeScene::addMoneyBar() {

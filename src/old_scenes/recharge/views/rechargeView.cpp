@@ -170,7 +170,7 @@ void RechargeView::addProgress() {
                      {.content = text::cat(" ", needed - static_cast<double>(total), "     升级到VIP", current + 1)}},
                     {.size = 22, .color = "newColor1"})
         .anchor(0.5, 0.5)
-        .at(480, y + 40);
+        .at(440, y + 40);
 }
 
 void RechargeView::addButtons() {
@@ -180,11 +180,11 @@ void RechargeView::addButtons() {
             .at(140, y);
     }
     myWidget::newButton(root, {.defaultFile = "assets/scene/gift/btn/17.png", .onRelease = action(&Action::goLevelGift)})
-        .at(screenW() - 90, y);
+        .at(screenW() - 80, y + 20);
 }
 
 void RechargeView::addPriceGrid() {
-    const int count = std::min<int>(shownPrices, static_cast<int>(gSetting::recharge().size()));
+    const int count = std::min<int>(shownPrices, gSetting::recharge().length());
     const double left = screenMW() - cellWidth * pricesInRow / 2;
     for (int id = 1; id <= count; ++id) {
         addPrice(id).at(left + ((id - 1) % pricesInRow) * cellWidth + cellWidth / 2,
