@@ -6,6 +6,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
 #include "host/scenes/dragonBoatOverlay.hpp"
+#include "host/scenes/levelGiftOverlay.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
@@ -22,6 +23,7 @@
 #include "modules/navigation/sceneTables.hpp"
 #include "old_scenes/fairyland/scene.hpp"
 #include "old_scenes/playerFeast/scene.hpp"
+#include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/banquet/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
@@ -54,6 +56,7 @@
 namespace {
 
 constexpr std::string_view dragonBoatOverlayPath = "scenes.dragonBoat_New.view";
+constexpr std::string_view levelGiftOverlayPath = "scenes.gift.scene";
 
 template <class Screen>
 std::unique_ptr<SceneBase> make() {
@@ -99,13 +102,14 @@ constexpr struct Entry {
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
     {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
     {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
+    {"scenes.dragonBoatNew1.scene", make<dragonBoatNew1::RaceScene>},
+    {"scenes.dragonBoat_New.view", make<dragonBoat_New::OverlayScene>},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
     {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
     {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
-    {"scenes.dragonBoatNew1.scene", make<dragonBoatNew1::RaceScene>},
-    {"scenes.dragonBoat_New.view", make<dragonBoat_New::OverlayScene>},
+    {"old_scenes.recharge.scene", make<recharge::RechargeScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -142,6 +146,7 @@ void addPlaceholders() {
                                       {rewardPath, "九鼎争霸 奖励"},
                                       {shopPath, "九鼎争霸 礼包"}})
         addPlaceholder(std::string(path), title);
+    addPlaceholder("scenes.envoy.scene", "特使");
 }
 
 }
@@ -151,6 +156,9 @@ void registerScenes() {
     sceneManager::add(std::string(dragonBoatOverlayPath), [] {
         return std::make_unique<DragonBoatOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_DRANGONBOAT),
                                                    dragonBoatOverlayPath);
+    });
+    sceneManager::add(std::string(levelGiftOverlayPath), [] {
+        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT), levelGiftOverlayPath);
     });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }

@@ -108,6 +108,7 @@ std::vector<Door> festivities() {
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
+        {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
     };
 }
 
@@ -133,7 +134,6 @@ std::vector<Door> preparations() {
         {"跨服远征", "flag", openExpedition},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
-        {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
     };
 }
 
