@@ -389,3 +389,21 @@ TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {
     game.expect("620");
     game.expect("每日限购：1/99");
 }
+
+TEST(Banquet, TheTickerWordsEachKindOfNotice) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Json notices =
+        Json::array({{{"noticeId", 1}, {"noticeType", 6}, {"subId", 0}, {"popularity", -50}, {"name", "甲"}},
+                     {{"noticeId", 2}, {"noticeType", 6}, {"subId", 0}, {"popularity", 120}, {"name", "乙"}},
+                     {{"noticeId", 3}, {"noticeType", 2}, {"subId", 1}, {"popularity", 0}, {"name", "丙"}}});
+    game.server().replyNext("Banquet.NewNotice", {{"messageList", notices}});
+    holdSmallFamilyBanquet(game);
+    game.wait(1500);
+    EXPECT_TRUE(game.sees("乙解决扔鸡蛋事件，热度+120"));
+    EXPECT_TRUE(game.sees("丙入席，随薄礼一份，热度+0"));
+    EXPECT_FALSE(game.sees("甲扔鸡蛋事件未能及时解决，热度-50"));  // pushed out by the two after it
+    EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], Json());
+    game.wait(5000);
+    EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], 3);
+}

@@ -49,7 +49,7 @@ void addRowCountdown(Text text, const Banquet& row, Fn<void()> atZero) {
 Group emptyBox(Group parent) {
     const Group box = display::newGroup(parent);
     imgMod::newImage(box, "assets/unpack/box_new/box_empty.png").at(screenMW(), screenMH());
-    imgMod::newImage(box, art + "title_no_banquet.png").at(screenMW(), screenMH() + 80);
+    imgMod::newImage(box, art + "title_no_banquet.png").at(screenMW(), screenMH() + 140);
     return box;
 }
 
