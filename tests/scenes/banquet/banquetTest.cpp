@@ -407,3 +407,38 @@ TEST(Banquet, TheTickerWordsEachKindOfNotice) {
     game.wait(5000);
     EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], 3);
 }
+
+TEST(Banquet, APackBoughtKeepsItsCountAcrossASubTabSwitch) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("btn_banquet_exchange");
+    game.expect("(每日限购：0/5)");
+    game.tap("60");
+    game.tap("确认购买");
+    game.expect("(每日限购：1/5)");
+    EXPECT_EQ(game.server().lastSent("Banquet.BuyPackage")["id"], "YHLB-1");
+    game.tap("贺礼商店");
+    game.tap("设宴商店");
+    game.expect("(每日限购：1/5)");
+}
+
+TEST(Banquet, AThrowTellsTheMinutesLeftWithinTheHour) {
+    const struct {
+        Count secondsLeft;
+        const char* minutes;
+    } cases[] = {{90 * 60 + 30, "30分钟"}, {30 * 60 + 50, "30分钟"}};  // a few seconds pass before the reply
+    for (const auto& [secondsLeft, minutes] : cases) {
+        Client game = Client::inMainCity();
+        enterBanquet(game);
+        attendANightBanquet(game);
+        const Count gold = roleRtUtils::getGoldNum();
+        game.server().replyNext("Banquet.ChoiceDisturbEvent",
+                                {{"disturbEndOn", game.server().world().now() + secondsLeft}, {"activeDownNum", 300}});
+        game.tap("banquet_disturb.png");
+        game.tapNth("style47_default", 2);
+        game.tap(confirm);
+        game.expect(minutes);
+        EXPECT_TRUE(game.sees("未解决事件，宴会热度降低300")) << secondsLeft;
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    }
+}
