@@ -237,6 +237,19 @@ TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) 
     game.expect("宴会倒计时");
 }
 
+TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.server().editNext("Banquet.EnterBanquet", [](Json& envelope) { envelope.edit("Body").set("gameType", 0); });
+    attendANightBanquet(game);
+    game.tap("banquet_game_enter");
+    EXPECT_FALSE(game.sees("秒内达到"));
+    game.server().forgetSent();
+    game.wait(2100);
+    EXPECT_GE(game.server().sent("Banquet.Update").size(), 2u);
+    EXPECT_TRUE(game.sees("苏慕白"));  // the seats are drawn again
+}
+
 TEST(Banquet, LeavingForgetsTheDoNotRemindMark) {
     Client game = Client::inMainCity();
     enterBanquet(game);
