@@ -29,6 +29,7 @@ constexpr double iconAboveTileCentre = 30, headsAboveTileCentre = 100;
 constexpr double iconWidth = 85;
 constexpr double badgeSize = 40;
 constexpr double arrowShowBelowBottom = 40;
+constexpr double arrowBesideRankScore = 110;
 constexpr Millis floatDown = 50, floatUp = 200;
 constexpr double floatDrop = 30;
 
@@ -117,7 +118,7 @@ void MainView::refreshGridList(GridFlags flags) {
     bottomGridIndex = tGridObjPool.front().gridIndex;
     topGridIndex = tGridObjPool.back().gridIndex;
     sortGridList();
-    if (!flags.isEnter) updateArrow();
+    if (!flags.isEnter) updateShowState();
 }
 
 void MainView::refreshCell(PoolEntry& entry, Count index) {
@@ -210,7 +211,7 @@ void MainView::onDrag(const Touch& touch) {
     if (touch.isOver()) {
         display::setFocus({});
         isDragging = false;
-        updateArrow();
+        updateShowState();
         return;
     }
     if (!isDragging) return;
@@ -227,13 +228,13 @@ void MainView::onDrag(const Touch& touch) {
     if (isRefused) {
         rebase();
         dragStartY = touch.y;
-        updateArrow();
+        updateShowState();
         return;
     }
     bgLayer.at(bgBase.x, bgBase.y + displacement);
     boardLayer.at(boardBase.x, boardBase.y + displacement);
     recycleCheck();
-    updateArrow();
+    updateShowState();
 }
 
 void MainView::takeFocus(const Touch& touch) {
@@ -312,12 +313,13 @@ void MainView::addArrow() {
     arrowBtn = imgMod::newImage(gInfo, "assets/unpack/other_new/arrow10.png")
                    .setScale(1.3)
                    .setRotation(270)
-                   .at(screenW() - 62, screenH() - 300);
+                   // Beside the rank score button, which stands at the arrow's place in the root group.
+                   .at(screenW() - 62 - arrowBesideRankScore, screenH() - 300);
     uiMod::btnClickEffect(arrowBtn, [this] { refreshGridList({.isRefresh = true}); });
-    updateArrow();
+    updateShowState();
 }
 
-void MainView::updateArrow() {
+void MainView::updateShowState() {
     if (!arrowBtn || !player) return;
     const double walkerCentre = player.contentBounds().center().y;
     arrowBtn.setVisible(walkerCentre > screenH() + arrowShowBelowBottom);
@@ -342,16 +344,15 @@ void MainView::createUserBox(const std::vector<HeadInfo>& players, Point at) {
                                                                                  .width = width - 40,
                                                                                  .height = height - 10,
                                                                                  .horizontalScrollDisabled = true});
-    const double left = -(width - 40) / 2, top = -(height - 10) / 2;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const HeadInfo& one = players[i];
-        const Group row = display::newGroup(scroll->getView()).at(left, top + 7 + 90 * static_cast<double>(i));
+        const Group row = display::newGroup(scroll->getView()).at(0, 7 + 90 * static_cast<double>(i));
         headMod::createRoleHeadWithBox(row, {.headId = one.headId}).setScale(0.55).at(30, 38);
         uiMod::newText(row, {"【" + func::createAreaTxt(one.area) + "】", 18, "newColor1"}).anchor(0, 0.5).at(60, 13);
         uiMod::newText(row, {one.name, 18, "newColor2"}).anchor(0, 0.5).at(70, 38);
         uiMod::newText(row, {text::cat("排名：", one.rank), 18, "newColor1"}).anchor(0, 0.5).at(70, 63);
         if (i + 1 < players.size()) {
-            display::newRect(row, width, 2).anchor(0, 0.5).at(0, 80).setAlpha(0.8);
+            display::newRect(row, width - 40, 2).anchor(0, 0.5).at(0, 80).setAlpha(0.8);
             uiMod::setFillColor(row.child(row.numChildren() - 1), "newColor19");
         }
     }

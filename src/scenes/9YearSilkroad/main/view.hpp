@@ -101,7 +101,7 @@ private:
     void controlDisplay(Count index, bool isShown);
     void floatCell(Count index);
     void addArrow();
-    void updateArrow();
+    void updateShowState();
     void createUserBox(const std::vector<HeadInfo>& players, Point at);
 
     // Walker
