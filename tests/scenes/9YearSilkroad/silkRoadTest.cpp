@@ -285,3 +285,46 @@ TEST(SilkRoad, AReachedChestIsClaimedOnce) {
     game.tapNth("union_mining/box", 3);
     game.expect("成就未解锁");
 }
+
+TEST(SilkRoad, PacksArePaidInDiamondsOrMoneyAndAPaidPackWaitsForItsClaim) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const int dots = game.count("red_dot");
+    game.tap("礼包");
+    game.expect("绿洲礼包");
+
+    game.tapNear("60", "每日限购: 0/5");
+    game.tap("确认购买");
+    EXPECT_EQ(game.server().lastSent("SilkRoad.MallBuy")["buyCount"], 1);
+    dismissRewards(game);
+    game.expect("每日限购: 1/5");
+
+    game.tap("¥ 30");
+    game.tap("确认支付");
+    game.expect("领  取");
+    EXPECT_EQ(game.server().lastSent("Iap.Pay")["productId"], "silk.money");
+    game.expect("活动限购: 1/2");
+    game.tap(closeButton);
+    game.wait(300);
+    EXPECT_EQ(game.count("red_dot"), dots + 1) << "the gift shop's dot";
+
+    game.tap("礼包");
+    game.tap("领  取");
+    ASSERT_EQ(game.server().lastSent("SilkRoad.AwardPackage")["productId"], "silk.money");
+    dismissRewards(game);
+    EXPECT_FALSE(game.sees("领  取"));
+    game.tap(closeButton);
+    game.wait(300);
+    EXPECT_EQ(game.count("red_dot"), dots);
+}
+
+TEST(SilkRoad, AfterTheEndThePacksCannotBeBoughtButTheClaimPeriodCounts) {
+    Client game = Client::inMainCity();
+    enter(game, {{"state", 3}, {"countDown", 600}});
+    game.expect("领奖结束时间：");
+    game.tap("礼包");
+    game.expect("驼铃礼包");
+    game.tap("200");
+    EXPECT_FALSE(game.sees("购买数量："));
+    EXPECT_TRUE(game.server().sent("SilkRoad.Buy").empty());
+}
