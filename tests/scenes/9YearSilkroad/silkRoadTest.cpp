@@ -13,7 +13,7 @@ constexpr auto stepLabel = "前进格数";
 constexpr auto confirm = "确  定";
 constexpr auto closeButton = "kit/close.png";
 constexpr int randomCompass = 342, directionalCompass = 343, token = 344;
-constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr Count oneDay = 24 * 60 * 60;
 
 Json& walk(Client& game) { return game.server().player().edit("silkRoad"); }
 
@@ -23,7 +23,7 @@ void hold(Client& game, int item, Count count) {
 
 /// Enters without the daily gains, with `changes` laid over the server's reply.
 void enter(Client& game, const Json& changes = {}) {
-    walk(game).set("dailyGainDay", timelib::getUTCStamp().seconds / secondsPerDay);
+    walk(game).set("dailyGainDay", timelib::getUTCStamp().seconds / oneDay);
     game.server().editNext("SilkRoad.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
     game.open(Scene::SCENE_NINEYEARSACTIVITY);
     game.expect(stepLabel);
@@ -327,4 +327,22 @@ TEST(SilkRoad, AfterTheEndThePacksCannotBeBoughtButTheClaimPeriodCounts) {
     game.tap("200");
     EXPECT_FALSE(game.sees("购买数量："));
     EXPECT_TRUE(game.server().sent("SilkRoad.Buy").empty());
+}
+
+TEST(SilkRoad, TheServersClockEndsTheWalkAndThenTheClaims) {
+    Client game = Client::inMainCity();
+    const Count now = timelib::getUTCStamp().seconds;
+    game.server().world().shared.set(
+        "silkRoad", Json{{"beginTime", now - oneDay}, {"endTime", now + 3}, {"claimEnd", now + 6}});
+    enter(game);
+    game.expect("活动结束倒计时：");
+    game.wait(4000);
+    game.expect("领奖结束时间：");
+    game.tap(randomRoll);
+    game.expect("活动已结束");
+    EXPECT_TRUE(moves(game).empty());
+    game.wait(4000);
+    game.expect("活动已结束");
+    EXPECT_FALSE(game.sees("领奖结束时间："));
+    EXPECT_EQ(game.server().sent("SilkRoad.Enter").size(), 3u);
 }
