@@ -332,8 +332,8 @@ TEST(SilkRoad, AfterTheEndThePacksCannotBeBoughtButTheClaimPeriodCounts) {
 TEST(SilkRoad, TheServersClockEndsTheWalkAndThenTheClaims) {
     Client game = Client::inMainCity();
     const Count now = timelib::getUTCStamp().seconds;
-    game.server().world().shared.set(
-        "silkRoad", Json{{"beginTime", now - oneDay}, {"endTime", now + 3}, {"claimEnd", now + 6}});
+    game.server().world().shared.set("silkRoad",
+                                     Json{{"beginTime", now - oneDay}, {"endTime", now + 3}, {"claimEnd", now + 6}});
     enter(game);
     game.expect("活动结束倒计时：");
     game.wait(4000);

@@ -191,7 +191,7 @@ void MainView::addHeads(Group heads, const std::vector<HeadInfo>& players) {
 
 void MainView::sortGridList() {
     for (PoolEntry& entry : tGridObjPool) {
-        if (player && walkerIndex == entry.gridIndex) player.toBack();
+        if (tRole.player && tRole.gridIndex == entry.gridIndex) tRole.player.toBack();
         entry.display.toBack();
     }
 }
@@ -326,8 +326,8 @@ void MainView::addArrow() {
 }
 
 void MainView::updateShowState() {
-    if (!arrowBtn || !player) return;
-    const double walkerCentre = player.contentBounds().center().y;
+    if (!arrowBtn || !tRole.player) return;
+    const double walkerCentre = tRole.player.contentBounds().center().y;
     arrowBtn.setVisible(walkerCentre > screenH() + arrowShowBelowBottom);
 }
 

@@ -54,18 +54,18 @@ std::string propName(const AwardTuple& award) {
 
 void MainView::newWalker() {
     gPalyer = display::newGroup(root).setVisible(false);
-    player = spriteMod::createSprite(boardLayer, {.sprName = "silk_road_role"});
-    for (std::string_view sequence : sequences) player.addSequence({.name = std::string(sequence)});
-    walkerIndex = callAction(&Action::getRoleInfo).gridIndex;
-    player.anchor(0.5, 1).at(getGridPos(walkerIndex, false));
+    tRole.player = spriteMod::createSprite(boardLayer, {.sprName = "silk_road_role"});
+    for (std::string_view sequence : sequences) tRole.player.addSequence({.name = std::string(sequence)});
+    tRole.gridIndex = callAction(&Action::getRoleInfo).gridIndex;
+    tRole.player.anchor(0.5, 1).at(getGridPos(tRole.gridIndex, false));
     follow(0);
     setDir();
     changeDir();
-    controlDisplay(walkerIndex, false);
+    controlDisplay(tRole.gridIndex, false);
 }
 
 void MainView::follow(Millis time, Fn<void()> onSlid) {
-    if (time > 0 && walkerIndex > callAction(&Action::getVisibleHistoryCellCount)) {
+    if (time > 0 && tRole.gridIndex > callAction(&Action::getVisibleHistoryCellCount)) {
         tween::to(bgLayer, {.time = time, .dy = rowStep});
         tween::to(boardLayer, {.time = time, .dy = rowStep, .onComplete = guard([this, onSlid] {
                                                                 rebase();
@@ -79,29 +79,29 @@ void MainView::follow(Millis time, Fn<void()> onSlid) {
 }
 
 void MainView::setDir() {
-    Count next = walkerIndex + 1;
+    Count next = tRole.gridIndex + 1;
     if (next > callAction(&Action::getGridEndIndex)) next = 1;
-    const Point here = getGridPos(walkerIndex, false), there = getGridPos(next, false);
+    const Point here = getGridPos(tRole.gridIndex, false), there = getGridPos(next, false);
     const double degrees = std::atan2(here.y - there.y, there.x - here.x) * 180 / std::numbers::pi;
-    curDir = std::string(facingOf(degrees));
+    tRole.curDir = std::string(facingOf(degrees));
 }
 
 void MainView::changeDir(std::optional<std::string> dir) {
-    const std::string shown = dir.value_or(curDir.empty() ? "bottom" : curDir);
+    const std::string shown = dir.value_or(tRole.curDir.empty() ? "bottom" : tRole.curDir);
     for (const Facing& facing : spriteDir) {
         if (facing.name != shown) continue;
-        player.setSequence(facing.sequence).setScale(facing.xScale, 1).play();
+        tRole.player.setSequence(facing.sequence).setScale(facing.xScale, 1).play();
         return;
     }
 }
 
 void MainView::createMoveAnimation(Count index, Fn<void()> onComplete) {
-    if (!player) return;
-    walkerIndex = index;
+    if (!tRole.player) return;
+    tRole.gridIndex = index;
     follow(slideTime);
     setDir();
     comicMod::newTimeline({.tweens = {{0,
-                                       player,
+                                       tRole.player,
                                        {.time = stepTime,
                                         .x = getGridPos(index, false).x,
                                         .y = getGridPos(index, false).y,
@@ -118,7 +118,7 @@ void MainView::playerMove(std::vector<Count> indexList, Fn<void()> callBackFunc)
 
 void MainView::walkFrom(std::shared_ptr<std::vector<Count>> path, std::size_t next, Fn<void()> callBackFunc) {
     if (next >= path->size()) {
-        const Count landing = path->empty() ? walkerIndex : path->back();
+        const Count landing = path->empty() ? tRole.gridIndex : path->back();
         floatCell(landing);
         controlDisplay(landing, false);
         updateScale();
@@ -136,8 +136,8 @@ void MainView::walkFrom(std::shared_ptr<std::vector<Count>> path, std::size_t ne
 // ---- The tips of a landing
 
 void MainView::createGetGridRewards(const Awards& rewards) {
-    if (!GridRewardsEffect || !player) return;
-    const Point centre = player.contentBounds().center();
+    if (!GridRewardsEffect || !tRole.player) return;
+    const Point centre = tRole.player.contentBounds().center();
     const Group tips = display::newGroup(GridRewardsEffect).at(centre.x, centre.y - tipLift);
     const auto showFrom = std::make_shared<Fn<void(std::size_t)>>();
     *showFrom = [tips, rewards, weak = std::weak_ptr(showFrom)](std::size_t i) {
