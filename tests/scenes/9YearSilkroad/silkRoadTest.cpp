@@ -346,3 +346,26 @@ TEST(SilkRoad, TheServersClockEndsTheWalkAndThenTheClaims) {
     EXPECT_FALSE(game.sees("领奖结束时间："));
     EXPECT_EQ(game.server().sent("SilkRoad.Enter").size(), 3u);
 }
+
+TEST(SilkRoad, TickerChainsShareTheNextNoticeSoEachIsShownOnce) {
+    Client game = Client::inMainCity();
+    const Count loaded = timelib::getUTCStamp().seconds;
+    Json notices = Json::array();
+    for (int i = 1; const char* name : {"甲君", "乙君", "丙君"})
+        notices.push({{"noticeId", i}, {"areaId", 1001}, {"name", name}, {"reward", {2, 1, 0, 1}}, {"time", loaded + i++}});
+    game.server().replyNext("SilkRoad.Bulletin", notices);
+    // The chain of the first reply shows one notice every six seconds; the poll of the fifth second starts a second
+    // chain, which takes the second notice, and the first chain then takes the third.
+    enter(game);
+    game.wait(600);
+    EXPECT_TRUE(game.sees("甲君"));
+    game.wait(3700);
+    EXPECT_FALSE(game.sees("乙君"));
+    game.wait(1300);
+    EXPECT_TRUE(game.sees("乙君"));
+    EXPECT_FALSE(game.sees("丙君"));
+    game.wait(1200);
+    EXPECT_TRUE(game.sees("丙君"));
+    game.wait(8000);
+    EXPECT_EQ(game.count("甲君") + game.count("乙君") + game.count("丙君"), 0);
+}
