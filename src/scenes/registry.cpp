@@ -25,9 +25,9 @@
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
-#include "scenes/banquet/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/banquet/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -158,7 +158,8 @@ void registerScenes() {
                                                    dragonBoatOverlayPath);
     });
     sceneManager::add(std::string(levelGiftOverlayPath), [] {
-        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT), levelGiftOverlayPath);
+        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT),
+                                                  levelGiftOverlayPath);
     });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }

@@ -352,7 +352,8 @@ TEST(SilkRoad, TickerChainsShareTheNextNoticeSoEachIsShownOnce) {
     const Count loaded = timelib::getUTCStamp().seconds;
     Json notices = Json::array();
     for (int i = 1; const char* name : {"甲君", "乙君", "丙君"})
-        notices.push({{"noticeId", i}, {"areaId", 1001}, {"name", name}, {"reward", {2, 1, 0, 1}}, {"time", loaded + i++}});
+        notices.push(
+            {{"noticeId", i}, {"areaId", 1001}, {"name", name}, {"reward", {2, 1, 0, 1}}, {"time", loaded + i++}});
     game.server().replyNext("SilkRoad.Bulletin", notices);
     // The chain of the first reply shows one notice every six seconds; the poll of the fifth second starts a second
     // chain, which takes the second notice, and the first chain then takes the third.
@@ -368,4 +369,18 @@ TEST(SilkRoad, TickerChainsShareTheNextNoticeSoEachIsShownOnce) {
     EXPECT_TRUE(game.sees("丙君"));
     game.wait(8000);
     EXPECT_EQ(game.count("甲君") + game.count("乙君") + game.count("丙君"), 0);
+}
+
+TEST(SilkRoad, TheExchangeDotShowsOnlyAfterTheEndWhileSomeExchangeIsAffordable) {
+    const struct {
+        int state;
+        Count tokens;
+        int exchangeDots;
+    } cases[] = {{2, 30, 0}, {3, 30, 1}, {3, 0, 0}};
+    for (const auto& [state, tokens, exchangeDots] : cases) {
+        Client game = Client::inMainCity();
+        hold(game, token, tokens);
+        enter(game, {{"state", state}, {"rewardRedPoint", 0}});
+        EXPECT_EQ(game.count("red_dot"), exchangeDots) << state << ", " << tokens;
+    }
 }
