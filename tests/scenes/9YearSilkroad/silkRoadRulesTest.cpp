@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/model.hpp"
 #include "support/client.hpp"
 
@@ -99,5 +100,33 @@ TEST(SilkRoadRules, TheScaleShowsTheNearestTargetAndTheWindowOfTheWalkersSteps) 
         game.expect("前进格数");
         for (const char* text : shown) EXPECT_TRUE(game.sees(text)) << myStep << ": " << text;
         for (const char* text : hidden) EXPECT_FALSE(game.sees(text)) << myStep << ": " << text;
+    }
+}
+
+TEST(SilkRoadRules, TheRoadZigzagsAndTheWalkerFacesTheNextCell) {
+    for (const auto& [index, x] :
+         {std::pair{0, 195.0}, {5, 620.0}, {6, 535.0}, {10, 195.0}, {-1, 280.0}, {-3, 450.0}}) {
+        EXPECT_EQ(silkRoad::gridPos(index, true).x, x) << index;
+    }
+    EXPECT_EQ(silkRoad::gridPos(2, true).y, -130);
+    EXPECT_EQ(silkRoad::gridPos(2, false).y, -195);
+
+    const struct {
+        Count from, to;
+        std::string_view name, sequence;
+        double xScale;
+    } cases[] = {{3, 4, "right_top", "right_top", 1},
+                 {5, 6, "left_top", "right_top", -1},
+                 {9, 10, "left_top", "right_top", -1},
+                 {10, 11, "right_top", "right_top", 1},
+                 // From the last listed cell the walker looks back down to cell 1.
+                 {30, 1, "right_bottom", "right_bottom", 1},
+                 {34, 1, "left_bottom", "right_bottom", -1}};
+    for (const auto& [from, to, name, sequence, xScale] : cases) {
+        const silkRoad::Facing& facing =
+            silkRoad::facingTowards(silkRoad::gridPos(from, false), silkRoad::gridPos(to, false));
+        EXPECT_EQ(facing.name, name) << from << " to " << to;
+        EXPECT_EQ(facing.sequence, sequence) << from << " to " << to;
+        EXPECT_EQ(facing.xScale, xScale) << from << " to " << to;
     }
 }

@@ -13,16 +13,14 @@
 #include "lib/func/itemDetails.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/view.hpp"
 
 namespace silkRoad {
 namespace {
 
-constexpr double columnStep = 85, rowStep = 50, recycleMargin = 40;
+constexpr double rowStep = 50, recycleMargin = 40;
 constexpr double bandTopBelowInset = 100;
-constexpr double firstColumnX = 110;
-constexpr int columnsOut = 6, period = 10;
-constexpr double cellLift = 30, feetDrop = 35, firstCellY = -60;
 constexpr double dragThreshold = 10;
 const std::string bgPath = "assets/unpack/bg/silk_road_bg.jpg";
 constexpr double iconAboveTileCentre = 30, headsAboveTileCentre = 100;
@@ -62,12 +60,7 @@ void handOver(Object target, Fn<void(const Touch&)> takeFocus, Fn<void()> onRele
 
 // ---- Geometry
 
-Point MainView::getGridPos(Count index, bool isGrid) const {
-    const int s = static_cast<int>(((index % period) + period) % period) + 1;
-    const double x = firstColumnX + columnStep * (s <= columnsOut ? s : 12 - s);
-    const double y = firstCellY - rowStep * static_cast<double>(index);
-    return {x, isGrid ? y + cellLift : y - feetDrop};
-}
+Point MainView::getGridPos(Count index, bool isGrid) const { return gridPos(index, isGrid); }
 
 // ---- The map
 

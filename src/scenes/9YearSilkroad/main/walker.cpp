@@ -1,47 +1,21 @@
 // The walker: its facings, one step with the camera following, a whole walk, and the tips of a landing.
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/comicMod.hpp"
+#include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/view.hpp"
 
 namespace silkRoad {
 namespace {
 
-struct Facing {
-    std::string_view name;
-    std::string_view sequence;
-    double xScale;
-};
-constexpr Facing spriteDir[] = {{"bottom", "bottom", 1},
-                                {"top", "top", 1},
-                                {"right", "right", 1},
-                                {"right_top", "right_top", 1},
-                                {"right_bottom", "right_bottom", 1},
-                                {"left", "right", -1},
-                                {"left_top", "right_top", -1},
-                                {"left_bottom", "right_bottom", -1}};
 constexpr std::string_view sequences[] = {"bottom", "top", "right", "right_top", "right_bottom"};
 
 constexpr Millis stepTime = 450, slideTime = 250;
 constexpr double rowStep = 50;
 constexpr Millis tipRise = 500, tipStay = 500, tipFade = 500;
 constexpr double tipLift = 50;
-
-std::string_view facingOf(double degrees) {
-    if (degrees == 0) return "right";
-    if (degrees == 90) return "top";
-    if (degrees == 180 || degrees == -180) return "left";
-    if (degrees == -90) return "bottom";
-    if (degrees > 0 && degrees < 90) return "right_top";
-    if (degrees > -90 && degrees < 0) return "right_bottom";
-    if (degrees > 90) return "left_top";
-    return "left_bottom";
-}
 
 /// The kit's name of the icon of an award.
 std::string propName(const AwardTuple& award) {
@@ -81,18 +55,12 @@ void MainView::follow(Millis time, Fn<void()> onSlid) {
 void MainView::setDir() {
     Count next = tRole.gridIndex + 1;
     if (next > callAction(&Action::getGridEndIndex)) next = 1;
-    const Point here = getGridPos(tRole.gridIndex, false), there = getGridPos(next, false);
-    const double degrees = std::atan2(here.y - there.y, there.x - here.x) * 180 / std::numbers::pi;
-    tRole.curDir = std::string(facingOf(degrees));
+    tRole.curDir = std::string(facingTowards(getGridPos(tRole.gridIndex, false), getGridPos(next, false)).name);
 }
 
 void MainView::changeDir(std::optional<std::string> dir) {
-    const std::string shown = dir.value_or(tRole.curDir.empty() ? "bottom" : tRole.curDir);
-    for (const Facing& facing : spriteDir) {
-        if (facing.name != shown) continue;
-        tRole.player.setSequence(facing.sequence).setScale(facing.xScale, 1).play();
-        return;
-    }
+    const Facing& facing = facingNamed(dir.value_or(tRole.curDir.empty() ? "bottom" : tRole.curDir));
+    tRole.player.setSequence(facing.sequence).setScale(facing.xScale, 1).play();
 }
 
 void MainView::createMoveAnimation(Count index, Fn<void()> onComplete) {
