@@ -172,7 +172,8 @@ private:
 
     // Roll controls
     Object maskLayer;
-    CountLine gResourse, gDirectionalResourse;
+    Widget<myWidget::Button> gBtn, gDirectional;  ///< the random and the directional roll
+    CountLine gResourse, gDirectionalResourse;    ///< their count lines
     Widget<gameUiMod::Compass> gTurntable;
     Group gDirectionalOverlay;
     Widget<gameUiMod::CheckBox> oneKeyBox;
