@@ -361,7 +361,7 @@ void MainView::createUserBox(const std::vector<HeadInfo>& players, Point at) {
 void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry>& list) {
     constexpr double boxWidth = 630;
     const int rows = static_cast<int>((list.size() + 3) / 4);
-    const double height = propType == randomAward && list.size() != 1 ? 320 + (std::max(rows, 1) - 1) * 125 : 300;
+    const double height = propType == randomAward ? 320 + (std::max(rows, 1) - 1) * 125 : 300;
     const auto box = popupMod::createPromptBox(
         {.parent = root, .style = 5, .label = {"格子奖励"}, .width = boxWidth, .height = height});
     const Group content = box->content;
