@@ -384,3 +384,28 @@ TEST(SilkRoad, TheExchangeDotShowsOnlyAfterTheEndWhileSomeExchangeIsAffordable) 
         EXPECT_EQ(game.count("red_dot"), exchangeDots) << state << ", " << tokens;
     }
 }
+
+TEST(SilkRoad, UntilTheEntryIsAnsweredOnlyTheFrameAndAnEmptyCountdownBarShow) {
+    Client game = Client::inMainCity();
+    const auto reply = game.server().hold("SilkRoad.Enter");
+    game.open(Scene::SCENE_NINEYEARSACTIVITY);
+    game.wait(300);
+    EXPECT_TRUE(game.sees("junjichu_bar"));
+    EXPECT_FALSE(game.sees("btn_guide3"));
+    EXPECT_FALSE(game.sees("倒计时"));
+    EXPECT_FALSE(game.sees(randomRoll));
+    reply.release();
+    game.expect(stepLabel);
+    EXPECT_TRUE(game.sees("btn_guide3"));
+}
+
+TEST(SilkRoad, ARefusedEntryLeavesOnceThePopUpIsDismissed) {
+    Client game = Client::inMainCity();
+    game.setSwitch("optimize8_3", 0);
+    game.server().refuseNext("SilkRoad.Enter", "活动未开放");
+    game.open(Scene::SCENE_NINEYEARSACTIVITY);
+    game.expect("活动未开放");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
+    game.tap("确");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
