@@ -250,7 +250,7 @@ TEST(SilkRoad, AGoldPackWithoutAPriceOffersWhatIsLeftOfItsLimit) {
                                                     {"maxLimits", 5},
                                                     {"curPurchaseNum", 2},
                                                     {"giftName", "试用礼包"}}}}});
-    game.tap("礼包");
+    game.tap("btn_activity_shop_2");
     game.expect("活动商店");
     game.tap("活动限购: 2/5");
     game.tapNear("0", "活动限购: 2/5");
@@ -290,7 +290,7 @@ TEST(SilkRoad, PacksArePaidInDiamondsOrMoneyAndAPaidPackWaitsForItsClaim) {
     Client game = Client::inMainCity();
     enter(game);
     const int dots = game.count("red_dot");
-    game.tap("礼包");
+    game.tap("btn_activity_shop_2");
     game.expect("绿洲礼包");
 
     game.tapNear("60", "每日限购: 0/5");
@@ -308,7 +308,7 @@ TEST(SilkRoad, PacksArePaidInDiamondsOrMoneyAndAPaidPackWaitsForItsClaim) {
     game.wait(300);
     EXPECT_EQ(game.count("red_dot"), dots + 1) << "the gift shop's dot";
 
-    game.tap("礼包");
+    game.tap("btn_activity_shop_2");
     game.tap("领  取");
     ASSERT_EQ(game.server().lastSent("SilkRoad.AwardPackage")["productId"], "silk.money");
     dismissRewards(game);
@@ -322,7 +322,7 @@ TEST(SilkRoad, AfterTheEndThePacksCannotBeBoughtButTheClaimPeriodCounts) {
     Client game = Client::inMainCity();
     enter(game, {{"state", 3}, {"countDown", 600}});
     game.expect("领奖结束时间：");
-    game.tap("礼包");
+    game.tap("btn_activity_shop_2");
     game.expect("驼铃礼包");
     game.tap("200");
     EXPECT_FALSE(game.sees("购买数量："));
