@@ -250,6 +250,23 @@ TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
     EXPECT_TRUE(game.sees("苏慕白"));  // the seats are drawn again
 }
 
+TEST(Banquet, TheQuestionIsAnsweredOnceAViewAndShowsItsReward) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    attendANightBanquet(game);
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap("banquet_random_event");
+    game.expect("席间美酒将尽");
+    game.tap("行令赋诗");
+    game.expect("解决了本次随机事件");
+    EXPECT_EQ(game.server().lastSent("Banquet.TimeEventAnswer")["answerId"], 4);
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold);  // shown, not added
+    game.tap("开窖取酒");
+    game.expect("已处理过该事件");
+    EXPECT_EQ(game.server().sent("Banquet.TimeEventAnswer").size(), 1u);
+}
+
 TEST(Banquet, LeavingForgetsTheDoNotRemindMark) {
     Client game = Client::inMainCity();
     enterBanquet(game);
