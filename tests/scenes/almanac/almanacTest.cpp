@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/node.hpp"
+#include "launch/screen.hpp"
 #include "scenes/almanac/model.hpp"
 #include "scenes/almanac/view.hpp"
-#include "launch/screen.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -26,10 +26,10 @@ TEST(Almanac, TheSolarTermsFallOnTheirDaysWithTheSingleYearsCorrections) {
         int year, month, day;
         const char* term;
         const char* season;
-    } cases[] = {{2020, 1, 6, "小寒", "winter"},  {2020, 2, 4, "立春", "spring"}, {2019, 1, 5, "小寒", "winter"},
+    } cases[] = {{2020, 1, 6, "小寒", "winter"},  {2020, 2, 4, "立春", "spring"},   {2019, 1, 5, "小寒", "winter"},
                  {2019, 1, 6, "", "winter"},      {2021, 12, 21, "冬至", "winter"}, {2016, 7, 7, "小暑", "summer"},
-                 {2024, 1, 6, "小寒", "winter"},  {2024, 1, 20, "大寒", "winter"}, {2024, 2, 4, "立春", "spring"},
-                 {2024, 2, 19, "雨水", "spring"}, {2026, 2, 18, "雨水", "spring"}, {2020, 1, 2, "", "winter"},
+                 {2024, 1, 6, "小寒", "winter"},  {2024, 1, 20, "大寒", "winter"},  {2024, 2, 4, "立春", "spring"},
+                 {2024, 2, 19, "雨水", "spring"}, {2026, 2, 18, "雨水", "spring"},  {2020, 1, 2, "", "winter"},
                  {2020, 2, 10, "", "spring"},     {2020, 3, 30, "", "spring"}};
     for (const auto& [year, month, day, term, season] : cases) {
         const model::SolarTermOfDay found = model::getSolarTerms(year, month, day);
@@ -90,10 +90,11 @@ TEST(Almanac, TheSpecialDayPanelShowsTheFirstCaseThatApplies) {
         Json fields;
         const char* text;
         const char* picture;
-    } cases[] = {{{{"festival", "中秋节"}, {"festivalDesc", "月圆之夜"}, {"history", "旧事"}}, "月圆之夜", "festival/中秋节"},
-                 {{{"festival", "无名节"}, {"festivalDesc", "无图之节"}}, "无图之节", "almanac/history"},
-                 {{{"playerEvent", "圣上巡游江南"}, {"history", "旧事"}}, "圣上巡游江南", "almanac/history"},
-                 {{{"history", "旧事一则"}}, "旧事一则", "almanac/history"}};
+    } cases[] = {
+        {{{"festival", "中秋节"}, {"festivalDesc", "月圆之夜"}, {"history", "旧事"}}, "月圆之夜", "festival/中秋节"},
+        {{{"festival", "无名节"}, {"festivalDesc", "无图之节"}}, "无图之节", "almanac/history"},
+        {{{"playerEvent", "圣上巡游江南"}, {"history", "旧事"}}, "圣上巡游江南", "almanac/history"},
+        {{{"history", "旧事一则"}}, "旧事一则", "almanac/history"}};
     for (const auto& [fields, text, picture] : cases) {
         Client game = Client::inMainCity();
         game.server().replyNext("HuangLi.Enter", today(fields));
