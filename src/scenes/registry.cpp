@@ -17,6 +17,8 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/catastrophe/buyAndFight/scene.hpp"
+#include "scenes/catastrophe/main/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -54,6 +56,8 @@ constexpr struct Entry {
     // The activities.
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
+    {"scenes.catastrophe.main.scene", make<catastrophe::HubScene>},
+    {catastrophe::fightPath, make<catastrophe::FightScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
