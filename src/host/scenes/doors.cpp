@@ -34,6 +34,8 @@
 #include "net/dataNetMod.hpp"
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
+#include "scenes/catastrophe/backServer/view.hpp"
+#include "scenes/catastrophe/vote.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
 
@@ -76,6 +78,9 @@ std::vector<Door> festivities() {
         {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙舟旧赛", "boat", to(OVERLAY_DRANGONBOAT)},
+        {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
+        {"重返九州", "refresh", catastrophe::backServer::load},
+        {"合服投票", "scroll", [] { catastrophe::openVoteBox(mainPopupGroup()); }},
         {"据点战报", "swords", replayBossFight},
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
@@ -99,7 +104,6 @@ std::vector<Door> preparations() {
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
-        {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
         {"福利大厅", "packet", to(SCENE_WELFARE)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
