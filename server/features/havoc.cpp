@@ -17,9 +17,13 @@ Json stone(Count num) { return {1, repairStoneId, 0, num}; }
 
 Json& havoc(Call& call) {
     Json ministers = Json::array();
-    const std::pair<int, Count> cast[] = {{1, 260000}, {2, 180000}, {3, 90000}, {4, 40000}, {9001, 300000}};
+    const std::pair<int, Count> cast[] = {{1, 260000}, {2, 180000}, {3, 90000}, {4, 40000}, {9001, 400000}};
     for (const auto& [id, power] : cast) {
-        ministers.push({{"ministerId", id}, {"state", 1}, {"power", power}, {"reviveCost", 20}, {"maxRevive", 3},
+        ministers.push({{"ministerId", id},
+                        {"state", 1},
+                        {"power", power},
+                        {"reviveCost", 20},
+                        {"maxRevive", 3},
                         {"remainRevive", 3}});
     }
     return call.state("havoc", {{"stones", 2},
@@ -38,12 +42,14 @@ int stage(Call& call) { return call.world.shared["havocStage"].integer(fightingS
 
 Json goblinRow(Call& call, int id) {
     const Count power = 20000 * id * id;
-    return {{"id", id}, {"power", power}, {"score", 10 * id}, {"remainNums", havoc(call)["goblins"][std::to_string(id)]}};
+    return {
+        {"id", id}, {"power", power}, {"score", 10 * id}, {"remainNums", havoc(call)["goblins"][std::to_string(id)]}};
 }
 
 Json columns(Call& call) {
     Json list = Json::array();
-    for (int index = 1; const Json& repaired : havoc(call)["repaired"]) list.push({{"index", index++}, {"isMyRepair", repaired}});
+    for (int index = 1; const Json& repaired : havoc(call)["repaired"])
+        list.push({{"index", index++}, {"isMyRepair", repaired}});
     return list;
 }
 
@@ -67,14 +73,17 @@ Json achievementRows(Call& call) {
                    {"title", entry.title},
                    {"progress", std::min(progress, entry.aim)},
                    {"maxProgress", entry.aim},
-                   {"state", isClaimed ? -1 : progress >= entry.aim ? 1 : 0},
+                   {"state", isClaimed               ? -1
+                             : progress >= entry.aim ? 1
+                                                     : 0},
                    {"rewards", Json::array({stone(1), gold(20)})}});
     }
     return rows;
 }
 
 bool hasClaimable(Call& call) {
-    return std::ranges::any_of(achievementRows(call).items(), [](const Json& row) { return row["state"].integer() == 1; });
+    return std::ranges::any_of(achievementRows(call).items(),
+                               [](const Json& row) { return row["state"].integer() == 1; });
 }
 
 Json* minister(Call& call, int id) {
@@ -96,7 +105,8 @@ const Feature havocFeature([] {
                    {"activityState", stage(call)},
                    {"activityNextStageTime", call.world.shared["havocStageLeft"].count(3600)},
                    {"activityTime", "2026.1.1 ~ 2026.1.7"},
-                   {"publicityResult", std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},
+                   {"publicityResult",
+                    std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},
                    {"repairStone", stone(mine["stones"].count())},
                    {"killMonsterCount", mine["kills"]},
                    {"rewardRedPoint", hasClaimable(call)},
@@ -128,16 +138,18 @@ const Feature havocFeature([] {
     on("Havoc.GetRankReward", [](Call& call) {
         const Count score = havoc(call)["score"].count();
         const int state = havoc(call)["rankClaimed"].boolean() ? 1 : stage(call) == 4 ? 0 : -1;
-        return ok({{"rewardState", state},
-                   {"myRank", score > 0 ? 4 : 0},
-                   {"myScore", score},
-                   {"personList", Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", Json::array({gold(500)})}},
-                                               {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(200)})}}})},
-                   {"achievementList", achievementRows(call)}});
+        return ok(
+            {{"rewardState", state},
+             {"myRank", score > 0 ? 4 : 0},
+             {"myScore", score},
+             {"personList", Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", Json::array({gold(500)})}},
+                                         {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(200)})}}})},
+             {"achievementList", achievementRows(call)}});
     });
     on("Havoc.RankAward", [](Call& call) {
         Json& mine = havoc(call);
-        if (mine["rankClaimed"].boolean() || stage(call) != 4 || mine["score"].count() <= 0) return refuse("奖励不可领取");
+        if (mine["rankClaimed"].boolean() || stage(call) != 4 || mine["score"].count() <= 0)
+            return refuse("奖励不可领取");
         mine.set("rankClaimed", true);
         return ok({{"rewards", grant(call, Json::array({gold(200), stone(1)}))}});
     });
@@ -219,10 +231,14 @@ const Feature havocFeature([] {
         Json& vote = call.state("havocVote", {{"remainVotes", 2}, {"joinPerson", 8}, {"voted", Json::object()}});
         Json info = Json::array();
         for (int areaId : {1, 2, 3})
-            info.push({{"areaId", areaId}, {"voteNums", 3 + vote["voted"][std::to_string(areaId)].count()},
+            info.push({{"areaId", areaId},
+                       {"voteNums", 3 + vote["voted"][std::to_string(areaId)].count()},
                        {"votedNums", vote["voted"][std::to_string(areaId)].count()}});
-        return ok({{"voteCountDown", 600}, {"remainVotes", vote["remainVotes"]}, {"isCanVote", 1},
-                   {"joinPerson", vote["joinPerson"]}, {"voteInfo", info}});
+        return ok({{"voteCountDown", 600},
+                   {"remainVotes", vote["remainVotes"]},
+                   {"isCanVote", 1},
+                   {"joinPerson", vote["joinPerson"]},
+                   {"voteInfo", info}});
     });
     on("Havoc.Vote", [](Call& call) {
         Json& vote = call.state("havocVote", {{"remainVotes", 2}, {"joinPerson", 8}, {"voted", Json::object()}});
@@ -235,8 +251,8 @@ const Feature havocFeature([] {
 
     // ---- Back to the old servers
     on("Havoc.Comeback", [](Call&) {
-        return ok({{"vipAchieve", true}, {"isGod", false}, {"activeAchieveDay", 0}, {"needActive", 70},
-                   {"minActiveDay", 1}});
+        return ok(
+            {{"vipAchieve", true}, {"isGod", false}, {"activeAchieveDay", 0}, {"needActive", 70}, {"minActiveDay", 1}});
     });
     on("Havoc.Migrate", [](Call&) { return ok({{"areaId", 2}, {"areaLv", 84}, {"oldAreaId", 1}}); });
     on("Havoc.Confirm", [](Call&) { return ok(); });

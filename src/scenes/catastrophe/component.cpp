@@ -9,11 +9,11 @@
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/common/characters.hpp"
-#include "lib/func/calls.hpp"
-#include "lib/ui/nineSlice.hpp"
 #include "lib/func/areas.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "lib/ui/nineSlice.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "store/contests.hpp"
@@ -126,12 +126,11 @@ void createCostGoldTip(Group parent, Count cost, Fn<void()> onComplete) {
                        .offsetY = -30},
          .buttonType = popupMod::Buttons::confirmAndCancel,
          .okListener = onComplete});
-    gameUiMod::createCheckBox(box->content,
-                              {.style = 2,
-                               .label = {"不再提示", 24, "newColor4"},
-                               .onCheck = [](bool isSelected) {
-                                   gConfigure::catastrophe().noTipReviveMinister = isSelected ? 1 : 0;
-                               }})
+    gameUiMod::createCheckBox(
+        box->content,
+        {.style = 2,
+         .label = {"不再提示", 24, "newColor4"},
+         .onCheck = [](bool isSelected) { gConfigure::catastrophe().noTipReviveMinister = isSelected ? 1 : 0; }})
         .at(-60, 40);
 }
 
@@ -167,7 +166,8 @@ void createMinisterList(Group parent, MinisterListOptions options) {
     const auto drawList = [=] {
         holder.removeChildren();
         rows->clear();
-        const std::vector<MinisterEntry> entries = options.funcGetMinisters ? options.funcGetMinisters() : std::vector<MinisterEntry>{};
+        const std::vector<MinisterEntry> entries =
+            options.funcGetMinisters ? options.funcGetMinisters() : std::vector<MinisterEntry>{};
         rows->resize(entries.size());
         const auto drawRow = [=](int index) -> Object {
             MinisterRow& row = (*rows)[static_cast<std::size_t>(index - 1)];
@@ -190,11 +190,15 @@ void createMinisterList(Group parent, MinisterListOptions options) {
             const Point place{rowWidth - 95, 60};
             const int ministerId = entry.ministerId;
             const Count power = entry.power;
-            row.fight = myWidget::newButton(line, {.normal = 17, .label = {"出   战"}, .width = 150, .onRelease = [=] {
-                                                       if (!boxRoot) return;
-                                                       func::tryCall(options.funcSelect, ministerId, power);
-                                                       boxRoot.remove();
-                                                   }})
+            row.fight = myWidget::newButton(line, {.normal = 17,
+                                                   .label = {"出   战"},
+                                                   .width = 150,
+                                                   .onRelease =
+                                                       [=] {
+                                                           if (!boxRoot) return;
+                                                           func::tryCall(options.funcSelect, ministerId, power);
+                                                           boxRoot.remove();
+                                                       }})
                             .at(place);
             row.revive = myWidget::newButton(line, {.normal = 36,
                                                     .label = {text::cat(entry.reviveCost)},
@@ -262,12 +266,13 @@ void createVoteBox(Group parent, VoteBoxOptions options) {
 
     const auto updateOtherInfo = [=] {
         info.removeChildren();
-        uiMod::richText(info,
-                        {{.content = text::cat("参与人数：", state->joinPerson)},
-                         {.xPadding = 40},
-                         {.content = "剩余票数："},
-                         {.content = text::cat(state->remainVotes), .color = state->remainVotes == 0 ? "newColor11" : "newColor3"}},
-                        {.size = 24})
+        uiMod::richText(
+            info,
+            {{.content = text::cat("参与人数：", state->joinPerson)},
+             {.xPadding = 40},
+             {.content = "剩余票数："},
+             {.content = text::cat(state->remainVotes), .color = state->remainVotes == 0 ? "newColor11" : "newColor3"}},
+            {.size = 24})
             .at(0, -330);
     };
     const auto judgeBtnState = [=] {
@@ -321,18 +326,22 @@ void createVoteBox(Group parent, VoteBoxOptions options) {
         };
         showCounts();
         row.mark = imgMod::newImage(line, art + "icon_merge.png").at(510, 55);
-        row.button = myWidget::newButton(line, {.normal = 17, .label = {"投  票"}, .width = 140, .onRelease = [=] {
-                                                    func::tryCall(state->funcRelease, state->voteInfo[slot].areaId,
-                                                                  Fn<void(Count)>{[=](Count joinPerson) {
-                                                                      state->joinPerson = joinPerson;
-                                                                      state->remainVotes -= 1;
-                                                                      state->voteInfo[slot].voteNums += 1;
-                                                                      state->voteInfo[slot].votedNums += 1;
-                                                                      showCounts();
-                                                                      updateOtherInfo();
-                                                                      judgeBtnState();
-                                                                  }});
-                                                }})
+        row.button = myWidget::newButton(line, {.normal = 17,
+                                                .label = {"投  票"},
+                                                .width = 140,
+                                                .onRelease =
+                                                    [=] {
+                                                        func::tryCall(state->funcRelease, state->voteInfo[slot].areaId,
+                                                                      Fn<void(Count)>{[=](Count joinPerson) {
+                                                                          state->joinPerson = joinPerson;
+                                                                          state->remainVotes -= 1;
+                                                                          state->voteInfo[slot].voteNums += 1;
+                                                                          state->voteInfo[slot].votedNums += 1;
+                                                                          showCounts();
+                                                                          updateOtherInfo();
+                                                                          judgeBtnState();
+                                                                      }});
+                                                    }})
                          .at(510, 55);
         return line;
     };
@@ -346,24 +355,31 @@ void createVoteBox(Group parent, VoteBoxOptions options) {
                         .drawViewG = drawRow});
     judgeBtnState();
     const Group group = box;
-    uiMod::richText(content, {{.content = "投票规则", .color = "newColor7", .isUnderLine = true, .onRelease = [group] {
-                                   if (!group) return;
-                                   popupMod::createPromptBox(
-                                       {.parent = group,
-                                        .style = 5,
-                                        .label = {"投票规则"},
-                                        .width = 600,
-                                        .container = {.text = "1、三根神柱全部修复，且两根或以上神柱由本服修复的区服，列为投票候选区服。\n"
-                                                              "2、每在候选区服中修复一根神柱，可获得一票，圣上可选择想合并的区服进行投票。\n"
-                                                              "3、投票期与领奖期时长相同，投票结束后，票数多的区服将被合服至本区服。\n"
-                                                              "4、票数相同的区服将根据国力榜前100名总国力较低的区服，进行合服。\n"
-                                                              "5、未获得票数的候选区服，视为弃权，不会与其他0票区服进行国力对比\n"
-                                                              "6、投票结束后可在公示期查看结果，具体合服日期以官方通知为准。",
-                                                      .size = 24,
-                                                      .width = 520,
-                                                      .align = Align::left}});
-                               }}},
-                    {.size = 24})
+    uiMod::richText(
+        content,
+        {{.content = "投票规则",
+          .color = "newColor7",
+          .isUnderLine = true,
+          .onRelease =
+              [group] {
+                  if (!group) return;
+                  popupMod::createPromptBox(
+                      {.parent = group,
+                       .style = 5,
+                       .label = {"投票规则"},
+                       .width = 600,
+                       .container = {.text =
+                                         "1、三根神柱全部修复，且两根或以上神柱由本服修复的区服，列为投票候选区服。\n"
+                                         "2、每在候选区服中修复一根神柱，可获得一票，圣上可选择想合并的区服进行投票。\n"
+                                         "3、投票期与领奖期时长相同，投票结束后，票数多的区服将被合服至本区服。\n"
+                                         "4、票数相同的区服将根据国力榜前100名总国力较低的区服，进行合服。\n"
+                                         "5、未获得票数的候选区服，视为弃权，不会与其他0票区服进行国力对比\n"
+                                         "6、投票结束后可在公示期查看结果，具体合服日期以官方通知为准。",
+                                     .size = 24,
+                                     .width = 520,
+                                     .align = Align::left}});
+              }}},
+        {.size = 24})
         .at(0, 350);
 }
 

@@ -13,7 +13,7 @@ enum class ColumnStyle { poster = 1, fight = 2 };
 
 struct ColumnOptions {
     std::vector<Column> columnInfo{};
-    double x = 135;  ///< of the first pillar
+    double x = 135;             ///< of the first pillar
     std::optional<double> y{};  ///< the base line; the middle of the screen without it
     ColumnStyle style = ColumnStyle::poster;
 };

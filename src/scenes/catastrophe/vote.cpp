@@ -10,16 +10,17 @@ class VoteModel : public ActivityModel {
 public:
     void request_candidates(Fn<void(const VoteBoxOptions&)> onSuccess) {
         request(roleCommand("Havoc.GetCandidates"), {}, [onSuccess](const Json& body) {
-            func::tryCall(onSuccess, VoteBoxOptions{.voteCountDown = body["voteCountDown"].count(),
-                                                    .remainVotes = body["remainVotes"].count(),
-                                                    .isCanVote = body["isCanVote"].integer(),
-                                                    .joinPerson = body["joinPerson"].count(),
-                                                    .voteInfo = body["voteInfo"].list([](const Json& row) {
-                                                        return VoteEntry{row["areaId"].integer(),
-                                                                         row["voteNums"].count(),
-                                                                         row["votedNums"].count()};
-                                                    }),
-                                                    .resultAreaId = body["resultAreaId"].optInteger()});
+            func::tryCall(
+                onSuccess,
+                VoteBoxOptions{
+                    .voteCountDown = body["voteCountDown"].count(),
+                    .remainVotes = body["remainVotes"].count(),
+                    .isCanVote = body["isCanVote"].integer(),
+                    .joinPerson = body["joinPerson"].count(),
+                    .voteInfo = body["voteInfo"].list([](const Json& row) {
+                        return VoteEntry{row["areaId"].integer(), row["voteNums"].count(), row["votedNums"].count()};
+                    }),
+                    .resultAreaId = body["resultAreaId"].optInteger()});
         });
     }
 
@@ -35,7 +36,9 @@ void openVoteBox(Group parent) {
     const auto model = std::make_shared<VoteModel>();
     model->request_candidates([model, parent](const VoteBoxOptions& given) {
         VoteBoxOptions options = given;
-        options.funcRelease = [model](int areaId, Fn<void(Count)> onSuccess) { model->request_vote(areaId, onSuccess); };
+        options.funcRelease = [model](int areaId, Fn<void(Count)> onSuccess) {
+            model->request_vote(areaId, onSuccess);
+        };
         createVoteBox(parent, options);
     });
 }

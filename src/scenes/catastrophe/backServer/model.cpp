@@ -34,7 +34,9 @@ void BackServerModel::request_migrate(Outcome<> outcome) {
     });
 }
 
-void BackServerModel::request_confirm(Outcome<> outcome) { send("Havoc.Confirm", outcome, [](const Json&) {}); }
+void BackServerModel::request_confirm(Outcome<> outcome) {
+    send("Havoc.Confirm", outcome, [](const Json&) {});
+}
 
 bool BackServerModel::isCanBack() const {
     const bool isActiveEnough = minActiveDay && needActive && activeAchieveDay >= *minActiveDay;

@@ -108,7 +108,8 @@ void build() {
     double y = -60;
     for (const auto& [title, words] : notes) {
         uiMod::newText(panel, {title, 28, "newColor3"}).at(0, y);
-        const Text line = uiMod::newText(panel, {words, 22, "newColor1", 520, Align::center}).anchor(0.5, 0).at(0, y + 25);
+        const Text line =
+            uiMod::newText(panel, {words, 22, "newColor1", 520, Align::center}).anchor(0.5, 0).at(0, y + 25);
         y += 60 + line.height();
     }
     uiMod::createLine(panel, {.width = 560}).at(0, y);
@@ -116,11 +117,13 @@ void build() {
     uiMod::newText(panel, {isCanBack ? "恭喜圣上已完成活跃目标，请确认重返" : "圣上尚未达到回归条件", 24,
                            isCanBack ? "newColor3" : "newColor11"})
         .at(0, y + 50);
-    const Widget<myWidget::Button> button =
-        myWidget::newButton(panel, {.normal = 18, .label = {"确定重返"}, .onRelease = [isCanBack] {
-                                        if (isCanBack) confirmReturn();
-                                    }})
-            .at(0, y + 130);
+    const Widget<myWidget::Button> button = myWidget::newButton(panel, {.normal = 18,
+                                                                        .label = {"确定重返"},
+                                                                        .onRelease =
+                                                                            [isCanBack] {
+                                                                                if (isCanBack) confirmReturn();
+                                                                            }})
+                                                .at(0, y + 130);
     button->setIsGray(!isCanBack);
 }
 

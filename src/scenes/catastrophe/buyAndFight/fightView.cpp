@@ -50,9 +50,8 @@ FightView::FightView(Group parent, Delegate<FightAction> delegate, const FightVi
     ui::createExtraTopBg({.group = root, .style = "text"});
     contentG = display::newGroup(root);
     drawRole();
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] {
-                                   close(true);
-                               }})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { close(true); }})
         .at(screenW() - 50, EX_T() + 50);
 }
 
@@ -65,11 +64,11 @@ void FightView::drawRole() {
     contentG.removeChildren();
     addBeast();
     myInfoG = display::newGroup(contentG);
-    myInfoG.at(200, screenH() - EX_B() - 330);
+    myInfoG.at(230, screenH() - EX_B() - 150);
     updateMyInfo();
     addHead();
-    btnFight = myWidget::newButton(contentG, {.defaultFile = "assets/unpack/button/btn_fight2.png",
-                                              .onRelease = [this] { fight(); }})
+    btnFight = myWidget::newButton(
+                   contentG, {.defaultFile = "assets/unpack/button/btn_fight2.png", .onRelease = [this] { fight(); }})
                    .at(screenW() - 120, screenH() - EX_B() - 120);
     func::addEventListener(countLine, events::catastropheMonsterNum, [this](Count nums) { setRemainNums(nums); });
 }
@@ -115,12 +114,11 @@ void FightView::setRemainNums(Count nums) {
 
 void FightView::addHead() {
     head = flagHead(contentG, "green_flag.png");
-    head.at(screenMW() + 40, screenH() - EX_B() - 560);
+    head.at(screenMW(), screenH() - EX_B() - 470);
     figure = {};
-    replaceButton = myWidget::newButton(head, {.normal = 17, .label = {"替换大臣"}, .onRelease = [this] {
-                                                   openMinisterList();
-                                               }})
-                        .at(0, 190);
+    replaceButton =
+        myWidget::newButton(head, {.normal = 17, .label = {"替换大臣"}, .onRelease = [this] { openMinisterList(); }})
+            .at(0, 190);
     selectHolder = display::newGroup(head);
     imgMod::newImage(selectHolder, "assets/unpack/avatar/others/0.png").setMask(Mask{mask});
     uiMod::newText(selectHolder, {"点击选择大臣", 24, "newColor3"}).at(0, 120);
@@ -154,20 +152,19 @@ void FightView::updateMinister(int id) {
 
 void FightView::openMinisterList() {
     callAction(&FightAction::selectMinister, goblinId, guard([this] {
-                   createMinisterList(
-                       root, {.funcGetMinisters = [delegate = delegate] {
-                                  return delegate.callAction(&FightAction::sortMinisterList);
-                              },
-                              .funcRevive = guard([this](int id, Fn<void()> onSuccess) {
-                                  callAction(&FightAction::reviveMinister, id, guard([onSuccess] { onSuccess(); }));
-                              }),
-                              .funcSelect = guard([this](int id, Count power) {
-                                  ministerId = id;
-                                  ministerPower = power;
-                                  updateMinister(id);
-                                  updateMyInfo();
-                              })});
-               }));
+        createMinisterList(
+            root,
+            {.funcGetMinisters = [delegate = delegate] { return delegate.callAction(&FightAction::sortMinisterList); },
+             .funcRevive = guard([this](int id, Fn<void()> onSuccess) {
+                 callAction(&FightAction::reviveMinister, id, guard([onSuccess] { onSuccess(); }));
+             }),
+             .funcSelect = guard([this](int id, Count power) {
+                 ministerId = id;
+                 ministerPower = power;
+                 updateMinister(id);
+                 updateMyInfo();
+             })});
+    }));
 }
 
 void FightView::fight() {
@@ -176,17 +173,22 @@ void FightView::fight() {
     replaceButton.setVisible(false);
     remainAtFight = remainNums;
     callAction(&FightAction::attack, goblinId, ministerId, guard([this](const AttackResult& result) {
-                   btnFight->setEnabled(true);
-                   strike([this, addScore = result.addScore] { showResult(addScore); });
-               }),
+        btnFight->setEnabled(true);
+        strike([this, addScore = result.addScore] { showResult(addScore); });
+    }),
                guard([this] { btnFight->setEnabled(true); }));
 }
 
 void FightView::strike(Fn<void()> onDone) {
     if (!head || !figure) return;
     const Shape cover = ui::newMaskLayer(root);
-    tween::to(figure, {.time = 200, .y = 50, .scale = 1.2, .onComplete = guard([this, cover, onDone] {
-                           tween::to(figure, {.time = 100, .y = -550, .onComplete = guard([this, cover, onDone] {
+    tween::to(figure, {.time = 200,
+                       .y = 50,
+                       .scale = 1.2,
+                       .onComplete = guard([this, cover, onDone] {
+                           tween::to(figure, {.time = 100,
+                                              .y = -550,
+                                              .onComplete = guard([this, cover, onDone] {
                                                   if (beastPicture) {
                                                       musicMod::playMusic("common", "knife1");
                                                       animations::shakeUpDown({.target = beastPicture});
@@ -196,11 +198,12 @@ void FightView::strike(Fn<void()> onDone) {
                                                       enemyBar->setBarScale(0, 300);
                                                       enemyBar->setText("0");
                                                   }
-                                                  tween::to(figure, {.time = 100, .y = 0, .scale = 1,
-                                                                     .onComplete = [cover, onDone] {
-                                                                         cover.remove();
-                                                                         onDone();
-                                                                     }});
+                                                  tween::to(
+                                                      figure,
+                                                      {.time = 100, .y = 0, .scale = 1, .onComplete = [cover, onDone] {
+                                                           cover.remove();
+                                                           onDone();
+                                                       }});
                                               })});
                        })});
 }
@@ -209,21 +212,23 @@ void FightView::showResult(Count addScore) {
     const std::string name = callAction(&FightAction::getGoblinName, std::optional<int>(goblinId)).value_or("");
     const Widget<gameUiMod::RewardView> result = gameUiMod::createCongratulationView(
         {.parent = root, .height = 200, .maskListener = guard([this] {
-             // Judged by the count when the fight was sent: a poll may have counted this kill meanwhile.
-             if (remainAtFight == 1) {
-                 func::prompt("妖兽已全部清除");
-                 remainNums = 0;
-                 close(true);
-             }
-             callAction(&FightAction::enterFight, goblinId, guard([this](const FightEntry& entry) {
-                            ministerId = entry.ministerId;
-                            remainNums = entry.remainNums;
-                            enemyPower = entry.enemyPower;
-                            ministerPower = entry.ministerPower;
-                            drawRole();
-                        }),
-                        guard([this] { close(false); }));
-         })});
+                                            // Judged by the count when the fight was sent: a poll may have counted this
+                                            // kill meanwhile.
+                                            if (remainAtFight == 1) {
+                                                func::prompt("妖兽已全部清除");
+                                                remainNums = 0;
+                                                close(true);
+                                            }
+                                            callAction(&FightAction::enterFight, goblinId,
+                                                       guard([this](const FightEntry& entry) {
+                                                           ministerId = entry.ministerId;
+                                                           remainNums = entry.remainNums;
+                                                           enemyPower = entry.enemyPower;
+                                                           ministerPower = entry.ministerPower;
+                                                           drawRole();
+                                                       }),
+                                                       guard([this] { close(false); }));
+                                        })});
     uiMod::newText(result->getView(), {text::cat("消灭了", name), 28, "newColor3"}).at(0, -40);
     uiMod::newText(result->getView(), {text::cat("积分+", addScore), 28, "newColor7"}).at(0, 10);
 }

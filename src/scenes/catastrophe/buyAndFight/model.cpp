@@ -146,7 +146,9 @@ std::optional<std::string> FightModel::getGoblinName(std::optional<int> id) {
 
 std::vector<MinisterEntry> FightModel::sortMinisterList() const {
     const bool isStrongestFirst = gConfigure::catastrophe().sortType == 1;
-    const auto groupOf = [](const MinisterEntry& entry) { return entry.state >= 1 && entry.state <= 3 ? entry.state : 4; };
+    const auto groupOf = [](const MinisterEntry& entry) {
+        return entry.state >= 1 && entry.state <= 3 ? entry.state : 4;
+    };
     std::vector<MinisterEntry> sorted = ministerList;
     std::ranges::sort(sorted, [&](const MinisterEntry& left, const MinisterEntry& right) {
         if (groupOf(left) != groupOf(right)) return groupOf(left) < groupOf(right);

@@ -14,7 +14,8 @@ namespace catastrophe {
 
 void FightScene::create() {
     model = std::make_shared<FightModel>();
-    if (const auto* given = params().find<FightParams>(); given && given->activeData) model->activeData = given->activeData;
+    if (const auto* given = params().find<FightParams>(); given && given->activeData)
+        model->activeData = given->activeData;
     areaView = makeView<AreaView>(view(), this);
     enter();
     musicMod::playMusic("catastrophe", "bgm");
@@ -76,12 +77,12 @@ void FightScene::enterRank() {
 
 void FightScene::enterReward() {
     model->request_enterReward({.onSuccess = guard([this](const RewardRecord& reply) {
-        RewardRecord record = reply;
-        record.closeListener = [keptAlive = model](Fn<void()> remove) {
-            keptAlive->request_enter({.onSuccess = remove, .onFail = remove});
-        };
-        makeView<RewardView>(view(), Delegate<RewardAction>(this), record);
-    })});
+                                    RewardRecord record = reply;
+                                    record.closeListener = [keptAlive = model](Fn<void()> remove) {
+                                        keptAlive->request_enter({.onSuccess = remove, .onFail = remove});
+                                    };
+                                    makeView<RewardView>(view(), Delegate<RewardAction>(this), record);
+                                })});
 }
 
 Fn<void(const Awards&)> FightScene::showClaimed(Fn<void()> funcCallBack) {
@@ -91,20 +92,23 @@ Fn<void(const Awards&)> FightScene::showClaimed(Fn<void()> funcCallBack) {
     });
 }
 
-void FightScene::getReward(Fn<void()> funcCallBack) { model->request_getReward({.onSuccess = showClaimed(funcCallBack)}); }
+void FightScene::getReward(Fn<void()> funcCallBack) {
+    model->request_getReward({.onSuccess = showClaimed(funcCallBack)});
+}
 
 void FightScene::getAchievementReward(int id, Fn<void()> funcCallBack) {
     model->request_getAchievementReward(id, {.onSuccess = showClaimed(funcCallBack)});
 }
 
 void FightScene::enterFight(int id, Fn<void(const FightEntry&)> onSuccess, Fn<void()> onFail) {
-    model->request_enterFight(id, {.onSuccess = guard([onSuccess](const FightEntry& entry) {
-                                       func::tryCall(onSuccess, entry);
-                                   }),
-                                   .onFail = onFail});
+    model->request_enterFight(
+        id, {.onSuccess = guard([onSuccess](const FightEntry& entry) { func::tryCall(onSuccess, entry); }),
+             .onFail = onFail});
 }
 
-void FightScene::selectMinister(int id, Fn<void()> onSuccess) { model->request_ministers(id, {.onSuccess = onSuccess}); }
+void FightScene::selectMinister(int id, Fn<void()> onSuccess) {
+    model->request_ministers(id, {.onSuccess = onSuccess});
+}
 
 void FightScene::reviveMinister(int ministerId, Fn<void()> onSuccess) {
     model->request_reviveMinister(ministerId, {.onSuccess = onSuccess});

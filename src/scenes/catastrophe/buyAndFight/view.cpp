@@ -42,8 +42,8 @@ void AreaView::load() {
     if (!group) return;
     contentG.removeChildren();
     const FightData data = callAction(&FightAction::getData);
-    columns = createColumn(contentG, {.columnInfo = data.columnInfo, .x = 150, .y = EX_T() + 700,
-                                      .style = ColumnStyle::fight});
+    columns = createColumn(contentG,
+                           {.columnInfo = data.columnInfo, .x = 150, .y = EX_T() + 700, .style = ColumnStyle::fight});
     imgMod::newImage(contentG, art + "cloud.png").anchor(0.5, 0).at(screenMW(), EX_T());
     addBeastArea();
     uiMod::newText(contentG, {text::cat("活动日期：", data.activityTime), 24, "newColor1"})
@@ -73,9 +73,10 @@ void AreaView::addBeastArea() {
                                             .pageSpacing = pagePitch,
                                             .places = {.scales = {1, 0.6, 1}, .alphas = {1, 0.8, 0.4}, .ys = {180}},
                                             .firstPage = firstPage,
-                                            .onPageShown = [this](int page) {
-                                                if (areaG) setArrows(page);
-                                            }},
+                                            .onPageShown =
+                                                [this](int page) {
+                                                    if (areaG) setArrows(page);
+                                                }},
                                            cards);
         leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, carouselY);
         rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, carouselY);
@@ -121,7 +122,8 @@ Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
     imgMod::newImage(info, "assets/unpack/box_bar/catastrophe_bar.png");
     const std::string name = callAction(&FightAction::getGoblinName, std::optional<int>(goblin.id)).value_or("");
     uiMod::newText(info, {name, 24, "newColor3"}).at(0, -48);
-    const std::string count = goblin.remainNums == -1 ? std::string("数量：无限") : text::cat("数量：", goblin.remainNums);
+    const std::string count =
+        goblin.remainNums == -1 ? std::string("数量：无限") : text::cat("数量：", goblin.remainNums);
     cardCounts[goblin.id] = uiMod::newText(info, {count, 20, "newColor1"}).at(0, -16);
     uiMod::newText(info, {text::cat("战力：", numlib::formatYiWanNZNew(goblin.power)), 20, "newColor1"}).at(0, 14);
     uiMod::newText(info, {text::cat("积分：", goblin.score), 20, "newColor1"}).at(0, 44);
@@ -136,26 +138,28 @@ Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
 
 void AreaView::openFight(int goblinId) {
     callAction(&FightAction::enterFight, goblinId, guard([this, goblinId](const FightEntry& entry) {
-                   if (fightBox) fightBox.root().remove();
-                   fightBox = makeView<FightView>(group, delegate,
-                                                  FightViewOptions{.goblinId = goblinId,
-                                                                   .ministerId = entry.ministerId,
-                                                                   .remainNums = entry.remainNums,
-                                                                   .enemyPower = entry.enemyPower,
-                                                                   .ministerPower = entry.ministerPower});
-               }),
+        if (fightBox) fightBox.root().remove();
+        fightBox = makeView<FightView>(group, delegate,
+                                       FightViewOptions{.goblinId = goblinId,
+                                                        .ministerId = entry.ministerId,
+                                                        .remainNums = entry.remainNums,
+                                                        .enemyPower = entry.enemyPower,
+                                                        .ministerPower = entry.ministerPower});
+    }),
                Fn<void()>{});
 }
 
 void AreaView::addRepairButton() {
     const Group button = display::newGroup(contentG);
-    button.at(screenMW(), screenMH() - 60);
+    button.at(screenW() - 100, screenMH() - 260);
     imgMod::newImageRect(button, "assets/unpack/button/style34_default.png", 103, 103);
     imgMod::newImageRect(button, "assets/unpack/icon/treasure/repair_stone.png", 103, 103);
     const Group caption = display::newGroup(button);
     const Image words = imgMod::newImage(caption, art + "fight/use_item_txt.png");
-    ui::newSprite9Image({.group = caption, .path = art + "progress/area_repair_txt_bg.png",
-                         .width = words.width() + 50, .height = words.height() + 6})
+    ui::newSprite9Image({.group = caption,
+                         .path = art + "progress/area_repair_txt_bg.png",
+                         .width = words.width() + 50,
+                         .height = words.height() + 6})
         .toBack();
     caption.at(0, 70);
     const Group badge = display::newGroup(button);
@@ -170,9 +174,9 @@ void AreaView::addRepairButton() {
     uiMod::btnClickEffect(button, [this] {
         if (callAction(&FightAction::getData).repairStoneItem.count() <= 0) return;
         callAction(&FightAction::repair, guard([this](const Awards& rewards) {
-                       updateColumns(callAction(&FightAction::getData).columnInfo);
-                       if (!rewards.empty()) gameUiMod::createCongratulationView({.parent = group, .tAward = rewards});
-                   }));
+            updateColumns(callAction(&FightAction::getData).columnInfo);
+            if (!rewards.empty()) gameUiMod::createCongratulationView({.parent = group, .tAward = rewards});
+        }));
     });
 }
 

@@ -21,13 +21,14 @@ Group addRankHeader(Group parent, double y, Count myRank, Count myScore) {
     ui::newSprite9Image(
         {.group = header, .path = "assets/unpack/box_draw/classify_bg_box_new.png", .width = 680, .height = 90});
     const std::string rankText = myRank > 0 ? text::cat(myRank) : std::string("未上榜");
-    uiMod::richText(header, {{.content = "我的排名：", .color = "newColor2"}, {.content = rankText, .color = "newColor7"}},
+    uiMod::richText(header,
+                    {{.content = "我的排名：", .color = "newColor2"}, {.content = rankText, .color = "newColor7"}},
                     {.size = 28})
         .anchor(0, 0.5)
         .at(-300, 0);
-    uiMod::richText(header,
-                    {{.content = "积分：", .color = "newColor2"}, {.content = text::cat(myScore), .color = "newColor7"}},
-                    {.size = 28})
+    uiMod::richText(
+        header, {{.content = "积分：", .color = "newColor2"}, {.content = text::cat(myScore), .color = "newColor7"}},
+        {.size = 28})
         .anchor(0, 0.5)
         .at(60, 0);
     header.at(screenMW(), y);
@@ -35,12 +36,12 @@ Group addRankHeader(Group parent, double y, Count myRank, Count myScore) {
 }
 
 RankView::RankView(Group parent, const RankRecord& record) : View(parent) {
-    const Widget<tabPanel::TabPanel> panel = tabPanel::createTabPanelNew(
-        root, {.board = {.style = 2,
-                         .sTitle = "排行榜",
-                         .isNotSecondBottom = true,
-                         .closeListener = [this] { root.remove(); }},
-               .tabCfg = {"个人榜"}});
+    const Widget<tabPanel::TabPanel> panel =
+        tabPanel::createTabPanelNew(root, {.board = {.style = 2,
+                                                     .sTitle = "排行榜",
+                                                     .isNotSecondBottom = true,
+                                                     .closeListener = [this] { root.remove(); }},
+                                           .tabCfg = {"个人榜"}});
     const Rect area = panel->area;
     panel->tabPanelGroup->addCreateFunc(1, [area, record](Group page) {
         addRankHeader(page, area.top() + 55, record.personRank.myRank, record.personRank.myScore);
@@ -66,15 +67,16 @@ RankView::RankView(Group parent, const RankRecord& record) : View(parent) {
             uiMod::newText(line, {text::cat(entry.score), 26, color}).anchor(1, 0.5).at(630, height / 2);
             return line;
         };
-        ui::drawTableList({.parent = page,
-                           .x = screenMW(),
-                           .top = headsY + 30,
-                           .width = listWidth,
-                           .height = screenH() - EX_B() - headsY - 60,
-                           .totalMember = static_cast<int>(list.size()),
-                           .resetRowHeight = [](int index) -> std::optional<double> { return index <= 3 ? tallRow : row; },
-                           .drawViewG = drawRow,
-                           .isMsg = true});
+        ui::drawTableList(
+            {.parent = page,
+             .x = screenMW(),
+             .top = headsY + 30,
+             .width = listWidth,
+             .height = screenH() - EX_B() - headsY - 60,
+             .totalMember = static_cast<int>(list.size()),
+             .resetRowHeight = [](int index) -> std::optional<double> { return index <= 3 ? tallRow : row; },
+             .drawViewG = drawRow,
+             .isMsg = true});
     });
     panel->tabPanelGroup->showTabContent(1);
 }

@@ -23,12 +23,12 @@ RewardView::RewardView(Group parent, Delegate<RewardAction> delegate, RewardReco
     rewardState = record.rewardState;
     achievementList = record.achievementList;
     gView = tabPanel::createTabPanelNew(root, {.board = {.style = 2,
-                                                        .sTitle = "活动奖励",
-                                                        .isBlackRect = true,
-                                                        .isNotSecondBottom = true,
-                                                        .closeListener = [this] { close(); }},
-                                              .tabCfg = {"个人奖励", "成就奖励"},
-                                              .tabRowHeight = 76});
+                                                         .sTitle = "活动奖励",
+                                                         .isBlackRect = true,
+                                                         .isNotSecondBottom = true,
+                                                         .closeListener = [this] { close(); }},
+                                               .tabCfg = {"个人奖励", "成就奖励"},
+                                               .tabRowHeight = 76});
     gView->tabPanelGroup->addCreateFunc(1, [this](Group page) { addPersonalTab(page); });
     gView->tabPanelGroup->addCreateFunc(2, [this](Group page) { addAchievementTab(page); });
     gView->tabPanelGroup->showTabContent(1);
@@ -37,19 +37,22 @@ RewardView::RewardView(Group parent, Delegate<RewardAction> delegate, RewardReco
 void RewardView::addPersonalTab(Group page) {
     const Rect area = gView->area;
     addRankHeader(page, area.top() + 55, record.myRank, record.myScore);
-    uiMod::newText(page, {"尚未开始领奖", 24, "newColor11"}).at(screenMW(), area.top() + 120).setVisible(rewardState == -1);
-    gameUiMod::createRankRewardView(page, {.area = Rect::fromEdges(30, EX_T() + 300, screenW() - 30,
-                                                                   screenH() - EX_B() - 100),
-                                           .rankList = [this] {
-                                               std::vector<gameUiMod::RankReward> brackets;
-                                               for (const auto& bracket : record.personList)
-                                                   brackets.push_back({.firstRank = static_cast<int>(bracket.firstRank),
-                                                                       .lastRank = static_cast<int>(bracket.lastRank),
-                                                                       .award = bracket.award});
-                                               return brackets;
-                                           }(),
-                                           .lineNum = 5,
-                                           .awardItemWidth = 90});
+    uiMod::newText(page, {"尚未开始领奖", 24, "newColor11"})
+        .at(screenMW(), area.top() + 120)
+        .setVisible(rewardState == -1);
+    gameUiMod::createRankRewardView(
+        page, {.area = Rect::fromEdges(30, EX_T() + 300, screenW() - 30, screenH() - EX_B() - 100),
+               .rankList =
+                   [this] {
+                       std::vector<gameUiMod::RankReward> brackets;
+                       for (const auto& bracket : record.personList)
+                           brackets.push_back({.firstRank = static_cast<int>(bracket.firstRank),
+                                               .lastRank = static_cast<int>(bracket.lastRank),
+                                               .award = bracket.award});
+                       return brackets;
+                   }(),
+               .lineNum = 5,
+               .awardItemWidth = 90});
     const Point place{screenMW(), screenH() - EX_B() - 50};
     const Image stamp = imgMod::newImage(page, geted).at(place).setVisible(rewardState > 0);
     const Widget<myWidget::Button> button =
@@ -57,20 +60,20 @@ void RewardView::addPersonalTab(Group page) {
     button->setIsGray(rewardState == -1 || record.myRank <= 0);
     button->setOnRelease([this, button, stamp] {
         callAction(&RewardAction::getReward, guard([this, button, stamp] {
-                       rewardState = 1;
-                       button.setVisible(false);
-                       stamp.setVisible(true);
-                   }));
+            rewardState = 1;
+            button.setVisible(false);
+            stamp.setVisible(true);
+        }));
     });
 }
 
 void RewardView::addAchievementTab(Group page) {
     const double top = EX_T() + 205;
     const Ref<ScrollView> list = makeView<ScrollView>(page, ScrollView::Options{.x = screenMW(),
-                                                                                 .top = top,
-                                                                                 .width = itemWidth + 20,
-                                                                                 .height = screenH() - EX_B() - top - 20,
-                                                                                 .horizontalScrollDisabled = true});
+                                                                                .top = top,
+                                                                                .width = itemWidth + 20,
+                                                                                .height = screenH() - EX_B() - top - 20,
+                                                                                .horizontalScrollDisabled = true});
     double y = 0;
     for (std::size_t index = 0; index < achievementList.size(); ++index) {
         addAchievement(list->getView(), index).at(10, y);
@@ -94,11 +97,8 @@ Group RewardView::addAchievement(Group content, std::size_t index) {
                         {.content = text::cat("(", entry.progress, "/", entry.maxProgress, ")"),
                          .color = isDone ? "newColor7" : "newColor11"}};
     uiMod::richText(item, title, {.size = 28}).anchor(0, 0.5).at(40, 35);
-    const Ref<ScrollView> strip = makeView<ScrollView>(item, ScrollView::Options{.left = 30,
-                                                                                  .top = 90,
-                                                                                  .width = 462,
-                                                                                  .height = 90,
-                                                                                  .verticalScrollDisabled = true});
+    const Ref<ScrollView> strip = makeView<ScrollView>(
+        item, ScrollView::Options{.left = 30, .top = 90, .width = 462, .height = 90, .verticalScrollDisabled = true});
     double x = 44;
     for (const AwardTuple& award : entry.rewards) {
         headMod::newAwardItem(strip->getView(), {.award = award, .width = 88, .hideSprite = true}).at(x, 45);
@@ -114,11 +114,11 @@ Group RewardView::addAchievement(Group content, std::size_t index) {
     const int id = entry.id;
     button->setOnRelease([this, id, button, stamp] {
         callAction(&RewardAction::getAchievementReward, id, guard([this, id, button, stamp] {
-                       for (auto& achievement : achievementList)
-                           if (achievement.id == id) achievement.state = -1;
-                       button.setVisible(false);
-                       stamp.setVisible(true);
-                   }));
+            for (auto& achievement : achievementList)
+                if (achievement.id == id) achievement.state = -1;
+            button.setVisible(false);
+            stamp.setVisible(true);
+        }));
     });
     return item;
 }

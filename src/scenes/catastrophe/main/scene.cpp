@@ -54,8 +54,13 @@ void HubScene::tick() {
     model->request_enter({.onSuccess = guard([this] {
                               model->targetStamp = timeMod::getTime() + model->activeData->disNextStageTime;
                               if (!(model->targetStamp > timeMod::getTime()) &&
-                                  model->activeData->activityState == publicity)
+                                  model->activeData->activityState == publicity) {
                                   clock.cancel();
+                                  // It stops on the stage that it has just learnt.
+                                  const auto [caption, left, timeText] = model->getCurStateAndDisNextStateTime();
+                                  mainView->updateTime(caption, timeText);
+                                  mainView->updateView(*model->activeData);
+                              }
                           }),
                           // Whatever the outcome, a silent refusal too, the clock may ask again.
                           .onEnd = [keptAlive = model] { keptAlive->enterRequest = false; }});
@@ -67,19 +72,18 @@ void HubScene::goBack() {
 }
 
 void HubScene::enterRank() {
-    model->request_enterRank({.onSuccess = guard([this](const RankRecord& record) {
-        makeView<RankView>(view(), record);
-    })});
+    model->request_enterRank(
+        {.onSuccess = guard([this](const RankRecord& record) { makeView<RankView>(view(), record); })});
 }
 
 void HubScene::enterReward() {
     model->request_enterReward({.onSuccess = guard([this](const RewardRecord& reply) {
-        RewardRecord record = reply;
-        record.closeListener = [keptAlive = model](Fn<void()> remove) {
-            keptAlive->request_enter({.onSuccess = remove, .onFail = remove});
-        };
-        makeView<RewardView>(view(), Delegate<RewardAction>(this), record);
-    })});
+                                    RewardRecord record = reply;
+                                    record.closeListener = [keptAlive = model](Fn<void()> remove) {
+                                        keptAlive->request_enter({.onSuccess = remove, .onFail = remove});
+                                    };
+                                    makeView<RewardView>(view(), Delegate<RewardAction>(this), record);
+                                })});
 }
 
 void HubScene::goBuyAndFight() {
@@ -98,7 +102,9 @@ void HubScene::getProgressReward(Count id, Fn<void()> funcCallBack) {
     model->request_getProgressReward(id, {.onSuccess = showClaimed(funcCallBack)});
 }
 
-void HubScene::getReward(Fn<void()> funcCallBack) { model->request_getReward({.onSuccess = showClaimed(funcCallBack)}); }
+void HubScene::getReward(Fn<void()> funcCallBack) {
+    model->request_getReward({.onSuccess = showClaimed(funcCallBack)});
+}
 
 void HubScene::getAchievementReward(int id, Fn<void()> funcCallBack) {
     model->request_getAchievementReward(id, {.onSuccess = showClaimed(funcCallBack)});

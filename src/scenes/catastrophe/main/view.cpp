@@ -66,21 +66,19 @@ void MainView::createActivityGroup() {
 
     const double countY = EX_T() + 200;
     bar = gameUiMod::createProgressBarNew(gActivity, {.color = "yellow", .width = barWidth, .height = 15});
-    bar.at(screenMW(), countY);
+    bar.at(screenMW() + 50, countY);
     boxes = display::newGroup(gActivity);
     countBlock = display::newGroup(gActivity);
-    countBlock.at(screenMW() - barWidth / 2 - 60, countY);
+    countBlock.at(75, countY);
     imgMod::newImage(countBlock, art + "progress/repair_num_bg.png");
     countText = uiMod::newText(countBlock, {"0", 30, "newColor3"});
     const Group label = display::newGroup(countBlock);
     imgMod::newImage(label, art + "progress/area_repair_txt_bg.png");
     uiMod::newText(label, {"区服修复", 22, "newColor1"});
     label.at(0, 55);
-    const Widget<myWidget::Button> tip =
-        myWidget::newButton(countBlock, {.defaultFile = "assets/unpack/button/round_tip.png", .onRelease = [this] {
-                                             openTip();
-                                         }});
-    tip.at(70, 55);
+    const Widget<myWidget::Button> tip = myWidget::newButton(
+        countBlock, {.defaultFile = "assets/unpack/button/round_tip.png", .onRelease = [this] { openTip(); }});
+    tip.at(0, 110);
     repairCaption = display::newGroup(gActivity);
     imgMod::newImage(repairCaption, art + "txt_bg.png");
     repairTxt = imgMod::newImage(repairCaption, art + "no_repair_txt.png");
@@ -153,7 +151,7 @@ void MainView::initProgress() {
     RewardProgress& progress = shown->rewardProgress;
     countText.setText(text::cat(progress.currentProgress));
     const Count last = progress.progress.empty() ? 0 : progress.progress.back();
-    const double left = screenMW() - barWidth / 2;
+    const double left = bar.x() - barWidth / 2;
     for (std::size_t index = 0; index < progress.progress.size(); ++index) {
         const Count threshold = progress.progress[index];
         const double share = last > 0 ? static_cast<double>(threshold) / static_cast<double>(last) : 0;
@@ -174,18 +172,21 @@ void MainView::initProgress() {
             if (!shown) return;
             if (shown->rewardProgress.currentProgress < threshold) {
                 const Widget<popupMod::PromptBox> box = popupMod::createPromptBox(
-                    {.parent = gView, .style = 5, .label = {"奖励预览"}, .height = 300, .okListener = [] { return true; }});
-                headMod::newAwardGrid(box->content, preview,
-                                      {.item = {.hideSprite = true}, .numOfLine = 10, .gap = 20, .align = Align::center})
+                    {.parent = gView, .style = 5, .label = {"奖励预览"}, .height = 300, .okListener = [] {
+                         return true;
+                     }});
+                headMod::newAwardGrid(
+                    box->content, preview,
+                    {.item = {.hideSprite = true}, .numOfLine = 10, .gap = 20, .align = Align::center})
                     .anchor(0.5, 0.5)
                     .at(0, 20);
                 return;
             }
             callAction(&Action::getProgressReward, threshold, guard([this, threshold] {
-                           if (!shown) return;
-                           shown->rewardProgress.receiveRewardProgress.push_back(threshold);
-                           initProgress();
-                       }));
+                if (!shown) return;
+                shown->rewardProgress.receiveRewardProgress.push_back(threshold);
+                initProgress();
+            }));
         });
     }
     bar->setBarScale(last > 0 ? static_cast<double>(progress.currentProgress) / static_cast<double>(last) : 0);
@@ -202,23 +203,22 @@ void MainView::updatePublicityShow(bool publicityResult) {
     publicityText.remove();
     publicityPicture.remove();
     const double centreY = screenMH() + 60;
-    publicityPicture =
-        imgMod::newImageRect(gPublicity,
-                             publicityResult ? "assets/unpack/box_new/publicity_bg2.png"
-                                             : "assets/unpack/box_new/publicity_bg1.png",
-                             750, 1151)
-            .at(screenMW(), centreY)
-            .toBack();
-    publicityTitle =
-        imgMod::newImage(gPublicity, art + (publicityResult ? "result_text3.png" : "result_text1.png"))
-            .at(screenMW(), centreY - 300);
-    const Rich lines = publicityResult
-                           ? Rich{{.content = "恭喜圣上成功修复神柱，天地祥和，恢复宁静!", .size = 28},
-                                  {.yPadding = 50},
-                                  {.content = "若之后有涉及区服调整，官方将另行通知", .size = 26}}
-                           : Rich{{.content = "遗憾告知圣上，因您在本次浩劫未能及时完成神柱修复，即将堕入混沌!", .size = 28},
-                                  {.yPadding = 50},
-                                  {.content = "后续迁移将另行通知，请等待官方公告", .size = 28}};
+    publicityPicture = imgMod::newImageRect(gPublicity,
+                                            publicityResult ? "assets/unpack/box_new/publicity_bg2.png"
+                                                            : "assets/unpack/box_new/publicity_bg1.png",
+                                            750, 1151)
+                           .at(screenMW(), centreY)
+                           .toBack();
+    publicityTitle = imgMod::newImage(gPublicity, art + (publicityResult ? "result_text3.png" : "result_text1.png"))
+                         .at(screenMW(), centreY - 300);
+    const Rich lines =
+        publicityResult
+            ? Rich{{.content = "恭喜圣上成功修复神柱，天地祥和，恢复宁静!", .size = 28},
+                   {.yPadding = 50},
+                   {.content = "若之后有涉及区服调整，官方将另行通知", .size = 26}}
+            : Rich{{.content = "遗憾告知圣上，因您在本次浩劫未能及时完成神柱修复，即将堕入混沌!", .size = 28},
+                   {.yPadding = 50},
+                   {.content = "后续迁移将另行通知，请等待官方公告", .size = 28}};
     publicityText = uiMod::richText(gPublicity, lines, {.width = 500, .align = Align::center, .color = "newColor1"})
                         .at(screenMW(), screenMH() - 50);
 }
