@@ -320,11 +320,14 @@ void createVoteBox(Group parent, VoteBoxOptions options) {
         VoteRow& row = (*rows)[slot];
         row.total = uiMod::newText(line, {"", 22, "newColor1"}).anchor(0, 0.5).at(25, 78);
         row.voted = uiMod::newText(line, {"", 22, "newColor1"}).anchor(0, 0.5).at(230, 78);
-        const auto showCounts = [=] {
+        const auto updateTotal = [=] {
             (*rows)[slot].total.setText(text::cat("总票数：", state->voteInfo[slot].voteNums));
+        };
+        const auto updateVoted = [=] {
             (*rows)[slot].voted.setText(text::cat("已投：", state->voteInfo[slot].votedNums));
         };
-        showCounts();
+        updateTotal();
+        updateVoted();
         row.mark = imgMod::newImage(line, art + "icon_merge.png").at(510, 55);
         row.button = myWidget::newButton(line, {.normal = 17,
                                                 .label = {"投  票"},
@@ -337,7 +340,8 @@ void createVoteBox(Group parent, VoteBoxOptions options) {
                                                                           state->remainVotes -= 1;
                                                                           state->voteInfo[slot].voteNums += 1;
                                                                           state->voteInfo[slot].votedNums += 1;
-                                                                          showCounts();
+                                                                          updateTotal();
+                                                                          updateVoted();
                                                                           updateOtherInfo();
                                                                           judgeBtnState();
                                                                       }});

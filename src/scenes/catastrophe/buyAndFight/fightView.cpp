@@ -137,6 +137,8 @@ void FightView::showSelect() {
     figure.remove();
 }
 
+void FightView::hideSelectBtn() { replaceButton.setVisible(false); }
+
 void FightView::updateMinister(int id) {
     selectHolder.setVisible(false);
     replaceButton.setVisible(true);
@@ -170,7 +172,7 @@ void FightView::openMinisterList() {
 void FightView::fight() {
     if (ministerId == 0) return void(func::prompt("请选择出战大臣！"));
     btnFight->setEnabled(false);
-    replaceButton.setVisible(false);
+    hideSelectBtn();
     remainAtFight = remainNums;
     callAction(&FightAction::attack, goblinId, ministerId, guard([this](const AttackResult& result) {
         btnFight->setEnabled(true);

@@ -30,6 +30,7 @@ private:
     void addBeast();
     void addHead();
     void showSelect();
+    void hideSelectBtn();
     void updateMinister(int id);
     void openMinisterList();
     void fight();
