@@ -16,27 +16,47 @@ struct AwardItemOptions {
     bool hideNumber = false;
     int numberType = 0;  ///< 1 writes the count in digit pictures.
     std::string numberColor = "white";
-    bool isShowName = false;  ///< Below the icon.
+    std::optional<double> numberSize{};  ///< Of the count's letters; it follows the width otherwise.
+    bool isShowName = false;             ///< Below the icon.
     bool touchDisabled = false;
     Fn<void()> onRelease{};  ///< In place of the detail box.
     Rich extraDetail{};      ///< More lines for the detail box.
     Fn<void()> onDetailClose{};
+    /// The frame behind the picture: 0 none, 1 to 8 the looks of `goodsAwardMod::loadImg`; any other value none.
+    int itemBgType = 1;
 };
 
 class AwardItem : public View {
 public:
-    AwardItem(Group parent, const AwardItemOptions& options);
+    /// `picture` stands in place of the award's own.
+    AwardItem(Group parent, const AwardItemOptions& options, const std::string& picture = {});
 
     void setNumber(double count);
+    /// Any words in place of the count, as "3/5".
+    void setNumberText(const std::string& words);
+    /// A glow around the icon, as for an award that waits to be claimed. It starts hidden.
+    void setLightVisible(bool isVisible);
+    bool isLightVisible() const { return light.isVisible(); }
 
     /// Holds the count.
     Group number;
 
 private:
+    double numberSize() const;
+
     AwardItemOptions options;
+    Object light;
 };
 
 Widget<AwardItem> newAwardItem(Group parent, const AwardItemOptions& options);
+
+/// Growth points of one attribute, for a tuple {4, minister, 6 to 9, count}: their own picture with the count, and the
+/// detail box of the tuple. Empty, and false, for any other tuple.
+Widget<AwardItem> newGrowPointIcon(Group parent, const AwardItemOptions& options);
+/// Merit: a picture for each of the counts in `featsCounts`, which shows the count itself. Empty, and false, for any
+/// other count. The award of the options names the minister; its kind, attribute and count are set here.
+inline constexpr int featsCounts[] = {30, 60, 100, 120, 200, 500};
+Widget<AwardItem> newFeatsIcon(Group parent, Count count, AwardItemOptions options = {});
 
 struct AwardGridOptions {
     AwardItemOptions item{};  ///< For every icon; its `award` is not read.
@@ -169,12 +189,28 @@ struct MinisterFigureOptions {
     bool isShowName = true;
     double scale = 1;
     int ministerCfgStyle = 2;  ///< 2 puts the figure right by its row of the half-figure table; others leave it.
+    /// Another player's minister, as his record stands: the portrait variant, the rank of nobility, how often he
+    /// was strengthened (shown beside the name), the title of his king and the level of his treasure.
+    int changeMinister = 0;
+    int nobility = 0;
+    int strongTimes = 0;
+    std::string kingName{};
+    int treasureLv = -1;
 };
 
 /// 360 by 440 before `scale`, with the name on an upright plate.
 Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options);
 /// 400 by 860 before `scale`.
 Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options);
+
+struct CrownPrinceAvatarOptions {
+    int index = 1;          ///< The picture number of the prince.
+    bool showHalo = false;  ///< A light behind him, as when he is pressed.
+    double scale = 1;
+};
+
+/// The crown prince's whole figure, 400 by 860 before `scale`, standing on its centre.
+Group newCrownPrinceAvatar(Group parent, const CrownPrinceAvatarOptions& options);
 
 /// `sex` is 1 for a prince and 2 for a princess. A child stays a baby while his level is 0; when the caller knows the
 /// level, the portrait says whether it shows a baby.

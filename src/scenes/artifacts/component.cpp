@@ -10,6 +10,7 @@
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -89,6 +90,7 @@ void setDelegate(NoticeAction* owner, Owner alive) {
 
 Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()> clickListener) {
     const Group root = display::newGroup(parent);
+    root.at(screenMW(), screenH() - EX_B() - 70);
     const Image background = imgMod::newImage(root, "assets/scene/battle_pass/notice_bg.png");
     uiMod::touchDelegate(background, [clickListener] { func::tryCall(clickListener); });
     auto board = std::make_shared<Board>(Board{.texts = display::newGroup(root), .marker = params.noticeId,

@@ -9,6 +9,8 @@ namespace chess {
 struct Action {
     virtual void showNotice(NoticeType type, const Json& id, Fn<void(const NoticePage&)> onPage) = 0;
     virtual void roll(Fn<void(const ThrowResult&)> onMove, Fn<void()> onStop) = 0;
+    /// A throw was accepted (-1), or an advert gave dice.
+    virtual void addDice(Count count) = 0;
     /// A landing is about to be presented.
     virtual void payLanding() = 0;
     virtual void getBoxContent(Place place, Fn<void(const Awards&)> onContent) = 0;

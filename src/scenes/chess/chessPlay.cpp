@@ -56,7 +56,7 @@ void ChessView::chessStop() {
 
 void ChessView::chessMove(const ThrowResult& thrown) {
     if (thrown.notice) notices->setNewest(*thrown.notice);
-    --visit->diceCount;
+    callAction(&Action::addDice, -1);
     header->showDiceCount();
     move(thrown.result.front(), false, [this, thrown] {
         if (!thrown.isLuck) return land(thrown);
@@ -204,13 +204,12 @@ void ChessView::createUpgradeBox() {
                         {.content = "1、升级棋局可得更高奖励及积分；", .size = 24, .color = "newColor3"},
                         {.yPadding = 6},
                         {.content = "2、将返回棋局起点开始移动；", .size = 24, .color = "newColor3"}};
-    const auto accept = [this] {
-        callAction(&Action::chessUpgrade, true, guard([this](Count nextLv) { upgrade(nextLv); }));
-    };
-    const auto decline = [this] {
+    const auto accept =
+        guard([this] { callAction(&Action::chessUpgrade, true, guard([this](Count nextLv) { upgrade(nextLv); })); });
+    const auto decline = guard([this] {
         _isShowUpgrade = _isAuto = false;
         callAction(&Action::chessUpgrade, false, nullptr);
-    };
+    });
     popupMod::createPromptBox({.parent = func::getCurrentSceneGroup(),
                                .label = {"棋局升级"},
                                .container = {.rich = words, .align = Align::left},

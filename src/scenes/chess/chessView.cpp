@@ -53,7 +53,7 @@ ChessView::ChessView(Group parent, Delegate<Action> delegate, ServerStamp beginT
     header = makeView<Header>(root, delegate);
 }
 
-void ChessView::init(std::shared_ptr<Visit> entered) {
+void ChessView::init(std::shared_ptr<const Visit> entered) {
     visit = std::move(entered);
     _isShowUpgrade = visit->isShowUpgrade;
     _nextLvPoint = visit->nextLv;

@@ -15,7 +15,7 @@ public:
     ChessView(Group parent, Delegate<Action> delegate, ServerStamp beginTime, ServerStamp endTime,
               const chessCfg::Theme& mapCfg);
 
-    void init(std::shared_ptr<Visit> entered);
+    void init(std::shared_ptr<const Visit> entered);
     void updateInfo() const { header->updateInfo(_nextLvPoint); }
     /// Stops the timers of a move, a presentation or a change of level that is under way.
     void destroy();
@@ -64,7 +64,7 @@ private:
     void createUpgradeBox();
     void upgrade(Count nextLv);
 
-    std::shared_ptr<Visit> visit;
+    std::shared_ptr<const Visit> visit;
     bool _isAuto = false;
     bool _isShowUpgrade = false;
     Count _nextLvPoint = 0;

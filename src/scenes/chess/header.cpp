@@ -34,7 +34,7 @@ Header::Header(Group parent, Delegate<Action> delegate) : ActivityView(parent, d
     points = addResource(root, "assets/scene/chess/point.png", pointsY);
 }
 
-void Header::fill(std::shared_ptr<Visit> shown, Fn<void()> onUpgrade) {
+void Header::fill(std::shared_ptr<const Visit> shown, Fn<void()> onUpgrade) {
     visit = std::move(shown);
     uiMod::createFadeBox(root, {.width = screenW() + 200, .height = 116}).at(screenMW(), EX_T() + pointsToGoY);
     addPeriod();
@@ -93,7 +93,7 @@ void Header::addButtons(Fn<void()> onUpgrade) {
 
 void Header::offerAdvert() const {
     const auto addDice = [this](const Awards& rewards) {
-        if (!rewards.empty()) visit->diceCount += rewards.front().count();
+        if (!rewards.empty()) callAction(&Action::addDice, rewards.front().count());
         showDiceCount();
     };
     advertisingBenefits::createAdRewardsDetail({.advertisingGift = visit->advertisingGift,

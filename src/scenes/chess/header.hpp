@@ -13,7 +13,7 @@ public:
     /// Builds the resource line, which needs no reply.
     Header(Group parent, Delegate<Action> delegate);
 
-    void fill(std::shared_ptr<Visit> shown, Fn<void()> onUpgrade);
+    void fill(std::shared_ptr<const Visit> shown, Fn<void()> onUpgrade);
     /// Rolls the points, and the points to go, to their new values.
     void updateInfo(Count nextLvPoint) const;
     void showDiceCount() const;
@@ -28,7 +28,7 @@ private:
     void addClaimCountdown();
     void offerAdvert() const;
 
-    std::shared_ptr<Visit> visit;
+    std::shared_ptr<const Visit> visit;
     Text gold;
     Text points;
     Text pointsToGo;

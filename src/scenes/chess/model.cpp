@@ -22,14 +22,14 @@ void payAndReport(const Awards& awards, const Fn<void(const Awards&)>& onSuccess
 
 }
 
-void Model::request_6500(Fn<void()> onSuccess) {
-    requestPage(roleCommand("Checkerboard.Enter"), [this, onSuccess](const Json& body) {
+void Model::request_6500(Outcome<> outcome) {
+    requestPage(roleCommand("Checkerboard.Enter"), outcome.onFail, [this, outcome](const Json& body) {
         *chess = readVisit(body);
         chess->mapCfg = getChessCfg();
         chess->isShowUpgrade = gConfigure::chess().isShowUpgrade;
         gConfigure::chess().point = chess->point;
         if (chess->isOpen >= Opening::running && !chess->lastAward.empty()) owe({Prize{chess->lastAward}});
-        func::tryCall(onSuccess);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
@@ -43,14 +43,14 @@ void Model::request_6501(Outcome<ThrowResult> outcome) {
     });
 }
 
-void Model::request_6502(NoticeType type, const Json& id, Fn<void(const NoticePage&)> onSuccess) {
-    requestPage(roleCommand("Checkerboard.GetAllNotices", {{"Id", id}, {"Type", type}}),
-                [onSuccess](const Json& body) { func::tryCall(onSuccess, readNoticePage(body)); });
+void Model::request_6502(NoticeType type, const Json& id, Outcome<NoticePage> outcome) {
+    requestPage(roleCommand("Checkerboard.GetAllNotices", {{"Id", id}, {"Type", type}}), outcome.onFail,
+                [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readNoticePage(body)); });
 }
 
-void Model::request_6503(Fn<void(const std::vector<PersonalRecord>&)> onSuccess) {
-    request(roleCommand("Checkerboard.GetPersonalRecords"), {},
-            [onSuccess](const Json& body) { func::tryCall(onSuccess, body.list(readPersonalRecord)); });
+void Model::request_6503(Outcome<std::vector<PersonalRecord>> outcome) {
+    request(roleCommand("Checkerboard.GetPersonalRecords"), outcome.onFail,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readPersonalRecord)); });
 }
 
 void Model::request_6504(Outcome<> outcome) {
@@ -62,22 +62,21 @@ void Model::request_6504(Outcome<> outcome) {
     });
 }
 
-void Model::request_6505(int id, int position, Fn<void(const Awards&)> onSuccess) {
+void Model::request_6505(int id, int position, Outcome<Awards> outcome) {
     const Achievement::Level* level = findLevel(id, position);
     if (!level) return;
     const Json claim = roleCommand("Checkerboard.GetLevelReward", {{"Id", id}, {"Progress", level->progress}});
     // The reply says nothing, so it counts even without a body.
-    const auto onClaimed = [this, keptAlive = shared_from_this(), id, position, awards = level->award,
-                            onSuccess](const Json&) {
+    const auto onClaimed = [this, id, position, awards = level->award, outcome](const Json&) {
         if (Achievement::Level* claimed = findLevel(id, position)) claimed->isGet = true;
-        payAndReport(awards, onSuccess);
+        payAndReport(awards, outcome.onSuccess);
     };
-    dataNetMod::callNewServer({.data = claim, .isSend = true, .isDebug = isDebug, .funcCallBack = onClaimed});
+    request({.data = claim, .funcCallBack = onClaimed, .errorAfter = outcome.onFail});
 }
 
-void Model::request_6506(Fn<void(Count nextLv)> onSuccess) {
-    request(roleCommand("Checkerboard.LevelUp"), {},
-            [onSuccess](const Json& body) { func::tryCall(onSuccess, body["nextLv"].count()); });
+void Model::request_6506(Outcome<Count> outcome) {
+    request(roleCommand("Checkerboard.LevelUp"), outcome.onFail,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["nextLv"].count()); });
 }
 
 void Model::request_6507(const std::vector<int>& tIndex, Outcome<Prize> outcome) {
@@ -86,12 +85,10 @@ void Model::request_6507(const std::vector<int>& tIndex, Outcome<Prize> outcome)
         goodsAwardMod::Award(prize.withPoints());
         func::tryCall(outcome.onSuccess, prize);
     };
-    dataNetMod::callNewServer({.data = roleCommand("Checkerboard.ReceiveTreasureChestRewards", {{"Index", tIndex}}),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onBody(onOpened),
-                               .errorCallBack = [outcome](const Json&) { func::tryCall(outcome.onFail); },
-                               .netErrorCallBack = outcome.onFail});
+    request({.data = roleCommand("Checkerboard.ReceiveTreasureChestRewards", {{"Index", tIndex}}),
+             .funcCallBack = onBody(onOpened),
+             .errorCallBack = [outcome](const Json&) { func::tryCall(outcome.onFail); },
+             .netErrorCallBack = outcome.onFail});
 }
 
 void Model::request_6508(Outcome<> outcome) {
@@ -101,19 +98,19 @@ void Model::request_6508(Outcome<> outcome) {
     });
 }
 
-void Model::request_6509(Place place, Fn<void(const Awards&)> onSuccess) {
-    request(roleCommand("Checkerboard.CheckTreasureChest", {{"Position", {place.level, place.step}}}), {},
-            [onSuccess](const Json& body) { func::tryCall(onSuccess, readAwards(body)); });
+void Model::request_6509(Place place, Outcome<Awards> outcome) {
+    request(roleCommand("Checkerboard.CheckTreasureChest", {{"Position", {place.level, place.step}}}), outcome.onFail,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readAwards(body)); });
 }
 
-void Model::request_6510(Fn<void(const Awards&)> onSuccess) {
-    request(roleCommand("Checkerboard.ReceiveRankRewards"), {},
-            [onSuccess](const Json& body) { payAndReport(readAwards(body), onSuccess); });
+void Model::request_6510(Outcome<Awards> outcome) {
+    request(roleCommand("Checkerboard.ReceiveRankRewards"), outcome.onFail,
+            [outcome](const Json& body) { payAndReport(readAwards(body), outcome.onSuccess); });
 }
 
-void Model::oneKeyGetAward(AchieveType getType, Fn<void(const Awards&)> onSuccess) {
-    request(roleCommand("Checkerboard.OneKeyAchievementReward", {{"getType", getType}}), {},
-            [onSuccess](const Json& body) { payAndReport(readAwards(body["rewards"]), onSuccess); });
+void Model::oneKeyGetAward(AchieveType getType, Outcome<Awards> outcome) {
+    request(roleCommand("Checkerboard.OneKeyAchievementReward", {{"getType", getType}}), outcome.onFail,
+            [outcome](const Json& body) { payAndReport(readAwards(body["rewards"]), outcome.onSuccess); });
 }
 
 void Model::owe(const std::vector<Prize>& landings) {
@@ -159,12 +156,11 @@ Achievement::Level* Model::findLevel(int id, int position) const {
     return achievement ? nth(achievement->levels, position) : nullptr;
 }
 
-void Model::requestPage(Json data, BodyHandler onReply) {
-    dataNetMod::callNewServer({.data = std::move(data),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .nLoadingType = 1,
-                               .funcCallBack = onBody(std::move(onReply))});
+void Model::requestPage(Json data, Fn<void()> onFail, BodyHandler onReply) {
+    request({.data = std::move(data),
+             .nLoadingType = 1,
+             .funcCallBack = onBody(std::move(onReply)),
+             .errorAfter = std::move(onFail)});
 }
 
 }

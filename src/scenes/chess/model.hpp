@@ -13,28 +13,28 @@ namespace chess {
 class Model : public ActivityModel {
 public:
     /// Enter.
-    void request_6500(Fn<void()> onSuccess);
+    void request_6500(Outcome<> outcome);
     /// Throws the die.
     void request_6501(Outcome<ThrowResult> outcome);
     /// The notices after `id`, or the newest for 0.
-    void request_6502(NoticeType type, const Json& id, Fn<void(const NoticePage&)> onSuccess);
+    void request_6502(NoticeType type, const Json& id, Outcome<NoticePage> outcome);
     /// The award history.
-    void request_6503(Fn<void(const std::vector<PersonalRecord>&)> onSuccess);
+    void request_6503(Outcome<std::vector<PersonalRecord>> outcome);
     /// The achievements and the rank award.
     void request_6504(Outcome<> outcome);
     /// Claims the level at that position of an achievement.
-    void request_6505(int id, int position, Fn<void(const Awards&)> onSuccess);
+    void request_6505(int id, int position, Outcome<Awards> outcome);
     /// Moves up to the next board.
-    void request_6506(Fn<void(Count nextLv)> onSuccess);
+    void request_6506(Outcome<Count> outcome);
     /// Opens the chosen chests. `onFail` runs at once, without waiting for the error pop-up.
     void request_6507(const std::vector<int>& tIndex, Outcome<Prize> outcome);
     /// The ranking.
     void request_6508(Outcome<> outcome);
     /// What the chest on a cell can give.
-    void request_6509(Place place, Fn<void(const Awards&)> onSuccess);
+    void request_6509(Place place, Outcome<Awards> outcome);
     /// Claims the rank award.
-    void request_6510(Fn<void(const Awards&)> onSuccess);
-    void oneKeyGetAward(AchieveType getType, Fn<void(const Awards&)> onSuccess);
+    void request_6510(Outcome<Awards> outcome);
+    void oneKeyGetAward(AchieveType getType, Outcome<Awards> outcome);
 
     /// Pays the landing that is about to be presented.
     void payNextLanding();
@@ -56,7 +56,7 @@ public:
 private:
     Achievement::Level* findLevel(int id, int position) const;
     /// For what fills a whole page: it waits under the other kind of loading view.
-    void requestPage(Json data, BodyHandler onReply);
+    void requestPage(Json data, Fn<void()> onFail, BodyHandler onReply);
     /// Settles what an interrupted throw has left, and notes these. A chest is not among them: it pays when opened.
     void owe(const std::vector<Prize>& landings);
     void payAllLandings();

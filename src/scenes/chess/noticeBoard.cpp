@@ -131,9 +131,12 @@ void NoticeBoard::openRareBoard(const std::vector<Notice>& notices) const {
     const auto box = popupMod::createPromptBox({.parent = func::getCurrentSceneGroup(), .style = 5, .height = 914});
     imgMod::newKitImage(box->content, "inset", box->room.size()).at(box->room.center());
     const Rect area = box->room.grown(-8);
-    const auto drawRow = [this, notices, middle = area.width / 2](int index) {
-        const Group row = display::newGroup(root);
-        uiMod::richText(row, wordsOf(notices[index - 1]), {.width = textWidth, .size = 23}).at(middle, rowHeight / 2);
+    // The box lives in the scene group, apart from this board, so its rows keep no pointer to the board.
+    std::vector<Rich> words;
+    for (const Notice& notice : notices) words.push_back(wordsOf(notice));
+    const auto drawRow = [parent = box->content, words, middle = area.width / 2](int index) {
+        const Group row = display::newGroup(parent);
+        uiMod::richText(row, words[index - 1], {.width = textWidth, .size = 23}).at(middle, rowHeight / 2);
         imgMod::newImage(row, "assets/unpack/other_new/detail_line.png").setWidth(textWidth).at(middle, rowHeight - 2);
         return row;
     };

@@ -13,10 +13,10 @@ namespace chess {
 void ChessScene::create() {
     const gConfigure::Chess& stored = gConfigure::chess();
     chessView = makeView<ChessView>(view(), this, stored.beginTime, stored.endTime, Model::getChessCfg());
-    model->request_6500(guard([this] {
+    model->request_6500({guard([this] {
         model->chess->awardTime = gConfigure::chess().picHideTime;
         chessView->init(model->chess);
-    }));
+    })});
 }
 
 void ChessScene::willShow() { musicMod::playMusic("dragon", "dragonOpen"); }
@@ -33,7 +33,7 @@ void ChessScene::resumeGame() {
 }
 
 void ChessScene::showNotice(NoticeType type, const Json& id, Fn<void(const NoticePage&)> onPage) {
-    model->request_6502(type, id, onPage);
+    model->request_6502(type, id, {onPage});
 }
 
 void ChessScene::roll(Fn<void(const ThrowResult&)> onMove, Fn<void()> onStop) {
@@ -52,7 +52,7 @@ void ChessScene::roll(Fn<void(const ThrowResult&)> onMove, Fn<void()> onStop) {
 }
 
 void ChessScene::getBoxContent(Place place, Fn<void(const Awards&)> onContent) {
-    model->request_6509(place, onContent);
+    model->request_6509(place, {onContent});
 }
 
 void ChessScene::selectBoxAwards(const std::vector<int>& choice, Fn<void(const Prize&)> onOpened, Fn<void()> onError) {
@@ -61,7 +61,7 @@ void ChessScene::selectBoxAwards(const std::vector<int>& choice, Fn<void(const P
 
 void ChessScene::chessUpgrade(bool isAccepted, Fn<void(Count nextLv)> onUpgraded) {
     if (isAccepted)
-        model->request_6506(onUpgraded);
+        model->request_6506({onUpgraded});
     else
         gConfigure::chess().isShowUpgrade = false;
 }

@@ -26,6 +26,7 @@ public:
 
     void showNotice(NoticeType type, const Json& id, Fn<void(const NoticePage&)> onPage) override;
     void roll(Fn<void(const ThrowResult&)> onMove, Fn<void()> onStop) override;
+    void addDice(Count count) override { model->chess->diceCount += count; }
     void payLanding() override { model->payNextLanding(); }
     void getBoxContent(Place place, Fn<void(const Awards&)> onContent) override;
     void selectBoxAwards(const std::vector<int>& choice, Fn<void(const Prize&)> onOpened, Fn<void()> onError) override;

@@ -44,10 +44,8 @@ Text addGoldLine(Group parent, const std::string& caption, Count amount, Point s
     return number;
 }
 
-void addSpareMeBox(const Widget<popupMod::PromptBox>& box, bool& isSpared) {
-    gameUiMod::createCheckBox(box->content, {.isSelected = isSpared,
-                                             .label = {"不再提醒", 22},
-                                             .onCheck = [&isSpared](bool isSelected) { isSpared = isSelected; }})
+void addSpareMeBox(const Widget<popupMod::PromptBox>& box, bool isSpared, Fn<void(bool isSelected)> onCheck) {
+    gameUiMod::createCheckBox(box->content, {.isSelected = isSpared, .label = {"不再提醒", 22}, .onCheck = onCheck})
         .at(-52, box->room.bottom() - 18);
 }
 
@@ -75,12 +73,12 @@ void Component::createBuyPop(const AwardTuple& egg, Count singlePrice, Fn<void(C
     const Count gold = roleRtUtils::getGoldNum();
     const Count largest = singlePrice > 0 ? std::clamp<Count>(gold / singlePrice, 0, mostEggsAtOnce) : mostEggsAtOnce;
     const auto chosen = std::make_shared<Count>();
-    const auto onConfirm = [=, this] {
+    const auto onConfirm = guard([=, this] {
         if (largest == 0)
             func::prompt("元宝不足！");
         else
             confirmCost(egg, *chosen * singlePrice, [okListener, count = *chosen] { okListener(count); });
-    };
+    });
     const auto box = popupMod::createPromptBox({.parent = root.parent(),
                                                 .label = {"金蛋购买"},
                                                 .height = 580,
@@ -104,7 +102,7 @@ void Component::confirmCost(const AwardTuple& egg, Count total, Fn<void()> okLis
                                                   .offsetY = 22,
                                                   .okListener = okListener});
     addIcon(box->content, egg, {0, box->room.top() + 42}, 84);
-    addSpareMeBox(box, skipsCostTip);
+    addSpareMeBox(box, skipsCostTip, guard([this](bool isSelected) { skipsCostTip = isSelected; }));
 }
 
 void Component::showComposeTip(const std::optional<AwardTuple>& aimsItem, Fn<void()> okListener) {
@@ -117,7 +115,7 @@ void Component::showComposeTip(const std::optional<AwardTuple>& aimsItem, Fn<voi
     if (!aimsItem) return;
     addNamedPrize(box->content, *aimsItem, box->room.top());
     uiMod::newText(box->content, {"是否确认兑换？", 27, "newColor4"}).setY(box->room.top() + 154);
-    addSpareMeBox(box, skipsComposeTip);
+    addSpareMeBox(box, skipsComposeTip, guard([this](bool isSelected) { skipsComposeTip = isSelected; }));
 }
 
 void Component::createComposePop(const std::optional<AwardTuple>& aimsItem, Count maxLimit,

@@ -8,7 +8,7 @@
 #include "scenes/dragonBoatNew1/views/mainView.hpp"
 #include "scenes/dragonBoatNew1/views/shopView.hpp"
 #include "scenes/dragonBoat_New/model.hpp"
-#include "scenes/frame/resumable.hpp"
+#include "modules/navigation/params/resumable.hpp"
 
 namespace dragonBoat_New {
 namespace {
@@ -45,7 +45,7 @@ void OverlayScene::willHide() {
     view().removeChildren();
     race = std::make_shared<Model>();
     for (const Timer& timer : timers) timer.cancel();
-    if (auto* beneath = parent<Resumable>()) beneath->resume();
+    if (auto* beneath = parent<ResumableScene>()) beneath->resume();
 }
 
 void OverlayScene::goBack() {

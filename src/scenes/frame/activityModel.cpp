@@ -1,12 +1,18 @@
 #include "scenes/frame/activityModel.hpp"
 
 void ActivityModel::request(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd) {
-    dataNetMod::callNewServer({.data = std::move(data),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onBody(std::move(onReply)),
-                               .errorAfter = std::move(onFail),
-                               .finallyCallBack = std::move(onEnd)});
+    request({.data = std::move(data),
+             .funcCallBack = onBody(std::move(onReply)),
+             .errorAfter = std::move(onFail),
+             .finallyCallBack = std::move(onEnd)});
+}
+
+void ActivityModel::request(NetParams params) {
+    params.isSend = true;
+    params.isDebug = isDebug;
+    params.funcCallBack = [keptAlive = shared_from_this(), onReply = std::move(params.funcCallBack)](
+                              const Json& reply) { func::tryCall(onReply, reply); };
+    dataNetMod::callNewServer(std::move(params));
 }
 
 Fn<void(const Json& reply)> ActivityModel::onBody(BodyHandler handler) {

@@ -19,6 +19,9 @@ protected:
     /// The usual request. `onFail` runs when the player has dismissed the error pop-up; `onEnd` once after any
     /// outcome, the silent ones too (a refusal that a poll keeps quiet, a `uiType` refusal, a reply without `Body`).
     void request(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd = {});
+    /// For a record that asks for more (its own loading view, a refusal at once, a reply without `Body`): every
+    /// request passes here, with `isSend` and `isDebug` set, and keeps the model alive until its reply.
+    void request(NetParams params);
 
     /// For a record written by hand: a success callback that keeps the model alive and skips a reply without `Body`.
     Fn<void(const Json& reply)> onBody(BodyHandler handler);

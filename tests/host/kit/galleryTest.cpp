@@ -127,6 +127,39 @@ TEST_P(Gallery, Controls) {
     lookAt("部  件");
 }
 
+TEST_P(Gallery, Goods) {
+    const Group board = newBoard("物  品");
+    std::vector<Object> frames;
+    for (int frame = 0; frame <= 8; frame += 2)
+        frames.push_back(headMod::newAwardItem(board, {.award = {AwardKind::item, 2 + frame, 0, 1.0 + frame},
+                                                       .width = 110,
+                                                       .hideSprite = true,
+                                                       .itemBgType = frame}));
+    addRow(120, frames);
+    const auto material = headMod::newAwardItem(
+        board, {.award = {AwardKind::item, 5, 0, 1}, .width = 110, .hideSprite = true, .itemBgType = 5});
+    material->setNumberText("3/5");
+    const auto ready = headMod::newAwardItem(board, {.award = {AwardKind::item, 6, 0, 2}, .width = 110});
+    ready->setLightVisible(true);
+    addRow(150, {material, ready,
+                 headMod::newAwardItem(board, {.award = {AwardKind::resource, 127, 0, 1},
+                                               .width = 40,
+                                               .hideSprite = true,
+                                               .hideNumber = true,
+                                               .itemBgType = 0})});
+    std::vector<Object> points;
+    for (int attribute = MinisterAward::firstPoints; attribute <= MinisterAward::lastPoints; ++attribute)
+        points.push_back(headMod::newGrowPointIcon(
+            board, {.award = {AwardKind::minister, 1, attribute, 10}, .width = 116, .hideSprite = true}));
+    addRow(150, points);
+    std::vector<Object> feats;
+    for (const int count : headMod::featsCounts) feats.push_back(headMod::newFeatsIcon(board, count, {.width = 92}));
+    addRow(140, feats);
+    headMod::newCrownPrinceAvatar(board, {.index = 1001, .scale = 0.4}).at(250, rowY + 280);
+    headMod::newCrownPrinceAvatar(board, {.index = 1002, .showHalo = true, .scale = 0.4}).at(500, rowY + 280);
+    lookAt("功勋500");
+}
+
 TEST_P(Gallery, Trimmings) {
     const Group board = newBoard("点  缀");
     addRow(120, {headMod::newSmallPropIcon(board, "gold"), headMod::newMidPropIcon(board, "money"),

@@ -12,7 +12,7 @@ using namespace artifactsComponent;
 Notice notice(int id, std::string name) { return {.noticeId = id, .name = std::move(name), .artifactName = "轩辕剑"}; }
 
 /// An owner whose answers the test hands out.
-struct Owner : NoticeAction {
+struct NoticeOwner : NoticeAction {
     void getLastNotice(const Json& noticeId, Fn<void(const NoticeReply&)> funcCallBack) override {
         asked.push_back(noticeId);
         answers.push_back(std::move(funcCallBack));
@@ -25,7 +25,7 @@ struct Owner : NoticeAction {
 
 TEST(DrawNotices, TheTickerShowsNoticesInTheirOrderAndKeepsThreeLines) {
     Client game = Client::inMainCity();
-    Owner owner;
+    NoticeOwner owner;
     const Group holder = display::newGroup(mainPopupGroup());
     setDelegate(&owner, holder);
     createNoticeBoard(holder, {.noticeId = 7, .newList = {notice(7, "甲君")}});
@@ -43,9 +43,10 @@ TEST(DrawNotices, TheTickerShowsNoticesInTheirOrderAndKeepsThreeLines) {
 
     pauseTimer();
     game.wait(6000);
-    EXPECT_EQ(owner.asked.size(), 2u);
+    EXPECT_EQ(owner.asked.size(), 1u);
     resumeTimer();
     game.wait(5100);
+    ASSERT_EQ(owner.asked.size(), 2u);
     EXPECT_EQ(owner.asked.back(), 10);
 }
 
@@ -57,7 +58,8 @@ TEST(DrawNotices, TheListLoadsEarlierPagesAndAFailedPageCanBeAskedForAgain) {
                            .curPage = 3,
                            .moreListener = [&asked](int page) { asked.push_back(page); }});
     game.wait(400);
-    EXPECT_TRUE(game.sees("APP1001区"));  // an area that was not sent is 1001
+    game.expect("甲君");
+    EXPECT_TRUE(game.sees("【轩辕1区】：甲君"));  // an area that was not sent is 1001
     game.tap("加载更多");
     game.tap("加载更多");  // the first page never came
     EXPECT_THAT(asked, testing::ElementsAre(2, 2));

@@ -188,13 +188,15 @@ TEST(WordCollecting, TheScarcestWordBoundsTheSyntheses) {
 
 TEST(WordCollecting, ACostIsPaidWhateverItsSignAndAnUnfinishedSynthesisPaysNothing) {
     Client game = Client::inMainCity();
-    const auto model = std::make_shared<collectWord::Model>();
+    enterRunning(game, {{"1017", 1}, {"1018", 1}});
     const Json costs[] = {{1, 4, 0, 100}, {1, 4, 0, -100}, Json::array({{1, 4, 0, 60}, {1, 4, 0, -40}})};
     for (const Json& cost : costs) {
         const Count goldBefore = roleRtUtils::getGoldNum();
         game.server().replyNext("SyntheticActivity.Buy", {{"egg", {2, eggId, 0, 1}}, {"costItem", cost}});
-        model->request_buyEgg(1, {});
-        game.wait(100);
+        game.tap("add_new2");
+        game.tap(confirm);
+        game.tap(confirm);
+        dismissRewards(game);
         EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100) << cost;
     }
 
@@ -202,13 +204,11 @@ TEST(WordCollecting, ACostIsPaidWhateverItsSignAndAnUnfinishedSynthesisPaysNothi
     const Json prize = {1, 4, 0, 500};
     for (const int state : {3, 3}) game.server().replyNext(synthesize, {{"state", state}, {"aimsItem", prize}});
     game.server().replyNext(synthesize, {{"state", 2}, {"aimsItem", prize}, {"costItem", {1, 4, 0, 5}}});
-    std::vector<collectWord::Synthesis> results;
-    model->loopRequest_exchange("peace", 1, {[&](const collectWord::Synthesis& result) { results.push_back(result); }},
-                                {});
-    game.wait(4000);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].state, collectWord::SynthesisState::soldOut);
-    EXPECT_EQ(results[0].aimsItem.size(), 1u);
+    game.tapNth(exchangeButton, 1);
+    game.tap(confirm);
+    game.expect("已抢光!", 4000);
+    game.wait(2000);
     EXPECT_EQ(game.server().sent(synthesize).size(), 3u);
+    EXPECT_FALSE(game.sees(congratulation));
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore);
 }

@@ -9,12 +9,16 @@
 #include "host/kit/spriteMod.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "modules/award/iconPaths.hpp"
 #include "store/settings/treasure.hpp"
 
 namespace headMod {
 namespace {
 
 constexpr double nameRoom = 34;
+constexpr const char* attributeIcons = "assets/unpack/icon/minister_attr/";
+/// The light reaches this far beyond the icon on each side.
+constexpr double lightMargin = 12;
 
 std::string descriptionOf(const AwardTuple& award) {
     if (award.bigType == AwardKind::item) return gSetting::treasure().get(award.smallType).detail3;
@@ -28,10 +32,18 @@ Image newPropIcon(Group parent, const std::string& prop, double width) {
 
 }
 
-AwardItem::AwardItem(Group parent, const AwardItemOptions& given) : View(parent), options(given) {
+AwardItem::AwardItem(Group parent, const AwardItemOptions& given, const std::string& picture)
+    : View(parent), options(given) {
     if (options.height <= 0) options.height = options.width;
     const auto [width, height] = Size{options.width, options.height};
-    goodsAwardMod::loadImg(root, options.award, {.width = width, .height = height});
+    if (picture.empty()) {
+        goodsAwardMod::loadImg(root, options.award,
+                               {.width = width, .height = height, .itemBgType = options.itemBgType});
+    } else {
+        if (const std::string box = goodsAwardMod::itemBoxPath(options.itemBgType); !box.empty())
+            imgMod::newImage(root, box).setSize(width, height);
+        imgMod::newImage(root, picture).setSize(width, height);
+    }
     if (!options.hideSprite)
         spriteMod::createSprite(root, {.sprName = "award_light_sprite", .time = 1400})
             .setSize(width + 10, height + 10)
@@ -55,15 +67,49 @@ void AwardItem::setNumber(double count) {
     options.award.num = count;
     number.removeChildren();
     const std::string digits = numlib::formatYiWanNZ(count);
-    const Object text =
-        options.numberType == 1
-            ? Object(uiMod::createNumImage(number, {.str = digits, .color = "green1"}))
-            : uiMod::strokeText(number, {digits, std::clamp(options.width * 0.22, 16.0, 26.0), options.numberColor});
+    const Object text = options.numberType == 1
+                            ? Object(uiMod::createNumImage(number, {.str = digits, .color = "green1"}))
+                            : uiMod::strokeText(number, {digits, numberSize(), options.numberColor});
     uiMod::shrinkToFit(text.anchor(1, 1), {options.width - 12, options.height * 0.32});
+}
+
+double AwardItem::numberSize() const {
+    return options.numberSize.value_or(std::clamp(options.width * 0.22, 16.0, 26.0));
+}
+
+void AwardItem::setNumberText(const std::string& words) {
+    number.removeChildren();
+    const Text text = uiMod::strokeText(number, {words, numberSize(), options.numberColor});
+    uiMod::shrinkToFit(text.anchor(1, 1), {options.width - 12, options.height * 0.32});
+}
+
+void AwardItem::setLightVisible(bool isVisible) {
+    if (!light && isVisible) {
+        light = spriteMod::createSprite(root, {.sprName = "award_light_sprite", .loopCount = 0})
+                    .setSize(options.width + 2 * lightMargin, options.height + 2 * lightMargin)
+                    .play();
+        number.toFront();
+    }
+    light.setVisible(isVisible);
 }
 
 Widget<AwardItem> newAwardItem(Group parent, const AwardItemOptions& options) {
     return makeView<AwardItem>(parent, options);
+}
+
+Widget<AwardItem> newGrowPointIcon(Group parent, const AwardItemOptions& options) {
+    const AwardTuple& award = options.award;
+    if (award.bigType != AwardKind::minister || award.attribute < MinisterAward::firstPoints ||
+        award.attribute > MinisterAward::lastPoints)
+        return {};
+    return makeView<AwardItem>(parent, options, text::cat(attributeIcons, "grow_point_", award.attribute, ".png"));
+}
+
+Widget<AwardItem> newFeatsIcon(Group parent, Count count, AwardItemOptions options) {
+    if (std::ranges::count(featsCounts, count) == 0) return {};
+    options.award = {AwardKind::minister, options.award.smallType, MinisterAward::exploit, static_cast<double>(count)};
+    options.hideNumber = true;
+    return makeView<AwardItem>(parent, options, text::cat(attributeIcons, "feats_", count, ".png"));
 }
 
 Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& options) {

@@ -218,12 +218,26 @@ Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options
                          ? ministerMod::getMinisterName({.id = options.ministerId, .isNPC = options.isNPC})
                          : options.name,
                      {-152, -190});
+    if (options.strongTimes > 0)
+        uiMod::strokeText(figure, {"+" + text::cat(options.strongTimes), 28, "newColor3"}).at(-152, -250);
+    if (!options.kingName.empty())
+        uiMod::strokeText(figure, {options.kingName, 24, "newColor13"}).at(0, halfFigure.height / 2 - 30);
     return figure;
 }
 
 Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options) {
     const Group figure = display::newGroup(parent).setScale(options.scale);
     addMinisterFigure(figure, options, "minister_wholebody", wholeFigure, {});
+    return figure;
+}
+
+Group newCrownPrinceAvatar(Group parent, const CrownPrinceAvatarOptions& options) {
+    const Group figure = display::newGroup(parent).setScale(options.scale);
+    if (options.showHalo)
+        imgMod::newImage(figure, "assets/unpack/light/crown_prince_halo.png")
+            .setSize(wholeFigure.width * 1.3, wholeFigure.width * 1.3)
+            .setY(-wholeFigure.height * 0.18);
+    newFigure(figure, avatarPath("crown_prince", options.index), wholeFigure, {});
     return figure;
 }
 

@@ -9,6 +9,8 @@ namespace skin {
 namespace {
 
 constexpr std::string_view assetsFolder = "assets/";
+/// The lengths of the stand-ins' clips, which `spineMod` reads.
+constexpr std::string_view skeletonsKey = "skeletons";
 
 using Captures = std::vector<std::string_view>;
 
@@ -98,6 +100,7 @@ unsigned seedOf(std::string_view name) {
 
 void Catalogue::add(const Json& file) {
     for (const auto& [key, value] : file.members()) {
+        if (key == skeletonsKey) continue;
         std::string_view place = key;
         if (place.starts_with(assetsFolder)) place.remove_prefix(assetsFolder.size());
         if (place.ends_with('/')) place.remove_suffix(1);

@@ -45,25 +45,25 @@ void AchieveScene::willHide() {
 }
 
 void AchieveScene::getAward(int id, int position, Fn<void()> onClaimed) {
-    model->request_6505(id, position, guard([onClaimed](const Awards& awards) {
+    model->request_6505(id, position, {guard([onClaimed](const Awards& awards) {
                             onClaimed();
                             gameUiMod::createCongratulationView({.tAward = awards});
-                        }));
+                        })});
 }
 
 void AchieveScene::getRankAward(Fn<void()> onClosed) {
-    model->request_6510(guard([onClosed](const Awards& awards) {
+    model->request_6510({guard([onClosed](const Awards& awards) {
         gameUiMod::createCongratulationView({.parent = mainPopupGroup(), .tAward = awards, .maskListener = onClosed});
-    }));
+    })});
 }
 
 void AchieveScene::oneKeyGetAward(AchieveType getType, Fn<void()> onSuccess) {
-    model->oneKeyGetAward(getType, guard([this, getType, onSuccess](const Awards& awards) {
+    model->oneKeyGetAward(getType, {guard([this, getType, onSuccess](const Awards& awards) {
                               if (awards.empty()) return;
                               onSuccess();
                               const Label label{getType == AchieveType::personal ? "个人奖励" : "全服奖励"};
                               gameUiMod::createCongratulationView({.parent = view(), .label = label, .tAward = awards});
-                          }));
+                          })});
 }
 
 void AchieveScene::reload(AchieveType getType, Fn<void(const Achievements&)> onSuccess) {

@@ -48,8 +48,9 @@ void addHistoryView(Group page, Rect area, const std::vector<PersonalRecord>& re
 void HistoryScene::build() {
     const auto frame = gameUiMod::createNewBoardBgNew(
         view(), {.sTitle = "奖励记录", .isBlackRoundRect = true, .closeListener = goBack()});
-    model->request_6503(guard(
-        [frame](const std::vector<PersonalRecord>& records) { addHistoryView(frame->content, frame->area, records); }));
+    model->request_6503({guard([frame](const std::vector<PersonalRecord>& records) {
+        addHistoryView(frame->content, frame->area, records);
+    })});
 }
 
 }

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "scenes/activityPreview/model.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+namespace model = activityPreviewModel;
+
+constexpr auto door = "活动预览";
+constexpr auto goButton = "前  往";
+constexpr auto notOpen = "【活动未开启】";
+constexpr auto atLimit = "【已达霸榜值上限】";
+constexpr auto barPicture = "activity_preview_1/color_";
+
+Json week(Json schedule) {
+    Json calendar = Json::array();
+    for (int weekDay = 1; weekDay <= 7; ++weekDay)
+        calendar.push({{"weekDay", weekDay}, {"day", weekDay}, {"month", 3}});
+    return {{"today", 2}, {"calendar", calendar}, {"schedule", std::move(schedule)}};
+}
+
+Json entry(int activityId, int start, int end, int isEffective = 1) {
+    return {{"activityId", activityId},
+            {"startWeekDay", start},
+            {"endWeekDay", end},
+            {"strDate", "3.01-3.07"},
+            {"isEffective", isEffective}};
+}
+
+void openCalendar(Client& game) {
+    game.tap("arrow");
+    game.wait(500);
+    game.tap(door);
+    game.wait(300);
+}
+
+/// The activity ids of each calendar row.
+std::vector<std::vector<int>> rowsOf(const Json& schedule) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("ActivityPreview.Preview", week(schedule));
+    model::request_enter({});
+    game.wait(300);
+    std::vector<std::vector<int>> rows;
+    model::getScheduleData([&](const std::vector<model::CalendarRow>& packed) {
+        for (const model::CalendarRow& row : packed) {
+            auto& ids = rows.emplace_back();
+            for (const model::CalendarEntry& member : row) ids.push_back(member.activityId);
+        }
+    });
+    return rows;
+}
+
+}
+
+// In the stand-in's configuration activities 1 to 5 are of one type and 6 to 10 of another.
+TEST(ActivityCalendar, AnEntryJoinsTheLastRowOnlyWhenItIsOfItsTypeAndSharesNoDay) {
+    using Rows = std::vector<std::vector<int>>;
+    const struct {
+        Json schedule;
+        Rows rows;
+    } cases[] = {
+        {Json::array({entry(1, 1, 2), entry(2, 3, 4)}), Rows{{1, 2}}},
+        {Json::array({entry(1, 1, 2), entry(2, 2, 3)}), Rows{{1}, {2}}},
+        {Json::array({entry(1, 1, 2), entry(6, 1, 7), entry(2, 3, 4)}), Rows{{1}, {6}, {2}}},
+        {Json::array({entry(1, 1, 2), entry(999, 3, 4), entry(2, 5, 6)}), Rows{{1}, {999}, {2}}},
+        {Json::array(), Rows{}},
+    };
+    for (const auto& [schedule, rows] : cases) EXPECT_EQ(rowsOf(schedule), rows) << schedule;
+}
+
+TEST(ActivityCalendar, AKeyIsLookedUpInTheFirstDescriptionThatHasIt) {
+    Client game = Client::inMainCity();
+    model::request_enter({});
+    game.wait(300);
+    EXPECT_EQ(model::getActivityInfoOnKey(6, "posterPath"), Json("assets/unpack/poster/activity_6.jpg"));
+    EXPECT_EQ(model::getActivityInfoOnKey(6, "jiuzhoulist"), std::nullopt) << "empty";
+    EXPECT_EQ(model::getActivityInfoOnKey(999, "name"), std::nullopt);
+    EXPECT_EQ(model::getActivityInfo(999).name, "");
+}
+
+TEST(ActivityCalendar, RangesThatShareADayOverlap) {
+    EXPECT_TRUE(model::judgeTwoActivityIsOverlap(1, 3, 3, 5));
+    EXPECT_TRUE(model::judgeTwoActivityIsOverlap(2, 3, 1, 7));
+    EXPECT_FALSE(model::judgeTwoActivityIsOverlap(1, 2, 3, 4));
+    EXPECT_FALSE(model::judgeTwoActivityIsOverlap(1, std::nullopt, 1, 2));
+}
+
+TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(6, 1, 7), entry(9, 3, 3)})));
+    openCalendar(game);
+    EXPECT_EQ(game.locate(std::string(barPicture) + "1").width, 684) << "a week";
+    EXPECT_EQ(game.locate(std::string(barPicture) + "4").width, 96) << "a day";
+    EXPECT_TRUE(game.sees("周日"));
+
+    EXPECT_FALSE(game.sees("集字换礼")) << "a day is too narrow for the name";
+    game.tap(std::string(barPicture) + "4");
+    game.expect("活动时间");
+    EXPECT_TRUE(game.sees("3.01-3.07"));
+    game.tap(goButton);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_COLLECTWORD));
+    EXPECT_FALSE(game.sees("活动周历"));
+}
+
+TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek) {
+    Json limited = entry(6, 5, 6);
+    limited.set("isReachScoreLimit", true);
+    const struct {
+        Json schedule;
+        const char* shown;
+        bool canGo;
+    } cases[] = {{Json::array({entry(6, 1, 2)}), nullptr, true},
+                 {Json::array({entry(6, 1, 2, 0)}), notOpen, false},
+                 {Json::array({entry(6, 1, 2), limited}), atLimit, false}};
+    for (const auto& [schedule, shown, canGo] : cases) {
+        Client game = Client::inMainCity();
+        game.server().replyNext("ActivityPreview.Preview", week(schedule));
+        openCalendar(game);
+        game.tap("双人鉴宝");
+        game.expect("活动描述");
+        if (shown) {
+            EXPECT_TRUE(game.sees(shown)) << schedule;
+        }
+        EXPECT_EQ(game.sees(goButton), canGo) << schedule;
+    }
+}
+
+TEST(ActivityCalendar, TheIntroductionsTabGivesTheCycleAndTheRankingBandsWhenTheAreaSwitchIsOn) {
+    for (const int xuanyuanArea : {0, 1}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("xuanyuanArea", xuanyuanArea);
+        game.server().replyNext("ActivityPreview.Preview", week(Json::array()));
+        openCalendar(game);
+        game.tap("活动介绍");
+        game.wait(300);
+        game.tapNth("活动介绍", 2);
+        game.expect("活动周期");
+        EXPECT_TRUE(game.sees("每两周一次"));
+        EXPECT_TRUE(game.sees(notOpen));
+        EXPECT_EQ(game.sees("个人霸榜值"), xuanyuanArea == 1);
+        if (xuanyuanArea == 1) {
+            EXPECT_TRUE(game.sees("排名11+，20；"));
+        }
+        game.tourStop();
+    }
+}
