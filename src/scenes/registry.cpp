@@ -26,6 +26,7 @@
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
+#include "scenes/artifacts/scene.hpp"
 #include "scenes/banquet/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
@@ -81,6 +82,7 @@ constexpr struct Entry {
     {"layer.wholeRun", make<wholeRun::RaceScene>},
     {"scenes.catastrophe.main.scene", make<catastrophe::HubScene>},
     {catastrophe::fightPath, make<catastrophe::FightScene>},
+    {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
