@@ -20,16 +20,16 @@
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
-#include "scenes/catastrophe/buyAndFight/scene.hpp"
-#include "scenes/catastrophe/main/scene.hpp"
 #include "old_scenes/fairyland/scene.hpp"
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
-#include "scenes/artifacts/scene.hpp"
-#include "scenes/banquet/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/artifacts/scene.hpp"
+#include "scenes/banquet/scene.hpp"
+#include "scenes/catastrophe/buyAndFight/scene.hpp"
+#include "scenes/catastrophe/main/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -158,7 +158,8 @@ void addPlaceholders() {
 void registerScenes() {
     addPlaceholders();
     sceneManager::add(std::string(levelGiftOverlayPath), [] {
-        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT), levelGiftOverlayPath);
+        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT),
+                                                  levelGiftOverlayPath);
     });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }

@@ -93,8 +93,8 @@ Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()
     root.at(screenMW(), screenH() - EX_B() - 70);
     const Image background = imgMod::newImage(root, "assets/scene/battle_pass/notice_bg.png");
     uiMod::touchDelegate(background, [clickListener] { func::tryCall(clickListener); });
-    auto board = std::make_shared<Board>(Board{.texts = display::newGroup(root), .marker = params.noticeId,
-                                               .queue = params.newList});
+    auto board = std::make_shared<Board>(
+        Board{.texts = display::newGroup(root), .marker = params.noticeId, .queue = params.newList});
     board->texts.setMask({.path = "assets/unpack/mask/notice_mask.png", .x = -10, .xScale = 0.96, .yScale = 2.85});
     if (!board->queue.empty()) showEntry(board, 0);
     state->tmrNotice = timer::every(root, pollPeriod, [board] {
@@ -133,14 +133,13 @@ LotteryNoticeView::LotteryNoticeView(Group parent, NoticeListParams given)
                               .width = screenW(),
                               .height = boxHeight - 140,
                               .totalMember = static_cast<int>(params.noticeList.size()) + (hasMoreRow ? 1 : 0),
-                              .resetRowHeight =
-                                  [this](int index) -> std::optional<double> {
-                                      if (index > static_cast<int>(params.noticeList.size())) return 60;
-                                      const Object measured = drawNoticeRow(index, root);
-                                      const double height = measured.height();
-                                      measured.remove();
-                                      return height + 20;
-                                  },
+                              .resetRowHeight = [this](int index) -> std::optional<double> {
+                                  if (index > static_cast<int>(params.noticeList.size())) return 60;
+                                  const Object measured = drawNoticeRow(index, root);
+                                  const double height = measured.height();
+                                  measured.remove();
+                                  return height + 20;
+                              },
                               .drawViewG = [this](int index) { return drawRow(index); },
                               .bottomPadding = 80,
                               .isMsg = true})
@@ -157,8 +156,8 @@ Object LotteryNoticeView::drawNoticeRow(int index, Group parent) {
     const double circle = index > 99 ? numberText.width() + 5 : 40;
     imgMod::newImageRect(row, "assets/unpack/other/circle_new.png", circle, circle).at(40, 30).toBack();
     numberText.at(40, 30);
-    const std::string who = notice.areaId > 0 ? text::cat("【", func::createAreaTxt(notice.areaId), "】：", notice.name)
-                                              : notice.name;
+    const std::string who =
+        notice.areaId > 0 ? text::cat("【", func::createAreaTxt(notice.areaId), "】：", notice.name) : notice.name;
     const Group words = uiMod::richText(row,
                                         {{.content = who, .color = "newColor17"},
                                          {.yPadding = 6},
@@ -168,8 +167,13 @@ Object LotteryNoticeView::drawNoticeRow(int index, Group parent) {
                                          {.content = text::cat("时间：", notice.time)}},
                                         {.width = rowTextWidth, .size = 22});
     words.anchor(0, 0).at(80, 10);
-    ui::newSprite9Image({.group = row, .path = "assets/unpack/other_new/divide_line.png", .width = 699,
-                         .height = words.height() + 30, .x = screenMW(), .y = 0, .anchorY = 0})
+    ui::newSprite9Image({.group = row,
+                         .path = "assets/unpack/other_new/divide_line.png",
+                         .width = 699,
+                         .height = words.height() + 30,
+                         .x = screenMW(),
+                         .y = 0,
+                         .anchorY = 0})
         .toBack();
     return row;
 }

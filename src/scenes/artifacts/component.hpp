@@ -2,8 +2,8 @@
 // them, a page at a time, that slides up from the bottom.
 #pragma once
 
-#include "engine/display/view.hpp"
 #include "engine/core/json.hpp"
+#include "engine/display/view.hpp"
 
 namespace artifactsComponent {
 

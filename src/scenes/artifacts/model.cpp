@@ -21,13 +21,14 @@ void Model::request_enter(Outcome<EnterData> outcome) {
 }
 
 void Model::request_wager(const Json& year, Outcome<WagerResult> outcome) {
-    request(roleCommand("Artifact.Wager", {{"year", year.exists() ? year : Json(0)}}), outcome.onFail,
-            [outcome](const Json& body) {
-                func::tryCall(outcome.onSuccess, WagerResult{.id = body["id"].integer(),
-                                                             .name = body["name"].string(),
-                                                             .starLv = body["starLv"].integer()});
-            },
-            outcome.onEnd);
+    request(
+        roleCommand("Artifact.Wager", {{"year", year.exists() ? year : Json(0)}}), outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, WagerResult{.id = body["id"].integer(),
+                                                         .name = body["name"].string(),
+                                                         .starLv = body["starLv"].integer()});
+        },
+        outcome.onEnd);
 }
 
 void Model::request_preview(Outcome<std::vector<PreviewItem>> outcome) {
@@ -41,8 +42,11 @@ void Model::request_preview(Outcome<std::vector<PreviewItem>> outcome) {
                                .probability = row["probability"].string()};
         }));
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.Preview"), .isSend = true, .isDebug = isDebug,
-                               .funcCallBack = onReply, .errorAfter = outcome.onFail});
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.Preview"),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
 }
 
 void Model::request_getHistory(Outcome<std::vector<HistoryItem>> outcome) {
@@ -51,24 +55,33 @@ void Model::request_getHistory(Outcome<std::vector<HistoryItem>> outcome) {
             return HistoryItem{.id = row["id"].integer(), .time = row["time"].string(), .name = row["name"].string()};
         }));
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetHistory"), .isSend = true, .isDebug = isDebug,
-                               .funcCallBack = onReply, .errorAfter = outcome.onFail});
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetHistory"),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
 }
 
 void Model::request_getSpecific(int id, Outcome<Json> outcome) {
     const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
         func::tryCall(outcome.onSuccess, reply["Body"]);
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetSpecific", {{"id", id}}), .isSend = true,
-                               .isDebug = isDebug, .funcCallBack = onReply, .errorAfter = outcome.onFail});
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetSpecific", {{"id", id}}),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
 }
 
 void Model::request_synthesis(int id, Outcome<Json> outcome) {
     const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
         func::tryCall(outcome.onSuccess, reply["Body"]);
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.Synthesis", {{"id", id}}), .isSend = true,
-                               .isDebug = isDebug, .funcCallBack = onReply, .errorAfter = outcome.onFail});
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.Synthesis", {{"id", id}}),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
 }
 
 void Model::request_lastNotice(const Json& marker, Fn<void(const NoticeReply&)> onSuccess) {
@@ -76,7 +89,8 @@ void Model::request_lastNotice(const Json& marker, Fn<void(const NoticeReply&)> 
     if (marker.exists()) fields.set("noticeId", marker);
     const auto onReply = [this, keptAlive = shared_from_this(), onSuccess](const Json& reply) {
         const std::vector<Notice> list = reply["Body"]["messageList"].list([](const Json& row) {
-            return Notice{.noticeId = row["noticeId"], .name = row["name"].string(),
+            return Notice{.noticeId = row["noticeId"],
+                          .name = row["name"].string(),
                           .artifactName = row["artifactName"].string()};
         });
         if (!list.empty()) noticeId = list.front().noticeId;
@@ -95,17 +109,19 @@ void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome)
     if (page) fields.set("page", *page);
     const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
         const Json& body = reply["Body"];
-        func::tryCall(outcome.onSuccess,
-                      NoticePage{.list = body["rows"].list([](const Json& row) {
-                                     return ListNotice{.name = row["name"].string(),
-                                                       .areaId = row["areaId"].integer(1001),
-                                                       .artifactName = row["artifactName"].string(),
-                                                       .time = row["time"].string()};
-                                 }),
-                                 .currentPage = body["current"].integer(1)});
+        func::tryCall(outcome.onSuccess, NoticePage{.list = body["rows"].list([](const Json& row) {
+                                                        return ListNotice{.name = row["name"].string(),
+                                                                          .areaId = row["areaId"].integer(1001),
+                                                                          .artifactName = row["artifactName"].string(),
+                                                                          .time = row["time"].string()};
+                                                    }),
+                                                    .currentPage = body["current"].integer(1)});
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.Notice", fields), .isSend = true, .isDebug = isDebug,
-                               .funcCallBack = onReply, .errorAfter = outcome.onFail});
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.Notice", fields),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
 }
 
 }

@@ -26,13 +26,15 @@ void ArtifactsScene::goTreasureBook() {
 
 void ArtifactsScene::wager(Fn<void(const WagerResult&)> onSuccess, Fn<void()> onFail) {
     auto isAnswered = std::make_shared<bool>(false);
-    model->request_wager(0, {.onSuccess = [isAnswered, onSuccess](const WagerResult& result) {
-                                 *isAnswered = true;
-                                 func::tryCall(onSuccess, result);
-                             },
-                             .onEnd = [isAnswered, onFail] {
-                                 if (!*isAnswered) func::tryCall(onFail);
-                             }});
+    model->request_wager(0, {.onSuccess =
+                                 [isAnswered, onSuccess](const WagerResult& result) {
+                                     *isAnswered = true;
+                                     func::tryCall(onSuccess, result);
+                                 },
+                             .onEnd =
+                                 [isAnswered, onFail] {
+                                     if (!*isAnswered) func::tryCall(onFail);
+                                 }});
 }
 
 void ArtifactsScene::preview(Fn<void(const std::vector<PreviewItem>&)> onSuccess) {
@@ -40,12 +42,12 @@ void ArtifactsScene::preview(Fn<void(const std::vector<PreviewItem>&)> onSuccess
 }
 
 void ArtifactsScene::getHistory() {
-    model->request_getHistory({.onSuccess = guard([this](const std::vector<HistoryItem>& data) {
-        makeView<RecordView>(view(), data);
-    })});
+    model->request_getHistory(
+        {.onSuccess = guard([this](const std::vector<HistoryItem>& data) { makeView<RecordView>(view(), data); })});
 }
 
-void ArtifactsScene::getLastNotice(const Json& noticeId, Fn<void(const artifactsComponent::NoticeReply&)> funcCallBack) {
+void ArtifactsScene::getLastNotice(const Json& noticeId,
+                                   Fn<void(const artifactsComponent::NoticeReply&)> funcCallBack) {
     model->request_lastNotice(noticeId, funcCallBack);
 }
 

@@ -3,12 +3,12 @@
 #include "engine/core/timer.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/media/musicMod.hpp"
+#include "modules/navigation/params/resumable.hpp"
 #include "scenes/dragonBoatNew1/views/awardsView.hpp"
 #include "scenes/dragonBoatNew1/views/gameView.hpp"
 #include "scenes/dragonBoatNew1/views/mainView.hpp"
 #include "scenes/dragonBoatNew1/views/shopView.hpp"
 #include "scenes/dragonBoat_New/model.hpp"
-#include "modules/navigation/params/resumable.hpp"
 
 namespace dragonBoat_New {
 namespace {

@@ -63,8 +63,8 @@ TEST(DrawNotices, TheListLoadsEarlierPagesAndAFailedPageCanBeAskedForAgain) {
     game.tap("加载更多");
     game.tap("加载更多");  // the first page never came
     EXPECT_THAT(asked, testing::ElementsAre(2, 2));
-    view->insertData({.list = {{.name = "乙君", .areaId = 0, .artifactName = "盘古斧", .time = "2026-01-02"}},
-                      .currentPage = 2});
+    view->insertData(
+        {.list = {{.name = "乙君", .areaId = 0, .artifactName = "盘古斧", .time = "2026-01-02"}}, .currentPage = 2});
     game.wait(200);
     EXPECT_TRUE(game.sees("乙君"));
     game.tap("加载更多");

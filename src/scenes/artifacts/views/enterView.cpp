@@ -41,10 +41,11 @@ EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(par
         .at(screenMW(), screenMH())
         .play();
     content = display::newGroup(root);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png",
-                               .onRelease = action(&Action::goObservatory)})
+    myWidget::newButton(
+        root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goObservatory)})
         .at(screenW() - 50, EX_T() + 50);
-    gameUiMod::createRuleBookView(root, {.ruleIndex = ruleBook, .path = "assets/unpack/button/btn_rule_new_default.png"})
+    gameUiMod::createRuleBookView(root,
+                                  {.ruleIndex = ruleBook, .path = "assets/unpack/button/btn_rule_new_default.png"})
         .at(50, EX_T() + 50);
 }
 
@@ -68,33 +69,35 @@ void EnterView::addArtifacts(const std::vector<Artifact>& list) {
         imgMod::newImage(icon, "assets/unpack/other_new/prop_circle_box_2.png").setScale(0.9);
         imgMod::newImage(icon, iconOf(list[index].id)).setScale(0.5);
         // A seventh and later artifact have no place of their own.
-        const Point place = index < std::size(places) ? Point{screenMW() + places[index].x, screenMH() + places[index].y}
-                                                      : Point{0, 0};
+        const Point place =
+            index < std::size(places) ? Point{screenMW() + places[index].x, screenMH() + places[index].y} : Point{0, 0};
         icon.at(place);
         animations::apply19({.target = icon, .time = 1600, .ySpan = 12 * randomSign()});
     }
 }
 
 void EnterView::addButtons() {
-    const double y = screenMH() + 250;
-    myWidget::newButton(content, {.defaultFile = "assets/unpack/button/btn_prereward_1.png", .onRelease = [this] {
-                                      callAction(&Action::preview, guard([this](const std::vector<PreviewItem>& items) {
-                                                     openPreview(items);
-                                                 }));
-                                  }})
+    const double y = screenH() - EX_B() - 420;
+    myWidget::newButton(
+        content, {.defaultFile = "assets/unpack/button/btn_prereward_1.png",
+                  .onRelease =
+                      [this] {
+                          callAction(&Action::preview,
+                                     guard([this](const std::vector<PreviewItem>& items) { openPreview(items); }));
+                      }})
         .at(100, y);
     myWidget::newButton(content, {.defaultFile = "assets/unpack/button/btn_award_history.png",
                                   .onRelease = action(&Action::getHistory)})
-        .at(screenMW(), y);
-    myWidget::newButton(content, {.defaultFile = "assets/unpack/button/btn_treasure.png",
-                                  .onRelease = action(&Action::goTreasureBook)})
         .at(screenW() - 100, y);
+    myWidget::newButton(
+        content, {.defaultFile = "assets/unpack/button/btn_treasure.png", .onRelease = action(&Action::goTreasureBook)})
+        .at(screenW() - 60, EX_T() + 160);
 }
 
 void EnterView::addDrawBlock(const EnterData& data, Count first, Count second) {
     const double y = screenH() - EX_B() - 420;
-    myWidget::newButton(content, {.defaultFile = "assets/unpack/button/btn_lottery_artifact.png",
-                                  .onRelease = [this] { draw(); }})
+    myWidget::newButton(
+        content, {.defaultFile = "assets/unpack/button/btn_lottery_artifact.png", .onRelease = [this] { draw(); }})
         .at(screenMW(), y);
     uiMod::createFadeBox(content, {.normal = 3, .width = 260, .height = 36}).at(screenMW(), y - 75);
     timesText = uiMod::newText(content, {text::cat("剩余次数：", times), 22, "newColor1"}).at(screenMW(), y - 75);
@@ -102,9 +105,8 @@ void EnterView::addDrawBlock(const EnterData& data, Count first, Count second) {
     const Group box = display::newGroup(content);
     box.at(screenMW(), y + 150);
     imgMod::newImageRect(box, "assets/unpack/box_new/score_box.png", 680, 150);
-    gameUiMod::createTitleWithLine(box, {.style = 14,
-                                         .label = {text::cat("霸榜值", first, "和", second, "可各抽取1次"), 24,
-                                                   "newColor3"}})
+    gameUiMod::createTitleWithLine(
+        box, {.style = 14, .label = {text::cat("霸榜值", first, "和", second, "可各抽取1次"), 24, "newColor3"}})
         .at(0, -45);
     uiMod::richText(box, {{.content = "今年霸榜值："}, {.content = text::cat(data.score), .color = "newColor7"}},
                     {.size = 22})
@@ -138,23 +140,23 @@ void EnterView::addProgress(const EnterData& data, Count first, Count second) {
 
 void EnterView::addNotices() {
     callAction(&Action::getLastNotice, Json(), guard([this](const artifactsComponent::NoticeReply& reply) {
-                   gBillboard.remove();
-                   gBillboard = artifactsComponent::createNoticeBoard(
-                       root, {.noticeId = reply.noticeId, .newList = reply.newList}, guard([this] {
-                           callAction(&Action::notice, guard([this](const artifactsComponent::NoticePage& page) {
-                                          auto list = std::make_shared<Ref<artifactsComponent::LotteryNoticeView>>();
-                                          *list = artifactsComponent::createLotteryNoticeView(
-                                              root, {.noticeList = page.list,
-                                                     .curPage = page.currentPage,
-                                                     .moreListener = [this, list](int pageNumber) {
-                                                         callAction(&Action::loadingMoreNotice, pageNumber,
-                                                                    [list](const artifactsComponent::NoticePage& more) {
-                                                                        if (*list) (*list)->insertData(more);
-                                                                    });
-                                                     }});
-                                      }));
-                       }));
-               }));
+        gBillboard.remove();
+        gBillboard = artifactsComponent::createNoticeBoard(
+            root, {.noticeId = reply.noticeId, .newList = reply.newList}, guard([this] {
+                callAction(&Action::notice, guard([this](const artifactsComponent::NoticePage& page) {
+                    auto list = std::make_shared<Ref<artifactsComponent::LotteryNoticeView>>();
+                    *list = artifactsComponent::createLotteryNoticeView(
+                        root, {.noticeList = page.list,
+                               .curPage = page.currentPage,
+                               .moreListener = [this, list](int pageNumber) {
+                                   callAction(&Action::loadingMoreNotice, pageNumber,
+                                              [list](const artifactsComponent::NoticePage& more) {
+                                                  if (*list) (*list)->insertData(more);
+                                              });
+                               }});
+                }));
+            }));
+    }));
 }
 
 void EnterView::draw() {
@@ -174,12 +176,13 @@ void EnterView::draw() {
         .play();
     timer::after(overlay, wagerAfter, [this] {
         callAction(&Action::wager, guard([this](const WagerResult& result) {
-                       const Image icon = imgMod::newImage(overlay, iconOf(result.id)).at(screenMW(), screenMH());
-                       tween::to(icon, {.time = 250, .scale = 1.3, .alpha = 1, .onComplete = [this, icon, result] {
-                                            tween::to(icon, {.time = 250, .scale = 0.8,
-                                                             .onComplete = guard([this, result] { showResult(result); })});
-                                        }});
-                   }),
+            const Image icon = imgMod::newImage(overlay, iconOf(result.id)).at(screenMW(), screenMH());
+            tween::to(icon, {.time = 250, .scale = 1.3, .alpha = 1, .onComplete = [this, icon, result] {
+                                 tween::to(icon, {.time = 250, .scale = 0.8, .onComplete = guard([this, result] {
+                                                                                 showResult(result);
+                                                                             })});
+                             }});
+        }),
                    guard([this] { endDraw(); }));
     });
 }
@@ -219,13 +222,18 @@ void EnterView::openPreview(const std::vector<PreviewItem>& items) {
     uiMod::createFadeBox(box->content, {.normal = 1, .width = 580, .height = 44}).at(0, -360);
     uiMod::newText(box->content, {"重复获得可自动升阶", 24, "newColor3"}).setFontSize(24).at(0, -360);
     const Ref<ScrollView> list = makeView<ScrollView>(
-        box->content, ScrollView::Options{.x = 0, .y = 40, .width = 580, .height = 788, .horizontalScrollDisabled = true});
+        box->content,
+        ScrollView::Options{.x = 0, .y = 40, .width = 580, .height = 788, .horizontalScrollDisabled = true});
     double y = 0;
     for (const PreviewItem& item : items) {
         const Group row = display::newGroup(list->getView());
         row.at(6, y);
-        ui::newSprite9Image({.group = row, .path = "assets/scene/artifact/item_preview.png", .width = 568,
-                             .height = 165, .anchorX = 0, .anchorY = 0});
+        ui::newSprite9Image({.group = row,
+                             .path = "assets/scene/artifact/item_preview.png",
+                             .width = 568,
+                             .height = 165,
+                             .anchorX = 0,
+                             .anchorY = 0});
         uiMod::newText(row, {item.name, 26, "newColor3"}).anchor(0, 0.5).at(150, 30);
         uiMod::createLine(row, {.width = 380}).at(340, 52);
         uiMod::newText(row, {text::cat("剩余：", item.remain), 22, "newColor1"}).anchor(1, 0.5).at(550, 30);

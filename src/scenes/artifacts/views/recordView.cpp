@@ -16,8 +16,12 @@ RecordView::RecordView(Group parent, const std::vector<HistoryItem>& data) : Vie
     const auto drawRow = [this, data](int index) -> Object {
         const HistoryItem& item = data[static_cast<std::size_t>(index - 1)];
         const Group row = display::newGroup(root);
-        ui::newSprite9Image({.group = row, .path = "assets/unpack/box_draw/minister_list_box.png", .width = 660,
-                             .height = 234, .anchorX = 0, .anchorY = 0});
+        ui::newSprite9Image({.group = row,
+                             .path = "assets/unpack/box_draw/minister_list_box.png",
+                             .width = 660,
+                             .height = 234,
+                             .anchorX = 0,
+                             .anchorY = 0});
         uiMod::newText(row, {item.time, 22, "newColor1"}).anchor(1, 0.5).at(630, 35);
         uiMod::newText(row, {text::cat("获得神器：", item.name), 26, "newColor3"}).anchor(0, 0.5).at(30, 35);
         uiMod::createLine(row, {.normal = 12, .width = 610}).at(330, 68);
