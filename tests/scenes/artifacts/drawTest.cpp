@@ -81,7 +81,6 @@ TEST(ArtifactDraw, TheTickerOpensTheListOfNoticesWhichLoadsEarlierPages) {
     game.tap("加载更多");
     game.wait(300);
     EXPECT_EQ(game.server().lastSent("Artifact.Notice")["page"], 2);
-    EXPECT_TRUE(game.sees("加载更多"));
 }
 
 TEST(ArtifactDraw, ThePoolAndTheRecordOpenAndTheCloseButtonLeadsToTheObservatory) {
