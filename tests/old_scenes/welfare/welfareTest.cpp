@@ -256,7 +256,7 @@ TEST(WelfareHall, ComingBackFromTheDragonBoatRefreshesThePointsWithoutRebuilding
     game.tapNear(enterButton, "龙舟竞渡");
     EXPECT_EQ(convertMod::getOverlayId(), Scene::OVERLAY_DRANGONBOAT);
     game.server().replyNext(redDotCommand, {{"RedDotResult", {{"DragonActivity", 1}}}});
-    game.tap("返  回");
+    game.tap("kit/close");
     EXPECT_EQ(game.server().sent(redDotCommand).size(), 2u);
     EXPECT_EQ(game.count(redPoint), 1);
     EXPECT_TRUE(game.sees("幸运抽奖")) << "the list stays as it was built";

@@ -250,7 +250,7 @@ TEST(SilkRoad, AGoldPackWithoutAPriceOffersWhatIsLeftOfItsLimit) {
                                                     {"maxLimits", 5},
                                                     {"curPurchaseNum", 2},
                                                     {"giftName", "试用礼包"}}}}});
-    game.tap("礼包");
+    game.tap("btn_activity_shop_2");
     game.expect("活动商店");
     game.tap("活动限购: 2/5");
     game.tapNear("0", "活动限购: 2/5");
