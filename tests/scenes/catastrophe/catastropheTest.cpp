@@ -256,3 +256,32 @@ TEST(Catastrophe, AVoteSpendsAVoteAndCountsForItsServer) {
     game.expect("参与人数：9");
     EXPECT_TRUE(game.sees("已投：1"));
 }
+
+TEST(Catastrophe, ARevivalThatCostsNothingGoesWithoutAQuestion) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    game.server().replyNext("Havoc.GetMinisterList", Json::array({{{"ministerId", 2},
+                                                                   {"state", 2},
+                                                                   {"power", 500000},
+                                                                   {"reviveCost", 0},
+                                                                   {"maxRevive", 3},
+                                                                   {"remainRevive", 3}}}));
+    game.tap("点击选择大臣");
+    game.expect("复活次数：0/3");
+    game.tapNear("prop_small/gold", "复活次数：0/3");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("复活大臣"));
+    EXPECT_EQ(game.server().sent("Havoc.Revive").size(), 1u);
+}
+
+TEST(Catastrophe, APollThatIsRefusedQuietlyDoesNotStopThePolling) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    game.tap("btn_close7");
+    game.server().forgetSent();
+    game.server().replyNextEnvelope("Havoc.EnterHavoc", {{"Stat", 870702}, {"uiType", 2}, {"Message", "稍后"}});
+    game.wait(5100);
+    ASSERT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 1u);
+    game.wait(5100);
+    EXPECT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 2u);
+}
