@@ -285,3 +285,17 @@ TEST(Catastrophe, APollThatIsRefusedQuietlyDoesNotStopThePolling) {
     game.wait(5100);
     EXPECT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 2u);
 }
+
+TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
+    Client game = Client::inMainCity();
+    game.server().world().shared.set("havocStage", 4);
+    game.server().player().edit("havoc").set("score", 40).set("seen", true);
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.expect("公示期：");
+    game.tap("btn_activity_award_new");
+    game.expect("我的排名：");
+    game.tap("领取奖励");
+    dismissRewards(game);
+    EXPECT_EQ(game.server().sent("Havoc.RankAward").size(), 1u);
+    EXPECT_EQ(game.count("stamp/geted"), 1);
+}

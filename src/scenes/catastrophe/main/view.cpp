@@ -44,6 +44,9 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
     createActivityGroup();
     gPublicity = display::newGroup(gView->content);
     gPublicity.setVisible(false);
+    // The reward button stays above the publicity panel, since the rank reward is claimed in that stage.
+    gView->content.insert(btnReward);
+    btnReward.setVisible(false);
     gTime = display::newGroup(gView->content);
     txtTip = uiMod::newText(gTime, {"", 24, "newColor1"}).anchor(0, 0.5);
     txtTime = uiMod::newText(gTime, {"", 24, "newColor7"}).anchor(0, 0.5);
@@ -106,6 +109,7 @@ void MainView::load(const std::shared_ptr<ActiveData>& activeData) {
         .play();
     gActivity.toFront();
     gPublicity.toFront();
+    btnReward.toFront();
     gTime.toFront();
     initProgress();
     updateRepairTxt(activeData->columnInfo);
@@ -128,6 +132,7 @@ void MainView::updateView(const ActiveData& activeData) {
         updatePublicityShow(activeData.publicityResult);
     }
     gActivity.setVisible(true);
+    btnReward.setVisible(true);
     updateActivityShowByStage(activeData.activityState);
     updateRedPoint(activeData.rewardRedPoint);
 }
