@@ -327,6 +327,35 @@ TEST_P(Gallery, PagersAndAStripOfItems) {
     phone.tap({35, 420 + EX_T()});
     EXPECT_EQ(slide->getCurrentPage(), 3);
     lookAt("第3页");
+
+    // Full pages, one a year, and below them a swipe area that goes round the years.
+    const Group years = newBoard("年  份");
+    const double pagerHeight = screenH() - EX_T() - 300;
+    Text shown;
+    const auto pager = myWidget::newPageView(
+        years, {.y = pagerHeight / 2, .height = pagerHeight, .pageCount = 3, .onPageChanged = [&shown](int page) {
+                    shown.setText(text::cat("第", page, "年 / 共3年"));
+                }});
+    for (int page = 1; page <= 3; ++page) {
+        const Group content = pager->getPage(page);
+        imgMod::newImageRect(content, "assets/unpack/box_bar/catastrophe_bar.png", 600, pagerHeight - 200);
+        uiMod::strokeText(content, {text::cat(2023 + page, "年度帝星"), 34});
+    }
+    shown = uiMod::newText(years, {"", 26}).at(screenMW(), pagerHeight + 40);
+    // Past the last year comes the first again, and before the first the last.
+    const auto turn = [pager](int step) { pager->jumpToPage((pager->getCurrentPage() - 1 + step + 3) % 3 + 1); };
+    const Object swipeArea = myWidget::newLoopSlide(
+        years,
+        {.y = pagerHeight + 150, .height = 160, .onPrevious = [turn] { turn(-1); }, .onNext = [turn] { turn(1); }});
+    uiMod::newText(years, {"左右滑动此处切换年份", 24, "newColor4"}).at(screenMW(), swipeArea.y());
+    pager->jumpToPage(2);
+    phone.expect("2025年度帝星");
+    phone.expect("第2年 / 共3年");
+    phone.drag({600, swipeArea.y() + EX_T()}, {200, swipeArea.y() + EX_T()});
+    phone.expect("第3年 / 共3年");
+    phone.drag({600, swipeArea.y() + EX_T()}, {200, swipeArea.y() + EX_T()});
+    phone.expect("第1年 / 共3年");
+    lookAt("2024年度帝星");
 }
 
 TEST_P(Gallery, Dialogs) {
