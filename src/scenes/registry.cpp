@@ -30,6 +30,7 @@
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
+#include "scenes/doubleAppraisal/luckPool/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -68,6 +69,7 @@ constexpr struct Entry {
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
     {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
     {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
+    {doubleAppraisalLuckPoolPath, make<doubleAppraisal::luckPool::PoolScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -92,7 +94,6 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
-    addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
 }
 
 }
