@@ -147,3 +147,17 @@ TEST(LuckyPool, TheRoundCountdownMovesOnlyWithAPoll) {
     poll.answer(poolBody({{"roundCdTime", 7}}));
     game.expect("yellow18");
 }
+
+TEST(LuckyPool, TheTeamPanelSlidesOutAndBack) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways(pollCmd, poolBody());
+    openPool(game, poolBody());
+    const double shownAt = game.locate("arrow_left").center().x;
+    game.tap("arrow_left");
+    game.wait(300);
+    EXPECT_NEAR(game.locate("arrow_left").center().x, shownAt - 252, 1);
+    EXPECT_FALSE(game.sees("1.甲队"));
+    game.tap("arrow_left");
+    game.wait(300);
+    EXPECT_NEAR(game.locate("arrow_left").center().x, shownAt, 1);
+}

@@ -74,7 +74,7 @@ void PoolView::addMap(const LuckPoolData& luckPoolData) {
     scrollView->insert(gLuckPoolMap);
     const double height = screenH() - EX_T();
     imgMod::newImage(gLuckPoolMap, art + "luckpool_bg.jpg").anchor(0, 1).at(0, height);
-    const Point fieldCentre{mapWidth / 2 - fieldWidth / 2, height / 2 + 40};
+    const Point fieldCentre{mapWidth / 2 - fieldWidth / 2, height / 2 + 120};
     imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png").at(fieldCentre);
     imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png").setXScale(-1).at(fieldCentre.x + fieldWidth, fieldCentre.y);
     imgMod::newImage(gLuckPoolMap, art + "chuanglian.png").anchor(0, 0.5).at(0, height / 2);
@@ -158,7 +158,8 @@ void PoolView::addTeamList(const LuckPoolData& luckPoolData) {
     }
     const Group handle = display::newGroup(gTeamList).at(panelWidth / 2 + 14, 0);
     arrow = imgMod::newImage(handle, "assets/unpack/other_new/arrow_left.png").setXScale(-1);
-    myWidget::newButton(handle, {.defaultFile = "blank", .width = 30, .height = 80, .onRelease = [this] { slideTeams(); }});
+    // The arrow is small: an invisible area takes the finger.
+    uiMod::touchDelegate(display::newRect(handle, 30, 80).setFillColor(Color::clear()), [this] { slideTeams(); });
 }
 
 void PoolView::slideTeams() {
