@@ -81,6 +81,7 @@ std::vector<Door> festivities() {
         {"舆图编绘", "edit", openMapTool},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
+        {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
     };
 }
 
@@ -92,7 +93,6 @@ std::vector<Door> preparations() {
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-        {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
