@@ -23,7 +23,8 @@ Json poolBody(const Json& pool = {}, const Json& boxes = {}) {
                  {"roundState", 1},
                  {"roundCdTime", 9},
                  {"boxList", list}};
-    return {{"teamId", "90001"}, {"cdTime", 600}, {"finalBigReward", {2, 285, 0, 1}}, {"luckPoolData", data.merge(pool)}};
+    return {
+        {"teamId", "90001"}, {"cdTime", 600}, {"finalBigReward", {2, 285, 0, 1}}, {"luckPoolData", data.merge(pool)}};
 }
 
 void openPool(Client& game, const Json& body) {
@@ -48,9 +49,13 @@ TEST(LuckyPool, ThePickFollowsTheTurnRule) {
         Client game = Client::inMainCity();
         Json names = Json::array();
         for (int team = 1; team <= teams; ++team) names.push("队" + std::to_string(team));
-        game.server().replyAlways(pollCmd, poolBody({{"teamNameList", names}, {"curRoundIndex", round},
-                                                     {"myTeamIndex", myTeam}, {"roundState", roundState}}));
-        openPool(game, poolBody({{"teamNameList", names}, {"curRoundIndex", round}, {"myTeamIndex", myTeam},
+        game.server().replyAlways(pollCmd, poolBody({{"teamNameList", names},
+                                                     {"curRoundIndex", round},
+                                                     {"myTeamIndex", myTeam},
+                                                     {"roundState", roundState}}));
+        openPool(game, poolBody({{"teamNameList", names},
+                                 {"curRoundIndex", round},
+                                 {"myTeamIndex", myTeam},
                                  {"roundState", roundState}}));
         game.server().replyNext(pickCmd, {});
         game.tapNth(closedBox, 1);
@@ -86,7 +91,8 @@ TEST(LuckyPool, TheOwnBoxIsCreditedOnceEvenWhenItsShowWasMissed) {
     for (const auto& [what, reply, credited] : cases) {
         Client game = Client::inMainCity();
         const Count before = held(prizeItem);
-        game.server().replyNext(pollCmd, poolBody({{"mySelectPos", what == std::string("a teammate's box") ? Json() : mine}}));
+        game.server().replyNext(pollCmd,
+                                poolBody({{"mySelectPos", what == std::string("a teammate's box") ? Json() : mine}}));
         game.server().replyAlways(pollCmd, reply);
         openPool(game, poolBody());
         game.wait(4000);
@@ -110,7 +116,8 @@ TEST(LuckyPool, TheWinnersPrizeComesOnceBeforeTheResult) {
     Client game = Client::inMainCity();
     const Count before = held(285);
     const Json winner = {{"teamName", "甲队"}, {"teamList", Json::array({{{"name", "顾清辞"}}, {{"name", ""}}})}};
-    game.server().replyAlways(pollCmd, poolBody({{"isEnd", true}, {"finalBigRewardTeamIndex", 1}, {"finalBigRewardTeam", winner}}));
+    game.server().replyAlways(
+        pollCmd, poolBody({{"isEnd", true}, {"finalBigRewardTeamIndex", 1}, {"finalBigRewardTeam", winner}}));
     openPool(game, poolBody());
     game.expect("终极大奖");
     EXPECT_EQ(held(285), before + 1);

@@ -38,7 +38,9 @@ void PoolModel::init(const Json& body) {
                       .finalBigRewardTeamIndex = pool["finalBigRewardTeamIndex"].count()};
     if (pool["curTeamSelectState"].isArray()) data.curTeamSelectState = pool["curTeamSelectState"].integers();
     for (const Json& row : pool["boxList"]) {
-        PoolBox box{.posX = row["posX"].integer(), .posY = row["posY"].integer(), .isSelect = row["isSelect"].boolean(),
+        PoolBox box{.posX = row["posX"].integer(),
+                    .posY = row["posY"].integer(),
+                    .isSelect = row["isSelect"].boolean(),
                     .openRoundIndex = row["openRoundIndex"].count()};
         if (row.has("item")) box.item = readAward(row["item"]);
         data.boxList[box.posX][box.posY] = box;
@@ -73,8 +75,8 @@ void PoolModel::request_updateLuckPool(bool isUpdate, Outcome<bool> outcome) {
                 const PoolBox* old = oldColumn ? lookUp(*oldColumn, posY) : nullptr;
                 if (!old || old->item || !box.item || credited.contains({posX, posY})) continue;
                 const SelectPos here{posX, posY};
-                const bool shownNow = now.mySelectPos == here && box.openRoundIndex == now.curRoundIndex &&
-                                      now.roundState == showPhase;
+                const bool shownNow =
+                    now.mySelectPos == here && box.openRoundIndex == now.curRoundIndex && now.roundState == showPhase;
                 // The show phase may have been missed: the box picked before has opened meanwhile.
                 const bool pickedEarlier = pickedBefore == here;
                 if (!shownNow && !pickedEarlier) continue;
@@ -100,7 +102,8 @@ void PoolModel::request_selectLuckBox(int posX, int posY, Outcome<> outcome) {
     const PoolBox* chosen = boxAt(luckPoolData.boxList, posX, posY);
     if (chosen && chosen->isSelect) return;
     if (luckPoolData.mySelectPos) return func::prompt("已做出决策"), void();
-    NetParams params{.data = roleCommand("DoubleAppraisal.SelectLuckBox", {{"posX", posX}, {"posY", posY}}), .isSend = true};
+    NetParams params{.data = roleCommand("DoubleAppraisal.SelectLuckBox", {{"posX", posX}, {"posY", posY}}),
+                     .isSend = true};
     params.funcCallBack = [keptAlive = shared_from_this(), this, posX, posY, outcome](const Json&) {
         if (const auto& previous = luckPoolData.mySelectPos) {
             if (PoolBox* box = boxAt(luckPoolData.boxList, previous->posX, previous->posY)) box->isSelect = false;

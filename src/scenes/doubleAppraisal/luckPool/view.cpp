@@ -43,9 +43,10 @@ PoolView::PoolView(Group parent, Delegate<Action> delegate, const PoolModel& mod
     imgMod::newImage(gView, art + "luckpool_curtain_top.png").anchor(0.5, 0).at(screenMW(), EX_T());
     display::newRect(gView, 553, 37).setFillColor(Color::black(0.5)).at(screenMW(), EX_T() + 130);
     imgMod::newImage(gView, "assets/unpack/box_new/top_board.png").anchor(0.5, 0).at(screenMW(), EX_T());
-    commonLayer::createChatBar(gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId),
-                                       .y = screenH() - 70});
-    myWidget::newButton(gView, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
+    commonLayer::createChatBar(
+        gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId), .y = screenH() - 70});
+    myWidget::newButton(gView,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
         .at(screenW() - 50, EX_T() + 50);
 
     addMap(model.luckPoolData);
@@ -62,21 +63,24 @@ PoolView::PoolView(Group parent, Delegate<Action> delegate, const PoolModel& mod
 // ---- The map
 
 void PoolView::addMap(const LuckPoolData& luckPoolData) {
-    scrollView = makeView<ScrollView>(gMapLayer, ScrollView::Options{.x = screenMW(),
-                                                                     .y = (screenH() + EX_T()) / 2,
-                                                                     .width = screenW(),
-                                                                     .height = screenH() - EX_T(),
-                                                                     .scrollWidth = mapWidth,
-                                                                     .verticalScrollDisabled = true,
-                                                                     .isBounceEnabled = false,
-                                                                     .listener = [this](const ScrollEvent&) { clampMap(); }});
+    scrollView =
+        makeView<ScrollView>(gMapLayer, ScrollView::Options{.x = screenMW(),
+                                                            .y = (screenH() + EX_T()) / 2,
+                                                            .width = screenW(),
+                                                            .height = screenH() - EX_T(),
+                                                            .scrollWidth = mapWidth,
+                                                            .verticalScrollDisabled = true,
+                                                            .isBounceEnabled = false,
+                                                            .listener = [this](const ScrollEvent&) { clampMap(); }});
     gLuckPoolMap = display::newGroup();
     scrollView->insert(gLuckPoolMap);
     const double height = screenH() - EX_T();
     imgMod::newImage(gLuckPoolMap, art + "luckpool_bg.jpg").anchor(0, 1).at(0, height);
     const Point fieldCentre{mapWidth / 2 - fieldWidth / 2, height / 2 + 120};
     imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png").at(fieldCentre);
-    imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png").setXScale(-1).at(fieldCentre.x + fieldWidth, fieldCentre.y);
+    imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png")
+        .setXScale(-1)
+        .at(fieldCentre.x + fieldWidth, fieldCentre.y);
     imgMod::newImage(gLuckPoolMap, art + "chuanglian.png").anchor(0, 0.5).at(0, height / 2);
     imgMod::newImage(gLuckPoolMap, art + "chuanglian.png").anchor(0, 0.5).setXScale(-1).at(mapWidth, height / 2);
     const Point origin{fieldCentre.x - originLeft, fieldCentre.y - originAbove};
@@ -87,7 +91,8 @@ void PoolView::addMap(const LuckPoolData& luckPoolData) {
             item.posY = posY;
             item.group = display::newGroup(gLuckPoolMap).at(origin.x + posX * boxPitchX, origin.y + posY * boxPitchY);
             const Widget<myWidget::Button> closed = myWidget::newButton(
-                item.group, {.defaultFile = art + "appraisal_box.png", .onRelease = action(&Action::selectLuckBox, posX, posY)});
+                item.group,
+                {.defaultFile = art + "appraisal_box.png", .onRelease = action(&Action::selectLuckBox, posX, posY)});
             closed.setScale(0.88);
             item.closed = closed;
         }
@@ -119,7 +124,8 @@ void PoolView::updateBox(BoxItem& item, const PoolBox& box) {
         item.isShown = true;
         const Widget<headMod::AwardItem> icon =
             headMod::newAwardItem(item.group, {.award = *box.item, .width = 100, .height = 100, .numberType = 1});
-        tween::to(icon, {.time = revealFade, .delay = revealStill, .alpha = 0.01, .onComplete = [icon] { icon.remove(); }});
+        tween::to(icon,
+                  {.time = revealFade, .delay = revealStill, .alpha = 0.01, .onComplete = [icon] { icon.remove(); }});
         musicMod::playMusic("loulanLandmark", "box_open");
     }
     item.closed.setVisible(!box.item);
@@ -143,16 +149,19 @@ void PoolView::addTeamList(const LuckPoolData& luckPoolData) {
     for (std::size_t at = 0; at < luckPoolData.teamNameList.size(); ++at) {
         const Count index = static_cast<Count>(at) + 1;
         const double y = top + rowPitch * static_cast<double>(at);
-        TeamRow row{.name = uiMod::newText(gTeamList, {text::cat(index) + "." + luckPoolData.teamNameList[at], 20, "newColor1"})
-                                .setAnchorX(0)
-                                .at(-panelWidth / 2 + 30, y)};
+        TeamRow row{
+            .name = uiMod::newText(gTeamList, {text::cat(index) + "." + luckPoolData.teamNameList[at], 20, "newColor1"})
+                        .setAnchorX(0)
+                        .at(-panelWidth / 2 + 30, y)};
         if (index == luckPoolData.myTeamIndex)
             imgMod::newImage(gTeamList, "assets/unpack/other_new/my_circle1.png").at(-panelWidth / 2 + 14, y);
         row.marks = display::newGroup(gTeamList).at(panelWidth / 2 - 70, y);
-        const Count players = at < luckPoolData.teamPlayerCountList.size() ? luckPoolData.teamPlayerCountList[at] : defaultPlayers;
+        const Count players =
+            at < luckPoolData.teamPlayerCountList.size() ? luckPoolData.teamPlayerCountList[at] : defaultPlayers;
         for (Count slot = 0; slot < std::clamp<Count>(players, 0, 6); ++slot) {
             imgMod::newImage(row.marks, art + "select_box1.png").at(static_cast<double>(slot) * markPitch, 0);
-            row.filled.push_back(imgMod::newImage(row.marks, art + "select_box2.png").at(static_cast<double>(slot) * markPitch, 0));
+            row.filled.push_back(
+                imgMod::newImage(row.marks, art + "select_box2.png").at(static_cast<double>(slot) * markPitch, 0));
         }
         teamRows.push_back(row);
     }
@@ -185,7 +194,8 @@ void PoolView::addRoundDisplay() {
 
 void PoolView::updateCdTime(UnixStamp endStamp, const LuckPoolData& luckPoolData) {
     if (poolCountdown)
-        poolCountdown.setText("奖池结束倒计时：" + timelib::formatTime(std::max<Count>(0, endStamp - timeMod::getTime())));
+        poolCountdown.setText("奖池结束倒计时：" +
+                              timelib::formatTime(std::max<Count>(0, endStamp - timeMod::getTime())));
     clampMap();
     const Count current = luckPoolData.currentTeamIndex();
     if (gCurRoundTime) {
@@ -198,7 +208,8 @@ void PoolView::updateCdTime(UnixStamp endStamp, const LuckPoolData& luckPoolData
         uiMod::setFontColor(teamRows[at].name, isCurrent ? "newColor2" : "newColor1");
         teamRows[at].marks.setVisible(isCurrent);
         for (std::size_t slot = 0; slot < teamRows[at].filled.size(); ++slot) {
-            const bool picked = slot < luckPoolData.curTeamSelectState.size() && luckPoolData.curTeamSelectState[slot] == 1;
+            const bool picked =
+                slot < luckPoolData.curTeamSelectState.size() && luckPoolData.curTeamSelectState[slot] == 1;
             teamRows[at].filled[slot].setVisible(picked);
         }
     }
