@@ -292,8 +292,9 @@ Json boardBody(Call& call) {
                  {"awardsFriendAppraisal", std::min(held["friendKeys"].count(), held["freeLeft"].count())},
                  {"appraisalList", boxes},
                  {"chapterId", chapterId},
-                 {"chapterRewards",
-                  {{"score", chapter["chapterRewards"]["score"]}, {"rewards", chapter["chapterRewards"]["rewards"]}}},
+                 // The client pays what a board reply holds once more when the chapter turns: the stand-in
+                 // grants a chapter's rewards with the reveal that passes it, so it holds none here.
+                 {"chapterRewards", {{"score", chapter["chapterRewards"]["score"]}, {"rewards", Json::array()}}},
                  {"goldNum", chapter["goldNum"]},
                  {"keyNum", chapter["keyNum"]}};
     if (game(call)["vipPos"].exists()) body.set("vipCardPos", game(call)["vipPos"]);

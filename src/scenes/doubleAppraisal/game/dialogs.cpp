@@ -128,7 +128,8 @@ void BoardView::createPassRewardView(const ChapterRewards& chapterRewards, Fn<vo
     const double itemRows = static_cast<double>((chapterRewards.rewards.size() + 3) / 4);
     const double height = 300 + itemRows * 110 + static_cast<double>(suits.size()) * 120;
     // The heading is the first title; the kit's touch layer adds "点击屏幕继续游戏" at the bottom.
-    auto view = gameUiMod::createAwardView({.parent = gView, .title = "道具奖励", .height = height, .maskListener = listener});
+    auto view =
+        gameUiMod::createAwardView({.parent = gView, .title = "道具奖励", .height = height, .maskListener = listener});
     const Group content = view->getView();
     double y = -height / 2 + 80;
     for (std::size_t at = 0; at < chapterRewards.rewards.size(); ++at) {
