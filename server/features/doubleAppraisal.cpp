@@ -456,13 +456,21 @@ Json goldBuy(Call& call) {
     return ok({{"rewards", grant(call, rewards)}});
 }
 
+/// A diamond purchase delivers at once: the client applies `contents`, and no claim step follows.
 Json buyPackage(Call& call) {
     const Json* gift = giftById(call["id"]);
     const Count count = std::max<Count>(1, call["buyCount"].count());
     if (!gift) return refuse("礼包不存在");
+    Json& kept = giftState(call, call["id"]);
+    if (kept["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
-    bought(call, call["id"], count);
-    return ok({{"contents", Json::array()}});
+    kept.set("limit", kept["limit"].count() + count);
+    Json rewards = Json::array();
+    const Json contents = contentsOf(*gift);
+    for (Count i = 0; i < count; ++i) {
+        for (const Json& award : contents.items()) rewards.push(award);
+    }
+    return ok({{"contents", grant(call, rewards)}});
 }
 
 Json teammateRewards(Call& call) {
