@@ -16,6 +16,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/doubleAppraisal.hpp"
+#include "modules/navigation/params/dragonVein.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/chat/scene.hpp"
@@ -32,6 +33,7 @@
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/luckPool/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
+#include "scenes/dragonVeinLocal/game/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -70,6 +72,7 @@ constexpr struct Entry {
     {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
     {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
     {doubleAppraisalLuckPoolPath, make<doubleAppraisal::luckPool::PoolScene>},
+    {dragonVeinLocalBoardPath, make<dragonVeinLocal::LightingScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player

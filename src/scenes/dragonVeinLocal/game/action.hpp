@@ -1,0 +1,24 @@
+// The dragon-vein treasure hunt: the points of a divine beast's totem are lit one by one, each lighting paid with
+// power, until the totem is unsealed and the next one takes its place.
+#pragma once
+
+#include "scenes/dragonVeinLocal/game/model.hpp"
+
+namespace dragonVeinLocal {
+
+/// All that the board and its panels may ask of the board scene. While a lighting plays back, everything but
+/// leaving and the video is refused without a word.
+struct Action {
+    virtual void goBack() = 0;
+    virtual void lighting(int answer) = 0;
+    virtual void strategyLighting() = 0;
+    virtual void showSelectStrategyView() = 0;
+    virtual void selectStrategy(int strategy, Fn<void()> onSuccess) = 0;
+    virtual void rewardsPreview() = 0;
+    virtual void rewardHistory(std::optional<Count> pageIndex, Fn<void()> onSuccess) = 0;
+    virtual void showNextRoundRewardView(bool isOneKey, const Awards& passRewards) = 0;
+    virtual void newView() = 0;
+    virtual void watchVideo() = 0;
+};
+
+}

@@ -1,0 +1,38 @@
+// The single-server lighting board's scene: it checks power, and plays each lighting back step by step.
+#pragma once
+
+#include "engine/display/view.hpp"
+#include "engine/scene/sceneBase.hpp"
+#include "scenes/dragonVeinLocal/game/action.hpp"
+
+namespace dragonVeinLocal {
+
+class BoardView;
+
+class LightingScene : public SceneBase, public Action {
+public:
+    void create() override;
+
+    void goBack() override;
+    void lighting(int answer) override;
+    void strategyLighting() override;
+    void showSelectStrategyView() override;
+    void selectStrategy(int strategy, Fn<void()> onSuccess) override;
+    void rewardsPreview() override;
+    void rewardHistory(std::optional<Count> pageIndex, Fn<void()> onSuccess) override;
+    void showNextRoundRewardView(bool isOneKey, const Awards& passRewards) override;
+    void newView() override;
+    void watchVideo() override;
+
+    const std::shared_ptr<BoardModel> model = std::make_shared<BoardModel>();
+    bool isPlayingEffect = false;
+
+private:
+    void playSingle(const LightingResult& result, std::size_t next);
+    void playOneKey(const LightingResult& result);
+    void endPlayback(const LightingResult& result, bool isOneKey);
+
+    Ref<BoardView> boardView;
+};
+
+}

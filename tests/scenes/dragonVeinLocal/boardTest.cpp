@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "support/client.hpp"
+
+TEST(LightingBoard, Opens) {}
