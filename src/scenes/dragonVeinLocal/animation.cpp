@@ -37,7 +37,8 @@ void flyItemNum(const FlyItemNumOptions& options) {
             x += image.width();
         }
         const Count num = at < options.nums.size() ? options.nums[at] : 0;
-        const Group digits = uiMod::createNumImage(row, {.str = text::cat(num), .color = "green1", .increateX = 22, .gAnchorX = 0});
+        const Group digits =
+            uiMod::createNumImage(row, {.str = text::cat(num), .color = "green1", .increateX = 22, .gAnchorX = 0});
         digits.at(x, 0);
         x += digits.width() + 20;
     }
@@ -54,7 +55,10 @@ void showFlyBalls(const FlyBallsOptions& options) {
         const std::string effect = options.path == "yellow" ? turns[number % 3] : options.path;
         const Emitter ball = particleMod::newEmitter(options.parent, effect);
         ball.at(options.startXY);
-        tween::to(ball, {.time = options.time, .x = options.endXY.x, .y = options.endXY.y, .tag = effectTag,
+        tween::to(ball, {.time = options.time,
+                         .x = options.endXY.x,
+                         .y = options.endXY.y,
+                         .tag = effectTag,
                          .onComplete = [ball, arrived, options] {
                              ball.remove();
                              if (++*arrived == options.num) func::tryCall(options.onComplete);
@@ -74,20 +78,28 @@ void showDropItemEffect(const DropItemOptions& options) {
         const std::size_t last = options.rewards.size() - 1;
         for (std::size_t at = 0; at < options.rewards.size(); ++at) {
             const Widget<headMod::AwardItem> icon = headMod::newAwardItem(
-                options.parent, {.award = options.rewards[at], .width = iconWidth, .hideSprite = true, .touchDisabled = true});
+                options.parent,
+                {.award = options.rewards[at], .width = iconWidth, .hideSprite = true, .touchDisabled = true});
             icon.at(HALF_W(), screenH() - EX_B() - 1037).setVisible(false);
             const double side = rng::fraction() < 0.5 ? -1 : 1;
             const double land = HALF_W() + side * static_cast<double>(rng::between(40, 100));
             timer::after(icon, 50.0 * static_cast<double>(at), [icon, land, isLast = at == last, options] {
                 icon.setVisible(true);
                 tween::to(icon, {.time = 200, .scale = 0.01, .tag = effectTag});
-                animations::Parabola({.target = icon, .pos = {land, screenH() - EX_B() - 607}, .time = 200, .height = 200, .listener = [icon, isLast, options] {
-                              tween::to(icon, {.time = 200, .delay = 500, .alpha = 0.01, .tag = effectTag,
-                                               .onComplete = [icon, isLast, options] {
-                                                   icon.remove();
-                                                   if (isLast) func::tryCall(options.onComplete);
-                                               }});
-                          }});
+                animations::Parabola({.target = icon,
+                                      .pos = {land, screenH() - EX_B() - 607},
+                                      .time = 200,
+                                      .height = 200,
+                                      .listener = [icon, isLast, options] {
+                                          tween::to(icon, {.time = 200,
+                                                           .delay = 500,
+                                                           .alpha = 0.01,
+                                                           .tag = effectTag,
+                                                           .onComplete = [icon, isLast, options] {
+                                                               icon.remove();
+                                                               if (isLast) func::tryCall(options.onComplete);
+                                                           }});
+                                      }});
             });
         }
     });
@@ -98,7 +110,8 @@ Group showItemFlyEffect(const ItemFlyOptions& options) {
     const double pitch = iconWidth + 5;
     const double first = -pitch * (static_cast<double>(options.rewards.size()) - 1) / 2;
     for (std::size_t at = 0; at < options.rewards.size(); ++at) {
-        headMod::newAwardItem(row, {.award = options.rewards[at], .width = iconWidth, .hideSprite = true, .touchDisabled = true})
+        headMod::newAwardItem(
+            row, {.award = options.rewards[at], .width = iconWidth, .hideSprite = true, .touchDisabled = true})
             .at(first + pitch * static_cast<double>(at), 0);
     }
     row.at(options.x, options.y);

@@ -13,7 +13,8 @@ constexpr double pitch = 34;
 }
 
 MapRecord readMap(const Json& map) {
-    MapRecord record{.pointScore = map["pointScore"].count(), .passScore = map["passScore"].count(),
+    MapRecord record{.pointScore = map["pointScore"].count(),
+                     .passScore = map["passScore"].count(),
                      .godAnimal = map["godAnimal"].integer(1)};
     for (const Json& pair : map["tactic"]) record.tactic.emplace_back(pair[0].integer(), pair[1].integer());
     for (const Json& line : map["tacticLine"]) record.tacticLine.push_back(line.integers());
@@ -52,19 +53,22 @@ void BoardModel::send(Json data, BodyHandler onReply) {
 }
 
 void BoardModel::request_selectStrategy(int strategy, Outcome<> outcome) {
-    send(roleCommand("DragonGuardian.SelectStrategy", {{"strategy", strategy}}), [this, strategy, outcome](const Json&) {
-        curStrategy = strategy;
-        func::tryCall(outcome.onSuccess);
-    });
+    send(roleCommand("DragonGuardian.SelectStrategy", {{"strategy", strategy}}),
+         [this, strategy, outcome](const Json&) {
+             curStrategy = strategy;
+             func::tryCall(outcome.onSuccess);
+         });
 }
 
 void BoardModel::request_enterRank(Outcome<RankRecord> outcome) {
     send(roleCommand("DragonGuardian.RankV86"), [outcome](const Json& body) {
         const Json& person = body["person"];
-        RankRecord record{.myRank = person["myRank"].count(), .limitRank = person["limitRank"].count(),
+        RankRecord record{.myRank = person["myRank"].count(),
+                          .limitRank = person["limitRank"].count(),
                           .myScore = person["myScore"].count()};
         for (const Json& row : person["ranks"]) {
-            record.ranks.push_back({row["name"].string(), row["score"].count(), row["title"].integer(), row["vip"].integer()});
+            record.ranks.push_back(
+                {row["name"].string(), row["score"].count(), row["title"].integer(), row["vip"].integer()});
         }
         func::tryCall(outcome.onSuccess, record);
     });
@@ -121,8 +125,10 @@ LightingResult BoardModel::mapLighting(const Json& body, bool isOneKey) {
     if (result.isNext) goodsAwardMod::Award(result.passRewards);
     if (isOneKey) oneKeyItems.clear();
     for (const Json& entry : body["lightingResult"]) {
-        LitPoint point{.index = entry["index"].integer(1), .answer = entry["answer"].integer(1),
-                       .solution = entry["solution"].integer(1), .rewards = readAwards(entry["rewards"])};
+        LitPoint point{.index = entry["index"].integer(1),
+                       .answer = entry["answer"].integer(1),
+                       .solution = entry["solution"].integer(1),
+                       .rewards = readAwards(entry["rewards"])};
         if (isOneKey) oneKeyItems.insert(oneKeyItems.end(), point.rewards.begin(), point.rewards.end());
         goodsAwardMod::Award(point.rewards);
         myScore += cur.pointScore;

@@ -37,7 +37,8 @@ void rewardSection(Group parent, const std::string& title, const Awards& awards,
     gameUiMod::createTitleWithBox(parent, {.style = 2, .label = {title, 24}}).at(0, top + 24);
     const auto addRow = [awards](int row) -> Object {
         Group line = display::newGroup();
-        for (std::size_t at = static_cast<std::size_t>(row - 1) * 4; at < awards.size() && at < static_cast<std::size_t>(row) * 4; ++at) {
+        for (std::size_t at = static_cast<std::size_t>(row - 1) * 4;
+             at < awards.size() && at < static_cast<std::size_t>(row) * 4; ++at) {
             const double x = 65 + 130.0 * static_cast<double>(at % 4);
             headMod::newAwardItem(line, {.award = awards[at], .width = 100, .hideSprite = true}).at(x, 55);
             uiMod::newText(line, {shortName(goodsAwardMod::GetGoodsName(awards[at])), 24, "newColor8"}).at(x, 125);
@@ -67,13 +68,15 @@ Group awardGrid(Group parent, const Awards& awards, double top) {
 }
 
 void BoardView::createRewardsPreviewView(const RewardsPreview& preview) {
-    auto box = popupMod::createPromptBox({.parent = root.parent(), .style = 5, .label = {"奖励预览", 0, "color4"}, .width = 650, .height = 900});
+    auto box = popupMod::createPromptBox(
+        {.parent = root.parent(), .style = 5, .label = {"奖励预览", 0, "color4"}, .width = 650, .height = 900});
     rewardSection(box->content, "解封图腾随机奖励", preview.passRewards, -400);
     rewardSection(box->content, "点脉成功随机奖励", preview.lightingRewards, 0);
 }
 
 void BoardView::createSelectStrategyView(int curStrategy) {
-    auto box = popupMod::createPromptBox({.parent = root.parent(), .style = 4, .label = {"选择策略"}, .width = 667, .height = 1014});
+    auto box = popupMod::createPromptBox(
+        {.parent = root.parent(), .style = 4, .label = {"选择策略"}, .width = 667, .height = 1014});
     const std::vector<dragonVeinCfg::Strategy> strategies = dragonVeinCfg::strategyListCfg();
     auto boxes = std::make_shared<std::vector<Widget<gameUiMod::CheckBox>>>(strategies.size());
     const auto addRow = [this, strategies, boxes, curStrategy](int index) -> Object {
@@ -85,14 +88,16 @@ void BoardView::createSelectStrategyView(int curStrategy) {
                             {.content = "说明：", .size = 24, .color = "newColor4"},
                             {.content = entry.detail, .size = 24, .color = "newColor9"}};
         uiMod::richText(row, words, {.width = 300}).anchor(0, 0).at(100, 10);
-        const auto check = gameUiMod::createCheckBox(row, {.style = 2, .isSelected = entry.index == curStrategy,
-                                                           .onRelease = [this, boxes, index, strategy = entry.index] {
-                                                               callAction(&Action::selectStrategy, strategy, guard([boxes, index] {
-                                                                              for (std::size_t at = 0; at < boxes->size(); ++at) {
-                                                                                  if ((*boxes)[at]) (*boxes)[at]->setSelected(static_cast<int>(at) + 1 == index);
-                                                                              }
-                                                                          }));
-                                                           }});
+        const auto check = gameUiMod::createCheckBox(
+            row, {.style = 2,
+                  .isSelected = entry.index == curStrategy,
+                  .onRelease = [this, boxes, index, strategy = entry.index] {
+                      callAction(&Action::selectStrategy, strategy, guard([boxes, index] {
+                          for (std::size_t at = 0; at < boxes->size(); ++at) {
+                              if ((*boxes)[at]) (*boxes)[at]->setSelected(static_cast<int>(at) + 1 == index);
+                          }
+                      }));
+                  }});
         check.at(480, 60);
         (*boxes)[static_cast<std::size_t>(index - 1)] = check;
         imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").setSize({540, 4}).at(270, 130);
@@ -109,8 +114,11 @@ void BoardView::createSelectStrategyView(int curStrategy) {
 }
 
 void BoardView::createNextRoundRewardView(const Awards& passRewards, Fn<void()> onClose) {
-    auto view = gameUiMod::createCongratulationView(
-        {.parent = root.parent(), .tAward = passRewards, .awardWidth = 120, .height = 380, .maskListener = std::move(onClose)});
+    auto view = gameUiMod::createCongratulationView({.parent = root.parent(),
+                                                     .tAward = passRewards,
+                                                     .awardWidth = 120,
+                                                     .height = 380,
+                                                     .maskListener = std::move(onClose)});
     const Rich words = {{.content = "恭喜圣上通关！", .size = 30, .color = "newColor17"},
                         {.yPadding = 10},
                         {.content = "打开宝箱获得", .size = 24, .color = "newColor1"}};
@@ -125,7 +133,8 @@ void BoardView::createStrategyLightingRewardsView(const Awards& lightRewards, co
     const double lightRows = static_cast<double>((lightRewards.size() + 5) / 6);
     const double passRows = static_cast<double>((passRewards.size() + 5) / 6);
     const double height = 400 + (lightRows + passRows) * 110;
-    auto view = gameUiMod::createAwardView({.parent = root.parent(), .height = height, .maskListener = std::move(onClose)});
+    auto view =
+        gameUiMod::createAwardView({.parent = root.parent(), .height = height, .maskListener = std::move(onClose)});
     const Group content = view->getView();
     double y = -height / 2 + 20;
     gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"探宝结果", 30, "newColor2"}}).at(0, y);
@@ -135,7 +144,8 @@ void BoardView::createStrategyLightingRewardsView(const Awards& lightRewards, co
         {"解封图腾：", BoardModel::getGodAnimalName(last ? last->godAnimal : 0)},
         {"获得积分：", text::cat(points)}};
     for (const auto& [label, value] : lines) {
-        uiMod::richText(content, {{.content = label, .color = "newColor1"}, {.content = value, .color = "newColor7"}}, {.size = 26})
+        uiMod::richText(content, {{.content = label, .color = "newColor1"}, {.content = value, .color = "newColor7"}},
+                        {.size = 26})
             .anchor(0, 0.5)
             .at(-200, y);
         y += 36;
@@ -154,9 +164,12 @@ void BoardView::createReturnPower(int index, double offsetY) {
     const Group sign = display::newGroup(gView).at(at.x, at.y + offsetY);
     imgMod::newImage(sign, art + "return_tip.png").anchor(1, 0.5).at(-20, 0);
     imgMod::newImage(sign, art + "power_small.png").at(0, 0);
-    uiMod::createNumImage(sign, {.str = text::cat(BoardModel::getWrongReturnPower()), .color = "green1", .scale = 0.8, .gAnchorX = 0})
+    uiMod::createNumImage(
+        sign, {.str = text::cat(BoardModel::getWrongReturnPower()), .color = "green1", .scale = 0.8, .gAnchorX = 0})
         .at(20, 0);
-    tween::to(sign, {.time = 500, .dy = -50, .delta = true, .tag = animation::effectTag, .onComplete = [sign] { sign.remove(); }});
+    tween::to(sign, {.time = 500, .dy = -50, .delta = true, .tag = animation::effectTag, .onComplete = [sign] {
+                         sign.remove();
+                     }});
 }
 
 void BoardView::createRewardBox() {
@@ -167,11 +180,18 @@ void BoardView::createRewardBox() {
 void BoardView::openBoxEffect(const Awards& passRewards, bool isOneKey) {
     if (!gNextRoundRewardBox) return;
     tween::to(gNextRoundRewardBox,
-              {.time = 500, .y = bottom() - 567, .scale = 1, .tag = animation::effectTag, .onComplete = guard([this, passRewards, isOneKey] {
+              {.time = 500,
+               .y = bottom() - 567,
+               .scale = 1,
+               .tag = animation::effectTag,
+               .onComplete = guard([this, passRewards, isOneKey] {
                    rewardBox.remove();
                    rewardBox = imgMod::newImage(gNextRoundRewardBox, art + "box_open.png");
-                   tween::to(gNextRoundRewardBox, {.time = 300, .alpha = 0.01, .tag = animation::effectTag,
-                                                   .onComplete = action(&Action::showNextRoundRewardView, isOneKey, passRewards)});
+                   tween::to(gNextRoundRewardBox,
+                             {.time = 300,
+                              .alpha = 0.01,
+                              .tag = animation::effectTag,
+                              .onComplete = action(&Action::showNextRoundRewardView, isOneKey, passRewards)});
                })});
 }
 

@@ -22,17 +22,16 @@ RecordView::RecordView(Group parent, Delegate<Action> delegate, const BoardModel
     : ActivityView(parent, delegate), model(model) {
     auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "奖励记录"});
     tAllNotice = model.recordNowPageList;
-    list = ui::newDivisionScrollView(
-        {.scrollViewParams = {.parent = frame->content,
-                              .left = 30,
-                              .top = EX_T() + 80,
-                              .width = screenW() - 30,
-                              .height = screenH() - 200 - EX_T(),
-                              .totalMember = static_cast<int>(tAllNotice.size()),
-                              .addY = 15,
-                              .drawViewG = [this](int index) { return addRow(index); },
-                              .isMsg = true},
-         .toastTapListener = [this] { loadMore(); }});
+    list = ui::newDivisionScrollView({.scrollViewParams = {.parent = frame->content,
+                                                           .left = 30,
+                                                           .top = EX_T() + 80,
+                                                           .width = screenW() - 30,
+                                                           .height = screenH() - 200 - EX_T(),
+                                                           .totalMember = static_cast<int>(tAllNotice.size()),
+                                                           .addY = 15,
+                                                           .drawViewG = [this](int index) { return addRow(index); },
+                                                           .isMsg = true},
+                                      .toastTapListener = [this] { loadMore(); }});
     if (model.recordNowPage == 1) list->removeToast();
 }
 
@@ -44,11 +43,9 @@ Object RecordView::addRow(int index) {
     uiMod::newText(group, {row["time"].string(), 26, "newColor1"}).setAnchorX(1).at(rowWidth - 24, 34);
     imgMod::newImage(group, "assets/unpack/other_new/divide_line.png").setSize({rowWidth - 40, 4}).at(rowWidth / 2, 64);
     const Awards awards = readAwards(row["award"]);
-    const Ref<ScrollView> strip = makeView<ScrollView>(group, ScrollView::Options{.left = 20,
-                                                                                   .top = 80,
-                                                                                   .width = rowWidth - 40,
-                                                                                   .height = 120,
-                                                                                   .verticalScrollDisabled = true});
+    const Ref<ScrollView> strip = makeView<ScrollView>(
+        group, ScrollView::Options{
+                   .left = 20, .top = 80, .width = rowWidth - 40, .height = 120, .verticalScrollDisabled = true});
     for (std::size_t at = 0; at < awards.size(); ++at) {
         strip->insert(headMod::newAwardItem({}, {.award = awards[at], .width = 90, .hideSprite = true})
                           .at(50 + iconPitch * static_cast<double>(at), 60));
@@ -72,11 +69,11 @@ void RecordView::loadMore() {
     const Count page = model.recordNowPage - 1;
     if (page <= 0) return func::prompt("已到最后一页"), void();
     callAction(&Action::rewardHistory, std::optional<Count>(page), guard([this] {
-                   const Json rows = model.recordNowPageList;
-                   for (const Json& row : rows) tAllNotice.push(row);
-                   const bool isLast = model.recordNowPage <= 1 || static_cast<Count>(rows.size()) < fullPage;
-                   list->addNotice({.addItemNum = static_cast<int>(rows.size()), .isHideToast = isLast});
-               }));
+        const Json rows = model.recordNowPageList;
+        for (const Json& row : rows) tAllNotice.push(row);
+        const bool isLast = model.recordNowPage <= 1 || static_cast<Count>(rows.size()) < fullPage;
+        list->addNotice({.addItemNum = static_cast<int>(rows.size()), .isHideToast = isLast});
+    }));
 }
 
 }

@@ -43,9 +43,9 @@ void LightingScene::lighting(int answer) {
     if (isPlayingEffect) return;
     if (model->power < BoardModel::getSkillPower()) return func::prompt("真龙之力不足"), void();
     model->request_lighting(answer, {guard([this](const LightingResult& result) {
-        isPlayingEffect = true;
-        playSingle(result, 0);
-    })});
+                                isPlayingEffect = true;
+                                playSingle(result, 0);
+                            })});
 }
 
 void LightingScene::strategyLighting() {
@@ -70,7 +70,8 @@ void LightingScene::playSingle(const LightingResult& result, std::size_t next) {
     const bool isRight = entry.answer == entry.solution;
     musicMod::playMusic("dragonVein", isRight ? "right" : "wrong");
     const Group board = boardView.root();
-    boardView->updatePowerProgress(200, entry.curPower - (isRight ? BoardModel::getWrongReturnPower() : 0), model->maxPower);
+    boardView->updatePowerProgress(200, entry.curPower - (isRight ? BoardModel::getWrongReturnPower() : 0),
+                                   model->maxPower);
     boardView->updateTopInfo(entry.curScore);
     animation::showFlyBalls(
         {.num = balls,
@@ -83,7 +84,8 @@ void LightingScene::playSingle(const LightingResult& result, std::size_t next) {
                  boardView->updateDragonVeinOnePoint(entry.index, entry.solution);
                  if (const Object point = boardView->getPointList(entry.index)) {
                      const Point at = boardView.root().contentToLocal(point.localToContent());
-                     boardView.root().insert(animation::showItemFlyEffect({.rewards = entry.rewards, .x = at.x, .y = at.y - 40}));
+                     boardView.root().insert(
+                         animation::showItemFlyEffect({.rewards = entry.rewards, .x = at.x, .y = at.y - 40}));
                  }
              };
              if (!isRight) {
@@ -115,14 +117,13 @@ void LightingScene::playOneKey(const LightingResult& result) {
     boardView->updateDragonVeinOnePoint(entries.front().index, entries.front().solution);
     if (entries.size() == 1) return end();
     auto lit = std::make_shared<std::size_t>(1);
-    timer::every(
-        view(), oneKeyStep,
-        [this, result, lit, end] {
-            const LitPoint& entry = result.lightingResult[*lit];
-            boardView->updateDragonVeinOnePoint(entry.index, entry.solution);
-            if (++*lit == result.lightingResult.size()) end();
-        },
-        {.count = static_cast<int>(entries.size() - 1)});
+    timer::every(view(), oneKeyStep,
+                 [this, result, lit, end] {
+                     const LitPoint& entry = result.lightingResult[*lit];
+                     boardView->updateDragonVeinOnePoint(entry.index, entry.solution);
+                     if (++*lit == result.lightingResult.size()) end();
+                 },
+                 {.count = static_cast<int>(entries.size() - 1)});
 }
 
 void LightingScene::endPlayback(const LightingResult& result, bool isOneKey) {
@@ -133,7 +134,8 @@ void LightingScene::endPlayback(const LightingResult& result, bool isOneKey) {
         isPlayingEffect = false;
         return;
     }
-    const auto pass = guard([this, result, isOneKey] { boardView->showAnswerRightEffectNextRound(result.passRewards, isOneKey); });
+    const auto pass =
+        guard([this, result, isOneKey] { boardView->showAnswerRightEffectNextRound(result.passRewards, isOneKey); });
     if (isOneKey)
         timer::after(view(), beforePass, pass);
     else
@@ -160,22 +162,23 @@ void LightingScene::showSelectStrategyView() {
 void LightingScene::selectStrategy(int strategy, Fn<void()> onSuccess) {
     if (isPlayingEffect) return;
     model->request_selectStrategy(strategy, {guard([this, onSuccess] {
-        boardView->updateStrategy();
-        func::tryCall(onSuccess);
-    })});
+                                      boardView->updateStrategy();
+                                      func::tryCall(onSuccess);
+                                  })});
 }
 
 void LightingScene::rewardsPreview() {
     if (isPlayingEffect) return;
-    model->request_rewardsPreview({guard([this](const RewardsPreview& preview) { boardView->createRewardsPreviewView(preview); })});
+    model->request_rewardsPreview(
+        {guard([this](const RewardsPreview& preview) { boardView->createRewardsPreviewView(preview); })});
 }
 
 void LightingScene::rewardHistory(std::optional<Count> pageIndex, Fn<void()> onSuccess) {
     if (isPlayingEffect) return;
     model->request_rewardHistory(pageIndex, {guard([this, pageIndex, onSuccess] {
-        func::tryCall(onSuccess);
-        if (!pageIndex) makeView<RecordView>(view(), this, *model);
-    })});
+                                     func::tryCall(onSuccess);
+                                     if (!pageIndex) makeView<RecordView>(view(), this, *model);
+                                 })});
 }
 
 void LightingScene::watchVideo() {

@@ -58,7 +58,8 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate, const BoardModel& 
     gView->roundRect.toFront();
     createTopInfo();
     if (model.advertisingGift && advertisingBenefits::canPlayAd()) {
-        myWidget::newSingleSignBtn(gView, {.defaultFile = art + "btn_video.png", .onRelease = action(&Action::watchVideo)})
+        myWidget::newSingleSignBtn(gView,
+                                   {.defaultFile = art + "btn_video.png", .onRelease = action(&Action::watchVideo)})
             .at(60, EX_T() + 150);
     }
 }
@@ -69,7 +70,8 @@ BoardView::~BoardView() { Tweens(animation::effectTag).cancel(); }
 
 void BoardView::createDoor() {
     const Point doorAt{HALF_W(), bottom() - doorAboveBottom};
-    door = spineMod::create(gDragonVeinDoor, {.spineName = "dragonVein_door", .animationName = doorTracks[std::clamp(godAnimal, 1, 4) - 1]});
+    door = spineMod::create(gDragonVeinDoor, {.spineName = "dragonVein_door",
+                                              .animationName = doorTracks[std::clamp(godAnimal, 1, 4) - 1]});
     door.setSpeed(2.2).at(doorAt);
     const Point totemAt{HALF_W() + 7, bottom() - totemAboveBottom};
     glow = imgMod::newImage(gDragonVeinDoor, art + beastOf(godAnimal) + "1.png").at(totemAt).setAlpha(0);
@@ -94,7 +96,8 @@ void BoardView::openDoorEffect() {
     const Point centre{HALF_W(), bottom() - zoomAboveBottom};
     tween::to(root, {.time = 400, .delay = 1150, .alpha = 0.01});
     // Three times the size about the centre: the point stays where it is.
-    tween::to(root, {.time = 500, .delay = 1000, .x = centre.x - 3 * centre.x, .y = centre.y - 3 * centre.y, .scale = 3});
+    tween::to(root,
+              {.time = 500, .delay = 1000, .x = centre.x - 3 * centre.x, .y = centre.y - 3 * centre.y, .scale = 3});
     timer::after(root, 1550, action(&Action::newView));
 }
 
@@ -131,7 +134,8 @@ void BoardView::updateDragonVeinPoint(const MapRecord& map) {
             const Point middle{(p.x + q.x) / 2, (p.y + q.y) / 2};
             for (const char* look : {"line_dark.png", "line_lit.png"}) {
                 const Image segment = uiMod::createRegularNinePatchImage(
-                    lineGroup, {.imgPath = art + look, .width = 15, .height = length, .cornerWidth = 3, .cornerHeight = 10});
+                    lineGroup,
+                    {.imgPath = art + look, .width = 15, .height = length, .cornerWidth = 3, .cornerHeight = 10});
                 segment.at(middle).setRotation(angle);
                 if (std::string_view(look) == "line_lit.png") litLines.push_back(segment);
             }
@@ -147,7 +151,8 @@ void BoardView::updateDragonVeinOnePoint(int index, int result) {
     point->result = result;
     point->colour.remove();
     point->colour = {};
-    if (result >= 1 && result <= 3) point->colour = imgMod::newImage(point->group, art + "answer" + text::cat(result) + ".png");
+    if (result >= 1 && result <= 3)
+        point->colour = imgMod::newImage(point->group, art + "answer" + text::cat(result) + ".png");
     applyMarker();
     applyLitLines();
 }
@@ -196,7 +201,10 @@ void BoardView::showAnswerWrongEffect(int answerIndex, int answer, Fn<void()> on
 
 void BoardView::showAnswerRightEffectNextRound(const Awards& passRewards, bool isOneKey) {
     if (!gDragonVeinPoint) return;
-    tween::to(gDragonVeinPoint, {.time = 500, .delay = 100, .alpha = 0.01, .tag = animation::effectTag,
+    tween::to(gDragonVeinPoint, {.time = 500,
+                                 .delay = 100,
+                                 .alpha = 0.01,
+                                 .tag = animation::effectTag,
                                  .onComplete = guard([this, passRewards, isOneKey] {
                                      musicMod::playMusic("dragonVein", "light");
                                      openBoxEffect(passRewards, isOneKey);
@@ -245,16 +253,18 @@ void BoardView::createDragonVeinLighting() {
     const double y = bottom() - buttonsAboveBottom;
     for (int answer = 1; answer <= 3; ++answer) {
         const Group slot = display::newGroup(gDragonVeinLighting).at(HALF_W() + (answer - 2) * buttonPitch, y);
-        buttons.push_back(myWidget::newButton(slot, {.defaultFile = art + text::cat(answer) + ".png",
-                                                     .onRelease = action(&Action::lighting, answer)}));
+        buttons.push_back(myWidget::newButton(
+            slot, {.defaultFile = art + text::cat(answer) + ".png", .onRelease = action(&Action::lighting, answer)}));
         imgMod::newImage(slot, art + "btn_base.png").at(0, 62);
         imgMod::newImage(slot, art + "power_small.png").at(-16, 62).setScale(0.6);
         uiMod::createNumImage(slot, {.str = text::cat(BoardModel::getSkillPower()), .color = "green1"}).at(14, 62);
     }
-    myWidget::newButton(gDragonVeinLighting, {.defaultFile = art + "btn_onekey.png", .onRelease = action(&Action::strategyLighting)})
+    myWidget::newButton(gDragonVeinLighting,
+                        {.defaultFile = art + "btn_onekey.png", .onRelease = action(&Action::strategyLighting)})
         .at(screenW() - 90, y - 140);
-    myWidget::newButton(gDragonVeinLighting, {.defaultFile = art + "btn_record.png",
-                                              .onRelease = action(&Action::rewardHistory, std::optional<Count>{}, Fn<void()>{})})
+    myWidget::newButton(gDragonVeinLighting,
+                        {.defaultFile = art + "btn_record.png",
+                         .onRelease = action(&Action::rewardHistory, std::optional<Count>{}, Fn<void()>{})})
         .at(screenW() - 90, EX_T() + 220);
     updateStrategy();
 }
@@ -273,7 +283,8 @@ void BoardView::updateStrategy() {
     } else {
         line = {{.content = "选择点脉策略", .isUnderLine = true}};
     }
-    const Group text = uiMod::richText(strategyDisplay, line, {.size = 23, .color = chosen == 0 ? "newColor2" : "newColor1"});
+    const Group text =
+        uiMod::richText(strategyDisplay, line, {.size = 23, .color = chosen == 0 ? "newColor2" : "newColor1"});
     text.anchor(1, 0.5);
     uiMod::touchDelegate(text, action(&Action::showSelectStrategyView));
 }
@@ -281,12 +292,17 @@ void BoardView::updateStrategy() {
 void BoardView::createDragonVeinBg() {
     const Group back = display::newGroup(gView->content);
     imgMod::newImage(back, art + "board.png").anchor(0.5, 1).at(HALF_W(), bottom());
-    myWidget::newButton(back, {.defaultFile = art + "dragon_head.png", .overFile = art + "dragon_head_pressed.png",
+    myWidget::newButton(back, {.defaultFile = art + "dragon_head.png",
+                               .overFile = art + "dragon_head_pressed.png",
                                .onRelease = action(&Action::rewardsPreview)})
         .at(HALF_W(), bottom() - 480);
-    spineMod::create(back, {.spineName = "dragonVein_head", .animationName = "qianjing", .isLoop = true}).at(HALF_W(), bottom() - 400).play();
+    spineMod::create(back, {.spineName = "dragonVein_head", .animationName = "qianjing", .isLoop = true})
+        .at(HALF_W(), bottom() - 400)
+        .play();
     for (const double x : {75.0, screenW() - 75}) {
-        spineMod::create(back, {.spineName = "dragonVein_fire", .animationName = "qianjing", .isLoop = true}).at(x, bottom() - 420).play();
+        spineMod::create(back, {.spineName = "dragonVein_fire", .animationName = "qianjing", .isLoop = true})
+            .at(x, bottom() - 420)
+            .play();
     }
 }
 
