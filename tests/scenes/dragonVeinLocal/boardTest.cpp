@@ -9,7 +9,7 @@ namespace {
 
 constexpr auto lightCmd = "DragonGuardian.LightVein";
 constexpr auto autoCmd = "DragonGuardian.AutoLightVein";
-constexpr auto answerRed = "dragonVein1/1.png";
+constexpr auto answerRed = "离";
 
 /// A map of `points` points in one line, the first `lit` of them lit.
 Json mapOf(int points, int lit = 0, int godAnimal = 1) {

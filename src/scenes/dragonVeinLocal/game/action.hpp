@@ -19,6 +19,22 @@ struct Action {
     virtual void showNextRoundRewardView(bool isOneKey, const Awards& passRewards) = 0;
     virtual void newView() = 0;
     virtual void watchVideo() = 0;
+
+    // What the views read of the model.
+    struct Power {
+        Count power = 0;
+        Count maxPower = 1;
+    };
+    virtual Power getPower() = 0;
+    virtual Count getMyScore() = 0;
+    virtual int getCurStrategy() = 0;
+    virtual advertisingBenefits::Offer getAdvertisingGift() = 0;
+    virtual std::vector<std::pair<int, int>> getTacticData() = 0;
+    virtual std::vector<std::vector<int>> getTacticLineData() = 0;
+    virtual int getGodAnimal() = 0;
+    virtual std::optional<MapRecord> getLastMap() = 0;
+    virtual Count getRecordNowPage() = 0;
+    virtual Json getRecordNowPageList() = 0;
 };
 
 }

@@ -127,7 +127,7 @@ void BoardView::createNextRoundRewardView(const Awards& passRewards, Fn<void()> 
 
 void BoardView::createStrategyLightingRewardsView(const Awards& lightRewards, const Awards& passRewards,
                                                   Fn<void()> onClose) {
-    const std::optional<MapRecord>& last = model.lastMap;
+    const std::optional<MapRecord> last = callAction(&Action::getLastMap);
     const Count lit = last ? last->surplusLight : 0;
     const Count points = last ? last->pointScore * lit + last->passScore : 0;
     const double lightRows = static_cast<double>((lightRewards.size() + 5) / 6);

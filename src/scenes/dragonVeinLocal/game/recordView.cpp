@@ -18,10 +18,9 @@ constexpr double handOverDistance = 80;
 
 }
 
-RecordView::RecordView(Group parent, Delegate<Action> delegate, const BoardModel& model)
-    : ActivityView(parent, delegate), model(model) {
+RecordView::RecordView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "奖励记录"});
-    tAllNotice = model.recordNowPageList;
+    tAllNotice = callAction(&Action::getRecordNowPageList);
     list = ui::newDivisionScrollView({.scrollViewParams = {.parent = frame->content,
                                                            .left = 30,
                                                            .top = EX_T() + 80,
@@ -32,7 +31,7 @@ RecordView::RecordView(Group parent, Delegate<Action> delegate, const BoardModel
                                                            .drawViewG = [this](int index) { return addRow(index); },
                                                            .isMsg = true},
                                       .toastTapListener = [this] { loadMore(); }});
-    if (model.recordNowPage == 1) list->removeToast();
+    if (callAction(&Action::getRecordNowPage) == 1) list->removeToast();
 }
 
 Object RecordView::addRow(int index) {
@@ -66,12 +65,12 @@ Object RecordView::addRow(int index) {
 }
 
 void RecordView::loadMore() {
-    const Count page = model.recordNowPage - 1;
+    const Count page = callAction(&Action::getRecordNowPage) - 1;
     if (page <= 0) return func::prompt("已到最后一页"), void();
     callAction(&Action::rewardHistory, std::optional<Count>(page), guard([this] {
-        const Json rows = model.recordNowPageList;
+        const Json rows = callAction(&Action::getRecordNowPageList);
         for (const Json& row : rows) tAllNotice.push(row);
-        const bool isLast = model.recordNowPage <= 1 || static_cast<Count>(rows.size()) < fullPage;
+        const bool isLast = callAction(&Action::getRecordNowPage) <= 1 || static_cast<Count>(rows.size()) < fullPage;
         list->addNotice({.addItemNum = static_cast<int>(rows.size()), .isHideToast = isLast});
     }));
 }

@@ -10,14 +10,13 @@ namespace dragonVeinLocal {
 class RecordView : public ActivityView<Action> {
 public:
     /// From the page that the model holds now.
-    RecordView(Group parent, Delegate<Action> delegate, const BoardModel& model);
+    RecordView(Group parent, Delegate<Action> delegate);
 
 private:
     Object addRow(int index);
     void loadMore();
 
     /// Every row loaded so far, in the order loaded.
-    const BoardModel& model;
     Json tAllNotice;
     Ref<ui::PagedList> list;
 };

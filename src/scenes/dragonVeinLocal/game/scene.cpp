@@ -34,7 +34,7 @@ void LightingScene::newView() {
     isPlayingEffect = false;
     if (!view()) return;
     boardView.remove();
-    boardView = makeView<BoardView>(view(), this, *model);
+    boardView = makeView<BoardView>(view(), this);
 }
 
 // ---- Lighting
@@ -177,7 +177,7 @@ void LightingScene::rewardHistory(std::optional<Count> pageIndex, Fn<void()> onS
     if (isPlayingEffect) return;
     model->request_rewardHistory(pageIndex, {guard([this, pageIndex, onSuccess] {
                                      func::tryCall(onSuccess);
-                                     if (!pageIndex) makeView<RecordView>(view(), this, *model);
+                                     if (!pageIndex) makeView<RecordView>(view(), this);
                                  })});
 }
 

@@ -23,6 +23,16 @@ public:
     void showNextRoundRewardView(bool isOneKey, const Awards& passRewards) override;
     void newView() override;
     void watchVideo() override;
+    Power getPower() override { return {model->power, model->maxPower}; }
+    Count getMyScore() override { return model->myScore; }
+    int getCurStrategy() override { return model->curStrategy; }
+    advertisingBenefits::Offer getAdvertisingGift() override { return model->advertisingGift; }
+    std::vector<std::pair<int, int>> getTacticData() override { return model->map.tactic; }
+    std::vector<std::vector<int>> getTacticLineData() override { return model->map.tacticLine; }
+    int getGodAnimal() override { return model->map.godAnimal; }
+    std::optional<MapRecord> getLastMap() override { return model->lastMap; }
+    Count getRecordNowPage() override { return model->recordNowPage; }
+    Json getRecordNowPageList() override { return model->recordNowPageList; }
 
     const std::shared_ptr<BoardModel> model = std::make_shared<BoardModel>();
     bool isPlayingEffect = false;

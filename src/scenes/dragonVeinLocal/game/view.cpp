@@ -35,10 +35,9 @@ std::string beastOf(int godAnimal) { return beasts[std::clamp(godAnimal, 1, 4) -
 
 }
 
-BoardView::BoardView(Group parent, Delegate<Action> delegate, const BoardModel& model)
-    : ActivityView(parent, delegate), model(model) {
+BoardView::BoardView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     Tweens(animation::effectTag).cancel();
-    godAnimal = model.map.godAnimal;
+    godAnimal = callAction(&Action::getGodAnimal);
     gView = gameUiMod::createNewBoardBgNew(root, {.style = 1,
                                                   .titleImage = "dragonVein",
                                                   .bgPath = art + "bg.jpg",
@@ -49,7 +48,7 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate, const BoardModel& 
     gDragonVeinDoor = display::newGroup(content);
     gDragonVeinPoint = display::newGroup(content);
     createDoor();
-    updateDragonVeinPoint(model.map);
+    updateDragonVeinPoint(callAction(&Action::getTacticData), callAction(&Action::getTacticLineData));
     createDragonVeinBg();
     imgMod::newImage(content, art + "bottom_bg.png").anchor(0.5, 1).at(HALF_W(), bottom());
     createDragonVeinLighting();
@@ -57,7 +56,7 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate, const BoardModel& 
     createRewardBox();
     gView->roundRect.toFront();
     createTopInfo();
-    if (model.advertisingGift && advertisingBenefits::canPlayAd()) {
+    if (callAction(&Action::getAdvertisingGift) && advertisingBenefits::canPlayAd()) {
         myWidget::newSingleSignBtn(gView,
                                    {.defaultFile = art + "btn_video.png", .onRelease = action(&Action::watchVideo)})
             .at(60, EX_T() + 150);
@@ -107,23 +106,26 @@ void BoardView::nextRoundOpenDoorEffect() {
 
 // ---- The points
 
-void BoardView::updateDragonVeinPoint(const MapRecord& map) {
+void BoardView::updateDragonVeinPoint(const std::vector<std::pair<int, int>>& tactic,
+                                      const std::vector<std::vector<int>>& lines) {
     gDragonVeinPoint.removeChildren();
     pointList.clear();
     litLines.clear();
+    // The lines of the map that this board was built for, whatever map the model holds by now.
+    tacticLine = lines;
     const Group layer = display::newGroup(gDragonVeinPoint).at(gridLeft, bottom() - gridAboveBottom);
     lineGroup = display::newGroup(layer);
     pointGroup = display::newGroup(layer);
     marker = imgMod::newImage(pointGroup, art + "marker.png").setVisible(false);
     animations::apply18({.target = marker, .time = 800});
-    for (const auto& [index, result] : map.tactic) {
+    for (const auto& [index, result] : tactic) {
         const Point2 at = BoardModel::getPointsXY(index);
         VeinPoint point{.group = display::newGroup(pointGroup).at(at.x, at.y)};
         imgMod::newImage(point.group, art + "point_base.png");
         pointList.push_back(point);
         updateDragonVeinOnePoint(static_cast<int>(pointList.size()), result);
     }
-    for (const std::vector<int>& line : map.tacticLine) {
+    for (const std::vector<int>& line : tacticLine) {
         for (std::size_t at = 1; at < line.size(); ++at) {
             const VeinPoint* from = nth(pointList, line[at - 1]);
             const VeinPoint* to = nth(pointList, line[at]);
@@ -169,7 +171,7 @@ void BoardView::applyMarker() {
 void BoardView::applyLitLines() {
     for (const Image& line : litLines) line.setVisible(false).toFront();
     std::size_t segment = 0;
-    for (const std::vector<int>& line : model.map.tacticLine) {
+    for (const std::vector<int>& line : tacticLine) {
         for (std::size_t at = 1; at < line.size(); ++at) {
             const VeinPoint* from = nth(pointList, line[at - 1]);
             const VeinPoint* to = nth(pointList, line[at]);
@@ -216,8 +218,8 @@ void BoardView::showAnswerRightEffectNextRound(const Awards& passRewards, bool i
 void BoardView::createTopInfo() {
     gTopInfo = display::newGroup(gView).at(HALF_W(), EX_T() + 95);
     imgMod::newImage(gTopInfo, art + "score_icon.png").at(-30, 0);
-    scoreText = uiMod::newText(gTopInfo, {text::cat(model.myScore), 24, "newColor1"}).setAnchorX(0).at(0, 0);
-    shownScore = model.myScore;
+    shownScore = callAction(&Action::getMyScore);
+    scoreText = uiMod::newText(gTopInfo, {text::cat(*shownScore), 24, "newColor1"}).setAnchorX(0).at(0, 0);
 }
 
 void BoardView::updateTopInfo(Count score) {
@@ -237,7 +239,8 @@ void BoardView::createPowerProgress() {
     powerText = uiMod::newText(gPowerProgress, {"真龙之力:0", 22, "newColor1"}).setAnchorX(0).at(-228, -26);
     uiMod::newText(gPowerProgress, {"(猜中颜色将返还5点真龙之力)", 18, "newColor19"}).setAnchorX(1).at(235, -26);
     powerBar = gameUiMod::createProgressBarNew(gPowerProgress, {.color = "green", .width = 470, .height = 16});
-    updatePowerProgress(0, model.power, model.maxPower);
+    const Action::Power power = callAction(&Action::getPower);
+    updatePowerProgress(0, power.power, power.maxPower);
 }
 
 void BoardView::updatePowerProgress(Millis time, Count power, Count maxPower) {
@@ -273,7 +276,7 @@ void BoardView::updateStrategy() {
     strategyDisplay.remove();
     if (!gDragonVeinLighting) return;
     strategyDisplay = display::newGroup(gDragonVeinLighting).at(screenW() - 160, bottom() - buttonsAboveBottom - 140);
-    const int chosen = model.curStrategy;
+    const int chosen = callAction(&Action::getCurStrategy);
     const auto& strategies = dragonVeinCfg::strategyListCfg();
     const auto found = std::ranges::find(strategies, chosen, &dragonVeinCfg::Strategy::index);
     Rich line;
@@ -295,7 +298,7 @@ void BoardView::createDragonVeinBg() {
     myWidget::newButton(back, {.defaultFile = art + "dragon_head.png",
                                .overFile = art + "dragon_head_pressed.png",
                                .onRelease = action(&Action::rewardsPreview)})
-        .at(HALF_W(), bottom() - 480);
+        .at(HALF_W(), bottom() - 540);
     spineMod::create(back, {.spineName = "dragonVein_head", .animationName = "qianjing", .isLoop = true})
         .at(HALF_W(), bottom() - 400)
         .play();

@@ -16,14 +16,15 @@ namespace dragonVeinLocal {
 class BoardView : public ActivityView<Action> {
 public:
     /// Builds the board of the model's current map.
-    BoardView(Group parent, Delegate<Action> delegate, const BoardModel& model);
+    BoardView(Group parent, Delegate<Action> delegate);
     ~BoardView() override;
 
     void updatePowerProgress(Millis time, Count power, Count maxPower);
     void updateTopInfo(Count score);
     void updateStrategy();
     void updateDragonVeinOnePoint(int index, int result);
-    void updateDragonVeinPoint(const MapRecord& map);
+    void updateDragonVeinPoint(const std::vector<std::pair<int, int>>& tactic,
+                               const std::vector<std::vector<int>>& lines);
     Object getPointList(int index) const;
     Object getBtnLighting(int index) const;
     void showAnswerWrongEffect(int answerIndex, int answer, Fn<void()> onComplete);
@@ -56,7 +57,6 @@ private:
     void openDoorEffect();
     void openBoxEffect(const Awards& passRewards, bool isOneKey);
 
-    const BoardModel& model;
     Widget<gameUiMod::Board> gView;
     Group gDragonVeinDoor, gDragonVeinPoint, gPowerProgress, gTopInfo, gDragonVeinLighting, gNextRoundRewardBox;
     Skeleton door;
@@ -67,6 +67,7 @@ private:
     Image marker;
     std::vector<VeinPoint> pointList;
     std::vector<Image> litLines;
+    std::vector<std::vector<int>> tacticLine;
     std::vector<Object> buttons;
     Widget<gameUiMod::ProgressBar> powerBar;
     Text powerText, scoreText;
