@@ -12,13 +12,15 @@ constexpr Count skillPower = 10, returnPower = 5;
 
 const Json& design() { return dataModule("server/dragonVein"); }
 
+/// The two hunts keep apart: the team hunt's board answers under its own feature word.
 Json& hunt(Call& call) {
-    return call.state("dragonVein", {{"power", design()["power"]},
-                                     {"score", 0},
-                                     {"strategy", 0},
-                                     {"map", 1},
-                                     {"lit", Json::object()},
-                                     {"records", Json::array()}});
+    const bool isTeam = call.cmd().starts_with("TeamDragonVein.");
+    return call.state(isTeam ? "dragonVeinTeam" : "dragonVein", {{"power", design()["power"]},
+                                                                 {"score", 0},
+                                                                 {"strategy", 0},
+                                                                 {"map", 1},
+                                                                 {"lit", Json::object()},
+                                                                 {"records", Json::array()}});
 }
 
 const Json& mapDesign(Count number) {
@@ -127,7 +129,30 @@ Json rewardRecord(Call& call) {
     return ok({{"current", page}, {"rows", rows}, {"total", call["total"].exists() ? call["total"] : Json(total)}});
 }
 
+Json lightingReplyOfTeam(Json reply, Call& call) {
+    if (reply["Stat"] == Stat::success) reply.edit("Body").set("myPassed", hunt(call)["map"].count() - 1);
+    return reply;
+}
+
 const Feature dragonVein([] {
+    // The team hunt's board is the same board.
+    on("TeamDragonVein.EnterVeinMap", [](Call& call) {
+        Json body = entry(call);
+        body.set("myPassed", hunt(call)["map"].count() - 1);
+        return ok(body);
+    });
+    on("TeamDragonVein.LightVein", [](Call& call) { return lightingReplyOfTeam(lightVein(call), call); });
+    on("TeamDragonVein.AutoLightVein", [](Call& call) { return lightingReplyOfTeam(autoLightVein(call), call); });
+    on("TeamDragonVein.SelectStrategy", [](Call& call) {
+        const int strategy = call["strategy"].integer();
+        if (strategy < 1 || strategy > 6) return refuse("策略不存在");
+        hunt(call).set("strategy", strategy);
+        return ok();
+    });
+    on("TeamDragonVein.UserRewardHistory", rewardRecord);
+    on("TeamDragonVein.PreviewMapRewards", [](Call&) {
+        return ok({{"passRewards", design()["passRewards"]}, {"lightingRewards", design()["pointRewards"]}});
+    });
     on("DragonGuardian.EnterGame", [](Call& call) { return ok(entry(call)); });
     on("DragonGuardian.LightVein", lightVein);
     on("DragonGuardian.AutoLightVein", autoLightVein);

@@ -73,6 +73,10 @@ constexpr struct Entry {
     {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
     {doubleAppraisalLuckPoolPath, make<doubleAppraisal::luckPool::PoolScene>},
     {dragonVeinLocalBoardPath, make<dragonVeinLocal::LightingScene>},
+    {dragonVeinTeamBoardPath,
+     []() -> std::unique_ptr<SceneBase> {
+         return std::make_unique<dragonVeinLocal::LightingScene>(dragonVeinLocal::teamBoard);
+     }},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player

@@ -167,3 +167,48 @@ TEST(LightingBoard, RecordsArePagedDownToTheFirst) {
     EXPECT_EQ(game.server().lastSent("DragonGuardian.GetRewardRecord")["Page"], 1);
     game.expectGone("加载更多");
 }
+
+namespace {
+
+void openTeamBoard(Client& game, const Json& changes = {}) {
+    Json body = {{"curMap", mapOf(3)}, {"power", 300}, {"myPassed", 2}, {"curStrategy", 4}};
+    game.open(dragonVeinTeamBoardPath, SceneParams{DragonVeinBody{body.merge(changes)}});
+    game.expect("真龙之力:");
+}
+
+}
+
+TEST(TeamLightingBoard, CountsPassedMapsAndSendsItsOwnCommands) {
+    Client game = Client::inMainCity();
+    openTeamBoard(game);
+    game.expect("通关数：2");
+    EXPECT_FALSE(game.sees("dragon2"));
+    game.server().replyNext("TeamDragonVein.LightVein", {{"curMap", mapOf(3, 3)},
+                                                         {"nextMap", mapOf(4)},
+                                                         {"lightingResult", Json::array({lit(1, 1, 1, 295)})},
+                                                         {"power", 295},
+                                                         {"myPassed", 3}});
+    game.tap(answerRed);
+    EXPECT_EQ(game.server().sent("TeamDragonVein.LightVein").size(), 1U);
+    game.expect("通关数：3");
+    game.expect("恭喜圣上通关！", 10'000);
+    game.tap("恭喜圣上通关！");
+    game.wait(2500);
+    EXPECT_EQ(game.count("point_base"), 4);
+    EXPECT_EQ(game.count("通关数：3"), 1);
+}
+
+TEST(TeamLightingBoard, AOneKeyResultHasNoSummary) {
+    Client game = Client::inMainCity();
+    openTeamBoard(game);
+    game.server().replyNext("TeamDragonVein.AutoLightVein",
+                            {{"curMap", mapOf(3, 3)},
+                             {"nextMap", mapOf(3)},
+                             {"lightingResult", Json::array({lit(1, 1, 1, 0), lit(2, 1, 1, 0), lit(3, 1, 1, 0)})},
+                             {"power", 270}});
+    game.tap("一键点脉");
+    game.expect("通关奖励", 10'000);
+    EXPECT_TRUE(game.sees("获得道具"));
+    EXPECT_FALSE(game.sees("探宝结果"));
+    EXPECT_FALSE(game.sees("激活脉穴："));
+}

@@ -35,6 +35,11 @@ struct Action {
     virtual std::optional<MapRecord> getLastMap() = 0;
     virtual Count getRecordNowPage() = 0;
     virtual Json getRecordNowPageList() = 0;
+    /// The team board's.
+    virtual Count getMyPassed() = 0;
+    virtual const Variant& getVariant() = 0;
+    /// The team board's door passes through it; the caller removes it.
+    virtual Group showTempBg() = 0;
 };
 
 }

@@ -24,7 +24,8 @@ MapRecord readMap(const Json& map) {
 void BoardModel::init(const Json& data) {
     map = readMap(data["curMap"]);
     power = data["power"].count();
-    maxPower = data["maxPower"].count(1);
+    maxPower = data["maxPower"].count(variant.defaultMaxPower);
+    myPassed = data["myPassed"].count();
     myScore = data["myScore"].count();
     curStrategy = data["curStrategy"].integer();
     advertisingGift = advertisingBenefits::readOffer(data["advertisingGift"]);
@@ -46,22 +47,21 @@ Awards BoardModel::getStrategyLightingItemList() const {
     return goodsAwardMod::filterAward(oneKeyItems);
 }
 
-void BoardModel::send(Json data, BodyHandler onReply) {
-    NetParams params{.data = std::move(data), .isSend = true};
+void BoardModel::send(const std::string& action, Json fields, BodyHandler onReply) {
+    NetParams params{.data = roleCommand(variant.feature + "." + action, std::move(fields)), .isSend = true};
     params.funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); };
     dataNetMod::callNewServer(std::move(params));
 }
 
 void BoardModel::request_selectStrategy(int strategy, Outcome<> outcome) {
-    send(roleCommand("DragonGuardian.SelectStrategy", {{"strategy", strategy}}),
-         [this, strategy, outcome](const Json&) {
-             curStrategy = strategy;
-             func::tryCall(outcome.onSuccess);
-         });
+    send("SelectStrategy", {{"strategy", strategy}}, [this, strategy, outcome](const Json&) {
+        curStrategy = strategy;
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void BoardModel::request_enterRank(Outcome<RankRecord> outcome) {
-    send(roleCommand("DragonGuardian.RankV86"), [outcome](const Json& body) {
+    send("RankV86", {}, [outcome](const Json& body) {
         const Json& person = body["person"];
         RankRecord record{.myRank = person["myRank"].count(),
                           .limitRank = person["limitRank"].count(),
@@ -82,7 +82,7 @@ void BoardModel::request_rewardHistory(std::optional<Count> pageIndex, Outcome<>
         fields.set("Page", *pageIndex);
         if (recordTotal.exists()) fields.set("total", recordTotal);
     }
-    send(roleCommand("DragonGuardian.GetRewardRecord", fields), [this, outcome](const Json& body) {
+    send(variant.historyCommand, fields, [this, outcome](const Json& body) {
         recordTotal = body["total"];
         recordNowPage = body["current"].count(1);
         recordNowPageList = body["rows"].isArray() ? body["rows"] : Json::array();
@@ -91,19 +91,19 @@ void BoardModel::request_rewardHistory(std::optional<Count> pageIndex, Outcome<>
 }
 
 void BoardModel::request_rewardsPreview(Outcome<RewardsPreview> outcome) {
-    send(roleCommand("DragonGuardian.PreviewMapRewards"), [outcome](const Json& body) {
+    send("PreviewMapRewards", {}, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess,
                       RewardsPreview{readAwards(body["passRewards"]), readAwards(body["lightingRewards"])});
     });
 }
 
 void BoardModel::request_strategyLighting(Outcome<LightingResult> outcome) {
-    send(roleCommand("DragonGuardian.AutoLightVein"),
+    send("AutoLightVein", {},
          [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, mapLighting(body, true)); });
 }
 
 void BoardModel::request_lighting(int answer, Outcome<LightingResult> outcome) {
-    send(roleCommand("DragonGuardian.LightVein", {{"answer", answer}}),
+    send("LightVein", {{"answer", answer}},
          [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, mapLighting(body, false)); });
 }
 
@@ -115,7 +115,8 @@ LightingResult BoardModel::mapLighting(const Json& body, bool isOneKey) {
         map = readMap(body["nextMap"]);
         MapRecord passed = cur;
         passed.surplusLight = unlit;
-        lastMap = passed;
+        // The team board keeps no passed map.
+        if (!variant.isTeam) lastMap = passed;
         result.isNext = true;
         result.lastMap = passed;
     } else {
@@ -140,6 +141,7 @@ LightingResult BoardModel::mapLighting(const Json& body, bool isOneKey) {
     }
     myScore = body["myScore"].count();
     power = body["power"].count();
+    if (variant.isTeam) myPassed = body["myPassed"].count();
     return result;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scenes/advertisingBenefits/model.hpp"
+#include "scenes/dragonVeinLocal/game/variant.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
@@ -65,10 +66,14 @@ inline constexpr Count skillPower = 10, wrongReturnPower = 5;
 
 class BoardModel : public ActivityModel {
 public:
+    explicit BoardModel(const Variant& variant = localBoard) : variant(variant) {}
+
+    const Variant variant;
     MapRecord map;
     Count power = 0;
     Count maxPower = 1;
     Count myScore = 0;
+    Count myPassed = 0;  ///< the team board's passed maps
     int curStrategy = 0;
     advertisingBenefits::Offer advertisingGift;
     std::optional<MapRecord> lastMap;
@@ -94,7 +99,7 @@ public:
     void request_lighting(int answer, Outcome<LightingResult> outcome);
 
 private:
-    void send(Json data, BodyHandler onReply);
+    void send(const std::string& action, Json fields, BodyHandler onReply);
     LightingResult mapLighting(const Json& body, bool isOneKey);
 
     Awards oneKeyItems;

@@ -137,6 +137,15 @@ void BoardView::createStrategyLightingRewardsView(const Awards& lightRewards, co
         gameUiMod::createAwardView({.parent = root.parent(), .height = height, .maskListener = std::move(onClose)});
     const Group content = view->getView();
     double y = -height / 2 + 20;
+    // The team board's result has no summary.
+    if (variant.isTeam) {
+        gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"获得道具", 26, "newColor2"}}).at(0, y);
+        awardGrid(content, lightRewards, y + 60);
+        y += 60 + lightRows * 110;
+        gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"通关奖励", 26, "newColor2"}}).at(0, y);
+        awardGrid(content, passRewards, y + 60);
+        return;
+    }
     gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"探宝结果", 30, "newColor2"}}).at(0, y);
     y += 50;
     const std::pair<std::string, std::string> lines[] = {

@@ -28,7 +28,13 @@ void LightingScene::create() {
     newView();
 }
 
-void LightingScene::goBack() { convertMod::gotoScene(Scene::SCENE_DRAGONVEINLOCAL); }
+void LightingScene::goBack() { convertMod::gotoScene(model->variant.hub); }
+
+Group LightingScene::showTempBg() {
+    const Group background = boardView->createTempBg(view());
+    background.toBack();
+    return background;
+}
 
 void LightingScene::newView() {
     isPlayingEffect = false;
@@ -185,7 +191,7 @@ void LightingScene::watchVideo() {
     if (!model->advertisingGift) return;
     advertisingBenefits::createAdRewardsDetail(
         {.advertisingGift = model->advertisingGift,
-         .activityId = gEnum::ServerActivityIdEnum::LONGMAITANBAO,
+         .activityId = model->variant.adActivity,
          .onSuccess = [model = model, board = Ref<BoardView>(boardView)](const Awards& rewards) {
              // A list without a tuple adds no power.
              if (rewards.empty()) return;

@@ -11,6 +11,8 @@ class BoardView;
 
 class LightingScene : public SceneBase, public Action {
 public:
+    explicit LightingScene(const Variant& variant = localBoard) : model(std::make_shared<BoardModel>(variant)) {}
+
     void create() override;
 
     void goBack() override;
@@ -33,8 +35,11 @@ public:
     std::optional<MapRecord> getLastMap() override { return model->lastMap; }
     Count getRecordNowPage() override { return model->recordNowPage; }
     Json getRecordNowPageList() override { return model->recordNowPageList; }
+    Count getMyPassed() override { return model->myPassed; }
+    const Variant& getVariant() override { return model->variant; }
+    Group showTempBg() override;
 
-    const std::shared_ptr<BoardModel> model = std::make_shared<BoardModel>();
+    const std::shared_ptr<BoardModel> model;
     bool isPlayingEffect = false;
 
 private:

@@ -22,7 +22,6 @@ namespace dragonVeinLocal {
 namespace {
 
 const std::string art = "assets/scene/dragonVein/dragonVein1/";
-constexpr int ruleBook = 52;
 constexpr double gridLeft = 135, gridAboveBottom = 1020;
 constexpr double doorAboveBottom = 667, totemAboveBottom = 822, zoomAboveBottom = 767;
 constexpr double buttonsAboveBottom = 250, buttonPitch = 163;
@@ -35,14 +34,15 @@ std::string beastOf(int godAnimal) { return beasts[std::clamp(godAnimal, 1, 4) -
 
 }
 
-BoardView::BoardView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
+BoardView::BoardView(Group parent, Delegate<Action> delegate)
+    : ActivityView(parent, delegate), variant(callAction(&Action::getVariant)) {
     Tweens(animation::effectTag).cancel();
     godAnimal = callAction(&Action::getGodAnimal);
     gView = gameUiMod::createNewBoardBgNew(root, {.style = 1,
                                                   .titleImage = "dragonVein",
-                                                  .bgPath = art + "bg.jpg",
+                                                  .bgPath = variant.isTeam ? "" : art + "bg.jpg",
                                                   .isBlackRoundRect = true,
-                                                  .ruleIndex = ruleBook,
+                                                  .ruleIndex = variant.ruleBook,
                                                   .closeListener = action(&Action::goBack)});
     const Group content = gView->content;
     gDragonVeinDoor = display::newGroup(content);
@@ -59,7 +59,7 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate) : ActivityView(par
     if (callAction(&Action::getAdvertisingGift) && advertisingBenefits::canPlayAd()) {
         myWidget::newSingleSignBtn(gView,
                                    {.defaultFile = art + "btn_video.png", .onRelease = action(&Action::watchVideo)})
-            .at(60, EX_T() + 150);
+            .at(60, EX_T() + (variant.isTeam ? 260 : 150));
     }
 }
 
@@ -68,6 +68,11 @@ BoardView::~BoardView() { Tweens(animation::effectTag).cancel(); }
 // ---- The door
 
 void BoardView::createDoor() {
+    if (variant.isTeam) {
+        door = spineMod::create(gDragonVeinDoor, {.spineName = "dragonveinteam_men"});
+        door.at(HALF_W() + 10, HALF_H() - 200);
+        return;
+    }
     const Point doorAt{HALF_W(), bottom() - doorAboveBottom};
     door = spineMod::create(gDragonVeinDoor, {.spineName = "dragonVein_door",
                                               .animationName = doorTracks[std::clamp(godAnimal, 1, 4) - 1]});
@@ -101,7 +106,37 @@ void BoardView::openDoorEffect() {
 }
 
 void BoardView::nextRoundOpenDoorEffect() {
+    // The team board has no beast to light first.
+    if (variant.isTeam) return openTeamDoor();
     onLightGodAnimal(guard([this] { openDoorEffect(); }));
+}
+
+void BoardView::openTeamDoor() {
+    musicMod::playMusic("dragonVein", "openDoor");
+    door.play();
+    tween::to(door, {.time = 500,
+                     .tag = animation::effectTag,
+                     .onComplete = guard([this] {
+                         tween::to(root, {.time = 400, .delay = 150, .alpha = 0.01, .tag = animation::effectTag});
+                         const Group background = callAction(&Action::showTempBg);
+                         tween::to(root, {.time = 800,
+                                          .x = -2 * HALF_W(),
+                                          .y = -2 * HALF_H(),
+                                          .scale = 3,
+                                          .tag = animation::effectTag,
+                                          .onComplete = [background, delegate = delegate] {
+                                              background.remove();
+                                              delegate.callAction(&Action::newView);
+                                          }});
+                     })});
+}
+
+Group BoardView::createTempBg(Group parent) {
+    const Group background = display::newGroup(parent).at(HALF_W() + 10, HALF_H()).setScale(1.5);
+    spineMod::create(background, {.spineName = "dragonveinteam_men"}).at(0, -200);
+    spineMod::create(background, {.spineName = "dragonveinteam_daiji", .isLoop = true}).at(6, 0).play();
+    tween::to(background, {.time = 200, .delay = 300, .scale = 1, .tag = animation::effectTag});
+    return background;
 }
 
 // ---- The points
@@ -113,7 +148,8 @@ void BoardView::updateDragonVeinPoint(const std::vector<std::pair<int, int>>& ta
     litLines.clear();
     // The lines of the map that this board was built for, whatever map the model holds by now.
     tacticLine = lines;
-    const Group layer = display::newGroup(gDragonVeinPoint).at(gridLeft, bottom() - gridAboveBottom);
+    const Group layer =
+        display::newGroup(gDragonVeinPoint).at(gridLeft, variant.isTeam ? HALF_H() - 280 : bottom() - gridAboveBottom);
     lineGroup = display::newGroup(layer);
     pointGroup = display::newGroup(layer);
     marker = imgMod::newImage(pointGroup, art + "marker.png").setVisible(false);
@@ -217,12 +253,21 @@ void BoardView::showAnswerRightEffectNextRound(const Awards& passRewards, bool i
 
 void BoardView::createTopInfo() {
     gTopInfo = display::newGroup(gView).at(HALF_W(), EX_T() + 95);
-    imgMod::newImage(gTopInfo, art + "score_icon.png").at(-30, 0);
+    const double iconX = variant.isTeam ? 80 : 0;
+    imgMod::newImage(gTopInfo, art + "score_icon.png").at(iconX - 30, 0);
     shownScore = callAction(&Action::getMyScore);
-    scoreText = uiMod::newText(gTopInfo, {text::cat(*shownScore), 24, "newColor1"}).setAnchorX(0).at(0, 0);
+    scoreText = uiMod::newText(gTopInfo, {text::cat(*shownScore), 24, "newColor1"}).setAnchorX(0).at(iconX, 0);
+    if (!variant.isTeam) return;
+    passedText = uiMod::newText(gTopInfo, {"通关数：" + text::cat(callAction(&Action::getMyPassed)), 24, "newColor1"})
+                     .setAnchorX(0)
+                     .at(-180, 0);
+    myWidget::newButton(
+        gView, {.defaultFile = "assets/unpack/button/btn_guide.png", .onRelease = action(&Action::rewardsPreview)})
+        .at(50, EX_T() + 150);
 }
 
 void BoardView::updateTopInfo(Count score) {
+    if (passedText) passedText.setText("通关数：" + text::cat(callAction(&Action::getMyPassed)));
     if (!scoreText || shownScore == score) return;
     shownScore = score;
     func::textZoomInZoomOut(scoreText, {.scaleValue = 1.5, .theTime = 600});
@@ -294,6 +339,12 @@ void BoardView::updateStrategy() {
 
 void BoardView::createDragonVeinBg() {
     const Group back = display::newGroup(gView->content);
+    if (variant.isTeam) {
+        spineMod::create(back, {.spineName = "dragonveinteam_daiji", .isLoop = true})
+            .at(HALF_W() + 10, HALF_H())
+            .play();
+        return;
+    }
     imgMod::newImage(back, art + "board.png").anchor(0.5, 1).at(HALF_W(), bottom());
     myWidget::newButton(back, {.defaultFile = art + "dragon_head.png",
                                .overFile = art + "dragon_head_pressed.png",

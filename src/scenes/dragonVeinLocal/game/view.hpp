@@ -37,6 +37,8 @@ public:
     void createNextRoundRewardView(const Awards& passRewards, Fn<void()> onClose);
     void createStrategyLightingRewardsView(const Awards& lightRewards, const Awards& passRewards, Fn<void()> onClose);
     void createReturnPower(int index, double offsetY = 0);
+    /// The team board's door and backdrop, shrinking to where a board has them.
+    Group createTempBg(Group parent);
 
 private:
     struct VeinPoint {
@@ -51,12 +53,14 @@ private:
     void createDragonVeinLighting();
     void createDragonVeinBg();
     void createRewardBox();
+    void openTeamDoor();
     void applyMarker();
     void applyLitLines();
     void onLightGodAnimal(Fn<void()> onComplete);
     void openDoorEffect();
     void openBoxEffect(const Awards& passRewards, bool isOneKey);
 
+    const Variant variant;
     Widget<gameUiMod::Board> gView;
     Group gDragonVeinDoor, gDragonVeinPoint, gPowerProgress, gTopInfo, gDragonVeinLighting, gNextRoundRewardBox;
     Skeleton door;
@@ -70,7 +74,7 @@ private:
     std::vector<std::vector<int>> tacticLine;
     std::vector<Object> buttons;
     Widget<gameUiMod::ProgressBar> powerBar;
-    Text powerText, scoreText;
+    Text powerText, scoreText, passedText;
     std::optional<Count> shownScore;
     Group strategyDisplay;
     Image rewardBox;
