@@ -132,11 +132,12 @@ void BoardView::createStrategyLightingRewardsView(const Awards& lightRewards, co
     const Count points = last ? last->pointScore * lit + last->passScore : 0;
     const double lightRows = static_cast<double>((lightRewards.size() + 5) / 6);
     const double passRows = static_cast<double>((passRewards.size() + 5) / 6);
-    const double height = 400 + (lightRows + passRows) * 110;
+    const double height = 470 + (lightRows + passRows) * 110;
     auto view =
         gameUiMod::createAwardView({.parent = root.parent(), .height = height, .maskListener = std::move(onClose)});
     const Group content = view->getView();
-    double y = -height / 2 + 20;
+    // Below the view's own heading.
+    double y = -height / 2 + 90;
     // The team board's result has no summary.
     if (variant.isTeam) {
         gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"获得道具", 26, "newColor2"}}).at(0, y);
