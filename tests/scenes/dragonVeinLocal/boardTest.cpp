@@ -212,3 +212,22 @@ TEST(TeamLightingBoard, AOneKeyResultHasNoSummary) {
     EXPECT_FALSE(game.sees("探宝结果"));
     EXPECT_FALSE(game.sees("激活脉穴："));
 }
+
+TEST(LightingBoard, TheRankShowsTheRankTextByItsLimit) {
+    const struct {
+        Count myRank;
+        Json limitRank;
+        const char* shown;
+    } cases[] = {{0, 100, "未上榜"}, {-1, 100, "-"}, {101, 100, "100+"}, {100, 100, "100"}, {5, Json(), "0+"}};
+    for (const auto& [myRank, limitRank, shown] : cases) {
+        Client game = Client::inMainCity();
+        openBoard(game, 30);
+        Json person = {{"myRank", myRank}, {"myScore", 40}, {"ranks", Json::array()}};
+        if (limitRank.exists()) person.set("limitRank", limitRank);
+        game.server().replyNext("DragonGuardian.RankV86", {{"person", person}});
+        game.tap("排行");
+        game.expect("积分榜");
+        game.expect(shown);
+        EXPECT_TRUE(game.sees("尚未有圣上登上排行榜"));
+    }
+}

@@ -15,6 +15,8 @@ struct Action {
     virtual void showSelectStrategyView() = 0;
     virtual void selectStrategy(int strategy, Fn<void()> onSuccess) = 0;
     virtual void rewardsPreview() = 0;
+    /// The single-server board's ranking.
+    virtual void enterRank() = 0;
     virtual void rewardHistory(std::optional<Count> pageIndex, Fn<void()> onSuccess) = 0;
     virtual void showNextRoundRewardView(bool isOneKey, const Awards& passRewards) = 0;
     virtual void newView() = 0;

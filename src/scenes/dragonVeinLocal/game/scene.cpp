@@ -10,6 +10,7 @@
 #include "scenes/dragonVeinLocal/animation.hpp"
 #include "scenes/dragonVeinLocal/game/recordView.hpp"
 #include "scenes/dragonVeinLocal/game/view.hpp"
+#include "scenes/dragonVeinLocal/views/rankView.hpp"
 
 namespace dragonVeinLocal {
 namespace {
@@ -177,6 +178,11 @@ void LightingScene::rewardsPreview() {
     if (isPlayingEffect) return;
     model->request_rewardsPreview(
         {guard([this](const RewardsPreview& preview) { boardView->createRewardsPreviewView(preview); })});
+}
+
+void LightingScene::enterRank() {
+    if (isPlayingEffect) return;
+    model->request_enterRank({guard([this](const RankRecord& person) { makeView<RankView>(view(), person); })});
 }
 
 void LightingScene::rewardHistory(std::optional<Count> pageIndex, Fn<void()> onSuccess) {

@@ -21,6 +21,7 @@ public:
     void showSelectStrategyView() override;
     void selectStrategy(int strategy, Fn<void()> onSuccess) override;
     void rewardsPreview() override;
+    void enterRank() override;
     void rewardHistory(std::optional<Count> pageIndex, Fn<void()> onSuccess) override;
     void showNextRoundRewardView(bool isOneKey, const Awards& passRewards) override;
     void newView() override;
