@@ -66,7 +66,7 @@ RankView::RankView(Group parent, const RankRecord& person) : View(parent) {
                  uiMod::newText(group, {text::cat(place), 26, "newColor1"}).at(placeX, height / 2);
              }
              const Text name = uiMod::newText(group, {row.name, 26, colour}).setAnchorX(0).at(nameX, height / 2);
-             const double after = name.x() + name.width() + 30;
+             const double after = name.x() + name.width() + 50;
              if (row.title != 0)
                  headMod::newTitleIcon(group, row.title, 0).at(after, height / 2);
              else if (row.vip != 0)
