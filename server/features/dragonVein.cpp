@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/advertising.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -43,11 +44,55 @@ Json mapOf(Call& call, Count number) {
 }
 
 Json entry(Call& call) {
+    const bool isTeam = call.cmd().starts_with("TeamDragonVein.");
     return {{"curMap", mapOf(call, hunt(call)["map"].count())},
             {"power", hunt(call)["power"]},
             {"maxPower", design()["maxPower"]},
             {"myScore", hunt(call)["score"]},
-            {"curStrategy", hunt(call)["strategy"]}};
+            {"curStrategy", hunt(call)["strategy"]},
+            // The first reward's count is the power that a video gives.
+            {"advertisingGift", advertisingGift(call, isTeam ? 3 : 2, Json::array({Json::array({1, 1, 0, 50})}))}};
+}
+
+// ---- The hub
+
+constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr Count guardianClicks = 3, wakingPower = 200;
+
+Json hubEnter(Call& call) {
+    Json& held = hunt(call);
+    const Count now = call.world.now();
+    const Count dayStart = (now + 8 * 3600) / secondsPerDay * secondsPerDay - 8 * 3600;
+    return ok({{"cdTime", dayStart - now},
+               {"clickCount", held["clicks"]},
+               {"maxClickCount", guardianClicks},
+               {"power", held["power"]},
+               {"maxPower", design()["maxPower"]},
+               {"score", held["score"]},
+               {"isFreshMan", held["clicks"].count() < guardianClicks},
+               {"notice", Json::array({design()["notices"].nth(1)})},
+               {"isRedPoint", true}});
+}
+
+Json clickGuardian(Call& call) {
+    Json& held = hunt(call);
+    if (held["clicks"].count() >= guardianClicks) return refuse("守护神龙已苏醒");
+    held.set("clicks", held["clicks"].count() + 1);
+    if (held["clicks"].count() == guardianClicks) held.set("power", held["power"].count() + wakingPower);
+    return ok({{"power", held["power"]}});
+}
+
+/// Notices page down to 1 as the records do; the first page the player sees is the last.
+Json notices(Call& call) {
+    const Json& all = design()["notices"];
+    const Count inPage = 30, total = static_cast<Count>(all.size());
+    const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
+    const Count asked = call["Page"].count();
+    const Count page = asked <= 0 ? pages : std::clamp<Count>(asked, 1, pages);
+    Json rows = Json::array();
+    for (Count at = (page - 1) * inPage; at < std::min(total, page * inPage); ++at)
+        rows.push(all[static_cast<std::size_t>(at)]);
+    return ok({{"current", page}, {"rows", rows}, {"total", call["total"].exists() ? call["total"] : Json(total)}});
 }
 
 /// The answer that a strategy picks for the next point.
@@ -135,6 +180,31 @@ Json lightingReplyOfTeam(Json reply, Call& call) {
 }
 
 const Feature dragonVein([] {
+    on("DragonGuardian.EnterV86", hubEnter);
+    on("DragonGuardian.ClickGuardian", clickGuardian);
+    on("DragonGuardian.GetNotices", notices);
+    on("DragonGuardian.RankV86", [](Call& call) {
+        return ok({{"person",
+                    {{"myRank", hunt(call)["score"].count() > 0 ? 12 : 0},
+                     {"limitRank", 100},
+                     {"myScore", hunt(call)["score"]},
+                     {"ranks", design()["ranks"]}}}});
+    });
+    on("DragonGuardian.GetAchieveReward", [](Call& call) {
+        Json& claimed = hunt(call).edit("claimed");
+        const std::string key = call["id"].string() + ":" + call["Progress"].string();
+        if (claimed.has(key)) return refuse("奖励已领取");
+        claimed.set(key, true);
+        return ok();
+    });
+    on("DragonGuardian.GetRankReward", [](Call& call) {
+        if (hunt(call)["rankClaimed"].boolean()) return refuse("奖励已领取");
+        hunt(call).set("rankClaimed", true);
+        return ok({{"rewards", grant(call, design()["passRewards"])}});
+    });
+    on("DragonGuardian.OneKeyAchievementReward", [](Call& call) {
+        return ok({{"rewards", grant(call, design()["pointRewards"])}});
+    });
     // The team hunt's board is the same board.
     on("TeamDragonVein.EnterVeinMap", [](Call& call) {
         Json body = entry(call);

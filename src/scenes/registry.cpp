@@ -34,6 +34,7 @@
 #include "scenes/doubleAppraisal/luckPool/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
 #include "scenes/dragonVeinLocal/game/scene.hpp"
+#include "scenes/dragonVeinLocal/main/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -73,6 +74,7 @@ constexpr struct Entry {
     {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
     {doubleAppraisalLuckPoolPath, make<doubleAppraisal::luckPool::PoolScene>},
     {dragonVeinLocalBoardPath, make<dragonVeinLocal::LightingScene>},
+    {"scenes.dragonVeinLocal.main.scene", make<dragonVeinLocal::HubScene>},
     {dragonVeinTeamBoardPath,
      []() -> std::unique_ptr<SceneBase> {
          return std::make_unique<dragonVeinLocal::LightingScene>(dragonVeinLocal::teamBoard);

@@ -6,6 +6,7 @@
 #include "store/activities.hpp"
 #include "store/contests.hpp"
 #include "store/desert.hpp"
+#include "store/dragon.hpp"
 #include "store/union.hpp"
 #include "store/wholeRun.hpp"
 
@@ -20,6 +21,14 @@ void mapWindow(const Json& block) {
               .picHideTime = readUnix(block["picHideTime"]),
               .beginTime = readUnix(block["beginTime"]),
               .endTime = readUnix(block["endTime"])};
+}
+
+void mapDragonGuardian(const Json& block) {
+    gConfigure::DragonGuardian() = {.beginTime = readUTCAsServer(block["beginTime"]),
+                                    .endTime = readUTCAsServer(block["endTime"]),
+                                    .hideTime = readUTCAsServer(block["hideTime"]),
+                                    .beginHour = block["beginHour"].integer(),
+                                    .endHour = block["endHour"].integer()};
 }
 
 void mapPirates(const Json& block) {
@@ -192,6 +201,7 @@ constexpr EnterBlock activityBlocks[] = {
     {"bandit", mapBandits},
     {"drillGroundCrossServiceUnion", mapWindow<gConfigure::drillGroundCrossServiceUnion>},
     {"championChina", mapWindow<gConfigure::championChina>},
+    {"DragonGuardian", mapDragonGuardian},
     {"selectionActivities", mapWindow<gConfigure::selectionActivities>},
     {"rebornSelection", mapWindow<gConfigure::rebornSelection>},
 };
