@@ -82,6 +82,7 @@ std::vector<Door> festivities() {
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
+        {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
     };
 }
 
@@ -91,7 +92,6 @@ std::vector<Door> preparations() {
         {"宴会", "cup", to(SCENE_BANQUET)},
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
-        {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},

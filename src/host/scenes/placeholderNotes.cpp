@@ -35,7 +35,6 @@ constexpr Row activities[] = {
     {{"scenes.banquet.scene"}, "设宴款待群臣，或赴他人之宴，\n宴中另有小游戏与宴会商店。"},
     {{"scenes.9YearSilkroad.main.scene"}, "沿丝绸之路掷骰前行，\n途经商铺换取珍宝，\n另附活动日历与每日黄历。"},
     {{"scenes.dragonBoatNew1.scene"}, "龙舟竞渡，与各路君主争先夺标。"},
-    {{"scenes.dragonVeinLocal.main.scene"}, "在本服的龙脉棋盘上逐格点亮，\n掘取宝藏。"},
     {{"scenes.dragonVeinTeam.main.scene"}, "与同伴组队点亮龙脉棋盘，共分宝藏。"},
     {{"scenes.artifacts.scene"}, "抽取上古神器，收为己用。"},
     {{"scenes.battlePass.scene"}, "完成战令任务提升等级，\n逐级领取奖励。"},

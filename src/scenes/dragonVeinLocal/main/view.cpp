@@ -22,7 +22,7 @@ namespace {
 
 const std::string art = "assets/scene/dragonVein/dragonVein1/";
 constexpr int ruleBook = 52;
-constexpr double stoneY = 560, doorY = 817, lampPitch = 70;
+constexpr double stoneAboveBottom = 520, doorY = 817, lampPitch = 70;
 constexpr Count fullPage = 30;
 
 std::string stateWords(TimeState state) {
@@ -99,7 +99,7 @@ void HubView::updateDoor(DoorState state) {
 // ---- The power bar
 
 void HubView::createPowerProgress() {
-    gPower = display::newGroup(gView->content).at(HALF_W(), screenH() - 300);
+    gPower = display::newGroup(gView->content).at(HALF_W(), screenH() - 250);
     powerBar = gameUiMod::createProgressBarNew(gPower, {.color = "green", .width = 411, .height = 30});
     powerText = uiMod::newText(gPower, {"", 22, "newColor12"});
     updatePowerProgress(0, false);
@@ -120,12 +120,12 @@ void HubView::updatePowerProgress(Millis time, bool isReset) {
 // ---- The guardian
 
 void HubView::createGuardian() {
-    gGuardian = display::newGroup(gView->content).at(HALF_W(), stoneY);
-    dormantPedestal = imgMod::newImage(gGuardian, art + "pedestal_dormant.png").at(0, 120);
-    awakePedestal = imgMod::newImage(gGuardian, art + "pedestal_awake.png").at(0, 120);
+    gGuardian = display::newGroup(gView->content).at(HALF_W(), screenH() - stoneAboveBottom);
+    dormantPedestal = imgMod::newImage(gGuardian, art + "pedestal_dormant.png").at(0, 110);
+    awakePedestal = imgMod::newImage(gGuardian, art + "pedestal_awake.png").at(0, 110);
     stoneDragon = imgMod::newImage(gGuardian, art + "dragon_stone.png").setFillColor(Color::rgb(0xffe6c8));
     litDragon = imgMod::newImage(gGuardian, art + "dragon_lit.png");
-    lamps = display::newGroup(gGuardian).at(0, 200);
+    lamps = display::newGroup(gGuardian).at(0, 190);
     pulse = animations::apply26({.target = stoneDragon, .time = 1000, .value = 0.1});
     uiMod::touchDelegate(stoneDragon, uiMod::TouchOptions{.onPress =
                                                               [this](const Touch&) {
@@ -138,7 +138,7 @@ void HubView::createGuardian() {
                                                               },
                                                           .onCancel = [this] { updateDoor(closed); }});
     touchLayer = uiMod::createMaskLayer(gGuardian, {.alpha = 0.01}).setVisible(false);
-    touchLayer.at(-HALF_W(), -stoneY);
+    touchLayer.at(-HALF_W(), -(screenH() - stoneAboveBottom));
     showGuardian();
 }
 
