@@ -99,7 +99,7 @@ public:
     void request_lighting(int answer, Outcome<LightingResult> outcome);
 
 private:
-    void send(const std::string& action, Json fields, BodyHandler onReply);
+    void send(const std::string& cmd, Json fields, BodyHandler onReply);
     LightingResult mapLighting(const Json& body, bool isOneKey);
 
     Awards oneKeyItems;

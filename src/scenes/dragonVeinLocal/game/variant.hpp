@@ -7,9 +7,18 @@
 
 namespace dragonVeinLocal {
 
+/// The board's commands, as each hunt names them.
+struct BoardCommands {
+    std::string lightVein = "DragonGuardian.LightVein";
+    std::string autoLightVein = "DragonGuardian.AutoLightVein";
+    std::string selectStrategy = "DragonGuardian.SelectStrategy";
+    std::string rewardHistory = "DragonGuardian.GetRewardRecord";
+    std::string previewMapRewards = "DragonGuardian.PreviewMapRewards";
+    std::string rank = "DragonGuardian.RankV86";
+};
+
 struct Variant {
-    std::string feature = "DragonGuardian";  ///< the word before the dot of the board's commands
-    std::string historyCommand = "GetRewardRecord";
+    BoardCommands commands{};
     Scene hub = Scene::SCENE_DRAGONVEINLOCAL;
     int ruleBook = 52;
     gEnum::ServerActivityIdEnum adActivity = gEnum::ServerActivityIdEnum::LONGMAITANBAO;
@@ -20,8 +29,12 @@ struct Variant {
 };
 
 inline const Variant localBoard{};
-inline const Variant teamBoard{.feature = "TeamDragonVein",
-                               .historyCommand = "UserRewardHistory",
+inline const Variant teamBoard{.commands = {.lightVein = "TeamDragonVein.LightVein",
+                                            .autoLightVein = "TeamDragonVein.AutoLightVein",
+                                            .selectStrategy = "TeamDragonVein.SelectStrategy",
+                                            .rewardHistory = "TeamDragonVein.UserRewardHistory",
+                                            .previewMapRewards = "TeamDragonVein.PreviewMapRewards",
+                                            .rank = "TeamDragonVein.Rank"},
                                .hub = Scene::SCENE_DRAGONVEINTEAM,
                                .ruleBook = 130,
                                .adActivity = gEnum::ServerActivityIdEnum::ZUDUILONGMAITANBAO,
