@@ -18,6 +18,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/doubleAppraisal.hpp"
+#include "modules/navigation/params/dragonVein.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "old_scenes/fairyland/scene.hpp"
@@ -50,9 +51,12 @@
 #include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
+#include "scenes/doubleAppraisal/luckPool/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
 #include "scenes/dragonBoatNew1/scene.hpp"
 #include "scenes/dragonBoat_New/view.hpp"
+#include "scenes/dragonVeinLocal/game/scene.hpp"
+#include "scenes/dragonVeinLocal/main/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -106,8 +110,15 @@ constexpr struct Entry {
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
     {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
     {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
+    {doubleAppraisalLuckPoolPath, make<doubleAppraisal::luckPool::PoolScene>},
     {"scenes.dragonBoatNew1.scene", make<dragonBoatNew1::RaceScene>},
     {"scenes.dragonBoat_New.view", make<dragonBoat_New::OverlayScene>},
+    {dragonVeinLocalBoardPath, make<dragonVeinLocal::LightingScene>},
+    {"scenes.dragonVeinLocal.main.scene", make<dragonVeinLocal::HubScene>},
+    {dragonVeinTeamBoardPath,
+     []() -> std::unique_ptr<SceneBase> {
+         return std::make_unique<dragonVeinLocal::LightingScene>(dragonVeinLocal::teamBoard);
+     }},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
@@ -138,7 +149,6 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
-    addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
     for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},

@@ -23,6 +23,14 @@ void mapWindow(const Json& block) {
               .endTime = readUnix(block["endTime"])};
 }
 
+void mapDragonGuardian(const Json& block) {
+    gConfigure::DragonGuardian() = {.beginTime = readUTCAsServer(block["beginTime"]),
+                                    .endTime = readUTCAsServer(block["endTime"]),
+                                    .hideTime = readUTCAsServer(block["hideTime"]),
+                                    .beginHour = block["beginHour"].integer(),
+                                    .endHour = block["endHour"].integer()};
+}
+
 void mapPirates(const Json& block) {
     auto& pirate = gConfigure::pirate();
     pirate.gameBegin = readUTCAsServer(block["gameBegin"]);
@@ -243,6 +251,7 @@ constexpr EnterBlock activityBlocks[] = {
     {"bandit", mapBandits},
     {"drillGroundCrossServiceUnion", mapWindow<gConfigure::drillGroundCrossServiceUnion>},
     {"championChina", mapWindow<gConfigure::championChina>},
+    {"DragonGuardian", mapDragonGuardian},
     {"selectionActivities", mapWindow<gConfigure::selectionActivities>},
     {"rebornSelection", mapWindow<gConfigure::rebornSelection>},
     {"LimitTimeActInfo", mapLimitAward},

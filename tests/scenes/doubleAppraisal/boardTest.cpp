@@ -187,6 +187,8 @@ TEST(AppraisalBoard, TheUnusedRevealsAndTheFriendKeysReachTheServer) {
     EXPECT_EQ(received, 2);
     EXPECT_EQ(boardScene().model->myAppraisal, 2);
     EXPECT_EQ(boardScene().model->awardsFriendAppraisal, 2);
+    game.wait(1500);
+    EXPECT_GE(game.count("key3.png"), 2);
 
     game.server().replyNext("DoubleAppraisal.FreeReveal", {{"isBuyAppraisal", true}, {"buyAppraisalGold", 50}});
     bool mustPay = false;

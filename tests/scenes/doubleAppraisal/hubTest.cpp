@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/sceneManager.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/doubleAppraisal/main/scene.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -174,4 +176,72 @@ TEST(AppraisalHub, TheFreeJoinBoxFlipsOnlyOnSuccess) {
     game.tapNear("kit/check", "自由入队");
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.ChangeFreeJoin")["freeJoinState"], 1);
     game.expect("kit/tick");
+}
+
+namespace {
+
+doubleAppraisal::HubScene& hubScene() {
+    return *dynamic_cast<doubleAppraisal::HubScene*>(sceneManager::currentScene());
+}
+
+}
+
+TEST(AppraisalHubDialogs, TheFriendListInvitesAndCloses) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    hubScene().enterInvite();
+    game.expect("本服友邦");
+    EXPECT_EQ(game.count("已组队"), 1);
+    game.tapNth("邀  请", 1);
+    EXPECT_EQ(game.server().lastSent("DoubleAppraisal.Invite")["type"], 1);
+    game.expectGone("本服友邦");
+    hubScene().enterInvite();
+    game.tap("跨服友邦");
+    game.expect("赵云舒");
+}
+
+TEST(AppraisalHubDialogs, AnInvitationIsConfirmedBeforeItIsAccepted) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    hubScene().enterInviteInfo();
+    game.expect("链接失效");
+    game.tap("加入队伍");
+    game.expect("【双人鉴宝】队伍");
+    game.tap("拒  绝");
+    EXPECT_TRUE(game.server().sent("DoubleAppraisal.Accept").empty());
+    hubScene().enterInviteInfo();
+    game.expect("链接失效");
+    game.tap("加入队伍");
+    game.server().forgetSent();
+    game.tap("同  意");
+    EXPECT_EQ(game.server().lastSent("DoubleAppraisal.Accept")["teamId"], "80002");
+    game.expect(startButton);
+    EXPECT_EQ(game.server().sent(enterCmd).size(), 1U);
+}
+
+TEST(AppraisalHubDialogs, TheSingleStartIsConfirmed) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    createTeam(game, "金玉", false);
+    game.expect(startButton);
+    hubScene().showCheckSingleView();
+    game.expect("圣上是否确认开启单人闯关？");
+    game.tap("确");
+    EXPECT_EQ(game.server().sent("DoubleAppraisal.EnterAttic").size(), 1U);
+}
+
+TEST(AppraisalHubDialogs, TheUnionInviteCoolsDown) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    createTeam(game, "金玉", false);
+    game.expect(startButton);
+    game.tap("btn_addfriend");
+    game.expect("邀请盟友");
+    // The note below the button holds its caption too.
+    game.tapNth("邀请盟友", 1);
+    EXPECT_EQ(game.server().sent("DoubleAppraisal.InviteUnionMember").size(), 1U);
+    game.expect("00:05:00");
+    game.wait(301'000);
+    game.expectGone("00:00:0");
+    EXPECT_FALSE(game.sees("00:05:00"));
 }

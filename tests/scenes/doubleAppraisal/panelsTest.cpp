@@ -194,3 +194,43 @@ TEST(AppraisalHubView, ARenameAfterTheFreeOneCostsGold) {
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.Rename")["teamName"], "玉堂");
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
 }
+
+TEST(AppraisalShop, AGemBoxBoughtWithDiamondsIsDeliveredAtOnce) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 1);
+    openHub(game);
+    // Either of the first two boxes: each gives one gem of its colour for sure.
+    const auto sureGems = [] {
+        return propMod::getPropNumber(262).value_or(0) + propMod::getPropNumber(268).value_or(0);
+    };
+    const Count gemsBefore = sureGems();
+    game.tap("btn_shop");
+    game.expect("0/5");
+    // The buy button stands to the right of its box's limit; its caption is the bare price.
+    const Point limit = game.locate("0/5").center();
+    game.tap(Point{limit.x + 520, limit.y + 70});
+    game.expect("确认购买");
+    game.tap("确认购买");
+    dismissRewards(game);
+    EXPECT_EQ(game.server().sent("DoubleAppraisal.BuyPackage").size(), 1U);
+    EXPECT_EQ(sureGems(), gemsBefore + 1);
+    game.expect("1/5");
+    EXPECT_FALSE(game.sees("领 取"));
+}
+
+TEST(AppraisalShop, AGemBoxBoughtWithMoneyIsCheckedPaidAndThenOpened) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 0);
+    openHub(game);
+    game.tap("btn_shop");
+    game.expect("0/5");
+    game.tapNth("¥", 1);
+    game.tap("确认支付");
+    game.expect("领 取");
+    EXPECT_EQ(game.server().lastSent("DoubleAppraisal.ShopCheckBuy")["id"], "2");
+    game.expect("1/5");
+    game.tap("领 取");
+    dismissRewards(game);
+    EXPECT_EQ(game.server().lastSent("DoubleAppraisal.OpenBlindBox")["id"], "2");
+    EXPECT_FALSE(game.sees("领 取"));
+}

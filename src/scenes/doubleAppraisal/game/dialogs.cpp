@@ -126,12 +126,12 @@ void BoardView::createPassRewardView(const ChapterRewards& chapterRewards, Fn<vo
     if (!gView) return;
     const Json& suits = chapterRewards.suitList;
     const double itemRows = static_cast<double>((chapterRewards.rewards.size() + 3) / 4);
-    const double height = 340 + itemRows * 110 + static_cast<double>(suits.size()) * 120;
-    auto view = gameUiMod::createAwardView({.parent = gView, .height = height, .maskListener = listener});
+    const double height = 300 + itemRows * 110 + static_cast<double>(suits.size()) * 120;
+    // The heading is the first title; the kit's touch layer adds "点击屏幕继续游戏" at the bottom.
+    auto view =
+        gameUiMod::createAwardView({.parent = gView, .title = "道具奖励", .height = height, .maskListener = listener});
     const Group content = view->getView();
-    double y = -height / 2 + 30;
-    uiMod::newText(content, {"道具奖励", 28, "newColor3"}).at(0, y);
-    y += 70;
+    double y = -height / 2 + 80;
     for (std::size_t at = 0; at < chapterRewards.rewards.size(); ++at) {
         headMod::newAwardItem(content, {.award = chapterRewards.rewards[at], .width = 90})
             .at(-150 + 100.0 * static_cast<double>(at % 4), y + 110.0 * static_cast<double>(at / 4));
@@ -161,7 +161,6 @@ void BoardView::createPassRewardView(const ChapterRewards& chapterRewards, Fn<vo
         }
         y += 120;
     }
-    uiMod::newText(content, {"点击屏幕继续游戏", 22, "newColor1"}).at(0, height / 2 - 20);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/core/timer.hpp"
 #include "host/kit/popupMod.hpp"
 #include "lib/func/areas.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/media/musicMod.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -120,7 +121,10 @@ void BoardScene::showAppraisalPreviewView() {
 }
 
 void BoardScene::awardsFriendKeys(Fn<void(Count keysNum)> onSuccess) {
-    model->request_getFriendsAwardsKeys({onSuccess});
+    model->request_getFriendsAwardsKeys({guard([this, onSuccess](Count keysNum) {
+        boardView->updateAppraisalInfo({}, {});
+        func::tryCall(onSuccess, keysNum);
+    })});
 }
 
 // ---- The team

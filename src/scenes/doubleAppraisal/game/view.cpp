@@ -252,36 +252,39 @@ void BoardView::updateBaseInfo() {
 
 void BoardView::updateAppraisalInfo(Object awardsKey, Object animMaskLayer) {
     if (!keyRow) return;
-    const Count arriving = model.awardsFriendAppraisal;
+    const Count arriving = std::min<Count>(model.awardsFriendAppraisal, 20);
+    if (arriving <= 0) {
+        if (animMaskLayer) animMaskLayer.remove();
+        return updateBaseInfo();
+    }
+    keyRow.setVisible(true);
+    payment.setVisible(false);
     const double first = -(static_cast<double>(model.maxAppraisal) - 1) * keyPitch / 2;
-    const Point start = awardsKey ? keyRow.contentToLocal(awardsKey.localToContent()) : Point{first - keyPitch, 0};
-    if (awardsKey)
+    const Point front{first - keyPitch, 0};
+    const Point start = awardsKey ? keyRow.contentToLocal(awardsKey.localToContent()) : front;
+    if (awardsKey) {
         tween::to(awardsKey, {.time = 400, .scale = awardsKey.xScale() * 0.8, .onComplete = [awardsKey] {
                                   awardsKey.setVisible(false);
                               }});
-    auto landed = std::make_shared<Count>(0);
-    auto next = std::make_shared<Fn<void(Point, Millis)>>();
-    *next = [this, arriving, landed, next, first, animMaskLayer](Point from, Millis delay) {
-        const Image key = imgMod::newImage(keyRow, art + "key3.png").at(from);
-        if (delay > 0) key.setScale(0.5).setAlpha(0);
-        tween::to(key, {.time = delay > 0 ? Millis(100) : Millis(0), .scale = 1, .alpha = 1});
-        tween::to(key, {.time = 400,
-                        .delay = delay,
-                        .x = first - keyPitch,
-                        .y = 0,
-                        .scale = 1,
-                        .onComplete = guard([this, arriving, landed, next, first, animMaskLayer] {
-                            for (Object child : keyRow.children())
-                                tween::to(child, {.time = 300, .dx = keyPitch, .delta = true});
-                            if (++*landed < arriving) return (*next)({first - keyPitch, 0}, 300);
-                            if (animMaskLayer) animMaskLayer.remove();
-                        })});
-    };
-    if (arriving <= 0) {
-        if (animMaskLayer) animMaskLayer.remove();
-        return;
     }
-    (*next)(start, 0);
+    // Key k sets off at 700 k ms (the first from the awarded key, the others growing at the row's start 300 ms
+    // before), lands 400 ms later, and then the whole row slides one place in 300 ms.
+    for (Count key = 0; key < arriving; ++key) {
+        const Millis sets = 700.0 * static_cast<double>(key), lands = sets + 400;
+        const Image arrival = imgMod::newImage(keyRow, art + "key3.png").at(key == 0 ? start : front);
+        if (key > 0) {
+            arrival.setScale(0.5).setAlpha(0);
+            tween::to(arrival, {.time = 100, .delay = sets - 300, .scale = 1, .alpha = 1});
+        }
+        tween::to(arrival, {.time = 400, .delay = sets, .x = front.x, .y = front.y, .scale = 1});
+        timer::after(keyRow, lands, [this] {
+            for (Object child : keyRow.children()) tween::to(child, {.time = 300, .dx = keyPitch, .delta = true});
+        });
+    }
+    timer::after(keyRow, 700.0 * static_cast<double>(arriving - 1) + 700, [this, animMaskLayer] {
+        if (animMaskLayer) animMaskLayer.remove();
+        updateBaseInfo();
+    });
 }
 
 // ---- The team strip

@@ -1,0 +1,242 @@
+// The dragon-vein treasure hunt's lighting board. Its maps and rewards are in "data/server/dragonVein.json"; the
+// player's power, score, strategy, map and reward records are kept per player.
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "server/advertising.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count skillPower = 10, returnPower = 5;
+
+const Json& design() { return dataModule("server/dragonVein"); }
+
+/// The two hunts keep apart: the team hunt's board answers under its own feature word.
+Json& hunt(Call& call) {
+    const bool isTeam = call.cmd().starts_with("TeamDragonVein.");
+    return call.state(isTeam ? "dragonVeinTeam" : "dragonVein", {{"power", design()["power"]},
+                                                                 {"score", 0},
+                                                                 {"strategy", 0},
+                                                                 {"map", 1},
+                                                                 {"lit", Json::object()},
+                                                                 {"records", Json::array()}});
+}
+
+const Json& mapDesign(Count number) {
+    const Json& maps = design()["maps"];
+    return maps.nth((number - 1) % static_cast<Count>(maps.size()) + 1);
+}
+
+/// The map as the client reads it: each point with its lit colour, or 0.
+Json mapOf(Call& call, Count number) {
+    const Json& map = mapDesign(number);
+    const Json& lit = number == hunt(call)["map"].count() ? hunt(call)["lit"] : Json::object();
+    Json tactic = Json::array();
+    for (std::size_t at = 0; at < map["points"].size(); ++at)
+        tactic.push(Json::array({map["points"][at], lit[std::to_string(at + 1)].integer()}));
+    return {{"tactic", tactic},
+            {"tacticLine", map["lines"]},
+            {"pointScore", map["pointScore"]},
+            {"passScore", map["passScore"]},
+            {"godAnimal", map["godAnimal"]}};
+}
+
+Json entry(Call& call) {
+    const bool isTeam = call.cmd().starts_with("TeamDragonVein.");
+    return {{"curMap", mapOf(call, hunt(call)["map"].count())},
+            {"power", hunt(call)["power"]},
+            {"maxPower", design()["maxPower"]},
+            {"myScore", hunt(call)["score"]},
+            {"curStrategy", hunt(call)["strategy"]},
+            // The first reward's count is the power that a video gives.
+            {"advertisingGift", advertisingGift(call, isTeam ? 3 : 2, Json::array({Json::array({1, 1, 0, 50})}))}};
+}
+
+// ---- The hub
+
+constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr Count guardianClicks = 3, wakingPower = 200;
+
+Json hubEnter(Call& call) {
+    Json& held = hunt(call);
+    const Count now = call.world.now();
+    const Count dayStart = (now + 8 * 3600) / secondsPerDay * secondsPerDay - 8 * 3600;
+    return ok({{"cdTime", dayStart - now},
+               {"clickCount", held["clicks"]},
+               {"maxClickCount", guardianClicks},
+               {"power", held["power"]},
+               {"maxPower", design()["maxPower"]},
+               {"score", held["score"]},
+               {"isFreshMan", held["clicks"].count() < guardianClicks},
+               {"notice", Json::array({design()["notices"].nth(1)})},
+               {"isRedPoint", true}});
+}
+
+Json clickGuardian(Call& call) {
+    Json& held = hunt(call);
+    if (held["clicks"].count() >= guardianClicks) return refuse("守护神龙已苏醒");
+    held.set("clicks", held["clicks"].count() + 1);
+    if (held["clicks"].count() == guardianClicks) held.set("power", held["power"].count() + wakingPower);
+    return ok({{"power", held["power"]}});
+}
+
+/// Notices page down to 1 as the records do; the first page the player sees is the last.
+Json notices(Call& call) {
+    const Json& all = design()["notices"];
+    const Count inPage = 30, total = static_cast<Count>(all.size());
+    const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
+    const Count asked = call["Page"].count();
+    const Count page = asked <= 0 ? pages : std::clamp<Count>(asked, 1, pages);
+    Json rows = Json::array();
+    for (Count at = (page - 1) * inPage; at < std::min(total, page * inPage); ++at)
+        rows.push(all[static_cast<std::size_t>(at)]);
+    return ok({{"current", page}, {"rows", rows}, {"total", call["total"].exists() ? call["total"] : Json(total)}});
+}
+
+/// The answer that a strategy picks for the next point.
+int strategyAnswer(Call& call, int solution) {
+    const int strategy = hunt(call)["strategy"].integer();
+    if (strategy >= 1 && strategy <= 3) return strategy;
+    return strategy == 4 ? solution : (solution % 3) + 1;
+}
+
+/// Lights the next point with the answer; gives the entry of the reply.
+Json lightNext(Call& call, int answer) {
+    Json& held = hunt(call);
+    const Json& map = mapDesign(held["map"].count());
+    for (std::size_t at = 0; at < map["points"].size(); ++at) {
+        const std::string key = std::to_string(at + 1);
+        if (held["lit"].has(key)) continue;
+        const int solution = map["solutions"][at].integer();
+        held.edit("lit").set(key, solution);
+        held.set("power", held["power"].count() - skillPower + (answer == solution ? returnPower : 0));
+        held.set("score", held["score"].count() + map["pointScore"].count());
+        const Json& prizes = design()["pointRewards"];
+        const Json rewards = grant(call, Json::array({prizes[at % prizes.size()]}));
+        held.edit("records").push(
+            {{"time", "第" + std::to_string(held["records"].size() + 1) + "次点脉"}, {"award", rewards}});
+        return {{"index", static_cast<Count>(at + 1)},
+                {"answer", answer},
+                {"solution", solution},
+                {"rewards", rewards},
+                {"curScore", held["score"]},
+                {"curPower", held["power"]}};
+    }
+    return {};
+}
+
+Json lightingReply(Call& call, const Json& lit) {
+    Json& held = hunt(call);
+    const Count number = held["map"].count();
+    Json body = {{"curMap", mapOf(call, number)}, {"lightingResult", lit}};
+    if (held["lit"].size() >= mapDesign(number)["points"].size()) {
+        held.set("score", held["score"].count() + mapDesign(number)["passScore"].count());
+        held.set("map", number + 1).set("lit", Json::object());
+        body.set("nextMap", mapOf(call, number + 1));
+        body.set("passRewards", grant(call, design()["passRewards"]));
+    }
+    body.set("myScore", held["score"]).set("power", held["power"]);
+    return ok(body);
+}
+
+Json lightVein(Call& call) {
+    const int answer = call["answer"].integer();
+    if (answer < 1 || answer > 3) return refuse("请选择脉色");
+    if (hunt(call)["power"].count() < skillPower) return refuse("真龙之力不足");
+    return lightingReply(call, Json::array({lightNext(call, answer)}));
+}
+
+Json autoLightVein(Call& call) {
+    Json& held = hunt(call);
+    if (held["strategy"].integer() == 0) return refuse("未选择策略");
+    const Json& map = mapDesign(held["map"].count());
+    if (held["power"].count() < static_cast<Count>(map["points"].size()) * skillPower) return refuse("真龙之力不足");
+    Json lit = Json::array();
+    for (std::size_t at = 0; at < map["points"].size(); ++at) {
+        if (held["lit"].has(std::to_string(at + 1))) continue;
+        lit.push(lightNext(call, strategyAnswer(call, map["solutions"][at].integer())));
+    }
+    return lightingReply(call, lit);
+}
+
+/// Pages count down: the first page that the player sees is the newest, the last one is page 1.
+Json rewardRecord(Call& call) {
+    const Json& records = hunt(call)["records"];
+    const Count inPage = design()["recordsInPage"].count(30);
+    const Count total = static_cast<Count>(records.size());
+    const Count pages = std::max<Count>(1, (total + inPage - 1) / inPage);
+    const Count page = call["Page"].exists() ? std::clamp<Count>(call["Page"].count(), 1, pages) : pages;
+    Json rows = Json::array();
+    for (Count at = (page - 1) * inPage; at < std::min(total, page * inPage); ++at)
+        rows.push(records[static_cast<std::size_t>(at)]);
+    return ok({{"current", page}, {"rows", rows}, {"total", call["total"].exists() ? call["total"] : Json(total)}});
+}
+
+Json lightingReplyOfTeam(Json reply, Call& call) {
+    if (reply["Stat"] == Stat::success) reply.edit("Body").set("myPassed", hunt(call)["map"].count() - 1);
+    return reply;
+}
+
+const Feature dragonVein([] {
+    on("DragonGuardian.EnterV86", hubEnter);
+    on("DragonGuardian.ClickGuardian", clickGuardian);
+    on("DragonGuardian.GetNotices", notices);
+    on("DragonGuardian.RankV86", [](Call& call) {
+        return ok({{"person",
+                    {{"myRank", hunt(call)["score"].count() > 0 ? 12 : 0},
+                     {"limitRank", 100},
+                     {"myScore", hunt(call)["score"]},
+                     {"ranks", design()["ranks"]}}}});
+    });
+    on("DragonGuardian.GetAchieveReward", [](Call& call) {
+        Json& claimed = hunt(call).edit("claimed");
+        const std::string key = call["id"].string() + ":" + call["Progress"].string();
+        if (claimed.has(key)) return refuse("奖励已领取");
+        claimed.set(key, true);
+        return ok();
+    });
+    on("DragonGuardian.GetRankReward", [](Call& call) {
+        if (hunt(call)["rankClaimed"].boolean()) return refuse("奖励已领取");
+        hunt(call).set("rankClaimed", true);
+        return ok({{"rewards", grant(call, design()["passRewards"])}});
+    });
+    on("DragonGuardian.OneKeyAchievementReward", [](Call& call) {
+        return ok({{"rewards", grant(call, design()["pointRewards"])}});
+    });
+    // The team hunt's board is the same board.
+    on("TeamDragonVein.EnterVeinMap", [](Call& call) {
+        Json body = entry(call);
+        body.set("myPassed", hunt(call)["map"].count() - 1);
+        return ok(body);
+    });
+    on("TeamDragonVein.LightVein", [](Call& call) { return lightingReplyOfTeam(lightVein(call), call); });
+    on("TeamDragonVein.AutoLightVein", [](Call& call) { return lightingReplyOfTeam(autoLightVein(call), call); });
+    on("TeamDragonVein.SelectStrategy", [](Call& call) {
+        const int strategy = call["strategy"].integer();
+        if (strategy < 1 || strategy > 6) return refuse("策略不存在");
+        hunt(call).set("strategy", strategy);
+        return ok();
+    });
+    on("TeamDragonVein.UserRewardHistory", rewardRecord);
+    on("TeamDragonVein.PreviewMapRewards", [](Call&) {
+        return ok({{"passRewards", design()["passRewards"]}, {"lightingRewards", design()["pointRewards"]}});
+    });
+    on("DragonGuardian.EnterGame", [](Call& call) { return ok(entry(call)); });
+    on("DragonGuardian.LightVein", lightVein);
+    on("DragonGuardian.AutoLightVein", autoLightVein);
+    on("DragonGuardian.SelectStrategy", [](Call& call) {
+        const int strategy = call["strategy"].integer();
+        if (strategy < 1 || strategy > 6) return refuse("策略不存在");
+        hunt(call).set("strategy", strategy);
+        return ok();
+    });
+    on("DragonGuardian.GetRewardRecord", rewardRecord);
+    on("DragonGuardian.PreviewMapRewards", [](Call&) {
+        return ok({{"passRewards", design()["passRewards"]}, {"lightingRewards", design()["pointRewards"]}});
+    });
+});
+
+}
+}

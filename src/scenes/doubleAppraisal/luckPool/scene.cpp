@@ -1,0 +1,62 @@
+#include "scenes/doubleAppraisal/luckPool/scene.hpp"
+
+#include "engine/core/timer.hpp"
+#include "host/kit/gameUi/rewardViews.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/doubleAppraisal.hpp"
+#include "modules/system/timeMod.hpp"
+#include "scenes/doubleAppraisal/luckPool/view.hpp"
+
+namespace doubleAppraisal::luckPool {
+namespace {
+
+constexpr Millis tickTime = 500;
+
+}
+
+void PoolScene::create() {
+    model->init(params<DoubleAppraisalBody>().body);
+    poolView = makeView<PoolView>(view(), this, *model);
+    updateStamp = timeMod::getTime();
+    // An ended pool shows its result at once, credits nothing and is never polled.
+    showResultView(false);
+    timer::every(view(), tickTime, [this] { tick(); });
+    tick();
+}
+
+void PoolScene::goBack() { convertMod::gotoScene(Scene::SCENE_DOUBLEAPPRAISAL); }
+
+void PoolScene::tick() {
+    poolView->updateCdTime(model->endStamp, model->luckPoolData);
+    if (updateStamp && isUpdateBack && timeMod::getTime() > *updateStamp) update();
+}
+
+void PoolScene::update() {
+    isUpdateBack = false;
+    model->request_updateLuckPool(true, {guard([this](bool isGetFinalBigReward) {
+                                             updateStamp = timeMod::getTime();
+                                             if (model->luckPoolData.isEnd) return showResultView(isGetFinalBigReward);
+                                             isUpdateBack = true;
+                                             poolView->updateBoxList(model->luckPoolData.boxList);
+                                             poolView->updateRoundCdTime(model->luckPoolData);
+                                         }),
+                                         guard([this] {
+                                             isUpdateBack = true;
+                                             updateStamp = timeMod::getTime();
+                                         })});
+}
+
+void PoolScene::selectLuckBox(int posX, int posY) {
+    model->request_selectLuckBox(posX, posY, {guard([this] { poolView->updateBoxList(model->luckPoolData.boxList); })});
+}
+
+void PoolScene::showResultView(bool isGetFinalBigReward) {
+    if (!model->luckPoolData.isEnd) return;
+    isUpdateBack = false;
+    const auto result = guard([this] { poolView->createResultView(model->luckPoolData.finalBigRewardTeam); });
+    if (!isGetFinalBigReward) return result();
+    gameUiMod::createCongratulationView(
+        {.parent = view(), .label = {"终极大奖"}, .tAward = {model->finalBigReward}, .maskListener = result});
+}
+
+}

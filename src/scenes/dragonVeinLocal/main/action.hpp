@@ -1,0 +1,27 @@
+// What the single-server hub's view and its side views may ask of the hub scene.
+#pragma once
+
+#include "scenes/dragonVeinLocal/main/model.hpp"
+
+namespace dragonVeinLocal {
+
+struct HubAction {
+    virtual void goBack() = 0;
+    virtual void enter() = 0;
+    /// With `withTip`, tells the player why the hub is not running.
+    virtual bool getIsActivityTime(bool withTip) = 0;
+    virtual void clickGuardian(Fn<void()> listener) = 0;
+    virtual void enterGame() = 0;
+    virtual void getNotices(Count pageIndex, Fn<void()> listener) = 0;
+    virtual void enterRank() = 0;
+    virtual void enterAchievementAward() = 0;
+    virtual void getAchieveReward(int id, int subIndex, Fn<void()> listener) = 0;
+    virtual void getRankReward(Fn<void()> listener) = 0;
+    virtual void oneKeyGetAward(int getType, Fn<void()> listener) = 0;
+    virtual void setGuideIndex(int value) = 0;
+    /// Stores the value when given, then the hub redraws its achievements dot.
+    virtual void updateAchieveRedPoint(std::optional<bool> value) = 0;
+    virtual void playGuide() = 0;
+};
+
+}

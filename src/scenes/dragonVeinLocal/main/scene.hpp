@@ -1,0 +1,40 @@
+// The single-server hunt's hub: the guardian is woken by clicks, then its door leads onto the lighting board.
+#pragma once
+
+#include "engine/display/view.hpp"
+#include "engine/scene/sceneBase.hpp"
+#include "scenes/dragonVeinLocal/main/action.hpp"
+
+namespace dragonVeinLocal {
+
+class HubView;
+
+class HubScene : public SceneBase, public HubAction {
+public:
+    void create() override;
+
+    void goBack() override;
+    void enter() override;
+    bool getIsActivityTime(bool withTip) override;
+    void clickGuardian(Fn<void()> listener) override;
+    void enterGame() override;
+    void getNotices(Count pageIndex, Fn<void()> listener) override;
+    void enterRank() override;
+    void enterAchievementAward() override;
+    void getAchieveReward(int id, int subIndex, Fn<void()> listener) override;
+    void getRankReward(Fn<void()> listener) override;
+    void oneKeyGetAward(int getType, Fn<void()> listener) override;
+    void setGuideIndex(int value) override { model->setGuideIndex(value); }
+    void updateAchieveRedPoint(std::optional<bool> value) override;
+    void playGuide() override;
+
+    const std::shared_ptr<HubModel> model = std::make_shared<HubModel>();
+
+private:
+    void congratulate(const Awards& rewards, const std::string& title = {});
+
+    Ref<HubView> hubView;
+    bool isEnterGame = false;
+};
+
+}

@@ -1,0 +1,341 @@
+#include "scenes/dragonVeinLocal/main/view.hpp"
+
+#include "engine/core/text.hpp"
+#include "engine/core/timer.hpp"
+#include "engine/motion/tween.hpp"
+#include "host/kit/gameUi/controls.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/spineMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "launch/screen.hpp"
+#include "lib/animations/shakes.hpp"
+#include "lib/func/prompt.hpp"
+#include "lib/timelib/timelib.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/media/musicMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/dragonVeinLocal/animation.hpp"
+#include "store/dragon.hpp"
+
+namespace dragonVeinLocal {
+namespace {
+
+const std::string art = "assets/scene/dragonVein/dragonVein1/";
+constexpr int ruleBook = 52;
+constexpr double stoneAboveBottom = 520, doorY = 817, lampPitch = 70;
+constexpr Count fullPage = 30;
+
+std::string stateWords(TimeState state) {
+    switch (state) {
+        case TimeState::activityTime: return "( 活动已开始 )";
+        case TimeState::getRewardTime: return "( 活动已结束 )";
+        case TimeState::waitRewardTime: return "( 等待领奖 )";
+        case TimeState::waitStartTime: return "( 活动尚未开始 )";
+        case TimeState::endTime: return "( 不在活动时间内 )";
+    }
+    return "";
+}
+
+}
+
+HubView::HubView(Group parent, Delegate<HubAction> delegate, const HubModel& model)
+    : ActivityView(parent, delegate), model(model) {
+    gView = gameUiMod::createNewBoardBgNew(root, {.style = 1,
+                                                  .titleImage = "dragonVein",
+                                                  .bgPath = "assets/unpack/bg/dragonVeinDoor_bg.jpg",
+                                                  .ruleIndex = ruleBook,
+                                                  .rankPath = "assets/unpack/button/text_btn/rank1.png",
+                                                  .rankListener = action(&HubAction::enterRank),
+                                                  .closeListener = action(&HubAction::goBack)});
+    spineMod::create(gView->gPanelBg, {.spineName = "dragonVein_beijing", .animationName = "beijing", .isLoop = true})
+        .at(HALF_W(), HALF_H())
+        .play();
+}
+
+bool HubView::isRunning() const { return model.getIsActivityTime().first; }
+
+void HubView::load() {
+    if (!gView) return;
+    createDoor();
+    createPowerProgress();
+    createGuardian();
+    createTopInfo();
+    createBillboard();
+    shownState.reset();
+    updateState();
+    callAction(&HubAction::playGuide);
+}
+
+void HubView::updateState() {
+    if (!gGuardian) return;
+    const TimeState state = model.getIsActivityTime().second;
+    if (shownState == state) return;
+    shownState = state;
+    showStateText();
+    showGuardian();
+    gPower.setVisible(isAwake() && isRunning());
+    updateDoor(isAwake() && isRunning() ? flash : closed);
+}
+
+// ---- The door
+
+void HubView::createDoor() {
+    door =
+        spriteMod::createSprite(gView->content, {.sprName = "door1", .time = 600, .loopCount = 1, .autoRemove = false});
+    door.at(HALF_W(), screenH() - doorY);
+    uiMod::touchDelegate(door, action(&HubAction::enterGame));
+}
+
+void HubView::updateDoor(DoorState state) {
+    if (!door) return;
+    switch (state) {
+        case halfOpen: door.setSequence("open_1"); break;
+        case flash: door.play("flash"); break;
+        case closed: door.setSequence("close"); break;
+        case opening: door.play("open_2"); break;
+    }
+}
+
+// ---- The power bar
+
+void HubView::createPowerProgress() {
+    gPower = display::newGroup(gView->content).at(HALF_W(), screenH() - 250);
+    powerBar = gameUiMod::createProgressBarNew(gPower, {.color = "green", .width = 411, .height = 30});
+    powerText = uiMod::newText(gPower, {"", 22, "newColor12"});
+    updatePowerProgress(0, false);
+}
+
+void HubView::updatePowerProgress(Millis time, bool isReset) {
+    if (!powerBar) return;
+    const double maxPower = model.maxPower > 0 ? static_cast<double>(model.maxPower) : 1;
+    if (isReset) {
+        powerText.setText("0/" + text::cat(model.maxPower));
+        powerBar->setBarScale(0);
+    }
+    powerBar->setBarScale(std::clamp(static_cast<double>(model.power) / maxPower, 0.0, 1.0), time);
+    powerText.setText(text::cat(model.power) + "/" + text::cat(model.maxPower));
+    gPower.setVisible(isAwake() && isRunning());
+}
+
+// ---- The guardian
+
+void HubView::createGuardian() {
+    gGuardian = display::newGroup(gView->content).at(HALF_W(), screenH() - stoneAboveBottom);
+    dormantPedestal = imgMod::newImage(gGuardian, art + "pedestal_dormant.png").at(0, 110);
+    awakePedestal = imgMod::newImage(gGuardian, art + "pedestal_awake.png").at(0, 110);
+    stoneDragon = imgMod::newImage(gGuardian, art + "dragon_stone.png").setFillColor(Color::rgb(0xffe6c8));
+    litDragon = imgMod::newImage(gGuardian, art + "dragon_lit.png");
+    lamps = display::newGroup(gGuardian).at(0, 190);
+    pulse = animations::apply26({.target = stoneDragon, .time = 1000, .value = 0.1});
+    uiMod::touchDelegate(stoneDragon, uiMod::TouchOptions{.onPress =
+                                                              [this](const Touch&) {
+                                                                  if (isRunning()) updateDoor(halfOpen);
+                                                              },
+                                                          .onRelease =
+                                                              [this](const Touch&) {
+                                                                  callAction(&HubAction::clickGuardian,
+                                                                             guard([this] { afterClick(); }));
+                                                              },
+                                                          .onCancel = [this] { updateDoor(closed); }});
+    touchLayer = uiMod::createMaskLayer(gGuardian, {.alpha = 0.01}).setVisible(false);
+    touchLayer.at(-HALF_W(), -(screenH() - stoneAboveBottom));
+    showGuardian();
+}
+
+void HubView::showGuardian() {
+    if (!gGuardian) return;
+    const bool running = isRunning(), awake = isAwake();
+    dormantPedestal.setVisible(!awake || !running);
+    awakePedestal.setVisible(awake && running);
+    stoneDragon.setVisible(!awake || !running);
+    const Count clicks = model.clickCount;
+    litDragon.setVisible(clicks > 0 && !awake && running);
+    if (clicks == 1 || clicks == 2) {
+        litDragon.setMask({.path = art + "dragon_mask" + text::cat(clicks) + ".png"});
+    } else {
+        litDragon.setMask({});
+    }
+    if (clicks > 0) pulse.stop();
+    drawLamps();
+    lamps.setVisible(!awake && running);
+}
+
+void HubView::drawLamps() {
+    lamps.removeChildren();
+    const double first = -(static_cast<double>(model.maxClickCount) - 1) * lampPitch / 2;
+    for (Count lamp = 1; lamp <= std::min<Count>(model.maxClickCount, 10); ++lamp) {
+        const std::string look = lamp <= model.clickCount ? "lamp_on.png" : "lamp_off.png";
+        imgMod::newImage(lamps, art + look).at(first + static_cast<double>(lamp - 1) * lampPitch, 0);
+    }
+}
+
+void HubView::afterClick() {
+    musicMod::playMusic("dragonVein", "clickStone");
+    showGuardian();
+    animations::shake({.target = gView, .time = 500, .range = 2});
+    if (!isAwake()) return updateDoor(closed);
+    updateDoor(flash);
+    flyDragon();
+    animation::flyItemNum({.parent = gView, .itemNames = {"power"}, .nums = {200}});
+}
+
+void HubView::flyDragon() {
+    stoneDragon.setVisible(false);
+    litDragon.setVisible(true).setMask({});
+    const Skeleton gold =
+        spineMod::create(gGuardian, {.spineName = "dragonVein_gold", .animationName = "kaiqi", .isLoop = true});
+    gold.play();
+    touchLayer.setVisible(true).toFront();
+    lamps.setVisible(true);
+    tween::to(lamps, {.time = 500, .delay = 200, .alpha = 0.01});
+    tween::to(litDragon,
+              {.time = 500,
+               .delay = 200,
+               .alpha = 0.01,
+               .onComplete = guard([this, gold] {
+                   dormantPedestal.setVisible(false);
+                   awakePedestal.setVisible(true);
+                   gold.remove();
+                   musicMod::playMusic("dragonVein", "flyDragon");
+                   spineMod::create(gGuardian, {.spineName = "dragonVein_fly", .animationName = "zuoxialong"}).play();
+                   timer::after(gGuardian, 500, guard([this] {
+                                    updatePowerProgress(200, true);
+                                    callAction(&HubAction::playGuide);
+                                    touchLayer.setVisible(false);
+                                }));
+               })});
+}
+
+// ---- The top
+
+void HubView::createTopInfo() {
+    gTopInfo = display::newGroup(gView).at(0, EX_T() + 110);
+    imgMod::newImage(gTopInfo, "assets/unpack/icon/prop_small/gold.png").at(60, 0);
+    uiMod::newText(gTopInfo, {text::cat(roleRtUtils::getGoldNum()), 24, "newColor1"}).setAnchorX(0).at(84, 0);
+    imgMod::newImage(gTopInfo, art + "score_icon.png").at(260, 0);
+    uiMod::newText(gTopInfo, {text::cat(model.score), 24, "newColor1"}).setAnchorX(0).at(284, 0);
+    const gConfigure::DragonGuardianWindow& window = gConfigure::DragonGuardian();
+    const Group bar = display::newGroup(gTopInfo).at(HALF_W(), 60);
+    uiMod::createFadeBox(bar, {.width = 700, .height = 70});
+    const Rich dates = {
+        {.content = "活动日期 : " + timelib::getDateFormat(window.beginTime, timelib::DateFormat::chinese) + "~" +
+                    timelib::getDateFormat(window.endTime, timelib::DateFormat::chinese)},
+        {.yPadding = 4},
+        {.content = "活动时间 : " + text::cat(window.beginHour) + ":00~" + text::cat(window.endHour) + ":00"}};
+    uiMod::richText(bar, dates, {.size = 20}).anchor(0, 0.5).at(-330, 0);
+    stateText = uiMod::strokeText(bar, {"", 28, "newColor7"}, "newColor10").setAnchorX(1).at(340, 0);
+    achieveButton = myWidget::newButton(gTopInfo, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
+                                                   .onRelease = action(&HubAction::enterAchievementAward)});
+    achieveButton.at(screenW() - 70, 150);
+    updateAchieveRedPoint();
+}
+
+void HubView::showStateText() {
+    if (!stateText) return;
+    const TimeState state = model.getIsActivityTime().second;
+    stateText.setText(stateWords(state));
+    uiMod::setFontColor(stateText, state == TimeState::activityTime ? "newColor7" : "newColor11");
+}
+
+void HubView::updateAchieveRedPoint() {
+    if (achieveButton) achieveButton->setRoundNum(model.isRedPoint.value_or(false));
+}
+
+// ---- The notices
+
+void HubView::drawNoticeLine(Group line, const Notice& notice, double width) const {
+    Rich words = {{.content = "洪福齐天！君主：", .color = "newColor6"},
+                  {.content = notice.name, .color = "newColor2"}};
+    if (notice.type == 1) {
+        words.push_back({.content = "，在龙脉探宝中，获得", .color = "newColor6"});
+    } else {
+        words.push_back({.content = " 成功解封", .color = "newColor6"});
+        words.push_back({.content = HubModel::getGodAnimalName(notice.animal) + "图腾", .color = "newColor1"});
+        words.push_back({.content = "，获得", .color = "newColor6"});
+    }
+    words.push_back({.content = goodsAwardMod::GetGoodsName(notice.award) + "*" + text::cat(notice.award.count()),
+                     .color = "newColor17"});
+    uiMod::richText(line, words, {.width = width, .size = 24}).anchor(0, 0.5);
+}
+
+void HubView::createBillboard() {
+    billboard =
+        gameUiMod::createBillboard(gView, {.style = 2,
+                                           .planText = "大率龙行自有真，星峯磊落是龙身",
+                                           .onBottomNotice =
+                                               [this](Group line) {
+                                                   if (model.notice.empty()) return;
+                                                   drawNoticeLine(line, bottomNotice.value_or(model.notice.front()), 0);
+                                               },
+                                           .onExpand = [this](Group page, Size size) { expandNotices(page, size); }});
+}
+
+void HubView::expandNotices(Group page, Size size) {
+    callAction(&HubAction::getNotices, Count{0}, guard([this, page, size] {
+        if (!page) return;
+        noticeRows = model.noticeList;
+        if (!noticeRows.empty()) {
+            bottomNotice = noticeRows.front();
+            billboard->refreshBottomNotice();
+        }
+        const auto addRow = [this](int index) -> Object {
+            const Notice& notice = noticeRows[static_cast<std::size_t>(index - 1)];
+            Group row = display::newGroup();
+            display::newCircle(row, 18).setFillColor(Color::rgb(0x6b4a2a)).at(24, 24);
+            uiMod::newText(row, {text::cat(index), 20, "white"}).at(24, 24);
+            const Group line = display::newGroup(row).at(56, 24);
+            drawNoticeLine(line, notice, 600);
+            uiMod::newText(row, {"时间：" + notice.time, 20, "newColor19"}).setAnchorX(0).at(56, line.height() + 30);
+            return row;
+        };
+        noticeListView =
+            ui::newDivisionScrollView({.scrollViewParams = {.parent = page,
+                                                            .left = 0,
+                                                            .top = 0,
+                                                            .width = std::min(690.0, size.width),
+                                                            .height = size.height,
+                                                            .totalMember = static_cast<int>(noticeRows.size()),
+                                                            .addY = 15,
+                                                            .drawViewG = addRow,
+                                                            .isMsg = true},
+                                       .toastTapListener = [this] { loadMoreNotices(); }});
+        if (model.noticePage <= 1 || static_cast<Count>(model.noticeList.size()) < fullPage)
+            noticeListView->removeToast();
+    }));
+}
+
+void HubView::loadMoreNotices() {
+    const Count page = model.noticePage - 1;
+    if (page <= 0) return func::prompt("已到最后一页"), void();
+    callAction(&HubAction::getNotices, page, guard([this] {
+        if (!noticeListView) return;
+        const std::vector<Notice>& rows = model.noticeList;
+        noticeRows.insert(noticeRows.end(), rows.begin(), rows.end());
+        const bool isLast = model.noticePage <= 1 || static_cast<Count>(rows.size()) < fullPage;
+        noticeListView->addNotice({.addItemNum = static_cast<int>(rows.size()), .isHideToast = isLast});
+    }));
+}
+
+// ---- Onto the board
+
+Group HubView::prepareGameEffect() {
+    if (!gView) return {};
+    musicMod::playMusic("dragonVein", "join");
+    updateDoor(opening);
+    // On the stage for a moment, so that it outlives the hub's scene.
+    const Group hub = gView;
+    display::newGroup().insert(hub);
+    return hub;
+}
+
+void HubView::playGameEffect(Group hub, Group boardDisplay) {
+    const Group holder = hub.parent();
+    if (!hub || !boardDisplay) return holder.remove();
+    boardDisplay.insert(hub);
+    holder.remove();
+    const Point centre{HALF_W(), SCREEN_H() - doorY};
+    tween::to(hub, {.time = 600, .x = centre.x - 3 * centre.x, .y = centre.y - 3 * centre.y, .scale = 3});
+    tween::to(hub, {.time = 300, .delay = 500, .alpha = 0.01, .onComplete = [hub] { hub.remove(); }});
+}
+
+}

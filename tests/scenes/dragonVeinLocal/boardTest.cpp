@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/params/dragonVein.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto lightCmd = "DragonGuardian.LightVein";
+constexpr auto autoCmd = "DragonGuardian.AutoLightVein";
+constexpr auto answerRed = "离";
+
+/// A map of `points` points in one line, the first `lit` of them lit.
+Json mapOf(int points, int lit = 0, int godAnimal = 1) {
+    Json tactic = Json::array(), line = Json::array();
+    for (int at = 1; at <= points; ++at) {
+        tactic.push(Json::array({at + 15, at <= lit ? 1 : 0}));
+        line.push(at);
+    }
+    return {{"tactic", tactic},
+            {"tacticLine", Json::array({line})},
+            {"pointScore", 10},
+            {"passScore", 100},
+            {"godAnimal", godAnimal}};
+}
+
+void openBoard(Client& game, Count power, const Json& changes = {}) {
+    Json body = {{"curMap", mapOf(5)}, {"power", power}, {"maxPower", 300}, {"myScore", 0}, {"curStrategy", 0}};
+    game.open(dragonVeinLocalBoardPath, SceneParams{DragonVeinBody{body.merge(changes)}});
+    game.expect("真龙之力:");
+}
+
+Json lit(int index, int answer, int solution, Count curPower, const Json& rewards = Json::array()) {
+    return {{"index", index},     {"answer", answer}, {"solution", solution},
+            {"rewards", rewards}, {"curScore", 10},   {"curPower", curPower}};
+}
+
+}
+
+TEST(LightingBoard, ALightingNeedsTenPower) {
+    for (const auto& [power, sends] : std::vector<std::pair<Count, bool>>{{9, false}, {10, true}}) {
+        Client game = Client::inMainCity();
+        openBoard(game, power);
+        game.tap(answerRed);
+        EXPECT_EQ(game.server().sent(lightCmd).size(), sends ? 1U : 0U) << power;
+        if (!sends) game.expect("真龙之力不足");
+    }
+}
+
+TEST(LightingBoard, OneKeyNeedsAStrategyAndPowerForEveryPoint) {
+    Client game = Client::inMainCity();
+    openBoard(game, 150, {{"curMap", mapOf(20, 15)}});
+    game.tap("一键点脉");
+    game.expect("未选择策略");
+    game.tap("选择点脉策略");
+    game.expect("选择策略");
+    game.tapNear("kit/check", "自动点脉-多数优先");
+    EXPECT_EQ(game.server().lastSent("DragonGuardian.SelectStrategy")["strategy"], 4);
+    game.tap("kit/close");
+    game.expect("自动点脉-多数优先");
+    game.tap("一键点脉");
+    game.expect("真龙之力不足200,不可使用一键点脉");
+    EXPECT_TRUE(game.server().sent(autoCmd).empty());
+}
+
+TEST(LightingBoard, ThePowerBarShowsThePaymentBeforeTheRefund) {
+    const struct {
+        int answer;
+        Count atOnce;
+        Count atEnd;
+    } cases[] = {{2, 20, 20}, {1, 20, 25}};
+    for (const auto& [answer, atOnce, atEnd] : cases) {
+        Client game = Client::inMainCity();
+        openBoard(game, 30);
+        game.server().replyNext(lightCmd, {{"curMap", mapOf(5, 1)},
+                                           {"lightingResult", Json::array({lit(1, answer, 1, atEnd)})},
+                                           {"power", atEnd},
+                                           {"myScore", 10}});
+        game.tap(answerRed);
+        game.expect("真龙之力:" + std::to_string(atOnce));
+        game.wait(2000);
+        game.expect("真龙之力:" + std::to_string(atEnd));
+    }
+}
+
+TEST(LightingBoard, APlaybackLocksTheBoardButNotTheWayOut) {
+    Client game = Client::inMainCity();
+    openBoard(game, 30);
+    game.server().replyNext(
+        lightCmd, {{"curMap", mapOf(5, 1)}, {"lightingResult", Json::array({lit(1, 1, 1, 25)})}, {"power", 25}});
+    game.tap(answerRed);
+    game.tap(answerRed);
+    EXPECT_EQ(game.server().sent(lightCmd).size(), 1U);
+    game.wait(2000);
+    game.tap(answerRed);
+    EXPECT_EQ(game.server().sent(lightCmd).size(), 2U);
+}
+
+TEST(LightingBoard, AOneKeyReplyThatPassesNothingEndsWithoutThePassSequence) {
+    Client game = Client::inMainCity();
+    openBoard(game, 300, {{"curStrategy", 4}});
+    game.server().replyNext(autoCmd,
+                            {{"curMap", mapOf(5, 3)},
+                             {"lightingResult", Json::array({lit(1, 1, 1, 0), lit(2, 1, 1, 0), lit(3, 2, 1, 0)})},
+                             {"power", 270},
+                             {"myScore", 30}});
+    game.tap("一键点脉");
+    game.wait(1500);
+    EXPECT_FALSE(game.sees("探宝结果"));
+    game.expect("真龙之力:270");
+    game.tap(answerRed);
+    EXPECT_EQ(game.server().sent(lightCmd).size(), 1U);
+}
+
+TEST(LightingBoard, AOneKeyPassShowsItsResultAndMergesOnlyLikeGoods) {
+    Client game = Client::inMainCity();
+    openBoard(game, 300, {{"curStrategy", 4}});
+    Json entries = Json::array();
+    for (int at = 1; at <= 7; ++at) {
+        entries.push(
+            lit(at, 1, 1, 0, Json::array({at % 2 == 1 ? Json::array({1, 4, 0, 4}) : Json::array({2, 4, 0, 4})})));
+    }
+    game.server().replyNext(autoCmd, {{"curMap", mapOf(7, 7)},
+                                      {"nextMap", mapOf(5, 0, 2)},
+                                      {"lightingResult", entries},
+                                      {"passRewards", Json::array({{2, 84, 0, 5}})},
+                                      {"power", 270},
+                                      {"myScore", 170}});
+    game.tap("一键点脉");
+    game.expect("探宝结果", 10'000);
+    EXPECT_TRUE(game.sees("获得积分："));
+    EXPECT_TRUE(game.sees("170"));
+    EXPECT_TRUE(game.sees("青龙"));
+    EXPECT_TRUE(game.sees("16"));
+    EXPECT_TRUE(game.sees("12"));
+    game.tap("探宝结果");
+    game.wait(3000);
+    game.expect("真龙之力:270");
+    EXPECT_EQ(game.count("point_base"), 5);
+}
+
+TEST(LightingBoard, RecordsArePagedDownToTheFirst) {
+    Client game = Client::inMainCity();
+    openBoard(game, 300);
+    Json rows = Json::array();
+    for (int at = 0; at < 30; ++at)
+        rows.push({{"time", "第" + std::to_string(at) + "次"}, {"award", Json::array({{1, 4, 0, 1}})}});
+    game.server().replyNext("DragonGuardian.GetRewardRecord", {{"current", 3}, {"rows", rows}, {"total", "70x"}});
+    game.tap("记录");
+    game.expect("奖励记录");
+    EXPECT_FALSE(game.server().lastSent("DragonGuardian.GetRewardRecord").has("Page"));
+    const auto toTheEnd = [&game] {
+        for (int fling = 0; fling < 16; ++fling) game.drag({375, 1150}, {375, 400}, 100);
+        game.wait(1500);
+    };
+    game.server().replyNext("DragonGuardian.GetRewardRecord", {{"current", 2}, {"rows", rows}, {"total", "70x"}});
+    toTheEnd();
+    game.tap("加载更多");
+    const Json second = game.server().lastSent("DragonGuardian.GetRewardRecord");
+    EXPECT_EQ(second["Page"], 2);
+    EXPECT_EQ(second["total"], "70x");
+    game.server().replyNext("DragonGuardian.GetRewardRecord",
+                            {{"current", 1}, {"rows", Json::array({rows[0]})}, {"total", "70x"}});
+    toTheEnd();
+    game.tap("加载更多");
+    EXPECT_EQ(game.server().lastSent("DragonGuardian.GetRewardRecord")["Page"], 1);
+    game.expectGone("加载更多");
+}
+
+namespace {
+
+void openTeamBoard(Client& game, const Json& changes = {}) {
+    Json body = {{"curMap", mapOf(3)}, {"power", 300}, {"myPassed", 2}, {"curStrategy", 4}};
+    game.open(dragonVeinTeamBoardPath, SceneParams{DragonVeinBody{body.merge(changes)}});
+    game.expect("真龙之力:");
+}
+
+}
+
+TEST(TeamLightingBoard, CountsPassedMapsAndSendsItsOwnCommands) {
+    Client game = Client::inMainCity();
+    openTeamBoard(game);
+    game.expect("通关数：2");
+    EXPECT_FALSE(game.sees("dragon2"));
+    game.server().replyNext("TeamDragonVein.LightVein", {{"curMap", mapOf(3, 3)},
+                                                         {"nextMap", mapOf(4)},
+                                                         {"lightingResult", Json::array({lit(1, 1, 1, 295)})},
+                                                         {"power", 295},
+                                                         {"myPassed", 3}});
+    game.tap(answerRed);
+    EXPECT_EQ(game.server().sent("TeamDragonVein.LightVein").size(), 1U);
+    game.expect("通关数：3");
+    game.expect("恭喜圣上通关！", 10'000);
+    game.tap("恭喜圣上通关！");
+    game.wait(2500);
+    EXPECT_EQ(game.count("point_base"), 4);
+    EXPECT_EQ(game.count("通关数：3"), 1);
+}
+
+TEST(TeamLightingBoard, AOneKeyResultHasNoSummary) {
+    Client game = Client::inMainCity();
+    openTeamBoard(game);
+    game.server().replyNext("TeamDragonVein.AutoLightVein",
+                            {{"curMap", mapOf(3, 3)},
+                             {"nextMap", mapOf(3)},
+                             {"lightingResult", Json::array({lit(1, 1, 1, 0), lit(2, 1, 1, 0), lit(3, 1, 1, 0)})},
+                             {"power", 270}});
+    game.tap("一键点脉");
+    game.expect("通关奖励", 10'000);
+    EXPECT_TRUE(game.sees("获得道具"));
+    EXPECT_FALSE(game.sees("探宝结果"));
+    EXPECT_FALSE(game.sees("激活脉穴："));
+}
+
+TEST(LightingBoard, TheRankShowsTheRankTextByItsLimit) {
+    const struct {
+        Count myRank;
+        Json limitRank;
+        const char* shown;
+    } cases[] = {{0, 100, "未上榜"}, {-1, 100, "-"}, {101, 100, "100+"}, {100, 100, "100"}, {5, Json(), "0+"}};
+    for (const auto& [myRank, limitRank, shown] : cases) {
+        Client game = Client::inMainCity();
+        openBoard(game, 30);
+        Json person = {{"myRank", myRank}, {"myScore", 40}, {"ranks", Json::array()}};
+        if (limitRank.exists()) person.set("limitRank", limitRank);
+        game.server().replyNext("DragonGuardian.RankV86", {{"person", person}});
+        game.tap("排行");
+        game.expect("积分榜");
+        game.expect(shown);
+        EXPECT_TRUE(game.sees("尚未有圣上登上排行榜"));
+    }
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/params/dragonVein.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto stone = "dragon_stone";
+constexpr auto clickCmd = "DragonGuardian.ClickGuardian";
+
+void openHub(Client& game, const Json& changes = {}) {
+    if (!changes.isNull())
+        game.server().editNext("DragonGuardian.EnterV86",
+                               [changes](Json& reply) { reply.edit("Body").merge(changes); });
+    game.open(Scene::SCENE_DRAGONVEINLOCAL);
+    game.expect("活动日期 : ");
+}
+
+}
+
+TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.expect("启禀圣上，此地乃龙脉宝库");
+    game.tap("启禀圣上");
+    game.tap("朕知道了");
+    game.expect("guide1_1");
+    game.tap("guide1_1");
+    for (int click = 1; click <= 3; ++click) {
+        game.tap(stone);
+        EXPECT_EQ(game.server().sent(clickCmd).size(), static_cast<std::size_t>(click));
+        game.wait(300);
+    }
+    game.wait(2000);
+    game.expect("500/300");
+    game.expect("guide2_1");
+    game.wait(1100);
+    game.tap("guide2_1");
+    game.expectGone("guide2_1");
+    game.tap("door1");
+    EXPECT_EQ(game.server().sent("DragonGuardian.EnterGame").size(), 1U);
+    game.expect("真龙之力:");
+    EXPECT_EQ(sceneManager::currentSceneName(), dragonVeinLocalBoardPath);
+    game.wait(1000);
+    EXPECT_FALSE(game.sees("活动日期 : "));
+}
+
+TEST(DragonVeinHub, TheTimeStatesFollowTheWindowAndTheDailyHours) {
+    const struct {
+        Count cdTime;
+        const char* shown;
+    } cases[] = {{-3600, "( 活动已开始 )"}, {3600, "( 活动尚未开始 )"}, {-25 * 3600, "( 等待领奖 )"}};
+    for (const auto& [cdTime, shown] : cases) {
+        Client game = Client::inMainCity();
+        openHub(game, {{"cdTime", cdTime}, {"isFreshMan", false}});
+        game.expect(shown);
+    }
+}
+
+TEST(DragonVeinHub, AClickOutsideTheHoursIsRefusedWithItsTip) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"cdTime", 3600}, {"isFreshMan", false}});
+    game.tap(stone);
+    game.expect("活动尚未开始");
+    EXPECT_TRUE(game.server().sent(clickCmd).empty());
+}
+
+TEST(DragonVeinHub, NoticesPageDownToTheFirst) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"isFreshMan", false}});
+    game.expect("洪福齐天！君主：");
+    game.tap("洪福齐天！君主：");
+    game.expect("时间：10:24");
+    EXPECT_FALSE(game.server().lastSent("DragonGuardian.GetNotices").has("total"));
+    EXPECT_FALSE(game.sees("加载更多"));
+}
+
+TEST(DragonVeinHub, TheAchievementsClaimAndClearTheDot) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"isFreshMan", false}});
+    game.tap("btn_activity_award_new");
+    game.expect("龙脉奖励");
+    game.tap("排行奖励");
+    game.expect("我的排名: ");
+    game.tap("kit/close");
+    game.expectGone("龙脉奖励");
+}
