@@ -12,6 +12,7 @@
 #include "host/scenes/mainTaskScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
+#include "host/scenes/strengthScene.hpp"
 #include "host/scenes/pvpScene.hpp"
 #include "host/scenes/territoryDoors.hpp"
 #include "host/scenes/throneScene.hpp"
@@ -20,6 +21,7 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "old_scenes/achievement/view.hpp"
 #include "old_scenes/fairyland/scene.hpp"
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
@@ -49,6 +51,9 @@ std::unique_ptr<SceneBase> make() {
     return std::make_unique<Screen>();
 }
 
+/// The strength screen's stand-in hosts the achievement list.
+std::unique_ptr<SceneBase> makeStrength() { return std::make_unique<StrengthScene>(&achievement::createView); }
+
 constexpr struct Entry {
     std::string_view path;
     std::unique_ptr<SceneBase> (*factory)();
@@ -60,6 +65,7 @@ constexpr struct Entry {
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
     {"scenes.pvp.scene", make<PvpScene>},
+    {"scenes.strength.scene", makeStrength},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
     // The activities.
