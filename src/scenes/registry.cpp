@@ -22,6 +22,7 @@
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "old_scenes/achievement/view.hpp"
+#include "old_scenes/annualTop/scene.hpp"
 #include "old_scenes/fairyland/scene.hpp"
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
@@ -90,6 +91,7 @@ constexpr struct Entry {
     {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
     {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
     {"old_scenes.recharge.scene", make<recharge::RechargeScene>},
+    {"old_scenes.annualTop.scene", make<annualTop::AnnualScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player

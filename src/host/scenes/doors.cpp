@@ -95,6 +95,7 @@ std::vector<Door> festivities() {
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
+        {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
     };
 }
 
@@ -112,7 +113,6 @@ std::vector<Door> preparations() {
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
-        {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
     };
 }
 

@@ -12,10 +12,10 @@ TEST(CityDoors, ATabWithMoreDoorsThanItShowsSaysSoUntilItsEnd) {
 
     game.tap("筹备");
     EXPECT_TRUE(game.sees(sign));
-    EXPECT_FALSE(game.sees("年度巅峰"));
+    EXPECT_FALSE(game.sees("天地浩劫"));
     game.tap(sign);
     game.wait(500);
-    EXPECT_TRUE(game.sees("年度巅峰"));
+    EXPECT_TRUE(game.sees("天地浩劫"));
     EXPECT_FALSE(game.sees(sign));
 
     game.drag({375, 700}, {375, 1100});
