@@ -10,8 +10,9 @@ namespace {
 /// searches, treasures, fights, energy pills, talks, beauties, ministers, best minister level, strength, and the
 /// counters of other screens.
 Json counters() {
-    Json values = Json::array({7, 3, 32, 6000000, 4500000, 800000, 2, 40000, 12, 260, 35, 18, 40, 9, 55, 6, 14, 120,
-                               5510000, 12, 4, 1, 8, 2, 3, 3, 5200, 0, 1, 0, 2, 0, 1, 4});
+    Json values =
+        Json::array({7,   3,       32, 6000000, 4500000, 800000, 2, 40000, 12, 260,  35, 18, 40, 9, 55, 6, 14,
+                     120, 5510000, 12, 4,       1,       8,      2, 3,     3,  5200, 0,  1,  0,  2, 0,  1, 4});
     return values;
 }
 

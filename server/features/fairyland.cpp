@@ -13,7 +13,8 @@ constexpr int ticketId = 2212, currencyId = 2213, fragmentId = 2214;
 constexpr Count startingTickets = 30, currencyPerDraw = 10, noticesPerPage = 10;
 constexpr int moneyPack = 0, goldPack = 1, diamondPack = 2;
 
-const Json prizes = Json::array({item(2, 1), item(31, 1), gold(100), item(fragmentId, 1), item(1726, 1), item(2211, 1)});
+const Json prizes =
+    Json::array({item(2, 1), item(31, 1), gold(100), item(fragmentId, 1), item(1726, 1), item(2211, 1)});
 /// The grand prizes count as five-star. Each draw also earns the exchange currency, which only the shop shows.
 const Json fiveStars = Json::array({item(2211, 1), item(fragmentId, 1)});
 
@@ -95,7 +96,8 @@ Json lottery(Call& call) {
     if (player["tickets"].count() < count) return refuse("仙境券不足");
     addTickets(call, -count);
     Json reward;
-    for (Count draw = 0; draw < count; ++draw) reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
+    for (Count draw = 0; draw < count; ++draw)
+        reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
     player.set("draws", player["draws"].count() + count);
     player.set("currency", player["currency"].count() + currencyPerDraw * count);
     Json& notices = call.shared("fairylandNotices", Json::array());
@@ -151,9 +153,14 @@ Json mall(Call& call) {
         for (Json& product : stage.edit("products").editItems())
             product.set("hasBuy", exchanged[product["id"].string()].count());
     }
-    exchange.edit("exchangeList").editItems()[0].edit("products").push(
-        {{"id", 99}, {"hasBuy", exchanged["99"].count()}, {"prices", Json::array({{{"dangWei", Json::array({10, 20})}}})},
-         {"limit", 5}, {"award", item(fragmentId, 1)}});
+    exchange.edit("exchangeList")
+        .editItems()[0]
+        .edit("products")
+        .push({{"id", 99},
+               {"hasBuy", exchanged["99"].count()},
+               {"prices", Json::array({{{"dangWei", Json::array({10, 20})}}})},
+               {"limit", 5},
+               {"award", item(fragmentId, 1)}});
     exchange.set("totalCostValue", state(call)["spent"]);
     return ok(body.set("itemExchangeCurrency", item(currencyId, 1))
                   .set("exchangeCurrencyCount", state(call)["currency"])
@@ -260,9 +267,7 @@ const Feature fairyland([] {
     on("Fairyland.Lottery", lottery);
     on("Fairyland.GetAchieveAward", claimStage);
     on("Fairyland.GetMall", mall);
-    on("Fairyland.CheckBuy", [](Call& call) {
-        return packOf(call["productId"]) ? ok() : refuse("礼包不存在");
-    });
+    on("Fairyland.CheckBuy", [](Call& call) { return packOf(call["productId"]) ? ok() : refuse("礼包不存在"); });
     on("Fairyland.GoldBuy", goldBuy);
     on("Fairyland.AwardPackage", claimPack);
     on("Fairyland.BuyPackage", buyWithDiamonds);

@@ -34,7 +34,8 @@ int vipOf(Call& call) { return call.player()["role"]["curVipLv"].integer(); }
 
 /// Each level's box: gold, silver (a resource, which the box does not show) and some items.
 Json boxOf(int level) {
-    return Json::array({gold(level * 100), Json::array({1, 2, 0, level * 10000}), item(2, level), item(31, 1 + level / 5)});
+    return Json::array(
+        {gold(level * 100), Json::array({1, 2, 0, level * 10000}), item(2, level), item(31, 1 + level / 5)});
 }
 
 Json privilegeLines(int level) {
@@ -51,7 +52,8 @@ Json privilegeLines(int level) {
     line(text::cat("征收次数上限 ", limits["levy"].count(), " 次"));
     line(text::cat("每日活力 ", limits["vim"].count(), " 点"));
     if (limits["freeLuck"].count() > 0) line(text::cat("每日免费转运 ", limits["freeLuck"].count(), " 次"));
-    if (level >= dataModule("settings/recharge")["envoyVip"].integer()) lines.push({{"content", "解锁特使出访"}, {"color", "newColor7"}});
+    if (level >= dataModule("settings/recharge")["envoyVip"].integer())
+        lines.push({{"content", "解锁特使出访"}, {"color", "newColor7"}});
     return lines;
 }
 
@@ -61,7 +63,8 @@ Json privileges(Call& call) {
     for (int level = 0; level <= topVip; ++level) {
         vipInfo.set(std::to_string(level), privilegeLines(level));
         if (level > 0)
-            awards.set(std::to_string(level), {{"award", boxOf(level)}, {"isGet", claimed.has(std::to_string(level)) ? 1 : 0}});
+            awards.set(std::to_string(level),
+                       {{"award", boxOf(level)}, {"isGet", claimed.has(std::to_string(level)) ? 1 : 0}});
     }
     return okLegacy({{"vipLv", vipOf(call)}, {"vipInfo", vipInfo}, {"awards", awards}});
 }

@@ -12,8 +12,8 @@
 #include "host/scenes/mainTaskScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
-#include "host/scenes/strengthScene.hpp"
 #include "host/scenes/pvpScene.hpp"
+#include "host/scenes/strengthScene.hpp"
 #include "host/scenes/territoryDoors.hpp"
 #include "host/scenes/throneScene.hpp"
 #include "layer/updateVersionLayer.hpp"
@@ -128,7 +128,8 @@ void registerScenes() {
                                                    dragonBoatOverlayPath);
     });
     sceneManager::add(std::string(levelGiftOverlayPath), [] {
-        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT), levelGiftOverlayPath);
+        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT),
+                                                  levelGiftOverlayPath);
     });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }

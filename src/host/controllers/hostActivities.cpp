@@ -2,8 +2,8 @@
 
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
-#include "lib/timelib/timelib.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
 

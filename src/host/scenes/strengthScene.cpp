@@ -13,8 +13,8 @@ enum Tab { strengthTab = 1, achievementsTab = 2 };
 
 void StrengthScene::create() {
     const auto back = [] { convertMod::gotoScene(convertMod::backFromStrength); };
-    panel = tabPanel::createTabPanelNew(view(), {.board = {.style = 1, .sTitle = "国力", .closeListener = back},
-                                                 .tabCfg = {"国  力", "成  就"}});
+    panel = tabPanel::createTabPanelNew(
+        view(), {.board = {.style = 1, .sTitle = "国力", .closeListener = back}, .tabCfg = {"国  力", "成  就"}});
     const auto& tabs = panel->tabPanelGroup;
     tabs->addCreateFunc(strengthTab, [this, back](Group page) {
         uiMod::newText(page, {"国力详情由国力殿掌管，此处只陈列成就。", 26, "newColor1", 560, Align::center})

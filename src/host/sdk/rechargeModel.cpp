@@ -27,7 +27,8 @@ struct Screen {
 ModuleState<Screen> screen{"old_scenes.recharge.model", Until::login};
 
 /// The numeric commands keep their fields beside `Stat`.
-void legacy(const std::string& cmd, Json fields, Fn<void(const Json& reply)> onReply, Fn<void(const Json&)> onRefused = {}) {
+void legacy(const std::string& cmd, Json fields, Fn<void(const Json& reply)> onReply,
+            Fn<void(const Json&)> onRefused = {}) {
     dataNetMod::callNewServer({.data = roleCommand(cmd, std::move(fields)),
                                .isSend = true,
                                .funcCallBack = std::move(onReply),
@@ -35,9 +36,8 @@ void legacy(const std::string& cmd, Json fields, Fn<void(const Json& reply)> onR
 }
 
 void confirmOrder(const OrderCheck& order) {
-    legacy("Order.SyncOrder", {{"orderId", order.orderId}}, [afterFunc = order.afterFunc](const Json&) {
-        func::tryCall(afterFunc);
-    });
+    legacy("Order.SyncOrder", {{"orderId", order.orderId}},
+           [afterFunc = order.afterFunc](const Json&) { func::tryCall(afterFunc); });
 }
 
 void pay(const std::shared_ptr<Order>& order) {
@@ -117,8 +117,7 @@ bool isAppRecharge() { return true; }
 void getAuthenticState(Fn<void(int state)> onSuccess, Fn<void(const Json& reply)> onFailed) {
     legacy(
         "Iap.Filtrate", {},
-        [onSuccess](const Json& reply) { func::tryCall(onSuccess, reply["Body"]["authentic"].integer(1)); },
-        onFailed);
+        [onSuccess](const Json& reply) { func::tryCall(onSuccess, reply["Body"]["authentic"].integer(1)); }, onFailed);
 }
 
 VipAward& getVipAwards(int lv) {

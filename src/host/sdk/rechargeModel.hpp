@@ -57,7 +57,7 @@ struct VipAward {
 };
 struct Privileges {
     int vipLv = 0;
-    std::map<int, Rich> vipInfo;       ///< by level, from 0
+    std::map<int, Rich> vipInfo;     ///< by level, from 0
     std::map<int, VipAward> awards;  ///< by level, from 1
 };
 /// The level's box, as the last privileges reply gave it; an empty one for a level that it did not name.

@@ -50,11 +50,24 @@ constexpr std::array<std::pair<std::string_view, Count Counters::*>, 33> counter
 }};
 
 /// Achievement by achievement, the counter that it judges.
-constexpr std::string_view keyList[] = {CONTINUE_LOGIN,          TOTAL_LOGIN,        MONEY_VALUE,    FOOD_VALUE,
-                                        SOLDIER_VALUE,           RECHARGE_VALUE,     TURN_LUCK_TIMES, PAPER_TIMES,
-                                        LOOK_FOR_TREASURE_TIMES, GET_TREASURE_VALUE, ENERGY_DAN_TIMES, FUN_TIMES,
-                                        BEAUTY_VALUE,            MINISTER_VALUE,     MINISTER_LV_MAX, NATIONAL_STRENGTH_VALUE,
-                                        PRINCE_NUMBER,           PRINCE_TOTAL_ATTRIBUTE};
+constexpr std::string_view keyList[] = {CONTINUE_LOGIN,
+                                        TOTAL_LOGIN,
+                                        MONEY_VALUE,
+                                        FOOD_VALUE,
+                                        SOLDIER_VALUE,
+                                        RECHARGE_VALUE,
+                                        TURN_LUCK_TIMES,
+                                        PAPER_TIMES,
+                                        LOOK_FOR_TREASURE_TIMES,
+                                        GET_TREASURE_VALUE,
+                                        ENERGY_DAN_TIMES,
+                                        FUN_TIMES,
+                                        BEAUTY_VALUE,
+                                        MINISTER_VALUE,
+                                        MINISTER_LV_MAX,
+                                        NATIONAL_STRENGTH_VALUE,
+                                        PRINCE_NUMBER,
+                                        PRINCE_TOTAL_ATTRIBUTE};
 
 }
 

@@ -10,16 +10,40 @@ namespace achievement {
 namespace {
 
 /// The counters of the reply's `Achievement`, by position from 1.
-constexpr std::string_view counterAt[] = {
-    "continueLogin",      "quickTimes",        "totalLogin",          "moneyValue",
-    "foodValue",          "soldierValue",      "yieldCountry",        "rechargeValue",
-    "turnLuckTimes",      "paperTimes",        "lookForTreasureTimes", "getTreasureValue",
-    "fightTimes",         "energyDanTimes",    "funTimes",            "beautyValue",
-    "ministerValue",      "ministerLvMax",     "nationalStrengthValue", "continueLoginMax",
-    "awardTimes",         "reviveTimes",       "winTimes",            "upGradeToMinister",
-    "addTalent",          "princeNumber",      "princeTotalAttribute", "giftGold",
-    "princeRecoverTimes", "princeQuickGrowTimes", "foreignOfficeRecoverTimes", "activitySpecialSaleTimes",
-    "monthCardBuyTimes",  "historyBeautyShows"};
+constexpr std::string_view counterAt[] = {"continueLogin",
+                                          "quickTimes",
+                                          "totalLogin",
+                                          "moneyValue",
+                                          "foodValue",
+                                          "soldierValue",
+                                          "yieldCountry",
+                                          "rechargeValue",
+                                          "turnLuckTimes",
+                                          "paperTimes",
+                                          "lookForTreasureTimes",
+                                          "getTreasureValue",
+                                          "fightTimes",
+                                          "energyDanTimes",
+                                          "funTimes",
+                                          "beautyValue",
+                                          "ministerValue",
+                                          "ministerLvMax",
+                                          "nationalStrengthValue",
+                                          "continueLoginMax",
+                                          "awardTimes",
+                                          "reviveTimes",
+                                          "winTimes",
+                                          "upGradeToMinister",
+                                          "addTalent",
+                                          "princeNumber",
+                                          "princeTotalAttribute",
+                                          "giftGold",
+                                          "princeRecoverTimes",
+                                          "princeQuickGrowTimes",
+                                          "foreignOfficeRecoverTimes",
+                                          "activitySpecialSaleTimes",
+                                          "monthCardBuyTimes",
+                                          "historyBeautyShows"};
 
 }
 

@@ -9,8 +9,8 @@
 namespace achievement {
 
 /// The captions of the award kinds 1 to 9.
-inline constexpr std::array<std::string_view, 9> awardIndex{"新名臣解锁：", "获得美女卡：", "获得珍宝：", "获得 ",   "银两 +",
-                                                            "粮食 +",       "军备 +",       "藏宝图 +",   "资质果 +"};
+inline constexpr std::array<std::string_view, 9> awardIndex{
+    "新名臣解锁：", "获得美女卡：", "获得珍宝：", "获得 ", "银两 +", "粮食 +", "军备 +", "藏宝图 +", "资质果 +"};
 
 struct Scope {
     int claimable = 0;  ///< tiers holding a state, less the claimed ones

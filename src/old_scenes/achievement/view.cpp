@@ -5,7 +5,6 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
-#include "lib/func/calls.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/gameUi/badges.hpp"
 #include "host/kit/gameUi/controls.hpp"
@@ -15,6 +14,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -169,8 +169,12 @@ void AchievementView::build() {
 Group AchievementView::addRow(int number, int position, std::optional<Scope> scope, int claimed) {
     const gSetting::Achievement& design = gSetting::achieve1().get(number);
     const Group group = display::newGroup(root).at(0, (position - 1) * pitch);
-    const auto background = ui::newSprite9Image({.group = group, .path = "assets/unpack/box_draw/minister_list_box.png",
-                                                 .width = rowWidth, .height = rowHeight, .anchorX = 0, .anchorY = 0});
+    const auto background = ui::newSprite9Image({.group = group,
+                                                 .path = "assets/unpack/box_draw/minister_list_box.png",
+                                                 .width = rowWidth,
+                                                 .height = rowHeight,
+                                                 .anchorX = 0,
+                                                 .anchorY = 0});
     uiMod::touchDelegate(background, [this, position] { spreadScroView(position); });
     uiMod::newText(group, {text::cat(number, ". ", design.title), 26, "newColor2"}).anchor(0, 0.5).at(24, 36);
     uiMod::newText(group, {"进度: ", 22, "newColor1"}).anchor(0, 0.5).at(24, 96);
@@ -180,7 +184,8 @@ Group AchievementView::addRow(int number, int position, std::optional<Scope> sco
     const Count value = counterOf(number);
     if (held < std::ssize(design.text)) {
         const Count threshold = design.text[held].factor;
-        bar->setBarScale(threshold > 0 ? std::min(1.0, static_cast<double>(value) / static_cast<double>(threshold)) : 1);
+        bar->setBarScale(threshold > 0 ? std::min(1.0, static_cast<double>(value) / static_cast<double>(threshold))
+                                       : 1);
         bar->setText(text::cat(value, "/", threshold));
     } else {
         bar->setBarScale(1);
@@ -206,16 +211,25 @@ void AchievementView::addTiers(Row& row) {
     const gSetting::Achievement& design = gSetting::achieve1().get(row.number);
     const auto count = static_cast<double>(design.text.size());
     row.tiers = display::newGroup(root).setVisible(false);
-    ui::newSprite9Image({.group = row.tiers, .path = "assets/unpack/box/bg_rect.png", .width = rowWidth,
-                         .height = count * tierHeight, .anchorX = 0, .anchorY = 0, .color = Color::black(0.6), .alpha = 0.6});
+    ui::newSprite9Image({.group = row.tiers,
+                         .path = "assets/unpack/box/bg_rect.png",
+                         .width = rowWidth,
+                         .height = count * tierHeight,
+                         .anchorX = 0,
+                         .anchorY = 0,
+                         .color = Color::black(0.6),
+                         .alpha = 0.6});
     const std::map<int, int>* states = statesOf(row.number);
     for (int tier = 1; const gSetting::AchievementTier& shown : design.text) {
         const Group block = display::newGroup(row.tiers).at(0, (tier - 1) * tierHeight);
         const auto state = states ? states->find(tier) : std::map<int, int>::const_iterator();
         const bool hasState = states && state != states->end();
-        imgMod::newImage(block, "assets/unpack/other_new/yes_2.png").at(30, 40).setVisible(hasState && state->second >= 1);
+        imgMod::newImage(block, "assets/unpack/other_new/yes_2.png")
+            .at(30, 40)
+            .setVisible(hasState && state->second >= 1);
         uiMod::newText(block, {shown.title, 24, "newColor2"}).anchor(0, 0.5).at(60, 40);
-        uiMod::newText(block, {text::replaceAll(design.conditionStr, "%s", numlib::formatWanNZ(shown.factor)), 22, "newColor1"})
+        uiMod::newText(
+            block, {text::replaceAll(design.conditionStr, "%s", numlib::formatWanNZ(shown.factor)), 22, "newColor1"})
             .anchor(1, 0.5)
             .at(rowWidth - 24, 40);
         uiMod::newText(block, {text::cat("奖励: ", awardText(shown)), 22, "newColor7"}).anchor(0, 0.5).at(60, 84);
@@ -235,8 +249,8 @@ void AchievementView::spreadScroView(int position) {
     const double distance = std::abs(row->group.y() + scroll->getContentPosition().y);
     const Millis time = static_cast<Millis>(distance / pixelsPerSecond * 1000);
     tween::to(scroll->getView(), {.time = time, .y = -row->group.y(), .onComplete = guard([this, position] {
-                                      if (scroll) layOut(position);
-                                  })});
+                                                                          if (scroll) layOut(position);
+                                                                      })});
 }
 
 void AchievementView::layOut(int position) {
@@ -279,7 +293,8 @@ void AchievementView::claim(int position) {
     const gSetting::AchievementTier* claimed = nth(design.text, tier);
     if (!claimed) return;
     std::vector<std::string> value, types, factors;
-    for (int index = 1; index < tier; ++index) value.push_back(text::cat(states->contains(index) ? states->at(index) : 0));
+    for (int index = 1; index < tier; ++index)
+        value.push_back(text::cat(states->contains(index) ? states->at(index) : 0));
     value.push_back("2");
     const std::vector<ClaimedKind> kinds = claimKinds(*claimed);
     for (const ClaimedKind& kind : kinds) {
@@ -332,9 +347,9 @@ void AchievementView::removeBagBtn(Row& row) {
     const std::map<int, int>* states = statesOf(row.number);
     const auto& design = gSetting::achieve1().get(row.number);
     const bool allClaimed = states && std::ranges::all_of(design.text, [&, tier = 0](const auto&) mutable {
-        const auto state = states->find(++tier);
-        return state != states->end() && state->second == 2;
-    });
+                                const auto state = states->find(++tier);
+                                return state != states->end() && state->second == 2;
+                            });
     if (allClaimed) {
         imgMod::newImage(row.bag, completedStamp);
     } else {

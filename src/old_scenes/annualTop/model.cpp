@@ -27,9 +27,8 @@ Year readYear(const Json& row) {
             .isPriority = row["isPriority"].boolean(),
             .displayList = row["displayList"].list(readPosterItem),
             .topList = row["topList"].list(readChampion),
-            .seasonList = row["seasonList"].list([](const Json& season) {
-                return Season{season["topList"].list(readChampion)};
-            })};
+            .seasonList = row["seasonList"].list(
+                [](const Json& season) { return Season{season["topList"].list(readChampion)}; })};
 }
 
 EnterData readEnter(const Json& body) {
@@ -71,8 +70,8 @@ void Model::request_enterNew(Outcome<EnterData> outcome) {
 }
 
 void Model::request_visit(const Json& year, const Json& userId, Outcome<VisitData> outcome) {
-    const Json visit = command("Annual.Visit", {{"year", year.exists() ? year : Json(0)},
-                                                {"userId", userId.exists() ? userId : Json("")}});
+    const Json visit = command(
+        "Annual.Visit", {{"year", year.exists() ? year : Json(0)}, {"userId", userId.exists() ? userId : Json("")}});
     request(visit, outcome.onFail, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readVisit(body)); });
 }
 

@@ -33,7 +33,8 @@ void AnnualScene::exchange(const Json& year, Fn<void(const Awards& rewards)> fun
 }
 
 void AnnualScene::visit(const Json& year, const Json& userId) {
-    model->request_visit(year, userId, {guard([this](const VisitData& data) { makeView<VisitView>(view(), data); }), {}});
+    model->request_visit(year, userId,
+                         {guard([this](const VisitData& data) { makeView<VisitView>(view(), data); }), {}});
 }
 
 }

@@ -26,7 +26,8 @@ AwardPoolView::AwardPoolView(Group parent, const std::vector<Pool>& pools) : Vie
     const Group board = display::newGroup(root).at(screenMW(), screenMH());
     imgMod::newImageRect(board, "assets/unpack/box_new/sale_bg.png", boardSize.width, boardSize.height);
     imgMod::newImage(board, "assets/unpack/title/title_award_pool.png").at(0, -boardSize.height / 2 + 40);
-    myWidget::newButton(board, {.defaultFile = "assets/unpack/button/btn_close8.png", .onRelease = [this] { root.remove(); }})
+    myWidget::newButton(board,
+                        {.defaultFile = "assets/unpack/button/btn_close8.png", .onRelease = [this] { root.remove(); }})
         .at(boardSize.width / 2 - 40, -boardSize.height / 2 + 40);
     ui::createScrollView({.parent = board,
                           .left = -listWidth / 2,
@@ -41,7 +42,8 @@ Object AwardPoolView::addPool(const Pool& pool) {
     const Group block = display::newGroup(root);
     uiMod::newText(block, {poolTitle(pool), 26, "newColor2"}).anchor(0, 0).at(10, 0);
     for (int index = 0; const auto& [award, chance] : pool.awardList) {
-        const Point place{prizePitch / 2 + (index % prizesInRow) * prizePitch, 100 + (index / prizesInRow) * prizePitch};
+        const Point place{prizePitch / 2 + (index % prizesInRow) * prizePitch,
+                          100 + (index / prizesInRow) * prizePitch};
         ++index;
         headMod::newAwardItem(block, {.award = award, .width = prizeWidth}).at(place);
         uiMod::newText(block, {chance, 20, "newColor1"}).at(place.x, place.y + 60);

@@ -21,8 +21,10 @@ AwardRecordView::AwardRecordView(Group parent, const History& history) : View(pa
     const auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "历史记录"});
     const Rect area = frame->area;
     const Group top = frame->getOnBgGroup();
-    imgMod::newImageRect(top, "assets/unpack/box_new/board_msg_box_2.png", cardWidth, 60).at(screenMW(), area.top() + 40);
-    uiMod::newText(top, {text::cat("累计抽奖次数：", history.lotteryTimes), 26, "newColor2"}).at(screenMW(), area.top() + 40);
+    imgMod::newImageRect(top, "assets/unpack/box_new/board_msg_box_2.png", cardWidth, 60)
+        .at(screenMW(), area.top() + 40);
+    uiMod::newText(top, {text::cat("累计抽奖次数：", history.lotteryTimes), 26, "newColor2"})
+        .at(screenMW(), area.top() + 40);
     const std::vector<Record> records = history.recordList;
     ui::drawScrollList({.parent = top,
                         .x = screenMW(),
@@ -39,8 +41,12 @@ Object AwardRecordView::addRecord(const Record& record) {
     const int rows = std::max<int>(1, (static_cast<int>(record.awardList.size()) + prizesInRow - 1) / prizesInRow);
     const double height = 90 + rows * prizePitch;
     const Group card = display::newGroup(root);
-    ui::newSprite9Image({.group = card, .path = "assets/unpack/box_draw/minister_list_box.png", .width = cardWidth,
-                         .height = height, .anchorX = 0, .anchorY = 0});
+    ui::newSprite9Image({.group = card,
+                         .path = "assets/unpack/box_draw/minister_list_box.png",
+                         .width = cardWidth,
+                         .height = height,
+                         .anchorX = 0,
+                         .anchorY = 0});
     uiMod::newText(card, {record.isTen == 0 ? "单抽获得" : "十连获得", 24, "newColor2"}).anchor(0, 0.5).at(30, 34);
     uiMod::newText(card, {record.time, 20, "newColor4"}).anchor(1, 0.5).at(cardWidth - 30, 34);
     imgMod::newImage(card, "assets/unpack/other_new/divide_line.png").at(cardWidth / 2, 66);

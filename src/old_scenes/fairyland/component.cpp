@@ -55,19 +55,20 @@ NoticeTip::NoticeTip(Group parent, Options shown) : View(parent), options(std::m
     imgMod::newImageRect(root, tickerBg, screenW(), options.height).anchor(0.5, 0).at(0, 0);
     lines = display::newGroup(root);
     lines.setMask({.path = tickerMask, .y = options.height / 2, .yScale = 2});
-    uiMod::touchDelegate(display::newRect(root, screenW(), options.height).setFillColor(Color::black(0.01)).anchor(0.5, 0),
-                         [listener = options.clickListener] { func::tryCall(listener); });
+    uiMod::touchDelegate(
+        display::newRect(root, screenW(), options.height).setFillColor(Color::black(0.01)).anchor(0.5, 0),
+        [listener = options.clickListener] { func::tryCall(listener); });
     timer::every(root, tickerPeriod, [this] { tick(); });
 }
 
-void NoticeTip::addNoticeData(const std::vector<Notice>& rows) {
-    queue.insert(queue.end(), rows.begin(), rows.end());
-}
+void NoticeTip::addNoticeData(const std::vector<Notice>& rows) { queue.insert(queue.end(), rows.begin(), rows.end()); }
 
 void NoticeTip::tick() {
     if (queue.empty()) return;
     for (int above = 1; const Notice& notice : queue) {
-        const Group line = uiMod::richText(lines, tickerLine(notice), {.width = options.width < 10000 ? options.width : 0, .size = 22, .color = normal});
+        const Group line =
+            uiMod::richText(lines, tickerLine(notice),
+                            {.width = options.width < 10000 ? options.width : 0, .size = 22, .color = normal});
         line.anchor(0.5, 0).at(0, -(lineHeight + lineGap) * above++);
         lineList.insert(lineList.begin(), line);
     }
@@ -78,7 +79,8 @@ void NoticeTip::tick() {
 }
 
 void NoticeTip::slide(Object line, int place) {
-    tween::to(line, {.time = slideTime, .y = (lineHeight + lineGap) * (place - 1) + lineGap,
+    tween::to(line, {.time = slideTime,
+                     .y = (lineHeight + lineGap) * (place - 1) + lineGap,
                      .onComplete = [line, place, showCount = options.showCount] {
                          if (place > showCount) return line.remove();
                          if (place != 1) line.setAlpha(fadedAlpha);
@@ -87,8 +89,7 @@ void NoticeTip::slide(Object line, int place) {
 
 // ---- The history
 
-NoticeHistory::NoticeHistory(Group parent, const NoticePage& page,
-                             Fn<void(Fn<void(const NoticePage&)>)> listener)
+NoticeHistory::NoticeHistory(Group parent, const NoticePage& page, Fn<void(Fn<void(const NoticePage&)>)> listener)
     : View(parent), moreListener(std::move(listener)), notices(page.rows), curPage(page.current) {
     display::newRect(root, screenW(), screenH()).setFillColor(Color::black(0.7)).anchor(0, 0).swallowTouches();
     const double height = screenH() - EX_T() - sheetInset;
@@ -102,8 +103,9 @@ NoticeHistory::NoticeHistory(Group parent, const NoticePage& page,
 
 void NoticeHistory::addList() {
     const double height = screenH() - EX_T() - sheetInset - 60;
-    list = makeView<TableView>(sheet, ScrollView::Options{.left = -screenMW(), .top = 60, .width = screenW(), .height = height},
-                               [this](Group row, int index) { drawRow(row, index); });
+    list = makeView<TableView>(
+        sheet, ScrollView::Options{.left = -screenMW(), .top = 60, .width = screenW(), .height = height},
+        [this](Group row, int index) { drawRow(row, index); });
     if (notices.empty()) {
         uiMod::newText(sheet, {"暂无相关内容", 26, "newColor4"}).at(0, 60 + height / 2);
         return;
@@ -127,9 +129,10 @@ void NoticeHistory::addRows(int from) {
 
 void NoticeHistory::drawRow(Group row, int index) {
     if (index > std::ssize(notices)) {
-        uiMod::richText(row, {{.content = moreLink, .color = highlight, .isUnderLine = true,
-                               .onRelease = [this] { askForMore(); }}},
-                        {.size = 24})
+        uiMod::richText(
+            row,
+            {{.content = moreLink, .color = highlight, .isUnderLine = true, .onRelease = [this] { askForMore(); }}},
+            {.size = 24})
             .at(screenMW(), 30);
         return;
     }
@@ -138,9 +141,8 @@ void NoticeHistory::drawRow(Group row, int index) {
     const double circleWidth = index > 99 ? number.width() + 5 : defaultCircle;
     imgMod::newImageRect(row, circlePath, std::max(circleWidth, defaultCircle), defaultCircle).at(circleX, 40);
     number.toFront().at(circleX, 40);
-    const std::string who = notice.areaId > 0
-                                ? text::cat("【", func::createAreaTxt(notice.areaId), "】：", notice.name)
-                                : notice.name;
+    const std::string who =
+        notice.areaId > 0 ? text::cat("【", func::createAreaTxt(notice.areaId), "】：", notice.name) : notice.name;
     const Rich lines = {{.content = who, .color = highlight},
                         {.yPadding = 6},
                         {.content = text::cat("通过 ", lotteryWord(notice.isTen), " 获得 ")},

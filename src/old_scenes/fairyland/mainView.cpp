@@ -57,10 +57,10 @@ MainView::MainView(Group parent, Delegate<Action> delegate, int shownTheme)
     : ActivityView(parent, delegate), themeId(shownTheme) {
     const Theme& theme = getImgPath(themeId);
     const auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 2,
-                                                            .titleImage = theme.sTitlePath,
-                                                            .bgPath = theme.bgImgPath,
-                                                            .ruleIndex = ruleBook,
-                                                            .closeListener = action(&Action::goBack)});
+                                                             .titleImage = theme.sTitlePath,
+                                                             .bgPath = theme.bgImgPath,
+                                                             .ruleIndex = ruleBook,
+                                                             .closeListener = action(&Action::goBack)});
     gView = frame->getOnBgGroup();
     area = frame->area;
     frame->extraTopBg.setVisible(false);
@@ -96,11 +96,11 @@ void MainView::load() {
 void MainView::addButtons() {
     const double top = area.top() + 120;
     shopButton = myWidget::newSingleSignBtn(gView, {.defaultFile = shopPath, .onRelease = [this] {
-        callAction(&Action::getMall, guard([this] {
-                       refreshCounters();
-                       showShopDot();
-                   }));
-    }});
+                                                        callAction(&Action::getMall, guard([this] {
+                                                            refreshCounters();
+                                                            showShopDot();
+                                                        }));
+                                                    }});
     shopButton.at(screenW() - sideButtonX, top);
     showShopDot();
     myWidget::newButton(gView, {.defaultFile = poolPath, .onRelease = action(&Action::awardPool)})
@@ -131,9 +131,10 @@ void MainView::refreshCounters() {
     const GameData data = callAction(&Action::getGameData);
     for (const DrawLook& look : draws) {
         const Count cost = valueOr(data.costTicket, look.lotteryType);
-        const Rich counter = {{.object = headMod::newAwardItem(gCounters, {.award = itemTicket, .width = 40,
-                                                                         .hideNumber = true, .touchDisabled = true})},
-                              {.content = text::cat(" ", data.ticketCount, "/", cost)}};
+        const Rich counter = {
+            {.object = headMod::newAwardItem(
+                 gCounters, {.award = itemTicket, .width = 40, .hideNumber = true, .touchDisabled = true})},
+            {.content = text::cat(" ", data.ticketCount, "/", cost)}};
         uiMod::richText(gCounters, counter, {.size = 22, .color = "newColor1"})
             .at(screenMW() + look.xOffset * drawButtonSpan, screenH() - drawButtonsAboveBottom - counterAboveButton);
     }
@@ -147,8 +148,8 @@ void MainView::draw(int isTen) {
         return;
     }
     callAction(&Action::lottery, isTen, guard([this, isTen](const Awards& reward) {
-                   showLotteryEffect(isTen, [this, isTen, reward] { showResult(isTen, reward); });
-               }));
+        showLotteryEffect(isTen, [this, isTen, reward] { showResult(isTen, reward); });
+    }));
 }
 
 void MainView::showLotteryEffect(int isTen, Fn<void()> funcCallBack) {
@@ -166,8 +167,8 @@ void MainView::showResult(int isTen, const Awards& reward) {
     const DrawLook& look = draws[isTen == 0 ? 0 : 1];
     const int columns = std::min<int>(prizesInRow, std::ssize(reward));
     const int rows = (static_cast<int>(reward.size()) + prizesInRow - 1) / prizesInRow;
-    const auto box = gameUiMod::createCongratulationView(
-        {.parent = root, .height = look.extraHeight + rows * prizePitch});
+    const auto box =
+        gameUiMod::createCongratulationView({.parent = root, .height = look.extraHeight + rows * prizePitch});
     const Group prizes = box->getView();
     const double labelY = box->band.top() + resultLabelBelowTop;
     uiMod::newText(prizes, {look.resultLabel, 28, "newColor1"}).at(0, labelY);

@@ -210,19 +210,18 @@ void Model::request_awardRecord(Outcome<History> outcome) {
 }
 
 void Model::request_lastNotice(Fn<void(const std::vector<Notice>&)> funcCallBack, Fn<void()> errorListener) {
-    dataNetMod::callNewServer(
-        {.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
-         .isSend = true,
-         .isDebug = isDebug,
-         .noLoading = true,
-         .noShowErr = true,
-         .isNotPrint = true,
-         .funcCallBack = onBody([this, funcCallBack](const Json& body) {
-             const std::vector<Notice> rows = body["rows"].list(readNotice);
-             if (!rows.empty()) lastNoticeId = body["rows"].nth(1)["noticeId"];
-             func::tryCall(funcCallBack, rows);
-         }),
-         .netErrorCallBack = std::move(errorListener)});
+    dataNetMod::callNewServer({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .noLoading = true,
+                               .noShowErr = true,
+                               .isNotPrint = true,
+                               .funcCallBack = onBody([this, funcCallBack](const Json& body) {
+                                   const std::vector<Notice> rows = body["rows"].list(readNotice);
+                                   if (!rows.empty()) lastNoticeId = body["rows"].nth(1)["noticeId"];
+                                   func::tryCall(funcCallBack, rows);
+                               }),
+                               .netErrorCallBack = std::move(errorListener)});
 }
 
 void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {

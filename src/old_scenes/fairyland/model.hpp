@@ -52,8 +52,8 @@ inline constexpr int dailyLimit = 2;
 struct Pack {
     std::string productId;
     GiftType giftType = GiftType::money;
-    Count price = 0;   ///< of a gold pack
-    int reuseId = 1;   ///< the recharge entry of a money pack; the diamond price of a diamond pack
+    Count price = 0;  ///< of a gold pack
+    int reuseId = 1;  ///< the recharge entry of a money pack; the diamond price of a diamond pack
     Count curPurchaseNum = 0;
     Count maxLimits = 0;
     int limitType = 1;

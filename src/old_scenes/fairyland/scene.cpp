@@ -87,22 +87,25 @@ void FairylandScene::checkBuy(const Pack& pack, Fn<void()> onSuccess) {
 }
 
 void FairylandScene::diamondBuy(const Pack& pack, Count hasBuy, Fn<void(const Json& body)> onSuccess) {
-    const DiamondPurchase::Price price{.biZhong = {1, 125}, .dangWei = {{.from = 1, .to = pack.maxLimits, .consume = pack.reuseId}}};
-    logicMod::unityPayment({.cmd = "Fairyland.BuyPackage",
-                            .product = {.id = pack.productId, .hasBuy = hasBuy, .limit = pack.maxLimits, .prices = {price}},
-                            .productName = pack.giftName,
-                            .onComplete = [model = model, onSuccess](const Json& body) {
-                                model->takeTicketCount(body);
-                                func::tryCall(onSuccess, body);
-                            }});
+    const DiamondPurchase::Price price{.biZhong = {1, 125},
+                                       .dangWei = {{.from = 1, .to = pack.maxLimits, .consume = pack.reuseId}}};
+    logicMod::unityPayment(
+        {.cmd = "Fairyland.BuyPackage",
+         .product = {.id = pack.productId, .hasBuy = hasBuy, .limit = pack.maxLimits, .prices = {price}},
+         .productName = pack.giftName,
+         .onComplete = [model = model, onSuccess](const Json& body) {
+             model->takeTicketCount(body);
+             func::tryCall(onSuccess, body);
+         }});
 }
 
 void FairylandScene::goldBuy(const std::string& productId, Count buyNum, Count totalCost, Fn<void()> funcCallBack) {
-    model->request_goldBuy(productId, buyNum, totalCost, {guard([this, funcCallBack](const Awards& reward) {
-                                                              if (!reward.empty()) showRewards(reward);
-                                                              func::tryCall(funcCallBack);
-                                                          }),
-                                                          {}});
+    model->request_goldBuy(productId, buyNum, totalCost,
+                           {guard([this, funcCallBack](const Awards& reward) {
+                                if (!reward.empty()) showRewards(reward);
+                                func::tryCall(funcCallBack);
+                            }),
+                            {}});
 }
 
 void FairylandScene::awardPackage(const std::string& productId, Fn<void()> funcCallBack) {
@@ -137,7 +140,8 @@ void FairylandScene::lastNotice() {
 }
 
 void FairylandScene::notice() {
-    model->request_notice(false, {guard([this](const NoticePage& page) { mainView->createLotteryNoticeView(page); }), {}});
+    model->request_notice(false,
+                          {guard([this](const NoticePage& page) { mainView->createLotteryNoticeView(page); }), {}});
 }
 
 void FairylandScene::loadingMoreNotice(bool isMore, Fn<void(const NoticePage& page)> funcCallBack) {

@@ -77,23 +77,22 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, Fn<void()> closed)
     : ActivityView(parent, delegate), funcCallBack(std::move(closed)) {
     shopData = callAction(&Action::getShopData);
     for (const Pack& pack : shopData.lotteryList) packRows.push_back({.pack = pack, .count = pack.curPurchaseNum});
-    const auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 2,
-                                                            .sTitle = "活动商店",
-                                                            .isBlackRect = true,
-                                                            .isNotSecondBottom = true,
-                                                            .closeListener = [this] {
-                                                                const Fn<void()> closedShop = funcCallBack;
-                                                                root.remove();
-                                                                func::tryCall(closedShop);
-                                                            }});
+    const auto frame = gameUiMod::createNewBoardBgNew(
+        root,
+        {.style = 2, .sTitle = "活动商店", .isBlackRect = true, .isNotSecondBottom = true, .closeListener = [this] {
+             const Fn<void()> closedShop = funcCallBack;
+             root.remove();
+             func::tryCall(closedShop);
+         }});
     group = frame->getOnBgGroup();
     area = frame->area;
     const double tabY = area.top() + 110;
-    tabPanelGroup = ui::tabChoose(group, {.tabBtns = {{packTab, {.label = {"抽奖商店"}}}, {exchangeTab, {.label = {"兑换商店"}}}},
-                                          .tabX = tabFirstX,
-                                          .tabY = tabY,
-                                          .tabSpan = tabSpan,
-                                          .createSellView = [this](int index) { return createTab(index); }});
+    tabPanelGroup =
+        ui::tabChoose(group, {.tabBtns = {{packTab, {.label = {"抽奖商店"}}}, {exchangeTab, {.label = {"兑换商店"}}}},
+                              .tabX = tabFirstX,
+                              .tabY = tabY,
+                              .tabSpan = tabSpan,
+                              .createSellView = [this](int index) { return createTab(index); }});
     for (const int tab : {packTab, exchangeTab}) {
         tabDots[tab] = gameUiMod::createRedBallGroup(group);
         tabDots[tab].at(tabFirstX + (tab - 1) * (tabWidth + tabSpan) + tabWidth / 2 - 10, tabY - 26).setVisible(false);
@@ -105,7 +104,8 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, Fn<void()> closed)
         imgMod::newImageRect(gRes, goldIcon, 40, 40).at(-380, 0);
         goldText = uiMod::newText(gRes, {"", 24, "newColor2"}).anchor(0, 0.5).at(-355, 0);
     }
-    headMod::newAwardItem(gRes, {.award = shopData.itemExchangeCurrency, .width = 40, .hideNumber = true, .touchDisabled = true})
+    headMod::newAwardItem(
+        gRes, {.award = shopData.itemExchangeCurrency, .width = 40, .hideNumber = true, .touchDisabled = true})
         .at(-170, 0);
     currencyText = uiMod::newText(gRes, {"", 24, "newColor2"}).anchor(0, 0.5).at(-145, 0);
     updateRes();
@@ -129,7 +129,8 @@ void ShopView::updateRes() {
     }
     currencyText.setText(text::cat(shopData.exchangeCurrencyCount));
 
-    const bool isPackDot = std::ranges::any_of(packRows, [](const PackRow& row) { return row.pack.state == claimedState; });
+    const bool isPackDot =
+        std::ranges::any_of(packRows, [](const PackRow& row) { return row.pack.state == claimedState; });
     tabDots[packTab].setVisible(isPackDot);
     bool isExchangeDot = false;
     const bool isExchangeDue = callAction(&Action::getGameData).shopRedDot.exchangeRedDot == 1;
@@ -166,26 +167,35 @@ Group ShopView::addPackList() {
 Object ShopView::addPackRow(int index) {
     PackRow& row = packRows[index - 1];
     const Pack& pack = row.pack;
-    const int iconRows = std::max<int>(1, (static_cast<int>(pack.giftContent.size()) + packIconsInRow - 1) / packIconsInRow);
+    const int iconRows =
+        std::max<int>(1, (static_cast<int>(pack.giftContent.size()) + packIconsInRow - 1) / packIconsInRow);
     const double height = 90 + iconRows * packIconPitch;
     const Group card = display::newGroup(root);
-    ui::newSprite9Image({.group = card, .path = rowFrame, .width = packRowWidth, .height = height, .anchorX = 0, .anchorY = 0});
+    ui::newSprite9Image(
+        {.group = card, .path = rowFrame, .width = packRowWidth, .height = height, .anchorX = 0, .anchorY = 0});
     uiMod::newText(card, {pack.giftName, 26, "newColor2"}).anchor(0, 0.5).at(30, 34);
     std::vector<Object> icons;
     for (const AwardTuple& award : pack.giftContent)
         icons.push_back(headMod::newAwardItem(card, {.award = award, .width = packIconWidth}));
-    uiMod::gridLayout(icons, {.numOfLine = packIconsInRow, .x = 76, .y = 120, .xPadding = packIconPitch, .yPadding = packIconPitch});
+    uiMod::gridLayout(
+        icons, {.numOfLine = packIconsInRow, .x = 76, .y = 120, .xPadding = packIconPitch, .yPadding = packIconPitch});
 
     const Point place{buyX, height / 2 + 20};
     std::string caption;
     std::string icon;
     switch (pack.giftType) {
         case GiftType::money: caption = func::getPayStr(pack.reuseId); break;
-        case GiftType::gold: caption = text::cat(pack.price); icon = goldIcon; break;
-        case GiftType::diamonds: caption = text::cat(pack.reuseId); icon = "assets/unpack/icon/prop_small/diamond.png"; break;
+        case GiftType::gold:
+            caption = text::cat(pack.price);
+            icon = goldIcon;
+            break;
+        case GiftType::diamonds:
+            caption = text::cat(pack.reuseId);
+            icon = "assets/unpack/icon/prop_small/diamond.png";
+            break;
     }
-    row.buyButton = myWidget::newButton(card, {.normal = 18, .label = {caption}, .iconPath = icon,
-                                               .onRelease = [this, index] { buy(index); }});
+    row.buyButton = myWidget::newButton(
+        card, {.normal = 18, .label = {caption}, .iconPath = icon, .onRelease = [this, index] { buy(index); }});
     row.buyButton.at(place);
     row.buyButton->setIsGray(callAction(&Action::getActiveState) != ActiveState::drawing, true);
     row.claimButton = myWidget::newButton(card, {.label = {"领  取"}, .onRelease = [this, index] { claim(index); }});
@@ -199,8 +209,8 @@ Object ShopView::addPackRow(int index) {
 
 void ShopView::showLimit(const PackRow& row) const {
     row.limitText.setVisible(row.pack.maxLimits >= 0);
-    row.limitText.setText(text::cat(row.pack.limitType == dailyLimit ? "每日限购：" : "每期限购：", row.count, "/",
-                                    row.pack.maxLimits));
+    row.limitText.setText(
+        text::cat(row.pack.limitType == dailyLimit ? "每日限购：" : "每期限购：", row.count, "/", row.pack.maxLimits));
 }
 
 void ShopView::showPackControls(PackRow& row, int state) {
@@ -226,22 +236,22 @@ void ShopView::buy(int index) {
     switch (pack.giftType) {
         case GiftType::money:
             callAction(&Action::checkBuy, pack, guard([this, index] {
-                           PackRow& row = packRows[index - 1];
-                           ++row.count;
-                           showLimit(row);
-                           showPackControls(row, claimedState);
-                           updateRes();
-                       }));
+                PackRow& row = packRows[index - 1];
+                ++row.count;
+                showLimit(row);
+                showPackControls(row, claimedState);
+                updateRes();
+            }));
             break;
         case GiftType::gold: buyWithGold(index); break;
         case GiftType::diamonds:
             callAction(&Action::diamondBuy, pack, packRows[index - 1].count, guard([this, index](const Json& body) {
-                           PackRow& row = packRows[index - 1];
-                           row.count += body["reqData"]["buyCount"].count();
-                           showLimit(row);
-                           showPackControls(row, 1);
-                           updateRes();
-                       }));
+                PackRow& row = packRows[index - 1];
+                row.count += body["reqData"]["buyCount"].count();
+                showLimit(row);
+                showPackControls(row, 1);
+                updateRes();
+            }));
             break;
     }
 }
@@ -259,22 +269,26 @@ void ShopView::buyWithGold(int index) {
 void ShopView::askGoldCount(int index, Count most) {
     const Pack pack = packRows[index - 1].pack;
     const auto count = std::make_shared<Count>(1);
-    const auto box = popupMod::createPromptBox({.parent = root,
-                                                .label = {pack.giftName},
-                                                .height = 460,
-                                                .buttonType = popupMod::Buttons::confirmAndCancel,
-                                                .okListener = guard([this, index, count] { confirmGold(index, *count); })});
+    const auto box =
+        popupMod::createPromptBox({.parent = root,
+                                   .label = {pack.giftName},
+                                   .height = 460,
+                                   .buttonType = popupMod::Buttons::confirmAndCancel,
+                                   .okListener = guard([this, index, count] { confirmGold(index, *count); })});
     const Group page = display::newGroup(box->content).at(0, box->room.top());
     const Group lines = display::newGroup(page);
     const auto show = [lines, count, price = pack.price](Count chosen) {
         *count = chosen;
         lines.removeChildren();
         uiMod::richText(lines, {{.content = "价格："}, goldSegment(), {.content = text::cat(" ", price)}}).at(0, 60);
-        uiMod::richText(lines, {{.content = "花费："}, goldSegment(), {.content = text::cat(" ", chosen * price)}}).at(0, 110);
-        uiMod::richText(lines, {{.content = "购买数量："}, {.content = text::cat(chosen), .color = "newColor7"}}).at(0, 160);
+        uiMod::richText(lines, {{.content = "花费："}, goldSegment(), {.content = text::cat(" ", chosen * price)}})
+            .at(0, 110);
+        uiMod::richText(lines, {{.content = "购买数量："}, {.content = text::cat(chosen), .color = "newColor7"}})
+            .at(0, 160);
     };
     show(1);
-    gameUiMod::createValueSlider(page, {.range = {.min = 1, .max = std::max<Count>(most, 1)}, .onValueChanged = show}).at(0, 230);
+    gameUiMod::createValueSlider(page, {.range = {.min = 1, .max = std::max<Count>(most, 1)}, .onValueChanged = show})
+        .at(0, 230);
 }
 
 void ShopView::confirmGold(int index, Count count) {
@@ -283,24 +297,26 @@ void ShopView::confirmGold(int index, Count count) {
     popupMod::createPromptBox(
         {.parent = root,
          .label = {"提  示"},
-         .container = {.rich = {{.content = "是否花费 "}, goldSegment(), {.content = text::cat(" ", total, ", 购买", pack.giftName, "*", count, "?")}}},
+         .container = {.rich = {{.content = "是否花费 "},
+                                goldSegment(),
+                                {.content = text::cat(" ", total, ", 购买", pack.giftName, "*", count, "?")}}},
          .buttonType = popupMod::Buttons::confirmAndCancel,
          .okListener = guard([this, index, count, total, productId = pack.productId] {
              callAction(&Action::goldBuy, productId, count, total, guard([this, index, count] {
-                            PackRow& row = packRows[index - 1];
-                            row.count += count;
-                            showLimit(row);
-                            showPackControls(row, 1);
-                            updateRes();
-                        }));
+                 PackRow& row = packRows[index - 1];
+                 row.count += count;
+                 showLimit(row);
+                 showPackControls(row, 1);
+                 updateRes();
+             }));
          })});
 }
 
 void ShopView::claim(int index) {
     callAction(&Action::awardPackage, packRows[index - 1].pack.productId, guard([this, index] {
-                   showPackControls(packRows[index - 1], 1);
-                   updateRes();
-               }));
+        showPackControls(packRows[index - 1], 1);
+        updateRes();
+    }));
 }
 
 // ---- The exchange
@@ -335,18 +351,23 @@ Object ShopView::addExchangeStage(int index) {
     if (stage.progress > 0) {
         const AwardTuple& currency = shopData.itemExchangeCurrency;
         const Rich unlock = {{.content = "消耗"},
-                             {.object = headMod::newAwardItem(block, {.award = currency, .width = 30, .hideNumber = true, .touchDisabled = true})},
+                             {.object = headMod::newAwardItem(
+                                  block, {.award = currency, .width = 30, .hideNumber = true, .touchDisabled = true})},
                              {.content = text::cat(stage.progress, "解锁")},
                              {.content = text::cat("(", shopData.totalCostValue, "/", stage.progress, ")"),
                               .color = locked ? "newColor5" : "newColor3"}};
         uiMod::richText(block, unlock, {.size = 22}).anchor(1, 0.5).at(packRowWidth - 10, 22);
     }
     for (int product = 1; product <= std::ssize(stage.products); ++product) {
-        const Group card = display::newGroup(block).at(cardWidth / 2 + 6 + ((product - 1) % cardsInRow) * cardPitch,
-                                                       50 + cardHeight / 2 + ((product - 1) / cardsInRow) * (cardHeight + 12));
+        const Group card =
+            display::newGroup(block).at(cardWidth / 2 + 6 + ((product - 1) % cardsInRow) * cardPitch,
+                                        50 + cardHeight / 2 + ((product - 1) / cardsInRow) * (cardHeight + 12));
         addProductCard(card, index, product, locked);
     }
-    display::newRect(block, packRowWidth, 50 + rows * (cardHeight + 12)).setFillColor(Color::black(0.01)).anchor(0, 0).toBack();
+    display::newRect(block, packRowWidth, 50 + rows * (cardHeight + 12))
+        .setFillColor(Color::black(0.01))
+        .anchor(0, 0)
+        .toBack();
     return block;
 }
 
@@ -365,9 +386,12 @@ void ShopView::addProductCard(Group card, int stageIndex, int productIndex, bool
         imgMod::newImage(card, stampPath).at(place);
     } else {
         const auto button = myWidget::newButton(
-            card, {.normal = 18, .label = {text::cat(cost)}, .width = 150,
-                   .onRelease = [this, stageIndex, productIndex] { tapExchange(stageIndex, productIndex); }});
-        headMod::newAwardItem(button, {.award = shopData.itemExchangeCurrency, .width = 30, .hideNumber = true, .touchDisabled = true})
+            card,
+            {.normal = 18, .label = {text::cat(cost)}, .width = 150, .onRelease = [this, stageIndex, productIndex] {
+                 tapExchange(stageIndex, productIndex);
+             }});
+        headMod::newAwardItem(
+            button, {.award = shopData.itemExchangeCurrency, .width = 30, .hideNumber = true, .touchDisabled = true})
             .at(-50, 0);
         button.at(place);
         button->setIsGray(shopData.exchangeCurrencyCount < cost, true);
@@ -393,43 +417,53 @@ void ShopView::tapExchange(int stageIndex, int productIndex) {
 void ShopView::askExchangeCount(int stageIndex, int productIndex, Count most) {
     const Product product = shopData.exchangeList[stageIndex - 1].products[productIndex - 1];
     const auto count = std::make_shared<Count>(1);
-    const auto box = popupMod::createPromptBox(
-        {.parent = root,
-         .label = {"道具兑换"},
-         .height = 420,
-         .buttonType = popupMod::Buttons::confirmAndCancel,
-         .okListener = guard([this, stageIndex, productIndex, count] { confirmExchange(stageIndex, productIndex, *count); })});
+    const auto box = popupMod::createPromptBox({.parent = root,
+                                                .label = {"道具兑换"},
+                                                .height = 420,
+                                                .buttonType = popupMod::Buttons::confirmAndCancel,
+                                                .okListener = guard([this, stageIndex, productIndex, count] {
+                                                    confirmExchange(stageIndex, productIndex, *count);
+                                                })});
     const Group page = display::newGroup(box->content).at(0, box->room.top());
     const Group lines = display::newGroup(page);
     const AwardTuple currency = shopData.itemExchangeCurrency;
     const auto show = [lines, count, product, currency](Count chosen) {
         *count = chosen;
         lines.removeChildren();
-        const Object icon = headMod::newAwardItem(lines, {.award = currency, .width = 30, .hideNumber = true, .touchDisabled = true});
-        uiMod::richText(lines, {{.content = "花费："}, {.object = icon}, {.content = text::cat(" ", exchangeTotal(product.prices, product.hasBuy, chosen))}}).at(0, 60);
-        uiMod::richText(lines, {{.content = "兑换数量："}, {.content = text::cat(chosen), .color = "newColor7"}}).at(0, 110);
+        const Object icon =
+            headMod::newAwardItem(lines, {.award = currency, .width = 30, .hideNumber = true, .touchDisabled = true});
+        uiMod::richText(lines, {{.content = "花费："},
+                                {.object = icon},
+                                {.content = text::cat(" ", exchangeTotal(product.prices, product.hasBuy, chosen))}})
+            .at(0, 60);
+        uiMod::richText(lines, {{.content = "兑换数量："}, {.content = text::cat(chosen), .color = "newColor7"}})
+            .at(0, 110);
     };
     show(1);
-    gameUiMod::createValueSlider(page, {.range = {.min = 1, .max = std::max<Count>(most, 1)}, .onValueChanged = show}).at(0, 180);
+    gameUiMod::createValueSlider(page, {.range = {.min = 1, .max = std::max<Count>(most, 1)}, .onValueChanged = show})
+        .at(0, 180);
 }
 
 void ShopView::confirmExchange(int stageIndex, int productIndex, Count count) {
     const Product product = shopData.exchangeList[stageIndex - 1].products[productIndex - 1];
     const Count total = exchangeTotal(product.prices, product.hasBuy, count);
     const Group icon = display::newGroup(root);
-    const Rich lines = {{.content = "是否消耗"},
-                        {.object = headMod::newAwardItem(icon, {.award = shopData.itemExchangeCurrency, .width = 30, .hideNumber = true, .touchDisabled = true})},
-                        {.content = text::cat(" ", total)},
-                        {.yPadding = 8},
-                        {.content = text::cat("兑换", goodsAwardMod::GetGoodsName(product.award), "*",
-                                              text::cat(count * product.award.num), "?")}};
+    const Rich lines = {
+        {.content = "是否消耗"},
+        {.object = headMod::newAwardItem(
+             icon, {.award = shopData.itemExchangeCurrency, .width = 30, .hideNumber = true, .touchDisabled = true})},
+        {.content = text::cat(" ", total)},
+        {.yPadding = 8},
+        {.content = text::cat("兑换", goodsAwardMod::GetGoodsName(product.award), "*",
+                              text::cat(count * product.award.num), "?")}};
     popupMod::createPromptBox(
         {.parent = root,
          .label = {"提  示"},
          .container = {.rich = lines},
          .buttonType = popupMod::Buttons::confirmAndCancel,
          .okListener = guard([this, stageIndex, productIndex, count, id = product.id] {
-             callAction(&Action::exchange, id, count, guard([this, stageIndex, productIndex, count](const Awards& reward) {
+             callAction(&Action::exchange, id, count,
+                        guard([this, stageIndex, productIndex, count](const Awards& reward) {
                             gameUiMod::createCongratulationView({.parent = root, .tAward = reward});
                             const ShopData fresh = callAction(&Action::getShopData);
                             shopData.exchangeCurrencyCount = fresh.exchangeCurrencyCount;

@@ -27,7 +27,8 @@ bool isClaimable(const Stage& stage, Count lotteryTimes) {
 }
 
 double stageFill(const std::vector<Stage>& stages, Count lotteryTimes) {
-    const auto reached = std::ranges::find_if(stages, [&](const Stage& stage) { return !isReached(stage, lotteryTimes); });
+    const auto reached =
+        std::ranges::find_if(stages, [&](const Stage& stage) { return !isReached(stage, lotteryTimes); });
     const auto count = static_cast<double>(reached - stages.begin());
     if (count == 0) return 0;
     if (stages.size() == 1) return 1;
@@ -37,11 +38,10 @@ double stageFill(const std::vector<Stage>& stages, Count lotteryTimes) {
 double stageScroll(const std::vector<Stage>& stages, Count lotteryTimes, double stripWidth) {
     const double contentWidth = static_cast<double>(stages.size()) * StageStrip::pitch;
     if (contentWidth <= stripWidth) return 0;
-    const auto next = std::ranges::find_if(stages, [&](const Stage& stage) {
-        return !(isReached(stage, lotteryTimes) && stage.state == claimedState);
-    });
-    const double index = next == stages.end() ? static_cast<double>(stages.size() - 1)
-                                              : static_cast<double>(next - stages.begin());
+    const auto next = std::ranges::find_if(
+        stages, [&](const Stage& stage) { return !(isReached(stage, lotteryTimes) && stage.state == claimedState); });
+    const double index =
+        next == stages.end() ? static_cast<double>(stages.size() - 1) : static_cast<double>(next - stages.begin());
     return std::min(index * StageStrip::pitch, contentWidth - stripWidth);
 }
 
@@ -51,12 +51,13 @@ StageStrip::StageStrip(Group parent, Delegate<Action> delegate, Group popups, do
     imgMod::newImageRect(root, boxPath, width + 170, stripHeight + 50).anchor(0, 0).at(-160, -40);
     imgMod::newImageRect(root, chestPath, 110, 110).at(-85, stripHeight / 2);
     title = uiMod::newText(root, {"", 22, "newColor2"}).anchor(0, 0.5).at(0, -20);
-    strip = makeView<ScrollView>(root, ScrollView::Options{.left = 0,
-                                                           .top = 0,
-                                                           .width = width,
-                                                           .height = stripHeight,
-                                                           .scrollWidth = static_cast<double>(data.achievement.size()) * pitch,
-                                                           .verticalScrollDisabled = true});
+    strip = makeView<ScrollView>(
+        root, ScrollView::Options{.left = 0,
+                                  .top = 0,
+                                  .width = width,
+                                  .height = stripHeight,
+                                  .scrollWidth = static_cast<double>(data.achievement.size()) * pitch,
+                                  .verticalScrollDisabled = true});
     const double barWidth = std::max(0.0, static_cast<double>(data.achievement.size()) - 1) * pitch;
     const Group barPlace = display::newGroup(root);
     strip->insert(barPlace);
@@ -72,9 +73,8 @@ void StageStrip::addStage(int index, const Stage& stage) {
     StageView view{.root = place};
     view.icon = display::newGroup(place).at(0, iconY);
     if (const AwardTuple* first = nth(stage.rewards, 1)) {
-        headMod::newAwardItem(view.icon, {.award = *first, .width = iconWidth, .onRelease = [this, index] {
-                                              tapStage(index);
-                                          }});
+        headMod::newAwardItem(view.icon,
+                              {.award = *first, .width = iconWidth, .onRelease = [this, index] { tapStage(index); }});
     }
     view.tick = imgMod::newImage(place, tickPath).at(20, iconY + 20);
     view.caption = uiMod::newText(place, {text::cat(stage.maxProgress, "次"), 22, "newColor1"}).at(0, captionY);
@@ -112,10 +112,10 @@ void StageStrip::tapStage(int index) {
         return;
     }
     callAction(&Action::getAchieveAward, stage->maxProgress, guard([this, index](const Awards&) {
-                   data = callAction(&Action::getGameData);
-                   showStage(index);
-                   scrollToNext();
-               }));
+        data = callAction(&Action::getGameData);
+        showStage(index);
+        scrollToNext();
+    }));
 }
 
 }

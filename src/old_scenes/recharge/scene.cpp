@@ -99,23 +99,26 @@ void RechargeScene::updateMoney() {
 
 /// Shown while the store holds an order that it has not confirmed.
 void RechargeScene::addClearCache() {
-    clearCache = myWidget::newButton(panel->topBgGroup, {.normal = 18, .label = {"清除缓存", 22}, .width = 140, .onRelease = [this] {
-        popupMod::createPromptBox(
-            {.style = 4,
-             .label = {"清除缓存"},
-             .container = {.rich = {{.content = "检测到圣上有本地异常缓存"},
-                                    {.yPadding = 8},
-                                    {.content = "可能影响充值，是否清除缓存？"},
-                                    {.yPadding = 8},
-                                    {.content = "*清除缓存不会影响圣上任何数据", .size = 20}}},
-             .buttonType = popupMod::Buttons::confirmAndCancel,
-             .okListener = guard([this] {
-                 sdkFunc::adextension({.eventId = "deleteOrder",
-                                       .extProcedureData = {{"msg", "clean cache"}, {"orderId", sdkFunc::getNocheckOrder()}}});
-                 sdkFunc::deleteOrder();
-                 showClearCache();
-             })});
-    }});
+    clearCache = myWidget::newButton(
+        panel->topBgGroup,
+        {.normal = 18, .label = {"清除缓存", 22}, .width = 140, .onRelease = [this] {
+             popupMod::createPromptBox(
+                 {.style = 4,
+                  .label = {"清除缓存"},
+                  .container = {.rich = {{.content = "检测到圣上有本地异常缓存"},
+                                         {.yPadding = 8},
+                                         {.content = "可能影响充值，是否清除缓存？"},
+                                         {.yPadding = 8},
+                                         {.content = "*清除缓存不会影响圣上任何数据", .size = 20}}},
+                  .buttonType = popupMod::Buttons::confirmAndCancel,
+                  .okListener = guard([this] {
+                      sdkFunc::adextension(
+                          {.eventId = "deleteOrder",
+                           .extProcedureData = {{"msg", "clean cache"}, {"orderId", sdkFunc::getNocheckOrder()}}});
+                      sdkFunc::deleteOrder();
+                      showClearCache();
+                  })});
+         }});
     clearCache.at(screenW() - 90, EX_T() + 110);
     showClearCache();
 }
@@ -176,24 +179,25 @@ void RechargeScene::recordTapRecharge() { rechargeModel::requirePostRechargeReco
 Awards RechargeScene::getAwardData(int lv) { return rechargeModel::getVipAwards(lv).award; }
 
 void RechargeScene::getVIPAward(int lv, Fn<void()> onClaimed) {
-    rechargeModel::request_6401(lv, guard([this, lv, onClaimed] {
-        rechargeModel::VipAward& record = rechargeModel::getVipAwards(lv);
-        Awards shown;
-        for (const AwardTuple& award : record.award) {
-            if (award.bigType != AwardKind::resource) shown.push_back(award);
-        }
-        gameUiMod::showAwardBoxEffectView({.parent = view(), .tAward = shown, .isShowOnly = true});
-        func::tryCall(onClaimed);
-        record.isGet = 1;
-        if (!hasVipBoxDot()) return;
-        Json& levels = vipBoxDot();
-        Json left = Json::array();
-        for (const Json& level : levels.items()) {
-            if (level != lv) left.push(level);
-        }
-        levels = left;
-        if (left.items().empty()) panel->tabPanelGroup->setRoundNum(privilegesTab, false);
-    }));
+    rechargeModel::request_6401(
+        lv, guard([this, lv, onClaimed] {
+            rechargeModel::VipAward& record = rechargeModel::getVipAwards(lv);
+            Awards shown;
+            for (const AwardTuple& award : record.award) {
+                if (award.bigType != AwardKind::resource) shown.push_back(award);
+            }
+            gameUiMod::showAwardBoxEffectView({.parent = view(), .tAward = shown, .isShowOnly = true});
+            func::tryCall(onClaimed);
+            record.isGet = 1;
+            if (!hasVipBoxDot()) return;
+            Json& levels = vipBoxDot();
+            Json left = Json::array();
+            for (const Json& level : levels.items()) {
+                if (level != lv) left.push(level);
+            }
+            levels = left;
+            if (left.items().empty()) panel->tabPanelGroup->setRoundNum(privilegesTab, false);
+        }));
 }
 
 void RechargeScene::getAuthenticState(Fn<void(int state)> onSuccess, Fn<void()> onFailed) {
@@ -206,8 +210,8 @@ void RechargeScene::getAuthenticState(Fn<void(int state)> onSuccess, Fn<void()> 
 void RechargeScene::goEnvoy() { sceneManager::showOverlay(envoyPath); }
 
 void RechargeScene::goLevelGift() {
-    convertMod::showOverlay(Scene::OVERLAY_GIFT,
-                            LevelGiftParams{.defaultShowIdx = levelGiftPage, .onClose = guard([this] { checkLocalOrder(); })});
+    convertMod::showOverlay(Scene::OVERLAY_GIFT, LevelGiftParams{.defaultShowIdx = levelGiftPage,
+                                                                 .onClose = guard([this] { checkLocalOrder(); })});
 }
 
 }

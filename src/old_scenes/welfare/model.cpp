@@ -29,8 +29,8 @@ constexpr auto periodCaption = "活动时间: ";
 constexpr auto limitedWheelCaption = "限时龙盘: ";
 
 /// The hall's keys, in the order that the server is asked for them.
-const std::vector<std::string> hallKeys = {LIMITAWARD, DRAGONBOAT,      PUNISH,      LOTTERY,
-                                           FESTIVAL,   CHESS,           HUNTING,     WATCHDRAGONVEIN,
+const std::vector<std::string> hallKeys = {LIMITAWARD,  DRAGONBOAT,     PUNISH,         LOTTERY,
+                                           FESTIVAL,    CHESS,          HUNTING,        WATCHDRAGONVEIN,
                                            OFFICEFEAST, COMMONACTIVITY, ZhengJunZhiGuo, CollectWord};
 
 const std::map<std::string, std::string> chessPosters = {
@@ -98,8 +98,8 @@ void addLottery(std::vector<activityPoster>& posters) {
 /// Its entry alone decides; the window is only shown.
 void addWatchDragonVein(std::vector<activityPoster>& posters) {
     if (dragonVeinModel::isShowDragonVein())
-        posters.push_back(fromHost(enumType::watchDragonVein, art + "watchDragonVein.jpg",
-                                   dragonVeinModel::getInitData()));
+        posters.push_back(
+            fromHost(enumType::watchDragonVein, art + "watchDragonVein.jpg", dragonVeinModel::getInitData()));
 }
 
 void addCommonActivities(std::vector<activityPoster>& posters) {
@@ -108,9 +108,9 @@ void addCommonActivities(std::vector<activityPoster>& posters) {
     for (const Json& record : commonActivityModel::getCommonActivity().items()) {
         if (!commonActivityModel::isTime(record)) continue;
         const int id = record["id"].integer();
-        activityPoster poster = windowed(enumType::CommonActivity, "", serverTime(record["picShowTime"]),
-                                         serverTime(record["picHideTime"]), serverTime(record["beginTime"]),
-                                         serverTime(record["endTime"]));
+        activityPoster poster =
+            windowed(enumType::CommonActivity, "", serverTime(record["picShowTime"]), serverTime(record["picHideTime"]),
+                     serverTime(record["beginTime"]), serverTime(record["endTime"]));
         poster.poster = commonActivityModel::getImgUrl("poster", id);
         poster.params.commonActivityId = id;
         posters.push_back(std::move(poster));
@@ -124,10 +124,9 @@ void addOfficeFeasts(std::vector<activityPoster>& posters) {
         ++index;
         if (!isFromUntil(moment, feast.iconStart, feast.iconEnd)) continue;
         using timelib::server2010ToServer;
-        activityPoster poster =
-            windowed(enumType::OfficeFeast, art + "office_feast.jpg", server2010ToServer(feast.iconStart),
-                     server2010ToServer(feast.iconEnd), server2010ToServer(feast.startDate),
-                     server2010ToServer(feast.endDate));
+        activityPoster poster = windowed(enumType::OfficeFeast, art + "office_feast.jpg",
+                                         server2010ToServer(feast.iconStart), server2010ToServer(feast.iconEnd),
+                                         server2010ToServer(feast.startDate), server2010ToServer(feast.endDate));
         poster.params.index = index;
         posters.push_back(std::move(poster));
     }
@@ -161,24 +160,29 @@ void addPrizeWheel(std::vector<activityPoster>& posters) {
         return;
     }
     using timeMod::getDateStr, timeMod::Format;
-    posters.push_back({.type = enumType::PrizeWheel,
-                       .imgPath = art + "prize_wheel_limit_time.jpg",
-                       .strTip = limitedWheelCaption,
-                       .strTime = text::cat(getDateStr(beginTime, Format::dotted), " - ",
-                                            getDateStr(endTime, Format::dotted))});
+    posters.push_back(
+        {.type = enumType::PrizeWheel,
+         .imgPath = art + "prize_wheel_limit_time.jpg",
+         .strTip = limitedWheelCaption,
+         .strTime = text::cat(getDateStr(beginTime, Format::dotted), " - ", getDateStr(endTime, Format::dotted))});
 }
 
 constexpr void (*checks[])(std::vector<activityPoster>&) = {
-    addFestival, addChess,           addLimitAward,   addDragonBoat, addHunting,     addLottery,
-    addWatchDragonVein, addCommonActivities, addOfficeFeasts, addPass, addCollectWord, addPrizeWheel};
+    addFestival,         addChess,        addLimitAward, addDragonBoat,  addHunting,   addLottery, addWatchDragonVein,
+    addCommonActivities, addOfficeFeasts, addPass,       addCollectWord, addPrizeWheel};
 
-const std::map<enumType, const char*> redDotKeys = {
-    {enumType::Punish, PUNISH},         {enumType::LimitAward, LIMITAWARD},
-    {enumType::DragonBoat, DRAGONBOAT}, {enumType::Lottery, LOTTERY},
-    {enumType::Festival, FESTIVAL},     {enumType::Chess, CHESS},
-    {enumType::Hunting, HUNTING},       {enumType::watchDragonVein, WATCHDRAGONVEIN},
-    {enumType::OfficeFeast, OFFICEFEAST}, {enumType::CommonActivity, COMMONACTIVITY},
-    {enumType::ZhengJunZhiGuo, ZhengJunZhiGuo}, {enumType::CollectWord, CollectWord}};
+const std::map<enumType, const char*> redDotKeys = {{enumType::Punish, PUNISH},
+                                                    {enumType::LimitAward, LIMITAWARD},
+                                                    {enumType::DragonBoat, DRAGONBOAT},
+                                                    {enumType::Lottery, LOTTERY},
+                                                    {enumType::Festival, FESTIVAL},
+                                                    {enumType::Chess, CHESS},
+                                                    {enumType::Hunting, HUNTING},
+                                                    {enumType::watchDragonVein, WATCHDRAGONVEIN},
+                                                    {enumType::OfficeFeast, OFFICEFEAST},
+                                                    {enumType::CommonActivity, COMMONACTIVITY},
+                                                    {enumType::ZhengJunZhiGuo, ZhengJunZhiGuo},
+                                                    {enumType::CollectWord, CollectWord}};
 
 bool isOne(const Json& value) { return value.isNumber() && value.number() == 1; }
 

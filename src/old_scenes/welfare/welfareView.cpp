@@ -1,7 +1,7 @@
 #include "old_scenes/welfare/welfareView.hpp"
 
-#include "engine/display/shape.hpp"
 #include "engine/core/text.hpp"
+#include "engine/display/shape.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
@@ -32,9 +32,9 @@ const std::string curtain = "assets/scene/welfare/curtain.png";
 
 WelfareView::WelfareView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     const auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 1,
-                                                            .titleImage = "limit_activity",
-                                                            .bgPath = "assets/unpack/bg/setting_bg.jpg",
-                                                            .closeListener = action(&Action::goBack)});
+                                                             .titleImage = "limit_activity",
+                                                             .bgPath = "assets/unpack/bg/setting_bg.jpg",
+                                                             .closeListener = action(&Action::goBack)});
     board = frame->getOnBgGroup();
     topBand = frame->topBgGroup;
     area = frame->area;
@@ -77,10 +77,7 @@ void WelfareView::addPicture(Group row, const activityPoster& poster) {
         imgMod::newImage(row, poster.imgPath).anchor(0, 0).at(0, 0);
         return;
     }
-    display::newRect(row, posterSize.width, posterSize.height)
-        .setFillColor(Color::black(0.5))
-        .anchor(0, 0)
-        .at(0, 0);
+    display::newRect(row, posterSize.width, posterSize.height).setFillColor(Color::black(0.5)).anchor(0, 0).at(0, 0);
     imgDownloadMod::create(row, {.downloadUrl = poster.poster->download,
                                  .pathUrl = poster.poster->path,
                                  .width = posterSize.width,
@@ -102,12 +99,11 @@ void WelfareView::addTimeBand(Group row, const activityPoster& poster) {
     const Group band = display::newGroup(row);
     const Text captionText =
         uiMod::newText(band, {caption, bandTextSize, "newColor2"}).anchor(0, 0.5).at(bandPadding, 0);
-    const Text timeText = uiMod::newText(band, {time, bandTextSize, "newColor1"})
-                              .anchor(0, 0.5)
-                              .at(bandPadding + captionText.width(), 0);
+    const Text timeText =
+        uiMod::newText(band, {time, bandTextSize, "newColor1"}).anchor(0, 0.5).at(bandPadding + captionText.width(), 0);
     const double width = bandPadding * 2 + captionText.width() + timeText.width();
-    const Shape strip = display::newPolygon(
-        band, {{0, 0}, {width + bandSlant, 0}, {width, bandHeight}, {0, bandHeight}});
+    const Shape strip =
+        display::newPolygon(band, {{0, 0}, {width + bandSlant, 0}, {width, bandHeight}, {0, bandHeight}});
     strip.setFillColor(Color::black(0.6)).anchor(0, 0.5).at(0, 0);
     strip.toBack();
     band.at(0, posterSize.height - bandHeight / 2);

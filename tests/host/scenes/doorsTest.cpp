@@ -10,12 +10,12 @@ TEST(CityDoors, ATabWithMoreDoorsThanItShowsSaysSoUntilItsEnd) {
     game.tap("宫廷");
     EXPECT_FALSE(game.sees(sign)) << "its twelve doors fit";
 
-    game.tap("筹备");
+    game.tap("盛典");
     EXPECT_TRUE(game.sees(sign));
-    EXPECT_FALSE(game.sees("天地浩劫"));
+    EXPECT_FALSE(game.sees("年度巅峰"));
     game.tap(sign);
     game.wait(500);
-    EXPECT_TRUE(game.sees("天地浩劫"));
+    EXPECT_TRUE(game.sees("年度巅峰"));
     EXPECT_FALSE(game.sees(sign));
 
     game.drag({375, 700}, {375, 1100});

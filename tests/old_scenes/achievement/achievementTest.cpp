@@ -36,8 +36,8 @@ TEST(Achievements, TheMappingSetsEveryCounterAndJudgesTheTiers) {
 
     Json counters = Json::array();
     for (int position = 1; position <= 34; ++position) counters.push(position == 1 ? 3 : 0);
-    achievement::mappingTable_achieve({{"Achievement", counters},
-                                       {"AchieveList", Json::array({{{"ListIndex", 1}, {"Value", "[2]"}}})}});
+    achievement::mappingTable_achieve(
+        {{"Achievement", counters}, {"AchieveList", Json::array({{{"ListIndex", 1}, {"Value", "[2]"}}})}});
     const auto& states = gConfigure::achieve1()[1];
     EXPECT_EQ(states.at(1), 2) << "a claimed tier stays claimed";
     EXPECT_EQ(states.at(2), 1) << "a counter equal to the threshold reaches the tier";

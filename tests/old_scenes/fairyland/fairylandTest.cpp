@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "old_scenes/fairyland/awardPoolView.hpp"
 #include "old_scenes/fairyland/shopView.hpp"
 #include "old_scenes/fairyland/stageStrip.hpp"
-#include "engine/core/text.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -22,8 +22,7 @@ constexpr Millis dance = 1600;
 /// Enters, and closes the daily award.
 void enter(Client& game, const Json& changes = {}) {
     if (!changes.isNull()) {
-        game.server().editNext("Fairyland.Enter",
-                               [changes](Json& reply) { reply.edit("Body").merge(changes); });
+        game.server().editNext("Fairyland.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
     }
     game.open(Scene::SCENE_FAIRYLAND);
     dismissRewards(game, congratulation);
@@ -218,10 +217,14 @@ TEST(Fairyland, NoticesPageDownFromTheNewestAndStopAtTheLast) {
     Client game = Client::inMainCity();
     enter(game);
     game.server().replyNext("Fairyland.Notice",
-                            {{"current", 2}, {"total", Json::array({2})},
-                             {"rows", Json::array({{{"noticeId", 9}, {"areaId", 0}, {"name", "无名氏"}, {"isTen", 1},
-                                                   {"award", Json::array({Json::array({2, 2, 0, 3})})},
-                                                   {"time", "刚刚"}}})}});
+                            {{"current", 2},
+                             {"total", Json::array({2})},
+                             {"rows", Json::array({{{"noticeId", 9},
+                                                    {"areaId", 0},
+                                                    {"name", "无名氏"},
+                                                    {"isTen", 1},
+                                                    {"award", Json::array({Json::array({2, 2, 0, 3})})},
+                                                    {"time", "刚刚"}}})}});
     game.tap("恭喜 ");
     EXPECT_EQ(game.server().lastSent("Fairyland.Notice")["page"], "");
     game.expect("加载更多", 2000);
@@ -261,7 +264,8 @@ TEST(Fairyland, ABatchOfFiveLeavesItsLastThreeOnTheTicker) {
     Client game = Client::inMainCity();
     Json rows = Json::array();
     for (int id = 5; id >= 1; --id)
-        rows.push({{"noticeId", id}, {"areaId", 1}, {"name", text::cat("君", id)}, {"isTen", 0}, {"award", Json::array()}});
+        rows.push(
+            {{"noticeId", id}, {"areaId", 1}, {"name", text::cat("君", id)}, {"isTen", 0}, {"award", Json::array()}});
     game.server().replyNext("Fairyland.NewNotice", {{"rows", rows}});
     enter(game);
     game.wait(2000);

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "lib/common/characters.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "old_scenes/playerFeast/model.hpp"
 #include "old_scenes/playerFeast/views/feastView.hpp"
-#include "lib/common/characters.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 

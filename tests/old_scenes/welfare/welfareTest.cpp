@@ -53,10 +53,9 @@ TEST(WelfareHall, PostersFollowTheChecksInOrderWithThePrizeWheelLast) {
     const ServerStamp now = timelib::getCurrentStamp();
     gConfigure::festival() = {{.showTime = now - 10, .hideTime = now + 10, .id = 3}};
     const std::vector<enumType> kinds = listed();
-    const std::vector<enumType> expected = {Festival,  Chess,          LimitAward,     DragonBoat,
-                                            Hunting,   Lottery,        watchDragonVein, CommonActivity,
-                                            CommonActivity, OfficeFeast, OfficeFeast,   ZhengJunZhiGuo,
-                                            CollectWord, PrizeWheel};
+    const std::vector<enumType> expected = {Festival,    Chess,           LimitAward,     DragonBoat,     Hunting,
+                                            Lottery,     watchDragonVein, CommonActivity, CommonActivity, OfficeFeast,
+                                            OfficeFeast, ZhengJunZhiGuo,  CollectWord,    PrizeWheel};
     EXPECT_EQ(kinds, expected);
 
     welfare::Model model;
@@ -113,9 +112,12 @@ TEST(WelfareHall, SwitchesAndTheFestivalsUpdateCheckHideTheirPosters) {
     game.setSwitch("festivalHotUpdate", 0);
     EXPECT_EQ(countOf(Festival), 0u) << "an empty list";
 
-    for (const auto& [name, kind] : {std::pair{"dragonOpen", DragonBoat}, {"lotteryOpen", Lottery},
-                                     {"pass", ZhengJunZhiGuo}, {"collectWord", CollectWord},
-                                     {"prizeWheel", PrizeWheel}, {"commonActivity", CommonActivity}}) {
+    for (const auto& [name, kind] : {std::pair{"dragonOpen", DragonBoat},
+                                     {"lotteryOpen", Lottery},
+                                     {"pass", ZhengJunZhiGuo},
+                                     {"collectWord", CollectWord},
+                                     {"prizeWheel", PrizeWheel},
+                                     {"commonActivity", CommonActivity}}) {
         EXPECT_GT(countOf(kind), 0u) << name;
         game.setSwitch(name, 0);
         EXPECT_EQ(countOf(kind), 0u) << name;
@@ -131,7 +133,8 @@ TEST(WelfareHall, ThePrizeWheelShowsItsLimitedWindowOnlyWithinIt) {
     };
     EXPECT_EQ(wheel().imgPath, "assets/scene/welfare/prize_wheel_limit_time.jpg");
     EXPECT_EQ(wheel().strTip, "限时龙盘: ");
-    EXPECT_THAT(wheel().strTime, testing::MatchesRegex(R"([0-9]{4}\.[0-9]{2}\.[0-9]{2} - [0-9]{4}\.[0-9]{2}\.[0-9]{2})"));
+    EXPECT_THAT(wheel().strTime,
+                testing::MatchesRegex(R"([0-9]{4}\.[0-9]{2}\.[0-9]{2} - [0-9]{4}\.[0-9]{2}\.[0-9]{2})"));
 
     gConfigure::limitPrizeWheel().endTime = now;
     EXPECT_EQ(wheel().imgPath, "assets/scene/welfare/prize_wheel.jpg");
@@ -173,9 +176,9 @@ TEST(WelfareHall, OpeningAsksForTheTwelveDotsQuietlyAndLightsWhatTheyAnswer) {
     closeAllBut(game, {"chess", "lottery"});
     game.server().refuseNext(redDotCommand, "忙");
     game.open(Scene::SCENE_WELFARE);
-    const std::vector<std::string> keys = {
-        "LimitTimeReward", "DragonActivity", "GreedyOfficial", "LuckyDraw", "Festival",       "Chess",
-        "Hunting",         "WatchDragonVein", "OfficeFeast",   "CommonActivity", "ZhengJunZhiGuo", "CollectWord"};
+    const std::vector<std::string> keys = {"LimitTimeReward", "DragonActivity", "GreedyOfficial", "LuckyDraw",
+                                           "Festival",        "Chess",          "Hunting",        "WatchDragonVein",
+                                           "OfficeFeast",     "CommonActivity", "ZhengJunZhiGuo", "CollectWord"};
     EXPECT_EQ(game.server().lastSent(redDotCommand)["RedDot"], Json(keys));
     EXPECT_FALSE(game.sees("忙")) << "no error box";
     EXPECT_EQ(game.count(redPoint), 0);

@@ -14,8 +14,8 @@ namespace annualTop {
 namespace {
 
 /// Three rows of four, the first champion in the middle of the top row's pair.
-constexpr Point spots[] = {{375, 330},  {195, 330},  {555, 330},  {95, 560},   {285, 560},  {465, 560},
-                           {655, 560},  {95, 790},   {285, 790},  {465, 790},  {655, 790},  {375, 1010}};
+constexpr Point spots[] = {{375, 330}, {195, 330}, {555, 330}, {95, 560},  {285, 560}, {465, 560},
+                           {655, 560}, {95, 790},  {285, 790}, {465, 790}, {655, 790}, {375, 1010}};
 constexpr Size posterSize{640, 760};
 constexpr Point awardLeft{-150, 250}, awardRight{150, 250};
 constexpr Point figureLeft{-150, -60}, figureRight{150, -60};
@@ -29,7 +29,8 @@ Point championSpot(int place) { return place >= 1 && place <= std::ssize(spots) 
 void drawChampions(Group page, const std::vector<Champion>& topList, Fn<void(const Champion&)> onRelease) {
     for (int place = 1; const Champion& champion : topList) {
         const Group spot = display::newGroup(page).at(championSpot(place++));
-        headMod::createRoleHeadWithBox(spot, {.headId = champion.headId, .headWearId = champion.headWearId}).setScale(0.8);
+        headMod::createRoleHeadWithBox(spot, {.headId = champion.headId, .headWearId = champion.headWearId})
+            .setScale(0.8);
         imgMod::newImage(spot, art + "name_bar.png").at(0, 80);
         uiMod::newText(spot, {text::cat("【", func::createAreaTxt(champion.areaId), "】"), 18, "newColor1"}).at(0, 70);
         uiMod::newText(spot, {champion.name, 20, "newColor2"}).at(0, 92);
@@ -41,7 +42,8 @@ PagerArrows addPagerArrows(Group parent, double y, Fn<void()> onLeft, Fn<void()>
     PagerArrows arrows{display::newGroup(parent).at(40, y), display::newGroup(parent).at(screenW() - 40, y)};
     imgMod::newImage(arrows.left, "assets/unpack/arrow/arrow_page.png");
     imgMod::newImage(arrows.right, "assets/unpack/arrow/arrow_page.png").setRotation(180);
-    for (const Group arrow : {arrows.left, arrows.right}) animations::apply1_1({.target = arrow.children().front(), .dis = 5});
+    for (const Group arrow : {arrows.left, arrows.right})
+        animations::apply1_1({.target = arrow.children().front(), .dis = 5});
     uiMod::touchDelegate(arrows.left, std::move(onLeft));
     uiMod::touchDelegate(arrows.right, std::move(onRight));
     return arrows;
@@ -52,26 +54,36 @@ AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options show
     display::newRect(root, screenW(), screenH()).setFillColor(Color::black(0.7)).anchor(0, 0).swallowTouches();
     const int count = static_cast<int>(options.tabList.size());
     position = std::clamp(options.position, 1, std::max(count, 1));
-    pager = myWidget::newPageView(root, {.y = screenMH(), .height = posterSize.height + 40, .pageCount = std::max(count, 1),
+    pager = myWidget::newPageView(root, {.y = screenMH(),
+                                         .height = posterSize.height + 40,
+                                         .pageCount = std::max(count, 1),
                                          .onPageChanged = [this](int page) { showYear(page); }});
-    const auto arrows = addPagerArrows(root, screenMH(), [this] { pager->prevPage(); }, [this] { pager->nextPage(); });
+    const auto arrows = addPagerArrows(
+        root, screenMH(), [this] { pager->prevPage(); }, [this] { pager->nextPage(); });
     left = arrows.left;
     right = arrows.right;
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
         .at(screenW() - 60, screenMH() - posterSize.height / 2 - 30);
     for (int index = 0; count > 1 && index < count; ++index) {
-        dots.push_back(imgMod::newImage(root, art + "dot.png")
-                           .at(screenMW() + (index - (count - 1) / 2.0) * dotPitch, screenMH() + posterSize.height / 2 + 40));
+        dots.push_back(
+            imgMod::newImage(root, art + "dot.png")
+                .at(screenMW() + (index - (count - 1) / 2.0) * dotPitch, screenMH() + posterSize.height / 2 + 40));
     }
     title = uiMod::strokeText(root, {"", 30, "newColor2"}).at(screenMW(), screenMH() - posterSize.height / 2 + 40);
     claimButton = myWidget::newButton(root, {.normal = 17, .label = {"领  取"}, .onRelease = [this] { claim(); }});
     claimButton.at(screenMW(), screenMH() + posterSize.height / 2 - 50);
-    uiMod::richText(root, {{.content = "查看年度帝星", .color = "newColor2", .isUnderLine = true, .onRelease = [this] {
-                               const Fn<void(int)> onLink = options.onLink;
-                               const int shownPosition = position;
-                               root.remove();
-                               func::tryCall(onLink, shownPosition);
-                           }}},
+    uiMod::richText(root,
+                    {{.content = "查看年度帝星",
+                      .color = "newColor2",
+                      .isUnderLine = true,
+                      .onRelease =
+                          [this] {
+                              const Fn<void(int)> onLink = options.onLink;
+                              const int shownPosition = position;
+                              root.remove();
+                              func::tryCall(onLink, shownPosition);
+                          }}},
                     {.size = 26})
         .anchor(0.5, 0.5)
         .at(screenMW(), screenMH() + posterSize.height / 2 + 90);
@@ -93,10 +105,10 @@ void AwardPreview::showYear(int page) {
     title.setText(text::cat(yearText(year->year), "年帝星奖励"));
     const Group content = pager->getPage(page);
     content.removeChildren();
-    addPoster(content, *year);
+    createSingleAwardView(content, *year);
 }
 
-void AwardPreview::addPoster(Group page, const Year& year) {
+void AwardPreview::createSingleAwardView(Group page, const Year& year) {
     if (year.displayList.empty()) {
         imgMod::newImage(page, art + "poster_empty.png");
         return;
@@ -108,7 +120,8 @@ void AwardPreview::addPoster(Group page, const Year& year) {
             const Group place = display::newGroup(page).at(isAwardLeft ? awardLeft : awardRight);
             isAwardLeft = false;
             imgMod::newImage(place, art + "circle_box.png");
-            headMod::newAwardItem(place, {.award = item.props, .hideSprite = true, .hideNumber = true, .touchDisabled = true})
+            headMod::newAwardItem(place,
+                                  {.award = item.props, .hideSprite = true, .hideNumber = true, .touchDisabled = true})
                 .setScale(1.1);
             imgMod::newImage(place, art + "name_bar.png").at(0, 80);
             uiMod::newText(place, {goodsAwardMod::GetGoodsName(item.props), 20, "newColor2"}).at(0, 80);
@@ -120,9 +133,12 @@ void AwardPreview::addPoster(Group page, const Year& year) {
         if (isPlayer) {
             headMod::createRoleHalfBody_role_half(place, {.headId = item.id, .style = 3}).setScale(0.65);
         } else {
-            headMod::createMinisterWholeBody(place, {.ministerId = item.id, .skinId = 0, .isShowName = false}).setScale(0.7);
+            headMod::createMinisterWholeBody(place, {.ministerId = item.id, .skinId = 0, .isShowName = false})
+                .setScale(0.7);
         }
-        place.setMask({.path = "assets/unpack/mask/sevenday_mask.png", .xScale = isPlayer ? 2.3 : 2.0, .yScale = isPlayer ? 2.3 : 2.0});
+        place.setMask({.path = "assets/unpack/mask/sevenday_mask.png",
+                       .xScale = isPlayer ? 2.3 : 2.0,
+                       .yScale = isPlayer ? 2.3 : 2.0});
     }
     imgMod::newImage(page, art + "bubble.png").at(0, -posterSize.height / 2 + 120);
 }
@@ -133,12 +149,12 @@ void AwardPreview::claim() {
     const int claimed = position;
     const std::string yearName = yearText(year->year);
     callAction(&Action::exchange, year->year, guard([this, claimed, yearName](const Awards& rewards) {
-                   gameUiMod::createCongratulationView(
-                       {.parent = root, .label = {text::cat("获得", yearName, "年帝星奖励")}, .tAward = rewards});
-                   if (Year* shown = nth(options.tabList, claimed)) shown->canAward = false;
-                   claimButton.setVisible(false);
-                   func::tryCall(options.onClaimed, claimed);
-               }));
+        gameUiMod::createCongratulationView(
+            {.parent = root, .label = {text::cat("获得", yearName, "年帝星奖励")}, .tAward = rewards});
+        if (Year* shown = nth(options.tabList, claimed)) shown->canAward = false;
+        claimButton.setVisible(false);
+        func::tryCall(options.onClaimed, claimed);
+    }));
 }
 
 }

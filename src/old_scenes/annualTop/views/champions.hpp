@@ -29,7 +29,7 @@ public:
 
 private:
     void showYear(int position);
-    void addPoster(Group page, const Year& year);
+    void createSingleAwardView(Group page, const Year& year);
     void claim();
 
     Options options;

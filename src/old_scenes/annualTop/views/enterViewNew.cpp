@@ -17,7 +17,8 @@ constexpr int yearPage = 0;
 EnterViewNew::EnterViewNew(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     imgMod::newImageRect(root, "assets/unpack/bg/annual_enter_bg.jpg", screenW(), screenH()).anchor(0, 0);
     imgMod::newImage(root, art + "bottom.png").anchor(0.5, 1).at(screenMW(), screenH());
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
         .at(70, screenH() - 70);
     isAutoShowReward = false;
 }
@@ -41,7 +42,8 @@ void EnterViewNew::load(const EnterData& data) {
 }
 
 const Year* EnterViewNew::selected() const {
-    const auto year = std::ranges::find_if(tabList, [&](const Year& each) { return isSameYear(each.year, selectYear); });
+    const auto year =
+        std::ranges::find_if(tabList, [&](const Year& each) { return isSameYear(each.year, selectYear); });
     return year == tabList.end() ? nullptr : &*year;
 }
 
@@ -52,16 +54,19 @@ bool EnterViewNew::hasSeasons() const {
 
 void EnterViewNew::createTopView() {
     topGroup.removeChildren();
-    const auto position = std::ranges::find_if(tabList, [&](const Year& year) { return isSameYear(year.year, selectYear); });
+    const auto position =
+        std::ranges::find_if(tabList, [&](const Year& year) { return isSameYear(year.year, selectYear); });
     pageIndex = position == tabList.end() ? 1 : static_cast<int>(position - tabList.begin()) + 1;
     const int count = hasSeasons() ? seasonCount + 1 : 1;
-    pages = myWidget::newPageView(topGroup, {.y = screenMH(), .height = screenH() - 200, .pageCount = count,
-                                             .onPageChanged = [this, count](int page) {
-                                                 arrows.left.setVisible(page > 1 && count > 1);
-                                                 arrows.right.setVisible(page < count);
-                                                 createSingleTopView(page);
-                                             }});
-    arrows = addPagerArrows(topGroup, screenMH(), [this] { pages->prevPage(); }, [this] { pages->nextPage(); });
+    pages = myWidget::newPageView(
+        topGroup,
+        {.y = screenMH(), .height = screenH() - 200, .pageCount = count, .onPageChanged = [this, count](int page) {
+             arrows.left.setVisible(page > 1 && count > 1);
+             arrows.right.setVisible(page < count);
+             createSingleTopView(page);
+         }});
+    arrows = addPagerArrows(
+        topGroup, screenMH(), [this] { pages->prevPage(); }, [this] { pages->nextPage(); });
     arrows.left.setVisible(false);
     arrows.right.setVisible(count > 1);
 }
@@ -101,17 +106,20 @@ void EnterViewNew::createTabButtons() {
     buttons = display::newGroup(root);
     const Point yearPlace{screenW() - 90, screenH() - 150};
     yearHighlight = imgMod::newImage(buttons, art + "btn_year_on.png").at(yearPlace);
-    yearButton = myWidget::newButton(buttons, {.defaultFile = art + "btn_year.png", .onRelease = [this] { refreshButton(yearPage); }});
+    yearButton = myWidget::newButton(
+        buttons, {.defaultFile = art + "btn_year.png", .onRelease = [this] { refreshButton(yearPage); }});
     yearButton.at(yearPlace);
-    awardButton = myWidget::newButton(buttons, {.defaultFile = art + "btn_award.png", .onRelease = [this] { createAwardPreview(); }});
+    awardButton = myWidget::newButton(
+        buttons, {.defaultFile = art + "btn_award.png", .onRelease = [this] { createAwardPreview(); }});
     awardButton.at(yearPlace.x, yearPlace.y - 130);
     seasonGroup = display::newGroup(buttons);
     const Point seasonPlace{yearPlace.x - 130, yearPlace.y};
     seasonHighlight = imgMod::newImage(seasonGroup, art + "btn_season_on.png").at(seasonPlace);
-    seasonButton = myWidget::newButton(seasonGroup, {.defaultFile = art + "btn_season.png", .onRelease = [this] {
-        const bool isShowYear = isSameYear(selectYear, showYear);
-        refreshButton(isShowYear && showIndex != 0 ? showIndex : seasonCount);
-    }});
+    seasonButton =
+        myWidget::newButton(seasonGroup, {.defaultFile = art + "btn_season.png", .onRelease = [this] {
+                                              const bool isShowYear = isSameYear(selectYear, showYear);
+                                              refreshButton(isShowYear && showIndex != 0 ? showIndex : seasonCount);
+                                          }});
     seasonButton.at(seasonPlace);
     seasonBar = display::newGroup(seasonGroup).at(screenMW() - 1.5 * seasonTabPitch, screenH() - 270);
     for (int season = 1; season <= seasonCount; ++season) {
@@ -177,8 +185,9 @@ void EnterViewNew::showDropPanel(bool isOpen) {
     dropArrow.setRotation(isOpen ? 180 : 0);
     if (!isOpen) return;
     dropPanel = display::newGroup(root);
-    uiMod::touchDelegate(display::newRect(dropPanel, screenW(), screenH()).setFillColor(Color::black(0.01)).anchor(0, 0),
-                         [this] { showDropPanel(false); });
+    uiMod::touchDelegate(
+        display::newRect(dropPanel, screenW(), screenH()).setFillColor(Color::black(0.01)).anchor(0, 0),
+        [this] { showDropPanel(false); });
     for (int position = 1; const Year& year : tabList) {
         const Group row = display::newGroup(dropPanel).at(screenMW(), EX_T() + 60 + position * dropRowPitch);
         const bool isSelected = isSameYear(year.year, selectYear);
@@ -213,7 +222,8 @@ void EnterViewNew::createAwardPreview() {
                                                                refreshButton(yearPage);
                                                            }),
                                                            .onClaimed = guard([this](int claimed) {
-                                                               if (Year* year = nth(tabList, claimed)) year->canAward = false;
+                                                               if (Year* year = nth(tabList, claimed))
+                                                                   year->canAward = false;
                                                            })});
 }
 

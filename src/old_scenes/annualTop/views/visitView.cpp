@@ -19,20 +19,29 @@ constexpr double recordsHeight = 205;
 
 }
 
-Point trophySpot(int place) { return place >= 1 && place <= std::ssize(trophySpots) ? trophySpots[place - 1] : Point{}; }
+Point trophySpot(int place) {
+    return place >= 1 && place <= std::ssize(trophySpots) ? trophySpots[place - 1] : Point{};
+}
 
 VisitView::VisitView(Group parent, const VisitData& data) : View(parent) {
     uiMod::createMaskLayer(root, {.alpha = 0.6});
     imgMod::newImage(root, "assets/unpack/bg/annual_visit_bg.png").at(screenMW(), screenMH());
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
         .at(screenW() - 60, EX_T() + 120);
     const Group content = display::newGroup(root);
     headMod::createRoleHalfBody_role_half(content, {.headMark = data.headMark, .style = 3})
         .at(screenMW(), screenMH() + 60)
         .setScale(0.85);
     const double boxTop = screenH() - 360;
-    ui::newSprite9Image({.group = content, .path = "assets/unpack/box/bg_rect.png", .width = 680, .height = 320,
-                         .x = screenMW(), .y = boxTop, .anchorY = 0, .alpha = 0.8})
+    ui::newSprite9Image({.group = content,
+                         .path = "assets/unpack/box/bg_rect.png",
+                         .width = 680,
+                         .height = 320,
+                         .x = screenMW(),
+                         .y = boxTop,
+                         .anchorY = 0,
+                         .alpha = 0.8})
         .setAlpha(0.8);
     const Group nameBar = display::newGroup(content).at(screenMW(), boxTop - 60).setScale(0.8);
     imgMod::newImage(nameBar, "assets/scene/annual/name_bar.png");
@@ -41,7 +50,9 @@ VisitView::VisitView(Group parent, const VisitData& data) : View(parent) {
     uiMod::newText(content, {text::cat(yearText(data.year), "年个人霸榜值: ", data.score), 24, "newColor2"})
         .at(screenMW(), boxTop + 24);
     uiMod::newText(content, {"帝星记录", 24, "newColor1"}).at(screenMW(), boxTop + 60);
-    const auto records = makeView<ScrollView>(content, ScrollView::Options{.left = 0, .top = boxTop + 80, .width = screenW(),
+    const auto records = makeView<ScrollView>(content, ScrollView::Options{.left = 0,
+                                                                           .top = boxTop + 80,
+                                                                           .width = screenW(),
                                                                            .height = recordsHeight,
                                                                            .horizontalScrollDisabled = true});
     double y = 10;

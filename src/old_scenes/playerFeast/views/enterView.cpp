@@ -18,10 +18,10 @@
 #include "lib/common/characters.hpp"
 #include "lib/common/timeTexts.hpp"
 #include "lib/func/layout.hpp"
-#include "lib/ui/lists.hpp"
-#include "lib/ui/nineSlice.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/func/textChecks.hpp"
+#include "lib/ui/lists.hpp"
+#include "lib/ui/nineSlice.hpp"
 #include "modules/media/musicMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/propMod.hpp"
@@ -79,10 +79,17 @@ EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(par
     // Each door zooms as one with its decoration; the right one is the left mirrored.
     leftDoor = display::newGroup(moving);
     imgMod::newImage(leftDoor, art + "door.png").anchor(1, 1).at(screenMW(), screenH() - doorsAboveBottom);
-    imgMod::newImage(leftDoor, art + "door_left_decorate.png").anchor(1, 1).at(screenMW(), screenH() - doorsAboveBottom);
+    imgMod::newImage(leftDoor, art + "door_left_decorate.png")
+        .anchor(1, 1)
+        .at(screenMW(), screenH() - doorsAboveBottom);
     rightDoor = display::newGroup(moving);
-    imgMod::newImage(rightDoor, art + "door.png").anchor(1, 1).setXScale(-1).at(screenMW(), screenH() - doorsAboveBottom);
-    imgMod::newImage(rightDoor, art + "door_right_decorate.png").anchor(0, 1).at(screenMW(), screenH() - doorsAboveBottom);
+    imgMod::newImage(rightDoor, art + "door.png")
+        .anchor(1, 1)
+        .setXScale(-1)
+        .at(screenMW(), screenH() - doorsAboveBottom);
+    imgMod::newImage(rightDoor, art + "door_right_decorate.png")
+        .anchor(0, 1)
+        .at(screenMW(), screenH() - doorsAboveBottom);
     courtyard = display::newGroup(moving);
     imgMod::newImageRect(courtyard, "assets/unpack/bg/feast_outdoor_bg.png", screenW(), screenH()).anchor(0, 0);
 
@@ -182,18 +189,19 @@ void EnterView::addRunningFeast(const PartyInfo& shown) {
                     {.content = " 正在举办奢华盛宴 欢迎各位圣上前来赴宴"}});
     addCountdown(info.endTime);
     if (isOptimized()) createUnion(info).at(screenMW(), EX_T() + countdownY + 46);
-    bigButton = addBigButton(art + "btn_enter_feast.png", info.isCanJoin.value_or(false), false, [this, end = info.endTime] {
-        if (secondsLeft(end) <= 0) {
-            func::prompt(ended);
-            return;
-        }
-        callAction(&Action::goFeast, guard([this] {
-                       fadeOutAni(bigButton);
-                       moveMaid(maid);
-                       hideForDoors();
-                       openTheDoor({});
-                   }));
-    });
+    bigButton =
+        addBigButton(art + "btn_enter_feast.png", info.isCanJoin.value_or(false), false, [this, end = info.endTime] {
+            if (secondsLeft(end) <= 0) {
+                func::prompt(ended);
+                return;
+            }
+            callAction(&Action::goFeast, guard([this] {
+                fadeOutAni(bigButton);
+                moveMaid(maid);
+                hideForDoors();
+                openTheDoor({});
+            }));
+        });
 }
 
 /// Drawn at once and every half second, until the feast is over.
@@ -207,7 +215,8 @@ void EnterView::addCountdown(UnixStamp endTime) {
             strip.setVisible(false);
             return false;
         }
-        uiMod::richText(line, {{.content = "宴会结束倒计时 : "}, {.content = common::formatTime(left), .color = "newColor7"}},
+        uiMod::richText(line,
+                        {{.content = "宴会结束倒计时 : "}, {.content = common::formatTime(left), .color = "newColor7"}},
                         {.size = 24})
             .anchor(0.5, 0.5)
             .at(screenMW(), EX_T() + countdownY);
@@ -242,10 +251,11 @@ void EnterView::openTheDoor(Fn<void()> funcCallBack) {
         const auto whenOpen = guard([this, transition, funcCallBack] {
             transition->cleanOpenDoorMaskLayer();
             countdownTimer.cancel();
-            tween::to(root, {.time = transition->getTransitionTime(0), .alpha = 0, .onComplete = guard([this, funcCallBack] {
-                              root.setVisible(false);
-                              func::tryCall(funcCallBack);
-                          })});
+            tween::to(root,
+                      {.time = transition->getTransitionTime(0), .alpha = 0, .onComplete = guard([this, funcCallBack] {
+                                                                                 root.setVisible(false);
+                                                                                 func::tryCall(funcCallBack);
+                                                                             })});
         });
         animations::focusToPosition({.target = courtyard,
                                      .xStart = screenMW(),
@@ -291,7 +301,8 @@ void EnterView::showPropList() {
     for (int index = 0; const auto& type : types) {
         propRow(list, type, width).at(0, index * 170.0);
         if (++index < std::ssize(types))
-            imgMod::newImageRect(list, "assets/unpack/other_new/dotted_line.png", width - 40, 4).at(width / 2, index * 170.0 - 20);
+            imgMod::newImageRect(list, "assets/unpack/other_new/dotted_line.png", width - 40, 4)
+                .at(width / 2, index * 170.0 - 20);
     }
 }
 
@@ -300,7 +311,8 @@ void EnterView::showPropList() {
 void EnterView::addHosting() {
     maid = addMaid({{.content = "诸位圣上可宴请全服君主，发放丰厚福利！"}});
     const auto types = gConfigure::playerFeast().banquetCfg;
-    const bool holdsAny = std::ranges::any_of(types, [](const auto& type) { return heldCount(type.needProp.smallType) > 0; });
+    const bool holdsAny =
+        std::ranges::any_of(types, [](const auto& type) { return heldCount(type.needProp.smallType) > 0; });
     bigButton = addBigButton(art + "btn_open_feast.png", holdsAny, !holdsAny, [this] { showHostingList(); });
 }
 
@@ -310,32 +322,36 @@ void EnterView::showHostingList() {
         func::prompt("无举办材料");
         return;
     }
-    const auto box = popupMod::createPromptBox(
-        {.parent = mainPopupGroup(), .style = 4, .label = {hostingTitle}, .height = 900});
+    const auto box =
+        popupMod::createPromptBox({.parent = mainPopupGroup(), .style = 4, .label = {hostingTitle}, .height = 900});
     hostingList = box;
     const double width = box->room.width;
-    ui::createScrollView({.parent = box->content,
-                          .left = -width / 2,
-                          .top = box->room.top(),
-                          .width = width,
-                          .height = box->room.height,
-                          .totalMember = static_cast<int>(types.size()),
-                          .createItem = [this, types, width](int index) {
-                              return addHostingRow(display::newGroup(root), types[index - 1], width);
-                          },
-                          .addY = 12});
+    ui::createScrollView(
+        {.parent = box->content,
+         .left = -width / 2,
+         .top = box->room.top(),
+         .width = width,
+         .height = box->room.height,
+         .totalMember = static_cast<int>(types.size()),
+         .createItem = [this, types,
+                        width](int index) { return addHostingRow(display::newGroup(root), types[index - 1], width); },
+         .addY = 12});
 }
 
 Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banquet& type, double width) {
     const bool optimized = isOptimized();
     const double height = optimized ? 250 : 190;
-    ui::newSprite9Image({.group = row, .path = "assets/unpack/box_draw/minister_box.png", .width = width, .height = height,
-                         .anchorX = 0, .anchorY = 0});
+    ui::newSprite9Image({.group = row,
+                         .path = "assets/unpack/box_draw/minister_box.png",
+                         .width = width,
+                         .height = height,
+                         .anchorX = 0,
+                         .anchorY = 0});
     propRow(row, type, width).at(10, 14);
     const int propId = type.needProp.smallType;
     const auto target = std::make_shared<std::optional<Target>>();
-    const auto use = myWidget::newButton(row, {.normal = 17, .label = {"使  用"},
-                                               .onRelease = [this, type, target] { useProp(type, *target); }});
+    const auto use = myWidget::newButton(
+        row, {.normal = 17, .label = {"使  用"}, .onRelease = [this, type, target] { useProp(type, *target); }});
     use.at(width - 100, 90);
     use->setIsGray(heldCount(propId) <= 0, true);
     if (optimized) {
@@ -347,7 +363,8 @@ Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banque
             *target = static_cast<Target>(option);
             callAction(&Action::setFeastTypeList, id, option);
         };
-        gameUiMod::createOptionRow(row, {.style = 2, .options = {"本盟", "公开"}, .selected = chosen, .onChoose = report})
+        gameUiMod::createOptionRow(row,
+                                   {.style = 2, .options = {"本盟", "公开"}, .selected = chosen, .onChoose = report})
             .at(width / 2, 218);
     }
     return row;
@@ -371,8 +388,9 @@ void EnterView::useProp(const gConfigure::PlayerFeast::Banquet& type, std::optio
     editor = box;
     const Group page = display::newGroup(box->content).at(0, box->room.center().y);
     gameUiMod::createInputBox(page, 1, 460, 200);
-    *field = myWidget::newTextField(page, {.width = 440, .height = 180, .holder = "( 最多30个字 )", .multi = true,
-                                           .maxLength = maxInvitationWidth});
+    *field = myWidget::newTextField(
+        page,
+        {.width = 440, .height = 180, .holder = "( 最多30个字 )", .multi = true, .maxLength = maxInvitationWidth});
     if (isRestricted) {
         field->setVisible(false);
         field->setText(defaultTxt);
@@ -395,11 +413,11 @@ bool EnterView::confirmInvitation(TextField field, const gConfigure::PlayerFeast
     }
     if (withoutAsciiSpaces(introduction).empty()) introduction = defaultTxt;
     callAction(&Action::openFeast, OpenParams{.introduction = introduction,
-                                               .pType = type.id,
-                                               .propId = type.needProp.smallType,
-                                               .useTarget = target,
-                                               .funcCallBack = guard([this] { onOpened(); }),
-                                               .errorAfter = guard([this] { onRefused(); })});
+                                              .pType = type.id,
+                                              .propId = type.needProp.smallType,
+                                              .useTarget = target,
+                                              .funcCallBack = guard([this] { onOpened(); }),
+                                              .errorAfter = guard([this] { onRefused(); })});
     return true;
 }
 
@@ -412,10 +430,10 @@ void EnterView::onOpened() {
     hostingList.remove();
     fadeOutAni(bigButton);
     callAction(&Action::goFeast, guard([this] {
-                   moveMaid(maid);
-                   hideForDoors();
-                   openTheDoor(guard([this] { showTitleNotice(); }));
-               }));
+        moveMaid(maid);
+        hideForDoors();
+        openTheDoor(guard([this] { showTitleNotice(); }));
+    }));
 }
 
 void EnterView::onRefused() {

@@ -45,8 +45,7 @@ private:
     void showHostingList();
     Object addHostingRow(Group list, const gConfigure::PlayerFeast::Banquet& type, double width);
     void useProp(const gConfigure::PlayerFeast::Banquet& type, std::optional<Target> target);
-    bool confirmInvitation(TextField field, const gConfigure::PlayerFeast::Banquet& type,
-                           std::optional<Target> target);
+    bool confirmInvitation(TextField field, const gConfigure::PlayerFeast::Banquet& type, std::optional<Target> target);
     void onOpened();
     void onRefused();
     void showTitleNotice();

@@ -32,9 +32,7 @@ constexpr auto ended = "当前宴会已结束！";
 
 }
 
-std::string awardCountDigits(Count count) {
-    return count >= 10000 ? text::cat(count / 10000, "w") : text::cat(count);
-}
+std::string awardCountDigits(Count count) { return count >= 10000 ? text::cat(count / 10000, "w") : text::cat(count); }
 
 FeastView::FeastView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     animations::focusToPosition({.target = root,
@@ -77,7 +75,8 @@ void FeastView::load() {
 void FeastView::addHall() {
     imgMod::newImageRect(hall, "assets/unpack/bg/feast_indoor_bg.jpg", screenW(), screenH()).anchor(0, 0);
     addAwards(type);
-    headMod::createRoleHalfBody_role_half(hall, {.headMark = info.headMark, .headId = info.headId, .style = 3, .scale = 0.7})
+    headMod::createRoleHalfBody_role_half(hall,
+                                          {.headMark = info.headMark, .headId = info.headId, .style = 3, .scale = 0.7})
         .at(screenMW(), screenH() - 560);
     imgMod::newImage(hall, "assets/unpack/other_new/feast_table.png").at(screenMW(), screenH() - 470);
     imgMod::newImage(hall, "assets/unpack/other_new/feast_food.png").at(screenMW(), screenH() - 500);
@@ -108,10 +107,11 @@ void FeastView::showCounter() {
     counter.removeChildren();
     uiMod::createFadeBox(counter, {.normal = 15, .width = 320, .height = 44});
     const bool isFull = info.attendNum == type.num;
-    uiMod::richText(counter, {{.content = "席位数量 : "},
-                              {.content = text::cat(info.attendNum, "/", type.num),
-                               .color = isFull ? "newColor11" : "newColor7"}},
-                    {.size = 24})
+    uiMod::richText(
+        counter,
+        {{.content = "席位数量 : "},
+         {.content = text::cat(info.attendNum, "/", type.num), .color = isFull ? "newColor11" : "newColor7"}},
+        {.size = 24})
         .anchor(0.5, 0.5);
 }
 
@@ -126,7 +126,8 @@ void FeastView::refreshSeat() {
         uiMod::newText(seat, {"席位已满", 30, "color8"});
         return;
     }
-    const auto button = myWidget::newSingleBtn(seat, {.normal = 21, .onRelease = [this] { takeSeat(); }}, "enter_feast");
+    const auto button =
+        myWidget::newSingleBtn(seat, {.normal = 21, .onRelease = [this] { takeSeat(); }}, "enter_feast");
     button->setIsGray(isGreyForUnion(), true);
 }
 
@@ -139,47 +140,50 @@ bool FeastView::isGreyForUnion() const {
 void FeastView::takeSeat() {
     const Awards awards = type.award;
     callAction(&Action::joinFeast, guard([this, awards](const JoinResult& result) {
-                   info = callAction(&Action::getPartyInfo);
-                   info.attendNum = result.attendNum;
-                   switch (static_cast<JoinStatus>(result.status)) {
-                       case JoinStatus::gone:
-                           callAction(&Action::setPartyInfo, info);
-                           leaveFor("宴会不存在！");
-                           return;
-                       case JoinStatus::full:
-                           info.attendNum = type.num;
-                           refreshSeat();
-                           func::prompt("很遗憾，席位已满");
-                           break;
-                       case JoinStatus::seated: {
-                           seat.removeChildren();
-                           const Image stamp = imgMod::newImage(seat, "assets/unpack/stamp/feast_geted_in.png");
-                           goodsAwardMod::Award(awards);
-                           const Object block = display::newRect(root, screenW(), screenH())
-                                                    .setFillColor(Color::black(0.01))
-                                                    .anchor(0, 0)
-                                                    .swallowTouches();
-                           animations::apply13({.target = stamp, .parent = seat, .listener = guard([this, awards, block] {
-                                                    gameUiMod::createCongratulationView(
-                                                        {.style = 3, .tAward = awards, .maskListener = guard([this, block] {
-                                                             info = callAction(&Action::getPartyInfo);
-                                                             info.isJoin = true;
-                                                             callAction(&Action::setPartyInfo, info);
-                                                             block.remove();
-                                                         })});
-                                                })});
-                           break;
-                       }
-                       case JoinStatus::claimed:
-                           func::prompt("奖励已领取");
-                           info.isJoin = true;
-                           refreshSeat();
-                           break;
-                       default: break;
-                   }
-                   callAction(&Action::setPartyInfo, info);
-                   showCounter();
-               }));
+        info = callAction(&Action::getPartyInfo);
+        info.attendNum = result.attendNum;
+        switch (static_cast<JoinStatus>(result.status)) {
+            case JoinStatus::gone:
+                callAction(&Action::setPartyInfo, info);
+                leaveFor("宴会不存在！");
+                return;
+            case JoinStatus::full:
+                info.attendNum = type.num;
+                refreshSeat();
+                func::prompt("很遗憾，席位已满");
+                break;
+            case JoinStatus::seated: {
+                seat.removeChildren();
+                const Image stamp = imgMod::newImage(seat, "assets/unpack/stamp/feast_geted_in.png");
+                goodsAwardMod::Award(awards);
+                const Object block = display::newRect(root, screenW(), screenH())
+                                         .setFillColor(Color::black(0.01))
+                                         .anchor(0, 0)
+                                         .swallowTouches();
+                animations::apply13({.target = stamp,
+                                     .parent = seat,
+                                     .listener = guard([this, awards, block] {
+                                         gameUiMod::createCongratulationView(
+                                             {.style = 3, .tAward = awards, .maskListener = guard([this, block] {
+                                                                                info =
+                                                                                    callAction(&Action::getPartyInfo);
+                                                                                info.isJoin = true;
+                                                                                callAction(&Action::setPartyInfo, info);
+                                                                                block.remove();
+                                                                            })});
+                                     })});
+                break;
+            }
+            case JoinStatus::claimed:
+                func::prompt("奖励已领取");
+                info.isJoin = true;
+                refreshSeat();
+                break;
+            default: break;
+        }
+        callAction(&Action::setPartyInfo, info);
+        showCounter();
+    }));
 }
 
 /// The view goes, and the screen is built again from a fresh enter.

@@ -28,17 +28,17 @@ void RankView::addList(Group page, const std::vector<RankEntry>& rankList) {
     const double left = screenMW() - rowWidth / 2;
     for (const auto& [head, x] : {std::pair{"排名", rankX}, {"玩家昵称", nameX}, {"宴请次数", countX}})
         uiMod::newText(page, {head, 24, "newColor2"}).at(left + x, area.top() + 30);
-    ui::drawScrollList({.parent = page,
-                        .x = screenMW(),
-                        .top = area.top() + 60,
-                        .width = rowWidth,
-                        .height = area.height - 70,
-                        .totalMember = static_cast<int>(rankList.size()),
-                        .addY = 6,
-                        .drawViewG = [this, rankList](int index) {
-                            return addRow(rankList[index - 1], index == std::ssize(rankList));
-                        },
-                        .isMsg = "圣上，暂无相关内容"});
+    ui::drawScrollList(
+        {.parent = page,
+         .x = screenMW(),
+         .top = area.top() + 60,
+         .width = rowWidth,
+         .height = area.height - 70,
+         .totalMember = static_cast<int>(rankList.size()),
+         .addY = 6,
+         .drawViewG = [this,
+                       rankList](int index) { return addRow(rankList[index - 1], index == std::ssize(rankList)); },
+         .isMsg = "圣上，暂无相关内容"});
 }
 
 /// The first three stand on their bars without a number.
@@ -48,7 +48,8 @@ Object RankView::addRow(const RankEntry& entry, bool isLast) {
     const bool isPodium = entry.rank >= 1 && entry.rank <= 3;
     const std::string color = isPodium ? podiumColors[entry.rank - 1] : "newColor1";
     if (isPodium) {
-        imgMod::newImageRect(row, text::cat("assets/unpack/box_bar/rank_bar_new_", entry.rank, ".png"), rowWidth, rowHeight)
+        imgMod::newImageRect(row, text::cat("assets/unpack/box_bar/rank_bar_new_", entry.rank, ".png"), rowWidth,
+                             rowHeight)
             .anchor(0, 0);
     } else {
         uiMod::newText(row, {text::cat(entry.rank), 26, color}).at(rankX, rowHeight / 2);

@@ -78,8 +78,8 @@ Object PrivilegesView::addPage(int level, const rechargeModel::Privileges& data,
         addAwardBox(page, level, record == data.awards.end() ? rechargeModel::VipAward{} : record->second);
     }
     if (level >= envoyVip && recordedVip.value_or(roleRtUtils::getRoleVipLv()) >= envoyVip) {
-        const auto envoy = myWidget::newButton(page, {.defaultFile = "assets/unpack/button/btn_envoy.png",
-                                                      .onRelease = action(&Action::goEnvoy)});
+        const auto envoy = myWidget::newButton(
+            page, {.defaultFile = "assets/unpack/button/btn_envoy.png", .onRelease = action(&Action::goEnvoy)});
         envoy.at(pageWidth / 2 - 34, -pageHeight / 2 + 110);
         uiMod::verticalText(envoy, {"Orvane特使", 20, "newColor2"});
         envoy.setVisible(isSwitchOn("envoy"));
@@ -106,8 +106,11 @@ void PrivilegesView::addPrivileges(Group page, const Rich& text) {
         }
         const Point from = **start;
         if (std::abs(event.finger.x - from.x) > dragAside && std::abs(event.finger.y - from.y) < dragAlong && slide) {
-            slide->takeFocus({.phase = Touch::Phase::moved, .x = event.finger.x, .y = event.finger.y,
-                              .xStart = from.x, .yStart = from.y});
+            slide->takeFocus({.phase = Touch::Phase::moved,
+                              .x = event.finger.x,
+                              .y = event.finger.y,
+                              .xStart = from.x,
+                              .yStart = from.y});
             start->reset();
         }
     });
@@ -126,9 +129,11 @@ void PrivilegesView::addAwardBox(Group page, int level, const rechargeModel::Vip
         ++index;
     }
     const Point place{0, 130};
-    box.button = myWidget::newButton(box.root, {.normal = 17, .label = {claimCaption}, .onRelease = [this, level] {
-        callAction(&Action::getVIPAward, level, guard([this, level] { setState(level, BoxState::justClaimed); }));
-    }});
+    box.button =
+        myWidget::newButton(box.root, {.normal = 17, .label = {claimCaption}, .onRelease = [this, level] {
+                                           callAction(&Action::getVIPAward, level,
+                                                      guard([this, level] { setState(level, BoxState::justClaimed); }));
+                                       }});
     box.button.at(place);
     box.stamp = imgMod::newImage(box.root, "assets/unpack/stamp/geted.png").at(place);
     box.root.setVisible(isSwitchOn("vipAward"));

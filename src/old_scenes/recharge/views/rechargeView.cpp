@@ -79,12 +79,13 @@ Object orderRow(const Json& record, int position, Delegate<Action> delegate, dou
     stamp.setVisible(isVerified);
     if (!isVerified) {
         const auto button = std::make_shared<Widget<myWidget::Button>>();
-        *button = myWidget::newButton(row, {.normal = 18, .label = {"重新验证", 24}, .onRelease = [delegate, position, stamp, button] {
-            delegate.callAction(&Action::checkAgain, position, [stamp, button] {
-                button->setVisible(false);
-                stamp.setVisible(true);
-            });
-        }});
+        *button = myWidget::newButton(
+            row, {.normal = 18, .label = {"重新验证", 24}, .onRelease = [delegate, position, stamp, button] {
+                      delegate.callAction(&Action::checkAgain, position, [stamp, button] {
+                          button->setVisible(false);
+                          stamp.setVisible(true);
+                      });
+                  }});
         button->at(place);
     }
     return row;
@@ -99,7 +100,8 @@ std::string productName(const std::string& productId) {
     if (pieces.empty()) return {};
     if (const auto first = names.find(pieces[0]); first != names.end()) return first->second;
     if (pieces.size() >= 2 && pieces[0] == "Vip" && pieces[1] == "Card" && productId.size() >= 10) {
-        if (const auto card = names.find("Vip-Card-1"); card != names.end()) return card->second + productId.substr(9, 1);
+        if (const auto card = names.find("Vip-Card-1"); card != names.end())
+            return card->second + productId.substr(9, 1);
     }
     return {};
 }
@@ -176,10 +178,12 @@ void RechargeView::addProgress() {
 void RechargeView::addButtons() {
     const double y = EX_T() + 270;
     if (hasOrderQuery()) {
-        myWidget::newButton(root, {.normal = 18, .label = {"订单查询", 24}, .width = 160, .onRelease = action(&Action::showOrderList)})
+        myWidget::newButton(
+            root, {.normal = 18, .label = {"订单查询", 24}, .width = 160, .onRelease = action(&Action::showOrderList)})
             .at(140, y);
     }
-    myWidget::newButton(root, {.defaultFile = "assets/scene/gift/btn/17.png", .onRelease = action(&Action::goLevelGift)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/scene/gift/btn/17.png", .onRelease = action(&Action::goLevelGift)})
         .at(screenW() - 80, y + 20);
 }
 
@@ -239,12 +243,12 @@ void RechargeView::passRealName(int id) {
     if (state == passed) return passLimit(id);
     if (state != submitted) return showRealNameView();
     callAction(&Action::getAuthenticState, guard([this, id](int serverState) {
-                   if (serverState == passed) {
-                       passLimit(id);
-                   } else {
-                       showRealNameView();
-                   }
-               }),
+        if (serverState == passed) {
+            passLimit(id);
+        } else {
+            showRealNameView();
+        }
+    }),
                guard([this] { showRealNameView(); }));
 }
 
@@ -255,13 +259,13 @@ void RechargeView::showRealNameView() {
     }
     const auto popup = std::make_shared<Group>();
     *popup = bindingGiftLayer::createBindRealNameView(func::getCurrentSceneGroup(),
-                                           {.closeListener = [popup] { popup->remove(); },
-                                            .submitListener =
-                                                [popup](const Json&) {
-                                                    gConfigure::authentic() = submitted;
-                                                    popup->remove();
-                                                },
-                                            .isRecharge = true});
+                                                      {.closeListener = [popup] { popup->remove(); },
+                                                       .submitListener =
+                                                           [popup](const Json&) {
+                                                               gConfigure::authentic() = submitted;
+                                                               popup->remove();
+                                                           },
+                                                       .isRecharge = true});
     popup->at(screenMW(), screenMH());
 }
 
