@@ -19,6 +19,7 @@
 #include "layer/updateVersionLayer.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
+#include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "old_scenes/achievement/view.hpp"
@@ -28,6 +29,12 @@
 #include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/banquet/scene.hpp"
+#include "scenes/9YearSilkroad/main/scene.hpp"
+#include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/map/scene.hpp"
+#include "scenes/championChinaNew1/paths.hpp"
+#include "scenes/championChinaNew1/pve/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -39,7 +46,14 @@
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
+#include "scenes/crossBattle/views/battleSet/scene.hpp"
+#include "scenes/crossBattle/views/enter/scene.hpp"
+#include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/diligence/scene.hpp"
+#include "scenes/doubleAppraisal/game/scene.hpp"
+#include "scenes/doubleAppraisal/main/scene.hpp"
+#include "scenes/dragonBoatNew1/scene.hpp"
+#include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -73,18 +87,30 @@ constexpr struct Entry {
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
+    {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
+    {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
+    {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
     {chess::historyPath, make<chess::HistoryScene>},
     {chess::rankPath, make<chess::RankScene>},
+    {"scenes.9YearSilkroad.main.scene", make<silkRoad::SilkRoadScene>},
+    {silkRoad::tool::scenePath, make<silkRoad::tool::EditorScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
+    {crossBattleHubPath, make<crossBattle::enter::HubScene>},
+    {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
+    {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
+    {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
+    {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
+    {"scenes.dragonBoatNew1.scene", make<dragonBoatNew1::RaceScene>},
+    {"scenes.dragonBoat_New.view", make<dragonBoat_New::OverlayScene>},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
@@ -116,6 +142,18 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
+    addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
+    // The contest's screens that are reached by path alone.
+    using namespace championChinaNew1;
+    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},
+                                      {hegemonyPath, "九州争霸"},
+                                      {warReportPath, "九州争霸 战报"},
+                                      {championshipRankPath, "九鼎争霸 排行"},
+                                      {damageRankPath, "九鼎争霸 伤害排行"},
+                                      {achievementPath, "九鼎争霸 成就"},
+                                      {rewardPath, "九鼎争霸 奖励"},
+                                      {shopPath, "九鼎争霸 礼包"}})
+        addPlaceholder(std::string(path), title);
     addPlaceholder("scenes.envoy.scene", "特使");
 }
 

@@ -32,7 +32,6 @@ constexpr Row halls[] = {
 
 /// The activities still in preparation.
 constexpr Row activities[] = {
-    {{"scenes.9YearSilkroad.main.scene"}, "沿丝绸之路掷骰前行，\n途经商铺换取珍宝，\n另附活动日历与每日黄历。"},
     {{"scenes.dragonBoatNew1.scene"}, "龙舟竞渡，与各路君主争先夺标。"},
     {{"scenes.dragonVeinLocal.main.scene"}, "在本服的龙脉棋盘上逐格点亮，\n掘取宝藏。"},
     {{"scenes.dragonVeinTeam.main.scene"}, "与同伴组队点亮龙脉棋盘，共分宝藏。"},

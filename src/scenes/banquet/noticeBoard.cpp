@@ -150,6 +150,8 @@ namespace banquet {
 namespace {
 
 constexpr double sheetAboveTop = 200, listBelowInset = 230, listShorter = 140, bottomMargin = 80;
+/// The sheet's arrow stands on its top edge, where the list begins.
+constexpr double clearOfArrow = 40;
 constexpr double rowWidth = 699, rowTextWidth = 580;
 constexpr Millis rowsAfter = 100;
 
@@ -168,7 +170,13 @@ Object noticeRow(const Delegate<Action>& delegate, const Notice& notice, int num
                                         {.width = rowTextWidth});
     words.anchor(0, 0).at(90, 15);
     const double height = words.boundsInParent().height;
-    uiMod::createLine(line, {.width = rowWidth, .height = height + 30}).anchor(0, 0).at(25, 0);
+    ui::newSprite9Image({.group = line,
+                         .path = "assets/unpack/box_new/notice_row_box.png",
+                         .width = rowWidth,
+                         .height = height + 30,
+                         .x = 25,
+                         .anchorX = 0,
+                         .anchorY = 0});
     const std::string digits = text::cat(number);
     const double circle = number > 99 ? uiMod::newText(Group(), {digits, 22}).width() + 5 : 40;
     imgMod::newImageRect(row, "assets/unpack/other_new/number_circle.png", circle, 40).at(60, 40);
@@ -202,9 +210,9 @@ void NoticeList::drawRows(std::size_t from) {
         rows.removeChildren();
         list = ui::drawTableList({.parent = rows,
                                   .left = 0,
-                                  .top = EX_T() + listBelowInset,
+                                  .top = EX_T() + listBelowInset + clearOfArrow,
                                   .width = screenW(),
-                                  .height = height,
+                                  .height = height - clearOfArrow,
                                   .resetRowHeight = [this](int index) -> std::optional<double> {
                                       if (index > static_cast<int>(notices.size())) return 60.0;
                                       const Object row =
@@ -218,7 +226,7 @@ void NoticeList::drawRows(std::size_t from) {
                                       return noticeRow(delegate, notices[static_cast<std::size_t>(index - 1)], index);
                                   },
                                   .bottomPadding = bottomMargin,
-                                  .isMsg = true});
+                                  .isMsg = notices.empty()});
     }
     if (!list) return;
     for (std::size_t index = from; index < notices.size(); ++index)

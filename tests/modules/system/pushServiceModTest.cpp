@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/frames.hpp"
+#include "engine/core/loop.hpp"
 #include "host/account/accountModel.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
@@ -133,6 +134,34 @@ TEST_F(PushChannel, AFrameThatIsNotJsonEndsTheSession) {
     box.wait(20'000);
     EXPECT_EQ(sessionErrors, 1);
     EXPECT_EQ(server.pushConnectAttempts(), 1);
+}
+
+TEST_F(PushChannel, AFrameThatAnnouncesFourGigabytesIsClosedAtOnceAndReadNoFurther) {
+    open();
+    server.pushBytes("\xFF\xFF\xFF\xF0");
+    const std::string stream(64 << 10, '{');
+    for (int frame = 0; frame < loop::framesPerSecond && server.isPushConnected(); ++frame) {
+        server.pushBytes(stream);
+        box.frame();
+    }
+    EXPECT_FALSE(server.isPushConnected());
+    EXPECT_EQ(sessionErrors, 1);
+    box.wait(20'000);
+    EXPECT_EQ(server.pushConnectAttempts(), 1);
+}
+
+TEST_F(PushChannel, FramesSplitAtEveryByteAndManySmallOnesStillArrive) {
+    open();
+    const std::string frame = frames::pack(message(1).dump());
+    for (const char byte : frame) {
+        server.pushBytes(std::string(1, byte));
+        box.frame();
+    }
+    for (int number = 2; number <= 200; ++number) server.push(message(number));
+    box.wait(4000);
+    EXPECT_EQ(heard.size(), 200u);
+    EXPECT_EQ(heard.back(), 200);
+    EXPECT_EQ(sessionErrors, 0);
 }
 
 TEST(PushService, NeedsBothSwitches) {

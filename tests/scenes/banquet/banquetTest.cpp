@@ -237,6 +237,19 @@ TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) 
     game.expect("宴会倒计时");
 }
 
+TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.server().editNext("Banquet.EnterBanquet", [](Json& envelope) { envelope.edit("Body").set("gameType", 0); });
+    attendANightBanquet(game);
+    game.tap("banquet_game_enter");
+    EXPECT_FALSE(game.sees("秒内达到"));
+    game.server().forgetSent();
+    game.wait(2100);
+    EXPECT_GE(game.server().sent("Banquet.Update").size(), 2u);
+    EXPECT_TRUE(game.sees("苏慕白"));  // the seats are drawn again
+}
+
 TEST(Banquet, LeavingForgetsTheDoNotRemindMark) {
     Client game = Client::inMainCity();
     enterBanquet(game);
@@ -388,4 +401,57 @@ TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {
     EXPECT_EQ(game.server().lastSent("Banquet.Exchange")["buyCount"], 1);
     game.expect("620");
     game.expect("每日限购：1/99");
+}
+
+TEST(Banquet, TheTickerWordsEachKindOfNotice) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Json notices =
+        Json::array({{{"noticeId", 1}, {"noticeType", 6}, {"subId", 0}, {"popularity", -50}, {"name", "甲"}},
+                     {{"noticeId", 2}, {"noticeType", 6}, {"subId", 0}, {"popularity", 120}, {"name", "乙"}},
+                     {{"noticeId", 3}, {"noticeType", 2}, {"subId", 1}, {"popularity", 0}, {"name", "丙"}}});
+    game.server().replyNext("Banquet.NewNotice", {{"messageList", notices}});
+    holdSmallFamilyBanquet(game);
+    game.wait(1500);
+    EXPECT_TRUE(game.sees("乙解决扔鸡蛋事件，热度+120"));
+    EXPECT_TRUE(game.sees("丙入席，随薄礼一份，热度+0"));
+    EXPECT_FALSE(game.sees("甲扔鸡蛋事件未能及时解决，热度-50"));  // pushed out by the two after it
+    EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], Json());
+    game.wait(5000);
+    EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], 3);
+}
+
+TEST(Banquet, APackBoughtKeepsItsCountAcrossASubTabSwitch) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("btn_banquet_exchange");
+    game.expect("(每日限购：0/5)");
+    game.tap("60");
+    game.tap("确认购买");
+    game.expect("(每日限购：1/5)");
+    EXPECT_EQ(game.server().lastSent("Banquet.BuyPackage")["id"], "YHLB-1");
+    game.tap("贺礼商店");
+    game.tap("设宴商店");
+    game.expect("(每日限购：1/5)");
+}
+
+TEST(Banquet, AThrowTellsTheMinutesLeftWithinTheHour) {
+    const struct {
+        Count secondsLeft;
+        const char* minutes;
+    } cases[] = {{90 * 60 + 30, "30分钟"}, {30 * 60 + 50, "30分钟"}};  // a few seconds pass before the reply
+    for (const auto& [secondsLeft, minutes] : cases) {
+        Client game = Client::inMainCity();
+        enterBanquet(game);
+        attendANightBanquet(game);
+        const Count gold = roleRtUtils::getGoldNum();
+        game.server().replyNext("Banquet.ChoiceDisturbEvent",
+                                {{"disturbEndOn", game.server().world().now() + secondsLeft}, {"activeDownNum", 300}});
+        game.tap("banquet_disturb.png");
+        game.tapNth("style47_default", 2);
+        game.tap(confirm);
+        game.expect(minutes);
+        EXPECT_TRUE(game.sees("未解决事件，宴会热度降低300")) << secondsLeft;
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    }
 }

@@ -146,7 +146,9 @@ EnterView::Maid EnterView::addMaid(const Rich& speech) {
 void EnterView::moveMaid(const Maid& shown) {
     shown.bubble.setVisible(false);
     const auto transition = callAction(&Action::transition);
-    transition->addTransition([body = shown.body, transition] {
+    transition->addTransition([body = shown.body, weak = std::weak_ptr(transition)] {
+        const auto transition = weak.lock();  // it holds its starters: they hold it weakly
+        if (!transition) return;
         tween::to(body, {.time = transition->getTransitionTime(maidWalk),
                          .dx = -maidWalkAway,
                          .alpha = 0,
@@ -240,13 +242,17 @@ Object EnterView::createUnion(const PartyInfo& info) {
 
 void EnterView::openTheDoor(Fn<void()> funcCallBack) {
     const auto transition = callAction(&Action::transition);
-    transition->addTransition([curtain = curtain, transition] {
+    transition->addTransition([curtain = curtain, weak = std::weak_ptr(transition)] {
+        const auto transition = weak.lock();  // it holds its starters: they hold it weakly
+        if (!transition) return;
         tween::to(curtain, {.time = transition->getTransitionTime(curtainGrow),
                             .scale = curtainZoom,
                             .easing = Transition::getTransitionEasing(),
                             .tag = Transition::getTransTag()});
     });
-    transition->addTransition(guard([this, transition, funcCallBack] {
+    transition->addTransition(guard([this, weak = std::weak_ptr(transition), funcCallBack] {
+        const auto transition = weak.lock();  // it holds its starters: they hold it weakly
+        if (!transition) return;
         const Millis time = transition->getTransitionTime(zoom);
         const auto whenOpen = guard([this, transition, funcCallBack] {
             transition->cleanOpenDoorMaskLayer();

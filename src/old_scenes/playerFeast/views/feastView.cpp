@@ -51,7 +51,9 @@ void FeastView::load() {
     hall = display::newGroup(root);
     addHall();
     const auto transition = callAction(&Action::transition);
-    transition->addTransition(guard([this, transition] {
+    transition->addTransition(guard([this, weak = std::weak_ptr(transition)] {
+        const auto transition = weak.lock();  // it holds its starters: they hold it weakly
+        if (!transition) return;
         animations::focusToPosition({.target = root,
                                      .xStart = screenMW(),
                                      .yStart = screenH() - hallFocusAboveBottom,

@@ -22,6 +22,8 @@ constexpr double myListTop = 130, myListBelow = 280, myRowPitch = 280;
 constexpr double joinListTop = 100, joinListBelow = 340;
 constexpr double tabPitch = 130, tabsAboveBottom = 120;
 constexpr double pagerBelow = 220;
+/// Whole figures stand lower than the subtitle above them.
+constexpr double holderScale = 0.5, coHostScale = 0.45;
 
 /// The picture number of a banquet of that kind.
 int pictureOf(const BanquetCfg& cfg) {
@@ -49,7 +51,7 @@ void addRowCountdown(Text text, const Banquet& row, Fn<void()> atZero) {
 Group emptyBox(Group parent) {
     const Group box = display::newGroup(parent);
     imgMod::newImage(box, "assets/unpack/box_new/box_empty.png").at(screenMW(), screenMH());
-    imgMod::newImage(box, art + "title_no_banquet.png").at(screenMW(), screenMH() + 80);
+    imgMod::newImage(box, art + "title_no_banquet.png").at(screenMW(), screenMH() + 140);
     return box;
 }
 
@@ -305,7 +307,7 @@ void EnterView::addGrandPager(Group page, const std::vector<Banquet>& list, Fn<v
         const BanquetCfg cfg = callAction(&Action::getBanquetCfgById, row.banquetCfgId);
         const bool isCouple = cfg.inviteNum == Invite::couple;
         imgMod::newImage(place, text::cat(art, "bg_invate", cfg.inviteNum, ".png"));
-        imgMod::newImage(place, text::cat(art, "bg_sub_title", cfg.inviteNum, ".png")).at(0, -340);
+        imgMod::newImage(place, text::cat(art, "bg_sub_title", cfg.inviteNum, ".png")).at(0, -380);
 
         std::vector<Person> coHosts;
         for (const Person& guest : row.guestList)
@@ -338,12 +340,12 @@ void EnterView::addGrandPager(Group page, const std::vector<Banquet>& list, Fn<v
                 uiMod::newText(place, {person.name, 24, "newColor1"}).at(at.x, at.y + 230);
             }
         };
-        drawSeat(row.holder, holderAt, 1, 0.7, 1);
+        drawSeat(row.holder, holderAt, 1, holderScale, 1);
         for (const Person& coHost : coHosts) {
             const Point at = coHost.seatType == Seat::main         ? Point{160, 40}
                              : coHost.seatType == Seat::secondLeft ? Point{-240, -40}
                                                                    : Point{240, -40};
-            drawSeat(coHost, at, isCouple ? 1 : 2, 0.65, isCouple ? 1 : 0.85);
+            drawSeat(coHost, at, isCouple ? 1 : 2, coHostScale, isCouple ? 1 : 0.85);
         }
         const Group info = display::newGroup(place).at(0, 330);
         imgMod::newImage(info, "assets/unpack/box_new/box_feast_info.png");

@@ -32,6 +32,8 @@ constexpr double nightCardY = 700, grandCardY = 660, grandSecondLower = 120;
 
 // The seat view.
 constexpr double coupleSeatX = 170, mentorSeatX = 250, seatY = 640;
+/// A whole figure that stands on its seat, below the subtitle.
+constexpr double holderScale = 0.5;
 
 double halfOf(int position) { return (position - 0.5) * screenW() / 2; }
 
@@ -193,9 +195,10 @@ void EnterView::invateListView(const BanquetCfg& cfg, Group selection) {
         imgMod::newImage(seats, text::cat(art, "seat_bg", background, ".png")).at(x, seatY + 150);
     };
     addSeat(holderX, 1);
-    headMod::createRoleWholeBody_role_half(seats,
-                                           {.headMark = roleRtUtils::getRoleHeadMark(), .style = 3, .scale = 0.7})
-        .at(holderX, seatY);
+    headMod::createRoleWholeBody_role_half(
+        seats, {.headMark = roleRtUtils::getRoleHeadMark(), .style = 3, .scale = holderScale})
+        .anchor(0.5, 1)
+        .at(holderX, seatY + 150);
 
     std::vector<double> emptySeats;
     Rich note;

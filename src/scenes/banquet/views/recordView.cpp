@@ -87,7 +87,7 @@ void RecordView::showTab(int tab) {
 bool RecordView::addEmptyBox(std::size_t count) {
     if (count > 0) return false;
     imgMod::newImage(content, "assets/unpack/box_new/box_empty.png").at(screenMW(), screenMH());
-    imgMod::newImage(content, "assets/scene/banquet/title_no_banquet.png").at(screenMW(), screenMH() + 80);
+    imgMod::newImage(content, "assets/scene/banquet/title_no_banquet.png").at(screenMW(), screenMH() + 140);
     return true;
 }
 
