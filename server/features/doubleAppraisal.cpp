@@ -1,5 +1,6 @@
 // The two-player treasure appraisal. The player's team, its stand-in teammates and applicants, friends and
-// invitations are kept per player; the activity's days, the chapters and the shop are in "data/server/doubleAppraisal.json".
+// invitations are kept per player; the activity's days, the chapters and the shop are in
+// "data/server/doubleAppraisal.json".
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
@@ -52,7 +53,7 @@ Json self(Call& call, bool isCaptain) {
 }
 
 Json standIn(const Json& row, bool isCaptain) {
-    return {{"headMark", row["headMark"]}, {"userId", row["userId"]}, {"name", row["name"]}, {"isMy", false},
+    return {{"headMark", row["headMark"]}, {"userId", row["userId"]}, {"name", row["name"]},   {"isMy", false},
             {"areaId", row["areaId"]},     {"isInviting", false},     {"isCaptain", isCaptain}};
 }
 
@@ -78,7 +79,8 @@ void letTeammateIn(Call& call) {
 
 void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain, const Json& teamId) {
     if (name.empty()) name = self(call, isCaptain)["name"].string() + "的队伍";
-    Json members = isCaptain ? Json::array({self(call, true)}) : Json::array({standIn(captain, true), self(call, false)});
+    Json members =
+        isCaptain ? Json::array({self(call, true)}) : Json::array({standIn(captain, true), self(call, false)});
     game(call).set("team", {{"teamId", teamId},
                             {"teamName", name},
                             {"members", members},
@@ -108,23 +110,24 @@ Json enter(Call& call) {
     const int state = inRewardPeriod(call) ? rewardPeriod : started ? appraising : forming;
     const Count cd = state == rewardPeriod ? endsAt(call) + secondsPerDay - now : endsAt(call) - now;
     Json body = teamFields(call);
-    return merged(body, {{"state", state},
-                         {"timeState", state == rewardPeriod ? toRewardEnd : toEnd},
-                         {"cdTime", std::max<Count>(0, cd)},
-                         {"todayChapter", played["chapter"]},
-                         {"myScore", played["score"]},
-                         {"myRank", played["score"].count() > 0 ? 8 : 0},
-                         {"vipCard", played["vipCard"].boolean()},
-                         {"luckPoolDailyBeginedOn", design()["luckPoolBeginsOn"]},
-                         {"modifyTeamNameGold", design()["renameGold"]},
-                         {"isModifyTeamName", hasTeam(call) && team(call)["isModifyTeamName"].boolean()},
-                         {"itemMappingList", Json::array({{{"itemId", keyItem}, {"num", owned(call, item(keyItem, 1))}}})},
-                         {"appraisalState", hasTeam(call) ? team(call)["appraisalState"] : Json(0)},
-                         {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
-                         {"applyInfoRedPoint", hasTeam(call) && played["applicants"].size() > 0},
-                         {"rewardRedPoint", true},
-                         {"shopRedPoint", false},
-                         {"isPool", false}});
+    return merged(body,
+                  {{"state", state},
+                   {"timeState", state == rewardPeriod ? toRewardEnd : toEnd},
+                   {"cdTime", std::max<Count>(0, cd)},
+                   {"todayChapter", played["chapter"]},
+                   {"myScore", played["score"]},
+                   {"myRank", played["score"].count() > 0 ? 8 : 0},
+                   {"vipCard", played["vipCard"].boolean()},
+                   {"luckPoolDailyBeginedOn", design()["luckPoolBeginsOn"]},
+                   {"modifyTeamNameGold", design()["renameGold"]},
+                   {"isModifyTeamName", hasTeam(call) && team(call)["isModifyTeamName"].boolean()},
+                   {"itemMappingList", Json::array({{{"itemId", keyItem}, {"num", owned(call, item(keyItem, 1))}}})},
+                   {"appraisalState", hasTeam(call) ? team(call)["appraisalState"] : Json(0)},
+                   {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
+                   {"applyInfoRedPoint", hasTeam(call) && played["applicants"].size() > 0},
+                   {"rewardRedPoint", true},
+                   {"shopRedPoint", false},
+                   {"isPool", false}});
 }
 
 // ---- Team forming
@@ -141,7 +144,10 @@ Json friendsOf(Call& call) {
 Json formTeamInfo(Call& call) {
     Json applicants = Json::array();
     for (const Json& row : game(call)["applicants"].items()) {
-        applicants.push({{"userId", row["userId"]}, {"headId", 1001}, {"headFrameId", 1}, {"name", row["name"]},
+        applicants.push({{"userId", row["userId"]},
+                         {"headId", 1001},
+                         {"headFrameId", 1},
+                         {"name", row["name"]},
                          {"area", row["area"]}});
     }
     const Count cdEnd = game(call)["unionInviteEnd"].count();
@@ -153,7 +159,8 @@ Json formTeamInfo(Call& call) {
 
 Json dealApply(Call& call) {
     Json::Array& applicants = game(call).edit("applicants").editItems();
-    const auto found = std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"] == call["userId"]; });
+    const auto found =
+        std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"] == call["userId"]; });
     if (found == applicants.end()) return refuse("申请已失效");
     if (!hasTeam(call)) return refuse("圣上尚无队伍");
     if (call["dealResult"] == 1) {
@@ -232,8 +239,13 @@ Json& board(Call& call) {
     Json& played = game(call);
     if (!played["board"].exists()) {
         const Json& first = chapterOf(1);
-        played.set("board", {{"chapter", 1}, {"opened", Json::object()}, {"progress", 0}, {"reveals", 0},
-                             {"freeLeft", first["freeKeys"]}, {"freeMax", first["freeKeys"]}, {"friendKeys", 0}});
+        played.set("board", {{"chapter", 1},
+                             {"opened", Json::object()},
+                             {"progress", 0},
+                             {"reveals", 0},
+                             {"freeLeft", first["freeKeys"]},
+                             {"freeMax", first["freeKeys"]},
+                             {"friendKeys", 0}});
     }
     return played.edit("board");
 }
@@ -280,7 +292,8 @@ Json boardBody(Call& call) {
                  {"awardsFriendAppraisal", std::min(held["friendKeys"].count(), held["freeLeft"].count())},
                  {"appraisalList", boxes},
                  {"chapterId", chapterId},
-                 {"chapterRewards", {{"score", chapter["chapterRewards"]["score"]}, {"rewards", chapter["chapterRewards"]["rewards"]}}},
+                 {"chapterRewards",
+                  {{"score", chapter["chapterRewards"]["score"]}, {"rewards", chapter["chapterRewards"]["rewards"]}}},
                  {"goldNum", chapter["goldNum"]},
                  {"keyNum", chapter["keyNum"]}};
     if (game(call)["vipPos"].exists()) body.set("vipCardPos", game(call)["vipPos"]);
@@ -300,7 +313,8 @@ Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     const Json& chapter = chapterOf(held["chapter"].count());
     const int x = call["posX"].integer(), y = call["posY"].integer();
     if (call["chapterId"].count() != held["chapter"].count()) return refuse("关卡已变化");
-    if (x < 0 || y < 0 || x >= chapter["grid"][0].integer() || y >= chapter["grid"][1].integer()) return refuse("宝箱不存在");
+    if (x < 0 || y < 0 || x >= chapter["grid"][0].integer() || y >= chapter["grid"][1].integer())
+        return refuse("宝箱不存在");
     const std::string key = std::to_string(x) + "," + std::to_string(y);
     if (held["opened"].has(key)) return refuse("宝箱已鉴定");
     if (held["progress"].count() >= chapter["goal"].count()) return refuse("已通关");
@@ -351,8 +365,11 @@ Json freeReveal(Call& call) {
     if (!hasTeam(call)) return refuse("圣上尚无队伍");
     const Json& chapter = chapterOf(board(call)["chapter"].count());
     if (board(call)["freeLeft"].count() <= 0) {
-        return ok({{"isBuyAppraisal", true}, {"buyAppraisalGold", chapter["goldNum"]}, {"itemKeyCost", chapter["keyNum"]},
-                   {"curProgress", board(call)["progress"]}, {"vipCard", game(call)["vipCard"].boolean()}});
+        return ok({{"isBuyAppraisal", true},
+                   {"buyAppraisalGold", chapter["goldNum"]},
+                   {"itemKeyCost", chapter["keyNum"]},
+                   {"curProgress", board(call)["progress"]},
+                   {"vipCard", game(call)["vipCard"].boolean()}});
     }
     Json reply = openBox(call, 0, true);
     if (reply["Stat"] == Stat::success) reply.edit("Body").set("isBuyAppraisal", false);
@@ -364,7 +381,8 @@ Json preview(Call&) {
     Json types = Json::array();
     for (std::size_t at = 0; at < first["gems"].size(); ++at)
         types.push({{"type", first["gems"][at]}, {"value", first["values"][at]}});
-    return ok({{"vipCardDailyEndOn", design()["vipCardDailyEndOn"]}, {"suitList", Json::array({{{"typeList", types}}})}});
+    return ok(
+        {{"vipCardDailyEndOn", design()["vipCardDailyEndOn"]}, {"suitList", Json::array({{{"typeList", types}}})}});
 }
 
 /// The teammate's keys come once a chapter.
@@ -372,7 +390,9 @@ Json receive(Call& call) {
     Json& held = board(call);
     if (held["friendKeys"].count() > 0) return ok({{"keysNum", 0}});
     const Count keys = design()["friendKeys"].count();
-    held.set("friendKeys", keys).set("freeLeft", held["freeLeft"].count() + keys).set("freeMax", held["freeMax"].count() + keys);
+    held.set("friendKeys", keys)
+        .set("freeLeft", held["freeLeft"].count() + keys)
+        .set("freeMax", held["freeMax"].count() + keys);
     return ok({{"keysNum", keys}});
 }
 
@@ -483,8 +503,8 @@ const Feature doubleAppraisal([] {
         if (hasTeam(call)) return refuse("圣上已有队伍");
         makeTeam(call, call["teamName"].string(), true, {}, design()["newTeamId"]);
         team(call).set("freeJoinState", call["freeJoinState"].integer());
-        return ok(merged(teamFields(call),
-                         {{"freeJoinState", team(call)["freeJoinState"]}, {"isModifyTeamName", false}}));
+        return ok(
+            merged(teamFields(call), {{"freeJoinState", team(call)["freeJoinState"]}, {"isModifyTeamName", false}}));
     });
     on("DoubleAppraisal.FormTeamInfo", formTeamInfo);
     on("DoubleAppraisal.InviteUnionMember", [](Call& call) {
@@ -499,7 +519,8 @@ const Feature doubleAppraisal([] {
     });
     on("DoubleAppraisal.QueryTeamList", [](Call& call) {
         letTeammateIn(call);
-        return ok(merged(teamFields(call), {{"applyInfoRedPoint", hasTeam(call) && game(call)["applicants"].size() > 0}}));
+        return ok(
+            merged(teamFields(call), {{"applyInfoRedPoint", hasTeam(call) && game(call)["applicants"].size() > 0}}));
     });
     on("DoubleAppraisal.GetTeamList", teamList);
     on("DoubleAppraisal.ApplyJoin", applyJoin);
@@ -526,9 +547,8 @@ const Feature doubleAppraisal([] {
         return claimOnce(call, "suit" + call["suitId"].string() + ":" + call["curProgress"].string(),
                          design()["suitReward"]);
     });
-    on("DoubleAppraisal.OneKeyAwardAchievement", [](Call& call) {
-        return claimOnce(call, "suit" + call["suitId"].string(), design()["suitReward"]);
-    });
+    on("DoubleAppraisal.OneKeyAwardAchievement",
+       [](Call& call) { return claimOnce(call, "suit" + call["suitId"].string(), design()["suitReward"]); });
     on("DoubleAppraisal.EnterShop", [](Call& call) { return ok(giftsOf(call)); });
     on("DoubleAppraisal.ShopCheckBuy", [](Call& call) {
         const Json* gift = giftById(call["id"]);

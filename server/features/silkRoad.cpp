@@ -66,8 +66,9 @@ Json awardsOf(Count index) {
         case randomAward: return {item(1, 2), item(2, 1), gold(30), item(token, 3), item(directionalCompass, 1)};
         case noPreview: return Json::array({item(randomCompass, 1)});
         default: {
-            const Json choices[] = {item(token, 1 + index % 3), gold(20), item(randomCompass, 1),
-                                    score(5),  item(101, 1),   item(directionalCompass, 1)};
+            const Json choices[] = {
+                item(token, 1 + index % 3), gold(20), item(randomCompass, 1), score(5), item(101, 1),
+                item(directionalCompass, 1)};
             return Json::array({choices[index % std::size(choices)]});
         }
     }
@@ -104,8 +105,12 @@ Json viewData(Call& call, Json newCells = Json::array()) {
         ++rank;
         const Count shown = rank >= rankOf(call) ? rank + 1 : rank;
         if (rival.step < step - kept || rival.step > step + ahead) continue;
-        heads.push({{"name", rival.name}, {"headId", rival.headId}, {"area", areaId}, {"rank", shown},
-                    {"step", rival.step}, {"userId", 30000 + rank}});
+        heads.push({{"name", rival.name},
+                    {"headId", rival.headId},
+                    {"area", areaId},
+                    {"rank", shown},
+                    {"step", rival.step},
+                    {"userId", 30000 + rank}});
     }
     return {{"myStep", step}, {"myRank", rankOf(call)}, {"headInfos", heads}, {"newMapData", newCells}};
 }
@@ -113,11 +118,14 @@ Json viewData(Call& call, Json newCells = Json::array()) {
 // ---- Achievements
 
 const std::vector<std::pair<Count, Json>>& milestones() {
-    static const std::vector<std::pair<Count, Json>> all = {
-        {5, {gold(50), item(token, 2)}},         {10, {gold(80), item(randomCompass, 1)}},
-        {15, {gold(100), item(token, 3)}},       {20, {gold(150), item(directionalCompass, 1)}},
-        {30, {gold(200), item(1, 3), item(2, 3)}}, {40, {gold(300), item(token, 5)}},
-        {60, {gold(500), item(82, 2)}},          {100, {gold(1000), item(20, 5), item(token, 10)}}};
+    static const std::vector<std::pair<Count, Json>> all = {{5, {gold(50), item(token, 2)}},
+                                                            {10, {gold(80), item(randomCompass, 1)}},
+                                                            {15, {gold(100), item(token, 3)}},
+                                                            {20, {gold(150), item(directionalCompass, 1)}},
+                                                            {30, {gold(200), item(1, 3), item(2, 3)}},
+                                                            {40, {gold(300), item(token, 5)}},
+                                                            {60, {gold(500), item(82, 2)}},
+                                                            {100, {gold(1000), item(20, 5), item(token, 10)}}};
     return all;
 }
 
@@ -132,7 +140,8 @@ Json achievements(Call& call) {
 
 int rewardRedPoint(Call& call) {
     const Count step = stepOf(call);
-    return std::ranges::any_of(milestones(), [&](const auto& m) { return m.first <= step && !isClaimed(call, m.first); })
+    return std::ranges::any_of(milestones(),
+                               [&](const auto& m) { return m.first <= step && !isClaimed(call, m.first); })
                ? 1
                : 0;
 }
@@ -145,7 +154,7 @@ struct Goods {
     Count limit;
     Count firstPrice;
 };
-const Goods goods[] = {{1, item(1, 1), 5, 3},   {2, item(2, 2), 5, 4},  {3, gold(100), 3, 10},
+const Goods goods[] = {{1, item(1, 1), 5, 3},   {2, item(2, 2), 5, 4},   {3, gold(100), 3, 10},
                        {4, item(82, 1), 2, 20}, {5, item(20, 1), 10, 2}, {6, item(randomCompass, 1), 6, 5}};
 
 Json tierCost(const Goods& one, Count ordinal) { return item(token, one.firstPrice + (ordinal - 1) / 2); }
@@ -154,9 +163,14 @@ Json exchangeShop(Call& call) {
     Json senior = Json::array();
     for (const Goods& one : goods) {
         Json tiers = Json::array();
-        for (Count ordinal = 1; ordinal <= one.limit; ++ordinal) tiers.push({{"nums", ordinal}, {"cost", tierCost(one, ordinal)}});
-        senior.push({{"id", 100 + one.index}, {"index", one.index}, {"item", one.item}, {"limit", one.limit},
-                     {"curBuys", walk(call)["exchanged"][std::to_string(one.index)].count()}, {"costCfg", tiers}});
+        for (Count ordinal = 1; ordinal <= one.limit; ++ordinal)
+            tiers.push({{"nums", ordinal}, {"cost", tierCost(one, ordinal)}});
+        senior.push({{"id", 100 + one.index},
+                     {"index", one.index},
+                     {"item", one.item},
+                     {"limit", one.limit},
+                     {"curBuys", walk(call)["exchanged"][std::to_string(one.index)].count()},
+                     {"costCfg", tiers}});
     }
     return {{"senior", senior}};
 }
@@ -201,8 +215,9 @@ Json deliver(Call& call, const Pack& pack, Count pieces) {
 
 Json roleInfo(Call& call) {
     const auto held = [&](int id) { return item(id, owned(call, item(id, 0))); };
-    return {{"gridIndex", stepOf(call)}, {"costProp", held(randomCompass)}, {"directionalProp", held(directionalCompass)},
-            {"exchangeProp", held(token)}, {"integralProp", score(0)}, {"costUnit", 1}};
+    return {
+        {"gridIndex", stepOf(call)},   {"costProp", held(randomCompass)}, {"directionalProp", held(directionalCompass)},
+        {"exchangeProp", held(token)}, {"integralProp", score(0)},        {"costUnit", 1}};
 }
 
 Json enter(Call& call) {
@@ -213,16 +228,28 @@ Json enter(Call& call) {
         daily = grant(call, {item(randomCompass, 1), item(directionalCompass, 1)});
     }
     const Count step = stepOf(call);
-    return ok({{"state", stateNow(call)}, {"countDown", countDown(call)}, {"minStep", lowestRoll},
-               {"maxStep", highestRoll}, {"directionalMinStep", lowestRoll}, {"directionalMaxStep", highestRoll},
-               {"visibleHistoryCellCount", kept}, {"rewardRedPoint", rewardRedPoint(call)},
-               {"shopRedPoint", std::ranges::any_of(packs, [&](const Pack& p) {
-                    return p.giftType == forMoney && bought(call, p) > delivered(call, p);
-                }) ? 1 : 0},
-               {"chatId", "silkRoad"}, {"dailyGain", daily}, {"roleInfo", roleInfo(call)},
-               {"mapInfo", cells(step - kept, step + ahead)}, {"historicalProps", walk(call)["gains"]},
-               {"shopInfo", exchangeShop(call)}, {"personalAchieve", achievements(call)},
-               {"viewData", viewData(call)}});
+    return ok(
+        {{"state", stateNow(call)},
+         {"countDown", countDown(call)},
+         {"minStep", lowestRoll},
+         {"maxStep", highestRoll},
+         {"directionalMinStep", lowestRoll},
+         {"directionalMaxStep", highestRoll},
+         {"visibleHistoryCellCount", kept},
+         {"rewardRedPoint", rewardRedPoint(call)},
+         {"shopRedPoint",
+          std::ranges::any_of(
+              packs, [&](const Pack& p) { return p.giftType == forMoney && bought(call, p) > delivered(call, p); })
+              ? 1
+              : 0},
+         {"chatId", "silkRoad"},
+         {"dailyGain", daily},
+         {"roleInfo", roleInfo(call)},
+         {"mapInfo", cells(step - kept, step + ahead)},
+         {"historicalProps", walk(call)["gains"]},
+         {"shopInfo", exchangeShop(call)},
+         {"personalAchieve", achievements(call)},
+         {"viewData", viewData(call)}});
 }
 
 std::string dateText(Count unixSeconds) {
@@ -254,8 +281,8 @@ Json move(Call& call) {
     Json path = Json::array();
     for (Count index = from + 1; index <= to; ++index) path.push(index);
     const Json choices = awardsOf(to);
-    const Json landing = kindOf(to) == randomAward ? choices[rng::countBetween(0, std::ssize(choices.items()) - 1)]
-                                                   : choices[0];
+    const Json landing =
+        kindOf(to) == randomAward ? choices[rng::countBetween(0, std::ssize(choices.items()) - 1)] : choices[0];
     grant(call, Json::array({landing}));
     walk(call).set("step", to);
     walk(call).set("moves", walk(call)["moves"].count() + 1);
@@ -263,8 +290,11 @@ Json move(Call& call) {
     if (landing[1] != scoreResource || landing[0] != 1) gains.insert(gains.begin(), landing);
     if (gains.size() > 3) gains.resize(3);
     Json::Array& records = walk(call).edit("records").editItems();
-    records.insert(records.begin(), Json({{"rewards", Json::array({landing})}, {"strDate", dateText(call.world.now())}}));
-    return ok({{"gridIndexList", path}, {"rewards", landing}, {"rewardRedPoint", rewardRedPoint(call)},
+    records.insert(records.begin(),
+                   Json({{"rewards", Json::array({landing})}, {"strDate", dateText(call.world.now())}}));
+    return ok({{"gridIndexList", path},
+               {"rewards", landing},
+               {"rewardRedPoint", rewardRedPoint(call)},
                {"viewData", viewData(call, cells(from + ahead + 1, to + ahead))}});
 }
 
@@ -286,13 +316,17 @@ Json rank(Call& call) {
     Json first = Json::array(), second = Json::array();
     const Count mine = rankOf(call);
     for (int position = 1; const Rival& rival : rivals) {
-        if (std::ssize(first.items()) + 1 == mine) first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
+        if (std::ssize(first.items()) + 1 == mine)
+            first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
         first.push(rankRow(rival.name, rival.step, 30000 + position, position % 3 == 2 ? 1 : 0));
-        second.push(rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, 40000 + position, position == 1 ? 1 : 0));
+        second.push(
+            rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, 40000 + position, position == 1 ? 1 : 0));
         ++position;
     }
-    if (std::ssize(first.items()) < mine) first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
-    return ok({{"myRank", mine}, {"myScore", stepOf(call)}, {"seasonChoice", 0}, {"rank", first}, {"rankLazy", second}});
+    if (std::ssize(first.items()) < mine)
+        first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
+    return ok(
+        {{"myRank", mine}, {"myScore", stepOf(call)}, {"seasonChoice", 0}, {"rank", first}, {"rankLazy", second}});
 }
 
 Json bands() {
@@ -321,8 +355,11 @@ Json bulletin(Call& call) {
     for (Count at = std::max(since / noticeEvery + 1, now / noticeEvery - noticesAtMost + 1) * noticeEvery; at <= now;
          at += noticeEvery) {
         const Rival& finder = rivals[(at / noticeEvery) % std::size(rivals)];
-        list.push({{"noticeId", at / noticeEvery}, {"areaId", areaId}, {"name", finder.name},
-                   {"reward", awardsOf(at / noticeEvery)[0]}, {"time", at}});
+        list.push({{"noticeId", at / noticeEvery},
+                   {"areaId", areaId},
+                   {"name", finder.name},
+                   {"reward", awardsOf(at / noticeEvery)[0]},
+                   {"time", at}});
     }
     return ok(list);
 }
@@ -337,9 +374,12 @@ const Feature silkRoad([] {
     });
     on("SilkRoad.Rank", rank);
     on("SilkRoad.Reward", [](Call& call) {
-        return ok({{"myStep", stepOf(call)}, {"myRank", rankOf(call)}, {"seasonChoice", 0},
-                   {"rankReward", {{"rewards", bands()}, {"rewardsLazy", Json::array({bands()[2]})},
-                                   {"getState", rankAwardState(call)}}}});
+        return ok(
+            {{"myStep", stepOf(call)},
+             {"myRank", rankOf(call)},
+             {"seasonChoice", 0},
+             {"rankReward",
+              {{"rewards", bands()}, {"rewardsLazy", Json::array({bands()[2]})}, {"getState", rankAwardState(call)}}}});
     });
     on("SilkRoad.GetRankAward", [](Call& call) {
         if (rankAwardState(call) != 1) return refuse("奖励不可领取");
@@ -370,9 +410,12 @@ const Feature silkRoad([] {
     on("SilkRoad.GetMall", [](Call& call) {
         Json giftList = Json::array();
         for (const Pack& pack : packs) {
-            giftList.push({{"productId", pack.productId}, {"giftName", pack.name}, {"giftType", pack.giftType},
+            giftList.push({{"productId", pack.productId},
+                           {"giftName", pack.name},
+                           {"giftType", pack.giftType},
                            {pack.giftType == forGold ? "price" : "reuseId", pack.price},
-                           {"curPurchaseNum", bought(call, pack)}, {"maxLimits", pack.limit},
+                           {"curPurchaseNum", bought(call, pack)},
+                           {"maxLimits", pack.limit},
                            {"limitType", pack.limitType},
                            {"state", bought(call, pack) > delivered(call, pack) ? 2 : 1},
                            {"giftContent", contentsOf(pack)}});
@@ -405,7 +448,8 @@ const Feature silkRoad([] {
     });
     // The payment service needs a name for every product.
     extend("SendOut.Enter", [](Call&, Json& body) {
-        for (const Pack& pack : packs) body.edit("productList").push({{"productId", pack.productId}, {"productName", pack.name}});
+        for (const Pack& pack : packs)
+            body.edit("productList").push({{"productId", pack.productId}, {"productName", pack.name}});
     });
 });
 

@@ -5,7 +5,6 @@
 #include "config/repalaceSceneCfg.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
-#include "host/scenes/dragonBoatOverlay.hpp"
 #include "host/scenes/levelGiftOverlay.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
@@ -28,9 +27,9 @@
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
 #include "old_scenes/welfare/scene.hpp"
-#include "scenes/banquet/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/banquet/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -58,7 +57,6 @@
 
 namespace {
 
-constexpr std::string_view dragonBoatOverlayPath = "scenes.dragonBoat_New.view";
 constexpr std::string_view levelGiftOverlayPath = "scenes.gift.scene";
 
 template <class Screen>
@@ -161,10 +159,6 @@ void addPlaceholders() {
 
 void registerScenes() {
     addPlaceholders();
-    sceneManager::add(std::string(dragonBoatOverlayPath), [] {
-        return std::make_unique<DragonBoatOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_DRANGONBOAT),
-                                                   dragonBoatOverlayPath);
-    });
     sceneManager::add(std::string(levelGiftOverlayPath), [] {
         return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT),
                                                   levelGiftOverlayPath);

@@ -81,6 +81,15 @@ void openSilkRoadEditor() {
     });
 }
 
+/// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
+void openExpedition() {
+    const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
+    const std::string path = isSignedUp ? crossBattleHubPath : crossBattleSignUpPath;
+    if (!sceneManager::isRegistered(path)) return;
+    sceneManager::gotoScene(
+        path, {.params = isSignedUp ? SceneParams(CrossBattleHubParams{.isEnterAni = true}) : SceneParams()});
+}
+
 /// The first tab holds nothing but screens that can be played.
 std::vector<Door> festivities() {
     return {
@@ -91,8 +100,6 @@ std::vector<Door> festivities() {
         {"元宵灯会", "lantern", [] { commonActivity::open(lanternFestivalId); }},
         {"花朝春宴", "flower", [] { commonActivity::open(flowerFestivalId); }},
         {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
-        {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
-        {"龙舟旧赛", "boat", to(OVERLAY_DRANGONBOAT)},
         {"据点战报", "swords", replayBossFight},
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
@@ -108,18 +115,13 @@ std::vector<Door> festivities() {
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
+        {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
+        {"龙舟旧赛", "boat", to(OVERLAY_DRANGONBOAT)},
+        {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
+        {"跨服远征", "flag", openExpedition},
     };
-}
-
-/// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
-void openExpedition() {
-    const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
-    const std::string path = isSignedUp ? crossBattleHubPath : crossBattleSignUpPath;
-    if (!sceneManager::isRegistered(path)) return;
-    sceneManager::gotoScene(
-        path, {.params = isSignedUp ? SceneParams(CrossBattleHubParams{.isEnterAni = true}) : SceneParams()});
 }
 
 /// Activities that only have a placeholder so far.
@@ -127,12 +129,10 @@ std::vector<Door> preparations() {
     return {
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-        {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
-        {"跨服远征", "flag", openExpedition},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
     };
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/scene/sceneBase.hpp"
-#include "modules/navigation/params/resumable.hpp"
 #include "old_scenes/welfare/welfareView.hpp"
+#include "scenes/frame/resumable.hpp"
 
 namespace welfare {
 
-class WelfareScene : public SceneBase, public Action, public ResumableScene {
+class WelfareScene : public SceneBase, public Action, public Resumable {
 public:
     void create() override;
     void willShow() override;

@@ -255,8 +255,10 @@ TEST(WelfareHall, ComingBackFromTheDragonBoatRefreshesThePointsWithoutRebuilding
     gConfigure::lotteryInfo().hideTime = ServerStamp(0);
     game.tapNear(enterButton, "龙舟竞渡");
     EXPECT_EQ(convertMod::getOverlayId(), Scene::OVERLAY_DRANGONBOAT);
+    game.wait(500);
     game.server().replyNext(redDotCommand, {{"RedDotResult", {{"DragonActivity", 1}}}});
-    game.tap("返  回");
+    game.tap(closeButton);
+    game.wait(100);
     EXPECT_EQ(game.server().sent(redDotCommand).size(), 2u);
     EXPECT_EQ(game.count(redPoint), 1);
     EXPECT_TRUE(game.sees("幸运抽奖")) << "the list stays as it was built";

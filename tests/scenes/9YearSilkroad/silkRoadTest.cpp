@@ -69,8 +69,10 @@ TEST(SilkRoad, TheBulletinIsAskedAtOnceAndEveryFiveSecondsFromTheLatestNotice) {
     ASSERT_EQ(game.server().sent("SilkRoad.Bulletin").size(), 1u);
     EXPECT_NEAR(game.server().lastSent("SilkRoad.Bulletin")["noticeTime"].count(), loaded, 1);
 
-    game.server().replyNext("SilkRoad.Bulletin", Json::array({{{"noticeId", 1}, {"areaId", 1001}, {"name", "驼铃"},
-                                                                 {"reward", {2, 1, 0, 1}}, {"time", loaded + 3}}}));
+    game.server().replyNext(
+        "SilkRoad.Bulletin",
+        Json::array(
+            {{{"noticeId", 1}, {"areaId", 1001}, {"name", "驼铃"}, {"reward", {2, 1, 0, 1}}, {"time", loaded + 3}}}));
     game.wait(5000);
     game.expect("洪福齐天！，获得");
     game.wait(5000);
@@ -87,7 +89,8 @@ TEST(SilkRoad, TheStartCellsStandOnlyWhileTheWalkerIsNearTheStart) {
     for (const auto& [gridIndex, flags] : cases) {
         Client game = Client::inMainCity();
         Json cells = Json::array();
-        for (int index = 1; index <= 40; ++index) cells.push({{"index", index}, {"propType", 1}, {"gridReward", {{2, 1, 0, 1}}}});
+        for (int index = 1; index <= 40; ++index)
+            cells.push({{"index", index}, {"propType", 1}, {"gridReward", {{2, 1, 0, 1}}}});
         enter(game, {{"mapInfo", cells}, {"roleInfo", {{"gridIndex", gridIndex}}}, {"visibleHistoryCellCount", 15}});
         EXPECT_EQ(game.count("silk_road_start_flag"), flags) << gridIndex;
     }
@@ -201,7 +204,8 @@ TEST(SilkRoad, TheEndOfTheCountdownAsksAgainAndTheBarShowsTheEnd) {
     Client game = Client::inMainCity();
     enter(game, {{"countDown", 2}});
     game.expect("活动结束倒计时：");
-    game.server().editNext("SilkRoad.Enter", [](Json& reply) { reply.edit("Body").set("state", 3).set("countDown", 0); });
+    game.server().editNext("SilkRoad.Enter",
+                           [](Json& reply) { reply.edit("Body").set("state", 3).set("countDown", 0); });
     game.wait(3000);
     EXPECT_EQ(game.server().sent("SilkRoad.Enter").size(), 2u);
     game.expect("活动已结束");
@@ -212,10 +216,12 @@ TEST(SilkRoad, TheEndOfTheCountdownAsksAgainAndTheBarShowsTheEnd) {
 
 TEST(SilkRoad, AnExchangeOfSeveralCreditsTheItemTimesTheNumberAndSkipsAnUnpricedOne) {
     Client game = Client::inMainCity();
-    const Json tiers = {{{"nums", 1}, {"cost", {2, token, 0, 2}}}, {{"nums", 2}, {"cost", {2, token, 0, 2}}},
+    const Json tiers = {{{"nums", 1}, {"cost", {2, token, 0, 2}}},
+                        {{"nums", 2}, {"cost", {2, token, 0, 2}}},
                         {{"nums", 3}, {"cost", {2, token, 0, 2}}}};
-    const Json senior = {{{"id", 1}, {"index", 1}, {"item", {2, 1, 0, 4}}, {"limit", 3}, {"curBuys", 0}, {"costCfg", tiers}},
-                         {{"id", 2}, {"index", 2}, {"item", {2, 2, 0, 1}}, {"limit", 6}, {"curBuys", 5}, {"costCfg", tiers}}};
+    const Json senior = {
+        {{"id", 1}, {"index", 1}, {"item", {2, 1, 0, 4}}, {"limit", 3}, {"curBuys", 0}, {"costCfg", tiers}},
+        {{"id", 2}, {"index", 2}, {"item", {2, 2, 0, 1}}, {"limit", 6}, {"curBuys", 5}, {"costCfg", tiers}}};
     enter(game, {{"shopInfo", {{"senior", senior}}}});
     const Count before = propMod::getPropNumber(1).value_or(0);
     game.tap("兑换");
@@ -237,9 +243,13 @@ TEST(SilkRoad, AnExchangeOfSeveralCreditsTheItemTimesTheNumberAndSkipsAnUnpriced
 TEST(SilkRoad, AGoldPackWithoutAPriceOffersWhatIsLeftOfItsLimit) {
     Client game = Client::inMainCity();
     enter(game);
-    game.server().replyNext("SilkRoad.GetMall",
-                            {{"giftList", {{{"productId", "free"}, {"giftType", 1}, {"price", 0}, {"maxLimits", 5},
-                                            {"curPurchaseNum", 2}, {"giftName", "试用礼包"}}}}});
+    game.server().replyNext("SilkRoad.GetMall", {{"giftList",
+                                                  {{{"productId", "free"},
+                                                    {"giftType", 1},
+                                                    {"price", 0},
+                                                    {"maxLimits", 5},
+                                                    {"curPurchaseNum", 2},
+                                                    {"giftName", "试用礼包"}}}}});
     game.tap("礼包");
     game.expect("活动商店");
     game.tap("活动限购: 2/5");

@@ -24,9 +24,10 @@ Json board(Count myAppraisal, const Json& changes = {}) {
             boxes.push(box);
         }
     }
-    Json body = {{"teamId", "90001"},  {"chapterId", 2},     {"difficulty", 2},  {"curProgress", 2},
-                 {"maxProgress", 6},   {"myAppraisal", myAppraisal}, {"maxAppraisal", 3}, {"goldNum", 50},
-                 {"keyNum", 2},        {"appraisalList", boxes}};
+    Json body = {{"teamId", "90001"},     {"chapterId", 2},   {"difficulty", 2},
+                 {"curProgress", 2},      {"maxProgress", 6}, {"myAppraisal", myAppraisal},
+                 {"maxAppraisal", 3},     {"goldNum", 50},    {"keyNum", 2},
+                 {"appraisalList", boxes}};
     return body.merge(changes);
 }
 
@@ -120,8 +121,11 @@ TEST(AppraisalBoard, TheTipSettingSkipsTheGoldConfirmation) {
 TEST(AppraisalBoard, APassedChapterShowsItsRewardsASecondLaterAndDropsTheNextIn) {
     Client game = Client::inMainCity();
     openBoard(game, board(3));
-    const Json rewards = {{"score", 120}, {"rewards", Json::array({{1, 4, 0, 100}})},
-                          {"suitList", Json::array({{{"collectNum", 0}, {"suitDetail", Json::array({{{"reward", {2, 262, 0, 1}}, {"addNum", 1}}})}}})}};
+    const Json rewards = {
+        {"score", 120},
+        {"rewards", Json::array({{1, 4, 0, 100}})},
+        {"suitList", Json::array({{{"collectNum", 0},
+                                   {"suitDetail", Json::array({{{"reward", {2, 262, 0, 1}}, {"addNum", 1}}})}}})}};
     game.server().replyNext(revealCmd, revealed(6, {{"chapterRewards", rewards}}));
     game.tapNth(closedBox, 1);
     game.wait(900);
@@ -186,9 +190,8 @@ TEST(AppraisalBoard, TheUnusedRevealsAndTheFriendKeysReachTheServer) {
 
     game.server().replyNext("DoubleAppraisal.FreeReveal", {{"isBuyAppraisal", true}, {"buyAppraisalGold", 50}});
     bool mustPay = false;
-    boardScene().model->request_appraisal(0, 1, {[&mustPay](const doubleAppraisal::game::RevealResult& result) {
-        mustPay = result.isBuyAppraisal;
-    }});
+    boardScene().model->request_appraisal(
+        0, 1, {[&mustPay](const doubleAppraisal::game::RevealResult& result) { mustPay = result.isBuyAppraisal; }});
     game.wait(200);
     EXPECT_TRUE(mustPay);
     EXPECT_EQ(boardScene().model->myAppraisal, 2);

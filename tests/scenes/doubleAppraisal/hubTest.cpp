@@ -13,7 +13,8 @@ constexpr auto joinButton = "join_team";
 constexpr auto startButton = "开始鉴宝";
 
 void openHub(Client& game, const Json& changes = {}) {
-    if (!changes.isNull()) game.server().editNext(enterCmd, [changes](Json& reply) { reply.edit("Body").merge(changes); });
+    if (!changes.isNull())
+        game.server().editNext(enterCmd, [changes](Json& reply) { reply.edit("Body").merge(changes); });
     game.open(Scene::SCENE_DOUBLEAPPRAISAL);
     game.expect("双人鉴宝");
 }
@@ -52,7 +53,9 @@ TEST(AppraisalHub, TheNameChecksStopAtTheFirstFailure) {
         {"一二三四五六", "字数超过5个了！"},
         {"WWWWWWWWWWWW", "文本长度过长!"},
         {"a/b@", "包含特殊字符(/)！"},
-        {"a\xE3\x80\x80" "b", "包含特殊字符(\xE3\x80\x80)！"},
+        {"a\xE3\x80\x80"
+         "b",
+         "包含特殊字符(\xE3\x80\x80)！"},
     };
     for (const auto& [typed, prompt] : cases) {
         Client game = Client::inMainCity();

@@ -14,14 +14,15 @@ constexpr auto closeButton = "kit/close";
 
 /// A captain alone in a team that appraises.
 Json appraising(const Json& changes = {}) {
-    Json body = {{"state", 2},
-                 {"cdTime", 5000},
-                 {"timeState", 2},
-                 {"appraisalState", 1},
-                 {"teamName", "金玉"},
-                 {"todayChapter", 3},
-                 {"luckPoolDailyBeginedOn", 0},
-                 {"teamList", Json::array({{{"userId", "5"}, {"name", "顾清辞"}, {"isMy", true}, {"isCaptain", true}}})}};
+    Json body = {
+        {"state", 2},
+        {"cdTime", 5000},
+        {"timeState", 2},
+        {"appraisalState", 1},
+        {"teamName", "金玉"},
+        {"todayChapter", 3},
+        {"luckPoolDailyBeginedOn", 0},
+        {"teamList", Json::array({{{"userId", "5"}, {"name", "顾清辞"}, {"isMy", true}, {"isCaptain", true}}})}};
     return body.merge(changes);
 }
 
@@ -37,15 +38,18 @@ Json oneSuit(Count first, Count second) {
     propMod::setPropNumber(263, second);
     Json steps = Json::array();
     for (int need = 1; need <= 3; ++need) {
-        steps.push({{"title", "集齐" + std::to_string(need) + "套"}, {"needCount", need},
-                    {"rewards", Json::array({{1, 4, 0, 10}})}, {"isGet", false}});
+        steps.push({{"title", "集齐" + std::to_string(need) + "套"},
+                    {"needCount", need},
+                    {"rewards", Json::array({{1, 4, 0, 10}})},
+                    {"isGet", false}});
     }
-    return {{"scoreRewardData", {{"state", 0}, {"list", Json::array()}}},
-            {"suitData",
-             {{"suitAchievementList",
-               Json::array({{{"suitId", 90}, {"needSuitProp", Json::array({{2, 262, 0, 1}, {2, 263, 0, 1}})},
-                             {"list", steps}}})},
-              {"suitRuleData", Json::array()}}}};
+    return {
+        {"scoreRewardData", {{"state", 0}, {"list", Json::array()}}},
+        {"suitData",
+         {{"suitAchievementList",
+           Json::array(
+               {{{"suitId", 90}, {"needSuitProp", Json::array({{2, 262, 0, 1}, {2, 263, 0, 1}})}, {"list", steps}}})},
+          {"suitRuleData", Json::array()}}}};
 }
 
 }

@@ -77,16 +77,18 @@ void Compass::rotate(int endIndex, Fn<void()> onComplete) {
     if (end <= start) end += fullTurn;
     const Millis time = static_cast<Millis>((end - start) / fullTurn * options.cycleTime);
     pointer.setRotation(start);
-    tween::to(pointer, {.time = time,
-                        .rotation = end,
-                        .easing = Easing::outQuad,
-                        .onComplete = guard([this, target, onComplete] {
-                            pointer.setRotation(std::fmod(pointer.rotation(), fullTurn));
-                            select(target);
-                            func::tryCall(onComplete);
-                        })});
+    tween::to(
+        pointer,
+        {.time = time, .rotation = end, .easing = Easing::outQuad, .onComplete = guard([this, target, onComplete] {
+                                                                       pointer.setRotation(
+                                                                           std::fmod(pointer.rotation(), fullTurn));
+                                                                       select(target);
+                                                                       func::tryCall(onComplete);
+                                                                   })});
 }
 
-Widget<Compass> createCompass(Group parent, const CompassOptions& options) { return makeView<Compass>(parent, options); }
+Widget<Compass> createCompass(Group parent, const CompassOptions& options) {
+    return makeView<Compass>(parent, options);
+}
 
 }

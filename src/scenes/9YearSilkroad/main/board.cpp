@@ -76,7 +76,8 @@ void MainView::createMapView() {
     bgTiles[1].setY(bgTiles[0].height());
 
     const double bandTop = EX_T() + bandTopBelowInset;
-    band = display::newContainer(gBg->gPanelBg, screenW(), screenH() - bandTop).at(screenMW(), (bandTop + screenH()) / 2);
+    band =
+        display::newContainer(gBg->gPanelBg, screenW(), screenH() - bandTop).at(screenMW(), (bandTop + screenH()) / 2);
     gBg->gPanelBg.insert(gBg->gPanelBg.indexOf(bgLayer) + 1, band);
     rect = display::newRect(band, screenW(), screenH() - bandTop).setFillColor(Color::black(1)).setAlpha(0.01);
     rect.setHitTestable(true);
@@ -109,8 +110,9 @@ void MainView::refreshGridList(GridFlags flags) {
     for (std::size_t i = 0; i < tGridObjPool.size(); ++i) {
         PoolEntry& entry = tGridObjPool[i];
         if (flags.isEnter || flags.isRefresh) {
-            entry.gridIndex = i < cells.size() ? cells[i].index : (cells.empty() ? 0 : cells.back().index) +
-                                                                      static_cast<Count>(i - cells.size() + 1);
+            entry.gridIndex = i < cells.size()
+                                  ? cells[i].index
+                                  : (cells.empty() ? 0 : cells.back().index) + static_cast<Count>(i - cells.size() + 1);
         }
         refreshCell(entry, entry.gridIndex);
     }
@@ -181,8 +183,9 @@ void MainView::addHeads(Group heads, const std::vector<HeadInfo>& players) {
         imgMod::newImageRect(badge, "assets/unpack/box_new/box_circle.png", badgeSize, badgeSize);
         uiMod::newText(badge, {text::cat(players.size()), 28});
     }
-    handOver(head, [this](const Touch& touch) { takeFocus(touch); },
-             [this, players, head] { createUserBox(players, head.localToContent()); });
+    handOver(
+        head, [this](const Touch& touch) { takeFocus(touch); },
+        [this, players, head] { createUserBox(players, head.localToContent()); });
 }
 
 void MainView::sortGridList() {
@@ -218,8 +221,8 @@ void MainView::onDrag(const Touch& touch) {
     bool isRefused = false;
     if (displacement > 0) {
         const PoolEntry& last = tGridObjPool.back();
-        const double lastCentre = band.localToContent(boardLayer.localToContent(last.display.position())).y -
-                                  last.tiles[0].height() / 2;
+        const double lastCentre =
+            band.localToContent(boardLayer.localToContent(last.display.position())).y - last.tiles[0].height() / 2;
         isRefused = last.isLast && lastCentre <= screenH() - recycleMargin;
     } else {
         isRefused = bgBase.y + displacement < scrollBackLimit;
@@ -238,8 +241,13 @@ void MainView::onDrag(const Touch& touch) {
 
 void MainView::takeFocus(const Touch& touch) {
     display::setFocus({});
-    onDrag({.phase = Touch::Phase::began, .x = touch.x, .y = touch.y, .xStart = touch.x, .yStart = touch.y,
-            .time = touch.time, .target = rect});
+    onDrag({.phase = Touch::Phase::began,
+            .x = touch.x,
+            .y = touch.y,
+            .xStart = touch.x,
+            .yStart = touch.y,
+            .time = touch.time,
+            .target = rect});
 }
 
 void MainView::recycleCheck() {
@@ -295,11 +303,9 @@ void MainView::controlDisplay(Count index, bool isShown) {
 void MainView::floatCell(Count index) {
     const auto bounce = [](Object target) {
         if (!target) return;
-        tween::to(target, {.time = floatDown,
-                           .dy = floatDrop,
-                           .easing = Easing::inOutCirc,
-                           .onComplete = [target] {
-                               if (target) tween::to(target, {.time = floatUp, .dy = -floatDrop, .easing = Easing::inOutCirc});
+        tween::to(target, {.time = floatDown, .dy = floatDrop, .easing = Easing::inOutCirc, .onComplete = [target] {
+                               if (target)
+                                   tween::to(target, {.time = floatUp, .dy = -floatDrop, .easing = Easing::inOutCirc});
                            }});
     };
     if (const auto tile = tGrid.find(index); tile != tGrid.end()) bounce(tile->second);
@@ -338,10 +344,9 @@ void MainView::createUserBox(const std::vector<HeadInfo>& players, Point at) {
                                                       : "assets/unpack/box/message_box/desert_bubble.png");
     if (isRight) bubble.setXScale(-1);
     const double width = bubble.width(), height = bubble.height();
-    const Ref<ScrollView> scroll = makeView<ScrollView>(list, ScrollView::Options{.x = inner,
-                                                                                 .width = width - 40,
-                                                                                 .height = height - 10,
-                                                                                 .horizontalScrollDisabled = true});
+    const Ref<ScrollView> scroll = makeView<ScrollView>(
+        list,
+        ScrollView::Options{.x = inner, .width = width - 40, .height = height - 10, .horizontalScrollDisabled = true});
     const double left = -(width - 40) / 2, top = -(height - 10) / 2;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const HeadInfo& one = players[i];
@@ -369,9 +374,9 @@ void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry
     const double left = -boxWidth / 2, top = -height / 2;
     if (list.size() == 1) {
         const AwardTuple& item = list.front().item;
-        const auto icon = headMod::newAwardItem(content, {.award = item, .width = 120, .hideSprite = true,
-                                                          .onRelease = [] {}})
-                              .at(left + 120, top + 140);
+        const auto icon =
+            headMod::newAwardItem(content, {.award = item, .width = 120, .hideSprite = true, .onRelease = [] {}})
+                .at(left + 120, top + 140);
         const double textLeft = left + 120 + 60 + 20;
         const Text name = uiMod::newText(content, {goodsAwardMod::GetGoodsName(item), 28, "newColor4"})
                               .anchor(0, 0)

@@ -107,16 +107,14 @@ void MainView::controlFindPathDisplay(bool isShown) {
 // ---- The random dial
 
 void MainView::addRandomDial() {
-    gameUiMod::CompassOptions settings =
-        dialSettings(callAction(&Action::getMinStep), callAction(&Action::getMaxStep));
+    gameUiMod::CompassOptions settings = dialSettings(callAction(&Action::getMinStep), callAction(&Action::getMaxStep));
     settings.bgPath = "assets/unpack/other_new/turntable_random_bg.png";
     settings.basePath = "assets/unpack/other_new/turntable_random_base.png";
     settings.pointerTopPath = "assets/unpack/other_new/turntable_pointer_top.png";
     settings.pointerOffset = {-10, -20};
     settings.itemDefault = "assets/unpack/other_new/turntable_random_default.png";
     settings.itemSelect = "assets/unpack/other_new/turntable_random_select.png";
-    gTurntable =
-        gameUiMod::createCompass(gInfo, settings).at(screenMW(), screenH() - randomDialLift).setVisible(false);
+    gTurntable = gameUiMod::createCompass(gInfo, settings).at(screenMW(), screenH() - randomDialLift).setVisible(false);
 }
 
 void MainView::playTurntable(Count steps, Fn<void()> onStopped) {
@@ -126,9 +124,9 @@ void MainView::playTurntable(Count steps, Fn<void()> onStopped) {
     if (!gTurntable) return;
     gTurntable.setVisible(true);
     gTurntable->rotate(static_cast<int>(steps), guard([this, onStopped] {
-        gTurntable.setVisible(false);
-        func::tryCall(onStopped);
-    }));
+                           gTurntable.setVisible(false);
+                           func::tryCall(onStopped);
+                       }));
 }
 
 // ---- The directional dial
@@ -161,21 +159,25 @@ void MainView::createDirectionalTurntable() {
     imgMod::newImage(tip, "assets/unpack/box_bar/silk_tip_bar.png");
     uiMod::newText(tip, {"圣上可点击选择任意数字", 24, "newColor1"});
 
-    myWidget::newButton(dial, {.defaultFile = "assets/unpack/button/btn_back.png", .onRelease = [this] {
-                                   gDirectionalOverlay.remove();
-                                   cleanMaskLayer();
-                                   controlFindPathDisplay(true);
-                                   showHistoricalList(true);
-                                   imgBottom.setVisible(true);
-                               }})
+    myWidget::newButton(dial, {.defaultFile = "assets/unpack/button/btn_back.png",
+                               .onRelease =
+                                   [this] {
+                                       gDirectionalOverlay.remove();
+                                       cleanMaskLayer();
+                                       controlFindPathDisplay(true);
+                                       showHistoricalList(true);
+                                       imgBottom.setVisible(true);
+                                   }})
         .at(80 - screenMW(), 150);
 
     const Text label = uiMod::newText(dial, {"一键寻路", 24, "newColor2"}).anchor(0, 0.5).at(200, 197);
-    oneKeyBox = gameUiMod::createCheckBox(
-                    dial, {.style = 2, .isSelected = isOneKey, .onCheck = [this](bool isSelected) {
-                               callAction(&Action::setIsOneKeyFindPath, isSelected);
-                               if (oneKeyBox) oneKeyBox->setSelected(isSelected);
-                           }})
+    oneKeyBox = gameUiMod::createCheckBox(dial, {.style = 2,
+                                                 .isSelected = isOneKey,
+                                                 .onCheck =
+                                                     [this](bool isSelected) {
+                                                         callAction(&Action::setIsOneKeyFindPath, isSelected);
+                                                         if (oneKeyBox) oneKeyBox->setSelected(isSelected);
+                                                     }})
                     .at(200 + label.width() + 25, 197);
 
     // The chat bar lies above every layer: on a short screen the dial rises far enough for its tip and option to
@@ -192,11 +194,13 @@ void MainView::touchNumber(int number) {
         return;
     }
     const auto run = guard([this, number, isOneKey] { runDirectional(number, isOneKey); });
-    const int skipsTip = isOneKey ? callAction(&Action::getSilkRoadOneKeyTurntableTip)
-                                  : callAction(&Action::getSilkRoadTurntableTip);
+    const int skipsTip =
+        isOneKey ? callAction(&Action::getSilkRoadOneKeyTurntableTip) : callAction(&Action::getSilkRoadTurntableTip);
     if (skipsTip != 0) return run();
-    if (isOneKey) createOneKeyTurntableTip(number, run);
-    else createTurntableTip(number, run);
+    if (isOneKey)
+        createOneKeyTurntableTip(number, run);
+    else
+        createTurntableTip(number, run);
 }
 
 void MainView::runDirectional(int number, bool isOneKey) {
@@ -207,8 +211,10 @@ void MainView::runDirectional(int number, bool isOneKey) {
     isCantTouch = true;
     cleanMaskLayer();
     const Group overlay = gDirectionalOverlay;
-    if (isOneKey) callAction(&Action::oneKeyDirectionalMove, Count{number});
-    else callAction(&Action::directionalMove, Count{number});
+    if (isOneKey)
+        callAction(&Action::oneKeyDirectionalMove, Count{number});
+    else
+        callAction(&Action::directionalMove, Count{number});
     tween::to(overlay, {.time = overlayFade, .alpha = 0, .onComplete = [overlay] { overlay.remove(); }});
     if (isOneKey) controlStopDisplay(true);
 }
@@ -226,9 +232,8 @@ void MainView::createTurntableTip(int number, Fn<void()> onConfirm) {
                                                                *box && (*box)->isSelected() ? 1 : 0);
                                                     func::tryCall(onConfirm);
                                                 }});
-    const Rich line{{.content = "圣上是否确认前进"},
-                    {.content = text::cat(number), .color = "newColor13"},
-                    {.content = "步？"}};
+    const Rich line{
+        {.content = "圣上是否确认前进"}, {.content = text::cat(number), .color = "newColor13"}, {.content = "步？"}};
     uiMod::richText(tip->content, line, {.size = 30, .color = "newColor4"}).at(0, -50);
     *box = gameUiMod::createCheckBox(tip->content, {.style = 2}).at(85, 135);
     uiMod::newText(tip->content, {"本次不再提示", 24, "newColor13"}).anchor(0, 0.5).at(85 + 30, 135);
@@ -263,7 +268,8 @@ void MainView::createOneKeyTurntableTip(int number, Fn<void()> onConfirm) {
 
 void MainView::addStopButton() {
     gStopOneKey = display::newGroup(gStopBtn).setVisible(false);
-    myWidget::newButton(gStopOneKey, {.normal = 17, .label = {"停止寻路"}, .onRelease = action(&Action::stopOneKeyMove)})
+    myWidget::newButton(gStopOneKey,
+                        {.normal = 17, .label = {"停止寻路"}, .onRelease = action(&Action::stopOneKeyMove)})
         .at(screenMW(), screenH() - 100);
     const Group count = display::newGroup(gStopOneKey).at(screenMW(), screenH() - 152);
     uiMod::createFadeBox(count, {.normal = 5, .width = 240, .height = 45});
@@ -272,7 +278,8 @@ void MainView::addStopButton() {
 }
 
 void MainView::updatePropNums() {
-    if (stopCount) stopCount.setText(text::cat("剩余定向司南：", held(callAction(&Action::getRoleInfo).directionalProp)));
+    if (stopCount)
+        stopCount.setText(text::cat("剩余定向司南：", held(callAction(&Action::getRoleInfo).directionalProp)));
 }
 
 void MainView::controlStopDisplay(bool isShown) {

@@ -25,9 +25,11 @@ constexpr int rankScoreActivityType = 2, rankScoreId = 99;
 }
 
 MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
-    gBg = gameUiMod::createNewBoardBgNew(
-        root, {.style = 2, .isBlackRect = true, .isNotBottom = true, .isNotSecondBottom = true,
-               .closeListener = action(&Action::goBack)});
+    gBg = gameUiMod::createNewBoardBgNew(root, {.style = 2,
+                                                .isBlackRect = true,
+                                                .isNotBottom = true,
+                                                .isNotSecondBottom = true,
+                                                .closeListener = action(&Action::goBack)});
     gBg->topBgGroup.setVisible(false);
     imgBottom = imgMod::newImage(root, "assets/unpack/box_new/silk_road_bottom_box.png")
                     .anchor(0.5, 1)
@@ -107,7 +109,9 @@ void MainView::updateDate() {
         topValue.setVisible(false);
         return;
     }
-    topLabel.setText(state == notStarted ? "活动开始倒计时：" : state == running ? "活动结束倒计时：" : "领奖结束时间：");
+    topLabel.setText(state == notStarted ? "活动开始倒计时："
+                     : state == running  ? "活动结束倒计时："
+                                         : "领奖结束时间：");
     topLabel.anchor(0, 0.5).at(-labelLeftOfCentre, 25);
     topValue.setText(timelib::formatTime(countDown));
     topValue.setVisible(true).at(-labelLeftOfCentre + topLabel.width(), 25);
@@ -124,7 +128,8 @@ void MainView::addPlayerInfo() {
                          .x = screenMW(),
                          .y = EX_T() + infoBarY})
         .setAlpha(barAlpha);
-    const Text stepLabel = uiMod::newText(gPlayerInfo, {"前进格数：", 25, "newColor2"}).anchor(0, 0.5).at(170, EX_T() + infoBarY);
+    const Text stepLabel =
+        uiMod::newText(gPlayerInfo, {"前进格数：", 25, "newColor2"}).anchor(0, 0.5).at(170, EX_T() + infoBarY);
     stepValue = uiMod::newText(gPlayerInfo, {"", 25, "newColor1"})
                     .anchor(0, 0.5)
                     .at(170 + stepLabel.width(), EX_T() + infoBarY);
@@ -146,19 +151,20 @@ void MainView::refreshValue() {
 // ---- Side buttons
 
 void MainView::addSideButtons() {
-    gShopBtn = myWidget::newButton(gInfo, {.defaultFile = "assets/unpack/button/btn_exchange_shop_3.png",
-                                           .tRedCfg = redDot,
-                                           .onRelease = [this] {
-                                               callAction(&Action::enterExchangeShop,
-                                                          guard([this] { updateExchangeRedPoint(); }));
-                                           }})
-                   .at(screenW() - sideButtonX, EX_T() + 265);
+    gShopBtn =
+        myWidget::newButton(
+            gInfo,
+            {.defaultFile = "assets/unpack/button/btn_exchange_shop_3.png",
+             .tRedCfg = redDot,
+             .onRelease =
+                 [this] { callAction(&Action::enterExchangeShop, guard([this] { updateExchangeRedPoint(); })); }})
+            .at(screenW() - sideButtonX, EX_T() + 265);
     rewardBtn = myWidget::newButton(gInfo, {.defaultFile = "assets/unpack/button/btn_activity_award2.png",
                                             .tRedCfg = redDot,
                                             .onRelease = action(&Action::reward)})
                     .at(screenW() - sideButtonX, EX_T() + 150);
-    gRankBtn = myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_group_rank.png",
-                                          .onRelease = action(&Action::rank)})
+    gRankBtn = myWidget::newButton(
+                   root, {.defaultFile = "assets/unpack/button/btn_group_rank.png", .onRelease = action(&Action::rank)})
                    .at(70, EX_T() + 70);
     shopBtn = myWidget::newButton(gInfo, {.defaultFile = "assets/unpack/button/btn_activity_shop_2.png",
                                           .tRedCfg = redDot,
@@ -185,10 +191,10 @@ void MainView::updateShopRedPoint() {
 void MainView::addChatBar() {
     const Json chatId = callAction(&Action::getChatId);
     chatBar = commonLayer::createChatBar(root, {.style = 4,
-                                      .schemeType = 26,
-                                      .channelId = gEnum::Chat::CHANNEL_SKILL_ROAD,
-                                      .pubChatId = chatId,
-                                      .y = screenH() - 50});
+                                                .schemeType = 26,
+                                                .channelId = gEnum::Chat::CHANNEL_SKILL_ROAD,
+                                                .pubChatId = chatId,
+                                                .y = screenH() - 50});
 }
 
 }

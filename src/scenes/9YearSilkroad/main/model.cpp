@@ -88,7 +88,8 @@ void Model::initViewData(const Json& view) {
     }
     if (viewData.myRank == 0 && last) aimAt(*last);
 
-    const auto next = std::ranges::find_if(achieveData, [this](const Achievement& a) { return a.step > viewData.myStep; });
+    const auto next =
+        std::ranges::find_if(achieveData, [this](const Achievement& a) { return a.step > viewData.myStep; });
     if (next == achieveData.end()) return;
     const Count distance = next->step - viewData.myStep;
     if (viewData.offsetStep != 0 && distance >= viewData.offsetStep) return;
@@ -213,25 +214,29 @@ void Model::addPurchaseToRole(const Awards& awards) {
 }
 
 void Model::request_enterShop(Outcome<std::vector<GiftPack>> outcome) {
-    send(command("SilkRoad.GetMall"), {}, [this, outcome](const Json& body) {
-        shopData.clear();
-        for (const Json& pack : body["giftList"]) shopData.push_back(readGiftPack(pack));
-        func::tryCall(outcome.onSuccess, shopData);
-    }, {.isLive = true});
+    send(command("SilkRoad.GetMall"), {},
+         [this, outcome](const Json& body) {
+             shopData.clear();
+             for (const Json& pack : body["giftList"]) shopData.push_back(readGiftPack(pack));
+             func::tryCall(outcome.onSuccess, shopData);
+         },
+         {.isLive = true});
 }
 
 void Model::request_goldBuy(const std::string& productId, Count buyNum, Count totalCost, Outcome<Awards> outcome) {
     const Json fields = {{"productId", productId}, {"buyNum", buyNum}};
-    send(roleCommand("SilkRoad.Buy", fields), {}, [=, this](const Json& body) {
-        const Awards reward = readAwards(body["reward"]);
-        goodsAwardMod::Award(reward);
-        roleRtUtils::addGoldNum(-totalCost);
-        addPurchaseToRole(reward);
-        for (GiftPack& pack : shopData) {
-            if (pack.productId == productId) pack.curPurchaseNum += buyNum;
-        }
-        func::tryCall(outcome.onSuccess, reward);
-    }, {.isLive = true});
+    send(roleCommand("SilkRoad.Buy", fields), {},
+         [=, this](const Json& body) {
+             const Awards reward = readAwards(body["reward"]);
+             goodsAwardMod::Award(reward);
+             roleRtUtils::addGoldNum(-totalCost);
+             addPurchaseToRole(reward);
+             for (GiftPack& pack : shopData) {
+                 if (pack.productId == productId) pack.curPurchaseNum += buyNum;
+             }
+             func::tryCall(outcome.onSuccess, reward);
+         },
+         {.isLive = true});
 }
 
 void Model::request_moneyBuy(const std::string& productId, int reuseId, const std::string& giftName,
@@ -269,15 +274,17 @@ void Model::request_diamondBuy(const std::string& productId, int reuseId, const 
 }
 
 void Model::request_awardPackage(const std::string& productId, Outcome<Awards> outcome) {
-    send(roleCommand("SilkRoad.AwardPackage", {{"productId", productId}}), {}, [=, this](const Json& body) {
-        const Awards reward = readAwards(body["reward"]);
-        goodsAwardMod::Award(reward);
-        addPurchaseToRole(reward);
-        for (GiftPack& pack : shopData) {
-            if (pack.productId == productId) pack.state = packNormal;
-        }
-        func::tryCall(outcome.onSuccess, reward);
-    }, {.isLive = true});
+    send(roleCommand("SilkRoad.AwardPackage", {{"productId", productId}}), {},
+         [=, this](const Json& body) {
+             const Awards reward = readAwards(body["reward"]);
+             goodsAwardMod::Award(reward);
+             addPurchaseToRole(reward);
+             for (GiftPack& pack : shopData) {
+                 if (pack.productId == productId) pack.state = packNormal;
+             }
+             func::tryCall(outcome.onSuccess, reward);
+         },
+         {.isLive = true});
 }
 
 void Model::judgeShopRedPoint() {

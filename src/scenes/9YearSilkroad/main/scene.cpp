@@ -109,9 +109,8 @@ void SilkRoadScene::goHistoricalProp() {
 }
 
 void SilkRoadScene::enterGiftShop() {
-    model->request_enterShop({guard([this](const std::vector<GiftPack>& packs) {
-        makeView<ShopView>(view(), this, packs);
-    })});
+    model->request_enterShop(
+        {guard([this](const std::vector<GiftPack>& packs) { makeView<ShopView>(view(), this, packs); })});
 }
 
 void SilkRoadScene::enterExchangeShop(Fn<void()> closeListener) {
@@ -129,8 +128,8 @@ void SilkRoadScene::reward() {
 void SilkRoadScene::checkGridRewards(Count index, int propType) {
     if (propType == noPreview) return;
     model->request_checkGridRewards(index, {guard([this, propType](const std::vector<PreviewEntry>& list) {
-        if (board) board->createGridRewardsBox(propType, list);
-    })});
+                                        if (board) board->createGridRewardsBox(propType, list);
+                                    })});
 }
 
 // ---- Claims and red dots
@@ -147,11 +146,12 @@ void SilkRoadScene::getRankAward(Fn<void()> listener) {
 }
 
 void SilkRoadScene::getAchieveAward(Count step, Fn<void()> listener) {
-    model->request_getAchieveAward(step, {guard([this, listener](const Json& body) {
-        gameUiMod::createCongratulationView({.parent = view(), .tAward = readAwards(body["reward"])});
-        setRewardRedPoint(body["rewardRedPoint"].integer());
-        func::tryCall(listener);
-    })});
+    model->request_getAchieveAward(
+        step, {guard([this, listener](const Json& body) {
+            gameUiMod::createCongratulationView({.parent = view(), .tAward = readAwards(body["reward"])});
+            setRewardRedPoint(body["rewardRedPoint"].integer());
+            func::tryCall(listener);
+        })});
 }
 
 void SilkRoadScene::setRewardRedPoint(int value) {
@@ -166,10 +166,10 @@ void SilkRoadScene::shopBtnIsShowRedPoint() {
 
 void SilkRoadScene::exchange(Count index, Count nums, AwardTuple tCost, AwardTuple item) {
     model->request_exchange(index, nums, item, tCost, {guard([this](const Awards& award) {
-        if (award.empty()) return;
-        gameUiMod::createCongratulationView({.parent = view(), .tAward = award});
-        if (exchangeShop) exchangeShop->refreshAfterExchange();
-    })});
+                                if (award.empty()) return;
+                                gameUiMod::createCongratulationView({.parent = view(), .tAward = award});
+                                if (exchangeShop) exchangeShop->refreshAfterExchange();
+                            })});
 }
 
 void SilkRoadScene::updateRollCounts() {
@@ -180,10 +180,10 @@ void SilkRoadScene::updateRollCounts() {
 
 void SilkRoadScene::goldBuy(std::string productId, Count buyNum, Count totalCost, Fn<void()> onSuccess) {
     model->request_goldBuy(productId, buyNum, totalCost, {guard([this, onSuccess](const Awards& reward) {
-        showAwards(reward);
-        updateRollCounts();
-        func::tryCall(onSuccess);
-    })});
+                               showAwards(reward);
+                               updateRollCounts();
+                               func::tryCall(onSuccess);
+                           })});
 }
 
 void SilkRoadScene::moneyBuy(std::string productId, int reuseId, std::string giftName, Fn<void()> onSuccess) {
@@ -192,8 +192,7 @@ void SilkRoadScene::moneyBuy(std::string productId, int reuseId, std::string gif
 
 void SilkRoadScene::diamondBuy(std::string productId, int reuseId, std::string giftName, Count hasBuy, Count limit,
                                Fn<void(const Json& data)> onSuccess) {
-    model->request_diamondBuy(productId, reuseId, giftName, hasBuy, limit,
-                              {guard([this, onSuccess](const Json& data) {
+    model->request_diamondBuy(productId, reuseId, giftName, hasBuy, limit, {guard([this, onSuccess](const Json& data) {
                                   updateRollCounts();
                                   func::tryCall(onSuccess, data);
                               })});
@@ -201,10 +200,10 @@ void SilkRoadScene::diamondBuy(std::string productId, int reuseId, std::string g
 
 void SilkRoadScene::getGift(std::string productId, Fn<void()> onSuccess) {
     model->request_awardPackage(productId, {guard([this, onSuccess](const Awards& reward) {
-        showAwards(reward);
-        updateRollCounts();
-        func::tryCall(onSuccess);
-    })});
+                                    showAwards(reward);
+                                    updateRollCounts();
+                                    func::tryCall(onSuccess);
+                                })});
 }
 
 }

@@ -65,9 +65,7 @@ public:
     void setSilkRoadOneKeyTurntableTip(int value) override { model->setSilkRoadOneKeyTurntableTip(value); }
     std::optional<Count> getShopProp(Count index, std::string key) override { return model->getShopProp(index, key); }
     std::optional<AwardTuple> getPropCurCost(Count index) override { return model->getPropCurCost(index); }
-    std::optional<Count> getAppointCost(Count index, Count nums) override {
-        return model->getAppointCost(index, nums);
-    }
+    std::optional<Count> getAppointCost(Count index, Count nums) override { return model->getAppointCost(index, nums); }
     Count getCanExchangeNums(Count index, Count limit, Count curBuys) override {
         return model->getCanExchangeNums(index, limit, curBuys);
     }

@@ -6,8 +6,8 @@
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/gameUi/compass.hpp"
 #include "host/kit/gameUi/controls.hpp"
-#include "lib/func/calls.hpp"
 #include "host/kit/myWidget.hpp"
+#include "lib/func/calls.hpp"
 #include "scenes/9YearSilkroad/main/action.hpp"
 #include "scenes/frame/activityView.hpp"
 

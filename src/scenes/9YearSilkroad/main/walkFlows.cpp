@@ -21,22 +21,21 @@ void SilkRoadScene::move() {
         func::prompt("圣上当前无寻路司南");
         return;
     }
-    model->request_findPath(randomMove, {}, {guard([this](const MoveResult& result) {
-                                                 setRewardRedPoint(result.rewardRedPoint);
-                                                 board->updateMyRes();
-                                                 board->playTurntable(model->getSteps(result.gridIndexList),
-                                                                      guard([this, result] {
-                                                                          if (!board->hasWalker()) return;
-                                                                          board->playerMove(result.gridIndexList,
-                                                                                            guard([this, result] {
-                                                                              afterWalk(result.gridIndexList,
-                                                                                        result.rewards);
-                                                                              finalTurntableEffectCallBack();
-                                                                              board->showBottom(true);
-                                                                          }));
-                                                                      }));
-                                             }),
-                                             guard([this] { restoreAfterFailure(false); })});
+    model->request_findPath(randomMove, {},
+                            {guard([this](const MoveResult& result) {
+                                 setRewardRedPoint(result.rewardRedPoint);
+                                 board->updateMyRes();
+                                 board->playTurntable(model->getSteps(result.gridIndexList), guard([this, result] {
+                                                          if (!board->hasWalker()) return;
+                                                          board->playerMove(result.gridIndexList, guard([this, result] {
+                                                                                afterWalk(result.gridIndexList,
+                                                                                          result.rewards);
+                                                                                finalTurntableEffectCallBack();
+                                                                                board->showBottom(true);
+                                                                            }));
+                                                      }));
+                             }),
+                             guard([this] { restoreAfterFailure(false); })});
 }
 
 void SilkRoadScene::showDirectionalTurntable() {
@@ -52,19 +51,20 @@ void SilkRoadScene::showDirectionalTurntable() {
 void SilkRoadScene::directionalMove(Count step) {
     if (!passesStateGuard()) return;
     board->createMaskLayer();
-    model->request_findPath(silkRoad::directionalMove, step, {guard([this](const MoveResult& result) {
-                                                        setRewardRedPoint(result.rewardRedPoint);
-                                                        board->updateDirectionalRes();
-                                                        if (!board->hasWalker()) return;
-                                                        board->playerMove(result.gridIndexList, guard([this, result] {
-                                                            afterWalk(result.gridIndexList, result.rewards);
-                                                            board->isCantTouch = false;
-                                                            finalTurntableEffectCallBack();
-                                                            board->showHistoricalList(true);
-                                                            board->showBottom(true);
-                                                        }));
-                                                    }),
-                                                    guard([this] { restoreAfterFailure(true); })});
+    model->request_findPath(silkRoad::directionalMove, step,
+                            {guard([this](const MoveResult& result) {
+                                 setRewardRedPoint(result.rewardRedPoint);
+                                 board->updateDirectionalRes();
+                                 if (!board->hasWalker()) return;
+                                 board->playerMove(result.gridIndexList, guard([this, result] {
+                                                       afterWalk(result.gridIndexList, result.rewards);
+                                                       board->isCantTouch = false;
+                                                       finalTurntableEffectCallBack();
+                                                       board->showHistoricalList(true);
+                                                       board->showBottom(true);
+                                                   }));
+                             }),
+                             guard([this] { restoreAfterFailure(true); })});
 }
 
 void SilkRoadScene::restoreAfterFailure(bool isDirectional) {
@@ -82,9 +82,12 @@ void SilkRoadScene::afterWalk(const std::vector<Count>& path, const Awards& rewa
     const Count v = model->visibleHistoryCellCount;
     model->roleInfo.gridIndex = g;
     Count dropped = 0;
-    if (g <= v) dropped = 0;
-    else if (g - k <= v) dropped = g - v;
-    else dropped = k;
+    if (g <= v)
+        dropped = 0;
+    else if (g - k <= v)
+        dropped = g - v;
+    else
+        dropped = k;
     std::vector<Cell>& cells = model->mapInfo;
     cells.erase(cells.begin(), cells.begin() + std::min<Count>(dropped, static_cast<Count>(cells.size())));
 
@@ -147,10 +150,10 @@ void SilkRoadScene::oneKeyPass() {
                                  board->updatePropNums();
                                  if (!board->hasWalker()) return;
                                  board->playerMove(result.gridIndexList, guard([this, result] {
-                                     afterWalk(result.gridIndexList, result.rewards);
-                                     board->showHistoricalList(true);
-                                     oneKeyPass();
-                                 }));
+                                                       afterWalk(result.gridIndexList, result.rewards);
+                                                       board->showHistoricalList(true);
+                                                       oneKeyPass();
+                                                   }));
                              }),
                              guard([this] {
                                  restoreAfterFailure(true);

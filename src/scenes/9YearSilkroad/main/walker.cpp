@@ -17,10 +17,14 @@ struct Facing {
     std::string_view sequence;
     double xScale;
 };
-constexpr Facing spriteDir[] = {{"bottom", "bottom", 1},          {"top", "top", 1},
-                                {"right", "right", 1},            {"right_top", "right_top", 1},
-                                {"right_bottom", "right_bottom", 1}, {"left", "right", -1},
-                                {"left_top", "right_top", -1},    {"left_bottom", "right_bottom", -1}};
+constexpr Facing spriteDir[] = {{"bottom", "bottom", 1},
+                                {"top", "top", 1},
+                                {"right", "right", 1},
+                                {"right_top", "right_top", 1},
+                                {"right_bottom", "right_bottom", 1},
+                                {"left", "right", -1},
+                                {"left_top", "right_top", -1},
+                                {"left_bottom", "right_bottom", -1}};
 constexpr std::string_view sequences[] = {"bottom", "top", "right", "right_top", "right_bottom"};
 
 constexpr Millis stepTime = 450, slideTime = 250;
@@ -64,11 +68,11 @@ void MainView::follow(Millis time, Fn<void()> onSlid) {
     if (time > 0 && walkerIndex > callAction(&Action::getVisibleHistoryCellCount)) {
         tween::to(bgLayer, {.time = time, .dy = rowStep});
         tween::to(boardLayer, {.time = time, .dy = rowStep, .onComplete = guard([this, onSlid] {
-                                   rebase();
-                                   scrollBackLimit = bgLayer.y();
-                                   recycleCheck();
-                                   func::tryCall(onSlid);
-                               })});
+                                                                rebase();
+                                                                scrollBackLimit = bgLayer.y();
+                                                                recycleCheck();
+                                                                func::tryCall(onSlid);
+                                                            })});
         return;
     }
     tween::wait(root, time, guard([this] { sortGridList(); }));
@@ -96,7 +100,8 @@ void MainView::createMoveAnimation(Count index, Fn<void()> onComplete) {
     walkerIndex = index;
     follow(slideTime);
     setDir();
-    comicMod::newTimeline({.tweens = {{0, player,
+    comicMod::newTimeline({.tweens = {{0,
+                                       player,
                                        {.time = stepTime,
                                         .x = getGridPos(index, false).x,
                                         .y = getGridPos(index, false).y,
@@ -123,9 +128,9 @@ void MainView::walkFrom(std::shared_ptr<std::vector<Count>> path, std::size_t ne
         return;
     }
     createMoveAnimation((*path)[next], guard([this, path, next, callBackFunc] {
-        if (next == 0) controlDisplay(callAction(&Action::getRoleInfo).gridIndex, true);
-        walkFrom(path, next + 1, callBackFunc);
-    }));
+                            if (next == 0) controlDisplay(callAction(&Action::getRoleInfo).gridIndex, true);
+                            walkFrom(path, next + 1, callBackFunc);
+                        }));
 }
 
 // ---- The tips of a landing
@@ -147,10 +152,11 @@ void MainView::createGetGridRewards(const Awards& rewards) {
             .anchor(0, 0.5)
             .at(-10 + icon.width() * 0.3, 0);
         tween::to(tip, {.time = tipRise, .dy = -tipLift, .alpha = 1, .onComplete = [tip, weak, i] {
-                            tween::to(tip, {.time = tipFade, .delay = tipStay, .alpha = 0, .onComplete = [tip, weak, i] {
-                                              tip.remove();
-                                              if (const auto next = weak.lock()) (*next)(i + 1);
-                                          }});
+                            tween::to(tip,
+                                      {.time = tipFade, .delay = tipStay, .alpha = 0, .onComplete = [tip, weak, i] {
+                                           tip.remove();
+                                           if (const auto next = weak.lock()) (*next)(i + 1);
+                                       }});
                         }});
     };
     tips.attach(showFrom);

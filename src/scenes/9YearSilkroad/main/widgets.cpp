@@ -46,12 +46,14 @@ void MainView::addScale() {
                     .at(0, top);
     const double boxCentre = top + targetBoxSize.height / 2;
     for (int line = 0; line < 2; ++line)
-        targetLines[line] = uiMod::newText(gScale, {"", 20, "newColor1"}).anchor(0, 0.5).at(10, boxCentre + (line ? 15 : -15));
+        targetLines[line] =
+            uiMod::newText(gScale, {"", 20, "newColor1"}).anchor(0, 0.5).at(10, boxCentre + (line ? 15 : -15));
     const double firstTick = boxCentre + firstTickBelowBox;
     for (int tick = 0; tick < tickCount; ++tick)
         imgMod::newImage(gScale, "assets/scene/silk_road/mark.png").at(tickX, firstTick + tick * tickPitch);
     for (int label = 0; label < labelCount; ++label)
-        scaleLabels[label] = uiMod::newText(gScale, {"", 18}).anchor(0, 0.5).at(labelX, firstTick + label * 10 * tickPitch);
+        scaleLabels[label] =
+            uiMod::newText(gScale, {"", 18}).anchor(0, 0.5).at(labelX, firstTick + label * 10 * tickPitch);
     otherMarker = imgMod::newImage(gScale, "assets/scene/silk_road/point_other.png").at(markerX, firstTick);
     meMarker = imgMod::newImage(gScale, "assets/scene/silk_road/point_me.png").at(markerX, firstTick);
     chestGroup = display::newGroup(gScale);
@@ -80,11 +82,14 @@ void MainView::updateScale() {
     for (const Achievement& milestone : callAction(&Action::getAchieveData)) {
         if (milestone.step < minimum || milestone.step > maximum) continue;
         const double y = yOf(milestone.step);
-        const Image chest = imgMod::newImage(chestGroup, "assets/scene/union_mining/box.png").setScale(1.2).at(chestX, y);
+        const Image chest =
+            imgMod::newImage(chestGroup, "assets/scene/union_mining/box.png").setScale(1.2).at(chestX, y);
         const Group plate = display::newGroup(chestGroup).at(chestX + 5, y + 30);
-        ui::newSprite9Image({.group = plate, .path = "assets/unpack/box_new/login_area_box3.png", .width = 74, .height = 26});
+        ui::newSprite9Image(
+            {.group = plate, .path = "assets/unpack/box_new/login_area_box3.png", .width = 74, .height = 26});
         uiMod::newText(plate, {text::cat(milestone.step), 22, "newColor1"});
-        const Sprite glow = spriteMod::createSprite(chestGroup, {.sprName = "circle_light"}).setScale(0.5).at(chestX + 5, y);
+        const Sprite glow =
+            spriteMod::createSprite(chestGroup, {.sprName = "circle_light"}).setScale(0.5).at(chestX + 5, y);
         const Image tick = imgMod::newImage(chestGroup, "assets/unpack/other_new/role_head_select.png")
                                .setScale(0.5)
                                .at(chestX + 20, y + 15);
@@ -120,12 +125,11 @@ void MainView::addHistoricalList() {
     uiMod::touchDelegate(box, action(&Action::goHistoricalProp));
     const Awards shown = callAction(&Action::getHistoricalProps);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        historicalIcons.push_back(headMod::newAwardItem(historicalClip, {.award = shown[i],
-                                                                         .width = 70,
-                                                                         .hideSprite = true,
-                                                                         .touchDisabled = true})
-                                      .anchor(0.5, 0)
-                                      .at(0, topSlot + slotPitch * static_cast<double>(i)));
+        historicalIcons.push_back(
+            headMod::newAwardItem(historicalClip,
+                                  {.award = shown[i], .width = 70, .hideSprite = true, .touchDisabled = true})
+                .anchor(0.5, 0)
+                .at(0, topSlot + slotPitch * static_cast<double>(i)));
     }
 }
 
@@ -140,13 +144,12 @@ void MainView::addProps(Awards rewards) {
 void MainView::slideInProp(std::shared_ptr<Awards> rewards, int position) {
     if (position < 0 || !historicalClip) return;
     const auto addNew = guard([this, rewards, position] {
-        const Object icon = headMod::newAwardItem(historicalClip, {.award = (*rewards)[position],
-                                                                   .width = 70,
-                                                                   .hideSprite = true,
-                                                                   .touchDisabled = true})
-                                .anchor(0.5, 0)
-                                .at(0, topSlot)
-                                .setAlpha(0.01);
+        const Object icon =
+            headMod::newAwardItem(
+                historicalClip, {.award = (*rewards)[position], .width = 70, .hideSprite = true, .touchDisabled = true})
+                .anchor(0.5, 0)
+                .at(0, topSlot)
+                .setAlpha(0.01);
         historicalIcons.insert(historicalIcons.begin(), icon);
         growIcon(icon, guard([this, rewards, position] { slideInProp(rewards, position - 1); }));
     });

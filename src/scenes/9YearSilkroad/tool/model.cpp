@@ -44,8 +44,10 @@ Json Model::toDocument(const std::map<int, GridPos>& cells) {
     Json document = isArray ? Json::array() : Json::object();
     for (const auto& [id, cell] : cells) {
         const Json record = {{"x", cell.x}, {"y", cell.y}, {"index", cell.index}};
-        if (isArray) document.push(record);
-        else document.set(std::to_string(id), record);
+        if (isArray)
+            document.push(record);
+        else
+            document.set(std::to_string(id), record);
     }
     return document;
 }

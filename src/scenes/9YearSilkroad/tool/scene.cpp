@@ -50,10 +50,11 @@ void EditorScene::goBack() {
                                .hideClose = true,
                                .confirmLabel = {.text = "保存退出"},
                                .cancelLabel = {.text = "直接退出"},
-                               .okListener = [this] {
-                                   saveMap();
-                                   return false;
-                               },
+                               .okListener =
+                                   [this] {
+                                       saveMap();
+                                       return false;
+                                   },
                                .cancelListener = [] { convertMod::gotoScene(Scene::SCENE_NINEYEARSACTIVITY); }});
 }
 

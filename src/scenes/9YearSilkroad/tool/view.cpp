@@ -43,34 +43,45 @@ EditorView::EditorView(Group parent, Delegate<Action> delegate) : ActivityView(p
 
 void EditorView::addControls() {
     const Group controls = display::newGroup(root);
-    myWidget::newButton(controls, {.defaultFile = "assets/unpack/other_new/add_new.png", .onRelease = [this] {
-                                       if (isLoaded) callAction(&Action::newGrid);
-                                   }})
+    myWidget::newButton(controls, {.defaultFile = "assets/unpack/other_new/add_new.png",
+                                   .onRelease =
+                                       [this] {
+                                           if (isLoaded) callAction(&Action::newGrid);
+                                       }})
         .at(60, EX_T() + controlsY);
-    myWidget::newButton(controls, {.normal = 18, .label = {"remove"}, .width = 130, .onRelease = [this] {
-                                       if (selected) callAction(&Action::removeGrid, *selected);
-                                   }})
+    myWidget::newButton(controls, {.normal = 18,
+                                   .label = {"remove"},
+                                   .width = 130,
+                                   .onRelease =
+                                       [this] {
+                                           if (selected) callAction(&Action::removeGrid, *selected);
+                                       }})
         .at(190, EX_T() + controlsY);
     gameUiMod::createInputBox(controls, 1, fieldSize.width + 20, fieldSize.height + 10).at(340, EX_T() + controlsY);
     goField = myWidget::newTextField(controls, {.width = fieldSize.width,
                                                 .height = fieldSize.height,
                                                 .text = "1",
                                                 .inputType = display::InputType::number,
-                                                .onEnd = [this](const std::string& typed) {
-                                                    goId = numberIn(typed);
-                                                    isNext = false;
-                                                    goButton->setText("go");
-                                                }})
+                                                .onEnd =
+                                                    [this](const std::string& typed) {
+                                                        goId = numberIn(typed);
+                                                        isNext = false;
+                                                        goButton->setText("go");
+                                                    }})
                   .at(340, EX_T() + controlsY);
-    goButton = myWidget::newButton(controls, {.normal = 17, .label = {"go"}, .width = 110, .onRelease = [this] {
-                                                 if (isNext) {
-                                                     ++goId;
-                                                     goField.setText(text::cat(goId));
-                                                 }
-                                                 jumpTo(goId);
-                                                 isNext = true;
-                                                 goButton->setText("next");
-                                             }})
+    goButton = myWidget::newButton(controls, {.normal = 17,
+                                              .label = {"go"},
+                                              .width = 110,
+                                              .onRelease =
+                                                  [this] {
+                                                      if (isNext) {
+                                                          ++goId;
+                                                          goField.setText(text::cat(goId));
+                                                      }
+                                                      jumpTo(goId);
+                                                      isNext = true;
+                                                      goButton->setText("next");
+                                                  }})
                    .at(470, EX_T() + controlsY);
     myWidget::newButton(controls,
                         {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
@@ -91,27 +102,29 @@ void EditorView::addCell(int id) {
     cell->picture = imgMod::newImage(cell->group, "assets/unpack/other_new/topography.png");
     cell->label = uiMod::newText(cell->group, {text::cat("id:", id), 22, "newColor1"}).at(0, -10);
     gameUiMod::createInputBox(cell->group, 1, fieldSize.width, fieldSize.height).at(0, 30);
-    cell->field = myWidget::newTextField(cell->group, {.width = fieldSize.width - 10,
-                                                       .height = fieldSize.height,
-                                                       .text = text::cat(id),
-                                                       .size = 20,
-                                                       .align = Align::center,
-                                                       .inputType = display::InputType::number,
-                                                       .onEnd = [this, weak = std::weak_ptr(cell)](const std::string& typed) {
-                                                           const auto edited = weak.lock();
-                                                           if (!edited || typed.empty()) return;
-                                                           const int wanted = numberIn(typed);
-                                                           if (wanted < 1) return;
-                                                           callAction(&Action::changeId, edited->id, wanted,
-                                                                      guard([this, edited, wanted] {
-                                                                          cells.erase(edited->id);
-                                                                          if (selected == edited->id) selected = wanted;
-                                                                          edited->id = wanted;
-                                                                          cells[wanted] = edited;
-                                                                          edited->label.setText(text::cat("id:", wanted));
-                                                                      }));
-                                                       }})
-                      .at(0, 30);
+    cell->field =
+        myWidget::newTextField(cell->group, {.width = fieldSize.width - 10,
+                                             .height = fieldSize.height,
+                                             .text = text::cat(id),
+                                             .size = 20,
+                                             .align = Align::center,
+                                             .inputType = display::InputType::number,
+                                             .onEnd =
+                                                 [this, weak = std::weak_ptr(cell)](const std::string& typed) {
+                                                     const auto edited = weak.lock();
+                                                     if (!edited || typed.empty()) return;
+                                                     const int wanted = numberIn(typed);
+                                                     if (wanted < 1) return;
+                                                     callAction(&Action::changeId, edited->id, wanted,
+                                                                guard([this, edited, wanted] {
+                                                                    cells.erase(edited->id);
+                                                                    if (selected == edited->id) selected = wanted;
+                                                                    edited->id = wanted;
+                                                                    cells[wanted] = edited;
+                                                                    edited->label.setText(text::cat("id:", wanted));
+                                                                }));
+                                                 }})
+            .at(0, 30);
     cell->picture.onTouch([this, weak = std::weak_ptr(cell)](const Touch& touch) {
         if (const auto touched = weak.lock()) onCellTouch(touched, touch);
         return true;

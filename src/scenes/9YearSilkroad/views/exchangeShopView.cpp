@@ -32,14 +32,12 @@ AwardTuple total(const AwardTuple& price, Count amount) {
 
 ExchangeShopView::ExchangeShopView(Group parent, Delegate<Action> delegate, Fn<void()> closeListener)
     : ActivityView(parent, delegate), closeListener(std::move(closeListener)) {
-    const auto board = gameUiMod::createNewBoardBgNew(root, {.style = 2,
-                                                             .sTitle = "兑换商铺",
-                                                             .alpha = 0.6,
-                                                             .closeListener = [this] {
-                                                                 const Fn<void()> listener = this->closeListener;
-                                                                 root.remove();
-                                                                 func::tryCall(listener);
-                                                             }});
+    const auto board =
+        gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "兑换商铺", .alpha = 0.6, .closeListener = [this] {
+                                                  const Fn<void()> listener = this->closeListener;
+                                                  root.remove();
+                                                  func::tryCall(listener);
+                                              }});
     const Rect area = board->area;
     const Group bar = display::newGroup(root).at(area.center().x, area.top() + topBarHeight / 2);
     uiMod::createFadeBox(bar, {.normal = 1, .width = 300, .height = 44});
@@ -144,16 +142,16 @@ void ExchangeShopView::openBatch(const ExchangeEntry& entry, Count curBuys, cons
     };
     const auto choice = std::make_shared<Choice>();
     choice->total = callAction(&Action::getAppointCost, entry.index, Count{1}).value_or(0);
-    const auto box = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 4,
-         .label = {"批量兑换"},
-         .height = 560,
-         .buttonType = popupMod::Buttons::confirmAndCancel,
-         .okListener = [this, entry, price, owned, choice] {
-             if (choice->total > owned) return void(func::prompt("凭证不足"));
-             callAction(&Action::exchange, entry.index, choice->n, total(price, choice->total), entry.item);
-         }});
+    const auto box = popupMod::createPromptBox({.parent = root,
+                                                .style = 4,
+                                                .label = {"批量兑换"},
+                                                .height = 560,
+                                                .buttonType = popupMod::Buttons::confirmAndCancel,
+                                                .okListener = [this, entry, price, owned, choice] {
+                                                    if (choice->total > owned) return void(func::prompt("凭证不足"));
+                                                    callAction(&Action::exchange, entry.index, choice->n,
+                                                               total(price, choice->total), entry.item);
+                                                }});
     const Group content = box->content;
     headMod::newAwardItem(content, {.award = entry.item, .width = 100, .hideNumber = true}).at(-170, -110);
     const Group plate = display::newGroup(content).at(-170, -30);
@@ -166,14 +164,15 @@ void ExchangeShopView::openBatch(const ExchangeEntry& entry, Count curBuys, cons
         choice->countLine.setText(text::cat("兑换数量：", choice->n, "/", max));
     };
     write();
-    gameUiMod::createValueSlider(content, {.style = 2,
-                                           .range = {.min = 1, .max = max, .step = 1},
-                                           .onValueChanged = [this, entry, choice, write](Count value) {
-                                               choice->n = value;
-                                               choice->total =
-                                                   callAction(&Action::getAppointCost, entry.index, value).value_or(0);
-                                               write();
-                                           }})
+    gameUiMod::createValueSlider(
+        content, {.style = 2,
+                  .range = {.min = 1, .max = max, .step = 1},
+                  .onValueChanged =
+                      [this, entry, choice, write](Count value) {
+                          choice->n = value;
+                          choice->total = callAction(&Action::getAppointCost, entry.index, value).value_or(0);
+                          write();
+                      }})
         .at(0, 40)
         ->setValue(1);
 }

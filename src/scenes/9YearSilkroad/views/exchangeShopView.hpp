@@ -2,8 +2,8 @@
 #pragma once
 
 #include "host/kit/myWidget.hpp"
-#include "scenes/9YearSilkroad/main/action.hpp"
 #include "lib/func/calls.hpp"
+#include "scenes/9YearSilkroad/main/action.hpp"
 #include "scenes/frame/activityView.hpp"
 
 namespace silkRoad {

@@ -28,8 +28,8 @@ Object addRecord(Group parent, const RewardRecord& record) {
 
 Group create(Group parent, const LookBack& sData) {
     const Group root = display::newGroup(parent);
-    const auto board = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "奖励记录", .alpha = 0.6,
-                                                             .closeListener = [root] { root.remove(); }});
+    const auto board = gameUiMod::createNewBoardBgNew(
+        root, {.style = 2, .sTitle = "奖励记录", .alpha = 0.6, .closeListener = [root] { root.remove(); }});
     const Rect area = board->area;
     uiMod::newText(root, {text::cat("寻路次数: ", sData.pathNums), 26, "newColor1"})
         .anchor(0, 0.5)

@@ -1,8 +1,8 @@
 // What each earlier walk yielded, and the number of moves.
 #pragma once
 
-#include "scenes/9YearSilkroad/main/records.hpp"
 #include "engine/display/object.hpp"
+#include "scenes/9YearSilkroad/main/records.hpp"
 
 namespace silkRoad::historicalRecordsView {
 

@@ -64,19 +64,20 @@ Group myRankBar(Group parent, bool isInList, Count myRank, const std::string& sc
 
 // ---- The ranking
 
-RankView::RankView(Group parent, Delegate<Action> delegate, Json body) : ActivityView(parent, delegate), data(std::move(body)) {
+RankView::RankView(Group parent, Delegate<Action> delegate, Json body)
+    : ActivityView(parent, delegate), data(std::move(body)) {
     data.set("rank", withLazyRanks(data["rank"]));
     data.set("rankLazy", withLazyRanks(data["rankLazy"]));
-    const auto board = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "排行榜", .closeListener = [this] {
-        callAction(&Action::refreshView, guard([this] { common::cleanGroups(root); }));
-    }});
-    gameUiMod::createDoubleRankView({.gParent = root,
-                                     .area = board->area,
-                                     .rankData = data,
-                                     .seasonChoice = data["seasonChoice"].integer(),
-                                     .createRankDetail = [this](const gameUiMod::RankPage& page) {
-                                         createRankDetail(page);
-                                     }});
+    const auto board = gameUiMod::createNewBoardBgNew(
+        root, {.style = 2, .sTitle = "排行榜", .closeListener = [this] {
+                   callAction(&Action::refreshView, guard([this] { common::cleanGroups(root); }));
+               }});
+    gameUiMod::createDoubleRankView(
+        {.gParent = root,
+         .area = board->area,
+         .rankData = data,
+         .seasonChoice = data["seasonChoice"].integer(),
+         .createRankDetail = [this](const gameUiMod::RankPage& page) { createRankDetail(page); }});
 }
 
 void RankView::createRankDetail(const gameUiMod::RankPage& page) {
@@ -86,21 +87,23 @@ void RankView::createRankDetail(const gameUiMod::RankPage& page) {
         .at(x, page.posY + barHeight / 2);
     const double width = std::min(page.area.width, 680.0);
     const Group heads = display::newGroup(page.group).at(x - width / 2, page.posY + barHeight + headsHeight / 2);
-    const std::pair<const char*, double> columns[] = {{"排名", rankX}, {"区服", areaX}, {"玩家名称", nameX}, {"前进格数", scoreX}};
+    const std::pair<const char*, double> columns[] = {
+        {"排名", rankX}, {"区服", areaX}, {"玩家名称", nameX}, {"前进格数", scoreX}};
     for (const auto& [head, at] : columns) uiMod::newText(heads, {head, 24, "newColor2"}).at(at, 0);
 
     const Json rows = page.tabIndex == 2 ? data["rankLazy"] : data["rank"];
     const double top = page.posY + barHeight + headsHeight + 4;
-    ui::drawTableList({.parent = page.group,
-                       .x = x,
-                       .top = top,
-                       .width = width,
-                       .height = page.area.bottom() - top,
-                       .totalMember = static_cast<int>(rows.size()),
-                       .rowHeight = rowHeight,
-                       .resetRowHeight = [](int position) { return std::optional<double>(heightAt(position)); },
-                       .drawViewG = [this, rows, width](int position) { return addRow(rows[position - 1], position, width); },
-                       .isMsg = "圣上，暂无排行榜数据"});
+    ui::drawTableList(
+        {.parent = page.group,
+         .x = x,
+         .top = top,
+         .width = width,
+         .height = page.area.bottom() - top,
+         .totalMember = static_cast<int>(rows.size()),
+         .rowHeight = rowHeight,
+         .resetRowHeight = [](int position) { return std::optional<double>(heightAt(position)); },
+         .drawViewG = [this, rows, width](int position) { return addRow(rows[position - 1], position, width); },
+         .isMsg = "圣上，暂无排行榜数据"});
 }
 
 Object RankView::addRow(const Json& row, int position, double width) {
@@ -109,7 +112,8 @@ Object RankView::addRow(const Json& row, int position, double width) {
     const char* const* medal = position <= 3 ? &medalColors[position - 1] : nullptr;
     const std::string color = medal ? *medal : "newColor1";
     if (medal) {
-        imgMod::newImageRect(line, text::cat("assets/unpack/box_bar/rank_bar_new_", position, ".png"), width, height - 4)
+        imgMod::newImageRect(line, text::cat("assets/unpack/box_bar/rank_bar_new_", position, ".png"), width,
+                             height - 4)
             .anchor(0, 0.5)
             .at(0, height / 2);
     } else {
@@ -126,7 +130,9 @@ Object RankView::addRow(const Json& row, int position, double width) {
     } else {
         uiMod::newText(line, {func::createAreaTxt(areaId), 24, color}).at(areaX, height / 2);
         if (func::canCreateXuanyuanAreaIcon(areaId))
-            func::createXuanyuanAreaIcon(line, func::getXuanyuanGrade(areaId)).setScale(0.85).at(areaX - 80, height / 2);
+            func::createXuanyuanAreaIcon(line, func::getXuanyuanGrade(areaId))
+                .setScale(0.85)
+                .at(areaX - 80, height / 2);
         uiMod::newText(line, {row["name"].string(), 24, color}).at(nameX, height / 2);
     }
     uiMod::newText(line, {numlib::formatYiWanNZNew(row["score"].number()), 24, color}).at(scoreX, height / 2);
@@ -144,10 +150,13 @@ Object RankView::addRow(const Json& row, int position, double width) {
 RewardView::RewardView(Group parent, Delegate<Action> delegate, Json body)
     : ActivityView(parent, delegate), data(std::move(body)), myStep(data["myStep"].count()) {
     const auto panel = tabPanel::createTabPanelNew(
-        root, {.board = {.style = 2, .sTitle = "活动奖励", .alpha = 0.6, .closeListener = [this] {
-                   callAction(&Action::refreshView, guard([this] { common::cleanGroups(root); }));
-               }},
-               .tabCfg = {"成就奖励", "排行奖励"}});
+        root,
+        {.board = {.style = 2,
+                   .sTitle = "活动奖励",
+                   .alpha = 0.6,
+                   .closeListener =
+                       [this] { callAction(&Action::refreshView, guard([this] { common::cleanGroups(root); })); }},
+         .tabCfg = {"成就奖励", "排行奖励"}});
     const auto tabs = panel->tabPanelGroup;
     const Rect area = panel->area;
     tabs->addCreateFunc(achieveTab, [this, area](Group page) { addAchieveTab(page, area); });
@@ -157,17 +166,16 @@ RewardView::RewardView(Group parent, Delegate<Action> delegate, Json body)
 
 void RewardView::addAchieveTab(Group page, Rect area) {
     const auto achievements = std::make_shared<std::vector<Achievement>>(callAction(&Action::getAchieveData));
-    ui::drawScrollList({.parent = page,
-                        .x = area.center().x,
-                        .top = area.top() + 10,
-                        .width = 680,
-                        .height = area.height - 20,
-                        .totalMember = static_cast<int>(achievements->size()),
-                        .addY = 10,
-                        .drawViewG = [this, achievements](int index) {
-                            return addAchieveRow((*achievements)[index - 1], 680);
-                        },
-                        .isMsg = "圣上，暂无相关内容"});
+    ui::drawScrollList(
+        {.parent = page,
+         .x = area.center().x,
+         .top = area.top() + 10,
+         .width = 680,
+         .height = area.height - 20,
+         .totalMember = static_cast<int>(achievements->size()),
+         .addY = 10,
+         .drawViewG = [this, achievements](int index) { return addAchieveRow((*achievements)[index - 1], 680); },
+         .isMsg = "圣上，暂无相关内容"});
 }
 
 Object RewardView::addAchieveRow(const Achievement& achievement, double width) {
@@ -181,17 +189,22 @@ Object RewardView::addAchieveRow(const Achievement& achievement, double width) {
                       .color = isReached ? "newColor3" : "newColor1"}};
     uiMod::richText(row, title, {.size = 26}).anchor(0, 0.5).at(30, 35);
     std::vector<Object> icons;
-    for (const AwardTuple& award : achievement.rewards) icons.push_back(headMod::newAwardItem(row, {.award = award, .width = 86}));
+    for (const AwardTuple& award : achievement.rewards)
+        icons.push_back(headMod::newAwardItem(row, {.award = award, .width = 86}));
     uiMod::gridLayout(icons, {.numOfLine = 4, .x = 75, .y = 120, .xPadding = iconPitch, .yPadding = iconPitch});
     const Point claimAt{width - 110, height / 2 + 20};
     const Image stamp = imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(claimAt);
     const auto button = std::make_shared<Widget<myWidget::Button>>();
-    *button = myWidget::newButton(row, {.normal = 17, .label = {"领 取"}, .onRelease = [this, step = achievement.step, button, stamp] {
-                  callAction(&Action::getAchieveAward, step, guard([button, stamp] {
-                      button->setVisible(false);
-                      stamp.setVisible(true);
-                  }));
-              }}).at(claimAt);
+    *button = myWidget::newButton(row, {.normal = 17,
+                                        .label = {"领 取"},
+                                        .onRelease =
+                                            [this, step = achievement.step, button, stamp] {
+                                                callAction(&Action::getAchieveAward, step, guard([button, stamp] {
+                                                    button->setVisible(false);
+                                                    stamp.setVisible(true);
+                                                }));
+                                            }})
+                  .at(claimAt);
     (*button)->setIsGray(!isReached);
     button->setVisible(achievement.isGet != 1);
     stamp.setVisible(achievement.isGet == 1);
@@ -199,13 +212,12 @@ Object RewardView::addAchieveRow(const Achievement& achievement, double width) {
 }
 
 void RewardView::addRankRewardTab(Group page, Rect area) {
-    gameUiMod::createDoubleRewardsView({.gParent = page,
-                                        .area = area,
-                                        .rankReward = data["rankReward"],
-                                        .seasonChoice = data["seasonChoice"].integer(),
-                                        .createRankRewardDetail = [this](const gameUiMod::RankPage& detail) {
-                                            createRankRewardDetail(detail);
-                                        }});
+    gameUiMod::createDoubleRewardsView(
+        {.gParent = page,
+         .area = area,
+         .rankReward = data["rankReward"],
+         .seasonChoice = data["seasonChoice"].integer(),
+         .createRankRewardDetail = [this](const gameUiMod::RankPage& detail) { createRankRewardDetail(detail); }});
 }
 
 void RewardView::createRankRewardDetail(const gameUiMod::RankPage& page) {
@@ -220,21 +232,25 @@ void RewardView::createRankRewardDetail(const gameUiMod::RankPage& page) {
     }
     constexpr double buttonRoom = 100;
     const double top = page.posY + barHeight + 10;
-    gameUiMod::createRankRewardView(page.group, {.area = {page.area.left(), top, page.area.width,
-                                                          page.area.bottom() - top - buttonRoom},
-                                                 .rankList = bands,
-                                                 .lineNum = 5});
+    gameUiMod::createRankRewardView(
+        page.group, {.area = {page.area.left(), top, page.area.width, page.area.bottom() - top - buttonRoom},
+                     .rankList = bands,
+                     .lineNum = 5});
     const Point claimAt{x, page.area.bottom() - buttonRoom / 2};
     const int getState = data["rankReward"]["getState"].integer();
     const Image stamp = imgMod::newImage(page.group, "assets/unpack/stamp/geted.png").at(claimAt);
     const auto button = std::make_shared<Widget<myWidget::Button>>();
-    *button = myWidget::newButton(page.group, {.normal = 17, .label = {"领取奖励"}, .onRelease = [this, button, stamp] {
-                  callAction(&Action::getRankAward, guard([this, button, stamp] {
-                      data.edit("rankReward").set("getState", claimed);
-                      button->setVisible(false);
-                      stamp.setVisible(true);
-                  }));
-              }}).at(claimAt);
+    *button = myWidget::newButton(page.group, {.normal = 17,
+                                               .label = {"领取奖励"},
+                                               .onRelease =
+                                                   [this, button, stamp] {
+                                                       callAction(&Action::getRankAward, guard([this, button, stamp] {
+                                                           data.edit("rankReward").set("getState", claimed);
+                                                           button->setVisible(false);
+                                                           stamp.setVisible(true);
+                                                       }));
+                                                   }})
+                  .at(claimAt);
     (*button)->setIsGray(getState == nothingToClaim);
     button->setVisible(getState != claimed && isIn);
     stamp.setVisible(getState == claimed && isIn);

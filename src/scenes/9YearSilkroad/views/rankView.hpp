@@ -2,8 +2,8 @@
 #pragma once
 
 #include "host/kit/gameUi/rankBoards.hpp"
-#include "scenes/9YearSilkroad/main/action.hpp"
 #include "lib/func/calls.hpp"
+#include "scenes/9YearSilkroad/main/action.hpp"
 #include "scenes/frame/activityView.hpp"
 
 namespace silkRoad {

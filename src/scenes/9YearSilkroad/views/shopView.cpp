@@ -49,7 +49,9 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, std::vector<GiftPack
                                                                  delegate.callAction(&Action::shopBtnIsShowRedPoint);
                                                              }});
     const Rect area = board->area;
-    imgMod::newImage(root, "assets/unpack/icon/guide/3.png").anchor(0, 1).at(area.left() + 10, area.top() + listTop - 20);
+    imgMod::newImage(root, "assets/unpack/icon/guide/3.png")
+        .anchor(0, 1)
+        .at(area.left() + 10, area.top() + listTop - 20);
     gameUiMod::createBubbleBox(root, {.label = {"一分钱一分货~"}}).at(area.left() + 330, area.top() + 90);
 
     if (func::isDiamondRecharge()) {
@@ -105,8 +107,10 @@ Object ShopView::addRow(std::shared_ptr<PackRow> row) {
     uiMod::createFadeBox(title, {.normal = 2, .width = rowWidth - 40, .height = 40});
     uiMod::newText(title, {pack.giftName, 26, "newColor1"});
     std::vector<Object> icons;
-    for (const AwardTuple& award : pack.giftContent) icons.push_back(headMod::newAwardItem(card, {.award = award, .width = 86}));
-    uiMod::gridLayout(icons, {.numOfLine = iconsInLine, .x = 70, .y = 115, .xPadding = iconPitch, .yPadding = iconPitch});
+    for (const AwardTuple& award : pack.giftContent)
+        icons.push_back(headMod::newAwardItem(card, {.award = award, .width = 86}));
+    uiMod::gridLayout(icons,
+                      {.numOfLine = iconsInLine, .x = 70, .y = 115, .xPadding = iconPitch, .yPadding = iconPitch});
 
     const double buttonY = height / 2 + 30;
     row->limitLine = uiMod::newText(card, {"", 22, "newColor2"}).at(rowWidth / 2 + buttonX - 30, buttonY - 60);
@@ -114,15 +118,20 @@ Object ShopView::addRow(std::shared_ptr<PackRow> row) {
     std::string iconPath;
     if (pack.giftType == realMoney) label = pack.priceLabel;
     if (pack.giftType == goldPack) label = text::cat(pack.price), iconPath = "assets/unpack/icon/prop_small/gold.png";
-    if (pack.giftType == diamondPack) label = text::cat(pack.reuseId), iconPath = "assets/unpack/icon/prop_small/diamond.png";
-    row->buyButton = myWidget::newButton(card, {.normal = 18, .label = {label}, .iconPath = iconPath, .width = 170,
+    if (pack.giftType == diamondPack)
+        label = text::cat(pack.reuseId), iconPath = "assets/unpack/icon/prop_small/diamond.png";
+    row->buyButton = myWidget::newButton(card, {.normal = 18,
+                                                .label = {label},
+                                                .iconPath = iconPath,
+                                                .width = 170,
                                                 .onRelease = [this, row] { buy(row); }})
                          .at(rowWidth / 2 + buttonX - 30, buttonY);
     if (isEndedAtBuilding) row->buyButton->setIsGray(true);
     if (pack.giftType != goldPack) {
-        row->claimButton = myWidget::newButton(card, {.normal = 17, .label = {"领  取"}, .width = 170,
-                                                      .onRelease = [this, row] { claim(row); }})
-                               .at(rowWidth / 2 + buttonX - 30, buttonY);
+        row->claimButton =
+            myWidget::newButton(
+                card, {.normal = 17, .label = {"领  取"}, .width = 170, .onRelease = [this, row] { claim(row); }})
+                .at(rowWidth / 2 + buttonX - 30, buttonY);
     }
     row->stamp = imgMod::newImage(card, "assets/unpack/stamp/cell_out.png").at(rowWidth / 2 + buttonX - 30, buttonY);
     writeLimit(*row);
@@ -175,21 +184,21 @@ void ShopView::buyWithGold(std::shared_ptr<PackRow> row) {
     if (static_cast<double>(gold) < pack.price) return void(func::prompt("元宝不足！"));
     const Count left = pack.maxLimits - row->bought;
     // A pack without a price is limited by what is left of its limit alone.
-    const Count max = pack.price > 0 ? std::min(left, static_cast<Count>(static_cast<double>(gold) / pack.price)) : left;
+    const Count max =
+        pack.price > 0 ? std::min(left, static_cast<Count>(static_cast<double>(gold) / pack.price)) : left;
     if (max < 1) return;
     struct Choice {
         Count count = 1;
         Text totalText, countText;
     };
     const auto choice = std::make_shared<Choice>();
-    const auto box = popupMod::createPromptBox({.parent = root,
-                                                .style = 4,
-                                                .label = {pack.giftName},
-                                                .height = 520,
-                                                .buttonType = popupMod::Buttons::confirmAndCancel,
-                                                .okListener = [this, row, choice] {
-                                                    confirmGold(row, choice->count);
-                                                }});
+    const auto box =
+        popupMod::createPromptBox({.parent = root,
+                                   .style = 4,
+                                   .label = {pack.giftName},
+                                   .height = 520,
+                                   .buttonType = popupMod::Buttons::confirmAndCancel,
+                                   .okListener = [this, row, choice] { confirmGold(row, choice->count); }});
     const Group content = box->content;
     const auto line = [content](double y, const std::string& label, bool hasGold) {
         const Text head = uiMod::newText(content, {label, 26, "newColor4"}).anchor(0, 0.5).at(-200, y);
@@ -200,13 +209,15 @@ void ShopView::buyWithGold(std::shared_ptr<PackRow> row) {
     line(-130, "价格：", true).setText(text::cat(pack.price));
     choice->totalText = line(-80, "花费：", true);
     choice->countText = uiMod::newText(content, {"", 26, "newColor4"}).anchor(0, 0.5).at(-200, -30);
-    gameUiMod::createValueSlider(content, {.style = 2,
-                                           .range = {.min = 1, .max = max, .step = 1},
-                                           .onValueChanged = [choice, price = pack.price](Count value) {
-                                               choice->count = value;
-                                               choice->totalText.setText(text::cat(static_cast<double>(value) * price));
-                                               choice->countText.setText(text::cat("购买数量：", value));
-                                           }})
+    gameUiMod::createValueSlider(content,
+                                 {.style = 2,
+                                  .range = {.min = 1, .max = max, .step = 1},
+                                  .onValueChanged =
+                                      [choice, price = pack.price](Count value) {
+                                          choice->count = value;
+                                          choice->totalText.setText(text::cat(static_cast<double>(value) * price));
+                                          choice->countText.setText(text::cat("购买数量：", value));
+                                      }})
         .at(0, 50)
         ->setValue(1);
 }

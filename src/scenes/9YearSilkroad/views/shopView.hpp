@@ -3,8 +3,8 @@
 
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/myWidget.hpp"
-#include "scenes/9YearSilkroad/main/action.hpp"
 #include "lib/func/calls.hpp"
+#include "scenes/9YearSilkroad/main/action.hpp"
 #include "scenes/frame/activityView.hpp"
 
 namespace silkRoad {

@@ -1,13 +1,13 @@
 #include "scenes/doubleAppraisal/component/teamDialogs.hpp"
 
 #include "engine/core/timer.hpp"
-#include "lib/func/calls.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/lists.hpp"
 #include "modules/system/timeMod.hpp"
@@ -38,8 +38,8 @@ Group guideNote(Group parent, const std::string& text, double y) {
 Group newRow(const Json& entry) {
     Group row = display::newGroup();
     imgMod::newImage(row, rowFrame).anchor(0, 0).setSize({listWidth, rowHeight});
-    headMod::createRoleHeadWithBox(row, {.headId = entry["headId"].integer(1001),
-                                         .headWearId = entry["headFrameId"].integer()})
+    headMod::createRoleHeadWithBox(
+        row, {.headId = entry["headId"].integer(1001), .headWearId = entry["headFrameId"].integer()})
         .setScale(headScale)
         .at(70, rowHeight / 2);
     return row;
@@ -89,19 +89,19 @@ private:
         button.at(listWidth - 90, rowHeight / 2);
         button->setOnRelease([this, userId = entry["userId"], button = button, stamp] {
             delegate.callAction(&TeamAction::invite, userId, 1, guard([button, stamp] {
-                                    button.setVisible(false);
-                                    stamp.setVisible(true);
-                                }));
+                button.setVisible(false);
+                stamp.setVisible(true);
+            }));
         });
         return row;
     }
 
     void inviteUnion() {
         delegate.callAction(&TeamAction::inviteUnionMember, guard([this](UnixStamp endTime) {
-                                data.edit("union").set("unionInviteEndTime", endTime.seconds);
-                                inviteButton->setIsGray(true, true);
-                                showCoolDown();
-                            }));
+            data.edit("union").set("unionInviteEndTime", endTime.seconds);
+            inviteButton->setIsGray(true, true);
+            showCoolDown();
+        }));
     }
 
     void showCoolDown() {
@@ -150,12 +150,12 @@ private:
             .at(130, rowHeight / 2 + 20);
         const auto deal = [this, row, userId = entry["userId"]](int result) {
             delegate.callAction(&TeamAction::dealApply, userId, result, guard([this, row, result] {
-                                    if (result == agree) {
-                                        delegate.callAction(&TeamAction::refreshTeamList);
-                                        return box.remove();
-                                    }
-                                    removeRow(row);
-                                }));
+                if (result == agree) {
+                    delegate.callAction(&TeamAction::refreshTeamList);
+                    return box.remove();
+                }
+                removeRow(row);
+            }));
         };
         myWidget::newButton(row, {.label = {"同 意"}, .width = 110, .height = 52, .onRelease = [deal] { deal(agree); }})
             .at(listWidth - 190, rowHeight / 2);
@@ -233,16 +233,17 @@ private:
         auto button = myWidget::newButton(row, {.label = {"申请加入"}, .width = 140, .height = 56});
         button.at(listWidth - 80, rowHeight / 2);
         button->setOnRelease([this, teamId = entry["teamId"], button = button, stamp] {
-            delegate.callAction(&TeamAction::applyJoin, teamId, guard([this] { box.remove(); }),
-                                guard([button, stamp] {
-                                    button.setVisible(false);
-                                    stamp.setVisible(true);
-                                }));
+            delegate.callAction(&TeamAction::applyJoin, teamId, guard([this] { box.remove(); }), guard([button, stamp] {
+                button.setVisible(false);
+                stamp.setVisible(true);
+            }));
         });
         return row;
     }
 
-    void randomJoin() { delegate.callAction(&TeamAction::randomJoin, guard([this] { box.remove(); })); }
+    void randomJoin() {
+        delegate.callAction(&TeamAction::randomJoin, guard([this] { box.remove(); }));
+    }
 
     Delegate<TeamAction> delegate;
     Json teams;

@@ -44,25 +44,31 @@ void BoardView::createBuyAppraisalView(int posX, int posY) {
                                   .iconPath = goldIcon,
                                   .width = 150,
                                   .height = 60,
-                                  .onRelease = [this, posX, posY, whole] {
-                                      whole.remove();
-                                      callAction(&Action::reveal, posX, posY, std::optional<int>(byGold));
-                                  }})
+                                  .onRelease =
+                                      [this, posX, posY, whole] {
+                                          whole.remove();
+                                          callAction(&Action::reveal, posX, posY, std::optional<int>(byGold));
+                                      }})
         .at(190, -60);
 
     const Count held = goodsAwardMod::GetGoodsNum({2, keyItem, 0, 1});
     Group keyIcon = goodsAwardMod::loadImg(content, {2, keyItem, 0, static_cast<double>(held)}, {.width = 90});
     addRow(110, keyIcon, "慧眼金钥");
     if (held >= model.keyNum) {
-        myWidget::newButton(content, {.label = {"使 用"}, .width = 150, .height = 60, .onRelease = [this, posX, posY, whole] {
-                                          whole.remove();
-                                          callAction(&Action::reveal, posX, posY, std::optional<int>(byKeyItem));
-                                      }})
+        myWidget::newButton(content, {.label = {"使 用"},
+                                      .width = 150,
+                                      .height = 60,
+                                      .onRelease =
+                                          [this, posX, posY, whole] {
+                                              whole.remove();
+                                              callAction(&Action::reveal, posX, posY, std::optional<int>(byKeyItem));
+                                          }})
             .at(190, 110);
     } else {
         uiMod::newText(content, {"活动商店购买", 20, "newColor11"}).at(190, 66);
-        myWidget::newButton(content, {.normal = 18, .label = {"前 往"}, .width = 150, .height = 60,
-                                      .onRelease = action(&Action::enterKeysShop)})
+        myWidget::newButton(
+            content,
+            {.normal = 18, .label = {"前 往"}, .width = 150, .height = 60, .onRelease = action(&Action::enterKeysShop)})
             .at(190, 110);
     }
 }
@@ -81,7 +87,8 @@ void BoardView::createAppraisalPreviewView(const Preview& preview) {
     uiMod::newText(content, {"鉴宝值:", 22, "newColor1"}).setAnchorX(0).at(-230, y + 40);
     for (std::size_t at = 0; at < preview.suitList.size(); ++at) {
         const ItemData& gem = preview.suitList[at];
-        const double x = -165 + 110.0 * static_cast<double>(at % 4), cellY = y + 110 + 150.0 * static_cast<double>(at / 4);
+        const double x = -165 + 110.0 * static_cast<double>(at % 4),
+                     cellY = y + 110 + 150.0 * static_cast<double>(at / 4);
         imgMod::newImage(content, art + "type_box_bg.png").setSize({96, 96}).at(x, cellY);
         imgMod::newImage(content, art + "appraisal_type_new/" + text::cat(gem.type) + ".png").at(x, cellY);
         uiMod::newText(content, {text::cat(gem.value), 22, "newColor7"}).at(x, cellY + 64);
@@ -93,21 +100,24 @@ void BoardView::createVipCardInfo() {
     const Group content = box->content;
     imgMod::newImage(content, art + "vipcard_box.jpg").at(-150, 0);
     uiMod::newText(content, {"贵宾卡", 28, "newColor3"}).setAnchorX(0).at(-60, -60);
-    uiMod::newText(content, {"简介：拥有贵宾卡队伍可参与当晚的幸运奖池活动", 22, "newColor4", 280}).setAnchorX(0).at(-60, 0);
+    uiMod::newText(content, {"简介：拥有贵宾卡队伍可参与当晚的幸运奖池活动", 22, "newColor4", 280})
+        .setAnchorX(0)
+        .at(-60, 0);
     uiMod::newText(content, {"出处：双人鉴宝每层鉴定几率产出", 22, "newColor4", 280}).setAnchorX(0).at(-60, 70);
 }
 
 void BoardView::createCheckBoxView() {
     auto ticked = std::make_shared<bool>(model.getSecondTipState());
-    auto box = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 4,
-         .label = {"提醒设置"},
-         .height = 360,
-         .buttonType = popupMod::Buttons::confirmAndCancel,
-         .okListener = [this, ticked] { callAction(&Action::setSecondTipState, *ticked); }});
+    auto box =
+        popupMod::createPromptBox({.parent = root,
+                                   .style = 4,
+                                   .label = {"提醒设置"},
+                                   .height = 360,
+                                   .buttonType = popupMod::Buttons::confirmAndCancel,
+                                   .okListener = [this, ticked] { callAction(&Action::setSecondTipState, *ticked); }});
     uiMod::newText(box->content, {"关闭元宝消费提醒", 26, "newColor1"}).setAnchorX(1).at(40, -50);
-    gameUiMod::createCheckBox(box->content, {.isSelected = *ticked, .onCheck = [ticked](bool isSelected) { *ticked = isSelected; }})
+    gameUiMod::createCheckBox(box->content,
+                              {.isSelected = *ticked, .onCheck = [ticked](bool isSelected) { *ticked = isSelected; }})
         .at(90, -50);
     uiMod::newText(box->content, {"* 消费元宝时，关闭二次提醒弹窗", 22, "newColor3"}).at(0, 20);
 }
@@ -134,7 +144,9 @@ void BoardView::createPassRewardView(const ChapterRewards& chapterRewards, Fn<vo
     for (const Json& suit : suits) {
         const Group row = display::newGroup(content).at(0, y);
         const Count collectNum = suit["collectNum"].count();
-        uiMod::newText(row, {"集齐" + text::cat(collectNum) + "套", 22, "newColor7"}).at(-260, 0).setVisible(collectNum > 0);
+        uiMod::newText(row, {"集齐" + text::cat(collectNum) + "套", 22, "newColor7"})
+            .at(-260, 0)
+            .setVisible(collectNum > 0);
         display::newRect(row, 520, 100).setFillColor(Color::black(0.3)).at(60, 0);
         for (double x = -140; const Json& entry : suit["suitDetail"]) {
             Group icon = goodsAwardMod::loadImg(row, readAward(entry["reward"]), {.width = 80}).at(x, 0);

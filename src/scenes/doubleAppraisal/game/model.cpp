@@ -23,7 +23,8 @@ ChapterRewards readChapterRewards(const Json& block) {
 }
 
 int countReal(const std::vector<BoardMember>& team) {
-    return static_cast<int>(std::ranges::count_if(team, [](const BoardMember& member) { return member.userId.string() != "1"; }));
+    return static_cast<int>(
+        std::ranges::count_if(team, [](const BoardMember& member) { return member.userId.string() != "1"; }));
 }
 
 }
@@ -122,45 +123,53 @@ void BoardModel::spendFreeKey() {
 // ---- The board's own commands
 
 void BoardModel::request_updateGame(bool isUpdate, Outcome<UpdateResult> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterAttic"), outcome.onFail, [this, outcome](const Json& body) {
-        UpdateResult result{.isGetVipCard = !vipCard && body["vipCard"].boolean() && body.has("vipCardPos"),
-                            .isPass = body["chapterId"].count() != chapterId,
-                            .chapterRewards = chapterRewards,
-                            .body = body};
-        // What a board reply holds is the server's: its held rewards are paid when the chapter turns.
-        if (result.isPass)
-            goodsAwardMod::Award(chapterRewards.rewards);
-        else
-            init(body);
-        func::tryCall(outcome.onSuccess, result);
-    }, true, isUpdate);
+    send(
+        roleCommand("DoubleAppraisal.EnterAttic"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            UpdateResult result{.isGetVipCard = !vipCard && body["vipCard"].boolean() && body.has("vipCardPos"),
+                                .isPass = body["chapterId"].count() != chapterId,
+                                .chapterRewards = chapterRewards,
+                                .body = body};
+            // What a board reply holds is the server's: its held rewards are paid when the chapter turns.
+            if (result.isPass)
+                goodsAwardMod::Award(chapterRewards.rewards);
+            else
+                init(body);
+            func::tryCall(outcome.onSuccess, result);
+        },
+        true, isUpdate);
 }
 
-void BoardModel::sendReveal(const std::string& cmd, const RevealParams& params, bool isFee, Outcome<RevealResult> outcome) {
+void BoardModel::sendReveal(const std::string& cmd, const RevealParams& params, bool isFee,
+                            Outcome<RevealResult> outcome) {
     if (!params.posX || !params.posY) {
         func::prompt("未传posX或posY");
         return;
     }
     const int posX = *params.posX, posY = *params.posY;
-    const Json data = roleCommand(cmd, {{"posX", posX}, {"posY", posY}, {"chapterId", chapterId}, {"useType", params.useType}});
-    send(data, outcome.onFail, [this, params, posX, posY, isFee, outcome](const Json& body) {
-        openBox(posX, posY, body["itemData"]);
-        curProgress = body["curProgress"].count();
-        RevealResult result{.isGetVipCard = takeVipCard(body), .itemData = appraisalList[posX][posY].itemData};
-        if (params.useType == byGold) {
-            roleRtUtils::addGoldNum(-params.buyAppraisalGold);
-        } else if (params.useType == byKeyItem) {
-            goodsAwardMod::Award({{2, keyItem, 0, -static_cast<double>(params.itemKeyCost)}});
-        } else if (!isFee) {
-            spendFreeKey();
-        }
-        if (BoardMember* player = me()) ++player->appraised;
-        if (body.has("chapterRewards")) {
-            result.chapterRewards = readChapterRewards(body["chapterRewards"]);
-            goodsAwardMod::Award(result.chapterRewards->rewards);
-        }
-        func::tryCall(outcome.onSuccess, result);
-    }, true);
+    const Json data =
+        roleCommand(cmd, {{"posX", posX}, {"posY", posY}, {"chapterId", chapterId}, {"useType", params.useType}});
+    send(
+        data, outcome.onFail,
+        [this, params, posX, posY, isFee, outcome](const Json& body) {
+            openBox(posX, posY, body["itemData"]);
+            curProgress = body["curProgress"].count();
+            RevealResult result{.isGetVipCard = takeVipCard(body), .itemData = appraisalList[posX][posY].itemData};
+            if (params.useType == byGold) {
+                roleRtUtils::addGoldNum(-params.buyAppraisalGold);
+            } else if (params.useType == byKeyItem) {
+                goodsAwardMod::Award({{2, keyItem, 0, -static_cast<double>(params.itemKeyCost)}});
+            } else if (!isFee) {
+                spendFreeKey();
+            }
+            if (BoardMember* player = me()) ++player->appraised;
+            if (body.has("chapterRewards")) {
+                result.chapterRewards = readChapterRewards(body["chapterRewards"]);
+                goodsAwardMod::Award(result.chapterRewards->rewards);
+            }
+            func::tryCall(outcome.onSuccess, result);
+        },
+        true);
 }
 
 void BoardModel::request_reveal(const RevealParams& params, Outcome<RevealResult> outcome) {
@@ -176,94 +185,119 @@ void BoardModel::request_appraisal(std::optional<int> posX, std::optional<int> p
         func::prompt("未传posX或posY");
         return;
     }
-    const Json data = roleCommand("DoubleAppraisal.FreeReveal", {{"posX", *posX}, {"posY", *posY}, {"chapterId", chapterId}});
-    send(data, outcome.onFail, [this, x = *posX, y = *posY, outcome](const Json& body) {
-        RevealResult result{.isGetVipCard = takeVipCard(body),
-                            .isBuyAppraisal = body["isBuyAppraisal"].boolean(),
-                            .buyAppraisalGold = body["buyAppraisalGold"].count(),
-                            .itemKeyCost = body["itemKeyCost"].count(1)};
-        curProgress = body["curProgress"].count();
-        if (!result.isBuyAppraisal) {
-            openBox(x, y, body["itemData"]);
-            result.itemData = appraisalList[x][y].itemData;
-            spendFreeKey();
-            if (BoardMember* player = me()) ++player->appraised;
-        }
-        if (body.has("chapterRewards")) {
-            result.chapterRewards = readChapterRewards(body["chapterRewards"]);
-            goodsAwardMod::Award(result.chapterRewards->rewards);
-        }
-        func::tryCall(outcome.onSuccess, result);
-    }, true);
+    const Json data =
+        roleCommand("DoubleAppraisal.FreeReveal", {{"posX", *posX}, {"posY", *posY}, {"chapterId", chapterId}});
+    send(
+        data, outcome.onFail,
+        [this, x = *posX, y = *posY, outcome](const Json& body) {
+            RevealResult result{.isGetVipCard = takeVipCard(body),
+                                .isBuyAppraisal = body["isBuyAppraisal"].boolean(),
+                                .buyAppraisalGold = body["buyAppraisalGold"].count(),
+                                .itemKeyCost = body["itemKeyCost"].count(1)};
+            curProgress = body["curProgress"].count();
+            if (!result.isBuyAppraisal) {
+                openBox(x, y, body["itemData"]);
+                result.itemData = appraisalList[x][y].itemData;
+                spendFreeKey();
+                if (BoardMember* player = me()) ++player->appraised;
+            }
+            if (body.has("chapterRewards")) {
+                result.chapterRewards = readChapterRewards(body["chapterRewards"]);
+                goodsAwardMod::Award(result.chapterRewards->rewards);
+            }
+            func::tryCall(outcome.onSuccess, result);
+        },
+        true);
 }
 
 void BoardModel::request_appraisalPreview(Outcome<Preview> outcome) {
-    send(roleCommand("DoubleAppraisal.Preview"), outcome.onFail, [outcome](const Json& body) {
-        Preview preview{.vipCardDailyEndOn = body["vipCardDailyEndOn"].count()};
-        for (int position = 0; const Json& entry : body["suitList"].nth(1)["typeList"]) {
-            ++position;
-            preview.suitList.push_back({.type = entry["type"].integer(position), .value = entry["value"].count()});
-        }
-        func::tryCall(outcome.onSuccess, preview);
-    }, false);
+    send(
+        roleCommand("DoubleAppraisal.Preview"), outcome.onFail,
+        [outcome](const Json& body) {
+            Preview preview{.vipCardDailyEndOn = body["vipCardDailyEndOn"].count()};
+            for (int position = 0; const Json& entry : body["suitList"].nth(1)["typeList"]) {
+                ++position;
+                preview.suitList.push_back({.type = entry["type"].integer(position), .value = entry["value"].count()});
+            }
+            func::tryCall(outcome.onSuccess, preview);
+        },
+        false);
 }
 
 void BoardModel::request_getFriendsAwardsKeys(Outcome<Count> outcome) {
-    send(roleCommand("DoubleAppraisal.Receive"), {}, [this, outcome](const Json& body) {
-        const Count keysNum = body["keysNum"].count();
-        myAppraisal += keysNum;
-        maxAppraisal += keysNum;
-        awardsFriendAppraisal = keysNum;
-        for (BoardMember& member : teamList) {
-            if (!member.isMy) member.awardAppraised = 0;
-        }
-        func::tryCall(outcome.onSuccess, keysNum);
-    }, false);
+    send(
+        roleCommand("DoubleAppraisal.Receive"), {},
+        [this, outcome](const Json& body) {
+            const Count keysNum = body["keysNum"].count();
+            myAppraisal += keysNum;
+            maxAppraisal += keysNum;
+            awardsFriendAppraisal = keysNum;
+            for (BoardMember& member : teamList) {
+                if (!member.isMy) member.awardAppraised = 0;
+            }
+            func::tryCall(outcome.onSuccess, keysNum);
+        },
+        false);
 }
 
 // ---- The team, as the shared dialogs need it here
 
 void BoardModel::request_formTeamInfo(Outcome<Json> outcome) {
-    send(command("DoubleAppraisal.FormTeamInfo"), {}, [outcome](const Json& body) {
-        Json info = body;
-        info.edit("union").set("unionInviteEndTime", (timeMod::getTime() + body["union"]["inviteCd"].count()).seconds);
-        func::tryCall(outcome.onSuccess, info);
-    }, false);
+    send(
+        command("DoubleAppraisal.FormTeamInfo"), {},
+        [outcome](const Json& body) {
+            Json info = body;
+            info.edit("union").set("unionInviteEndTime",
+                                   (timeMod::getTime() + body["union"]["inviteCd"].count()).seconds);
+            func::tryCall(outcome.onSuccess, info);
+        },
+        false);
 }
 
 void BoardModel::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
-    send(command("DoubleAppraisal.InviteUnionMember"), {}, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, timeMod::getTime() + body["inviteCd"].count());
-    }, false);
+    send(
+        command("DoubleAppraisal.InviteUnionMember"), {},
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, timeMod::getTime() + body["inviteCd"].count());
+        },
+        false);
 }
 
 void BoardModel::request_dealApply(const Json& userId, int dealResult, Outcome<> outcome) {
-    send(command("DoubleAppraisal.DealApply", {{"userId", userId}, {"dealResult", dealResult}}), {},
-         [this, outcome](const Json& body) {
-             if (body.has("teamList")) readTeam(body["teamList"]);
-             func::tryCall(outcome.onSuccess);
-         }, false);
+    send(
+        command("DoubleAppraisal.DealApply", {{"userId", userId}, {"dealResult", dealResult}}), {},
+        [this, outcome](const Json& body) {
+            if (body.has("teamList")) readTeam(body["teamList"]);
+            func::tryCall(outcome.onSuccess);
+        },
+        false);
 }
 
 void BoardModel::request_changeFreeJoin(int freeJoinState, Outcome<> outcome) {
-    send(command("DoubleAppraisal.ChangeFreeJoin", {{"freeJoinState", freeJoinState}}), {},
-         [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, false);
+    send(
+        command("DoubleAppraisal.ChangeFreeJoin", {{"freeJoinState", freeJoinState}}), {},
+        [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, false);
 }
 
 void BoardModel::request_queryTeamList(Outcome<bool> outcome) {
-    send(command("DoubleAppraisal.QueryTeamList"), {}, [this, outcome](const Json& body) {
-        const int before = countReal(teamList);
-        readTeam(body["teamList"]);
-        func::tryCall(outcome.onSuccess, before != countReal(teamList));
-    }, false);
+    send(
+        command("DoubleAppraisal.QueryTeamList"), {},
+        [this, outcome](const Json& body) {
+            const int before = countReal(teamList);
+            readTeam(body["teamList"]);
+            func::tryCall(outcome.onSuccess, before != countReal(teamList));
+        },
+        false);
 }
 
 void BoardModel::request_invite(const Json& userId, int type, Outcome<> outcome) {
-    send(roleCommand("DoubleAppraisal.Invite", {{"userId", userId}, {"type", type}}), outcome.onFail,
-         [this, outcome](const Json& body) {
-             if (body.has("teamList")) readTeam(body["teamList"]);
-             func::tryCall(outcome.onSuccess);
-         }, false);
+    send(
+        roleCommand("DoubleAppraisal.Invite", {{"userId", userId}, {"type", type}}), outcome.onFail,
+        [this, outcome](const Json& body) {
+            if (body.has("teamList")) readTeam(body["teamList"]);
+            func::tryCall(outcome.onSuccess);
+        },
+        false);
 }
 
 const BoardMember* BoardModel::getTeamInfo(bool isCaptain) const {

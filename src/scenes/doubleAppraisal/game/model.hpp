@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "scenes/frame/activityModel.hpp"
 #include "lib/timelib/stamps.hpp"
+#include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
 namespace doubleAppraisal::game {
@@ -21,7 +21,7 @@ struct ItemData {
 
 struct Box {
     int posX = 0;
-    int posY = 0;  ///< rows count from 0
+    int posY = 0;                      ///< rows count from 0
     std::optional<ItemData> itemData;  ///< only once it is open
 };
 

@@ -55,16 +55,15 @@ void BoardScene::reveal(int posX, int posY, std::optional<int> useType) {
             kind = byGold;
     }
     if (kind != byGold || model->getSecondTipState()) return send(posX, posY, kind, false);
-    popupMod::createPromptBox(
-        {.parent = view(),
-         .style = 4,
-         .label = {"确 认"},
-         .container = {.rich = {{.content = "是否确认消耗"},
-                                {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
-                                {.content = text::cat(model->goldNum)},
-                                {.content = "进行鉴宝?"}}},
-         .buttonType = popupMod::Buttons::confirmAndCancel,
-         .okListener = guard([this, posX, posY] { send(posX, posY, byGold, false); })});
+    popupMod::createPromptBox({.parent = view(),
+                               .style = 4,
+                               .label = {"确 认"},
+                               .container = {.rich = {{.content = "是否确认消耗"},
+                                                      {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
+                                                      {.content = text::cat(model->goldNum)},
+                                                      {.content = "进行鉴宝?"}}},
+                               .buttonType = popupMod::Buttons::confirmAndCancel,
+                               .okListener = guard([this, posX, posY] { send(posX, posY, byGold, false); })});
 }
 
 void BoardScene::buyAppraisal(int posX, int posY, int useType) {
@@ -89,22 +88,22 @@ void BoardScene::send(int posX, int posY, int useType, bool isFee) {
 
 void BoardScene::afterReveal(int posX, int posY, const RevealResult& result, Millis passDelay) {
     boardView->showRevealed();
-    boardView->showFlyAppraisalValue(posX, posY, result.itemData.value_or(ItemData{}),
-                                     guard([this] { boardView->updateProgress(model->curProgress, model->maxProgress); }));
+    boardView->showFlyAppraisalValue(posX, posY, result.itemData.value_or(ItemData{}), guard([this] {
+                                         boardView->updateProgress(model->curProgress, model->maxProgress);
+                                     }));
     musicMod::playMusic("loulanLandmark", "box_open");
     if (result.isGetVipCard) getVipCardEffect();
     if (!result.chapterRewards) return;
     const ChapterRewards rewards = *result.chapterRewards;
-    timer::after(view(), passDelay, [this, rewards] {
-        boardView->createPassRewardView(rewards, guard([this] { nextChapter(); }));
-    });
+    timer::after(view(), passDelay,
+                 [this, rewards] { boardView->createPassRewardView(rewards, guard([this] { nextChapter(); })); });
 }
 
 void BoardScene::nextChapter() {
     model->request_updateGame(false, {guard([this](const UpdateResult& result) {
-        model->init(result.body);
-        boardView->showChapter();
-    })});
+                                  model->init(result.body);
+                                  boardView->showChapter();
+                              })});
 }
 
 void BoardScene::getVipCardEffect() {
@@ -116,7 +115,8 @@ void BoardScene::getVipCardEffect() {
 void BoardScene::showBuyAppraisalView(int posX, int posY) { boardView->createBuyAppraisalView(posX, posY); }
 
 void BoardScene::showAppraisalPreviewView() {
-    model->request_appraisalPreview({guard([this](const Preview& preview) { boardView->createAppraisalPreviewView(preview); })});
+    model->request_appraisalPreview(
+        {guard([this](const Preview& preview) { boardView->createAppraisalPreviewView(preview); })});
 }
 
 void BoardScene::awardsFriendKeys(Fn<void(Count keysNum)> onSuccess) {

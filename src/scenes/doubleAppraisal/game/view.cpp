@@ -29,9 +29,7 @@ constexpr Millis labelFadeIn = 300, labelRise = 1000, ballFlight = 300, lightTim
 
 AwardTuple keyItemTuple(Count count) { return {2, keyItem, 0, static_cast<double>(count)}; }
 
-std::string scoreTitle() {
-    return logicMod::getKgState("xuanyuanArea") == 1 ? gSetting::commonRunTitle() : "个人积分";
-}
+std::string scoreTitle() { return logicMod::getKgState("xuanyuanArea") == 1 ? gSetting::commonRunTitle() : "个人积分"; }
 
 }
 
@@ -50,9 +48,11 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate, const BoardModel& 
     imgMod::newImage(content, art + "top_panel.png").at(screenMW(), EX_T() + chapterY - 10);
     imgMod::newImage(content, art + "bottom_panel.png").at(screenMW(), screenH() - baseAboveBottom + 20);
     commonLayer::createChatBar(gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId)});
-    myWidget::newButton(gView, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { showExitPrompt(); }})
+    myWidget::newButton(
+        gView, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { showExitPrompt(); }})
         .at(screenW() - 50, EX_T() + 40);
-    myWidget::newButton(gView, {.defaultFile = art + "btn_preview.png", .onRelease = action(&Action::showAppraisalPreviewView)})
+    myWidget::newButton(
+        gView, {.defaultFile = art + "btn_preview.png", .onRelease = action(&Action::showAppraisalPreviewView)})
         .at(60, EX_T() + 300);
     myWidget::newButton(gView, {.defaultFile = art + "btn_setting.png", .onRelease = [this] { createCheckBoxView(); }})
         .at(60, EX_T() + 410);
@@ -141,7 +141,8 @@ void BoardView::drawCell(Cell& cell, const Box& box, bool isBuilding) {
 void BoardView::updateChapterMap() {
     for (const auto& [posX, column] : model.appraisalList) {
         for (const auto& [posY, box] : column) {
-            if (Cell* cell = lookUp(cells, posX) ? lookUp(*lookUp(cells, posX), posY) : nullptr) drawCell(*cell, box, false);
+            if (Cell* cell = lookUp(cells, posX) ? lookUp(*lookUp(cells, posX), posY) : nullptr)
+                drawCell(*cell, box, false);
         }
     }
 }
@@ -161,8 +162,8 @@ void BoardView::addChapterInfo() {
     progress = gameUiMod::createProgressBarNew(gChapterInfo, {.color = "green", .width = 330, .height = 30});
     progress.at(20, 40);
     imgMod::newImage(gChapterInfo, art + "vipcard_circle.png").at(260, 30);
-    imgVipCard = myWidget::newButton(gChapterInfo, {.defaultFile = art + "vipcard.png", .height = 40,
-                                                    .onRelease = [this] { createVipCardInfo(); }});
+    imgVipCard = myWidget::newButton(
+        gChapterInfo, {.defaultFile = art + "vipcard.png", .height = 40, .onRelease = [this] { createVipCardInfo(); }});
     imgVipCard.at(260, 30);
     updateDifficulty(model.difficulty, model.chapterId);
     updateProgress(model.curProgress, model.maxProgress);
@@ -185,7 +186,9 @@ void BoardView::updateProgress(Count curProgress, Count maxProgress) {
     progress->setColor(curProgress >= maxProgress ? "yellow" : "green");
     // Only a rise glows, and the first drawing never does.
     if (shownProgress && curProgress > 0 && curProgress > *shownProgress) {
-        spriteMod::createSprite(progress, {.sprName = "double_appraisal_light3", .time = lightTime, .autoRemove = true}).at(50, 0).play();
+        spriteMod::createSprite(progress, {.sprName = "double_appraisal_light3", .time = lightTime, .autoRemove = true})
+            .at(50, 0)
+            .play();
     }
     shownProgress = curProgress;
 }
@@ -200,11 +203,13 @@ void BoardView::addBaseInfo() {
     gBaseInfo = display::newGroup(gView).at(screenMW(), screenH() - baseAboveBottom);
     keyRow = display::newGroup(gBaseInfo);
     payment = display::newGroup(gBaseInfo);
-    keyBox = gameUiMod::createCheckBox(payment, {.onCheck = [this](bool isSelected) { choosePayment(true, isSelected); }});
+    keyBox =
+        gameUiMod::createCheckBox(payment, {.onCheck = [this](bool isSelected) { choosePayment(true, isSelected); }});
     keyBox.at(-150, 0);
     goodsAwardMod::loadImg(payment, keyItemTuple(1), {.width = 44}).at(-100, 0);
     keyPrice = uiMod::newText(payment, {"", 24}).setAnchorX(0).at(-74, 0);
-    goldBox = gameUiMod::createCheckBox(payment, {.onCheck = [this](bool isSelected) { choosePayment(false, isSelected); }});
+    goldBox =
+        gameUiMod::createCheckBox(payment, {.onCheck = [this](bool isSelected) { choosePayment(false, isSelected); }});
     goldBox.at(40, 0);
     imgMod::newImage(payment, "assets/unpack/icon/prop_small/gold.png").at(90, 0);
     goldPrice = uiMod::newText(payment, {"", 24}).setAnchorX(0).at(114, 0);
@@ -232,7 +237,9 @@ void BoardView::updateBaseInfo() {
     payment.setVisible(!hasFreeKeys);
     const double first = -(static_cast<double>(model.maxAppraisal) - 1) * keyPitch / 2;
     for (Count slot = 1; slot <= std::min<Count>(model.maxAppraisal, 20); ++slot) {
-        const std::string key = slot <= model.awardsFriendAppraisal ? "key3" : slot <= model.myAppraisal ? "key1" : "key2";
+        const std::string key = slot <= model.awardsFriendAppraisal ? "key3"
+                                : slot <= model.myAppraisal         ? "key1"
+                                                                    : "key2";
         imgMod::newImage(keyRow, art + key + ".png").at(first + (slot - 1) * keyPitch, 0);
     }
     keyPrice.setText("x" + text::cat(model.keyNum));
@@ -248,20 +255,27 @@ void BoardView::updateAppraisalInfo(Object awardsKey, Object animMaskLayer) {
     const Count arriving = model.awardsFriendAppraisal;
     const double first = -(static_cast<double>(model.maxAppraisal) - 1) * keyPitch / 2;
     const Point start = awardsKey ? keyRow.contentToLocal(awardsKey.localToContent()) : Point{first - keyPitch, 0};
-    if (awardsKey) tween::to(awardsKey, {.time = 400, .scale = awardsKey.xScale() * 0.8, .onComplete = [awardsKey] {
-                                 awardsKey.setVisible(false);
-                             }});
+    if (awardsKey)
+        tween::to(awardsKey, {.time = 400, .scale = awardsKey.xScale() * 0.8, .onComplete = [awardsKey] {
+                                  awardsKey.setVisible(false);
+                              }});
     auto landed = std::make_shared<Count>(0);
     auto next = std::make_shared<Fn<void(Point, Millis)>>();
     *next = [this, arriving, landed, next, first, animMaskLayer](Point from, Millis delay) {
         const Image key = imgMod::newImage(keyRow, art + "key3.png").at(from);
         if (delay > 0) key.setScale(0.5).setAlpha(0);
         tween::to(key, {.time = delay > 0 ? Millis(100) : Millis(0), .scale = 1, .alpha = 1});
-        tween::to(key, {.time = 400, .delay = delay, .x = first - keyPitch, .y = 0, .scale = 1, .onComplete = guard([this, arriving, landed, next, first, animMaskLayer] {
-            for (Object child : keyRow.children()) tween::to(child, {.time = 300, .dx = keyPitch, .delta = true});
-            if (++*landed < arriving) return (*next)({first - keyPitch, 0}, 300);
-            if (animMaskLayer) animMaskLayer.remove();
-        })});
+        tween::to(key, {.time = 400,
+                        .delay = delay,
+                        .x = first - keyPitch,
+                        .y = 0,
+                        .scale = 1,
+                        .onComplete = guard([this, arriving, landed, next, first, animMaskLayer] {
+                            for (Object child : keyRow.children())
+                                tween::to(child, {.time = 300, .dx = keyPitch, .delta = true});
+                            if (++*landed < arriving) return (*next)({first - keyPitch, 0}, 300);
+                            if (animMaskLayer) animMaskLayer.remove();
+                        })});
     };
     if (arriving <= 0) {
         if (animMaskLayer) animMaskLayer.remove();
@@ -343,42 +357,54 @@ void BoardView::showFlyAppraisalValue(int posX, int posY, const ItemData& itemDa
     uiMod::createFadeBox(label, {.normal = 15, .width = 250, .height = 34});
     uiMod::newText(label, {"鉴宝值+" + text::cat(itemData.value), 22, "newColor7"});
     tween::to(label, {.time = labelFadeIn, .alpha = 1});
-    tween::to(label, {.time = labelRise, .y = centre.y - 90, .onComplete = guard([this, label, onComplete] {
-        if (!gView || !label) return;
-        const Sprite ball = spriteMod::createSprite(gView, {.sprName = "double_appraisal_ball"}).at(label.x(), label.y());
-        ball.setVisible(false).play();
-        spriteMod::createSprite(label, {.sprName = "double_appraisal_light1",
-                                        .time = lightTime,
-                                        .onComplete = guard([this, label, ball, onComplete] {
-                                            label.remove();
-                                            ball.setVisible(true);
-                                            const Point bar = gView.contentToLocal(progress.localToContent());
-                                            tween::to(ball, {.time = ballFlight, .x = bar.x + 150, .y = bar.y,
-                                                             .onComplete = guard([this, ball, bar, onComplete] {
-                                                                 ball.remove();
-                                                                 spriteMod::createSprite(
-                                                                     gView, {.sprName = "double_appraisal_light2",
-                                                                             .time = lightTime,
-                                                                             .autoRemove = true,
-                                                                             .onComplete = onComplete})
-                                                                     .at(bar.x + 150, bar.y)
-                                                                     .play();
-                                                             })});
-                                        })})
-            .play();
-    })});
+    tween::to(label,
+              {.time = labelRise,
+               .y = centre.y - 90,
+               .onComplete = guard([this, label, onComplete] {
+                   if (!gView || !label) return;
+                   const Sprite ball =
+                       spriteMod::createSprite(gView, {.sprName = "double_appraisal_ball"}).at(label.x(), label.y());
+                   ball.setVisible(false).play();
+                   spriteMod::createSprite(label,
+                                           {.sprName = "double_appraisal_light1",
+                                            .time = lightTime,
+                                            .onComplete = guard([this, label, ball, onComplete] {
+                                                label.remove();
+                                                ball.setVisible(true);
+                                                const Point bar = gView.contentToLocal(progress.localToContent());
+                                                tween::to(ball, {.time = ballFlight,
+                                                                 .x = bar.x + 150,
+                                                                 .y = bar.y,
+                                                                 .onComplete = guard([this, ball, bar, onComplete] {
+                                                                     ball.remove();
+                                                                     spriteMod::createSprite(
+                                                                         gView, {.sprName = "double_appraisal_light2",
+                                                                                 .time = lightTime,
+                                                                                 .autoRemove = true,
+                                                                                 .onComplete = onComplete})
+                                                                         .at(bar.x + 150, bar.y)
+                                                                         .play();
+                                                                 })});
+                                            })})
+                       .play();
+               })});
 }
 
 void BoardView::onFlyVipCardEffect(Position vipCardPos, Fn<void()> listener) {
     if (!gView || !gChapterMap) return;
-    const Cell* cell = lookUp(cells, vipCardPos.posX) ? lookUp(*lookUp(cells, vipCardPos.posX), vipCardPos.posY) : nullptr;
+    const Cell* cell =
+        lookUp(cells, vipCardPos.posX) ? lookUp(*lookUp(cells, vipCardPos.posX), vipCardPos.posY) : nullptr;
     if (!cell) return func::tryCall(listener);
     const Point from = gView.contentToLocal(cell->group.localToContent());
     const Point to = gView.contentToLocal(imgVipCard.localToContent());
     const Image card = imgMod::newImage(gView, art + "vipcard_box.jpg").at(from).setScale(0.8);
     tween::to(card, {.time = 150, .scale = 1, .easing = Easing::inSine});
     tween::to(card, {.time = 700, .delay = 300, .x = to.x, .y = to.y});
-    tween::to(card, {.time = 150, .delay = 1000, .scale = 0.8, .alpha = 0.01, .easing = Easing::inCirc,
+    tween::to(card, {.time = 150,
+                     .delay = 1000,
+                     .scale = 0.8,
+                     .alpha = 0.01,
+                     .easing = Easing::inCirc,
                      .onComplete = [card, listener] {
                          card.remove();
                          func::tryCall(listener);

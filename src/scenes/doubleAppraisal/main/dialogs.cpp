@@ -51,14 +51,14 @@ Group playerRow(const std::string& frame, int headId, int headWearId, const std:
 Widget<popupMod::PromptBox> createTeamView(Group parent, Delegate<Action> delegate, bool isPool, Fn<void()> onCreated) {
     auto field = std::make_shared<TextField>();
     auto isFree = std::make_shared<bool>(false);
-    auto box = popupMod::createPromptBox(
-        {.parent = parent,
-         .label = {"创建队伍"},
-         .height = 550,
-         .buttonType = Buttons::confirmAndCancel,
-         .okListener = [delegate, field, isFree, onCreated] {
-             delegate.callAction(&Action::createTeam, field->text(), *isFree ? 1 : 0, onCreated);
-         }});
+    auto box = popupMod::createPromptBox({.parent = parent,
+                                          .label = {"创建队伍"},
+                                          .height = 550,
+                                          .buttonType = Buttons::confirmAndCancel,
+                                          .okListener = [delegate, field, isFree, onCreated] {
+                                              delegate.callAction(&Action::createTeam, field->text(), *isFree ? 1 : 0,
+                                                                  onCreated);
+                                          }});
     const Group content = box->content;
     uiMod::newText(content, {"队伍名称：", 24, "newColor1"}).setAnchorX(1).at(-150, -170);
     gameUiMod::createInputBox(content, 6, 364, 47).at(40, -170);
@@ -91,11 +91,12 @@ Widget<popupMod::PromptBox> createModifyTeamNameView(Group parent, Delegate<Acti
     uiMod::newText(content, {"(不支持字符: \\、^、$、*、+、?、.等)", 22, "newColor3"}).at(0, -110);
     gameUiMod::createInputBox(content, 6, 400, 60).at(0, -50);
     const Group whole = box;
-    *field = myWidget::newTextField(content, {.width = 380,
-                                              .height = 56,
-                                              .holder = "5个中文字内",
-                                              .onBegan = [whole](const std::string&) { whole.moveBy(0, -raisedWhileEditing); },
-                                              .onEnd = [whole](const std::string&) { whole.moveBy(0, raisedWhileEditing); }})
+    *field = myWidget::newTextField(content,
+                                    {.width = 380,
+                                     .height = 56,
+                                     .holder = "5个中文字内",
+                                     .onBegan = [whole](const std::string&) { whole.moveBy(0, -raisedWhileEditing); },
+                                     .onEnd = [whole](const std::string&) { whole.moveBy(0, raisedWhileEditing); }})
                  .at(0, -50);
     const Rich gold = {{.imgPath = goldIcon}, {.content = " " + text::cat(roleRtUtils::getGoldNum())}};
     uiMod::richText(content, gold, {.size = 22}).anchor(0.5, 0.5).at(0, 20);
@@ -111,19 +112,19 @@ Widget<popupMod::PromptBox> createModifyTeamNameView(Group parent, Delegate<Acti
 Widget<popupMod::PromptBox> createCheckJoinTeamView(Group parent, Delegate<Action> delegate, const std::string& name,
                                                     int areaId, const Json& teamId) {
     auto self = std::make_shared<Group>();
-    auto box = popupMod::createPromptBox(
-        {.parent = parent,
-         .label = {"提  示"},
-         .container = {.rich = {{.content = "【" + func::createAreaTxt(areaId) + "】" + name},
-                                {.yPadding = 8},
-                                {.content = "邀请你加入"},
-                                {.content = "【双人鉴宝】队伍", .color = "newColor3"}}},
-         .buttonType = Buttons::confirmAndCancel,
-         .confirmLabel = {.text = "同  意"},
-         .cancelLabel = {.normal = 18, .text = "拒  绝"},
-         .okListener = [delegate, teamId, self] {
-             delegate.callAction(&Action::joinTeam, teamId, [self] { self->remove(); });
-         }});
+    auto box =
+        popupMod::createPromptBox({.parent = parent,
+                                   .label = {"提  示"},
+                                   .container = {.rich = {{.content = "【" + func::createAreaTxt(areaId) + "】" + name},
+                                                          {.yPadding = 8},
+                                                          {.content = "邀请你加入"},
+                                                          {.content = "【双人鉴宝】队伍", .color = "newColor3"}}},
+                                   .buttonType = Buttons::confirmAndCancel,
+                                   .confirmLabel = {.text = "同  意"},
+                                   .cancelLabel = {.normal = 18, .text = "拒  绝"},
+                                   .okListener = [delegate, teamId, self] {
+                                       delegate.callAction(&Action::joinTeam, teamId, [self] { self->remove(); });
+                                   }});
     *self = box;
     return box;
 }
@@ -135,8 +136,9 @@ Widget<popupMod::PromptBox> createInviteInfoView(Group parent, Delegate<Action> 
     if (invitations.empty()) guideNote(box->content, "暂无信息", 0);
     const auto addRow = [delegate, invitations, whole](int index) -> Object {
         const Invitation& entry = invitations[static_cast<std::size_t>(index - 1)];
-        Group row = playerRow("assets/unpack/box_draw/lookfor_task_box.png", entry.headId, entry.headWearId,
-                              {"【" + func::createAreaTxt(entry.areaId) + "】", "  " + entry.name, "  邀请您一同组队鉴宝！"});
+        Group row =
+            playerRow("assets/unpack/box_draw/lookfor_task_box.png", entry.headId, entry.headWearId,
+                      {"【" + func::createAreaTxt(entry.areaId) + "】", "  " + entry.name, "  邀请您一同组队鉴宝！"});
         const bool isValid = entry.state == valid;
         auto button = myWidget::newButton(row, {.label = {isValid ? "加入队伍" : "链接失效"},
                                                 .width = 140,
@@ -178,9 +180,11 @@ Widget<popupMod::PromptBox> createInviteView(Group parent, Delegate<Action> dele
                                       .width = 140,
                                       .height = 56,
                                       .isGray = !isFree,
-                                      .onRelease = [delegate, whole, userId = entry.userId] {
-                                          delegate.callAction(&Action::invite, userId, 1, [whole] { whole.remove(); });
-                                      }})
+                                      .onRelease =
+                                          [delegate, whole, userId = entry.userId] {
+                                              delegate.callAction(&Action::invite, userId, 1,
+                                                                  [whole] { whole.remove(); });
+                                          }})
                 .at(rowWidth - 85, rowHeight / 2);
             return row;
         };

@@ -21,7 +21,8 @@ bool anyBought(const std::vector<Gift>& gifts) {
 bool suitLights(const Suit& suit) {
     const std::optional<Count> sets = suit.completeSets();
     if (!sets) return false;
-    return std::ranges::any_of(suit.list, [&](const Achievement& tier) { return !tier.isGet && tier.needCount <= *sets; });
+    return std::ranges::any_of(suit.list,
+                               [&](const Achievement& tier) { return !tier.isGet && tier.needCount <= *sets; });
 }
 
 void markGifts(std::vector<Gift>& gifts, const Json& id) {
@@ -119,38 +120,50 @@ void Model::setTeamFrom(const Json& body) {
 
 void Model::request_createTeam(const std::string& name, int freeJoin, Outcome<> outcome) {
     const Json data = command("DoubleAppraisal.CreateTeam", {{"teamName", name}, {"freeJoinState", freeJoin}});
-    send(data, outcome.onFail, [this, outcome](const Json& body) {
-        teamList = readTeam(body["teamList"]);
-        teamName = body["teamName"].string();
-        freeJoinState = body["freeJoinState"].integer();
-        isModifyTeamName = body["isModifyTeamName"].boolean();
-        teamId = body["teamId"].exists() ? body["teamId"] : Json(0);
-        appraisalState = 0;
-        func::tryCall(outcome.onSuccess);
-    }, true);
+    send(
+        data, outcome.onFail,
+        [this, outcome](const Json& body) {
+            teamList = readTeam(body["teamList"]);
+            teamName = body["teamName"].string();
+            freeJoinState = body["freeJoinState"].integer();
+            isModifyTeamName = body["isModifyTeamName"].boolean();
+            teamId = body["teamId"].exists() ? body["teamId"] : Json(0);
+            appraisalState = 0;
+            func::tryCall(outcome.onSuccess);
+        },
+        true);
 }
 
 void Model::request_formTeamInfo(Outcome<Json> outcome) {
-    send(command("DoubleAppraisal.FormTeamInfo"), outcome.onFail, [outcome](const Json& body) {
-        Json info = body;
-        const Json& union_ = body["union"];
-        info.edit("union").set("unionInviteEndTime", (timeMod::getTime() + union_["inviteCd"].count()).seconds);
-        func::tryCall(outcome.onSuccess, info);
-    }, true);
+    send(
+        command("DoubleAppraisal.FormTeamInfo"), outcome.onFail,
+        [outcome](const Json& body) {
+            Json info = body;
+            const Json& union_ = body["union"];
+            info.edit("union").set("unionInviteEndTime", (timeMod::getTime() + union_["inviteCd"].count()).seconds);
+            func::tryCall(outcome.onSuccess, info);
+        },
+        true);
 }
 
 void Model::request_inviteUnionMember(Outcome<UnixStamp> outcome) {
-    send(command("DoubleAppraisal.InviteUnionMember"), outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, timeMod::getTime() + body["inviteCd"].count());
-    }, true);
+    send(
+        command("DoubleAppraisal.InviteUnionMember"), outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, timeMod::getTime() + body["inviteCd"].count());
+        },
+        true);
 }
 
 void Model::request_dealApply(const Json& userId, int dealResult, Outcome<> outcome) {
     const Json data = command("DoubleAppraisal.DealApply", {{"userId", userId}, {"dealResult", dealResult}});
-    send(data, outcome.onFail, [this, outcome](const Json& body) {
-        if (body.has("teamList")) teamList = readTeam(body["teamList"]);
-        func::tryCall(outcome.onSuccess);
-    }, true);
+    send(
+        data, outcome.onFail,
+        [this, outcome](const Json& body) {
+            if (body.has("teamList")) teamList = readTeam(body["teamList"]);
+            func::tryCall(outcome.onSuccess);
+        },
+        true);
 }
 
 void Model::request_changeFreeJoin(int freeJoin, Outcome<> outcome) {
@@ -166,31 +179,41 @@ void Model::request_changeFreeJoin(int freeJoin, Outcome<> outcome) {
 }
 
 void Model::request_queryTeamList(Outcome<TeamListChange> outcome) {
-    send(command("DoubleAppraisal.QueryTeamList"), outcome.onFail, [this, outcome](const Json& body) {
-        const int before = countReal(teamList);
-        setTeamFrom(body);
-        applyInfoRedPoint = body["applyInfoRedPoint"].boolean();
-        func::tryCall(outcome.onSuccess, TeamListChange{.teamMemberChange = before != countReal(teamList)});
-    }, true);
+    send(
+        command("DoubleAppraisal.QueryTeamList"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            const int before = countReal(teamList);
+            setTeamFrom(body);
+            applyInfoRedPoint = body["applyInfoRedPoint"].boolean();
+            func::tryCall(outcome.onSuccess, TeamListChange{.teamMemberChange = before != countReal(teamList)});
+        },
+        true);
 }
 
 void Model::request_getTeamList(Outcome<Json> outcome) {
-    send(command("DoubleAppraisal.GetTeamList"), outcome.onFail,
-         [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); }, true);
+    send(
+        command("DoubleAppraisal.GetTeamList"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); }, true);
 }
 
 void Model::request_applyJoin(const Json& id, Outcome<> outcome) {
-    send(command("DoubleAppraisal.ApplyJoin", {{"teamId", id}}), outcome.onFail, [this, outcome](const Json& body) {
-        if (body.has("teamList")) setTeamFrom(body);
-        func::tryCall(outcome.onSuccess);
-    }, true);
+    send(
+        command("DoubleAppraisal.ApplyJoin", {{"teamId", id}}), outcome.onFail,
+        [this, outcome](const Json& body) {
+            if (body.has("teamList")) setTeamFrom(body);
+            func::tryCall(outcome.onSuccess);
+        },
+        true);
 }
 
 void Model::request_randomJoin(Outcome<> outcome) {
-    send(command("DoubleAppraisal.RandomJoin"), outcome.onFail, [this, outcome](const Json& body) {
-        if (body.has("teamList")) setTeamFrom(body);
-        func::tryCall(outcome.onSuccess);
-    }, true);
+    send(
+        command("DoubleAppraisal.RandomJoin"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            if (body.has("teamList")) setTeamFrom(body);
+            func::tryCall(outcome.onSuccess);
+        },
+        true);
 }
 
 void Model::request_modifyTeamName(const std::string& name, Outcome<> outcome) {
@@ -219,9 +242,8 @@ void Model::request_invite(const Json& userId, int type, Outcome<> outcome) {
 }
 
 void Model::request_enterInviteInfo(Outcome<std::vector<Invitation>> outcome) {
-    send(roleCommand("DoubleAppraisal.EnterInviteInfo"), outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, readInvitations(body["inviteInfoList"]));
-    });
+    send(roleCommand("DoubleAppraisal.EnterInviteInfo"), outcome.onFail,
+         [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitations(body["inviteInfoList"])); });
 }
 
 void Model::request_joinTeam(const Json& id, Outcome<> outcome) {
@@ -324,16 +346,19 @@ void Model::request_GoldBuy(const Json& productId, Count buyNum, Count totalCost
 }
 
 void Model::request_getTeamateRewards(const Json& id, Outcome<Json> outcome) {
-    send(command("DoubleAppraisal.GetTeamateRewards", {{"id", id}}), {}, [this, id, outcome](const Json& body) {
-        goodsAwardMod::Award(goodsAwardMod::filterAward(readAwards(body["rewards"])));
-        for (Json& gift : shopData->teammateGiveList.editItems()) {
-            if (gift["id"] == id) {
-                gift.set("getState", taken);
-                break;
+    send(
+        command("DoubleAppraisal.GetTeamateRewards", {{"id", id}}), {},
+        [this, id, outcome](const Json& body) {
+            goodsAwardMod::Award(goodsAwardMod::filterAward(readAwards(body["rewards"])));
+            for (Json& gift : shopData->teammateGiveList.editItems()) {
+                if (gift["id"] == id) {
+                    gift.set("getState", taken);
+                    break;
+                }
             }
-        }
-        func::tryCall(outcome.onSuccess, body);
-    }, true);
+            func::tryCall(outcome.onSuccess, body);
+        },
+        true);
 }
 
 void Model::request_enterRank(Outcome<Json> outcome) {

@@ -36,13 +36,13 @@ Object createRankItem(const Json& row, int nLazyRank) {
     ui::newText(item, {.text = text::cat(rank), .size = 26, .color = color, .x = rankX, .y = rowHeight / 2});
     const bool isLazy = row["isLazy"].integer() == 1;
     if (isLazy) {
-        gameUiMod::createLazySign(item, {.nModel = isMedal ? 1 : 0, .nLazyRank = nLazyRank, .nColor = "newColor1",
-                                         .width = rowWidth})
+        gameUiMod::createLazySign(
+            item, {.nModel = isMedal ? 1 : 0, .nLazyRank = nLazyRank, .nColor = "newColor1", .width = rowWidth})
             .at(rowWidth / 2, rowHeight / 2);
     } else {
         const int areaId = row["areaId"].integer();
-        const Text area = ui::newText(item, {.text = func::createAreaTxt(areaId), .size = 22, .color = color,
-                                             .x = areaX, .y = rowHeight / 2});
+        const Text area = ui::newText(
+            item, {.text = func::createAreaTxt(areaId), .size = 22, .color = color, .x = areaX, .y = rowHeight / 2});
         if (func::canCreateXuanyuanAreaIcon(areaId)) {
             func::createXuanyuanAreaIcon(item, func::getXuanyuanGrade(areaId))
                 .at(area.x() - area.width() / 2 - 20, rowHeight / 2);
@@ -76,11 +76,11 @@ void createRankDetail(const Json& rankData, const gameUiMod::RankPage& page) {
     imgMod::newImage(line, "assets/unpack/box_draw/classify_bg_box_new.png").setSize({rowWidth, boxHeight - 10});
     if (isMine) {
         const Count myRank = rankData["myRank"].count();
-        const Rich mine = {{.content = "个人排名："},
-                           {.content = myRank > 0 ? text::cat(myRank) : "未上榜",
-                            .color = myRank > 0 ? "newColor7" : "newColor11"},
-                           {.content = "    " + scoreTitle + "："},
-                           {.content = text::cat(rankData["myScore"].count()), .color = "newColor7"}};
+        const Rich mine = {
+            {.content = "个人排名："},
+            {.content = myRank > 0 ? text::cat(myRank) : "未上榜", .color = myRank > 0 ? "newColor7" : "newColor11"},
+            {.content = "    " + scoreTitle + "："},
+            {.content = text::cat(rankData["myScore"].count()), .color = "newColor7"}};
         uiMod::richText(line, mine, {.size = 24}).anchor(0.5, 0.5);
     } else {
         ui::newText(line, {.text = "圣上未参与此榜单", .size = 24, .color = "newColor1"});
@@ -101,9 +101,10 @@ void createRankDetail(const Json& rankData, const gameUiMod::RankPage& page) {
                         .height = page.area.bottom() - top,
                         .totalMember = static_cast<int>(list.size()),
                         .addY = 0,
-                        .drawViewG = [list, lazyRanks](int index) {
-                            return createRankItem(list.nth(index), lazyRanks[static_cast<std::size_t>(index - 1)]);
-                        },
+                        .drawViewG =
+                            [list, lazyRanks](int index) {
+                                return createRankItem(list.nth(index), lazyRanks[static_cast<std::size_t>(index - 1)]);
+                            },
                         .isMsg = "暂无排行榜数据"});
 }
 
@@ -111,15 +112,14 @@ void createRankDetail(const Json& rankData, const gameUiMod::RankPage& page) {
 
 void HubView::openRankView(const Json& body) {
     auto frame = gameUiMod::createNewBoardBgNew(root.parent(), {.style = 2, .sTitle = "排行榜"});
-    gameUiMod::createDoubleRankView({.gParent = frame->content,
-                                     .area = frame->area,
-                                     .rankData = body,
-                                     .seasonChoice = body["seasonChoice"].integer(),
-                                     .doubleOffsetY = 80,
-                                     .singleOffsetY = 10,
-                                     .createRankDetail = [body](const gameUiMod::RankPage& page) {
-                                         createRankDetail(body, page);
-                                     }});
+    gameUiMod::createDoubleRankView(
+        {.gParent = frame->content,
+         .area = frame->area,
+         .rankData = body,
+         .seasonChoice = body["seasonChoice"].integer(),
+         .doubleOffsetY = 80,
+         .singleOffsetY = 10,
+         .createRankDetail = [body](const gameUiMod::RankPage& page) { createRankDetail(body, page); }});
 }
 
 }

@@ -16,8 +16,8 @@ constexpr int realMoney = 0;
 std::vector<Gift::Content> readContents(const Json& list) {
     std::vector<Gift::Content> contents;
     for (const Json& row : list) {
-        contents.push_back({.rewards = readAward(row["rewards"]),
-                            .probability = fmt::format("{:.2f}", row["probability"].number())});
+        contents.push_back(
+            {.rewards = readAward(row["rewards"]), .probability = fmt::format("{:.2f}", row["probability"].number())});
     }
     return contents;
 }
@@ -65,9 +65,7 @@ Team readTeam(const Json& list) {
     return team;
 }
 
-int countReal(const Team& team) {
-    return static_cast<int>(std::ranges::count_if(team, &Member::isReal));
-}
+int countReal(const Team& team) { return static_cast<int>(std::ranges::count_if(team, &Member::isReal)); }
 
 ShopData readShop(const Json& body) {
     return {.gemGiftsData = readCategory(body["shopData"].nth(1)),
@@ -110,9 +108,8 @@ std::vector<SuitRule> readSuitRules(const Json& list) {
     for (const Json& row : list) {
         SuitRule rule{.suitTitle = row["suitTitle"].string()};
         for (const Json& gem : row["suitList"]) {
-            rule.suitList.push_back(
-                {.item = gem["item"].exists() ? readAward(gem["item"]) : AwardTuple{1, 1, 1, 1},
-                 .score = gem["score"].count()});
+            rule.suitList.push_back({.item = gem["item"].exists() ? readAward(gem["item"]) : AwardTuple{1, 1, 1, 1},
+                                     .score = gem["score"].count()});
         }
         rules.push_back(std::move(rule));
     }
@@ -162,8 +159,6 @@ std::vector<Invitation> readInvitations(const Json& list) {
     return invitations;
 }
 
-std::string openingClock(Count minutes) {
-    return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60);
-}
+std::string openingClock(Count minutes) { return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60); }
 
 }

@@ -59,23 +59,23 @@ std::string scoreCaption() {
 
 RewardView::RewardView(Group parent, Delegate<Action> delegate, std::shared_ptr<RewardData> given)
     : ActivityView(parent, delegate), data(std::move(given)) {
-    panel = tabPanel::createTabPanelNew(
-        root, {.board = {.style = 2, .sTitle = "活动奖励", .closeListener = [this] {
-                             const Delegate<Action> keep = this->delegate;
-                             root.remove();
-                             setRedPoint();
-                             keep.callAction(&Action::updateRedPoint);
-                         }},
-               .tabCfg = {"个人排名", "套装成就"}});
+    panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2,
+                                                         .sTitle = "活动奖励",
+                                                         .closeListener =
+                                                             [this] {
+                                                                 const Delegate<Action> keep = this->delegate;
+                                                                 root.remove();
+                                                                 setRedPoint();
+                                                                 keep.callAction(&Action::updateRedPoint);
+                                                             }},
+                                               .tabCfg = {"个人排名", "套装成就"}});
     panel->tabPanelGroup->addCreateFunc(1, [this](Group page) { addRankTab(page); });
     panel->tabPanelGroup->addCreateFunc(2, [this](Group page) { addSuitTab(page); });
     panel->tabPanelGroup->showTabContent(1);
     updateRedPoint();
 }
 
-int RewardView::redPoint(const std::string& key, int key2) const {
-    return callAction(&Action::getRedPoint, key, key2);
-}
+int RewardView::redPoint(const std::string& key, int key2) const { return callAction(&Action::getRedPoint, key, key2); }
 
 void RewardView::setRedPoint() {
     callAction(&Action::setRedPoint, std::string("rewardRedPoint"), redPoint(rankAwards) == 1 || redPoint(suits) == 1);
@@ -115,11 +115,11 @@ void RewardView::addRankPage(const gameUiMod::RankPage& page) {
         uiMod::newText(box, {"圣上未参与此榜单", 24, "newColor1"});
     }
     const double bottom = page.area.bottom() - 100;
-    gameUiMod::createRankRewardView(page.group, {.area = {screenMW() - pageWidth / 2, page.posY + 90, pageWidth,
-                                                          bottom - page.posY - 100},
-                                                 .rankList = bandsOf(isSecond ? score.rewardsLazy : score.list),
-                                                 .lineNum = 5,
-                                                 .awardItemWidth = 110});
+    gameUiMod::createRankRewardView(
+        page.group, {.area = {screenMW() - pageWidth / 2, page.posY + 90, pageWidth, bottom - page.posY - 100},
+                     .rankList = bandsOf(isSecond ? score.rewardsLazy : score.list),
+                     .lineNum = 5,
+                     .awardItemWidth = 110});
     if (!isMine) return;
     const Image stamp = imgMod::newImage(page.group, claimedStamp).at(screenMW(), bottom + 50);
     auto button = myWidget::newButton(page.group, {.label = {"领 取"}});
@@ -133,10 +133,10 @@ void RewardView::addRankPage(const gameUiMod::RankPage& page) {
     show();
     button->setOnRelease([this, show] {
         callAction(&Action::getReward, 1, std::optional<Json>{}, guard([this, show] {
-                       data->scoreRewardData.state = claimed;
-                       show();
-                       updateRedPoint();
-                   }));
+            data->scoreRewardData.state = claimed;
+            show();
+            updateRedPoint();
+        }));
     });
 }
 
@@ -148,11 +148,9 @@ void RewardView::addSuitTab(Group page) {
         const SuitLook* look = lookOf(suit.suitId);
         labels.emplace_back(look ? look->label : suit.tabTitle);
     }
-    suitTabs = tabPanel::createTabMenu(page, {.tabCfg = labels,
-                                              .x = screenMW() - 255,
-                                              .y = panel->area.top() + 40,
-                                              .spacing = 170,
-                                              .tabSize = {160, 56}});
+    suitTabs = tabPanel::createTabMenu(
+        page,
+        {.tabCfg = labels, .x = screenMW() - 255, .y = panel->area.top() + 40, .spacing = 170, .tabSize = {160, 56}});
     for (int index = 1; index <= static_cast<int>(labels.size()); ++index) {
         suitTabs->addCreateFunc(index, [this, index](Group suitPage) { addSuitPage(suitPage, index); });
         suitTabs->setRoundNum(index, redPoint(suitsGem, index) == 1);
@@ -183,12 +181,19 @@ void RewardView::addSuitPage(Group page, int index) {
     const auto addStep = [this, suit, sets, index, oneKey, claims](int step) -> Object {
         const Achievement& tier = suit->list[static_cast<std::size_t>(step - 1)];
         Group row = display::newGroup();
-        imgMod::newImage(row, "assets/unpack/box_draw/lookfor_task_box.png").anchor(0, 0).setSize({pageWidth, stepHeight - 10});
-        uiMod::newText(row, {tier.title + "(" + text::cat(sets) + "/" + text::cat(tier.needCount) + ")", 24, "newColor3"})
+        imgMod::newImage(row, "assets/unpack/box_draw/lookfor_task_box.png")
+            .anchor(0, 0)
+            .setSize({pageWidth, stepHeight - 10});
+        uiMod::newText(row,
+                       {tier.title + "(" + text::cat(sets) + "/" + text::cat(tier.needCount) + ")", 24, "newColor3"})
             .setAnchorX(0)
             .at(24, 30);
-        imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").setSize({pageWidth - 40, 4}).at(pageWidth / 2, 56);
-        headMod::newAwardGrid(row, tier.rewards, {.item = {.width = iconWidth}, .numOfLine = 4}).anchor(0, 0).at(24, 70);
+        imgMod::newImage(row, "assets/unpack/other_new/divide_line.png")
+            .setSize({pageWidth - 40, 4})
+            .at(pageWidth / 2, 56);
+        headMod::newAwardGrid(row, tier.rewards, {.item = {.width = iconWidth}, .numOfLine = 4})
+            .anchor(0, 0)
+            .at(24, 70);
         const Image stamp = imgMod::newImage(row, claimedStamp).at(pageWidth - 100, stepHeight / 2);
         auto button = myWidget::newButton(row, {.label = {"领 取"}, .width = 150, .height = 60});
         button.at(pageWidth - 100, stepHeight / 2);
@@ -202,7 +207,9 @@ void RewardView::addSuitPage(Group page, int index) {
             callAction(&Action::getSuitAchievementAwards, suitId, needCount, index,
                        guard([this, index, stamp, button, oneKey](const Awards& awards) {
                            gameUiMod::createCongratulationView(
-                               {.parent = root, .tAward = awards, .alpha = congratulationAlpha,
+                               {.parent = root,
+                                .tAward = awards,
+                                .alpha = congratulationAlpha,
                                 .maskListener = guard([this, index, stamp, button, oneKey] {
                                     stamp.setVisible(true);
                                     button.setVisible(false);
@@ -215,19 +222,21 @@ void RewardView::addSuitPage(Group page, int index) {
         return row;
     };
     ui::drawScrollList({.parent = page,
-                                          .x = screenMW(),
-                                          .top = top + 70,
-                                          .width = pageWidth,
-                                          .height = panel->area.bottom() - 110 - (top + 70),
-                                          .totalMember = static_cast<int>(suit->list.size()),
-                                          .rowHeight = stepHeight,
-                                          .drawViewG = addStep});
+                        .x = screenMW(),
+                        .top = top + 70,
+                        .width = pageWidth,
+                        .height = panel->area.bottom() - 110 - (top + 70),
+                        .totalMember = static_cast<int>(suit->list.size()),
+                        .rowHeight = stepHeight,
+                        .drawViewG = addStep});
     oneKey->setIsGray(redPoint(suitsGem, index) != 1);
     oneKey->setOnRelease([this, suitId = suit->suitId, index, sets, claims, oneKey] {
         callAction(&Action::quicklyAchievementAwards, suitId, index,
                    guard([this, index, sets, claims, oneKey](const Awards& rewards) {
                        gameUiMod::createCongratulationView(
-                           {.parent = root, .tAward = rewards, .alpha = congratulationAlpha,
+                           {.parent = root,
+                            .tAward = rewards,
+                            .alpha = congratulationAlpha,
                             .maskListener = guard([this, index, sets, claims, oneKey] {
                                 const Suit* shown = nth(data->suitAchievementList, index);
                                 if (!shown) return;

@@ -57,20 +57,19 @@ std::string HubScene::getTeamInfo(bool isCaptain) {
 
 void HubScene::enter() {
     model->request_enter({.listener = guard([this](bool) {
-        updateStamp = timeMod::getTime();
-        hubView->load(*model);
-        timerId.cancel();
-        timerId = timer::every(view(), tickTime, [this] { tick(); });
-        tick();
-        updateRedPoint();
-    })});
+                              updateStamp = timeMod::getTime();
+                              hubView->load(*model);
+                              timerId.cancel();
+                              timerId = timer::every(view(), tickTime, [this] { tick(); });
+                              tick();
+                              updateRedPoint();
+                          })});
 }
 
 void HubScene::tick() {
     hubView->updateCdTime(model->state, model->timeState, model->endStamp, model->teamList);
     const UnixStamp now = timeMod::getTime();
-    const bool phaseWants =
-        model->state == 1 || (model->state == appraising && model->endStamp <= now);
+    const bool phaseWants = model->state == 1 || (model->state == appraising && model->endStamp <= now);
     if (updateStamp && now - *updateStamp > pollSpacing && phaseWants && isUpdateBack) update();
 }
 
@@ -92,9 +91,9 @@ void HubScene::update() {
 
 void HubScene::updateScore() {
     model->request_enter({.listener = guard([this](bool) {
-        hubView->updateScore(model->myScore, model->state);
-        updateRedPoint();
-    })});
+                              hubView->updateScore(model->myScore, model->state);
+                              updateRedPoint();
+                          })});
 }
 
 void HubScene::updateRedPoint() { hubView->updateRedPoint(model->rewardRedPoint, model->shopRedPoint); }
@@ -131,11 +130,11 @@ void HubScene::enterRank() {
 }
 
 void HubScene::enterLuckPool() {
-    model->request_enterLuckPool(
-        guard([](const Json& body) {
-            sceneManager::gotoScene(doubleAppraisalLuckPoolPath, {.params = {DoubleAppraisalBody{body}}});
-        }),
-        guard([this](const LuckPoolInfo& info) { hubView->createLuckPoolView(info); }), {});
+    model->request_enterLuckPool(guard([](const Json& body) {
+                                     sceneManager::gotoScene(doubleAppraisalLuckPoolPath,
+                                                             {.params = {DoubleAppraisalBody{body}}});
+                                 }),
+                                 guard([this](const LuckPoolInfo& info) { hubView->createLuckPoolView(info); }), {});
 }
 
 void HubScene::enterShop(int defaultPage) {
@@ -146,11 +145,11 @@ void HubScene::enterShop(int defaultPage) {
 }
 
 void HubScene::shopCheckBuy(const Gift& gift, int, Fn<void()> listener) {
-    model->request_shopCheckBuy(gift.id, {[reuseId = gift.reuseId.integer(), productId = gift.id.string(),
-                                           name = gift.text, listener] {
-        logicMod::buyAppPurchase(
-            {.reuseId = reuseId, .productId = productId, .productName = name, .onComplete = listener});
-    }});
+    model->request_shopCheckBuy(
+        gift.id, {[reuseId = gift.reuseId.integer(), productId = gift.id.string(), name = gift.text, listener] {
+            logicMod::buyAppPurchase(
+                {.reuseId = reuseId, .productId = productId, .productName = name, .onComplete = listener});
+        }});
 }
 
 void HubScene::diamondBuyGift(const Gift& gift, Fn<void(const Json& reply)> listener) {
@@ -225,9 +224,9 @@ void HubScene::showModifyTeamNameView() {
 void HubScene::modifyTeamName(const std::string& typed) {
     const std::optional<std::string> name = checkName(typed, true);
     if (!name) return;
-    model->request_modifyTeamName(*name, {guard([this] {
-        hubView->updateTeamList(model->teamName, model->teamList, model->applyInfoRedPoint);
-    })});
+    model->request_modifyTeamName(
+        *name,
+        {guard([this] { hubView->updateTeamList(model->teamName, model->teamList, model->applyInfoRedPoint); })});
 }
 
 void HubScene::createTeam(const std::string& typed, int freeJoinState, Fn<void()> funcCallBack) {
@@ -243,9 +242,8 @@ void HubScene::enterInvite() {
 }
 
 void HubScene::enterInviteInfo() {
-    model->request_enterInviteInfo({guard([this](const std::vector<Invitation>& invitations) {
-        createInviteInfoView(view(), this, invitations);
-    })});
+    model->request_enterInviteInfo({guard(
+        [this](const std::vector<Invitation>& invitations) { createInviteInfoView(view(), this, invitations); })});
 }
 
 void HubScene::showCheckJoinTeamView(const std::string& name, int areaId, const Json& teamId) {
@@ -254,9 +252,9 @@ void HubScene::showCheckJoinTeamView(const std::string& name, int areaId, const 
 
 void HubScene::joinTeam(const Json& teamId, Fn<void()> listener) {
     model->request_joinTeam(teamId, {guard([this, listener] {
-        func::tryCall(listener);
-        enter();
-    })});
+                                func::tryCall(listener);
+                                enter();
+                            })});
 }
 
 void HubScene::invite(const Json& userId, int type, Fn<void()> listener) {
@@ -312,19 +310,18 @@ void HubScene::queryTeamList(int tipsType) {
     model->request_queryTeamList({guard([this, tipsType](const TeamListChange& change) {
         if (!change.teamMemberChange) return hubView->updateTeamRedPoint(model->applyInfoRedPoint);
         if (tipsType == tipsOnTeamList) promptJoined();
-        if (tipsType == tipsOnTeamInfo && model->getTeamInfo(false))
-            func::prompt(getTeamInfo(false) + "加入队伍！");
+        if (tipsType == tipsOnTeamInfo && model->getTeamInfo(false)) func::prompt(getTeamInfo(false) + "加入队伍！");
         hubView->load(*model);
     })});
 }
 
 void HubScene::applyJoin(const Json& teamId, Fn<void()> haveTeamListener, Fn<void()> noTeamListener) {
     model->request_applyJoin(teamId, {guard([this, haveTeamListener, noTeamListener] {
-        if (model->teamList.empty()) return func::tryCall(noTeamListener);
-        hubView->load(*model);
-        promptJoined();
-        func::tryCall(haveTeamListener);
-    })});
+                                 if (model->teamList.empty()) return func::tryCall(noTeamListener);
+                                 hubView->load(*model);
+                                 promptJoined();
+                                 func::tryCall(haveTeamListener);
+                             })});
 }
 
 void HubScene::randomJoin(Fn<void()> listener) {

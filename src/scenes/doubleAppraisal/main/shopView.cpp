@@ -60,13 +60,15 @@ struct GiftControls {
 
 ShopView::ShopView(Group parent, Delegate<Action> delegate, std::shared_ptr<ShopData> given)
     : ActivityView(parent, delegate), data(std::move(given)) {
-    panel = tabPanel::createTabPanelNew(
-        root, {.board = {.style = 2, .sTitle = "宝石商店", .closeListener = [this] {
-                             const Delegate<Action> keep = this->delegate;
-                             root.remove();
-                             keep.callAction(&Action::updateScore);
-                         }},
-               .tabCfg = {data->gemGiftsData.tag, data->keyGiftsData.tag, "队友赠送"}});
+    panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2,
+                                                         .sTitle = "宝石商店",
+                                                         .closeListener =
+                                                             [this] {
+                                                                 const Delegate<Action> keep = this->delegate;
+                                                                 root.remove();
+                                                                 keep.callAction(&Action::updateScore);
+                                                             }},
+                                               .tabCfg = {data->gemGiftsData.tag, data->keyGiftsData.tag, "队友赠送"}});
     panel->tabPanelGroup->addCreateFunc(gemPage, [this](Group page) { addGemTab(page); });
     panel->tabPanelGroup->addCreateFunc(keyPage, [this](Group page) { addKeyTab(page); });
     panel->tabPanelGroup->addCreateFunc(matePage, [this](Group page) { addMateTab(page); });
@@ -101,9 +103,11 @@ void ShopView::addGemBox(Group page, int index) {
     const bool byDiamonds = func::isDiamondRecharge();
     const std::string productName = "宝石盲盒" + text::cat(index);
     GiftControls controls{
-        .buy = myWidget::newButton(item, {.label = {byDiamonds ? gift.reuseId.string() : func::getPayStr(gift.reuseId.integer())},
-                                          .iconPath = byDiamonds ? uiMod::getDiamondAssetsPath() : "",
-                                          .width = 170, .height = 60}),
+        .buy = myWidget::newButton(
+            item, {.label = {byDiamonds ? gift.reuseId.string() : func::getPayStr(gift.reuseId.integer())},
+                   .iconPath = byDiamonds ? uiMod::getDiamondAssetsPath() : "",
+                   .width = 170,
+                   .height = 60}),
         .claim = myWidget::newButton(item, {.normal = 18, .label = {"领 取"}, .width = 170, .height = 60}),
         .stamp = imgMod::newImage(item, soldOut),
         .limitText = limitText};
@@ -122,26 +126,25 @@ void ShopView::addGemBox(Group page, int index) {
             Gift named = bought;
             named.text = productName;
             return callAction(&Action::diamondBuyGift, named, guard([this, index, redraw](const Json& reply) {
-                                  data->gemGiftsData.giftsData[std::size_t(index - 1)].limit +=
-                                      reply["reqData"]["buyCount"].count(1);
-                                  redraw();
-                              }));
+                data->gemGiftsData.giftsData[std::size_t(index - 1)].limit += reply["reqData"]["buyCount"].count(1);
+                redraw();
+            }));
         }
         Gift named = bought;
         named.text = productName;
         callAction(&Action::shopCheckBuy, named, gemPage, guard([this, index, redraw] {
-                       Gift& paid = data->gemGiftsData.giftsData[std::size_t(index - 1)];
-                       paid.getState = unopened;
-                       ++paid.limit;
-                       redraw();
-                       showTabDots();
-                   }));
+            Gift& paid = data->gemGiftsData.giftsData[std::size_t(index - 1)];
+            paid.getState = unopened;
+            ++paid.limit;
+            redraw();
+            showTabDots();
+        }));
     });
     controls.claim->setOnRelease([this, redraw, id = gift.id] {
         callAction(&Action::openBuyBlindBox, id, gemPage, guard([this, redraw] {
-                       redraw();
-                       showTabDots();
-                   }));
+            redraw();
+            showTabDots();
+        }));
     });
 
     std::vector<std::pair<AwardTuple, std::string>> sure;
@@ -176,9 +179,9 @@ void ShopView::showChances(int index, int colour) {
     const double lines = static_cast<double>((icons.size() + 3) / 4);
     const double contentHeight = 60 + lines * 130;
     auto box = popupMod::createPromptBox({.parent = root, .style = 5, .height = std::max(250.0, contentHeight + 100)});
-    uiMod::newText(box->content, {"以下为" + text::cat(icons.size()) + "种" + colourNames[std::size_t(colour - 1)] +
-                                      "道具获得概率:",
-                                  24, "newColor4"})
+    uiMod::newText(box->content,
+                   {"以下为" + text::cat(icons.size()) + "种" + colourNames[std::size_t(colour - 1)] + "道具获得概率:",
+                    24, "newColor4"})
         .at(0, -contentHeight / 2 + 20);
     iconsRow(box->content, icons, 90).at(-215, -contentHeight / 2 + 50);
 }
@@ -225,11 +228,13 @@ Object ShopView::keyRow(int index) {
 
     const bool byDiamonds = gift.giftType == diamonds;
     GiftControls controls{
-        .buy = myWidget::newButton(row, {.label = {byDiamonds ? gift.reuseId.string() : gift.price},
-                                         .iconPath = byDiamonds ? uiMod::getDiamondAssetsPath()
-                                                     : gift.giftType == goldIngots ? "assets/unpack/icon/prop_small/gold.png"
-                                                                                   : "",
-                                         .width = 170, .height = 60}),
+        .buy = myWidget::newButton(row,
+                                   {.label = {byDiamonds ? gift.reuseId.string() : gift.price},
+                                    .iconPath = byDiamonds                    ? uiMod::getDiamondAssetsPath()
+                                                : gift.giftType == goldIngots ? "assets/unpack/icon/prop_small/gold.png"
+                                                                              : "",
+                                    .width = 170,
+                                    .height = 60}),
         .claim = myWidget::newButton(row, {.normal = 18, .label = {"领 取"}, .width = 170, .height = 60}),
         .stamp = imgMod::newImage(row, soldOut),
         .limitText = uiMod::newText(row, {"", 20, "newColor1"})};
@@ -258,28 +263,32 @@ Object ShopView::keyRow(int index) {
     controls.buy->setOnRelease([this, gift_, afterPurchase, writeLimit, controls] {
         const Gift& chosen = gift_();
         if (chosen.giftType == realMoney) {
-            return callAction(&Action::shopCheckBuy, chosen, keyPage, guard([afterPurchase] { afterPurchase(1, false); }));
+            return callAction(&Action::shopCheckBuy, chosen, keyPage,
+                              guard([afterPurchase] { afterPurchase(1, false); }));
         }
         if (chosen.giftType == diamonds) {
             return callAction(&Action::diamondBuyGift, chosen, guard([afterPurchase](const Json& reply) {
-                                  afterPurchase(reply["reqData"]["buyCount"].count(1), func::isDiamondRecharge());
-                              }));
+                afterPurchase(reply["reqData"]["buyCount"].count(1), func::isDiamondRecharge());
+            }));
         }
         callAction(&Action::purchaseGiftsWithGolds, chosen.id, Count{1}, chosen.reuseId.count(),
                    guard([this, gift_, writeLimit, controls](const Awards& rewards) {
-                       gameUiMod::createCongratulationView(
-                           {.parent = root, .tAward = rewards, .alpha = 0.8, .maskListener = guard([gift_, writeLimit, controls] {
-                                ++gift_().limit;
-                                writeLimit();
-                                if (gift_().limit == gift_().maxLimit) controls.show(false, false, true);
-                            })});
+                       gameUiMod::createCongratulationView({.parent = root,
+                                                            .tAward = rewards,
+                                                            .alpha = 0.8,
+                                                            .maskListener = guard([gift_, writeLimit, controls] {
+                                                                ++gift_().limit;
+                                                                writeLimit();
+                                                                if (gift_().limit == gift_().maxLimit)
+                                                                    controls.show(false, false, true);
+                                                            })});
                    }));
     });
     controls.claim->setOnRelease([this, afterClaim, id = gift.id] {
         callAction(&Action::openBuyBlindBox, id, keyPage, guard([this, afterClaim] {
-                       afterClaim();
-                       showTabDots();
-                   }));
+            afterClaim();
+            showTabDots();
+        }));
     });
     return row;
 }
@@ -323,10 +332,10 @@ Object ShopView::mateRow(int index) {
     button.setVisible(gift["getState"] == unopened);
     button->setOnRelease([this, id = gift["id"], stamp, button] {
         callAction(&Action::getTeamateRewards, id, guard([this, stamp, button] {
-                       stamp.setVisible(true);
-                       button.setVisible(false);
-                       showTabDots();
-                   }));
+            stamp.setVisible(true);
+            button.setVisible(false);
+            showTabDots();
+        }));
     });
     return row;
 }

@@ -102,7 +102,8 @@ void HubView::changeView() {
     else
         createMainView();
     if (!chatBar && !model->teamList.empty()) {
-        chatBar = commonLayer::createChatBar(gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId)});
+        chatBar = commonLayer::createChatBar(
+            gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId)});
     }
 }
 
@@ -173,7 +174,8 @@ void HubView::addRewardShopButtons(Group parent) {
     rewardButton = myWidget::newButton(parent, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
                                                 .onRelease = action(&Action::enterReward, 1)});
     rewardButton.at(90, y);
-    shopButton = myWidget::newButton(parent, {.defaultFile = art + "btn_shop.png", .onRelease = action(&Action::enterShop, 1)});
+    shopButton =
+        myWidget::newButton(parent, {.defaultFile = art + "btn_shop.png", .onRelease = action(&Action::enterShop, 1)});
     shopButton.at(220, y);
     updateRedPoint(model->rewardRedPoint, model->shopRedPoint);
 }
@@ -197,10 +199,10 @@ void HubView::createMainView() {
         teamButton->setOnRelease([this] {
             teamPoll.cancel();
             callAction(&Action::formTeamInfo, 1, guard([this] {
-                           if (!teamButton) return;
-                           teamButton->setRoundNum(model->applyInfoRedPoint);
-                           startTeamPoll();
-                       }));
+                if (!teamButton) return;
+                teamButton->setRoundNum(model->applyInfoRedPoint);
+                startTeamPoll();
+            }));
         });
         startTeamPoll();
     }
@@ -241,11 +243,12 @@ void HubView::createTeamListView() {
     freeJoinGroup = display::newGroup(view).at(screenMW(), centreY + 320);
     uiMod::newText(freeJoinGroup, {"自由入队", 24, "newColor1"}).setAnchorX(1).at(-10, 0);
     freeJoinBox = gameUiMod::createCheckBox(freeJoinGroup, {.onRelease = [this] {
-        const int wanted = freeJoinBox->isSelected() ? 0 : freeJoin;
-        callAction(&Action::changeFreeJoin, wanted, guard([this] {
-                       if (freeJoinBox && model) freeJoinBox->setSelected(model->freeJoinState == freeJoin);
-                   }));
-    }});
+                                                const int wanted = freeJoinBox->isSelected() ? 0 : freeJoin;
+                                                callAction(&Action::changeFreeJoin, wanted, guard([this] {
+                                                    if (freeJoinBox && model)
+                                                        freeJoinBox->setSelected(model->freeJoinState == freeJoin);
+                                                }));
+                                            }});
     freeJoinBox.at(30, 0);
     updateTeam();
 }
@@ -279,11 +282,12 @@ void HubView::createNoTeamView() {
     gNoTeamView = display::newGroup(gContent);
     const std::string texts = "assets/unpack/text/dragon_boat/";
     const bool isPool = model->isPool;
-    myWidget::newSingleBtn(gNoTeamView,
-                           {.normal = 21, .onRelease = [this, isPool] {
-                                createTeamView(root.parent(), delegate, isPool, guard([this] { changeView(); }));
-                            }},
-                           "create_team", texts)
+    myWidget::newSingleBtn(
+        gNoTeamView,
+        {.normal = 21,
+         .onRelease = [this,
+                       isPool] { createTeamView(root.parent(), delegate, isPool, guard([this] { changeView(); })); }},
+        "create_team", texts)
         .at(screenMW(), centreY - 80);
     myWidget::newSingleBtn(gNoTeamView, {.normal = 21, .onRelease = action(&Action::getTeamList)}, "join_team", texts)
         .at(screenMW(), centreY + 80);
@@ -311,16 +315,16 @@ void HubView::createRewardView() {
 
 void HubView::createLuckPoolButton(Group parent) {
     const Group entry = display::newGroup(parent).at(screenW() - 150, screenH() - buttonsAboveBottom - 40);
-    gLuckPoolButton = myWidget::newButton(entry, {.defaultFile = art + "btn_luckpool.png",
-                                                  .onRelease = action(&Action::enterLuckPool)});
+    gLuckPoolButton = myWidget::newButton(
+        entry, {.defaultFile = art + "btn_luckpool.png", .onRelease = action(&Action::enterLuckPool)});
     uiMod::createFadeBox(entry, {.width = 260, .height = 70}).setY(110);
     uiMod::newText(entry, {openingClock(model->luckPoolDailyBeginedOn) + " 开启", 20, "newColor7"}).setY(94);
     const Text owned =
         uiMod::newText(entry, {model->vipCard ? "已拥有贵宾卡：" : "未拥有贵宾卡：", 20, "newColor7"}).at(-24, 124);
-    auto icon = myWidget::newButton(entry, {.defaultFile = art + "vipcard.png",
-                                            .height = 30,
-                                            .isGray = !model->vipCard,
-                                            .onRelease = [this] { createVipCardInfo(); }});
+    auto icon = myWidget::newButton(
+        entry, {.defaultFile = art + "vipcard.png", .height = 30, .isGray = !model->vipCard, .onRelease = [this] {
+                    createVipCardInfo();
+                }});
     if (!model->vipCard) icon->setIsGray(true, true);
     icon.at(owned.x() + owned.width() / 2 + 26, 124);
     updateState();
@@ -337,7 +341,9 @@ void HubView::createVipCardInfo() {
     const Group content = box->content;
     imgMod::newImage(content, art + "vipcard_box.jpg").at(-150, 0);
     uiMod::newText(content, {"贵宾卡", 28, "newColor3"}).setAnchorX(0).at(-60, -60);
-    uiMod::newText(content, {"简介：拥有贵宾卡队伍可参与当晚的幸运奖池活动", 22, "newColor4", 280}).setAnchorX(0).at(-60, 0);
+    uiMod::newText(content, {"简介：拥有贵宾卡队伍可参与当晚的幸运奖池活动", 22, "newColor4", 280})
+        .setAnchorX(0)
+        .at(-60, 0);
     uiMod::newText(content, {"出处：双人鉴宝每层鉴定几率产出", 22, "newColor4", 280}).setAnchorX(0).at(-60, 70);
 }
 
@@ -387,7 +393,8 @@ void HubView::drawLuckPoolCountdown() {
 void HubView::createSpineBg() {
     gSpineBg = display::newGroup(gPanelBg).at(screenMW(), centreY - 80);
     door = spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "door-close", .isLoop = true});
-    doorGlow = spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "door-open-before", .isLoop = true});
+    doorGlow =
+        spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "door-open-before", .isLoop = true});
     doorOpening = spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "door-open-after"});
     doorBackdrop = spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "bg", .isLoop = true});
     doorBackdrop.play();
