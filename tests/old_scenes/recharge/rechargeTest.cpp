@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/account/accountModel.hpp"
 #include "host/sdk/rechargeModel.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
@@ -51,6 +52,14 @@ TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
         const char* shown;
     } cases[] = {
         {"a platform without recharge", [](Client&) { rt->sdkPlatform = 3; }, "该平台暂不支持充值"},
+        {"a guest", [](Client&) { accountModel::account().isTourist = true; }, "温馨提示"},
+        {"another platform's account under a spending limit",
+         [](Client&) {
+             accountModel::account().thirdPlatformUid = "channel-1";
+             gConfigure::tRechargeInfo().maxRecharge = 100;
+             gConfigure::authentic() = 0;
+         },
+         payBox},
         {"a spending limit", [](Client&) { gConfigure::tRechargeInfo().maxRecharge = 100; }, "充值限额"},
         {"a submitted name that the server passes",
          [](Client& game) {
