@@ -285,3 +285,17 @@ TEST(WelfareHall, WithNothingRunningOnlyTheFrameShows) {
     EXPECT_EQ(game.count(enterButton), 0);
     EXPECT_TRUE(game.sees("福利大厅"));
 }
+
+TEST(WelfareHall, WordCollectingClosesBackToTheHallWhichAsksForItsDotsAgain) {
+    Client game = Client::inMainCity();
+    closeAllBut(game, {"collectWord"});
+    game.open(Scene::SCENE_WELFARE);
+    game.tapNear(enterButton, "集字");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_COLLECTWORD));
+    game.wait(1000);
+    game.server().forgetSent();
+    game.tap(closeButton);
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_WELFARE); }));
+    EXPECT_EQ(game.server().sent(redDotCommand).size(), 1u);
+    EXPECT_TRUE(game.sees("集字"));
+}
