@@ -164,3 +164,13 @@ TEST(OldRecharge, TheCarouselNamesItsNeighboursAndLocksHigherBoxes) {
     EXPECT_FALSE(game.sees("普通")) << "no left label on the first page";
     EXPECT_FALSE(game.sees("特使")) << "the envoy waits for level 6";
 }
+
+TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePage) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+    game.expect("VIP9");
+    const Rect text = game.locate("每日处理政务 13 次");
+    game.drag(text.center(), {text.center().x - 300, text.center().y + 2});
+    game.wait(800);
+    game.expect("VIP10");
+}
