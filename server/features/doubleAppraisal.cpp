@@ -448,8 +448,9 @@ Json goldBuy(Call& call) {
     if (!gift) return refuse("礼包不存在");
     if (!pay(call, gold((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
     Json rewards = Json::array();
+    const Json contents = contentsOf(*gift);
     for (Count i = 0; i < count; ++i) {
-        for (const Json& award : contentsOf(*gift).items()) rewards.push(award);
+        for (const Json& award : contents) rewards.push(award);
     }
     return ok({{"rewards", grant(call, rewards)}});
 }

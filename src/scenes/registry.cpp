@@ -29,7 +29,10 @@
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/artifacts/scene.hpp"
 #include "scenes/banquet/scene.hpp"
+#include "scenes/catastrophe/buyAndFight/scene.hpp"
+#include "scenes/catastrophe/main/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -84,6 +87,9 @@ constexpr struct Entry {
     // The activities.
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
+    {"scenes.catastrophe.main.scene", make<catastrophe::HubScene>},
+    {catastrophe::fightPath, make<catastrophe::FightScene>},
+    {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bench/measures.hpp"
+#include "engine/core/loop.hpp"
 #include "engine/display/display.hpp"
 #include "host/kit/uiMod.hpp"
 #include "support/sandbox.hpp"
@@ -32,6 +33,8 @@ double layoutMs(const std::string& text, bool isRich) {
         }
         least = std::min(least, cpuMs() - before);
         page.remove();
+        // As at the end of a frame, so that one round does not lay out in memory that the last still holds.
+        loop::freeRetired();
     }
     return least;
 }

@@ -35,6 +35,8 @@
 #include "net/dataNetMod.hpp"
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
+#include "scenes/catastrophe/backServer/view.hpp"
+#include "scenes/catastrophe/vote.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
 #include "store/contests.hpp"
 #include "store/immortals.hpp"
@@ -100,6 +102,10 @@ std::vector<Door> festivities() {
         {"元宵灯会", "lantern", [] { commonActivity::open(lanternFestivalId); }},
         {"花朝春宴", "flower", [] { commonActivity::open(flowerFestivalId); }},
         {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
+        {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
+        {"重返九州", "refresh", catastrophe::backServer::load},
+        {"合服投票", "scroll", [] { catastrophe::openVoteBox(mainPopupGroup()); }},
+        {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"据点战报", "swords", replayBossFight},
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
@@ -129,11 +135,9 @@ std::vector<Door> preparations() {
     return {
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-        {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
-        {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
     };
 }
 

@@ -83,11 +83,20 @@ std::vector<std::string> cut(std::string_view text, int width, int repeatTime) {
     return pieces;
 }
 
-Characters::Characters(std::string_view text) : list(ustring(text)) {
-    offsets.reserve(list.size() + 1);
-    for (const std::string& character : list) {
+Characters::Characters(std::string_view text) {
+    // As `ustring` reads them, without a string for each.
+    whole.reserve(text.size());
+    offsets.reserve(text.size() + 1);
+    bool isInCharacter = false;
+    for (const char byte : text) {
+        if (isInCharacter && isContinuation(byte)) {
+            whole += byte;
+            continue;
+        }
+        isInCharacter = startsCharacter(byte);
+        if (!isInCharacter) continue;
         offsets.push_back(whole.size());
-        whole += character;
+        whole += byte;
     }
     offsets.push_back(whole.size());
 }

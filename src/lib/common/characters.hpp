@@ -26,8 +26,8 @@ class Characters {
 public:
     explicit Characters(std::string_view text);
 
-    std::size_t size() const { return list.size(); }
-    const std::string& operator[](std::size_t index) const { return list[index]; }
+    std::size_t size() const { return offsets.size() - 1; }
+    std::string_view operator[](std::size_t index) const { return between(index, index + 1); }
     /// From character `begin` up to, not including, `end`.
     std::string_view between(std::size_t begin, std::size_t end) const {
         return std::string_view(whole).substr(offsets[begin], offsets[end] - offsets[begin]);
@@ -35,7 +35,6 @@ public:
     std::string_view from(std::size_t begin) const { return between(begin, size()); }
 
 private:
-    std::vector<std::string> list;
     std::string whole;
     std::vector<std::size_t> offsets;
 };

@@ -4,11 +4,11 @@
 
 #include "engine/scene/sceneBase.hpp"
 #include "old_scenes/welfare/welfareView.hpp"
-#include "scenes/frame/resumable.hpp"
+#include "modules/navigation/params/resumable.hpp"
 
 namespace welfare {
 
-class WelfareScene : public SceneBase, public Action, public Resumable {
+class WelfareScene : public SceneBase, public Action, public ResumableScene {
 public:
     void create() override;
     void willShow() override;

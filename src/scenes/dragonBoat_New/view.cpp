@@ -3,12 +3,12 @@
 #include "engine/core/timer.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/media/musicMod.hpp"
+#include "modules/navigation/params/resumable.hpp"
 #include "scenes/dragonBoatNew1/views/awardsView.hpp"
 #include "scenes/dragonBoatNew1/views/gameView.hpp"
 #include "scenes/dragonBoatNew1/views/mainView.hpp"
 #include "scenes/dragonBoatNew1/views/shopView.hpp"
 #include "scenes/dragonBoat_New/model.hpp"
-#include "scenes/frame/resumable.hpp"
 
 namespace dragonBoat_New {
 namespace {
@@ -45,7 +45,7 @@ void OverlayScene::willHide() {
     view().removeChildren();
     race = std::make_shared<Model>();
     for (const Timer& timer : timers) timer.cancel();
-    if (auto* beneath = parent<Resumable>()) beneath->resume();
+    if (auto* beneath = parent<ResumableScene>()) beneath->resume();
 }
 
 void OverlayScene::goBack() {

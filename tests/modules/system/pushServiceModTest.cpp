@@ -7,6 +7,7 @@
 #include "host/account/accountModel.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
+#include "support/memory.hpp"
 #include "support/routes.hpp"
 
 using namespace testing;
@@ -138,13 +139,14 @@ TEST_F(PushChannel, AFrameThatIsNotJsonEndsTheSession) {
 
 TEST_F(PushChannel, AFrameThatAnnouncesFourGigabytesIsClosedAtOnceAndReadNoFurther) {
     open();
+    const std::size_t before = memory::resident();
     server.pushBytes("\xFF\xFF\xFF\xF0");
-    const std::string stream(64 << 10, '{');
     for (int frame = 0; frame < loop::framesPerSecond && server.isPushConnected(); ++frame) {
-        server.pushBytes(stream);
+        server.pushBytes(std::string(1 << 20, '{'));
         box.frame();
     }
     EXPECT_FALSE(server.isPushConnected());
+    EXPECT_LT(memory::resident(), before + (16 << 20));
     EXPECT_EQ(sessionErrors, 1);
     box.wait(20'000);
     EXPECT_EQ(server.pushConnectAttempts(), 1);

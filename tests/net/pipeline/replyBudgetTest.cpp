@@ -1,38 +1,18 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "engine/core/aes.hpp"
 #include "engine/core/gzip.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/netModule.hpp"
 #include "support/client.hpp"
+#include "support/memory.hpp"
 
 using testing::ElementsAre;
 
 namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
-
-/// The most that the process has held since the last `resetPeak`, as the system counts it.
-std::size_t peakMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
-    }
-    return 0;
-}
-
-std::size_t currentMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
-    }
-    return 0;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// A successful reply whose body is a list of that many one-digit values.
 std::string manyValues(std::size_t count) {
@@ -59,14 +39,14 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
         std::vector<std::string> calls;
         const auto reportsBefore = sdkFunc::telemetryLog("NetError").size();
 
-        resetPeak();
-        const std::size_t before = currentMemory();
+        memory::resetPeak();
+        const std::size_t before = memory::resident();
         dataNetMod::callNewServer({.data = command(cmd),
                                    .isSend = true,
                                    .funcCallBack = [&calls](const Json&) { calls.push_back("success"); },
                                    .errorCallBack = [&calls](const Json&) { calls.push_back("refused"); }});
         game.wait(100);
-        const std::size_t rise = peakMemory() - before;
+        const std::size_t rise = memory::peak() - before;
 
         EXPECT_THAT(calls, ElementsAre("refused")) << name;
         EXPECT_TRUE(game.sees("数据异常,请稍后重试!")) << name;

@@ -37,6 +37,12 @@ void closeWith(Client& game, const char* choice) {
     game.tap(choice);
 }
 
+/// A cell's id field stands under its label.
+Point fieldUnder(Client& game, std::string_view label) {
+    const Point centre = game.locate(label).center();
+    return {centre.x, centre.y + 40};
+}
+
 std::vector<int> idsOf(const std::map<int, tool::GridPos>& cells) {
     std::vector<int> ids;
     for (const auto& [id, cell] : cells) ids.push_back(id);
@@ -110,21 +116,36 @@ TEST(SilkRoadEditor, EditsAreSavedOnTheWayOutAndReadBackOnTheNextVisit) {
     EXPECT_FALSE(game.sees("不存在id:"));
     game.tap("next");
     game.expect("不存在id:5");
+
+    // Renumbered onto an id in use, the cell keeps its id; onto a free one, it frees its own.
+    game.tap(fieldUnder(game, "id:4"));
+    game.press("backspace");
+    game.type("2");
+    game.press("enter");
+    game.expect("id:2已存在");
+    EXPECT_TRUE(game.sees("id:4"));
+    game.tap(fieldUnder(game, "id:4"));
+    game.press("backspace");
+    game.type("6");
+    game.press("enter");
+    game.expect("id:6");
+    EXPECT_FALSE(game.sees("id:4"));
     closeWith(game, saveAndLeave);
     game.expect("保存成功");
     EXPECT_TRUE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
 
     const Json saved = install.saved();
-    ASSERT_TRUE(saved.isArray()) << saved;
-    ASSERT_EQ(saved.size(), 4u);
-    EXPECT_EQ(saved[0]["x"], 140);
-    EXPECT_EQ(saved[0]["y"], 530);
-    EXPECT_EQ(saved[3]["index"], 4);
+    ASSERT_TRUE(saved.isObject()) << saved;
+    EXPECT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved["1"]["x"], 140);
+    EXPECT_EQ(saved["1"]["y"], 530);
+    EXPECT_EQ(saved["6"]["index"], 4) << "the id of the cell when its place was last set";
+    EXPECT_FALSE(saved.has("4"));
 
     openEditor(game);
     EXPECT_EQ(game.count("id:"), 4);
     game.tap("add_new");
-    game.expect("id:5");
+    game.expect("id:4");
     closeWith(game, leave);
     EXPECT_TRUE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
     EXPECT_EQ(install.saved(), saved);

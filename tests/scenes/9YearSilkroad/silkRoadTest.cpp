@@ -13,7 +13,7 @@ constexpr auto stepLabel = "前进格数";
 constexpr auto confirm = "确  定";
 constexpr auto closeButton = "kit/close.png";
 constexpr int randomCompass = 342, directionalCompass = 343, token = 344;
-constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr Count oneDay = 24 * 60 * 60;
 
 Json& walk(Client& game) { return game.server().player().edit("silkRoad"); }
 
@@ -23,7 +23,7 @@ void hold(Client& game, int item, Count count) {
 
 /// Enters without the daily gains, with `changes` laid over the server's reply.
 void enter(Client& game, const Json& changes = {}) {
-    walk(game).set("dailyGainDay", timelib::getUTCStamp().seconds / secondsPerDay);
+    walk(game).set("dailyGainDay", timelib::getUTCStamp().seconds / oneDay);
     game.server().editNext("SilkRoad.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
     game.open(Scene::SCENE_NINEYEARSACTIVITY);
     game.expect(stepLabel);
@@ -250,7 +250,7 @@ TEST(SilkRoad, AGoldPackWithoutAPriceOffersWhatIsLeftOfItsLimit) {
                                                     {"maxLimits", 5},
                                                     {"curPurchaseNum", 2},
                                                     {"giftName", "试用礼包"}}}}});
-    game.tap("礼包");
+    game.tap("btn_activity_shop_2");
     game.expect("活动商店");
     game.tap("活动限购: 2/5");
     game.tapNear("0", "活动限购: 2/5");
@@ -284,4 +284,128 @@ TEST(SilkRoad, AReachedChestIsClaimedOnce) {
     EXPECT_EQ(game.server().sent("SilkRoad.GetAchieveAward").size(), 1u);
     game.tapNth("union_mining/box", 3);
     game.expect("成就未解锁");
+}
+
+TEST(SilkRoad, PacksArePaidInDiamondsOrMoneyAndAPaidPackWaitsForItsClaim) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const int dots = game.count("red_dot");
+    game.tap("btn_activity_shop_2");
+    game.expect("绿洲礼包");
+
+    game.tapNear("60", "每日限购: 0/5");
+    game.tap("确认购买");
+    EXPECT_EQ(game.server().lastSent("SilkRoad.MallBuy")["buyCount"], 1);
+    dismissRewards(game);
+    game.expect("每日限购: 1/5");
+
+    game.tap("¥ 30");
+    game.tap("确认支付");
+    game.expect("领  取");
+    EXPECT_EQ(game.server().lastSent("Iap.Pay")["productId"], "silk.money");
+    game.expect("活动限购: 1/2");
+    game.tap(closeButton);
+    game.wait(300);
+    EXPECT_EQ(game.count("red_dot"), dots + 1) << "the gift shop's dot";
+
+    game.tap("btn_activity_shop_2");
+    game.tap("领  取");
+    ASSERT_EQ(game.server().lastSent("SilkRoad.AwardPackage")["productId"], "silk.money");
+    dismissRewards(game);
+    EXPECT_FALSE(game.sees("领  取"));
+    game.tap(closeButton);
+    game.wait(300);
+    EXPECT_EQ(game.count("red_dot"), dots);
+}
+
+TEST(SilkRoad, AfterTheEndThePacksCannotBeBoughtButTheClaimPeriodCounts) {
+    Client game = Client::inMainCity();
+    enter(game, {{"state", 3}, {"countDown", 600}});
+    game.expect("领奖结束时间：");
+    game.tap("btn_activity_shop_2");
+    game.expect("驼铃礼包");
+    game.tap("200");
+    EXPECT_FALSE(game.sees("购买数量："));
+    EXPECT_TRUE(game.server().sent("SilkRoad.Buy").empty());
+}
+
+TEST(SilkRoad, TheServersClockEndsTheWalkAndThenTheClaims) {
+    Client game = Client::inMainCity();
+    const Count now = timelib::getUTCStamp().seconds;
+    game.server().world().shared.set("silkRoad",
+                                     Json{{"beginTime", now - oneDay}, {"endTime", now + 3}, {"claimEnd", now + 6}});
+    enter(game);
+    game.expect("活动结束倒计时：");
+    game.wait(4000);
+    game.expect("领奖结束时间：");
+    game.tap(randomRoll);
+    game.expect("活动已结束");
+    EXPECT_TRUE(moves(game).empty());
+    game.wait(4000);
+    game.expect("活动已结束");
+    EXPECT_FALSE(game.sees("领奖结束时间："));
+    EXPECT_EQ(game.server().sent("SilkRoad.Enter").size(), 3u);
+}
+
+TEST(SilkRoad, TickerChainsShareTheNextNoticeSoEachIsShownOnce) {
+    Client game = Client::inMainCity();
+    const Count loaded = timelib::getUTCStamp().seconds;
+    Json notices = Json::array();
+    for (int i = 1; const char* name : {"甲君", "乙君", "丙君"})
+        notices.push(
+            {{"noticeId", i}, {"areaId", 1001}, {"name", name}, {"reward", {2, 1, 0, 1}}, {"time", loaded + i++}});
+    game.server().replyNext("SilkRoad.Bulletin", notices);
+    // The chain of the first reply shows one notice every six seconds; the poll of the fifth second starts a second
+    // chain, which takes the second notice, and the first chain then takes the third.
+    enter(game);
+    game.wait(600);
+    EXPECT_TRUE(game.sees("甲君"));
+    game.wait(3700);
+    EXPECT_FALSE(game.sees("乙君"));
+    game.wait(1300);
+    EXPECT_TRUE(game.sees("乙君"));
+    EXPECT_FALSE(game.sees("丙君"));
+    game.wait(1200);
+    EXPECT_TRUE(game.sees("丙君"));
+    game.wait(8000);
+    EXPECT_EQ(game.count("甲君") + game.count("乙君") + game.count("丙君"), 0);
+}
+
+TEST(SilkRoad, TheExchangeDotShowsOnlyAfterTheEndWhileSomeExchangeIsAffordable) {
+    const struct {
+        int state;
+        Count tokens;
+        int exchangeDots;
+    } cases[] = {{2, 30, 0}, {3, 30, 1}, {3, 0, 0}};
+    for (const auto& [state, tokens, exchangeDots] : cases) {
+        Client game = Client::inMainCity();
+        hold(game, token, tokens);
+        enter(game, {{"state", state}, {"rewardRedPoint", 0}});
+        EXPECT_EQ(game.count("red_dot"), exchangeDots) << state << ", " << tokens;
+    }
+}
+
+TEST(SilkRoad, UntilTheEntryIsAnsweredOnlyTheFrameAndAnEmptyCountdownBarShow) {
+    Client game = Client::inMainCity();
+    const auto reply = game.server().hold("SilkRoad.Enter");
+    game.open(Scene::SCENE_NINEYEARSACTIVITY);
+    game.wait(300);
+    EXPECT_TRUE(game.sees("junjichu_bar"));
+    EXPECT_FALSE(game.sees("btn_guide3"));
+    EXPECT_FALSE(game.sees("倒计时"));
+    EXPECT_FALSE(game.sees(randomRoll));
+    reply.release();
+    game.expect(stepLabel);
+    EXPECT_TRUE(game.sees("btn_guide3"));
+}
+
+TEST(SilkRoad, ARefusedEntryLeavesOnceThePopUpIsDismissed) {
+    Client game = Client::inMainCity();
+    game.setSwitch("optimize8_3", 0);
+    game.server().refuseNext("SilkRoad.Enter", "活动未开放");
+    game.open(Scene::SCENE_NINEYEARSACTIVITY);
+    game.expect("活动未开放");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
+    game.tap("确");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
 }

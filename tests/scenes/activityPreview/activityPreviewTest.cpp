@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "scenes/activityPreview/model.hpp"
-#include "support/client.hpp"
+#include "support/cityDoors.hpp"
 
 namespace {
 
@@ -29,9 +29,7 @@ Json entry(int activityId, int start, int end, int isEffective = 1) {
 }
 
 void openCalendar(Client& game) {
-    game.tap("arrow");
-    game.wait(500);
-    game.tap(door);
+    openDoor(game, "盛典", door);
     game.wait(300);
 }
 

@@ -3,6 +3,7 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/banquet/model.hpp"
+#include "scenes/banquet/views/shopView.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -250,6 +251,23 @@ TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
     EXPECT_TRUE(game.sees("苏慕白"));  // the seats are drawn again
 }
 
+TEST(Banquet, TheQuestionIsAnsweredOnceAViewAndShowsItsReward) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    attendANightBanquet(game);
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap("banquet_random_event");
+    game.expect("席间美酒将尽");
+    game.tap("行令赋诗");
+    game.expect("解决了本次随机事件");
+    EXPECT_EQ(game.server().lastSent("Banquet.TimeEventAnswer")["answerId"], 4);
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold);  // shown, not added
+    game.tap("开窖取酒");
+    game.expect("已处理过该事件");
+    EXPECT_EQ(game.server().sent("Banquet.TimeEventAnswer").size(), 1u);
+}
+
 TEST(Banquet, LeavingForgetsTheDoNotRemindMark) {
     Client game = Client::inMainCity();
     enterBanquet(game);
@@ -454,4 +472,17 @@ TEST(Banquet, AThrowTellsTheMinutesLeftWithinTheHour) {
         EXPECT_TRUE(game.sees("未解决事件，宴会热度降低300")) << secondsLeft;
         EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
     }
+}
+
+TEST(BanquetShop, AFragmentsNameSplitsIntoItsOwnerAndTheFragment) {
+    const struct {
+        const char* name;
+        std::optional<std::pair<std::string, std::string>> parts;
+    } cases[] = {{"名将(卫青)碎片", std::pair<std::string, std::string>{"卫青", "名将碎片"}},
+                 {"名将(甲)(卫青)碎片", std::pair<std::string, std::string>{"卫青", "名将(甲)碎片"}},
+                 {"(卫青)碎片", std::nullopt},
+                 {"名将()碎片", std::nullopt},
+                 {"资质果", std::nullopt},
+                 {"名将(卫青)", std::nullopt}};
+    for (const auto& [name, parts] : cases) EXPECT_EQ(banquet::splitFragmentName(name), parts) << name;
 }

@@ -178,3 +178,22 @@ TEST(Duel, ARestingPrinceCountsDownAndAsksForTheNextOpponentAtTheEnd) {
     EXPECT_EQ(game.server().sent("RoyalWar.GetEnemy").size(), 1u);
     game.expect(askingWords);
 }
+
+TEST(Duel, DefenceMessagesTellEachVisitAndTheirArrowsAreClaimedOnceOrAllAtOnce) {
+    Client game = Client::inMainCity();
+    enterDuel(game, my(2, 600));
+    game.tap("来访");
+    game.expect("来访消息");
+    EXPECT_TRUE(game.sees("派遣皇太子前来挑衅，我方皇太子连中2箭含恨告"));
+    EXPECT_TRUE(game.sees("被我方皇太子数落而回，我"));
+    EXPECT_TRUE(game.sees("我的弓箭数量: 3"));
+    game.tapNth("领 取", 1);
+    EXPECT_EQ(game.server().lastSent("RoyalWar.OneKeyToDraw")["Type"], 1);
+    EXPECT_TRUE(game.sees("我的弓箭数量: 4"));
+    EXPECT_EQ(game.count("领 取"), 1);
+
+    game.tap("一键领取");
+    EXPECT_EQ(game.count("stamp/geted"), 2) << "stamped before the reply";
+    EXPECT_EQ(game.server().lastSent("RoyalWar.OneKeyToDraw")["Type"], 0);
+    EXPECT_TRUE(game.sees("我的弓箭数量: 5"));
+}

@@ -114,3 +114,14 @@ TEST(DragonBoatOverlay, ARefusedAuditShowsTheServersWordsAndDropsTheRow) {
     game.expect("申请人数 : 1");
     EXPECT_EQ(game.server().lastSent("4544")["Status"], 2);
 }
+
+TEST(DragonBoatOverlay, HidingLetsTheWelfareHallBeneathAskForItsRedDotsAgain) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_WELFARE);
+    openWithTeam(game);
+    game.server().forgetSent();
+    game.tap("kit/close");
+    game.wait(300);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
+    EXPECT_FALSE(game.server().sent("RedDot.NewRedDotEnter").empty());
+}

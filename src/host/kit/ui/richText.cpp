@@ -97,7 +97,7 @@ private:
         const std::size_t fitting =
             common::countFitting(characters, begin, characters.size(), style, options.width - x);
         if (fitting == left) return left;
-        const auto at = [&](std::size_t index) -> const std::string& { return characters[begin + index]; };
+        const auto at = [&](std::size_t index) { return characters[begin + index]; };
         std::size_t count = fitting;
         while (count > 0 &&
                (mayNotBeginLine(at(count)) || (isAlphanumeric(at(count)) && isAlphanumeric(at(count - 1)))))

@@ -13,22 +13,21 @@
 #include "lib/func/itemDetails.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/view.hpp"
 
 namespace silkRoad {
 namespace {
 
-constexpr double columnStep = 85, rowStep = 50, recycleMargin = 40;
+constexpr double rowStep = 50, recycleMargin = 40;
 constexpr double bandTopBelowInset = 100;
-constexpr double firstColumnX = 110;
-constexpr int columnsOut = 6, period = 10;
-constexpr double cellLift = 30, feetDrop = 35, firstCellY = -60;
 constexpr double dragThreshold = 10;
 const std::string bgPath = "assets/unpack/bg/silk_road_bg.jpg";
 constexpr double iconAboveTileCentre = 30, headsAboveTileCentre = 100;
 constexpr double iconWidth = 85;
 constexpr double badgeSize = 40;
 constexpr double arrowShowBelowBottom = 40;
+constexpr double arrowBesideRankScore = 110;
 constexpr Millis floatDown = 50, floatUp = 200;
 constexpr double floatDrop = 30;
 
@@ -61,12 +60,7 @@ void handOver(Object target, Fn<void(const Touch&)> takeFocus, Fn<void()> onRele
 
 // ---- Geometry
 
-Point MainView::getGridPos(Count index, bool isGrid) const {
-    const int s = static_cast<int>(((index % period) + period) % period) + 1;
-    const double x = firstColumnX + columnStep * (s <= columnsOut ? s : 12 - s);
-    const double y = firstCellY - rowStep * static_cast<double>(index);
-    return {x, isGrid ? y + cellLift : y - feetDrop};
-}
+Point MainView::getGridPos(Count index, bool isGrid) const { return gridPos(index, isGrid); }
 
 // ---- The map
 
@@ -119,7 +113,7 @@ void MainView::refreshGridList(GridFlags flags) {
     bottomGridIndex = tGridObjPool.front().gridIndex;
     topGridIndex = tGridObjPool.back().gridIndex;
     sortGridList();
-    if (!flags.isEnter) updateArrow();
+    if (!flags.isEnter) updateShowState();
 }
 
 void MainView::refreshCell(PoolEntry& entry, Count index) {
@@ -190,7 +184,7 @@ void MainView::addHeads(Group heads, const std::vector<HeadInfo>& players) {
 
 void MainView::sortGridList() {
     for (PoolEntry& entry : tGridObjPool) {
-        if (player && walkerIndex == entry.gridIndex) player.toBack();
+        if (tRole.player && tRole.gridIndex == entry.gridIndex) tRole.player.toBack();
         entry.display.toBack();
     }
 }
@@ -213,7 +207,7 @@ void MainView::onDrag(const Touch& touch) {
     if (touch.isOver()) {
         display::setFocus({});
         isDragging = false;
-        updateArrow();
+        updateShowState();
         return;
     }
     if (!isDragging) return;
@@ -230,13 +224,13 @@ void MainView::onDrag(const Touch& touch) {
     if (isRefused) {
         rebase();
         dragStartY = touch.y;
-        updateArrow();
+        updateShowState();
         return;
     }
     bgLayer.at(bgBase.x, bgBase.y + displacement);
     boardLayer.at(boardBase.x, boardBase.y + displacement);
     recycleCheck();
-    updateArrow();
+    updateShowState();
 }
 
 void MainView::takeFocus(const Touch& touch) {
@@ -318,14 +312,15 @@ void MainView::addArrow() {
     arrowBtn = imgMod::newImage(gInfo, "assets/unpack/other_new/arrow10.png")
                    .setScale(1.3)
                    .setRotation(270)
-                   .at(screenW() - 62, screenH() - 300);
+                   // Beside the rank score button, which stands at the arrow's place in the root group.
+                   .at(screenW() - 62 - arrowBesideRankScore, screenH() - 300);
     uiMod::btnClickEffect(arrowBtn, [this] { refreshGridList({.isRefresh = true}); });
-    updateArrow();
+    updateShowState();
 }
 
-void MainView::updateArrow() {
-    if (!arrowBtn || !player) return;
-    const double walkerCentre = player.contentBounds().center().y;
+void MainView::updateShowState() {
+    if (!arrowBtn || !tRole.player) return;
+    const double walkerCentre = tRole.player.contentBounds().center().y;
     arrowBtn.setVisible(walkerCentre > screenH() + arrowShowBelowBottom);
 }
 
@@ -347,16 +342,15 @@ void MainView::createUserBox(const std::vector<HeadInfo>& players, Point at) {
     const Ref<ScrollView> scroll = makeView<ScrollView>(
         list,
         ScrollView::Options{.x = inner, .width = width - 40, .height = height - 10, .horizontalScrollDisabled = true});
-    const double left = -(width - 40) / 2, top = -(height - 10) / 2;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const HeadInfo& one = players[i];
-        const Group row = display::newGroup(scroll->getView()).at(left, top + 7 + 90 * static_cast<double>(i));
+        const Group row = display::newGroup(scroll->getView()).at(0, 7 + 90 * static_cast<double>(i));
         headMod::createRoleHeadWithBox(row, {.headId = one.headId}).setScale(0.55).at(30, 38);
         uiMod::newText(row, {"【" + func::createAreaTxt(one.area) + "】", 18, "newColor1"}).anchor(0, 0.5).at(60, 13);
         uiMod::newText(row, {one.name, 18, "newColor2"}).anchor(0, 0.5).at(70, 38);
         uiMod::newText(row, {text::cat("排名：", one.rank), 18, "newColor1"}).anchor(0, 0.5).at(70, 63);
         if (i + 1 < players.size()) {
-            display::newRect(row, width, 2).anchor(0, 0.5).at(0, 80).setAlpha(0.8);
+            display::newRect(row, width - 40, 2).anchor(0, 0.5).at(0, 80).setAlpha(0.8);
             uiMod::setFillColor(row.child(row.numChildren() - 1), "newColor19");
         }
     }
@@ -367,7 +361,7 @@ void MainView::createUserBox(const std::vector<HeadInfo>& players, Point at) {
 void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry>& list) {
     constexpr double boxWidth = 630;
     const int rows = static_cast<int>((list.size() + 3) / 4);
-    const double height = propType == randomAward && list.size() != 1 ? 320 + (std::max(rows, 1) - 1) * 125 : 300;
+    const double height = propType == randomAward ? 320 + (std::max(rows, 1) - 1) * 125 : 300;
     const auto box = popupMod::createPromptBox(
         {.parent = root, .style = 5, .label = {"格子奖励"}, .width = boxWidth, .height = height});
     const Group content = box->content;

@@ -74,6 +74,8 @@ void MainView::addRollButtons() {
         line.held = uiMod::newText(gInfo, {"", 20}).anchor(0, 0.5).at(x, y + countLineBelow);
         showCountLine(line);
     }
+    gBtn = gResourse.button;
+    gDirectional = gDirectionalResourse.button;
 }
 
 void MainView::showCountLine(CountLine& line) {
@@ -97,8 +99,9 @@ void MainView::updateDirectionalRes() { showCountLine(gDirectionalResourse); }
 
 void MainView::controlFindPathDisplay(bool isShown) {
     if (!root) return;
+    gBtn.setVisible(isShown);
+    gDirectional.setVisible(isShown);
     for (const CountLine* line : {&gResourse, &gDirectionalResourse}) {
-        line->button.setVisible(isShown);
         line->unit.setVisible(isShown);
         line->held.setVisible(isShown);
     }

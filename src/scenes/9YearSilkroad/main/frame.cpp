@@ -30,7 +30,7 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
                                                 .isNotBottom = true,
                                                 .isNotSecondBottom = true,
                                                 .closeListener = action(&Action::goBack)});
-    gBg->topBgGroup.setVisible(false);
+    gBg->isShowTitleBg(false);
     imgBottom = imgMod::newImage(root, "assets/unpack/box_new/silk_road_bottom_box.png")
                     .anchor(0.5, 1)
                     .at(screenMW(), screenH() - bottomBoxLift)

@@ -338,6 +338,18 @@ Count Model::getSteps(const std::vector<Count>& list) const {
     return list.back() - from;
 }
 
+void Model::trimAfterWalk(const std::vector<Count>& path) {
+    if (path.empty()) return;
+    const Count g = path.back(), k = std::ssize(path), v = visibleHistoryCellCount;
+    roleInfo.gridIndex = g;
+    Count dropped = k;
+    if (g <= v)
+        dropped = 0;
+    else if (g - k <= v)
+        dropped = g - v;
+    mapInfo.erase(mapInfo.begin(), mapInfo.begin() + std::clamp<Count>(dropped, 0, std::ssize(mapInfo)));
+}
+
 const ExchangeEntry* Model::entry(Count index) const {
     const auto found = std::ranges::find(shopInfo, index, &ExchangeEntry::index);
     return found == shopInfo.end() ? nullptr : &*found;

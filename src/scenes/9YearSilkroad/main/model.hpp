@@ -53,6 +53,9 @@ public:
     Count getGridEndIndex() const { return mapInfo.empty() ? 0 : mapInfo.back().index; }
     /// The length of a walk along these cells from the walker's cell.
     Count getSteps(const std::vector<Count>& list) const;
+    /// After a walk: the walker stands on the path's last cell, and the cells that lie more than
+    /// `visibleHistoryCellCount` behind him leave the front of the map.
+    void trimAfterWalk(const std::vector<Count>& path);
 
     /// One field of the exchange entry with that index; nothing without a key or an entry.
     std::optional<Count> getShopProp(Count index, std::string_view key) const;

@@ -42,7 +42,7 @@ public:
     void createGridRewardsBox(int propType, const std::vector<PreviewEntry>& list);
 
     // ---- Walker
-    bool hasWalker() const { return static_cast<bool>(gPalyer) && static_cast<bool>(player); }
+    bool hasWalker() const { return static_cast<bool>(gPalyer) && static_cast<bool>(tRole.player); }
     void playerMove(std::vector<Count> indexList, Fn<void()> callBackFunc);
     void createGetGridRewards(const Awards& rewards);
 
@@ -101,7 +101,7 @@ private:
     void controlDisplay(Count index, bool isShown);
     void floatCell(Count index);
     void addArrow();
-    void updateArrow();
+    void updateShowState();
     void createUserBox(const std::vector<HeadInfo>& players, Point at);
 
     // Walker
@@ -162,14 +162,18 @@ private:
     Image arrowBtn;
 
     // Walker
+    /// Carries the walker; it holds no display objects.
     Group gPalyer;
-    Sprite player;
-    Count walkerIndex = 0;
-    std::string curDir = "bottom";
+    struct Walker {
+        std::string curDir = "bottom";  ///< the facing towards the cell after the walker's, shown on arrival
+        Sprite player;
+        Count gridIndex = 0;  ///< the cell it stands on or walks to
+    } tRole;
 
     // Roll controls
     Object maskLayer;
-    CountLine gResourse, gDirectionalResourse;
+    Widget<myWidget::Button> gBtn, gDirectional;  ///< the random and the directional roll
+    CountLine gResourse, gDirectionalResourse;    ///< their count lines
     Widget<gameUiMod::Compass> gTurntable;
     Group gDirectionalOverlay;
     Widget<gameUiMod::CheckBox> oneKeyBox;

@@ -76,21 +76,7 @@ void SilkRoadScene::restoreAfterFailure(bool isDirectional) {
 }
 
 void SilkRoadScene::afterWalk(const std::vector<Count>& path, const Awards& rewards) {
-    if (path.empty()) return;
-    const Count g = path.back();
-    const Count k = static_cast<Count>(path.size());
-    const Count v = model->visibleHistoryCellCount;
-    model->roleInfo.gridIndex = g;
-    Count dropped = 0;
-    if (g <= v)
-        dropped = 0;
-    else if (g - k <= v)
-        dropped = g - v;
-    else
-        dropped = k;
-    std::vector<Cell>& cells = model->mapInfo;
-    cells.erase(cells.begin(), cells.begin() + std::min<Count>(dropped, static_cast<Count>(cells.size())));
-
+    model->trimAfterWalk(path);
     if (!rewards.empty()) board->createGetGridRewards(rewards);
     if (!board->hasHistoricalList()) return;
     Awards listed;

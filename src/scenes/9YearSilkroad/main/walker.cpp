@@ -1,47 +1,21 @@
 // The walker: its facings, one step with the camera following, a whole walk, and the tips of a landing.
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/comicMod.hpp"
+#include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/view.hpp"
 
 namespace silkRoad {
 namespace {
 
-struct Facing {
-    std::string_view name;
-    std::string_view sequence;
-    double xScale;
-};
-constexpr Facing spriteDir[] = {{"bottom", "bottom", 1},
-                                {"top", "top", 1},
-                                {"right", "right", 1},
-                                {"right_top", "right_top", 1},
-                                {"right_bottom", "right_bottom", 1},
-                                {"left", "right", -1},
-                                {"left_top", "right_top", -1},
-                                {"left_bottom", "right_bottom", -1}};
 constexpr std::string_view sequences[] = {"bottom", "top", "right", "right_top", "right_bottom"};
 
 constexpr Millis stepTime = 450, slideTime = 250;
 constexpr double rowStep = 50;
 constexpr Millis tipRise = 500, tipStay = 500, tipFade = 500;
 constexpr double tipLift = 50;
-
-std::string_view facingOf(double degrees) {
-    if (degrees == 0) return "right";
-    if (degrees == 90) return "top";
-    if (degrees == 180 || degrees == -180) return "left";
-    if (degrees == -90) return "bottom";
-    if (degrees > 0 && degrees < 90) return "right_top";
-    if (degrees > -90 && degrees < 0) return "right_bottom";
-    if (degrees > 90) return "left_top";
-    return "left_bottom";
-}
 
 /// The kit's name of the icon of an award.
 std::string propName(const AwardTuple& award) {
@@ -54,18 +28,18 @@ std::string propName(const AwardTuple& award) {
 
 void MainView::newWalker() {
     gPalyer = display::newGroup(root).setVisible(false);
-    player = spriteMod::createSprite(boardLayer, {.sprName = "silk_road_role"});
-    for (std::string_view sequence : sequences) player.addSequence({.name = std::string(sequence)});
-    walkerIndex = callAction(&Action::getRoleInfo).gridIndex;
-    player.anchor(0.5, 1).at(getGridPos(walkerIndex, false));
+    tRole.player = spriteMod::createSprite(boardLayer, {.sprName = "silk_road_role"});
+    for (std::string_view sequence : sequences) tRole.player.addSequence({.name = std::string(sequence)});
+    tRole.gridIndex = callAction(&Action::getRoleInfo).gridIndex;
+    tRole.player.anchor(0.5, 1).at(getGridPos(tRole.gridIndex, false));
     follow(0);
     setDir();
     changeDir();
-    controlDisplay(walkerIndex, false);
+    controlDisplay(tRole.gridIndex, false);
 }
 
 void MainView::follow(Millis time, Fn<void()> onSlid) {
-    if (time > 0 && walkerIndex > callAction(&Action::getVisibleHistoryCellCount)) {
+    if (time > 0 && tRole.gridIndex > callAction(&Action::getVisibleHistoryCellCount)) {
         tween::to(bgLayer, {.time = time, .dy = rowStep});
         tween::to(boardLayer, {.time = time, .dy = rowStep, .onComplete = guard([this, onSlid] {
                                                                 rebase();
@@ -79,29 +53,23 @@ void MainView::follow(Millis time, Fn<void()> onSlid) {
 }
 
 void MainView::setDir() {
-    Count next = walkerIndex + 1;
+    Count next = tRole.gridIndex + 1;
     if (next > callAction(&Action::getGridEndIndex)) next = 1;
-    const Point here = getGridPos(walkerIndex, false), there = getGridPos(next, false);
-    const double degrees = std::atan2(here.y - there.y, there.x - here.x) * 180 / std::numbers::pi;
-    curDir = std::string(facingOf(degrees));
+    tRole.curDir = std::string(facingTowards(getGridPos(tRole.gridIndex, false), getGridPos(next, false)).name);
 }
 
 void MainView::changeDir(std::optional<std::string> dir) {
-    const std::string shown = dir.value_or(curDir.empty() ? "bottom" : curDir);
-    for (const Facing& facing : spriteDir) {
-        if (facing.name != shown) continue;
-        player.setSequence(facing.sequence).setScale(facing.xScale, 1).play();
-        return;
-    }
+    const Facing& facing = facingNamed(dir.value_or(tRole.curDir.empty() ? "bottom" : tRole.curDir));
+    tRole.player.setSequence(facing.sequence).setScale(facing.xScale, 1).play();
 }
 
 void MainView::createMoveAnimation(Count index, Fn<void()> onComplete) {
-    if (!player) return;
-    walkerIndex = index;
+    if (!tRole.player) return;
+    tRole.gridIndex = index;
     follow(slideTime);
     setDir();
     comicMod::newTimeline({.tweens = {{0,
-                                       player,
+                                       tRole.player,
                                        {.time = stepTime,
                                         .x = getGridPos(index, false).x,
                                         .y = getGridPos(index, false).y,
@@ -118,7 +86,7 @@ void MainView::playerMove(std::vector<Count> indexList, Fn<void()> callBackFunc)
 
 void MainView::walkFrom(std::shared_ptr<std::vector<Count>> path, std::size_t next, Fn<void()> callBackFunc) {
     if (next >= path->size()) {
-        const Count landing = path->empty() ? walkerIndex : path->back();
+        const Count landing = path->empty() ? tRole.gridIndex : path->back();
         floatCell(landing);
         controlDisplay(landing, false);
         updateScale();
@@ -136,8 +104,8 @@ void MainView::walkFrom(std::shared_ptr<std::vector<Count>> path, std::size_t ne
 // ---- The tips of a landing
 
 void MainView::createGetGridRewards(const Awards& rewards) {
-    if (!GridRewardsEffect || !player) return;
-    const Point centre = player.contentBounds().center();
+    if (!GridRewardsEffect || !tRole.player) return;
+    const Point centre = tRole.player.contentBounds().center();
     const Group tips = display::newGroup(GridRewardsEffect).at(centre.x, centre.y - tipLift);
     const auto showFrom = std::make_shared<Fn<void(std::size_t)>>();
     *showFrom = [tips, rewards, weak = std::weak_ptr(showFrom)](std::size_t i) {

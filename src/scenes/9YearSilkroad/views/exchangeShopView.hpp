@@ -31,6 +31,8 @@ private:
     void openBatch(const ExchangeEntry& entry, Count curBuys, const AwardTuple& price);
 
     Fn<void()> closeListener;
+    /// The token bar, and its count.
+    Group topSourcesView;
     Text tokenCount;
     std::vector<std::shared_ptr<GoodsCell>> tItem;
 };

@@ -55,7 +55,7 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, std::vector<GiftPack
     gameUiMod::createBubbleBox(root, {.label = {"一分钱一分货~"}}).at(area.left() + 330, area.top() + 90);
 
     if (func::isDiamondRecharge()) {
-        resourceBar = gameUiMod::createCommonResourceBar(root).at(area.right() - 150, area.top() + 40);
+        resourceBar = gameUiMod::createCommonResourceBar(root).at(area.right() - 200, area.top() + 40);
     } else {
         const Group strip = display::newGroup(root).at(area.right() - 120, area.top() + 40);
         uiMod::createFadeBox(strip, {.normal = 1, .width = 200, .height = 40});

@@ -173,26 +173,42 @@ void createPopularityRewardPop(const PopularityRewardOptions& options) {
 
 Group showFlyText(const FlyTextOptions& options) {
     const Group fly = display::newGroup(options.group).at(options.startPos.value_or(Point{screenMW(), screenMH()}));
-    uiMod::createFadeBox(fly, {.normal = 1, .width = options.bgWidth, .height = options.bgHeight, .alpha = 0.7});
+    uiMod::createFadeBox(
+        fly, {.normal = 1, .width = options.bgWidth, .height = options.bgHeight, .alpha = options.rectBgColor});
+    Object picture = options.flyGroup;
+    if (picture) {
+        fly.insert(picture);
+    } else if (!options.url_img.empty()) {
+        const Image image = imgMod::newImage(fly, options.url_img);
+        const double shrink = image.boundsInParent().width > 100 ? 100.0 / 154 : 1;
+        picture = image.setScale(options.xScale * shrink, options.yScale * shrink);
+    }
     std::vector<Object> parts;
-    if (!options.text.empty()) parts.push_back(uiMod::newText(fly, {options.text, options.fontSize, "newColor1"}));
+    if (!options.text.empty()) parts.push_back(uiMod::newText(fly, {options.text, options.fontSize, options.color}));
     if (options.addContent) {
         fly.insert(options.addContent);
         parts.push_back(options.addContent);
     }
-    if (!options.url_img.empty()) parts.push_back(imgMod::newImage(fly, options.url_img));
+    if (picture) {
+        if (options.imgPos == "right")
+            parts.push_back(picture);
+        else
+            parts.insert(parts.begin(), picture);
+    }
     uiMod::layout(parts, {.align = "center", .padding = 10});
     fly.setVisible(false).setScale(0.2);
     tween::to(fly, {.time = options.time1,
                     .delay = options.delayTime,
-                    .scale = 1,
+                    .xScale = options.startScaleX,
+                    .yScale = options.startScaleY,
                     .easing = Easing::outQuad,
                     .onStart = [fly] { fly.setVisible(true); },
                     .onComplete =
                         [options, fly] {
                             tween::to(fly, {.time = options.time2,
                                             .dy = -options.offset,
-                                            .scale = 0.25,
+                                            .xScale = options.endScaleX,
+                                            .yScale = options.endScaleY,
                                             .alpha = 0,
                                             .onComplete = [fly, listener = options.listener] {
                                                 fly.remove();

@@ -74,12 +74,22 @@ struct FlyTextOptions {
     Group group;
     std::string text;
     double fontSize = 40;
-    std::optional<Point> startPos;
+    std::optional<Point> startPos;  ///< the middle of the screen without it
     double offset = 200;
-    std::string url_img;
-    Object addContent;
+    std::string url_img;  ///< one wider than 100 is scaled by 100/154
+    double xScale = 1;
+    double yScale = 1;
+    Object flyGroup;  ///< in the picture's place
+    std::string color = "newColor1";
+    std::string imgPos;  ///< "right" puts the picture after the text
+    Object addContent;   ///< right after the text
     double bgWidth = 550;
     double bgHeight = 60;
+    double rectBgColor = 0.7;  ///< the alpha of the dark box behind
+    double startScaleX = 1;
+    double startScaleY = 1;
+    double endScaleX = 0.25;
+    double endScaleY = 0.25;
     Millis time1 = 250;
     Millis time2 = 750;
     Millis delayTime = 0;

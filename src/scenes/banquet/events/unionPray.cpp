@@ -35,14 +35,13 @@ public:
         updateAddInfo(data.addPersonalTotal, data.addUnionTotal);
         kindsGroup = display::newGroup(root);
         drawKinds();
-        imgMod::newImage(root, "assets/unpack/other_new/line_1.png")
-            .at(screenMW(), frame.bottom() + logBelowBox - logHeight / 2 - 20);
+        imgMod::newImage(root, "assets/unpack/other_new/line_1.png").at(screenMW(), logTop() - 10);
         logGroup = display::newGroup(root);
         drawLog();
         arrow = imgMod::newImage(root, "assets/unpack/other_new/arrow9.png")
                     .setScale(1.1)
                     .setRotation(90)
-                    .at(screenMW(), frame.bottom() + logBelowBox + logHeight / 2 + 20);
+                    .at(screenMW(), logTop() + logHeight + 20);
         animations::apply25({.target = arrow});
         showArrow();
         myWidget::newButton(
@@ -115,23 +114,29 @@ private:
 
     void drawLog() {
         logGroup.removeChildren();
-        ui::drawScrollList({.parent = logGroup,
-                            .x = screenMW(),
-                            .y = frame.bottom() + logBelowBox,
-                            .width = logWidth,
-                            .height = logHeight,
-                            .totalMember = static_cast<int>(data.addLogList.size()),
-                            .drawViewG = [this](int index) -> Object {
-                                const PrayData::Log& row = data.addLogList[static_cast<std::size_t>(index - 1)];
-                                const auto kind = callAction(&Action::getPraySingleCfg, row.id);
-                                return uiMod::richText(Group(),
-                                                       {{.content = row.name, .color = "newColor2"},
-                                                        {.content = text::cat(" ", kind ? kind->prayName : "",
-                                                                              "，联盟加成+", row.num, "%")}},
-                                                       {.width = logWidth, .size = 24});
-                            },
-                            .delayRow = 6});
+        ui::drawScrollList(
+            {.parent = logGroup,
+             .x = screenMW(),
+             .top = logTop(),
+             .width = logWidth,
+             .height = logHeight,
+             .totalMember = static_cast<int>(data.addLogList.size()),
+             .drawViewG = [this](int index) -> Object {
+                 const PrayData::Log& row = data.addLogList[static_cast<std::size_t>(index - 1)];
+                 const auto kind = callAction(&Action::getPraySingleCfg, row.id);
+                 const Group line = display::newGroup(Group());
+                 uiMod::richText(line,
+                                 {{.content = row.name, .color = "newColor2"},
+                                  {.content = text::cat(" ", kind ? kind->prayName : "", "，联盟加成+", row.num, "%")}},
+                                 {.width = logWidth, .size = 24})
+                     .anchor(0, 0)
+                     .at(0, 0);
+                 return line;
+             },
+             .delayRow = 6});
     }
+
+    double logTop() const { return frame.bottom() + logBelowBox; }
 
     void showArrow() { arrow.setVisible(data.addLogList.size() >= rowsForArrow); }
 
