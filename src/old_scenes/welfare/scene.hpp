@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/sceneBase.hpp"
-#include "old_scenes/welfare/welfareView.hpp"
 #include "modules/navigation/params/resumable.hpp"
+#include "old_scenes/welfare/welfareView.hpp"
 
 namespace welfare {
 
