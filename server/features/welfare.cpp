@@ -1,5 +1,5 @@
 // The entries of the welfare hall that no feature of their own announces: their windows at login, each on its own
-// clock, and the hall's red dots, of which some are lit so that every kind of point can be seen.
+// clock.
 #include "server/feature.hpp"
 
 namespace server {
@@ -30,24 +30,7 @@ void addWindows(Call& call, Json& body) {
     body.set("LimitPrizeWheel", window(now, "beginTime", "endTime"));
 }
 
-/// A limit-award pair above 0, one festival, the board game and the word collecting lit; the lottery's 2 is no point.
-void lightDots(Call&, Json& body) {
-    Json& dots = body.edit("RedDotResult");
-    const auto light = [&](const char* key, Json value) {
-        if (dots.has(key)) dots.set(key, std::move(value));
-    };
-    light("LimitTimeReward", Json::array({Json::array({1, 0}), Json::array({2, 3})}));
-    light("Chess", 1);
-    light("CollectWord", 1);
-    light("LuckyDraw", 2);
-    light("OfficeFeast", 1);
-    light("CommonActivity", Json::array({Json{{"id", 1}, {"redDot", 1}}, Json{{"id", 2}, {"redDot", 0}}}));
-}
-
-const Feature welfare([] {
-    extend("Old.Enter", addWindows);
-    extend("RedDot.NewRedDotEnter", lightDots);
-});
+const Feature welfare([] { extend("Old.Enter", addWindows); });
 
 }
 }

@@ -12,6 +12,7 @@
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "host/scenes/pvpScene.hpp"
+#include "host/scenes/strengthScene.hpp"
 #include "host/scenes/territoryDoors.hpp"
 #include "host/scenes/throneScene.hpp"
 #include "layer/updateVersionLayer.hpp"
@@ -21,6 +22,8 @@
 #include "modules/navigation/params/dragonVein.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "old_scenes/achievement/view.hpp"
+#include "old_scenes/annualTop/scene.hpp"
 #include "old_scenes/fairyland/scene.hpp"
 #include "old_scenes/playerFeast/scene.hpp"
 #include "old_scenes/recharge/scene.hpp"
@@ -68,6 +71,9 @@ std::unique_ptr<SceneBase> make() {
     return std::make_unique<Screen>();
 }
 
+/// The strength screen's stand-in hosts the achievement list.
+std::unique_ptr<SceneBase> makeStrength() { return std::make_unique<StrengthScene>(&achievement::createView); }
+
 constexpr struct Entry {
     std::string_view path;
     std::unique_ptr<SceneBase> (*factory)();
@@ -79,6 +85,7 @@ constexpr struct Entry {
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
     {"scenes.pvp.scene", make<PvpScene>},
+    {"scenes.strength.scene", makeStrength},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
     // The activities.
@@ -125,6 +132,7 @@ constexpr struct Entry {
     {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
     {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
     {"old_scenes.recharge.scene", make<recharge::RechargeScene>},
+    {"old_scenes.annualTop.scene", make<annualTop::AnnualScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player

@@ -144,6 +144,21 @@ struct AchieveJudgeValue {
     Count nationalStrengthValue = 0;
     Count winTimes = 0;
     std::optional<Count> historyBeautyShows;
+    // Kept for the legacy achievement list, which the server sends all at once.
+    Count quickTimes = 0;
+    Count yieldCountry = 0;
+    Count fightTimes = 0;
+    Count continueLoginMax = 0;
+    Count awardTimes = 0;
+    Count reviveTimes = 0;
+    Count upGradeToMinister = 0;
+    Count addTalent = 0;
+    Count giftGold = 0;
+    Count princeRecoverTimes = 0;
+    Count princeQuickGrowTimes = 0;
+    Count foreignOfficeRecoverTimes = 0;
+    Count activitySpecialSaleTimes = 0;
+    Count monthCardBuyTimes = 0;
 };
 inline AchieveJudgeValue& achieveJudgeValue() { return section<AchieveJudgeValue>(); }
 

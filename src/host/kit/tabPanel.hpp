@@ -85,6 +85,9 @@ class TabPanel : public gameUiMod::Board {
 public:
     TabPanel(Group parent, const TabPanelOptions& options);
 
+    /// A page that needs the room hides the bottom bar.
+    void setShowBottom(bool isShown) const { bottomBox.setVisible(isShown); }
+
     Widget<TabMenu> tabPanelGroup;
 };
 

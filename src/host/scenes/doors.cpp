@@ -117,6 +117,7 @@ std::vector<Door> festivities() {
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
+        {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙舟旧赛", "boat", to(OVERLAY_DRANGONBOAT)},
@@ -137,7 +138,6 @@ std::vector<Door> preparations() {
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
-        {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
     };
 }
 

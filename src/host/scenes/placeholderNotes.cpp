@@ -41,7 +41,7 @@ constexpr Row activities[] = {
     {{"scenes.drillGroundCrossServiceUnion.enter.scene", "scenes.drillGroundCrossServiceUnionNew.enter.scene"},
      "各服联盟报名对阵，\n派大臣挑战、追击、复仇，争夺排名。"},
     {{"scenes.catastrophe.main.scene"}, "全服共御浩劫：守护天柱、讨伐神兽，\n并投票定夺合服。"},
-    {{"old_scenes.annualTop.scene", "scenes.annualTop.scene"}, "一年一度的巅峰排行，按赛季比拼，\n赛季终了论榜行赏。"},
+    {{"scenes.annualTop.scene"}, "一年一度的巅峰排行，按赛季比拼，\n赛季终了论榜行赏。"},
     {{convertMod::limitActivityHallPath}, "福利大厅的限时活动汇集于此，\n逐项开放。"},
     {{"scenes.fairyland.scene"}, "仙境中抽奖寻宝，赢取珍稀奖励。"},
     {{"scenes.playerFeast.scene"}, "开设宴席，宾客持帖前来赴宴。"},

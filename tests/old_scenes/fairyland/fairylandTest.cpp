@@ -15,7 +15,7 @@ using namespace fairyland;
 
 constexpr auto tenDrawsButton = "十 连";
 constexpr auto singleDrawButton = "单 抽";
-constexpr auto shopButton = "商店";
+constexpr auto shopButton = "btn_activity_shop_2";
 constexpr auto closeButton = "kit/close";
 constexpr Millis dance = 1600;
 

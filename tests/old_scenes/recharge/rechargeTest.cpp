@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/account/accountModel.hpp"
 #include "host/sdk/rechargeModel.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
@@ -51,6 +52,14 @@ TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
         const char* shown;
     } cases[] = {
         {"a platform without recharge", [](Client&) { rt->sdkPlatform = 3; }, "该平台暂不支持充值"},
+        {"a guest", [](Client&) { accountModel::account().isTourist = true; }, "温馨提示"},
+        {"another platform's account under a spending limit",
+         [](Client&) {
+             accountModel::account().thirdPlatformUid = "channel-1";
+             gConfigure::tRechargeInfo().maxRecharge = 100;
+             gConfigure::authentic() = 0;
+         },
+         payBox},
         {"a spending limit", [](Client&) { gConfigure::tRechargeInfo().maxRecharge = 100; }, "充值限额"},
         {"a submitted name that the server passes",
          [](Client& game) {
@@ -154,4 +163,14 @@ TEST(OldRecharge, TheCarouselNamesItsNeighboursAndLocksHigherBoxes) {
     game.expect("VIP1");
     EXPECT_FALSE(game.sees("普通")) << "no left label on the first page";
     EXPECT_FALSE(game.sees("特使")) << "the envoy waits for level 6";
+}
+
+TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePage) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+    game.expect("VIP9");
+    const Rect text = game.locate("每日处理政务 13 次");
+    game.drag(text.center(), {text.center().x - 300, text.center().y + 2});
+    game.wait(800);
+    game.expect("VIP10");
 }

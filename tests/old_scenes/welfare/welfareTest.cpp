@@ -255,8 +255,10 @@ TEST(WelfareHall, ComingBackFromTheDragonBoatRefreshesThePointsWithoutRebuilding
     gConfigure::lotteryInfo().hideTime = ServerStamp(0);
     game.tapNear(enterButton, "龙舟竞渡");
     EXPECT_EQ(convertMod::getOverlayId(), Scene::OVERLAY_DRANGONBOAT);
+    game.wait(500);
     game.server().replyNext(redDotCommand, {{"RedDotResult", {{"DragonActivity", 1}}}});
-    game.tap("kit/close");
+    game.tap(closeButton);
+    game.wait(100);
     EXPECT_EQ(game.server().sent(redDotCommand).size(), 2u);
     EXPECT_EQ(game.count(redPoint), 1);
     EXPECT_TRUE(game.sees("幸运抽奖")) << "the list stays as it was built";
@@ -282,4 +284,18 @@ TEST(WelfareHall, WithNothingRunningOnlyTheFrameShows) {
     game.open(Scene::SCENE_WELFARE);
     EXPECT_EQ(game.count(enterButton), 0);
     EXPECT_TRUE(game.sees("福利大厅"));
+}
+
+TEST(WelfareHall, WordCollectingClosesBackToTheHallWhichAsksForItsDotsAgain) {
+    Client game = Client::inMainCity();
+    closeAllBut(game, {"collectWord"});
+    game.open(Scene::SCENE_WELFARE);
+    game.tapNear(enterButton, "集字");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_COLLECTWORD));
+    game.wait(1000);
+    game.server().forgetSent();
+    game.tap(closeButton);
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_WELFARE); }));
+    EXPECT_EQ(game.server().sent(redDotCommand).size(), 1u);
+    EXPECT_TRUE(game.sees("集字"));
 }

@@ -1,0 +1,33 @@
+// The legacy achievements: their counters and tier states as "4011" sends them, judged here, and sorted for the list.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/json.hpp"
+
+namespace achievement {
+
+/// The captions of the award kinds 1 to 9.
+inline constexpr std::array<std::string_view, 9> awardIndex{
+    "新名臣解锁：", "获得美女卡：", "获得珍宝：", "获得 ", "银两 +", "粮食 +", "军备 +", "藏宝图 +", "资质果 +"};
+
+struct Scope {
+    int claimable = 0;  ///< tiers holding a state, less the claimed ones
+    int held = 0;       ///< tiers holding a state
+};
+
+struct FilteredTable {
+    std::vector<int> getedIndex;  ///< with a claimable tier, ascending
+    std::vector<Scope> scope;
+    std::vector<int> nonGetedIndex;  ///< the others, ascending
+    std::vector<int> openNum;        ///< their claimed tiers
+};
+
+/// Sends "4011", maps its counters and tier states, judges them, and then calls back. A failure calls nothing.
+void doAction4011(Fn<void()> onSuccess);
+/// For the reply of "4011", whose fields stand beside `Stat`.
+void mappingTable_achieve(const Json& reply);
+FilteredTable getFilteredAchieveTable();
+
+}

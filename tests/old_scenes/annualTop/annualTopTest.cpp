@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "old_scenes/annualTop/model.hpp"
+#include "old_scenes/annualTop/views/champions.hpp"
+#include "old_scenes/annualTop/views/visitView.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto starLink = "查看年度帝星";
+constexpr auto claim = "领  取";
+constexpr auto closeButton = "btn_close7";
+
+void openNewLayout(Client& game) {
+    game.setSwitch("xuanyuan2025", 1);
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+}
+
+}
+
+TEST(AnnualHall, TheOlderLayoutOpensOnThePriorityYearWithItsPreview) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    EXPECT_FALSE(game.server().sent("Annual.Enter").empty());
+    EXPECT_TRUE(game.server().sent("Annual.EnterNew").empty());
+    game.expect("2023年帝星奖励");
+    EXPECT_FALSE(game.sees(claim)) << "2023 cannot be claimed";
+    game.tap(starLink);
+    game.expect("1慕容景");
+    game.tap("1慕容景");
+    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2023") << "the year goes back as it came";
+    game.expect("2023年个人霸榜值: 10022");
+    game.expect("国力冲榜1");
+    game.tap(closeButton);
+    game.expectGone("2023年个人霸榜值: 10022");
+    EXPECT_TRUE(game.sees("1慕容景")) << "the entrance stays as it was";
+}
+
+TEST(AnnualHall, OneYearPositionServesBothPagersOfTheOlderLayout) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.expect("2023年帝星奖励");
+    game.drag({600, 700}, {150, 700});
+    game.wait(600);
+    game.expect("2024年帝星奖励");
+    game.tap(starLink);
+    game.expect("虚位以待");  // the pages moved to the browsed year, which has no champions
+}
+
+TEST(AnnualHall, AClaimPaysOnceAndHidesTheButtonOfItsYearOnly) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.expect("2023年帝星奖励");
+    game.drag({150, 700}, {600, 700});
+    game.wait(600);
+    game.expect("2022年帝星奖励");
+    game.tap(claim);
+    dismissRewards(game, congratulation);
+    EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], "2022");
+    EXPECT_FALSE(game.sees(claim));
+
+    game.server().refuseNext("Annual.Exchange", "领取失败");
+    Client refused = Client::inMainCity();
+    refused.server().refuseNext("Annual.Exchange", "领取失败");
+    refused.open(Scene::ANNUAL_TOP_COMPETITION);
+    refused.drag({150, 700}, {600, 700});
+    refused.wait(600);
+    refused.tap(claim);
+    refused.expect("领取失败");
+    refused.tap("确  定");
+    EXPECT_TRUE(refused.sees(claim)) << "a refused claim keeps the button";
+}
+
+TEST(AnnualHall, TheNewerLayoutOpensOnItsSeasonAndShowsThePreviewAtTheFirstRanking) {
+    Client game = Client::inMainCity();
+    openNewLayout(game);
+    game.expect("根据本赛季霸榜值涨幅进行平台排名");
+    EXPECT_FALSE(game.sees(starLink)) << "no preview before a year's ranking";
+    game.tap("年度");
+    game.expect(starLink);
+    game.tap(closeButton);
+    game.expectGone(starLink);
+    game.tap("赛季");
+    game.tap("第1季");
+    game.expect("第一名");
+    game.tap("第一名");
+    EXPECT_TRUE(game.server().sent("Annual.Visit").empty()) << "a season's champions cannot be visited";
+    game.tap("年度");
+    EXPECT_FALSE(game.sees(starLink)) << "the preview opens by itself once";
+}
+
+TEST(AnnualHall, TheDropListChoosesAYearAndThePreviewKeepsItsOwn) {
+    Client game = Client::inMainCity();
+    openNewLayout(game);
+    game.tap("2025");
+    game.tap("2023");
+    game.expect("1慕容景");
+    EXPECT_FALSE(game.sees("第1季")) << "a year without seasons has no season tabs";
+    game.expect(starLink);
+    game.drag({150, 700}, {600, 700});
+    game.wait(600);
+    game.expect("2022年帝星奖励");
+    game.tap(closeButton);
+    game.tapNth("1慕容景", 1);
+    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], 2023) << "closing keeps the selected year";
+}
+
+TEST(AnnualHall, ChampionsAndTrophiesBeyondTheirSpotsStandAtTheOrigin) {
+    EXPECT_EQ(annualTop::championSpot(13).x, 0);
+    EXPECT_EQ(annualTop::championSpot(13).y, 0);
+    EXPECT_NE(annualTop::championSpot(12).y, 0);
+    EXPECT_EQ(annualTop::trophySpot(4).x, 0);
+    EXPECT_TRUE(annualTop::isSameYear("2023", 2023));
+    EXPECT_FALSE(annualTop::isSameYear("2023", 2022));
+}
+
+TEST(AnnualHall, ANewerListWithoutItsShownYearOpensOnTheFirstAndAnEmptyOneShowsOnlyTheFrame) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Annual.EnterNew", [](Json& reply) { reply.edit("Body").set("showYear", 1999); });
+    openNewLayout(game);
+    game.expect("慕容景");
+    EXPECT_TRUE(game.sees("2022")) << "the first year";
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.server().replyNext("Annual.EnterNew", {{"tabList", Json::array()}});
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.wait(300);
+    EXPECT_FALSE(game.sees("年度"));
+    game.tap(closeButton);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
