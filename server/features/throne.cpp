@@ -182,6 +182,53 @@ Json explore(Call& call) {
     return ok(body);
 }
 
+// ---- Rewards
+
+constexpr int rewardLocked = -1, rewardOpen = 0, rewardClaimed = 1;
+
+Json rankBands() {
+    return Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", Json::array({gold(500), item(1, 5)})}},
+                        {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(300), item(1, 3)})}},
+                        {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
+}
+
+/// Only the mastered tripod's occupation reward and the total reward are the player's.
+int rewardState(Call& call, const std::string& key, bool isEarned) {
+    if (!isEarned) return rewardLocked;
+    return contest(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
+}
+
+Json enterReward(Call& call) {
+    Json damage = Json::array(), redPoints = Json::array();
+    for (int id = 1; id <= tripodCount; ++id) {
+        const int state = rewardState(call, std::to_string(id), id == masteredTripod);
+        damage.push({{"tripodId", id},
+                     {"state", state},
+                     {"myRank", id == masteredTripod ? 1 : 0},
+                     {"myOccupyTime", id == masteredTripod ? 5400 : 0},
+                     {"list", rankBands()}});
+        redPoints.push(state == rewardOpen ? 1 : 0);
+    }
+    const int totalState = rewardState(call, "total", true);
+    const Count dayEnd = todayStart(call) + 22 * 60 * 60;
+    return ok({{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
+               {"activityState", 2},
+               {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
+               {"damageRedPoint", redPoints},
+               {"damageReward", damage},
+               {"totalReward", {{"state", totalState}, {"myRank", 8}, {"fightRounds", 3}, {"list", rankBands()}}}});
+}
+
+Json regionExchange(Call& call) {
+    const bool isTotal = call["getType"] == 2;
+    const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
+    if (rewardState(call, key, isTotal || call["tripodId"] == masteredTripod) != rewardOpen)
+        return refuse("奖励不可领取");
+    contest(call).edit("rewardsClaimed").set(key, true);
+    const Json band = rankBands()[isTotal ? 1 : 0]["award"];
+    return ok({{"award", grant(call, band)}});
+}
+
 const Feature throne([] {
     on("Throne.Enter", [](Call& call) {
         Json body = {{"activityState", 1},
@@ -234,6 +281,8 @@ const Feature throne([] {
     });
 
     on("Throne.EnterPVE", pveEnter);
+    on("Throne.EnterReward", enterReward);
+    on("Throne.RegionExchange", regionExchange);
     on("Throne.Explore", explore);
 
     on("Throne.PVERefresh", [](Call& call) {

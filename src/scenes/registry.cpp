@@ -22,6 +22,7 @@
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
 #include "scenes/championChinaNew1/pve/scene.hpp"
+#include "scenes/championChinaNew1/reward/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -61,6 +62,7 @@ constexpr struct Entry {
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
+    {championChinaNew1::rewardPath, make<championChinaNew1::reward::RewardScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -104,7 +106,6 @@ void addPlaceholders() {
                                       {championshipRankPath, "九鼎争霸 排行"},
                                       {damageRankPath, "九鼎争霸 伤害排行"},
                                       {achievementPath, "九鼎争霸 成就"},
-                                      {rewardPath, "九鼎争霸 奖励"},
                                       {shopPath, "九鼎争霸 礼包"}})
         addPlaceholder(std::string(path), title);
 }
