@@ -23,6 +23,7 @@
 #include "scenes/championChinaNew1/paths.hpp"
 #include "scenes/championChinaNew1/pve/scene.hpp"
 #include "scenes/championChinaNew1/reward/scene.hpp"
+#include "scenes/championChinaNew1/shop/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -63,6 +64,7 @@ constexpr struct Entry {
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
     {championChinaNew1::rewardPath, make<championChinaNew1::reward::RewardScene>},
+    {championChinaNew1::shopPath, make<championChinaNew1::shop::ShopScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -103,10 +105,9 @@ void addPlaceholders() {
     for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},
                                       {hegemonyPath, "九州争霸"},
                                       {warReportPath, "九州争霸 战报"},
-                                      {championshipRankPath, "九鼎争霸 排行"},
                                       {damageRankPath, "九鼎争霸 伤害排行"},
                                       {achievementPath, "九鼎争霸 成就"},
-                                      {shopPath, "九鼎争霸 礼包"}})
+                                      {championshipRankPath, "九鼎争霸 排行"}})
         addPlaceholder(std::string(path), title);
 }
 
