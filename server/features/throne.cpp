@@ -265,6 +265,43 @@ Json deliverGift(Call& call, const GiftPack& pack, Count count) {
     return ok({{"award", grant(call, awards)}, {"contents", awards}, {"buysCur", now}});
 }
 
+// ---- Rankings
+
+const char* const rivalNames[] = {"慕容景行", "司马长风", "上官云起", "欧阳明月",
+                                  "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
+
+Json finalRank() {
+    Json list = Json::array();
+    for (int rank = 1; rank <= 6; ++rank) {
+        const bool isDead = rank > 2;
+        list.push({{"rankIndex", rank},
+                   {"areaId", 1 + rank % 3},
+                   {"name", rivalNames[rank - 1]},
+                   {"lastRemainBlood", isDead ? 0 : 2'000'000 / rank},
+                   {"isDead", isDead},
+                   {"isDieByThunder", rank == 4},
+                   {"fightRounds", 8 - rank}});
+    }
+    return list;
+}
+
+/// Every tripod ranks the same players, in an order of its own.
+Json regionRank(Call& call) {
+    const int tripodId = call["tripodId"].integer();
+    Json list = Json::array();
+    for (int rank = 1; rank <= 8; ++rank) {
+        list.push({{"rankIndex", rank},
+                   {"name", rivalNames[(rank + tripodId) % 8]},
+                   {"areaId", 1 + (rank + tripodId) % 3},
+                   {"occupyTime", 7200 - 600 * rank}});
+    }
+    const bool isMine = tripodId == masteredTripod;
+    return ok({{"rankList", list},
+               {"myRank", isMine ? 3 : 0},
+               {"myOccupyTime", isMine ? 5400 : 0},
+               {"name", call.player()["name"].string()}});
+}
+
 const Feature throne([] {
     on("Throne.Enter", [](Call& call) {
         Json body = {{"activityState", 1},
@@ -351,6 +388,8 @@ const Feature throne([] {
         return deliverGift(call, *pack, count);
     });
 
+    on("Throne.EnterRank", [](Call&) { return ok({{"rankList", finalRank()}}); });
+    on("Throne.EnterRegionRank", regionRank);
     on("Throne.EnterPVE", pveEnter);
     on("Throne.EnterReward", enterReward);
     on("Throne.RegionExchange", regionExchange);
