@@ -18,6 +18,7 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/championChinaNew1/achievement/scene.hpp"
 #include "scenes/championChinaNew1/championshipRank/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
@@ -67,6 +68,7 @@ constexpr struct Entry {
     {championChinaNew1::rewardPath, make<championChinaNew1::reward::RewardScene>},
     {championChinaNew1::shopPath, make<championChinaNew1::shop::ShopScene>},
     {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
+    {championChinaNew1::achievementPath, make<championChinaNew1::achievement::AchievementScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -107,8 +109,7 @@ void addPlaceholders() {
     for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},
                                       {hegemonyPath, "九州争霸"},
                                       {warReportPath, "九州争霸 战报"},
-                                      {damageRankPath, "九鼎争霸 伤害排行"},
-                                      {achievementPath, "九鼎争霸 成就"}})
+                                      {damageRankPath, "九鼎争霸 伤害排行"}})
         addPlaceholder(std::string(path), title);
 }
 
