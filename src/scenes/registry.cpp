@@ -20,6 +20,7 @@
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/championChinaNew1/achievement/scene.hpp"
 #include "scenes/championChinaNew1/championshipRank/scene.hpp"
+#include "scenes/championChinaNew1/damageRank/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -69,6 +70,7 @@ constexpr struct Entry {
     {championChinaNew1::shopPath, make<championChinaNew1::shop::ShopScene>},
     {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
     {championChinaNew1::achievementPath, make<championChinaNew1::achievement::AchievementScene>},
+    {championChinaNew1::damageRankPath, make<championChinaNew1::damageRank::DamageRankScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -106,10 +108,8 @@ void addPlaceholders() {
     addPlaceholder(desertTeamGamePath, "大漠探险");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
-    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},
-                                      {hegemonyPath, "九州争霸"},
-                                      {warReportPath, "九州争霸 战报"},
-                                      {damageRankPath, "九鼎争霸 伤害排行"}})
+    for (const auto& [path, title] :
+         {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}, {warReportPath, "九州争霸 战报"}})
         addPlaceholder(std::string(path), title);
 }
 
