@@ -11,6 +11,10 @@ namespace championChinaNew1::achievement {
 void AchievementScene::create() {
     achievements = std::make_shared<Model>();
     mainView = makeView<AchievementView>(view(), this, params<RankParams>().showTabId);
+    requset_enter();
+}
+
+void AchievementScene::requset_enter() {
     achievements->request_enterAchieveMent(std::nullopt, {guard([this] { mainView->load(); })});
 }
 

@@ -16,6 +16,8 @@ public:
     const Model* model() override { return achievements.get(); }
 
 private:
+    void requset_enter();
+
     std::shared_ptr<Model> achievements;
     Ref<AchievementView> mainView;
 };

@@ -158,8 +158,12 @@ void RewardView::showClaimed(int getType, int tripodId) {
         if (const Group page = tDamage[tripodId]) addClaimArea(page, tripodId, claimed, {});
     } else {
         tabPanelGroup->setRoundNum(2, false);
-        if (const Group claim = claimAreas[totalKey]) addClaimArea(claim.parent(), totalKey, claimed, {});
+        updateTotalState();
     }
+}
+
+void RewardView::updateTotalState() {
+    if (const Group claim = claimAreas[totalKey]) addClaimArea(claim.parent(), totalKey, claimed, {});
 }
 
 }

@@ -20,6 +20,8 @@ public:
     Widget<tabPanel::TabMenu> damagePanelGroup;
 
 private:
+    /// The total reward's claim area, once it is claimed.
+    void updateTotalState();
     void addClaimTime();
     void createTotalReward(Group page);
     void createDamageReward(Group page);
