@@ -1,5 +1,7 @@
 // The nine-tripod contest. A player signs up for one running tripod a day; tripod 1 has a master whose reward can be
 // claimed once, tripod 2 is contested, tripod 5 lies open for exploration and tripod 6 can be watched.
+#include <ctime>
+
 #include "server/purse.hpp"
 
 namespace server {
@@ -37,6 +39,16 @@ int stateOf(int tripodId) {
         case 8: return closing;
         default: return notStarted;
     }
+}
+
+/// "2026-01-01 20:01:30", in the servers' zone.
+std::string timeOfDay(Count stamp) {
+    const std::time_t local = stamp + zoneOffset;
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
 }
 
 Json regionAward() { return {gold(300), item(1, 2)}; }
@@ -375,6 +387,51 @@ Json achieveExchange(Call& call) {
     return refuse("成就不存在");
 }
 
+// ---- War report
+
+constexpr int reportPages = 3, roundsPerPage = 2;
+
+Json roundNotices(Call& call, int round) {
+    const std::string me = call.player()["name"].string("承天大帝");
+    Json list = Json::array();
+    list.push({{"name", me},
+               {"isMe", 1},
+               {"isDisaster", 0},
+               {"targetType", 2},
+               {"targetValue", 2},
+               {"skillName", "雷霆一击"},
+               {"requence",
+                Json::array({{{"defender", rivalNames[0]}, {"damage", 1'200'000}},
+                             {{"defender", rivalNames[1]}, {"damage", 800'000}, {"isDie", round == 1 ? 1 : 0}}})}});
+    list.push({{"name", rivalNames[2]},
+               {"isMe", 0},
+               {"isDisaster", 0},
+               {"targetType", 1},
+               {"targetValue", 3},
+               {"skillName", "乱箭齐发"},
+               {"requence", Json::array({{{"defender", me}, {"damage", 300'000}},
+                                         {{"defender", rivalNames[3]}, {"damage", 300'000}}})}});
+    list.push({{"name", rivalNames[4]}, {"isMe", 0}, {"isDisaster", 0}, {"requence", Json::array()}});
+    if (round % 2 == 0)
+        list.push(
+            {{"isDisaster", 1}, {"requence", Json::array({{{"defender", rivalNames[5 + round % 3]}, {"isDie", 1}}})}});
+    return list;
+}
+
+/// The newest page first; an earlier page is asked by number.
+Json notices(Call& call) {
+    const int page = call["page"].exists() ? call["page"].integer() : reportPages;
+    if (page < 1 || page > reportPages) return ok({{"current", page}, {"rows", Json::array()}});
+    Json rows = Json::array();
+    for (int i = 0; i < roundsPerPage; ++i) {
+        const int round = page * roundsPerPage - i;
+        rows.push({{"round", round},
+                   {"strDate", timeOfDay(todayStart(call) + 20 * 60 * 60 + round * 90)},
+                   {"noticeList", roundNotices(call, round)}});
+    }
+    return ok({{"current", page}, {"rows", rows}});
+}
+
 const Feature throne([] {
     on("Throne.Enter", [](Call& call) {
         Json body = {{"activityState", 1},
@@ -462,6 +519,7 @@ const Feature throne([] {
     });
 
     on("Throne.AchieveResponse", achieveResponse);
+    on("Throne.Notices", notices);
     on("Throne.AchieveExchange", achieveExchange);
     on("Throne.EnterRank", [](Call&) { return ok({{"rankList", finalRank()}}); });
     on("Throne.EnterRegionRank", regionRank);

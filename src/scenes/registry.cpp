@@ -22,6 +22,7 @@
 #include "scenes/championChinaNew1/championshipRank/scene.hpp"
 #include "scenes/championChinaNew1/damageRank/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/hegemonyWarReport/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
 #include "scenes/championChinaNew1/pve/scene.hpp"
@@ -71,6 +72,7 @@ constexpr struct Entry {
     {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
     {championChinaNew1::achievementPath, make<championChinaNew1::achievement::AchievementScene>},
     {championChinaNew1::damageRankPath, make<championChinaNew1::damageRank::DamageRankScene>},
+    {championChinaNew1::warReportPath, make<championChinaNew1::hegemonyWarReport::WarReportScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
