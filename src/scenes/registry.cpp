@@ -5,6 +5,7 @@
 #include "config/repalaceSceneCfg.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
+#include "host/scenes/levelGiftOverlay.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
@@ -16,8 +17,19 @@
 #include "layer/updateVersionLayer.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
+#include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "old_scenes/fairyland/scene.hpp"
+#include "old_scenes/playerFeast/scene.hpp"
+#include "old_scenes/recharge/scene.hpp"
+#include "old_scenes/welfare/scene.hpp"
+#include "scenes/9YearSilkroad/main/scene.hpp"
+#include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/artifacts/scene.hpp"
+#include "scenes/banquet/scene.hpp"
+#include "scenes/catastrophe/buyAndFight/scene.hpp"
+#include "scenes/catastrophe/main/scene.hpp"
 #include "scenes/championChinaNew1/achievement/scene.hpp"
 #include "scenes/championChinaNew1/championshipRank/scene.hpp"
 #include "scenes/championChinaNew1/damageRank/scene.hpp"
@@ -38,10 +50,20 @@
 #include "scenes/commonActivity/scene.hpp"
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
+#include "scenes/croPrinceFight/scene.hpp"
+#include "scenes/crossBattle/views/battleSet/scene.hpp"
+#include "scenes/crossBattle/views/enter/scene.hpp"
+#include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/diligence/scene.hpp"
+#include "scenes/doubleAppraisal/game/scene.hpp"
+#include "scenes/doubleAppraisal/main/scene.hpp"
+#include "scenes/dragonBoatNew1/scene.hpp"
+#include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
+
+constexpr std::string_view levelGiftOverlayPath = "scenes.gift.scene";
 
 template <class Screen>
 std::unique_ptr<SceneBase> make() {
@@ -64,6 +86,10 @@ constexpr struct Entry {
     // The activities.
     {updateVersionPath, make<UpdateVersionLayer>},
     {"layer.wholeRun", make<wholeRun::RaceScene>},
+    {"scenes.catastrophe.main.scene", make<catastrophe::HubScene>},
+    {catastrophe::fightPath, make<catastrophe::FightScene>},
+    {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
+    {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
@@ -78,12 +104,28 @@ constexpr struct Entry {
     {chess::achievePath, make<chess::AchieveScene>},
     {chess::historyPath, make<chess::HistoryScene>},
     {chess::rankPath, make<chess::RankScene>},
+    {"scenes.9YearSilkroad.main.scene", make<silkRoad::SilkRoadScene>},
+    {silkRoad::tool::scenePath, make<silkRoad::tool::EditorScene>},
     {"scenes.collectLaud.scene", make<collectLaud::LaudScene>},
     {"scenes.collectWord.scene", make<collectWord::WordScene>},
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
+    {crossBattleHubPath, make<crossBattle::enter::HubScene>},
+    {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
+    {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
+    {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
+    {"scenes.doubleAppraisal.main.scene", make<doubleAppraisal::HubScene>},
+    {doubleAppraisalBoardPath, make<doubleAppraisal::game::BoardScene>},
+    {"scenes.dragonBoatNew1.scene", make<dragonBoatNew1::RaceScene>},
+    {"scenes.dragonBoat_New.view", make<dragonBoat_New::OverlayScene>},
+
+    // The older screens that feature switches leave in use.
+    {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
+    {"old_scenes.fairyland.scene", make<fairyland::FairylandScene>},
+    {"old_scenes.playerFeast.scene", make<playerFeast::FeastScene>},
+    {"old_scenes.recharge.scene", make<recharge::RechargeScene>},
 };
 
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
@@ -108,17 +150,23 @@ void addPlaceholders() {
     addPlaceholder(limitActivityHallPath, "限时活动");
     addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
     addPlaceholder(desertTeamGamePath, "大漠探险");
+    addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
     for (const auto& [path, title] :
-         {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}, {warReportPath, "九州争霸 战报"}})
+         {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
         addPlaceholder(std::string(path), title);
+    addPlaceholder("scenes.envoy.scene", "特使");
 }
 
 }
 
 void registerScenes() {
     addPlaceholders();
+    sceneManager::add(std::string(levelGiftOverlayPath), [] {
+        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT),
+                                                  levelGiftOverlayPath);
+    });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }
 

@@ -189,6 +189,13 @@ struct MinisterFigureOptions {
     bool isShowName = true;
     double scale = 1;
     int ministerCfgStyle = 2;  ///< 2 puts the figure right by its row of the half-figure table; others leave it.
+    /// Another player's minister, as his record stands: the portrait variant, the rank of nobility, how often he
+    /// was strengthened (shown beside the name), the title of his king and the level of his treasure.
+    int changeMinister = 0;
+    int nobility = 0;
+    int strongTimes = 0;
+    std::string kingName{};
+    int treasureLv = -1;
 };
 
 /// 360 by 440 before `scale`, with the name on an upright plate.

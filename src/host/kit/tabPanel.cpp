@@ -37,6 +37,11 @@ void TabMenu::addTab(Group row, const std::string& caption) {
     tabs.push_back({button.at(options.x + index * options.spacing, options.y), selectedFace});
 }
 
+void TabMenu::setTabsVisible(bool isVisible) const {
+    if (strip) strip->root.setVisible(isVisible);
+    for (const Tab& tab : tabs) tab.button.setVisible(isVisible);
+}
+
 void TabMenu::onTapped(int tab) {
     if (tab == shownTab || (options.canShowTab && !options.canShowTab(tab))) return;
     showTabContent(tab);

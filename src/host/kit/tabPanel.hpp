@@ -42,6 +42,8 @@ public:
     /// 0 before the first is shown.
     int currentTab() const { return shownTab; }
     void setRoundNum(int tab, bool isShown, std::optional<Count> count = {});
+    /// Shows or hides the tabs themselves; the pages stay as they are.
+    void setTabsVisible(bool isVisible) const;
 
     /// Called whenever a tab has been shown.
     Fn<void(int tab)> showTabFunc;

@@ -31,6 +31,7 @@ struct HostParams {
 struct LoginParams {
     std::string from;
     std::string accountView;
+    std::string nickName;  ///< who left a catastrophe zone for the old servers
 };
 
 namespace convertMod {

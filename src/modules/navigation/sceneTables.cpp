@@ -78,7 +78,7 @@ const SceneRow scenes[] = {
     {SCENE_DESERT_DUNGEON, "scenes.desertDungeon.main.scene", "大漠远征"},
     {SCENE_DRILLGROUND_COACH, "scenes.drillGroundCoach.scene", "校场教头"},
     {SCENE_MAIN_GAME_LEVEL, "scenes.mainGameLevel.scene", "八旗战役"},
-    {SCENE_CROSSSERVICE_UNION_DRILLGROUND, "scenes.drillGroundCrossServiceUnion.enter.scene", "跨服联盟校场"},
+    {SCENE_CROSSSERVICE_UNION_DRILLGROUND, "scenes.drillGroundCrossServiceUnionNew.enter.scene", "跨服联盟校场"},
     {SCENE_PIRATES_AND_BANDITS, "scenes.piratesAndBandits.scene", "海岛剿匪"},
     {SCENE_CHAMPION_CHINA, "scenes.championChina.scene", "逐鹿中原"},
     {SCENE_PATROL_OFFICER, "scenes.patrolOfficer.scene", "九门提督"},

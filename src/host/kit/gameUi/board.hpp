@@ -29,6 +29,8 @@ public:
     Board(Group parent, const BoardOptions& options, double headroom = 0);
 
     void setTitle(std::string_view sTitle);
+    /// Shows or hides the top bar with its title; the close button stays.
+    void isShowTitleBg(bool isShown) const { topBgGroup.setVisible(isShown); }
     /// The layer that lies on the background, where the screen lays out its panels.
     Group getOnBgGroup() const { return content; }
 

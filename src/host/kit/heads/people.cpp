@@ -218,6 +218,10 @@ Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options
                          ? ministerMod::getMinisterName({.id = options.ministerId, .isNPC = options.isNPC})
                          : options.name,
                      {-152, -190});
+    if (options.strongTimes > 0)
+        uiMod::strokeText(figure, {"+" + text::cat(options.strongTimes), 28, "newColor3"}).at(-152, -250);
+    if (!options.kingName.empty())
+        uiMod::strokeText(figure, {options.kingName, 24, "newColor13"}).at(0, halfFigure.height / 2 - 30);
     return figure;
 }
 

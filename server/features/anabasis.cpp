@@ -1,0 +1,522 @@
+// The cross-server expedition. Each player has a cycle of his own, which the login's block and every enter state
+// as countdowns: sign-up ended and the battle began a day before the first look at it, and it lasts six days more.
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count day = 24 * 60 * 60;
+constexpr int myAreaId = 1, enemyAreaId = 208;
+constexpr int noticesInAll = 23, noticesPerPage = 10;
+constexpr Count enemyGainPerLook = 12;
+
+Json& cycle(Call& call) {
+    const Count now = call.world.now();
+    return call.state("anabasis", {{"isEnter", 1},
+                                   {"activityState", 1},
+                                   {"joinStart", now - 2 * day},
+                                   {"joinEnd", now - day},
+                                   {"start", now - day},
+                                   {"end", now + 6 * day},
+                                   {"awardEnd", now + 7 * day},
+                                   {"myScore", 360},
+                                   {"enemyScore", 240},
+                                   {"hasBuy", 0},
+                                   {"fightNum", 3},
+                                   {"freeNum", 2},
+                                   {"fightState", 0},
+                                   {"challengeState", 0}});
+}
+
+/// The moments of the cycle, as countdowns from now.
+Json countdowns(Call& call) {
+    Json& state = cycle(call);
+    const Count now = call.world.now();
+    const auto cd = [&](std::string_view key) { return state[key].count() - now; };
+    return {{"activityState", state["activityState"]},
+            {"joinStartCd", cd("joinStart")},
+            {"joinEndCd", cd("joinEnd")},
+            {"startCd", cd("start")},
+            {"endCd", cd("end")},
+            {"awardEndCd", cd("awardEnd")}};
+}
+
+Json prices() { return Json::array({10, 20, 50}); }
+
+Json fightNumInfo(Call& call) {
+    Json& state = cycle(call);
+    return {{"fightPrice", prices()},
+            {"hasBuy", state["hasBuy"]},
+            {"fightNum", state["fightNum"]},
+            {"freeNum", state["freeNum"]}};
+}
+
+Json notice(int index, Count now) {
+    const int type = index % 3 + 1;
+    Json row = {{"noteType", type},
+                {"strArea", index % 2 == 0 ? "君临天下" : "208区"},
+                {"name", "远征将军" + std::to_string(index)},
+                {"areaType", index % 2 == 0 ? myAreaId : enemyAreaId},
+                {"wintimes", 2 + index % 5},
+                {"noteTime", now - index * 600},
+                {"isMyArea", index % 2 == 0 ? 1 : 0}};
+    if (type == 2) row.set("strArea2", "208区").set("name2", "铁骑校尉");
+    return row;
+}
+
+bool isAwardPeriod(Call& call) {
+    Json& state = cycle(call);
+    const Count now = call.world.now();
+    return state["end"].count() <= now && now < state["awardEnd"].count();
+}
+
+Json enter(Call& call) {
+    Json& state = cycle(call);
+    state.set("enemyScore", state["enemyScore"].count() + enemyGainPerLook);
+    Json body = countdowns(call);
+    body.merge({{"isJoin", 1},
+                {"enemyAreaId", enemyAreaId},
+                {"myAreaId", myAreaId},
+                {"enemyScore", state["enemyScore"]},
+                {"myScore", state["myScore"]},
+                {"fightState", state["fightState"]},
+                {"challengeState", state["challengeState"]},
+                {"fightNumInfo", fightNumInfo(call)},
+                {"notices", Json::array({notice(1, call.world.now())})},
+                {"defendFlag", 1},
+                {"activityAwardFlag", 1},
+                {"chatId", "anabasis-1"}});
+    if (state.has("fightId")) body.set("fightId", state["fightId"]);
+    if (isAwardPeriod(call)) {
+        const bool hasWon = state["myScore"].count() >= state["enemyScore"].count();
+        body.set("isWin", hasWon ? 1 : 4);
+        body.set("mvpInfo", {{"strArea", "君临天下"}, {"headId", 1001}, {"name", "远征将军1"}});
+    }
+    // A grade change is announced once.
+    if (state.has("gradeInfo")) {
+        body.set("gradeInfo", state["gradeInfo"]);
+        state.erase("gradeInfo");
+    }
+    return ok(body);
+}
+
+// ---- The line-up
+
+Json& lineUp(Call& call);
+
+Json ministerList(Call& call) {
+    Json list = Json::object();
+    for (const Json& minister : call.player()["ministers"].items()) {
+        const Count lv = std::max<Count>(minister["lv"].count(), 1);
+        list.set(std::to_string(minister["id"].integer()), {{"id", minister["id"]},
+                                                            {"baseBlood", lv * 500},
+                                                            {"baseCombat", lv * 300},
+                                                            {"critStrength", 1.5},
+                                                            {"skillStrength", lv * 10},
+                                                            {"specialTalentStrength", 1.2}});
+    }
+    return list;
+}
+
+/// The server's own values of a slot: a fifth of a vice, and a tenth more for every master after the first five.
+Json valued(Call& call, int masterId, std::optional<int> viceId, std::size_t masters) {
+    const Json list = ministerList(call);
+    const Json& master = list[std::to_string(masterId)];
+    const Json& vice = viceId ? list[std::to_string(*viceId)] : Json();
+    const double bonus = 0.1 * static_cast<double>(masters > 5 ? masters - 5 : 0);
+    const Count blood =
+        static_cast<Count>((master["baseBlood"].number() + vice["baseBlood"].number() * 0.2) * (1 + bonus));
+    const Count combat =
+        static_cast<Count>((master["baseCombat"].number() + vice["baseCombat"].number() * 0.2) * (1 + bonus));
+    Json slot = {{"masterId", masterId},
+                 {"currentBlood", blood},
+                 {"maxBlood", blood},
+                 {"combat", combat},
+                 {"tough", blood * combat / 100000},
+                 {"state", 0}};
+    if (viceId) slot.set("viceId", *viceId);
+    return slot;
+}
+
+Json lineUpReply(Call& call) {
+    Count total = 0;
+    for (const Json& slot : lineUp(call).items()) total += slot["tough"].count();
+    return {{"totalTough", total}, {"lineUpInfo", lineUp(call)}};
+}
+
+bool canChangeLineUp(Call& call) { return call.world.now() < cycle(call)["start"].count(); }
+
+// ---- The battlefield
+
+constexpr int enemyMinistersInAll = 12, onShow = 3, lineUpSize = 5, meritAttribute = 12;
+constexpr Count refreshGold = 2, killScore = 30, allKillScore = 120;
+
+/// The line-up: five masters, each with a vice, from the player's own ministers.
+Json& lineUp(Call& call) {
+    Json& state = cycle(call);
+    if (!state.has("lineUp")) {
+        Json rows = Json::array();
+        const Json& ministers = call.player()["ministers"];
+        for (int i = 0; i < lineUpSize && static_cast<std::size_t>(i) < ministers.size(); ++i) {
+            const Json& master = ministers[i];
+            const Count lv = std::max<Count>(master["lv"].count(), 1);
+            Json row = {{"masterId", master["id"]},
+                        {"combat", lv * 1000},
+                        {"currentBlood", lv * 5000},
+                        {"maxBlood", lv * 5000},
+                        {"state", 0}};
+            if (static_cast<std::size_t>(i + lineUpSize) < ministers.size())
+                row.set("viceId", ministers[i + lineUpSize]["id"]);
+            rows.push(row);
+        }
+        state.set("lineUp", rows);
+    }
+    return state.edit("lineUp");
+}
+
+Json enemyMinister(Count serial) {
+    const int id = static_cast<int>(serial % 30) + 1;
+    return {{"id", id},
+            {"lv", 100 + serial},
+            {"changeMinister", 0},
+            {"nobility", serial % 4 == 0 ? 1 : 0},
+            {"strongTimes", serial % 5}};
+}
+
+Json& battle(Call& call) {
+    Json& state = cycle(call);
+    if (!state.has("battle")) {
+        Json shown = Json::array();
+        for (Count serial = 1; serial <= onShow; ++serial) shown.push(enemyMinister(serial));
+        state.set("battle", {{"left", enemyMinistersInAll},
+                             {"serial", onShow},
+                             {"shown", shown},
+                             {"lingshi", 6},
+                             {"winTimes", 0},
+                             {"killNum", 0}});
+    }
+    return state.edit("battle");
+}
+
+Json buffs(Call& call) {
+    const Json& bought = battle(call)["bought"];
+    const auto limit = [&](int index) { return bought.exists() ? (bought.integer() == index ? 1 : -1) : 0; };
+    return {{{"index", 1},
+             {"id", 1},
+             {"lv", 1},
+             {"value", 0.2},
+             {"effectStr", "攻击加成"},
+             {"title", "攻击鼓舞"},
+             {"consume", gold(20)},
+             {"buyLimit", limit(1)}},
+            {{"index", 2},
+             {"id", 2},
+             {"lv", 2},
+             {"value", 0.1},
+             {"effectStr", "暴击率加成"},
+             {"title", "技能鼓舞"},
+             {"consume", 3},
+             {"buyLimit", limit(2)}},
+            {{"index", 3},
+             {"id", 3},
+             {"lv", 3},
+             {"value", 0.5},
+             {"effectStr", "回复血量"},
+             {"title", "血量回复"},
+             {"consume", 5},
+             {"buyLimit", limit(3)}}};
+}
+
+Json* lineUpEntry(Call& call, int masterId) {
+    for (Json& row : lineUp(call).editItems())
+        if (row["masterId"].integer() == masterId) return &row;
+    return nullptr;
+}
+
+Json fightMinister(Call& call) {
+    Json& state = cycle(call);
+    if (!state.has("fightId")) return {};
+    const Json* row = lineUpEntry(call, state["fightId"].integer());
+    if (!row) return {};
+    const Json& fighter = battle(call)["fighter"];
+    return {{"id", state["fightId"]},
+            {"combat", (*row)["combat"]},
+            {"currentBlood", fighter["currentBlood"]},
+            {"maxBlood", (*row)["maxBlood"]},
+            {"combatAddValue", fighter["combatAddValue"].number()},
+            {"critHurtAddValue", fighter["critHurtAddValue"].number()}};
+}
+
+Json battlefield(Call& call) {
+    Json& state = cycle(call);
+    Json& field = battle(call);
+    Json body = {{"my",
+                  {{"name", "承天受命定远大皇帝"},
+                   {"score", state["myScore"]},
+                   {"areaStr", "君临天下"},
+                   {"ministers", lineUp(call)}}},
+                 {"enemy",
+                  {{"name", "横扫六合镇北大帝"},
+                   {"score", state["enemyScore"]},
+                   {"areaStr", "208区"},
+                   {"maxMinister", enemyMinistersInAll},
+                   {"currentMinister", field["left"]},
+                   {"ministers", field["shown"]}}},
+                 {"tempAttr", buffs(call)},
+                 {"lingshi", field["lingshi"]},
+                 {"updateGold", refreshGold},
+                 {"quickLv", 1},
+                 {"quickStrength", 1000},
+                 {"onekeyLv", 1}};
+    if (state.has("fightId")) body.set("fightMinister", fightMinister(call));
+    return body;
+}
+
+/// The sortie is over: the minister rests, the score counts, and the grade may rise.
+Json endSortie(Call& call, bool isAllKill) {
+    Json& state = cycle(call);
+    Json& field = battle(call);
+    const Count kills = field["killNum"].count();
+    if (Json* row = lineUpEntry(call, state["fightId"].integer())) row->set("state", 1);
+    const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
+    state.set("myScore", state["myScore"].count() + scored);
+    state.erase("fightId");
+    state.set("fightState", 0);
+    const bool isWin = isAllKill || kills >= onShow;
+    if (isWin)
+        state.set("gradeInfo", {{"strCurrent", "远征校尉"},
+                                {"strBefore", "远征士卒"},
+                                {"strTip", "段位越高，奖励越丰厚"},
+                                {"changeType", 1}});
+    Json result = {{"killNum", kills},
+                   {"isAllKill", isAllKill ? 1 : 0},
+                   {"killScore", kills * killScore},
+                   {"allKillScore", isAllKill ? allKillScore : 0},
+                   {"lostScore", isWin ? 0 : -10},
+                   {"isWin", isWin ? 1 : 0},
+                   {"awards", Json::array({gold(kills * 5)})}};
+    grant(call, result["awards"]);
+    state.erase("battle");
+    return result;
+}
+
+/// One duel. The minister loses a share of his blood, less with an attack buff; he wins while he has blood.
+Json duel(Call& call, int enemyId) {
+    Json& state = cycle(call);
+    Json& field = battle(call);
+    if (!state.has("fightId")) return refuse("请先选择出战大臣");
+    Json& shown = field.edit("shown");
+    auto& enemies = shown.editItems();
+    const auto target =
+        std::ranges::find_if(enemies, [enemyId](const Json& row) { return row["id"].integer() == enemyId; });
+    if (target == enemies.end()) return refuse("该大臣已被击败");
+    const Json* row = lineUpEntry(call, state["fightId"].integer());
+    const double maxBlood = (*row)["maxBlood"].number();
+    Json& fighter = field.edit("fighter");
+    const double loss = maxBlood * 0.3 / (1 + fighter["combatAddValue"].number());
+    const double blood = fighter["currentBlood"].number() - loss;
+    fighter.set("currentBlood", std::max(0.0, blood));
+    field.erase("bought");
+    Json body = Json::object();
+    if (blood <= 0) {
+        body.set("fightSettlement", {{"isWin", 0}, {"winTimes", 0}, {"lingshi", 0}});
+        body.set("resultSettlement", endSortie(call, false));
+        return ok(body.merge(battlefield(call)));
+    }
+    const Count winTimes = field["winTimes"].count() + 1;
+    field.set("winTimes", winTimes).set("killNum", field["killNum"].count() + 1);
+    field.set("left", field["left"].count() - 1).set("lingshi", field["lingshi"].count() + 2);
+    enemies.erase(target);
+    if (field["left"].count() >= onShow) {
+        field.set("serial", field["serial"].count() + 1);
+        enemies.push_back(enemyMinister(field["serial"].count()));
+    }
+    const bool isStreak = winTimes % 3 == 0;
+    Json duelAwards = Json::array({{4, state["fightId"].integer(), meritAttribute, 5}});
+    Json streak = isStreak ? Json::array({gold(30), item(82, 1)}) : Json::array();
+    grant(call, streak);
+    body.set("fightSettlement", {{"isWin", 1},
+                                 {"winTimes", winTimes},
+                                 {"lastWinTimes", 3 - winTimes % 3},
+                                 {"lingshi", 2},
+                                 {"fightAwards", duelAwards},
+                                 {"awards", streak}});
+    if (field["left"].count() <= 0) body.set("resultSettlement", endSortie(call, true));
+    return ok(body.merge(battlefield(call)));
+}
+
+const Feature anabasis([] {
+    extend("Old.Enter", [](Call& call, Json& body) {
+        body.set("crossBattle", countdowns(call).merge({{"isEnter", cycle(call)["isEnter"]},
+                                                        {"startHourCd", -day},
+                                                        {"endHourCd", 6 * day},
+                                                        {"startTime", cycle(call)["joinStart"]},
+                                                        {"endTime", cycle(call)["awardEnd"]}}));
+    });
+
+    on("Anabasis.Enter", enter);
+
+    on("Anabasis.BuyFightCount", [](Call& call) {
+        Json& state = cycle(call);
+        const Json list = prices();
+        const Count position = std::min<Count>(state["hasBuy"].count() + 1, static_cast<Count>(list.size()));
+        const Json cost = gold(list[position - 1].count());
+        if (!pay(call, cost)) return refuse("元宝不足");
+        state.set("hasBuy", state["hasBuy"].count() + 1).set("freeNum", state["freeNum"].count() + 1);
+        state.set("fightState", 0);
+        return ok({{"consume", cost}, {"fightNumInfo", fightNumInfo(call)}});
+    });
+
+    on("Anabasis.GetLineUps", [](Call& call) {
+        return ok(lineUpReply(call).merge({{"isUpdate", canChangeLineUp(call) ? 1 : 0},
+                                           {"vicPercent", 0.2},
+                                           {"oneHeartPercent", Json::array({0, 0, 0, 0, 0, 0.1, 0.2, 0.3, 0.4, 0.5})},
+                                           {"defendFlag", 1},
+                                           {"forecastRank", 20},
+                                           {"ministerList", ministerList(call)}}));
+    });
+
+    on("Anabasis.SetLineUps", [](Call& call) {
+        if (!canChangeLineUp(call)) return refuse("报名已结束，阵容无法修改");
+        Json& state = cycle(call);
+        Json slots = Json::array();
+        if (call["postType"].integer() == 1) {
+            // The strongest twenty lead, each with one of the next twenty beside him.
+            std::vector<std::pair<Count, int>> byStrength;
+            for (const auto& [key, minister] : ministerList(call).members())
+                byStrength.push_back(
+                    {minister["baseBlood"].count() * minister["baseCombat"].count(), minister["id"].integer()});
+            std::ranges::stable_sort(byStrength, std::greater<>(), &std::pair<Count, int>::first);
+            const std::size_t masters = std::min<std::size_t>(lineUpSize * 4, (byStrength.size() + 1) / 2);
+            for (std::size_t i = 0; i < masters; ++i) {
+                const std::optional<int> vice =
+                    masters + i < byStrength.size() ? std::optional(byStrength[masters + i].second) : std::nullopt;
+                slots.push(valued(call, byStrength[i].second, vice, masters));
+            }
+        } else {
+            const Json& sent = call["lineUpInfo"];
+            if (sent.size() < lineUpSize) return refuse("至少需要五名主将");
+            for (const Json& slot : sent.items())
+                slots.push(valued(call, slot["masterId"].integer(), slot["viceId"].optInteger(), sent.size()));
+        }
+        state.set("lineUp", slots);
+        const bool isSignUp = !state["signedUp"].boolean();
+        state.set("signedUp", true);
+        return ok(lineUpReply(call).merge({{"state", isSignUp ? 1 : 0}}));
+    });
+
+    on("Anabasis.GetDefendList", [](Call& call) {
+        constexpr int pages = 2, perPage = 6;
+        const int page = std::clamp(call["pageIndex"].integer(1), 1, pages);
+        Json records = Json::array();
+        for (int i = 1; i <= perPage; ++i) {
+            const int serial = (page - 1) * perPage + i;
+            records.push({{"strArea", "208区"},
+                          {"name", "来犯之敌" + std::to_string(serial)},
+                          {"grade", "甲"},
+                          {"strTime", "2026-01-01 1" + std::to_string(serial % 10) + ":00"},
+                          {"ministerName", "张廷玉"},
+                          {"ministerId", 2},
+                          {"defendTimes", serial % 4},
+                          {"score", serial % 3 == 0 ? 5 : -3 * serial},
+                          {"isAllKill", serial % 5 == 0 ? 1 : 0},
+                          {"defendType", serial % 2 + 1}});
+        }
+        return ok({{"totalPage", pages}, {"currentPage", page}, {"defendList", records}});
+    });
+
+    on("Anabasis.GoToFight", [](Call& call) { return ok(battlefield(call)); });
+
+    on("Anabasis.ChooseLineUp", [](Call& call) {
+        Json& state = cycle(call);
+        Json* row = lineUpEntry(call, call["id"].integer());
+        if (!row || (*row)["state"].integer() != 0) return refuse("该大臣无法出战");
+        if (state["freeNum"].count() <= 0) return refuse("没有可出战次数");
+        state.set("freeNum", state["freeNum"].count() - 1)
+            .set("fightNum", std::max<Count>(state["fightNum"].count() - 1, 0));
+        state.set("fightId", call["id"]).set("fightState", 1);
+        battle(call).set("fighter",
+                         {{"currentBlood", (*row)["currentBlood"]}, {"combatAddValue", 0}, {"critHurtAddValue", 0}});
+        return ok({{"fightMinister", fightMinister(call)}});
+    });
+
+    on("Anabasis.BuyTemporaryBuff", [](Call& call) {
+        Json& field = battle(call);
+        if (field["bought"].exists()) return refuse("每场战斗只能购买一次");
+        const int index = call["serverIndex"].integer();
+        const Json offer = buffs(call);
+        const auto found =
+            std::ranges::find_if(offer.items(), [index](const Json& row) { return row["index"].integer() == index; });
+        if (found == offer.items().end()) return refuse("加成不存在");
+        const Json& consume = (*found)["consume"];
+        if (consume.isArray()) {
+            if (!pay(call, consume)) return refuse("元宝不足");
+        } else {
+            if (field["lingshi"].count() < consume.count()) return refuse("灵石数量不足");
+            field.set("lingshi", field["lingshi"].count() - consume.count());
+        }
+        Json& fighter = field.edit("fighter");
+        const double value = (*found)["value"].number();
+        switch ((*found)["id"].integer()) {
+            case 1: fighter.set("combatAddValue", fighter["combatAddValue"].number() + value); break;
+            case 2: fighter.set("critHurtAddValue", fighter["critHurtAddValue"].number() + value); break;
+            default: {
+                const double maxBlood = fightMinister(call)["maxBlood"].number();
+                fighter.set("currentBlood", std::min(maxBlood, fighter["currentBlood"].number() + maxBlood * value));
+            }
+        }
+        field.set("bought", index);
+        return ok({{"consume", consume},
+                   {"fightMinister", fightMinister(call)},
+                   {"tempAttr", buffs(call)},
+                   {"lingshi", field["lingshi"]}});
+    });
+
+    on("Anabasis.RefreshMinisters", [](Call& call) {
+        if (!pay(call, gold(refreshGold))) return refuse("元宝不足");
+        Json& field = battle(call);
+        Json shown = Json::array();
+        for (std::size_t i = 0; i < field["shown"].size(); ++i) {
+            field.set("serial", field["serial"].count() + 1);
+            shown.push(enemyMinister(field["serial"].count()));
+        }
+        field.set("shown", shown);
+        return ok({{"consume", gold(refreshGold)}, {"enemy", battlefield(call)["enemy"]}});
+    });
+
+    on("Anabasis.Fight", [](Call& call) { return duel(call, call["id"].integer()); });
+    on("Anabasis.QuicklyFight", [](Call& call) { return duel(call, call["enemyMinisterId"].integer()); });
+
+    on("Anabasis.OneKeyFight", [](Call& call) {
+        if (!cycle(call).has("fightId")) return refuse("请先选择出战大臣");
+        Count lingshi = 0;
+        Json fightAwards = Json::array(), streak = Json::array();
+        Json result;
+        while (!result.exists()) {
+            const Json shown = battle(call)["shown"];
+            if (shown.empty()) break;
+            const Json reply = duel(call, shown[0]["id"].integer());
+            const Json& body = reply["Body"];
+            lingshi += body["fightSettlement"]["lingshi"].count();
+            for (const Json& award : body["fightSettlement"]["fightAwards"]) fightAwards.push(award);
+            for (const Json& award : body["fightSettlement"]["awards"]) streak.push(award);
+            result = body["resultSettlement"];
+        }
+        Json summary = result;
+        summary.set("fightAwards", fightAwards).set("awards", streak).set("lingshi", lingshi);
+        return ok(Json{{"oneKeySettlement", summary}}.merge(battlefield(call)));
+    });
+
+    on("Anabasis.GetNotices", [](Call& call) {
+        const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
+        const int page = std::clamp(call["pageIndex"].integer(1), 1, totalPage);
+        Json notices = Json::array();
+        for (int index = (page - 1) * noticesPerPage + 1; index <= std::min(page * noticesPerPage, noticesInAll);
+             ++index)
+            notices.push(notice(index, call.world.now()));
+        return ok({{"totalPage", totalPage}, {"currentPage", page}, {"notices", notices}});
+    });
+});
+
+}
+}

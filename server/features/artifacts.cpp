@@ -1,0 +1,99 @@
+// The artifact draw: the year's season score and its two thresholds, the draws left, the pool with what the player
+// owns, the record, and the notices of other players' draws, which keep coming.
+#include "engine/core/rng.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr int artifactCount = 8;
+constexpr Count noticesPerPage = 10;
+constexpr const char* names[] = {"无相宝瓶", "轩辕剑", "盘古斧", "昊天塔", "东皇钟", "炼妖壶", "昆仑镜", "女娲石"};
+constexpr const char* drawers[] = {"踏浪郎", "慕容云", "陆长风", "轩辕昊", "击鼓娘"};
+
+Json& draws(Call& call) {
+    return call.state("artifacts", {{"times", 2}, {"owned", Json::object()}, {"history", Json::array()}});
+}
+
+/// Notices of everyone, oldest first; every ask finds one more.
+Json& notices(Call& call) {
+    Json& all = call.shared("artifactNotices", Json::array());
+    if (all.empty()) {
+        for (int id = 1; id <= 24; ++id)
+            all.push({{"noticeId", id},
+                      {"name", drawers[id % 5]},
+                      {"artifactName", names[id % artifactCount]},
+                      {"areaId", id % 3 == 0 ? 0 : 1},
+                      {"time", "2026-01-01 12:00"}});
+    }
+    return all;
+}
+
+void addNotice(Call& call, const std::string& name, const std::string& artifact) {
+    Json& all = notices(call);
+    all.push({{"noticeId", all.size() + 1},
+              {"name", name},
+              {"artifactName", artifact},
+              {"areaId", 1},
+              {"time", "2026-01-01 12:30"}});
+}
+
+const Feature artifactsFeature([] {
+    on("Artifact.Enter", [](Call& call) {
+        Json list = Json::array();
+        for (int id = 1; id <= artifactCount; ++id) list.push({{"id", id}, {"name", names[id - 1]}});
+        return ok({{"score", 2024},
+                   {"scoreList", Json::array({2000, 4000})},
+                   {"times", draws(call)["times"]},
+                   {"isFull", false},
+                   {"artifactsList", list}});
+    });
+    on("Artifact.Wager", [](Call& call) {
+        Json& mine = draws(call);
+        if (mine["times"].count() <= 0) return refuse("剩余次数不足");
+        const int id = rng::between(1, artifactCount);
+        const std::string key = std::to_string(id);
+        const Count grade = mine["owned"].has(key) ? mine["owned"][key].count() + 1 : 0;
+        mine.edit("owned").set(key, grade);
+        mine.set("times", mine["times"].count() - 1);
+        mine.edit("history").push({{"id", id}, {"time", "2026-01-01 12:30"}, {"name", names[id - 1]}});
+        addNotice(call, call.player()["role"]["name"].string("圣上"), names[id - 1]);
+        return ok({{"id", id}, {"name", names[id - 1]}, {"starLv", grade}});
+    });
+    on("Artifact.Preview", [](Call& call) {
+        Json list = Json::array();
+        for (int id = 1; id <= artifactCount; ++id)
+            list.push({{"id", id},
+                       {"name", names[id - 1]},
+                       {"remain", 3},
+                       {"unlockState", draws(call)["owned"].has(std::to_string(id)) ? 1 : 0},
+                       {"detail", "上古神器，可提升全体大臣属性"},
+                       {"probability", "12.5%"}});
+        return ok(list);
+    });
+    on("Artifact.GetHistory", [](Call& call) { return ok({{"artifactsList", draws(call)["history"]}}); });
+    on("Artifact.NewNotice", [](Call& call) {
+        Json& all = notices(call);
+        addNotice(call, drawers[all.size() % 5], names[all.size() % artifactCount]);
+        const Count after = call["noticeId"].count(all.size() - 3);
+        Json fresh = Json::array();
+        for (const Json& notice : all)
+            if (notice["noticeId"].count() > after) fresh.push(notice);
+        // The newest first, as the marker is taken from the first.
+        std::reverse(fresh.editItems().begin(), fresh.editItems().end());
+        return ok({{"messageList", fresh}});
+    });
+    on("Artifact.Notice", [](Call& call) {
+        const Json& all = notices(call);
+        const Count pages = (static_cast<Count>(all.size()) + noticesPerPage - 1) / noticesPerPage;
+        const Count page = call["page"].count(pages);
+        Json rows = Json::array();
+        for (Count index = (page - 1) * noticesPerPage; index < std::min<Count>(page * noticesPerPage, all.size());
+             ++index)
+            rows.push(all[index]);
+        return ok({{"current", page}, {"rows", rows}});
+    });
+});
+
+}
+}

@@ -1,0 +1,262 @@
+// The catastrophe event: its stages, the pillars and their repair stones, the beasts and the ministers that fight
+// them, the server's progress boxes, ranks and achievements, the merge vote and the return to the old servers.
+// The stage is shared, so that a test can move it on: `shared["havocStage"]` and `shared["havocStageLeft"]`.
+#include <algorithm>
+
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr int repairStoneId = 124;
+constexpr int fightingStage = 3;
+constexpr Count pillars = 3;
+constexpr Count boxThresholds[] = {40, 70, 100};
+
+Json stone(Count num) { return {1, repairStoneId, 0, num}; }
+
+Json& havoc(Call& call) {
+    Json ministers = Json::array();
+    const std::pair<int, Count> cast[] = {{1, 260000}, {2, 180000}, {3, 90000}, {4, 40000}, {9001, 400000}};
+    for (const auto& [id, power] : cast) {
+        ministers.push({{"ministerId", id},
+                        {"state", 1},
+                        {"power", power},
+                        {"reviveCost", 20},
+                        {"maxRevive", 3},
+                        {"remainRevive", 3}});
+    }
+    return call.state("havoc", {{"stones", 2},
+                                {"kills", 0},
+                                {"score", 0},
+                                {"repaired", Json::array({false, false, false})},
+                                {"boxes", Json::array()},
+                                {"ministers", ministers},
+                                {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
+                                {"achievements", Json::object()}});
+}
+
+Json& shared(Call& call) { return call.shared("havoc", {{"currentProgress", 68}}); }
+
+int stage(Call& call) { return call.world.shared["havocStage"].integer(fightingStage); }
+
+Json goblinRow(Call& call, int id) {
+    const Count power = 20000 * id * id;
+    return {
+        {"id", id}, {"power", power}, {"score", 10 * id}, {"remainNums", havoc(call)["goblins"][std::to_string(id)]}};
+}
+
+Json columns(Call& call) {
+    Json list = Json::array();
+    for (int index = 1; const Json& repaired : havoc(call)["repaired"])
+        list.push({{"index", index++}, {"isMyRepair", repaired}});
+    return list;
+}
+
+Json boxAwards(Count threshold) { return Json::array({gold(threshold), item(5, 1)}); }
+
+struct Achievement {
+    int id;
+    const char* title;
+    const char* counter;
+    Count aim;
+};
+constexpr Achievement achievements[] = {
+    {1, "击杀妖兽1只", "kills", 1}, {2, "击杀妖兽10只", "kills", 10}, {3, "累计积分达到100", "score", 100}};
+
+Json achievementRows(Call& call) {
+    Json rows = Json::array();
+    for (const Achievement& entry : achievements) {
+        const Count progress = havoc(call)[entry.counter].count();
+        const bool isClaimed = havoc(call)["achievements"].has(std::to_string(entry.id));
+        rows.push({{"id", entry.id},
+                   {"title", entry.title},
+                   {"progress", std::min(progress, entry.aim)},
+                   {"maxProgress", entry.aim},
+                   {"state", isClaimed               ? -1
+                             : progress >= entry.aim ? 1
+                                                     : 0},
+                   {"rewards", Json::array({stone(1), gold(20)})}});
+    }
+    return rows;
+}
+
+bool hasClaimable(Call& call) {
+    return std::ranges::any_of(achievementRows(call).items(),
+                               [](const Json& row) { return row["state"].integer() == 1; });
+}
+
+Json* minister(Call& call, int id) {
+    for (Json& entry : havoc(call).edit("ministers").editItems())
+        if (entry["ministerId"].integer() == id) return &entry;
+    return nullptr;
+}
+
+const Feature havocFeature([] {
+    on("Havoc.Enter", [](Call& call) {
+        Json& mine = havoc(call);
+        const bool isFirst = !mine["seen"].boolean();
+        mine.set("seen", true);
+        Json received = Json::array();
+        for (const Json& box : mine["boxes"]) received.push(box);
+        Json cfgs = Json::array();
+        for (const Count threshold : boxThresholds) cfgs.push(boxAwards(threshold));
+        return ok({{"isFirstEnter", isFirst},
+                   {"activityState", stage(call)},
+                   {"activityNextStageTime", call.world.shared["havocStageLeft"].count(3600)},
+                   {"activityTime", "2026.1.1 ~ 2026.1.7"},
+                   {"publicityResult",
+                    std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},
+                   {"repairStone", stone(mine["stones"].count())},
+                   {"killMonsterCount", mine["kills"]},
+                   {"rewardRedPoint", hasClaimable(call)},
+                   {"columnInfo", columns(call)},
+                   {"rewardProgress",
+                    {{"progress", Json::array({40, 70, 100})},
+                     {"currentProgress", shared(call)["currentProgress"]},
+                     {"receiveRewardProgress", received},
+                     {"rewardCfgs", cfgs}}}});
+    });
+    on("Havoc.Exchange", [](Call& call) {
+        const Count threshold = call["id"].count();
+        Json& mine = havoc(call);
+        if (std::ranges::find(boxThresholds, threshold) == std::end(boxThresholds)) return refuse("宝箱不存在");
+        if (std::ranges::count(mine["boxes"].items(), Json(threshold)) > 0) return refuse("宝箱已领取");
+        if (shared(call)["currentProgress"].count() < threshold) return refuse("修复人数未达到");
+        mine.edit("boxes").push(threshold);
+        return ok({{"rewards", grant(call, boxAwards(threshold))}});
+    });
+    on("Havoc.GetHavocRank", [](Call& call) {
+        const Count score = havoc(call)["score"].count();
+        Json list = Json::array({{{"rank", 1}, {"name", "轩辕昊"}, {"score", 3200}},
+                                 {{"rank", 2}, {"name", "慕容云"}, {"score", 2100}},
+                                 {{"rank", 3}, {"name", "陆长风"}, {"score", 900}}});
+        const bool isRanked = score > 0;
+        if (isRanked) list.push({{"rank", 4}, {"name", call.player()["role"]["name"]}, {"score", score}});
+        return ok({{"personRank", {{"myRank", isRanked ? 4 : 0}, {"myScore", score}, {"list", list}}}});
+    });
+    on("Havoc.GetRankReward", [](Call& call) {
+        const Count score = havoc(call)["score"].count();
+        const int state = havoc(call)["rankClaimed"].boolean() ? 1 : stage(call) == 4 ? 0 : -1;
+        return ok(
+            {{"rewardState", state},
+             {"myRank", score > 0 ? 4 : 0},
+             {"myScore", score},
+             {"personList", Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", Json::array({gold(500)})}},
+                                         {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(200)})}}})},
+             {"achievementList", achievementRows(call)}});
+    });
+    on("Havoc.RankAward", [](Call& call) {
+        Json& mine = havoc(call);
+        if (mine["rankClaimed"].boolean() || stage(call) != 4 || mine["score"].count() <= 0)
+            return refuse("奖励不可领取");
+        mine.set("rankClaimed", true);
+        return ok({{"rewards", grant(call, Json::array({gold(200), stone(1)}))}});
+    });
+    on("Havoc.MonsterAward", [](Call& call) {
+        for (const Json& row : achievementRows(call)) {
+            if (row["id"] != call["id"]) continue;
+            if (row["state"].integer() != 1) return refuse("奖励不可领取");
+            havoc(call).edit("achievements").set(row["id"].string(), true);
+            Json& mine = havoc(call);
+            mine.set("stones", mine["stones"].count() + 1);
+            return ok({{"rewards", grant(call, row["rewards"])}});
+        }
+        return refuse("成就不存在");
+    });
+    on("Havoc.EnterHavoc", [](Call& call) {
+        if (stage(call) != fightingStage) return refuse("未处于活动期");
+        Json goblins = Json::array();
+        for (int id = 1; id <= 4; ++id) goblins.push(goblinRow(call, id));
+        return ok({{"goblinInfo", goblins}, {"requestInterval", 5}, {"rewardRedPoint", hasClaimable(call)}});
+    });
+    on("Havoc.EnterFight", [](Call& call) {
+        const int id = call["id"].integer();
+        if (id < 1 || id > 4) return refuse("妖兽不存在");
+        Json& mine = havoc(call);
+        const int chosen = mine["chosen"].integer();
+        const Json* entry = chosen ? minister(call, chosen) : nullptr;
+        const bool isReady = entry && (*entry)["state"].integer() == 1;
+        return ok({{"ministerId", isReady ? chosen : 0},
+                   {"enemyPower", goblinRow(call, id)["power"]},
+                   {"ministerPower", isReady ? (*entry)["power"].count() : 0},
+                   {"remainNums", goblinRow(call, id)["remainNums"]}});
+    });
+    on("Havoc.GetMinisterList", [](Call& call) {
+        const Count enemy = goblinRow(call, call["id"].integer())["power"].count();
+        Json list = Json::array();
+        for (Json entry : havoc(call)["ministers"]) {
+            if (entry["state"].integer() == 1 && entry["power"].count() < enemy) entry.set("state", 3);
+            list.push(entry);
+        }
+        return ok(list);
+    });
+    on("Havoc.Fight", [](Call& call) {
+        const int id = call["id"].integer();
+        Json* fighter = minister(call, call["ministerId"].integer());
+        if (!fighter || (*fighter)["state"].integer() != 1) return refuse("该大臣无法出战");
+        Json& mine = havoc(call);
+        Json& left = mine.edit("goblins").edit(std::to_string(id));
+        if (left.count() == 0) return refuse("妖兽已全部清除");
+        if (left.count() > 0) left = left.count() - 1;
+        fighter->set("state", 2);
+        mine.set("chosen", call["ministerId"]);
+        mine.set("kills", mine["kills"].count() + 1);
+        const Count score = 10 * id;
+        mine.set("score", mine["score"].count() + score);
+        return ok({{"award", grant(call, Json::array({item(id, 1)}))}, {"addScore", score}});
+    });
+    on("Havoc.Revive", [](Call& call) {
+        Json* fallen = minister(call, call["ministerId"].integer());
+        if (!fallen || (*fallen)["state"].integer() != 2 || (*fallen)["remainRevive"].count() <= 0)
+            return refuse("该大臣无法复活");
+        if (!pay(call, gold((*fallen)["reviveCost"].count()))) return refuse("元宝不足");
+        fallen->set("state", 1).set("remainRevive", (*fallen)["remainRevive"].count() - 1);
+        return ok();
+    });
+    on("Havoc.Repair", [](Call& call) {
+        Json& mine = havoc(call);
+        if (mine["stones"].count() <= 0) return refuse("修复石不足");
+        mine.set("stones", mine["stones"].count() - 1);
+        Json::Array& repaired = mine.edit("repaired").editItems();
+        const auto next = std::ranges::find(repaired, Json(false));
+        if (next != repaired.end()) *next = true;
+        if (next != repaired.end() && std::ranges::count(repaired, Json(true)) == pillars)
+            shared(call).set("currentProgress", shared(call)["currentProgress"].count() + 1);
+        return ok({{"rewards", grant(call, Json::array({item(6, 1)}))}});
+    });
+
+    // ---- The merge vote
+    on("Havoc.GetCandidates", [](Call& call) {
+        Json& vote = call.state("havocVote", {{"remainVotes", 2}, {"joinPerson", 8}, {"voted", Json::object()}});
+        Json info = Json::array();
+        for (int areaId : {1, 2, 3})
+            info.push({{"areaId", areaId},
+                       {"voteNums", 3 + vote["voted"][std::to_string(areaId)].count()},
+                       {"votedNums", vote["voted"][std::to_string(areaId)].count()}});
+        return ok({{"voteCountDown", 600},
+                   {"remainVotes", vote["remainVotes"]},
+                   {"isCanVote", 1},
+                   {"joinPerson", vote["joinPerson"]},
+                   {"voteInfo", info}});
+    });
+    on("Havoc.Vote", [](Call& call) {
+        Json& vote = call.state("havocVote", {{"remainVotes", 2}, {"joinPerson", 8}, {"voted", Json::object()}});
+        if (vote["remainVotes"].count() <= 0) return refuse("票数不足");
+        const std::string area = call["areaId"].string();
+        vote.set("remainVotes", vote["remainVotes"].count() - 1).set("joinPerson", vote["joinPerson"].count() + 1);
+        vote.edit("voted").set(area, vote["voted"][area].count() + 1);
+        return ok({{"joinPerson", vote["joinPerson"]}});
+    });
+
+    // ---- Back to the old servers
+    on("Havoc.Comeback", [](Call&) {
+        return ok(
+            {{"vipAchieve", true}, {"isGod", false}, {"activeAchieveDay", 0}, {"needActive", 70}, {"minActiveDay", 1}});
+    });
+    on("Havoc.Migrate", [](Call&) { return ok({{"areaId", 2}, {"areaLv", 84}, {"oldAreaId", 1}}); });
+    on("Havoc.Confirm", [](Call&) { return ok(); });
+});
+
+}
+}

@@ -1,0 +1,85 @@
+// The draw notices of other players: a ticker at the foot of a draw screen that polls for newer ones, and a list of
+// them, a page at a time, that slides up from the bottom.
+#pragma once
+
+#include "engine/core/json.hpp"
+#include "engine/display/view.hpp"
+
+namespace artifactsComponent {
+
+struct Notice {
+    Json noticeId;
+    std::string name;
+    std::string artifactName;
+};
+
+struct NoticeReply {
+    Json noticeId;  ///< the new marker
+    std::vector<Notice> newList;
+};
+
+/// What the ticker asks of its owner.
+struct NoticeAction {
+    virtual void getLastNotice(const Json& noticeId, Fn<void(const NoticeReply&)> funcCallBack) = 0;
+
+protected:
+    ~NoticeAction() = default;
+};
+
+/// The owner's actions; set it before the board is made. Without it the board polls nothing.
+void setDelegate(NoticeAction* owner, Owner alive);
+
+struct NoticeBoardParams {
+    Json noticeId{};
+    std::vector<Notice> newList{};
+};
+
+/// The ticker, which shows `newList` at once and polls every 5 s until it is removed.
+Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()> clickListener = {});
+/// The poll of the last board made; a line already moving goes on.
+void pauseTimer();
+void resumeTimer();
+
+struct ListNotice {
+    std::string name;
+    int areaId = 1001;  ///< 0 or less shows the name alone
+    std::string artifactName;
+    std::string time;
+};
+
+struct NoticePage {
+    std::vector<ListNotice> list;
+    int currentPage = 0;
+};
+
+struct NoticeListParams {
+    std::vector<ListNotice> noticeList{};
+    int curPage = 0;
+    /// Asks for that page; the owner answers with `insertData`.
+    Fn<void(int page)> moreListener{};
+};
+
+class LotteryNoticeView : public View {
+public:
+    LotteryNoticeView(Group parent, NoticeListParams params);
+
+    /// A page has come: its rows go after the others, and the counter stands on the page asked for.
+    void insertData(const NoticePage& data);
+
+private:
+    Object drawRow(int index);
+    Object drawNoticeRow(int index, Group parent);
+    void loadMore();
+    void close();
+
+    NoticeListParams params;
+    int askedPage = 0;
+    bool isBlocked = false;
+    bool hasMoreRow = false;
+    Group list;
+    Group box;
+};
+
+Ref<LotteryNoticeView> createLotteryNoticeView(Group parent, const NoticeListParams& params);
+
+}

@@ -1,0 +1,127 @@
+#include "scenes/artifacts/model.hpp"
+
+namespace artifacts {
+namespace {
+
+using namespace artifactsComponent;
+
+Artifact readArtifact(const Json& row) { return {.id = row["id"].integer(), .name = row["name"].string()}; }
+
+}
+
+void Model::request_enter(Outcome<EnterData> outcome) {
+    request(roleCommand("Artifact.Enter"), outcome.onFail, [outcome](const Json& body) {
+        EnterData data{.score = body["score"].count(),
+                       .times = body["times"].count(),
+                       .isFull = body["isFull"].boolean(),
+                       .artifactsList = body["artifactsList"].list(readArtifact)};
+        if (body["scoreList"].size() == 2) data.scoreList = body["scoreList"].counts();
+        func::tryCall(outcome.onSuccess, data);
+    });
+}
+
+void Model::request_wager(const Json& year, Outcome<WagerResult> outcome) {
+    request(
+        roleCommand("Artifact.Wager", {{"year", year.exists() ? year : Json(0)}}), outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, WagerResult{.id = body["id"].integer(),
+                                                         .name = body["name"].string(),
+                                                         .starLv = body["starLv"].integer()});
+        },
+        outcome.onEnd);
+}
+
+void Model::request_preview(Outcome<std::vector<PreviewItem>> outcome) {
+    const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
+        func::tryCall(outcome.onSuccess, reply["Body"].list([](const Json& row) {
+            return PreviewItem{.id = row["id"].integer(),
+                               .name = row["name"].string(),
+                               .remain = row["remain"].count(),
+                               .unlockState = row["unlockState"].integer(),
+                               .detail = row["detail"].string(),
+                               .probability = row["probability"].string()};
+        }));
+    };
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.Preview"),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
+}
+
+void Model::request_getHistory(Outcome<std::vector<HistoryItem>> outcome) {
+    const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
+        func::tryCall(outcome.onSuccess, reply["Body"]["artifactsList"].list([](const Json& row) {
+            return HistoryItem{.id = row["id"].integer(), .time = row["time"].string(), .name = row["name"].string()};
+        }));
+    };
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetHistory"),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
+}
+
+void Model::request_getSpecific(int id, Outcome<Json> outcome) {
+    const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
+        func::tryCall(outcome.onSuccess, reply["Body"]);
+    };
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetSpecific", {{"id", id}}),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
+}
+
+void Model::request_synthesis(int id, Outcome<Json> outcome) {
+    const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
+        func::tryCall(outcome.onSuccess, reply["Body"]);
+    };
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.Synthesis", {{"id", id}}),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
+}
+
+void Model::request_lastNotice(const Json& marker, Fn<void(const NoticeReply&)> onSuccess) {
+    Json fields = Json::object();
+    if (marker.exists()) fields.set("noticeId", marker);
+    const auto onReply = [this, keptAlive = shared_from_this(), onSuccess](const Json& reply) {
+        const std::vector<Notice> list = reply["Body"]["messageList"].list([](const Json& row) {
+            return Notice{.noticeId = row["noticeId"],
+                          .name = row["name"].string(),
+                          .artifactName = row["artifactName"].string()};
+        });
+        if (!list.empty()) noticeId = list.front().noticeId;
+        func::tryCall(onSuccess, NoticeReply{.noticeId = noticeId, .newList = list});
+    };
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.NewNotice", fields),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .noLoading = true,
+                               .noShowErr = true,
+                               .funcCallBack = onReply});
+}
+
+void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome) {
+    Json fields = Json::object();
+    if (page) fields.set("page", *page);
+    const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
+        const Json& body = reply["Body"];
+        func::tryCall(outcome.onSuccess, NoticePage{.list = body["rows"].list([](const Json& row) {
+                                                        return ListNotice{.name = row["name"].string(),
+                                                                          .areaId = row["areaId"].integer(1001),
+                                                                          .artifactName = row["artifactName"].string(),
+                                                                          .time = row["time"].string()};
+                                                    }),
+                                                    .currentPage = body["current"].integer(1)});
+    };
+    dataNetMod::callNewServer({.data = roleCommand("Artifact.Notice", fields),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail});
+}
+
+}

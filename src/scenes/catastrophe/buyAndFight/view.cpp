@@ -1,0 +1,183 @@
+#include "scenes/catastrophe/buyAndFight/view.hpp"
+
+#include "engine/core/text.hpp"
+#include "engine/core/timer.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/spineMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "launch/screen.hpp"
+#include "lib/animations/loops.hpp"
+#include "lib/func/events.hpp"
+#include "lib/numlib/numlib.hpp"
+#include "lib/ui/nineSlice.hpp"
+
+namespace catastrophe {
+namespace {
+
+const std::string art = "assets/scene/catastrophe/";
+constexpr int ruleBook = 106;
+constexpr double pagePitch = 340;
+constexpr int firstPage = 4;
+constexpr Millis slideBeforeFight = 400;
+
+}
+
+AreaView::AreaView(Group parent, Delegate<FightAction> delegate) : ActivityView(parent, delegate) {
+    group = gameUiMod::createNewBoardBgNew(root, {.style = 1,
+                                                  .titleImage = "catastrophe",
+                                                  .bgPath = "assets/unpack/bg/catastrophe_bg2.jpg",
+                                                  .isNotBottom = true,
+                                                  .ruleIndex = ruleBook,
+                                                  .rankListener = action(&FightAction::enterRank),
+                                                  .closeListener = action(&FightAction::goBack)});
+    uiMod::createFadeBox(group->content, {.normal = 1, .width = screenW(), .height = 55, .alpha = 0.6})
+        .at(screenMW(), EX_T() + 125);
+    spineMod::create(group->content, {.spineName = "catastrophe_fight", .animationName = "hou", .isLoop = true})
+        .at(screenMW(), screenMH())
+        .play();
+    contentG = display::newGroup(group->content);
+}
+
+void AreaView::load() {
+    if (!group) return;
+    contentG.removeChildren();
+    const FightData data = callAction(&FightAction::getData);
+    columns = createColumn(contentG,
+                           {.columnInfo = data.columnInfo, .x = 150, .y = EX_T() + 700, .style = ColumnStyle::fight});
+    imgMod::newImage(contentG, art + "cloud.png").anchor(0.5, 0).at(screenMW(), EX_T());
+    addBeastArea();
+    uiMod::newText(contentG, {text::cat("活动日期：", data.activityTime), 24, "newColor1"})
+        .at(screenMW(), EX_T() + 125);
+    addRepairButton();
+}
+
+void AreaView::updateColumns(const std::vector<Column>& columnInfo) {
+    if (columns) columns->update(columnInfo);
+}
+
+void AreaView::addBeastArea() {
+    areaG = display::newGroup(contentG);
+    const FightData data = callAction(&FightAction::getData);
+    const double dashboardTop = screenH() - EX_B() - 520;
+    imgMod::newImage(areaG, art + "fight/monster_dashboard.png").anchor(0.5, 0).at(screenMW(), dashboardTop);
+    cardCounts.clear();
+    std::vector<Object> cards;
+    for (int page = 1; const Goblin& goblin : data.goblinInfo) cards.push_back(addCard(areaG, page++, goblin));
+    const double carouselY = dashboardTop + 250;
+    gPageView = {};
+    if (!cards.empty()) {
+        gPageView = myWidget::newSlideView(areaG,
+                                           {.y = carouselY,
+                                            .width = screenW() - 50,
+                                            .height = 420,
+                                            .pageSpacing = pagePitch,
+                                            .places = {.scales = {1, 0.6, 1}, .alphas = {1, 0.8, 0.4}, .ys = {180}},
+                                            .firstPage = firstPage,
+                                            .onPageShown =
+                                                [this](int page) {
+                                                    if (areaG) setArrows(page);
+                                                }},
+                                           cards);
+        leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, carouselY);
+        rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, carouselY);
+        rightArrow.setXScale(-1);
+        for (const Image arrow : {leftArrow, rightArrow}) animations::apply18({.target = arrow});
+        setArrows(firstPage);
+    }
+    imgMod::newImage(areaG, "assets/scene/palace/palace_1/box_bottom.png").anchor(0.5, 1).at(screenMW(), screenH());
+    killCount = uiMod::newText(areaG, {"", 24, "newColor3"}).at(screenMW(), dashboardTop + 30);
+    btnReward = myWidget::newButton(areaG, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
+                                            .tRedCfg = {-20, 20},
+                                            .onRelease = action(&FightAction::enterReward)})
+                    .at(90, screenH() - EX_B() - 80);
+    updateArea();
+}
+
+void AreaView::setArrows(int page) {
+    const int count = gPageView ? gPageView->getPageCount() : 0;
+    leftArrow.setVisible(page > 1 && count > 1);
+    rightArrow.setVisible(page < count);
+}
+
+void AreaView::updateArea() {
+    if (!areaG) return;
+    const FightData data = callAction(&FightAction::getData);
+    for (const Goblin& goblin : data.goblinInfo) {
+        const auto card = cardCounts.find(goblin.id);
+        if (card == cardCounts.end() || !card->second || goblin.remainNums == -1) continue;
+        card->second.setText(text::cat("数量：", goblin.remainNums));
+    }
+    killCount.setText(text::cat("累计击杀妖兽：", data.killMonsterCount));
+    if (btnReward) btnReward->setRoundNum(data.rewardRedPoint);
+}
+
+Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
+    const Group card = display::newGroup(parent);
+    imgMod::newImage(card, "assets/scene/pvp/red_flag.png").at(0, -80);
+    spriteMod::createSprite(card, {.sprName = "white_light", .time = 800}).at(0, -80).play();
+    imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, -80);
+    imgMod::newImage(card, text::cat(art, "goblin_", goblin.id, ".png")).at(0, -80);
+    const Group info = display::newGroup(card);
+    info.at(0, 110);
+    imgMod::newImage(info, "assets/unpack/box_bar/catastrophe_bar.png");
+    const std::string name = callAction(&FightAction::getGoblinName, std::optional<int>(goblin.id)).value_or("");
+    uiMod::newText(info, {name, 24, "newColor3"}).at(0, -48);
+    const std::string count =
+        goblin.remainNums == -1 ? std::string("数量：无限") : text::cat("数量：", goblin.remainNums);
+    cardCounts[goblin.id] = uiMod::newText(info, {count, 20, "newColor1"}).at(0, -16);
+    uiMod::newText(info, {text::cat("战力：", numlib::formatYiWanNZNew(goblin.power)), 20, "newColor1"}).at(0, 14);
+    uiMod::newText(info, {text::cat("积分：", goblin.score), 20, "newColor1"}).at(0, 44);
+    const int goblinId = goblin.id;
+    uiMod::touchDelegate(card, [this, page, goblinId] {
+        if (!gPageView) return openFight(goblinId);
+        gPageView->slideToPage(page);
+        timer::after(group, slideBeforeFight, [this, goblinId] { openFight(goblinId); });
+    });
+    return card;
+}
+
+void AreaView::openFight(int goblinId) {
+    callAction(&FightAction::enterFight, goblinId, guard([this, goblinId](const FightEntry& entry) {
+        if (fightBox) fightBox.root().remove();
+        fightBox = makeView<FightView>(group, delegate,
+                                       FightViewOptions{.goblinId = goblinId,
+                                                        .ministerId = entry.ministerId,
+                                                        .remainNums = entry.remainNums,
+                                                        .enemyPower = entry.enemyPower,
+                                                        .ministerPower = entry.ministerPower});
+    }),
+               Fn<void()>{});
+}
+
+void AreaView::addRepairButton() {
+    const Group button = display::newGroup(contentG);
+    button.at(screenW() - 100, screenMH() - 260);
+    imgMod::newImageRect(button, "assets/unpack/button/style34_default.png", 103, 103);
+    imgMod::newImageRect(button, "assets/unpack/icon/treasure/repair_stone.png", 103, 103);
+    const Group caption = display::newGroup(button);
+    const Image words = imgMod::newImage(caption, art + "fight/use_item_txt.png");
+    ui::newSprite9Image({.group = caption,
+                         .path = art + "progress/area_repair_txt_bg.png",
+                         .width = words.width() + 50,
+                         .height = words.height() + 6})
+        .toBack();
+    caption.at(0, 70);
+    const Group badge = display::newGroup(button);
+    badge.at(40, -40);
+    imgMod::newImageRect(badge, "assets/scene/push_package/point.png", 30, 30).setAlpha(0.7);
+    const Text number = uiMod::newText(badge, {"0", 18, "newColor1"});
+    const auto showCount = [this, number] {
+        number.setText(text::cat(callAction(&FightAction::getData).repairStoneItem.count()));
+    };
+    showCount();
+    func::addEventListener(button, events::catastropheRepairItemNum, showCount);
+    uiMod::btnClickEffect(button, [this] {
+        if (callAction(&FightAction::getData).repairStoneItem.count() <= 0) return;
+        callAction(&FightAction::repair, guard([this](const Awards& rewards) {
+            updateColumns(callAction(&FightAction::getData).columnInfo);
+            if (!rewards.empty()) gameUiMod::createCongratulationView({.parent = group, .tAward = rewards});
+        }));
+    });
+}
+
+}

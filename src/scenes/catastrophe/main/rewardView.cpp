@@ -1,0 +1,132 @@
+#include "scenes/catastrophe/main/rewardView.hpp"
+
+#include "engine/core/text.hpp"
+#include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUiMod.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
+#include "lib/ui/nineSlice.hpp"
+#include "scenes/catastrophe/main/rankView.hpp"
+
+namespace catastrophe {
+namespace {
+
+constexpr double itemWidth = 680, itemHeight = 217;
+const std::string geted = "assets/unpack/stamp/geted.png";
+
+}
+
+RewardView::RewardView(Group parent, Delegate<RewardAction> delegate, RewardRecord given)
+    : ActivityView(parent, delegate), record(std::move(given)) {
+    rewardState = record.rewardState;
+    achievementList = record.achievementList;
+    gView = tabPanel::createTabPanelNew(root, {.board = {.style = 2,
+                                                         .sTitle = "活动奖励",
+                                                         .isBlackRect = true,
+                                                         .isNotSecondBottom = true,
+                                                         .closeListener = [this] { close(); }},
+                                               .tabCfg = {"个人奖励", "成就奖励"},
+                                               .tabRowHeight = 76});
+    gView->tabPanelGroup->addCreateFunc(1, [this](Group page) { addPersonalTab(page); });
+    gView->tabPanelGroup->addCreateFunc(2, [this](Group page) { addAchievementTab(page); });
+    gView->tabPanelGroup->showTabContent(1);
+}
+
+void RewardView::addPersonalTab(Group page) {
+    const Rect area = gView->area;
+    addRankHeader(page, area.top() + 55, record.myRank, record.myScore);
+    uiMod::newText(page, {"尚未开始领奖", 24, "newColor11"})
+        .at(screenMW(), area.top() + 120)
+        .setVisible(rewardState == -1);
+    gameUiMod::createRankRewardView(
+        page, {.area = Rect::fromEdges(30, EX_T() + 300, screenW() - 30, screenH() - EX_B() - 100),
+               .rankList =
+                   [this] {
+                       std::vector<gameUiMod::RankReward> brackets;
+                       for (const auto& bracket : record.personList)
+                           brackets.push_back({.firstRank = static_cast<int>(bracket.firstRank),
+                                               .lastRank = static_cast<int>(bracket.lastRank),
+                                               .award = bracket.award});
+                       return brackets;
+                   }(),
+               .lineNum = 5,
+               .awardItemWidth = 90});
+    const Point place{screenMW(), screenH() - EX_B() - 50};
+    const Image stamp = imgMod::newImage(page, geted).at(place).setVisible(rewardState > 0);
+    const Widget<myWidget::Button> button =
+        myWidget::newButton(page, {.normal = 17, .label = {"领取奖励"}}).at(place).setVisible(rewardState <= 0);
+    button->setIsGray(rewardState == -1 || record.myRank <= 0);
+    button->setOnRelease([this, button, stamp] {
+        callAction(&RewardAction::getReward, guard([this, button, stamp] {
+            rewardState = 1;
+            button.setVisible(false);
+            stamp.setVisible(true);
+        }));
+    });
+}
+
+void RewardView::addAchievementTab(Group page) {
+    const double top = EX_T() + 205;
+    const Ref<ScrollView> list = makeView<ScrollView>(page, ScrollView::Options{.x = screenMW(),
+                                                                                .top = top,
+                                                                                .width = itemWidth + 20,
+                                                                                .height = screenH() - EX_B() - top - 20,
+                                                                                .horizontalScrollDisabled = true});
+    double y = 0;
+    for (std::size_t index = 0; index < achievementList.size(); ++index) {
+        addAchievement(list->getView(), index).at(10, y);
+        y += itemHeight + 10;
+    }
+    list->setScrollHeight(y);
+}
+
+Group RewardView::addAchievement(Group content, std::size_t index) {
+    const RewardRecord::Achievement& entry = achievementList[index];
+    const Group item = display::newGroup(content);
+    ui::newSprite9Image({.group = item,
+                         .path = "assets/unpack/box_draw/minister_list_box.png",
+                         .width = itemWidth,
+                         .height = itemHeight,
+                         .anchorX = 0,
+                         .anchorY = 0});
+    uiMod::createFadeBox(item, {.normal = 40, .width = 628, .height = 47, .alpha = 0.5}).at(itemWidth / 2, 35);
+    const bool isDone = entry.progress >= entry.maxProgress;
+    const Rich title = {{.content = entry.title, .color = "newColor2"},
+                        {.content = text::cat("(", entry.progress, "/", entry.maxProgress, ")"),
+                         .color = isDone ? "newColor7" : "newColor11"}};
+    uiMod::richText(item, title, {.size = 28}).anchor(0, 0.5).at(40, 35);
+    const Ref<ScrollView> strip = makeView<ScrollView>(
+        item, ScrollView::Options{.left = 30, .top = 90, .width = 462, .height = 90, .verticalScrollDisabled = true});
+    double x = 44;
+    for (const AwardTuple& award : entry.rewards) {
+        headMod::newAwardItem(strip->getView(), {.award = award, .width = 88, .hideSprite = true}).at(x, 45);
+        x += 88 + 20;
+    }
+    strip->setScrollWidth(x - 44);
+    const Point place{itemWidth - 100, 135};
+    const Image stamp = imgMod::newImage(item, geted).at(place).setVisible(entry.state == -1);
+    const Widget<myWidget::Button> button = myWidget::newButton(item, {.normal = 17, .label = {"领  取"}, .width = 150})
+                                                .at(place)
+                                                .setVisible(entry.state != -1);
+    button->setIsGray(entry.state == 0);
+    const int id = entry.id;
+    button->setOnRelease([this, id, button, stamp] {
+        callAction(&RewardAction::getAchievementReward, id, guard([this, id, button, stamp] {
+            for (auto& achievement : achievementList)
+                if (achievement.id == id) achievement.state = -1;
+            button.setVisible(false);
+            stamp.setVisible(true);
+        }));
+    });
+    return item;
+}
+
+void RewardView::close() {
+    root.setVisible(false);
+    const Group panel = root;
+    func::tryCall(record.closeListener, [panel] { panel.remove(); });
+}
+
+}

@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/catastrophe/backServer/view.hpp"
+#include "scenes/catastrophe/buyAndFight/model.hpp"
+#include "scenes/catastrophe/vote.hpp"
+#include "server/world.hpp"
+#include "store/contests.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using catastrophe::FightModel;
+using catastrophe::MinisterEntry;
+
+constexpr auto confirm = "确  定";
+constexpr auto enterButton = "前往";
+
+void skipOpening(Client& game) {
+    game.wait(3100);
+    game.tap("catastrophe_bg1");
+}
+
+void openFight(Client& game, std::string_view beast) {
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap(enterButton);
+    game.tap(beast);
+    game.expect("VS");
+}
+
+}
+
+TEST(Catastrophe, TheOpeningStaysForThreeSecondsAndComesOnlyOnTheFirstVisit) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.expect("天地浩劫将至");
+    game.wait(1000);
+    game.tap("catastrophe_bg1");
+    EXPECT_TRUE(game.sees("天地浩劫将至"));
+    game.wait(2100);
+    game.tap("catastrophe_bg1");
+    EXPECT_FALSE(game.sees("天地浩劫将至"));
+    EXPECT_TRUE(game.sees("活动日期："));
+
+    game.open(Scene::SCENE_THRONE);
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.expect("活动日期：");
+    EXPECT_FALSE(game.sees("天地浩劫将至"));
+}
+
+TEST(Catastrophe, ABoxShowsItsAwardsUntilReachedAndIsClaimedByItsThreshold) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tapNear("box_close", "70");
+    game.expect("奖励预览");
+    EXPECT_TRUE(game.server().sent("Havoc.Exchange").empty());
+    game.tap("kit/close");
+
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tapNear("box_open", "40");
+    dismissRewards(game);
+    EXPECT_EQ(game.server().lastSent("Havoc.Exchange")["id"], 40);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 40);
+    EXPECT_EQ(game.count("box_empty"), 1);
+    game.tapNear("box_empty", "40");
+    EXPECT_EQ(game.server().sent("Havoc.Exchange").size(), 1u);
+}
+
+TEST(Catastrophe, TheClockAsksAgainWhenTheStageRunsOutWhateverTheLastReplyWas) {
+    Client game = Client::inMainCity();
+    game.server().world().shared.set("havocStageLeft", 1);
+    game.server().world().shared.set("havocStage", 1);
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.expect("准备期：");
+    game.server().forgetSent();
+    game.server().replyNextEnvelope("Havoc.Enter", {{"Stat", 870702}, {"uiType", 2}, {"Message", "稍后再试"}});
+    game.wait(600);
+    ASSERT_EQ(game.server().sent("Havoc.Enter").size(), 1u);
+    game.wait(600);
+    EXPECT_EQ(game.server().sent("Havoc.Enter").size(), 2u);  // the silent refusal let the clock ask again
+
+    game.server().world().shared.set("havocStage", 4);
+    game.server().world().shared.set("havocStageLeft", 0);
+    game.wait(1200);
+
+    game.expect("公示期：");
+    game.expect("遗憾告知圣上");
+    const std::size_t asked = game.server().sent("Havoc.Enter").size();
+    game.wait(2000);
+    EXPECT_EQ(game.server().sent("Havoc.Enter").size(), asked);  // stage 4 with no time left ends the clock
+    EXPECT_FALSE(game.sees(enterButton));
+}
+
+TEST(Catastrophe, OutsideTheFightingStageTheFightIsRefused) {
+    Client game = Client::inMainCity();
+    game.server().world().shared.set("havocStage", 2);
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap(enterButton);
+    game.expect("未处于活动期");
+    EXPECT_TRUE(game.server().sent("Havoc.EnterHavoc").empty());
+}
+
+TEST(Catastrophe, TheRewardPopUpClaimsAchievementsAndClosingAsksForTheHubAgain) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("havoc").set("kills", 1);
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap("排行");
+    game.expect("未上榜");
+    game.tap("kit/close");
+
+    game.tap("btn_activity_award_new");
+    game.expect("尚未开始领奖");
+    game.tap("成就奖励");
+    game.tapNth("领  取", 1);
+    dismissRewards(game);
+    EXPECT_EQ(game.server().lastSent("Havoc.MonsterAward")["id"], 1);
+    EXPECT_EQ(game.count("stamp/geted"), 1);
+
+    game.server().forgetSent();
+    const auto refresh = game.server().hold("Havoc.Enter");
+    game.tap("kit/close");
+    EXPECT_FALSE(game.sees("成就奖励"));
+    refresh.refuse("刷新失败");
+    game.tap(confirm);
+    EXPECT_FALSE(game.sees("成就奖励"));
+    EXPECT_TRUE(game.isIn(Scene::SCENE_CATASTROPHE));
+}
+
+TEST(Catastrophe, MinistersAreOrderedByStateThenPower) {
+    FightModel model;
+    const auto minister = [](int id, int state, Count power) {
+        return MinisterEntry{.ministerId = id, .state = state, .power = power};
+    };
+    model.ministerList = {minister(1, 2, 50), minister(2, 1, 10), minister(3, 1, 30), minister(4, 3, 99),
+                          minister(5, 0, 5)};
+    const auto order = [&] {
+        std::vector<int> ids;
+        for (const MinisterEntry& entry : model.sortMinisterList()) ids.push_back(entry.ministerId);
+        return ids;
+    };
+    gConfigure::catastrophe().sortType = 1;
+    EXPECT_THAT(order(), testing::ElementsAre(3, 2, 1, 4, 5));
+    gConfigure::catastrophe().sortType = 2;
+    EXPECT_THAT(order(), testing::ElementsAre(2, 3, 1, 4, 5));
+    EXPECT_EQ(FightModel::getGoblinName(5), std::nullopt);
+    EXPECT_EQ(FightModel::getGoblinName(), "四等·毒兽");
+}
+
+TEST(Catastrophe, AFightScoresAndAFallenMinisterIsRevivedForGold) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    game.tap("挑战");
+    game.expect("请选择出战大臣！");
+    EXPECT_TRUE(game.server().sent("Havoc.Fight").empty());
+
+    game.tap("点击选择大臣");
+    game.expect("名臣列表");
+    game.tapNth("出   战", 1);
+    game.tap("挑战");
+    game.expect("积分+40");
+    EXPECT_EQ(game.server().lastSent("Havoc.Fight")["id"], 4);
+    game.tap("积分+40");
+    game.wait(300);
+    EXPECT_EQ(game.server().sent("Havoc.EnterFight").size(), 2u);
+
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap("点击选择大臣");
+    game.expect("复活次数：0/3");
+    game.tapNear("20", "复活次数：0/3");
+    game.expect("复活大臣");
+    game.tap(confirm);
+    game.expect("复活次数：1/3");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 20);
+}
+
+TEST(Catastrophe, TheBeastsAreClearedByTheCountThatTheFightWasSentWith) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    game.tap("点击选择大臣");
+    game.tapNth("出   战", 1);
+    game.tap("挑战");
+    game.expect("积分+40");
+    game.wait(5200);  // a poll counts this kill while the result is shown
+    game.expect("数量：1");
+    game.tap("积分+40");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("妖兽已全部清除"));
+    EXPECT_TRUE(game.sees("VS"));
+
+    // The next fight leaves none.
+    game.server().player().edit("havoc").edit("ministers").editItems().back().set("state", 1);
+    game.server().player().edit("havoc").set("chosen", 9001);
+    game.tap("点击选择大臣");
+    game.tapNth("出   战", 1);
+    game.tap("挑战");
+    game.tap("积分+40");
+    game.expect("妖兽已全部清除");
+    EXPECT_FALSE(game.sees("VS"));
+}
+
+TEST(Catastrophe, ARepairMarksTheNextPillarAndSpendsOneStone) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap(enterButton);
+    game.expect("使用修复石");
+    EXPECT_EQ(game.count("未\n修\n复"), 3);
+    game.tap("使用修复石");
+    game.wait(300);
+    EXPECT_EQ(game.server().sent("Havoc.Repair").size(), 1u);
+    dismissRewards(game);
+    EXPECT_EQ(game.count("未\n修\n复"), 2);
+    EXPECT_EQ(game.server().player()["havoc"]["stones"], 1);
+}
+
+TEST(Catastrophe, ThePlayerReturnsToTheOldServersAfterTwoConfirmations) {
+    Client game = Client::inMainCity();
+    catastrophe::backServer::load();
+    catastrophe::backServer::load();
+    game.expect("回归要求");
+    EXPECT_EQ(game.server().sent("Havoc.Comeback").size(), 1u);
+    EXPECT_TRUE(game.sees("(1/1)"));
+    EXPECT_TRUE(game.sees("(0/1)"));
+    game.tap("确定重返");
+    game.expect("圣上是否确定重返九州区服？");
+    game.tap(confirm);
+    game.expect("区服等级84级");
+    game.tap(confirm);
+    game.expect("恭喜圣上回归成功");
+    game.wait(1200);
+    EXPECT_TRUE(game.isAtLogin());
+}
+
+TEST(Catastrophe, AReturnReplyWithoutItsDayCountsMeetsNoActivityCondition) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Havoc.Comeback", {{"vipAchieve", false}, {"isGod", false}});
+    catastrophe::backServer::load();
+    game.expect("圣上尚未达到回归条件");
+    EXPECT_TRUE(game.sees("(0/0)"));
+    game.tap("确定重返");
+    EXPECT_FALSE(game.sees("圣上是否确定重返九州区服？"));
+}
+
+TEST(Catastrophe, AVoteSpendsAVoteAndCountsForItsServer) {
+    Client game = Client::inMainCity();
+    catastrophe::openVoteBox({});
+    game.expect("剩余票数：");
+    game.tapNth("投  票", 2);
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("Havoc.Vote")["areaId"], 1);
+    game.expect("参与人数：9");
+    EXPECT_TRUE(game.sees("已投：1"));
+}
+
+TEST(Catastrophe, ARevivalThatCostsNothingGoesWithoutAQuestion) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    game.server().replyNext("Havoc.GetMinisterList", Json::array({{{"ministerId", 2},
+                                                                   {"state", 2},
+                                                                   {"power", 500000},
+                                                                   {"reviveCost", 0},
+                                                                   {"maxRevive", 3},
+                                                                   {"remainRevive", 3}}}));
+    game.tap("点击选择大臣");
+    game.expect("复活次数：0/3");
+    game.tapNear("prop_small/gold", "复活次数：0/3");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("复活大臣"));
+    EXPECT_EQ(game.server().sent("Havoc.Revive").size(), 1u);
+}
+
+TEST(Catastrophe, APollThatIsRefusedQuietlyDoesNotStopThePolling) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    game.tap("btn_close7");
+    game.server().forgetSent();
+    game.server().replyNextEnvelope("Havoc.EnterHavoc", {{"Stat", 870702}, {"uiType", 2}, {"Message", "稍后"}});
+    game.wait(5100);
+    ASSERT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 1u);
+    game.wait(5100);
+    EXPECT_EQ(game.server().sent("Havoc.EnterHavoc").size(), 2u);
+}
+
+TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
+    Client game = Client::inMainCity();
+    game.server().world().shared.set("havocStage", 4);
+    game.server().player().edit("havoc").set("score", 40).set("seen", true);
+    game.open(Scene::SCENE_CATASTROPHE);
+    game.expect("公示期：");
+    game.tap("btn_activity_award_new");
+    game.expect("我的排名：");
+    game.tap("领取奖励");
+    dismissRewards(game);
+    EXPECT_EQ(game.server().sent("Havoc.RankAward").size(), 1u);
+    EXPECT_EQ(game.count("stamp/geted"), 1);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "modules/navigation/params/crossBattle.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "support/cityDoors.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto sortieButton = "btn_gofight";
+constexpr auto confirm = "确  定";
+
+/// `changes` are laid over the server's own enter reply.
+void openHub(Client& game, const Json& changes = {}, CrossBattleHubParams params = {}) {
+    game.server().editNext("Anabasis.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
+    game.open(crossBattleHubPath, SceneParams(params));
+    game.expect("远征分数");
+    game.wait(1500);
+}
+
+void showEndOfList(Client& game) {
+    for (int i = 0; i < 3; ++i) game.drag({375, 1200}, {375, 500});
+}
+
+Json sorties(Count fightNum, Count freeNum, Count hasBuy = 0) {
+    return {
+        {"fightPrice", Json::array({10, 20, 50})}, {"hasBuy", hasBuy}, {"fightNum", fightNum}, {"freeNum", freeNum}};
+}
+
+}
+
+TEST(ExpeditionHub, ShowsBothAreasTheirScoresTheNoticeAndThePhase) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    EXPECT_EQ(game.server().lastSent("Anabasis.Enter")["enterType"], 1);
+    game.expect("活动剩余时间:");
+    game.expect("远征将军1");
+}
+
+TEST(ExpeditionHub, TheSortieButtonDecidesByTheStatesAndCounts) {
+    const struct {
+        Json changes;
+        std::string shown;
+    } cases[] = {
+        {{{"challengeState", 1}}, "正在挑战中不能出战"},
+        {{{"fightState", 2}}, "没有可以出战的大臣"},
+        {{{"fightState", -1}, {"fightNumInfo", sorties(0, 0)}}, "没有可出战次数"},
+        {{{"fightState", 0}, {"fightNumInfo", sorties(3, 0, 0)}}, "10"},
+        {{{"fightState", 0}, {"fightNumInfo", sorties(3, 0, 1)}}, "20"},
+        {{{"fightState", 0}, {"fightNumInfo", sorties(3, 0, 7)}}, "50"},
+        {{{"joinEndCd", -10}, {"startCd", 100}}, "活动还未开启"},
+    };
+    for (const auto& [changes, shown] : cases) {
+        Client game = Client::inMainCity();
+        openHub(game, changes);
+        game.tap(sortieButton);
+        game.expect(shown);
+    }
+}
+
+TEST(ExpeditionHub, ABoughtSortieIsPaidWhateverTheSignAndThenMarchesOut) {
+    for (const Count sign : {1, -1}) {
+        Client game = Client::inMainCity();
+        openHub(game, {{"fightState", 0}, {"fightNumInfo", sorties(3, 0)}});
+        const auto goldBefore = roleRtUtils::getGoldNum();
+        game.server().editNext("Anabasis.BuyFightCount", [sign](Json& reply) {
+            reply.edit("Body").set("consume", {1, 4, 0, sign * 10});
+        });
+        game.tap(sortieButton);
+        game.tap(confirm);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 10) << sign;
+        game.tap(sortieButton);
+        game.wait(300);
+        EXPECT_FALSE(game.sees("远征将军1")) << "the billboard leaves with the march";
+    }
+}
+
+TEST(ExpeditionHub, NoticesArePagedAndAFailedPageIsAskedAgain) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.tap("远征将军1");
+    game.expect("2026");
+    EXPECT_FALSE(game.server().lastSent("Anabasis.GetNotices").has("pageIndex"));
+    game.server().refuseNext("Anabasis.GetNotices", "稍后再试");
+    showEndOfList(game);
+    game.tap("加载更多");
+    game.tap(confirm);
+    game.tap("加载更多");
+    const auto sent = game.server().sent("Anabasis.GetNotices");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1]["pageIndex"], 2);
+    EXPECT_EQ(sent[2]["pageIndex"], 2);
+    showEndOfList(game);
+    game.expect("远征将军20");
+    game.tap("加载更多");
+    showEndOfList(game);
+    game.expect("远征将军23");
+    EXPECT_FALSE(game.sees("加载更多"));
+}
+
+TEST(ExpeditionHub, TheAwardPeriodSettlesUntilTheMvpArrives) {
+    Client game = Client::inMainCity();
+    const Json awardPeriod = {
+        {"activityState", 1}, {"startCd", -100}, {"endCd", -10}, {"awardEndCd", 3600}, {"isWin", 1}};
+    game.server().replyAlways("Anabasis.Enter", awardPeriod);
+    game.open(crossBattleHubPath);
+    game.expect("圣上请稍后,正在结算中...");
+    EXPECT_FALSE(game.sees(sortieButton));
+    game.server().replyAlways("Anabasis.Enter",
+                              Json(awardPeriod).merge({{"mvpInfo", {{"strArea", "君临天下"}, {"name", "远征魁首"}}}}));
+    game.wait(6100);
+    game.expect("远征魁首");
+    game.expect("领奖剩余倒计时:");
+    const auto enters = game.server().sent("Anabasis.Enter").size();
+    game.wait(12'500);
+    EXPECT_EQ(game.server().sent("Anabasis.Enter").size(), enters) << "the poll has stopped";
+}
+
+TEST(ExpeditionHub, AMinistersReportComesBeforeTheGradeChange) {
+    Client game = Client::inMainCity();
+    const Json grade = {{"gradeInfo", {{"strCurrent", "远征校尉"}, {"changeType", 1}}}};
+    openHub(game, grade, {.dialogType = 2, .ministerId = 1});
+    game.expect("微臣出师不利，有负圣恩，还请皇上降罪！");
+    EXPECT_FALSE(game.sees("远征校尉"));
+    game.tap("朕要你何用？退下！");
+    game.expect("高歌猛进，捷报连连！");
+    game.expect("远征校尉");
+}
+
+TEST(ExpeditionHub, WithoutAReportTheGradeChangeShowsAtOnce) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"gradeInfo", {{"strCurrent", "远征小兵"}, {"changeType", 0}, {"strTip", "再接再厉"}}}});
+    game.expect("敌军大肆进犯！");
+    game.expect("远征小兵");
+}
+
+TEST(ExpeditionHub, ACountdownThatRunsOutAsksAgainAndAnEndedCycleLeadsOut) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"endCd", 2}, {"awardEndCd", 2}});
+    game.server().replyNext("Anabasis.Enter", {{"activityState", -1}});
+    game.wait(3000);
+    game.expect("领奖期已结束！");
+    game.tap(confirm);
+    game.wait(1000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_WAR));
+}
+
+TEST(ExpeditionHub, TheDoorOpensTheHubOnceSignedUp) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "跨服远征");
+    game.expect("远征分数");
+    EXPECT_EQ(game.server().lastSent("Anabasis.Enter")["enterType"], 1);
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "modules/navigation/params/crossBattle.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto confirm = "确  定";
+constexpr auto goOut = "出  战";
+constexpr auto buy = "购 买";
+constexpr auto enemyName = "横扫六合镇北大帝";
+
+void openPreFight(Client& game) {
+    game.open(crossBattlePreFightPath);
+    game.expect(enemyName);
+}
+
+/// The first minister of the line-up goes out; the buff pop-up opens by itself.
+void chooseFirstMinister(Client& game) {
+    game.tap("点击选择大臣");
+    game.tapNth(goOut, 1);
+    game.expect("临时属性加成");
+}
+
+void closeBox(Client& game) { game.tap("kit/close.png"); }
+
+}
+
+TEST(ExpeditionPreFight, ASortieMarchesFromTheHubAndComesBackWithItsReport) {
+    Client game = Client::inMainCity();
+    game.open(crossBattleHubPath);
+    game.expect("远征分数");
+    game.tap("btn_gofight");
+    game.expect(enemyName, 3000);
+    EXPECT_TRUE(game.server().lastSent("Anabasis.GoToFight").has("UserGuid"));
+    EXPECT_FALSE(game.server().lastSent("Anabasis.GoToFight").has("id"));
+
+    chooseFirstMinister(game);
+
+    EXPECT_EQ(game.server().lastSent("Anabasis.ChooseLineUp")["id"], 1);
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    game.tapNth(buy, 1);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 20);
+    game.wait(400);
+    EXPECT_FALSE(game.sees("临时属性加成")) << "the pop-up closes after a purchase";
+
+    game.tapNth("minister_half", 1);
+    game.expect("连胜", 15000);
+    EXPECT_TRUE(game.server().sent("Anabasis.QuicklyFight").empty());
+    dismissRewards(game);
+    game.expect("临时属性加成");
+}
+
+TEST(ExpeditionPreFight, WithoutAMinisterDuelsAndTheOneKeyFightAskForOne) {
+    Client game = Client::inMainCity();
+    openPreFight(game);
+    game.tapNth("minister_half", 1);
+    game.expect("请先选择出战大臣");
+    game.tap(confirm);
+    game.tap("一键挑战");
+    game.expect("请先选择出战大臣");
+    EXPECT_TRUE(game.server().sent("Anabasis.Fight").empty());
+    EXPECT_TRUE(game.server().sent("Anabasis.OneKeyFight").empty());
+}
+
+TEST(ExpeditionPreFight, AnUnboughtBuffIsQuestionedAndTheQuickFightSkipsTheReplay) {
+    Client game = Client::inMainCity();
+    openPreFight(game);
+    chooseFirstMinister(game);
+    closeBox(game);
+    game.tap("跳过战斗动画");
+    game.tapNth("minister_half", 1);
+    game.expect("尚有临时属性未购买,是否继续开始战斗？");
+    game.tap(confirm);
+    game.expect("连胜");
+    const Json sent = game.server().lastSent("Anabasis.QuicklyFight");
+    EXPECT_EQ(sent["id"], sent["enemyMinisterId"]);
+    EXPECT_FALSE(game.isIn(Scene::OVERLAY_PVP));
+}
+
+TEST(ExpeditionPreFight, ABloodBuffIsCheckedAgainstTheBlood) {
+    const struct {
+        double currentBlood;
+        std::string shown;
+        std::size_t purchases;
+    } cases[] = {{1000, "血量已满，无需购买", 0}, {600, "最大血量值只能回复100%", 0}, {400, "", 1}};
+    for (const auto& [blood, shown, purchases] : cases) {
+        Client game = Client::inMainCity();
+        openPreFight(game);
+        game.server().editNext("Anabasis.ChooseLineUp", [blood](Json& reply) {
+            reply.edit("Body").edit("fightMinister").set("currentBlood", blood).set("maxBlood", 1000);
+        });
+        chooseFirstMinister(game);
+        game.tapNth(buy, 3);
+        if (!shown.empty()) game.expect(shown);
+        EXPECT_EQ(game.server().sent("Anabasis.BuyTemporaryBuff").size(), purchases) << blood;
+    }
+}
+
+TEST(ExpeditionPreFight, AOneKeyFightShowsOnlyItsOwnSettlementAndReportsToTheHub) {
+    Client game = Client::inMainCity();
+    openPreFight(game);
+    chooseFirstMinister(game);
+    closeBox(game);
+    game.tap("跳过战斗动画");
+    game.tapNth("minister_half", 1);
+    game.tap(confirm);
+    dismissRewards(game);
+    closeBox(game);
+    game.tap("一键挑战");
+    game.tap(confirm);
+    game.expect("战斗结算");
+    EXPECT_FALSE(game.sees("连胜,再连胜")) << "no earlier duel shows again";
+    game.tap("战斗结算");
+    game.expect("远征分数");
+    game.expect("启禀皇上");
+}
