@@ -153,8 +153,7 @@ void addPlaceholders() {
     addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
-    for (const auto& [path, title] :
-         {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
+    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
         addPlaceholder(std::string(path), title);
     addPlaceholder("scenes.envoy.scene", "特使");
 }
