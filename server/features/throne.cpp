@@ -1,5 +1,7 @@
 // The nine-tripod contest. A player signs up for one running tripod a day; tripod 1 has a master whose reward can be
 // claimed once, tripod 2 is contested, tripod 5 lies open for exploration and tripod 6 can be watched.
+#include <ctime>
+
 #include "server/purse.hpp"
 
 namespace server {
@@ -37,6 +39,16 @@ int stateOf(int tripodId) {
         case 8: return closing;
         default: return notStarted;
     }
+}
+
+/// "2026-01-01 20:01:30", in the servers' zone.
+std::string timeOfDay(Count stamp) {
+    const std::time_t local = stamp + zoneOffset;
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
 }
 
 Json regionAward() { return {gold(300), item(1, 2)}; }
@@ -182,6 +194,244 @@ Json explore(Call& call) {
     return ok(body);
 }
 
+// ---- Rewards
+
+constexpr int rewardLocked = -1, rewardOpen = 0, rewardClaimed = 1;
+
+Json rankBands() {
+    return Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", Json::array({gold(500), item(1, 5)})}},
+                        {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(300), item(1, 3)})}},
+                        {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
+}
+
+/// Only the mastered tripod's occupation reward and the total reward are the player's.
+int rewardState(Call& call, const std::string& key, bool isEarned) {
+    if (!isEarned) return rewardLocked;
+    return contest(call)["rewardsClaimed"].has(key) ? rewardClaimed : rewardOpen;
+}
+
+Json enterReward(Call& call) {
+    Json damage = Json::array(), redPoints = Json::array();
+    for (int id = 1; id <= tripodCount; ++id) {
+        const int state = rewardState(call, std::to_string(id), id == masteredTripod);
+        damage.push({{"tripodId", id},
+                     {"state", state},
+                     {"myRank", id == masteredTripod ? 1 : 0},
+                     {"myOccupyTime", id == masteredTripod ? 5400 : 0},
+                     {"list", rankBands()}});
+        redPoints.push(state == rewardOpen ? 1 : 0);
+    }
+    const int totalState = rewardState(call, "total", true);
+    const Count dayEnd = todayStart(call) + 22 * 60 * 60;
+    return ok({{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
+               {"activityState", 2},
+               {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
+               {"damageRedPoint", redPoints},
+               {"damageReward", damage},
+               {"totalReward", {{"state", totalState}, {"myRank", 8}, {"fightRounds", 3}, {"list", rankBands()}}}});
+}
+
+Json regionExchange(Call& call) {
+    const bool isTotal = call["getType"] == 2;
+    const std::string key = isTotal ? std::string("total") : call["tripodId"].string();
+    if (rewardState(call, key, isTotal || call["tripodId"] == masteredTripod) != rewardOpen)
+        return refuse("奖励不可领取");
+    contest(call).edit("rewardsClaimed").set(key, true);
+    const Json band = rankBands()[isTotal ? 1 : 0]["award"];
+    return ok({{"award", grant(call, band)}});
+}
+
+// ---- Gift shop
+
+struct GiftPack {
+    int id;
+    const char* name;
+    int reuseId;  ///< The price tier, or the price in diamonds.
+    Count limit;
+    Json award;
+};
+
+std::vector<GiftPack> giftPacks() {
+    return {{1, "问鼎礼包", 6, 3, Json::array({gold(600), item(1, 2), item(2, 2), item(3, 1), item(4, 1)})},
+            {2, "九州礼包", 30, 0, Json::array({gold(3000), item(5, 3)})},
+            {3, "", 12, 1, Json::array({item(6, 5)})}};
+}
+
+std::optional<GiftPack> packOf(const Call& call, std::string_view key = "productId") {
+    for (const GiftPack& pack : giftPacks())
+        if (pack.id == call[key].integer()) return pack;
+    return std::nullopt;
+}
+
+Count giftsBought(Call& call, int id) { return contest(call)["gifts"][std::to_string(id)].count(); }
+
+bool isGiftInStock(Call& call, const GiftPack& pack, Count count) {
+    return pack.limit == 0 || giftsBought(call, pack.id) + count <= pack.limit;
+}
+
+Json deliverGift(Call& call, const GiftPack& pack, Count count) {
+    const Count now = giftsBought(call, pack.id) + count;
+    contest(call).edit("gifts").set(std::to_string(pack.id), now);
+    Json awards = Json::array();
+    for (const Json& award : pack.award) awards.push({award[0], award[1], award[2], award[3].count() * count});
+    return ok({{"award", grant(call, awards)}, {"contents", awards}, {"buysCur", now}});
+}
+
+// ---- Rankings
+
+const char* const rivalNames[] = {"慕容景行", "司马长风", "上官云起", "欧阳明月",
+                                  "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
+
+Json finalRank() {
+    Json list = Json::array();
+    for (int rank = 1; rank <= 6; ++rank) {
+        const bool isDead = rank > 2;
+        list.push({{"rankIndex", rank},
+                   {"areaId", 1 + rank % 3},
+                   {"name", rivalNames[rank - 1]},
+                   {"lastRemainBlood", isDead ? 0 : 2'000'000 / rank},
+                   {"isDead", isDead},
+                   {"isDieByThunder", rank == 4},
+                   {"fightRounds", 8 - rank}});
+    }
+    return list;
+}
+
+/// Every tripod ranks the same players, in an order of its own.
+Json regionRank(Call& call) {
+    const int tripodId = call["tripodId"].integer();
+    Json list = Json::array();
+    for (int rank = 1; rank <= 8; ++rank) {
+        list.push({{"rankIndex", rank},
+                   {"name", rivalNames[(rank + tripodId) % 8]},
+                   {"areaId", 1 + (rank + tripodId) % 3},
+                   {"occupyTime", 7200 - 600 * rank}});
+    }
+    const bool isMine = tripodId == masteredTripod;
+    return ok({{"rankList", list},
+               {"myRank", isMine ? 3 : 0},
+               {"myOccupyTime", isMine ? 5400 : 0},
+               {"name", call.player()["name"].string()}});
+}
+
+// ---- Achievements
+
+struct Goal {
+    int id;
+    int day;  ///< 0 for a cost goal.
+    const char* title;
+    Count reached;
+    Count needed;
+};
+
+std::vector<Goal> goals() {
+    return {{101, 1, "累计造成伤害", 5'000'000, 1'000'000},
+            {102, 1, "累计造成伤害", 5'000'000, 10'000'000},
+            {201, 2, "累计造成伤害", 3'000'000, 2'000'000},
+            {202, 2, "累计造成伤害", 3'000'000, 20'000'000},
+            {301, 3, "累计造成伤害", 0, 5'000'000},
+            {901, 0, "累计消耗元宝", 800, 500},
+            {902, 0, "累计消耗元宝", 800, 2000}};
+}
+
+int goalState(Call& call, const Goal& goal) {
+    if (contest(call)["achieved"].has(std::to_string(goal.id))) return 1;
+    return goal.reached >= goal.needed ? 0 : -1;
+}
+
+Json goalRewards(const Goal& goal) { return Json::array({gold(goal.day == 0 ? 80 : 50 * goal.day), item(2, 1)}); }
+
+Json achieveResponse(Call& call) {
+    Json days = Json::array(), costs = Json::array();
+    bool isDamageOpen = false, isCostOpen = false;
+    for (int day = 1; day <= 3; ++day) {
+        Json list = Json::array();
+        for (const Goal& goal : goals()) {
+            if (goal.day != day) continue;
+            const int state = goalState(call, goal);
+            isDamageOpen = isDamageOpen || state == 0;
+            list.push({{"id", goal.id},
+                       {"title", goal.title},
+                       {"curValue", goal.reached},
+                       {"maxValue", goal.needed},
+                       {"rewards", goalRewards(goal)},
+                       {"state", state},
+                       {"day", day}});
+        }
+        days.push({{"day", day}, {"list", list}});
+    }
+    for (const Goal& goal : goals()) {
+        if (goal.day != 0) continue;
+        const int state = goalState(call, goal);
+        isCostOpen = isCostOpen || state == 0;
+        costs.push({{"id", goal.id},
+                    {"title", goal.title},
+                    {"curValue", goal.reached},
+                    {"maxValue", goal.needed},
+                    {"rewards", goalRewards(goal)},
+                    {"state", state}});
+    }
+    return ok(
+        {{"damageAchievement", {{"curDay", 2}, {"dayList", days}}},
+         {"costAchievement", costs},
+         {"achievementPoint", {{"damageAchievement", isDamageOpen ? 1 : 0}, {"costAchievement", isCostOpen ? 1 : 0}}}});
+}
+
+Json achieveExchange(Call& call) {
+    for (const Goal& goal : goals()) {
+        if (goal.id != call["id"].integer()) continue;
+        if (goalState(call, goal) != 0) return refuse("成就未达成");
+        contest(call).edit("achieved").set(std::to_string(goal.id), true);
+        return ok({{"rewards", grant(call, goalRewards(goal))}});
+    }
+    return refuse("成就不存在");
+}
+
+// ---- War report
+
+constexpr int reportPages = 3, roundsPerPage = 2;
+
+Json roundNotices(Call& call, int round) {
+    const std::string me = call.player()["name"].string("承天大帝");
+    Json list = Json::array();
+    list.push({{"name", me},
+               {"isMe", 1},
+               {"isDisaster", 0},
+               {"targetType", 2},
+               {"targetValue", 2},
+               {"skillName", "雷霆一击"},
+               {"requence",
+                Json::array({{{"defender", rivalNames[0]}, {"damage", 1'200'000}},
+                             {{"defender", rivalNames[1]}, {"damage", 800'000}, {"isDie", round == 1 ? 1 : 0}}})}});
+    list.push({{"name", rivalNames[2]},
+               {"isMe", 0},
+               {"isDisaster", 0},
+               {"targetType", 1},
+               {"targetValue", 3},
+               {"skillName", "乱箭齐发"},
+               {"requence", Json::array({{{"defender", me}, {"damage", 300'000}},
+                                         {{"defender", rivalNames[3]}, {"damage", 300'000}}})}});
+    list.push({{"name", rivalNames[4]}, {"isMe", 0}, {"isDisaster", 0}, {"requence", Json::array()}});
+    if (round % 2 == 0)
+        list.push(
+            {{"isDisaster", 1}, {"requence", Json::array({{{"defender", rivalNames[5 + round % 3]}, {"isDie", 1}}})}});
+    return list;
+}
+
+/// The newest page first; an earlier page is asked by number.
+Json notices(Call& call) {
+    const int page = call["page"].exists() ? call["page"].integer() : reportPages;
+    if (page < 1 || page > reportPages) return ok({{"current", page}, {"rows", Json::array()}});
+    Json rows = Json::array();
+    for (int i = 0; i < roundsPerPage; ++i) {
+        const int round = page * roundsPerPage - i;
+        rows.push({{"round", round},
+                   {"strDate", timeOfDay(todayStart(call) + 20 * 60 * 60 + round * 90)},
+                   {"noticeList", roundNotices(call, round)}});
+    }
+    return ok({{"current", page}, {"rows", rows}});
+}
+
 const Feature throne([] {
     on("Throne.Enter", [](Call& call) {
         Json body = {{"activityState", 1},
@@ -233,7 +483,49 @@ const Feature throne([] {
         return ok({{"state", call["tripodId"] == openTripod ? regionFree : regionContested}});
     });
 
+    on("Throne.EnterShop", [](Call& call) {
+        Json list = Json::array();
+        for (const GiftPack& pack : giftPacks())
+            list.push({{"id", pack.id},
+                       {"name", pack.name},
+                       {"reuseId", pack.reuseId},
+                       {"buysCur", giftsBought(call, pack.id)},
+                       {"buysLimit", pack.limit},
+                       {"text", "每日限购"},
+                       {"award", pack.award}});
+        const Count closing = todayStart(call) + 22 * 60 * 60;
+        return ok({{"giftList", list}, {"cdTime", std::max<Count>(0, closing - call.world.now())}});
+    });
+
+    on("Throne.CheckBuyState", [](Call& call) {
+        const std::optional<GiftPack> pack = packOf(call);
+        if (!pack) return refuse("礼包不存在");
+        return isGiftInStock(call, *pack, 1) ? ok() : refuse("已达购买上限");
+    });
+
+    on("Throne.AwardPackage", [](Call& call) {
+        const std::optional<GiftPack> pack = packOf(call);
+        if (!pack || !isGiftInStock(call, *pack, 1)) return refuse("奖励不可领取");
+        return deliverGift(call, *pack, 1);
+    });
+
+    on("Throne.BuyPackage", [](Call& call) {
+        const std::optional<GiftPack> pack = packOf(call, "id");
+        const Count count = call["buyCount"].count();
+        if (!pack || count < 1) return refuse("礼包不存在");
+        if (!isGiftInStock(call, *pack, count)) return refuse("已达购买上限");
+        if (!pay(call, diamonds(pack->reuseId * count))) return refuse("钻石不足");
+        return deliverGift(call, *pack, count);
+    });
+
+    on("Throne.AchieveResponse", achieveResponse);
+    on("Throne.Notices", notices);
+    on("Throne.AchieveExchange", achieveExchange);
+    on("Throne.EnterRank", [](Call&) { return ok({{"rankList", finalRank()}}); });
+    on("Throne.EnterRegionRank", regionRank);
     on("Throne.EnterPVE", pveEnter);
+    on("Throne.EnterReward", enterReward);
+    on("Throne.RegionExchange", regionExchange);
     on("Throne.Explore", explore);
 
     on("Throne.PVERefresh", [](Call& call) {

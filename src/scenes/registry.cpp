@@ -34,10 +34,16 @@
 #include "scenes/banquet/scene.hpp"
 #include "scenes/catastrophe/buyAndFight/scene.hpp"
 #include "scenes/catastrophe/main/scene.hpp"
+#include "scenes/championChinaNew1/achievement/scene.hpp"
+#include "scenes/championChinaNew1/championshipRank/scene.hpp"
+#include "scenes/championChinaNew1/damageRank/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/hegemonyWarReport/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
 #include "scenes/championChinaNew1/pve/scene.hpp"
+#include "scenes/championChinaNew1/reward/scene.hpp"
+#include "scenes/championChinaNew1/shop/scene.hpp"
 #include "scenes/chat/scene.hpp"
 #include "scenes/chess/achieve/scene.hpp"
 #include "scenes/chess/history/scene.hpp"
@@ -98,6 +104,12 @@ constexpr struct Entry {
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
+    {championChinaNew1::rewardPath, make<championChinaNew1::reward::RewardScene>},
+    {championChinaNew1::shopPath, make<championChinaNew1::shop::ShopScene>},
+    {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
+    {championChinaNew1::achievementPath, make<championChinaNew1::achievement::AchievementScene>},
+    {championChinaNew1::damageRankPath, make<championChinaNew1::damageRank::DamageRankScene>},
+    {championChinaNew1::warReportPath, make<championChinaNew1::hegemonyWarReport::WarReportScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
     {chess::achievePath, make<chess::AchieveScene>},
@@ -159,14 +171,7 @@ void addPlaceholders() {
     addPlaceholder(desertTeamGamePath, "大漠探险");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
-    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"},
-                                      {hegemonyPath, "九州争霸"},
-                                      {warReportPath, "九州争霸 战报"},
-                                      {championshipRankPath, "九鼎争霸 排行"},
-                                      {damageRankPath, "九鼎争霸 伤害排行"},
-                                      {achievementPath, "九鼎争霸 成就"},
-                                      {rewardPath, "九鼎争霸 奖励"},
-                                      {shopPath, "九鼎争霸 礼包"}})
+    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
         addPlaceholder(std::string(path), title);
     addPlaceholder("scenes.envoy.scene", "特使");
 }

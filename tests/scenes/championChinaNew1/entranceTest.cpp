@@ -140,3 +140,19 @@ TEST(TripodHub, ARefusedEntryGoesBackOnceThePopUpIsConfirmed) {
     game.tap("确");
     EXPECT_TRUE(game.isIn(Scene::SCENE_WAR));
 }
+
+TEST(TripodHub, TheRewardsAndAchievementsButtonsCarryTheirRedDots) {
+    const struct {
+        int isShowPoint;
+        Json achievementPoint;
+        int dots;
+    } cases[] = {{0, Json::object(), 0},
+                 {1, Json::object(), 1},
+                 {0, {{"damageAchievement", 0}, {"costAchievement", 1}}, 1},
+                 {1, {{"damageAchievement", 1}}, 2}};
+    for (const auto& [isShowPoint, achievementPoint, dots] : cases) {
+        Client game = Client::inMainCity();
+        openHub(game, plainEnter({{"isShowPoint", isShowPoint}, {"achievementPoint", achievementPoint}}));
+        EXPECT_EQ(game.count("red_dot"), dots) << isShowPoint << achievementPoint.dump();
+    }
+}

@@ -241,3 +241,17 @@ TEST(TripodMap, LeavingAndComingBackRebuildsTheMapFromANewEntry) {
     game.wait(300);
     EXPECT_EQ(game.server().sent("Throne.EnterMap").size(), 1u);
 }
+
+TEST(TripodMap, AClaimedTripodRewardReachesThePlayerWhoHasLeft) {
+    Client game = Client::inMainCity();
+    openMap(game, {running(5, {{"awardState", 2}})});
+    const auto gold = roleRtUtils::getGoldNum();
+    const auto reply = game.server().hold("Throne.RegionAward");
+    game.tap(closedBox);
+    game.server().replyNext("Throne.Enter", {{"curFightTripodIdList", Json::array()}});
+    game.open(Scene::SCENE_NEW_CHAMPION_CHINA);
+    reply.answer({{"award", {{1, 4, 0, 45}}}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 45);
+    EXPECT_FALSE(game.sees("州鼎奖励"));
+}

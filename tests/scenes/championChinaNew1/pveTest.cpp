@@ -280,3 +280,19 @@ TEST(TripodExploration, TheExploreBoxMakesRoomForTheStoneAfterEveryFourthAward) 
     } cases[] = {{0, 750}, {3, 750}, {4, 900}, {7, 900}, {8, 1050}};
     for (const auto& [awards, height] : cases) EXPECT_EQ(ExploreBox::heightFor(awards), height) << awards;
 }
+
+TEST(TripodExploration, WhatAnExplorationWonReachesThePlayerWhoHasLeft) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    openOuterArea(game);
+    const auto gold = roleRtUtils::getGoldNum();
+    const auto reply = game.server().hold("Throne.Explore");
+    game.tap(exploreButton);
+    game.wait(magnifierTime);
+    game.server().replyNext("Throne.Enter", {{"curFightTripodIdList", Json::array()}});
+    game.open(Scene::SCENE_NEW_CHAMPION_CHINA);
+    reply.answer({{"eventType", 3}, {"infoEventEnd", {{"award", {{1, 4, 0, 35}}}}}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 35);
+    EXPECT_FALSE(game.sees("点击屏幕继续游戏"));
+}

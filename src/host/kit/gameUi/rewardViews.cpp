@@ -37,8 +37,10 @@ void addHeading(Group parent, const RewardViewOptions& options, bool isDefeat, d
         tween::to(rays, {.time = 24000, .rotation = 360, .iterations = tween::endless});
     }
     const Group heading = display::newGroup(parent).at(0, y);
-    const Image plaque = imgMod::newKitImage(heading, "plaque").setSize(420, 92);
-    if (isDefeat) plaque.setEffect(Effect::grayscale());
+    if (!options.isNoBg) {
+        const Image plaque = imgMod::newKitImage(heading, "plaque").setSize(420, 92);
+        if (isDefeat) plaque.setEffect(Effect::grayscale());
+    }
     if (options.title.empty())
         imgMod::newKitImage(heading, isDefeat ? "defeat" : "congratulation").setSize(340, 62);
     else

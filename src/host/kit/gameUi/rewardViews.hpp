@@ -11,6 +11,7 @@ struct RewardViewOptions {
     Group parent{};
     int style = 1;
     std::string title{};  ///< In place of the usual heading.
+    bool isNoBg = false;  ///< The heading without its plaque.
     Label label{};        ///< A line above the awards.
     Rich rich{};          ///< More lines below it.
     Awards tAward{};

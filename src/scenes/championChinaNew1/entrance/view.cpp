@@ -200,7 +200,7 @@ void EntranceView::showServerList(const EnterData& data) {
 }
 
 void EntranceView::showReissueGift(const Awards& gift) {
-    gameUiMod::createCongratulationView({.parent = root, .title = "补发礼包", .tAward = gift});
+    gameUiMod::createCongratulationView({.parent = root, .title = "补发礼包", .isNoBg = true, .tAward = gift});
 }
 
 }

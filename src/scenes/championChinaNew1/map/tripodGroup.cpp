@@ -59,7 +59,7 @@ void TripodGroup::addAwardBox() {
     closedBox = imgMod::newImage(awardBox, "assets/scene/guardymy/box/box3.png").setScale(boxScale);
     openBox = imgMod::newImage(awardBox, "assets/scene/guardymy/box/box3_open.png").setScale(boxScale);
     animations::shakeTarget({.target = closedBox, .num = -1, .spaceTime = 1000, .shakeTime = 2});
-    awardBox.onTap([this] { onAwardTap(); });
+    uiMod::touchDelegate(awardBox, [this] { onAwardTap(); });
 }
 
 void TripodGroup::updateAwardState(std::optional<int> shown) {

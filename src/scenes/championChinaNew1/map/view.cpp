@@ -159,7 +159,7 @@ void MapView::addFinalEntrance() {
                                                       screenH() - EX_B() + finalEntranceFromCorner.y);
     imgMod::newImage(entrance, "assets/scene/champion_china_new/btn_final_enter.png");
     vortex = spineMod::create(entrance, {.spineName = "champion_china_final", .isLoop = true});
-    vortex.onTap(action(&Action::goHegemony));
+    uiMod::touchDelegate(vortex, action(&Action::goHegemony));
     const Group title = display::newGroup(entrance).at(-80, 0);
     ui::newSprite9Image(
         {.group = title, .path = "assets/scene/linklinklook/entergame_bg.png", .width = 145, .height = 97})

@@ -50,8 +50,10 @@ void PveView::createPVPResult() {
         Rich rich;
         if (knowsHolder) {
             rich.push_back({.content = "【" + func::createAreaTxt(*data.areaId) + "】", .color = "newColor11"});
-            rich.push_back({.content = *data.roleName, .yPadding = 6});
-            rich.push_back({.content = "成功夺得" + component::tripodName(tripodId) + "鼎", .yPadding = 6});
+            rich.push_back({.content = *data.roleName});
+            rich.push_back({.yPadding = 6});
+            rich.push_back({.content = "成功夺得" + component::tripodName(tripodId) + "鼎"});
+            rich.push_back({.yPadding = 6});
         }
         rich.push_back({.content = "活动即将结束："});
         rich.push_back({.content = timelib::formatTime(left), .color = "newColor7"});
@@ -137,7 +139,7 @@ void PveView::createEventAwardBox(const ExploreOutcome& exploreOutcome) {
     chest.setAlpha(0.01);
     chest.add({.trackIndex = 1, .animationName = "kaishi"});
     chest.add({.trackIndex = 1, .animationName = "anmiation", .isLoop = true});
-    const Text detail = uiMod::newText(box, {outcome.infoEventStart.detail, 24, "newColor1", 560})
+    const Text detail = uiMod::newText(box, {outcome.infoEventStart.detail, 24, "newColor1", 560, Align::center})
                             .at(screenMW(), screenMH() + 300)
                             .setAlpha(0.01);
 

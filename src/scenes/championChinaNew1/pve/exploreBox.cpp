@@ -93,7 +93,7 @@ void ExploreBox::addDrops(double y) {
     for (const AwardTuple& award : options.area.award)
         cells.push_back(headMod::newAwardItem(inside, {.award = award, .hideSprite = true, .hideNumber = true}));
     const Image stone = imgMod::newImage(inside, art + "champion_china_stones.png");
-    stone.onTap([this] { showStoneNote(); });
+    uiMod::touchDelegate(stone, [this] { showStoneNote(); });
     cells.push_back(stone);
     uiMod::gridLayout(
         cells,

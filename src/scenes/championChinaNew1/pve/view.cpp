@@ -86,14 +86,11 @@ void PveView::createRegion() {
             shown.stones.push_back(imgMod::newImage(marker, art + "stones.png").setScale(0.7).at(at));
         }
         regions.push_back(shown);
-        display::newRect(marker, 60 + regionTouchWidth, 220)
-            .setFillColor(Color::clear())
-            .anchor(0, 0.5)
-            .at(-40, 0)
-            .onTap([this, type = area.areaType, title] {
-                if (const Area* now = callAction(&Action::getRegionInfo, type))
-                    exploreBox = createExploreBox(*now, title);
-            });
+        const Shape touchArea =
+            display::newRect(marker, 60 + regionTouchWidth, 220).setFillColor(Color::clear()).anchor(0, 0.5).at(-40, 0);
+        uiMod::touchDelegate(touchArea, [this, type = area.areaType, title] {
+            if (const Area* now = callAction(&Action::getRegionInfo, type)) exploreBox = createExploreBox(*now, title);
+        });
     }
     updateFuncTable["updateRegionInfo"] = [this] { updateRegionInfo(); };
     updateRegionInfo();
@@ -279,17 +276,17 @@ void PveView::createProgressCur() {
         .setScale(0.7)
         .at(collectionBox.width + 20, 120);
     const auto isTucked = std::make_shared<bool>(false);
-    display::newRect(panel, collectionBox.width + 80, collectionBox.height)
-        .setFillColor(Color::clear())
-        .anchor(0, 0)
-        .toBack()
-        .onTap([panel, arrow, isTucked] {
-            *isTucked = !*isTucked;
-            const double x = *isTucked ? tuckedShows - collectionBox.width : 0;
-            const bool tucked = *isTucked;
-            tween::to(panel,
-                      {.time = tuckTime, .x = x, .onComplete = [arrow, tucked] { arrow.setXScale(tucked ? 1 : -1); }});
-        });
+    const Shape toggle = display::newRect(panel, collectionBox.width + 80, collectionBox.height)
+                             .setFillColor(Color::clear())
+                             .anchor(0, 0)
+                             .toBack();
+    uiMod::touchDelegate(toggle, [panel, arrow, isTucked] {
+        *isTucked = !*isTucked;
+        const double x = *isTucked ? tuckedShows - collectionBox.width : 0;
+        const bool tucked = *isTucked;
+        tween::to(panel,
+                  {.time = tuckTime, .x = x, .onComplete = [arrow, tucked] { arrow.setXScale(tucked ? 1 : -1); }});
+    });
     updateFuncTable["updateStoneInfo"] = [this] { updateStoneInfo(); };
     updateStoneInfo();
 }
@@ -349,7 +346,7 @@ void PveView::createTipBox() {
 void PveView::createBtnGoPvP() {
     const double y = EX_T() + 250;
     const Group zone = display::newGroup(contentG).at(screenMW() + 120, y);
-    display::newRect(zone, 120, 120).setFillColor(Color::clear()).onTap([this] {
+    uiMod::touchDelegate(display::newRect(zone, 120, 120).setFillColor(Color::clear()), [this] {
         if (callAction(&Action::getEnterData).stonesCur < stonesMaxAtBuild) {
             func::prompt("收集7颗灵石，即可前往争夺州鼎");
         } else {

@@ -1,0 +1,48 @@
+#include "scenes/championChinaNew1/shop/model.hpp"
+
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+
+namespace championChinaNew1::shop {
+namespace {
+
+Gift readGift(const Json& row) {
+    return {.id = row["id"],
+            .name = row["name"].string(),
+            .reuseId = row["reuseId"].integer(1),
+            .buysCur = row["buysCur"].count(),
+            .buysLimit = row["buysLimit"].count(),
+            .text = row["text"].string(),
+            .award = readAwards(row["award"])};
+}
+
+Json productCommand(std::string_view cmd, const Json& productId) {
+    return {{"cmd", cmd}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"productId", productId}};
+}
+
+}
+
+void Model::request_enter(Outcome<EnterData> outcome) {
+    request({{"cmd", "Throne.EnterShop"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome.onFail,
+            [this, outcome](const Json& body) {
+                enterData = {.giftList = body["giftList"].list(readGift)};
+                cdTime = body["cdTime"].count();
+                func::tryCall(outcome.onSuccess, enterData);
+            });
+}
+
+void Model::request_checkBuyState(const Json& productId, Outcome<> outcome) {
+    request({.data = productCommand("Throne.CheckBuyState", productId),
+             .funcCallBack = [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); },
+             .errorAfter = outcome.onFail});
+}
+
+void Model::request_getItem(const Json& productId, Outcome<GotItem> outcome) {
+    request(productCommand("Throne.AwardPackage", productId), outcome.onFail, [outcome](const Json& body) {
+        const GotItem got{.award = readAwards(body["award"]), .buysCur = body["buysCur"].optCount()};
+        goodsAwardMod::Award(got.award);
+        func::tryCall(outcome.onSuccess, got);
+    });
+}
+
+}

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto reportPath = "scenes.championChinaNew1.hegemonyWarReport.scene";
+constexpr auto loadMore = "加载更多";
+
+Json hit(const char* defender, double damage, int isDie = 0) {
+    return {{"defender", defender}, {"damage", damage}, {"isDie", isDie}};
+}
+
+Json round(int number, Json notices) {
+    return {{"round", number}, {"strDate", "2026-01-01 20:00:00"}, {"noticeList", notices}};
+}
+
+Json page(Json current, Json rows) {
+    Json body = {{"rows", rows}};
+    if (current.exists()) body.set("current", current);
+    return body;
+}
+
+}
+
+TEST(TripodWarReport, PagesCountDownToOneWithTheFirstRound) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Throne.Notices", page(3, Json::array({round(6, Json::array()), round(5, Json::array())})));
+    game.open(reportPath);
+    game.expect("第6回合");
+    game.server().replyNext("Throne.Notices", page(2, Json::array({round(4, Json::array())})));
+    game.tap(loadMore);
+    game.expect("第4回合");
+    EXPECT_EQ(game.server().lastSent("Throne.Notices")["page"], 2);
+    EXPECT_EQ(game.server().lastSent("Throne.Notices")["roundIndex"], 6);
+    game.server().replyNext("Throne.Notices", page(1, Json::array({round(2, Json::array())})));
+    game.tap(loadMore);
+    game.expect("第2回合");
+    EXPECT_EQ(game.server().lastSent("Throne.Notices")["page"], 1);
+    EXPECT_EQ(game.server().lastSent("Throne.Notices")["roundIndex"], 6);
+    game.expectGone(loadMore);
+}
+
+TEST(TripodWarReport, AFirstPageOfOneOrWithoutAPageNumberAsksForNoMore) {
+    for (const Json& current : {Json(1), Json()}) {
+        Client game = Client::inMainCity();
+        game.server().replyNext("Throne.Notices", page(current, Json::array({round(1, Json::array())})));
+        game.open(reportPath);
+        game.expect("第1回合");
+        EXPECT_FALSE(game.sees(loadMore)) << current.dump();
+    }
+    Client empty = Client::inMainCity();
+    empty.server().replyNext("Throne.Notices", page(3, Json::array()));
+    empty.open(reportPath);
+    empty.expect("暂无相关内容");
+    EXPECT_FALSE(empty.sees(loadMore));
+}
+
+TEST(TripodWarReport, AnEmptyEarlierPageSaysSoAndTakesTheBarAway) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Throne.Notices", page(3, Json::array({round(6, Json::array())})));
+    game.open(reportPath);
+    game.server().replyNext("Throne.Notices", page(2, Json::array()));
+    game.tap(loadMore);
+    game.expect("暂无更多信息");
+    game.expectGone(loadMore);
+}
+
+TEST(TripodWarReport, TheFiveFormsOfANotice) {
+    Client game = Client::inMainCity();
+    const Json notices =
+        Json::array({{{"name", "甲"}, {"isDisaster", 0}, {"requence", Json::array()}, {"skillName", "无用"}},
+                     {{"name", "乙"},
+                      {"isDisaster", 0},
+                      {"targetType", 1},
+                      {"targetValue", 3},
+                      {"skillName", "乱箭"},
+                      {"requence", Json::array({hit("丙", 20000, 1), hit("丁", 20000)})}},
+                     {{"name", "戊"},
+                      {"isDisaster", 0},
+                      {"targetType", 2},
+                      {"targetValue", 3},
+                      {"skillName", "点穴"},
+                      {"requence", Json::array({hit("己", 100), hit("庚", 200, 1), hit("辛", 300, 1)})}},
+                     {{"name", "壬"},
+                      {"isDisaster", 0},
+                      {"targetType", 1},
+                      {"targetValue", 1},
+                      {"skillName", "独击"},
+                      {"requence", Json::array({hit("癸", 50)})}},
+                     {{"isDisaster", 1}, {"requence", Json::array({hit("子", 0, 1)})}},
+                     {{"isDisaster", 1}, {"requence", Json::array({hit("丑", 0, 1)})}},
+                     {{"isDisaster", 2}, {"name", "不显示"}, {"requence", Json::array({hit("寅", 1)})}}});
+    game.server().replyNext("Throne.Notices", page(1, Json::array({round(7, notices)})));
+    game.open(reportPath);
+    game.expect("本轮没有进行操作");
+    EXPECT_TRUE(game.sees("随机3名玩家"));
+    EXPECT_TRUE(game.sees("造成2万伤害"));
+    EXPECT_EQ(game.count("已阵亡！"), 3);
+    EXPECT_TRUE(game.sees("点穴"));
+    EXPECT_EQ(game.count("天劫降临"), 2);
+    EXPECT_EQ(game.count("子"), 2) << "both disasters name the victim of the first";
+    EXPECT_FALSE(game.sees("丑"));
+    EXPECT_FALSE(game.sees("不显示"));
+}
