@@ -112,8 +112,9 @@ private:
 /// Empty when the response cannot be deciphered or decompressed, or would cost more than its budget.
 std::string unpack(const Exchange& exchange, const std::string& response, ReplyBudget& budget) {
     std::optional<std::string> text;
-    if (budget.spend(response.size())) text = libobjc::aesDecrypt(response);
-    if (text && !budget.spend(text->size())) text.reset();
+    // Each step is charged before it takes the memory. Deciphering holds the decoded bytes and the text at once, each
+    // shorter than the response, or else a copy of it.
+    if (budget.spend(response.size()) && budget.spend(2 * response.size())) text = libobjc::aesDecrypt(response);
     if (text && tab_compress.contains(exchange.cmd)) {
         text = libobjc::gzipDecompress(*text, std::min(budget.left(), gzip::defaultSizeLimit));
         if (text && !budget.spend(text->size())) text.reset();

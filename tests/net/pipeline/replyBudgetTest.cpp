@@ -70,3 +70,13 @@ TEST(ReplyBudget, TheLargestRepliesOfTheGameStillPass) {
         EXPECT_EQ(received, 1'000'000u) << cmd;
     }
 }
+
+TEST(ReplyBudget, TheTransportTakesNoBodyThatTheBudgetCouldNotDecipher) {
+    Client game = Client::inMainCity();
+    dataNetMod::callNewServer({.data = command("A.B"), .isSend = true});
+    game.wait(100);
+    const std::optional<std::size_t> largest = game.server().requests().back().largestResponse;
+    ASSERT_TRUE(largest.has_value());
+    // The body, beside the decoded bytes and the text that deciphering holds.
+    EXPECT_LE(3 * *largest, netModule::replyBudget);
+}
