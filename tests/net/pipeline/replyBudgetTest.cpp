@@ -51,6 +51,8 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
         EXPECT_THAT(calls, ElementsAre("refused")) << name;
         EXPECT_TRUE(game.sees("数据异常,请稍后重试!")) << name;
         EXPECT_EQ(sdkFunc::telemetryLog("NetError").size(), reportsBefore + 1) << name;
+        // The report, which is kept, tells of the reply by its start.
+        EXPECT_LT(sdkFunc::telemetryLog("NetError").back().extProcedureData.dump().size(), megabyte) << name;
         RecordProperty(std::string(name) == "a gzip bomb" ? "bombPeakRiseMb" : "plainPeakRiseMb", rise / megabyte);
         EXPECT_LT(rise, netModule::replyBudget + 32 * megabyte) << name << ": " << rise / megabyte << " MB";
         game.tap("确");
