@@ -29,8 +29,8 @@ namespace {
 
 constexpr Millis slowCall = 2000;
 constexpr std::size_t exchangesKept = 4;
-/// A report tells of a reply by its start: the reports are kept, and a reply that was too costly to decode must not
-/// be kept whole in each of them.
+/// A report, and an exchange kept for the reports, tell of a reply by its start: they are kept, and a reply that was
+/// too costly to decode must not be kept whole in each of them.
 constexpr std::size_t reportedLength = 64 << 10;
 constexpr std::string_view slowCallReport = "Basic.UploadSlowCmd";
 /// Statuses that reach the success callback without touching the store.
@@ -134,8 +134,6 @@ std::string unpack(const Exchange& exchange, const std::string& response, ReplyB
         text = libobjc::gzipDecompress(*text, std::min(budget.left(), gzip::defaultSizeLimit));
         if (text && !budget.spend(text->size())) text.reset();
     }
-    // The exchanges kept for error reports hold a copy.
-    if (text && !budget.spend(text->size())) text.reset();
     return std::move(text).value_or("");
 }
 
@@ -157,7 +155,7 @@ void remember(const Exchange& exchange, const std::string& text) {
     auto& latest = gConfigure::last3RequestData();
     if (!latest || text::contains(text, "ChatGetLast")) return;
     if (latest->size() >= exchangesKept) latest->pop_front();
-    latest->push_back({.request = describe(exchange.params), .callBack = text});
+    latest->push_back({.request = describe(exchange.params), .callBack = startOf(text)});
 }
 
 /// Reports a text that is no reply, and gives the refusal that stands for it.

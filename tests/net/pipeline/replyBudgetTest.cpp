@@ -2,6 +2,7 @@
 
 #include "engine/core/aes.hpp"
 #include "engine/core/gzip.hpp"
+#include "framework/managers/errorMgr.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/netModule.hpp"
@@ -53,6 +54,7 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
         EXPECT_EQ(sdkFunc::telemetryLog("NetError").size(), reportsBefore + 1) << name;
         // The report, which is kept, tells of the reply by its start.
         EXPECT_LT(sdkFunc::telemetryLog("NetError").back().extProcedureData.dump().size(), megabyte) << name;
+        EXPECT_LT(errorMgr::lastRequests().dump().size(), megabyte) << name;
         RecordProperty(std::string(name) == "a gzip bomb" ? "bombPeakRiseMb" : "plainPeakRiseMb", rise / megabyte);
         EXPECT_LT(rise, netModule::replyBudget + 32 * megabyte) << name << ": " << rise / megabyte << " MB";
         game.tap("确");
