@@ -59,7 +59,7 @@ void post(const Request& params, const std::string& bestUrl) {
                                           {"Retail-Id", std::to_string(sdkFunc::sdkConfClass::getRetailId())}},
                               .body = std::move(body),
                               .timeoutMs = params.longWaitTime ? longTimeoutMs : usualTimeoutMs,
-                              .largestResponse = replyBudget};
+                              .largestResponse = largestBody};
     http::request(state, request, [request, listener = params.listener](const HttpResponse& response) {
         if (listener) listener(response, request);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/gzip.hpp"
 #include "engine/core/text.hpp"
 #include "host/bridge/libobjc.hpp"
 
@@ -88,6 +89,15 @@ std::string blankedBody(std::string_view body) {
     return text::cat(cipherPrefix, shown, body.substr(cipherPrefix.size() + cipherText.size()));
 }
 
+/// A reply's body as it came. One that the key deciphers is enciphered again from its blanked text, and compressed
+/// again first where it came compressed.
+std::string blankedReply(std::string_view body) {
+    const std::optional<std::string> plain = libobjc::aesDecrypt(body);
+    if (!plain || *plain == body) return blankedText(body);
+    if (const std::optional<std::string> unpacked = gzip::decompress(*plain)) return enciphered(*unpacked, true);
+    return enciphered(*plain, false);
+}
+
 }
 
 Json describe(const HttpRequest& request) {
@@ -100,7 +110,7 @@ Json describe(const HttpRequest& request) {
 Json describe(const HttpResponse& response) {
     return {{"isError", response.isError},
             {"status", response.status},
-            {"response", blankedText(response.response)},
+            {"response", blankedReply(response.response)},
             {"url", response.url},
             {"resptime", response.resptime}};
 }

@@ -20,7 +20,8 @@ std::string enciphered(std::string_view text, bool isPacked);
 /// {url, body, headers, timeout}: the `requestParams` of a "NetError" event. A command's body that the key deciphers
 /// is shown enciphered again from its blanked copy.
 Json describe(const HttpRequest& request);
-/// {isError, status, response, url, resptime}: its `cbEvent`.
+/// {isError, status, response, url, resptime}: its `cbEvent`. A body that the key deciphers is shown, too, enciphered
+/// again from its blanked copy.
 Json describe(const HttpResponse& response);
 
 }

@@ -29,6 +29,9 @@ namespace {
 
 constexpr Millis slowCall = 2000;
 constexpr std::size_t exchangesKept = 4;
+/// A report, and an exchange kept for the reports, tell of a reply by its start: they are kept, and a reply that was
+/// too costly to decode must not be kept whole in each of them.
+constexpr std::size_t reportedLength = 64 << 10;
 constexpr std::string_view slowCallReport = "Basic.UploadSlowCmd";
 /// Statuses that reach the success callback without touching the store.
 constexpr int plainSuccesses[] = {-200, 200, 201, 400};
@@ -70,21 +73,33 @@ Fn<void(std::optional<Stat>)> errorAfterOf(const NetParams& params) {
     };
 }
 
+/// The start of `text`, ending at a character's end.
+std::string startOf(const std::string& text) {
+    std::size_t end = std::min(text.size(), reportedLength);
+    constexpr unsigned char continuationMask = 0xC0, continuation = 0x80;
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & continuationMask) == continuation)
+        --end;
+    return text.substr(0, end);
+}
+
 /// `text` is the reply as far as it could be undone. A reply that came enciphered is shown enciphered again from its
 /// blanked text, and one that could not be undone, to blank it, without its body.
 void reportNetError(const Exchange& exchange, const NetEvent& event, std::string_view errorType,
                     const std::optional<std::string>& text = {}) {
     HttpResponse answer = event.answer;
+    const std::optional<std::string> shown = text ? std::optional(startOf(*text)) : std::nullopt;
     if (text && text->empty()) {
         answer.response.clear();
     } else if (text && *text != answer.response) {
-        answer.response = secrets::enciphered(*text, tab_compress.contains(exchange.cmd));
+        answer.response = secrets::enciphered(*shown, tab_compress.contains(exchange.cmd));
+    } else if (text) {
+        answer.response = *shown;
     }
     globalFunction::sendNetErrorAdextension(
         {{"errorType", errorType},
          {"cmd", exchange.cmd},
          {"cbEvent", secrets::describe(answer)},
-         {"response", text ? std::optional(secrets::blankedText(*text)) : std::nullopt},
+         {"response", shown ? std::optional(secrets::blankedText(*shown)) : std::nullopt},
          {"requestParams", secrets::describe(event.request)}});
 }
 
@@ -112,14 +127,13 @@ private:
 /// Empty when the response cannot be deciphered or decompressed, or would cost more than its budget.
 std::string unpack(const Exchange& exchange, const std::string& response, ReplyBudget& budget) {
     std::optional<std::string> text;
-    if (budget.spend(response.size())) text = libobjc::aesDecrypt(response);
-    if (text && !budget.spend(text->size())) text.reset();
+    // Each step is charged before it takes the memory. Deciphering holds the decoded bytes and the text at once, each
+    // shorter than the response, or else a copy of it.
+    if (budget.spend(response.size()) && budget.spend(2 * response.size())) text = libobjc::aesDecrypt(response);
     if (text && tab_compress.contains(exchange.cmd)) {
         text = libobjc::gzipDecompress(*text, std::min(budget.left(), gzip::defaultSizeLimit));
         if (text && !budget.spend(text->size())) text.reset();
     }
-    // The exchanges kept for error reports hold a copy.
-    if (text && !budget.spend(text->size())) text.reset();
     return std::move(text).value_or("");
 }
 
@@ -141,7 +155,7 @@ void remember(const Exchange& exchange, const std::string& text) {
     auto& latest = gConfigure::last3RequestData();
     if (!latest || text::contains(text, "ChatGetLast")) return;
     if (latest->size() >= exchangesKept) latest->pop_front();
-    latest->push_back({.request = describe(exchange.params), .callBack = text});
+    latest->push_back({.request = describe(exchange.params), .callBack = startOf(text)});
 }
 
 /// Reports a text that is no reply, and gives the refusal that stands for it.

@@ -313,11 +313,13 @@ TEST(PipelineReports, GiveNoSecretAwayToTheSharedKeyButTheWireStillCarriesIt) {
                 AllOf(HasSubstr(R"("Session":"")"), Not(HasSubstr(session))));
 
     // A status other than 200 is reported by the transport's watcher, from the request as it left.
-    game.server().replyNextRaw("A.B", {.status = 500, .body = "busy"});
+    game.server().replyNextRaw("A.B", {.status = 500, .body = *aes::encrypt(cutReply, key)});
     dataNetMod::callNewServer({.data = command("A.B", {{"pwd", "hush"}}), .isSend = true, .noShowErr = true});
     game.wait(100);
     const Json refused = sdkFunc::telemetryLog("NetError").back().extProcedureData;
     EXPECT_EQ(refused["errorType"], "statusError");
+    EXPECT_THAT(libobjc::aesDecrypt(refused["cbEvent"]["response"].string()).value_or(session),
+                AllOf(HasSubstr(R"("Session":"")"), Not(HasSubstr(session))));
 
     for (const Json& shown : {fieldsOf(*logged), fieldsOf(undecodable["requestParams"]["body"].string()),
                               fieldsOf(refused["requestParams"]["body"].string())}) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/aes.hpp"
 #include "engine/core/gzip.hpp"
+#include "framework/managers/errorMgr.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/netModule.hpp"
@@ -51,6 +52,9 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
         EXPECT_THAT(calls, ElementsAre("refused")) << name;
         EXPECT_TRUE(game.sees("数据异常,请稍后重试!")) << name;
         EXPECT_EQ(sdkFunc::telemetryLog("NetError").size(), reportsBefore + 1) << name;
+        // The report, which is kept, tells of the reply by its start.
+        EXPECT_LT(sdkFunc::telemetryLog("NetError").back().extProcedureData.dump().size(), megabyte) << name;
+        EXPECT_LT(errorMgr::lastRequests().dump().size(), megabyte) << name;
         RecordProperty(std::string(name) == "a gzip bomb" ? "bombPeakRiseMb" : "plainPeakRiseMb", rise / megabyte);
         EXPECT_LT(rise, netModule::replyBudget + 32 * megabyte) << name << ": " << rise / megabyte << " MB";
         game.tap("确");
@@ -69,4 +73,14 @@ TEST(ReplyBudget, TheLargestRepliesOfTheGameStillPass) {
         game.wait(100);
         EXPECT_EQ(received, 1'000'000u) << cmd;
     }
+}
+
+TEST(ReplyBudget, TheTransportTakesNoBodyThatTheBudgetCouldNotDecipher) {
+    Client game = Client::inMainCity();
+    dataNetMod::callNewServer({.data = command("A.B"), .isSend = true});
+    game.wait(100);
+    const std::optional<std::size_t> largest = game.server().requests().back().largestResponse;
+    ASSERT_TRUE(largest.has_value());
+    // The body, beside the decoded bytes and the text that deciphering holds.
+    EXPECT_LE(3 * *largest, netModule::replyBudget);
 }
