@@ -161,7 +161,16 @@ TEST(Banquet, AttendingChargesTheGiftAndTheCongratulationHidesTheJoinButton) {
     Client game = Client::inMainCity();
     enterBanquet(game);
     const Count gold = roleRtUtils::getGoldNum();
-    attendANightBanquet(game);
+    game.tap(joinButton);
+    game.tap(nightTab);
+    game.tapNth(enterNight, 1);
+    game.tap(attend);
+    game.tapNth("gift_frame", 1);
+    game.tap("入  席");
+    // In the sprint the heat gained reads below the heading, not under it.
+    const Rect heat = game.locate("热度值+"), heading = game.locate(congratulation);
+    EXPECT_GT(heat.top(), heading.bottom() + 20);
+    dismissRewards(game);
     EXPECT_EQ(game.server().lastSent("Banquet.Join")["giftId"], 1);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 20);
     EXPECT_FALSE(game.sees(attend));
