@@ -127,6 +127,16 @@ TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
     }
 }
 
+TEST(Banquet, NoButtonOfTheEntryCoversAKindBoard) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    for (const char* board : {"board1", "board2", "board3"}) {
+        for (const char* button :
+             {"btn_my_banquet", "btn_banquet_record", "btn_banquet_exchange", "banquet_pray", "btn_banquet_apply"})
+            EXPECT_FALSE(game.locate(board).overlaps(game.locate(button))) << board << " " << button;
+    }
+}
+
 TEST(Banquet, OutsideTheSprintTheCrossServerBoardsAreGreyAndRefuse) {
     Client game = Client::inMainCity();
     game.server().editNext(
