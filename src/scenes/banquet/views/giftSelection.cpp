@@ -98,15 +98,14 @@ void FeastView::showJoined(const JoinResult& result) {
     if (isSprint)
         heat = {{.content = "获得：", .size = 26, .color = "newColor1"},
                 {.content = text::cat("热度值+", result.addPopularity), .size = 26, .color = "newColor7"}};
-    gameUiMod::createCongratulationView({.parent = root,
-                                         .rich = heat,
-                                         .tAward = result.awardList,
-                                         .maskListener = guard([this] {
-                                             isJoined = true;
-                                             btnJoin.setVisible(false);
-                                             updateBtnShow();
-                                             if (strip) strip->scrollTo(ScrollView::Edge::right);
-                                         })});
+    gameUiMod::createCongratulationView(
+        {.parent = root, .rich = heat, .tAward = result.awardList, .maskListener = guard([this] {
+                                                                       isJoined = true;
+                                                                       btnJoin.setVisible(false);
+                                                                       updateBtnShow();
+                                                                       if (strip)
+                                                                           strip->scrollTo(ScrollView::Edge::right);
+                                                                   })});
 }
 
 void FeastView::offerShop(const GiftCfg& gift, Group pop) {
