@@ -675,7 +675,11 @@ Json unionPray(Call& call) {
     Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
     union_.set("total",
                std::min(design()["unionAddLimit"].count(), union_["total"].count() + (*cfg)["addUnion"].count()));
-    union_.edit("logs").push({{"name", me(call)["name"]}, {"id", (*cfg)["id"]}, {"num", (*cfg)["addUnion"]}});
+    // The newest prayer leads the log, as the client puts its own.
+    Json logs = Json::array();
+    logs.push({{"name", me(call)["name"]}, {"id", (*cfg)["id"]}, {"num", (*cfg)["addUnion"]}});
+    for (const Json& row : union_["logs"]) logs.push(row);
+    union_.set("logs", logs);
     return ok({{"addPersonalTotal", player(call)["prayTotal"]}, {"addUnionTotal", union_["total"]}});
 }
 

@@ -22,6 +22,17 @@ constexpr int smallFood = 104, smallSpice = 105;
 
 Count held(int item) { return propMod::getPropNumber(item).value_or(0); }
 
+/// The first group on the screen that is masked by that picture.
+Group maskedBy(const Group& group, std::string_view path) {
+    for (const Object& child : group.children()) {
+        const Group inner = child.as<Group>();
+        if (!inner) continue;
+        if (inner.mask().path == path) return inner;
+        if (const Group found = maskedBy(inner, path)) return found;
+    }
+    return {};
+}
+
 void enterBanquet(Client& game) {
     game.open(Scene::SCENE_BANQUET);
     game.expect("活动时间：");
@@ -116,6 +127,16 @@ TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
     }
 }
 
+TEST(Banquet, NoButtonOfTheEntryCoversAKindBoard) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    for (const char* board : {"board1", "board2", "board3"}) {
+        for (const char* button :
+             {"btn_my_banquet", "btn_banquet_record", "btn_banquet_exchange", "banquet_pray", "btn_banquet_apply"})
+            EXPECT_FALSE(game.locate(board).overlaps(game.locate(button))) << board << " " << button;
+    }
+}
+
 TEST(Banquet, OutsideTheSprintTheCrossServerBoardsAreGreyAndRefuse) {
     Client game = Client::inMainCity();
     game.server().editNext(
@@ -150,7 +171,16 @@ TEST(Banquet, AttendingChargesTheGiftAndTheCongratulationHidesTheJoinButton) {
     Client game = Client::inMainCity();
     enterBanquet(game);
     const Count gold = roleRtUtils::getGoldNum();
-    attendANightBanquet(game);
+    game.tap(joinButton);
+    game.tap(nightTab);
+    game.tapNth(enterNight, 1);
+    game.tap(attend);
+    game.tapNth("gift_frame", 1);
+    game.tap("入  席");
+    // In the sprint the heat gained reads below the heading, not under it.
+    const Rect heat = game.locate("热度值+"), heading = game.locate(congratulation);
+    EXPECT_GT(heat.top(), heading.bottom() + 20);
+    dismissRewards(game);
     EXPECT_EQ(game.server().lastSent("Banquet.Join")["giftId"], 1);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 20);
     EXPECT_FALSE(game.sees(attend));
@@ -401,6 +431,20 @@ TEST(Banquet, UnionPrayerCountsDownItsPurchasesAndRefusesPastTheLimit) {
     game.tapNear("元宝祈福", "活动限购：0/1");
     game.expect("已达限购次数");
     EXPECT_EQ(game.server().sent("Banquet.UnionPray").size(), 1u);
+
+    // The log fades under its mask, turned over and laid on the list, the new row inside it.
+    const Group log = maskedBy(display::stage(), "assets/unpack/mask/mask3.png");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log.mask().rotation, 180);
+    const Mask fade = log.mask();
+    const double halfWidth = 750 * fade.xScale / 2, halfHeight = 520 * fade.yScale / 2;
+    EXPECT_DOUBLE_EQ(halfWidth, 250);
+    EXPECT_DOUBLE_EQ(halfHeight, 113);
+    const Rect row = game.locate("，联盟加成+");
+    EXPECT_GE(row.top(), fade.y - halfHeight);
+    EXPECT_LT(row.top(), fade.y - halfHeight + 20);
+    EXPECT_GT(row.left(), fade.x - halfWidth);
+    EXPECT_LT(row.right(), fade.x + halfWidth);
 }
 
 TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {

@@ -1,5 +1,6 @@
 // Union prayer: personal and union additions bought a few times in the sprint.
 #include "engine/core/text.hpp"
+#include "engine/display/picture.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr double boxAboveMiddle = 120, kindPitch = 220;
 constexpr double logWidth = 500, logHeight = 226, logBelowBox = 252;
 constexpr std::size_t rowsForArrow = 5;
+constexpr auto logMask = "assets/unpack/mask/mask3.png";
 
 class UnionPrayView : public ActivityView<Action> {
 public:
@@ -37,6 +39,7 @@ public:
         drawKinds();
         imgMod::newImage(root, "assets/unpack/other_new/line_1.png").at(screenMW(), logTop() - 10);
         logGroup = display::newGroup(root);
+        fadeLog();
         drawLog();
         arrow = imgMod::newImage(root, "assets/unpack/other_new/arrow9.png")
                     .setScale(1.1)
@@ -137,6 +140,17 @@ private:
     }
 
     double logTop() const { return frame.bottom() + logBelowBox; }
+
+    /// The fading mask, turned over and stretched over the list, so that rows outside it are cut away.
+    void fadeLog() {
+        const Size art = display::pictureSize(logMask).value_or(Size{logWidth, logHeight});
+        logGroup.setMask({.path = logMask,
+                          .x = screenMW(),
+                          .y = logTop() + logHeight / 2,
+                          .xScale = logWidth / art.width,
+                          .yScale = logHeight / art.height,
+                          .rotation = 180});
+    }
 
     void showArrow() { arrow.setVisible(data.addLogList.size() >= rowsForArrow); }
 

@@ -24,8 +24,9 @@ struct KindBoard {
     const char* caption;
     double x;
 };
+/// Left of the buttons' column, so that no button covers a board.
 constexpr KindBoard boards[] = {
-    {Kind::family, "皇室家宴", 140}, {Kind::night, "画舫夜宴", 375}, {Kind::grand, "全区盛宴", 610}};
+    {Kind::family, "皇室家宴", 105}, {Kind::night, "画舫夜宴", 300}, {Kind::grand, "全区盛宴", 495}};
 constexpr double boardAboveMiddle = 140;
 constexpr double captionPitch = 36;
 

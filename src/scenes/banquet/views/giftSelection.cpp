@@ -16,7 +16,6 @@ namespace {
 
 constexpr double itemPitch = 220, frameWidth = 205, frameHeight = 284;
 constexpr double itemsY = -20;
-constexpr double heatLineAboveMiddle = 115;
 
 }
 
@@ -94,18 +93,19 @@ void FeastView::selectGiftPop() {
 }
 
 void FeastView::showJoined(const JoinResult& result) {
+    // The heat line stands in the band above the awards, where the heading cannot cover it.
     Rich heat;
     if (isSprint)
-        heat = {{.content = "获得：", .color = "newColor1"},
-                {.content = text::cat("热度值+", result.addPopularity), .color = "newColor7"}};
-    const auto view = gameUiMod::createCongratulationView(
-        {.parent = root, .tAward = result.awardList, .maskListener = guard([this] {
-                                                         isJoined = true;
-                                                         btnJoin.setVisible(false);
-                                                         updateBtnShow();
-                                                         if (strip) strip->scrollTo(ScrollView::Edge::right);
-                                                     })});
-    if (!heat.empty()) uiMod::richText(view->getView(), heat, {.size = 26}).at(0, -heatLineAboveMiddle);
+        heat = {{.content = "获得：", .size = 26, .color = "newColor1"},
+                {.content = text::cat("热度值+", result.addPopularity), .size = 26, .color = "newColor7"}};
+    gameUiMod::createCongratulationView(
+        {.parent = root, .rich = heat, .tAward = result.awardList, .maskListener = guard([this] {
+                                                                       isJoined = true;
+                                                                       btnJoin.setVisible(false);
+                                                                       updateBtnShow();
+                                                                       if (strip)
+                                                                           strip->scrollTo(ScrollView::Edge::right);
+                                                                   })});
 }
 
 void FeastView::offerShop(const GiftCfg& gift, Group pop) {
