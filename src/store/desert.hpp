@@ -30,6 +30,9 @@ struct DesertDungeon {
 };
 inline DesertDungeon& desert_dungeon() { return section<DesertDungeon>(); }
 
+/// The tab of the war screen that the desert hub goes back to; only the hub writes it.
+inline std::optional<int>& desertBackTabId() { return field<std::optional<int>, desertBackTabId>(); }
+
 /// The chapter that the player has reached alone.
 inline int& desertProgress() { return field<int, desertProgress>(); }
 
