@@ -12,6 +12,8 @@ namespace {
 constexpr Count secondsPerMinute = 60, secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
 constexpr int crossBossIcon = 3;
+/// The local boss changes by the day.
+constexpr int localBossIcons[] = {1, 2, 4};
 /// The local boss falls on this visit of the hub.
 constexpr Count visitsUntilKilled = 3;
 
@@ -63,7 +65,7 @@ Json bossData(Call& call, Count visits) {
     const Count end = midnight(now) + bossEnds * secondsPerMinute;
     const bool isRunning = start <= now && now < end;
     const bool isKilled = isRunning && visits >= visitsUntilKilled;
-    Json boss = {{"localBossData", {{"isOpenFunction", true}, {"isKilled", isKilled}, {"isDisappear", !isRunning && now >= end}, {"bossIconId", 1 + (now / secondsPerDay) % 4}}},
+    Json boss = {{"localBossData", {{"isOpenFunction", true}, {"isKilled", isKilled}, {"isDisappear", !isRunning && now >= end}, {"bossIconId", localBossIcons[(now / secondsPerDay) % 3]}}},
                  {"crossBossData", {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", now >= end}, {"bossIconId", crossBossIcon}}},
                  {"todayBossStartCd", start - now},
                  {"todayBossEndCd", end - now},
@@ -234,8 +236,9 @@ struct Watched {
     const char* roomId;
     const char* captain;
     Count remainMaps;
+    Count startedAfter;  ///< seconds into the round
 };
-constexpr Watched watchedGames[] = {{"9001", "r9001", "李长风", 3}, {"9002", "r9002", "温如玉", 1}};
+constexpr Watched watchedGames[] = {{"9001", "r9001", "李长风", 3, 0}, {"9002", "r9002", "温如玉", 1, 95}};
 
 bool othersPlay(const World& world) { return world.now() % gameRound < gameRuns; }
 
@@ -246,7 +249,7 @@ Json watchedTeam(const World& world, const Watched& game) {
             {"roomId", game.roomId},
             {"remainContinueMaps", game.remainMaps},
             {"mapProp", item(mapItem, 1)},
-            {"gameTime", world.now() % gameRound},
+            {"gameTime", std::max<Count>(0, world.now() % gameRound - game.startedAfter)},
             {"teamList", members}};
 }
 

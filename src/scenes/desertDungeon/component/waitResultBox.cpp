@@ -16,7 +16,7 @@ constexpr int running = 1, stopped = 2;
 constexpr int halfScreen = 2;
 constexpr double boxHeight = 620, bottomGap = 60;
 constexpr double memberPitch = 200, membersY = -110;
-constexpr double buttonsY = 130, tipY = 215;
+constexpr double buttonsY = 130, tipY = 215, ownedX = 262;
 
 /// Only true or 1: the others' entries carry 0.
 bool isCaptainFlag(const Json& flag) { return flag.optBoolean().value_or(false) || flag.optInteger() == 1; }
@@ -80,10 +80,11 @@ void WaitResultBox::addButtons() {
                                                 func::tryCall(options.onContinueMapSetting);
                                             }});
     btnContinue.at(130, buttonsY);
-    AwardTuple mapProp = options.continueMapInfo.has("mapProp") ? readAward(options.continueMapInfo["mapProp"])
+    const AwardTuple mapProp = options.continueMapInfo.has("mapProp") ? readAward(options.continueMapInfo["mapProp"])
                                                                : AwardTuple{2, 237, 0, 0};
-    mapProp.num = static_cast<double>(goodsAwardMod::GetGoodsNum(mapProp));
-    headMod::newAwardItem(box, {.award = mapProp, .width = 50, .itemBgType = 0}).at(240, buttonsY - 50);
+    headMod::newAwardItem(box, {.award = mapProp, .width = 50, .hideNumber = true, .itemBgType = 0})
+        .at(ownedX, buttonsY - 12);
+    uiMod::newText(box, {text::cat("x", goodsAwardMod::GetGoodsNum(mapProp)), 20}).at(ownedX, buttonsY + 26);
 }
 
 void WaitResultBox::createTimeTip() {

@@ -25,13 +25,14 @@ constexpr double textSize = 22;
 
 // Places from the top of the board's free area, on the middle line unless they say otherwise.
 constexpr double topLineY = 22;
-constexpr double bossCardY = 250;
-constexpr double themeCardY = 640;
+constexpr double bossCardY = 228;
+constexpr double themeCardY = 566;
 constexpr double themeCardDx = 178;
-constexpr double mapCardY = 930;
-constexpr double labelBelowCard = 118;
-constexpr double progressBelowCard = 158;
-constexpr Point observeFromRight{70, 930};
+constexpr double mapCardY = 862;
+constexpr double labelBelowCard = 96;
+constexpr double progressBelowCard = 150;
+constexpr Point observeFromRight{80, 852};
+constexpr double bossPictureY = -40, bossPlateY = 104, bossTextsY = 148;
 constexpr double awardButtonX = 70, shopButtonX = 180, awardButtonsAboveBottom = 90;
 
 constexpr double arrowsBelowObserve = 42, arrowGap = 14, arrowDrop = 15;
@@ -101,7 +102,7 @@ Text HubView::addThemeCard(const std::string& picture, const std::string& label,
     const Image image = imgMod::newImage(card, mainArt + picture);
     if (isOn) uiMod::touchDelegate(image, std::move(onTap));
     const Group tag = display::newGroup(card).at(0, labelBelowCard).setVisible(isOn);
-    imgMod::newImage(tag, "assets/unpack/box_new/tip_info_box2.png");
+    imgMod::newImage(tag, mainArt + "tip_box.png");
     imgMod::newImage(tag, mainArt + label);
     return uiMod::newText(card, {"", textSize}).at(0, progressBelowCard).setVisible(isOn);
 }
@@ -134,9 +135,9 @@ void HubView::addBossCard() {
     uiMod::touchDelegate(imgMod::newImage(card.group, mainArt + "img_boss.png"), [this] { tapBoss(); });
     card.localImg = imgMod::newImage(card.group, bossPicture(bossData->localBossData.bossIconId()));
     card.crossImg = imgMod::newImage(card.group, bossPicture(bossData->crossBossData.bossIconId()));
-    for (const Image& picture : {card.localImg, card.crossImg}) picture.at(0, -30).setScale(bossScale);
+    for (const Image& picture : {card.localImg, card.crossImg}) picture.at(0, bossPictureY).setScale(bossScale);
 
-    const Group plate = display::newGroup(card.group).at(0, 120);
+    const Group plate = display::newGroup(card.group).at(0, bossPlateY);
     card.title = imgMod::newImage(plate, bossArt + "boss_title.png");
     card.localName = imgMod::newImage(plate, bossNameArt(bossData->localBossData.bossIconId()));
     card.crossName = imgMod::newImage(plate, bossNameArt(bossData->crossBossData.bossIconId()));
@@ -148,7 +149,7 @@ void HubView::addBossCard() {
             .at(card.crossName.boundsInParent().right() + 34, 0);
     }
 
-    const double textsY = 160;
+    const double textsY = bossTextsY;
     card.openTime = uiMod::newText(card.group, {"出现时间 : 每日" + timeRange(bossData->dailyBeginOn, bossData->dailyEndOn),
                                                 textSize})
                         .at(0, textsY);
@@ -284,7 +285,8 @@ void HubView::showMapBox(const std::vector<TreasureMap>& maps, const Layout& lay
     const auto drawCard = [this, maps, layout](int index) -> Object {
         const TreasureMap& map = maps[index - 1];
         const Size size = layout.card;
-        const Group card = display::newGroup({});
+        const Group row = display::newGroup({});
+        const Group card = display::newGroup(row).at((layout.list.width - size.width) / 2, 0);
         ui::newSprite9Image({.group = card,
                              .path = "assets/unpack/box_draw/minister_list_box.png",
                              .width = size.width,
@@ -304,7 +306,7 @@ void HubView::showMapBox(const std::vector<TreasureMap>& maps, const Layout& lay
                                    .width = 140,
                                    .onRelease = action(&Action::useTreasureMap, map.id, map.item)})
             .at(size.width - 90, size.height / 2);
-        return card;
+        return row;
     };
     ui::drawScrollList({.parent = place,
                         .x = 0,
