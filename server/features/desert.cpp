@@ -29,13 +29,15 @@ constexpr int waitingToJoin = 1, joined = 3;
 constexpr Count captainsDelay = 2;
 
 Json maps() {
-    return Json::array({{{"id", 1}, {"item", item(227, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
-                        {{"id", 2}, {"item", item(228, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
-                        {{"id", 3}, {"item", item(mapItem, 1)}, {"mapName", "六星宝图"}, {"star", 6}, {"bossPower", 320'000'000}}});
+    return Json::array(
+        {{{"id", 1}, {"item", item(227, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
+         {{"id", 2}, {"item", item(228, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
+         {{"id", 3}, {"item", item(mapItem, 1)}, {"mapName", "六星宝图"}, {"star", 6}, {"bossPower", 320'000'000}}});
 }
 
 Json mapById(int id) {
-    for (const Json& map : maps().items()) {
+    const Json all = maps();
+    for (const Json& map : all.items()) {
         if (map["id"] == id) return map;
     }
     return {};
@@ -47,12 +49,13 @@ Json mates() {
 }
 
 Json& desert(Call& call) {
-    return call.state("desert", {{"visits", 0},
-                                 {"state", choosing},
-                                 {"team", nullptr},
-                                 {"rewards", Json::array()},
-                                 {"bossResultShown", false},
-                                 {"continuation", {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}}}});
+    return call.state(
+        "desert", {{"visits", 0},
+                   {"state", choosing},
+                   {"team", nullptr},
+                   {"rewards", Json::array()},
+                   {"bossResultShown", false},
+                   {"continuation", {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}}}});
 }
 
 Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsPerDay - zoneOffset; }
@@ -65,18 +68,24 @@ Json bossData(Call& call, Count visits) {
     const Count end = midnight(now) + bossEnds * secondsPerMinute;
     const bool isRunning = start <= now && now < end;
     const bool isKilled = isRunning && visits >= visitsUntilKilled;
-    Json boss = {{"localBossData", {{"isOpenFunction", true}, {"isKilled", isKilled}, {"isDisappear", !isRunning && now >= end}, {"bossIconId", localBossIcons[(now / secondsPerDay) % 3]}}},
-                 {"crossBossData", {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", now >= end}, {"bossIconId", crossBossIcon}}},
-                 {"todayBossStartCd", start - now},
-                 {"todayBossEndCd", end - now},
-                 {"dailyBeginedOn", bossBegins},
-                 {"dailyEndedOn", bossEnds}};
+    Json boss = {
+        {"localBossData",
+         {{"isOpenFunction", true},
+          {"isKilled", isKilled},
+          {"isDisappear", !isRunning && now >= end},
+          {"bossIconId", localBossIcons[(now / secondsPerDay) % 3]}}},
+        {"crossBossData",
+         {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", now >= end}, {"bossIconId", crossBossIcon}}},
+        {"todayBossStartCd", start - now},
+        {"todayBossEndCd", end - now},
+        {"dailyBeginedOn", bossBegins},
+        {"dailyEndedOn", bossEnds}};
     const Count nextChange = now < start ? start : now < end ? end : midnight(now) + secondsPerDay + 1;
     boss.set("nextBossRefreshCd", nextChange - now);
     Json& played = desert(call);
     if (!played["bossResultShown"].boolean()) {
         played.set("bossResultShown", true);
-        boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, item(mapItem, 1)})},
+        boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
                                     {"bossIconId", 2},
                                     {"isMyBoss", false},
                                     {"rank", 17},
@@ -89,19 +98,21 @@ Json allDay() { return {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}}; }
 
 Json rankRewards(bool isCross) {
     const Count scale = isCross ? 2 : 1;
-    return Json::array({{{"rank", {1, 1}}, {"rewards", {{1, 66, 0, 1000 * scale}, gold(500 * scale), item(mapItem, 3)}}},
-                        {{"rank", {2, 3}}, {"rewards", {{1, 66, 0, 800 * scale}, gold(300 * scale), item(mapItem, 2)}}},
-                        {{"rank", {4, 10}}, {"rewards", {{1, 66, 0, 500 * scale}, gold(200 * scale)}}},
-                        {{"rank", {11, 50}}, {"rewards", {{1, 66, 0, 300 * scale}, gold(100 * scale)}}}});
+    return Json::array(
+        {{{"rank", {1, 1}}, {"rewards", {{1, 66, 0, 1000 * scale}, gold(500 * scale), item(mapItem, 3)}}},
+         {{"rank", {2, 3}}, {"rewards", {{1, 66, 0, 800 * scale}, gold(300 * scale), item(mapItem, 2)}}},
+         {{"rank", {4, 10}}, {"rewards", {{1, 66, 0, 500 * scale}, gold(200 * scale)}}},
+         {{"rank", {11, 50}}, {"rewards", {{1, 66, 0, 300 * scale}, gold(100 * scale)}}}});
 }
 
 Json bossRewards() {
     return {{"localReward", {{"myRank", 17}, {"myDamage", 36'800'000}, {"rankReward", rankRewards(false)}}},
-            {"crossReward", {{"myRank", 0},
-                             {"myDamage", 0},
-                             {"rankReward", rankRewards(true)},
-                             {"crossBoxReward", Json::array({{{"name", "金色秘境宝箱"}, {"rewards", {gold(200), item(mapItem, 1)}}},
-                                                             {{"name", "银色秘境宝箱"}, {"rewards", {gold(80)}}}})}}}};
+            {"crossReward",
+             {{"myRank", 0},
+              {"myDamage", 0},
+              {"rankReward", rankRewards(true)},
+              {"crossBoxReward", Json::array({{{"name", "金色秘境宝箱"}, {"rewards", {gold(200), item(mapItem, 1)}}},
+                                              {{"name", "银色秘境宝箱"}, {"rewards", {gold(80)}}}})}}}};
 }
 
 // ---- The player's team and run
@@ -128,12 +139,10 @@ Json& continuation(Call& call) { return desert(call).edit("continuation"); }
 
 void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
     Json members = Json::array({self(call, isCaptain)});
-    for (int index = 0; const Json& row : mates().items()) members.push(mate(row, !isCaptain && index++ == 0));
-    desert(call).set("team", {{"teamId", teamId},
-                              {"roomId", teamId},
-                              {"map", map},
-                              {"members", members},
-                              {"isCaptain", isCaptain}});
+    const Json others = mates();
+    for (int index = 0; const Json& row : others.items()) members.push(mate(row, !isCaptain && index++ == 0));
+    desert(call).set(
+        "team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"members", members}, {"isCaptain", isCaptain}});
     continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
     setState(call, inLobby);
 }
@@ -141,15 +150,9 @@ void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
 Json teamData(Call& call) {
     const Json& held = team(call);
     const Json& map = held["map"];
-    return {{"teamId", held["teamId"]},
-            {"roomId", held["roomId"]},
-            {"isCaptain", held["isCaptain"]},
-            {"mapName", map["mapName"]},
-            {"star", map["star"]},
-            {"bossPower", map["bossPower"]},
-            {"needTreasureMapItem", map["item"]},
-            {"averagePower", 12'000'000},
-            {"needPower", 5'000'000},
+    return {{"teamId", held["teamId"]},           {"roomId", held["roomId"]},   {"isCaptain", held["isCaptain"]},
+            {"mapName", map["mapName"]},          {"star", map["star"]},        {"bossPower", map["bossPower"]},
+            {"needTreasureMapItem", map["item"]}, {"averagePower", 12'000'000}, {"needPower", 5'000'000},
             {"teamList", held["members"]}};
 }
 
@@ -178,7 +181,8 @@ void advance(Call& call) {
     if (waited >= mateLeavesAfter) {
         Json& leaver = team(call).edit("members").editItems().back();
         if (!leaver["isMy"].boolean()) leaver.set("isExit", true);
-        if (continuation(call)["isEnable"] == continuationOn && !isLastMap(call)) continuation(call).set("isEnable", continuationStopped);
+        if (continuation(call)["isEnable"] == continuationOn && !isLastMap(call))
+            continuation(call).set("isEnable", continuationStopped);
     }
     if (waited >= waitSeconds && continuation(call)["isEnable"] != continuationOn) {
         desert(call).set("team", nullptr);
@@ -200,7 +204,8 @@ Json gameData(Call& call) {
     return {{"matchingTeamId", held["teamId"]},
             {"roomId", held["roomId"]},
             {"teamDataList", held["members"]},
-            {"mapData", {{"curMapIndex", continuation(call)["curUseMapValue"].count() + 1}, {"mapName", held["map"]["mapName"]}}},
+            {"mapData",
+             {{"curMapIndex", continuation(call)["curUseMapValue"].count() + 1}, {"mapName", held["map"]["mapName"]}}},
             {"exitRoleInfo", Json::array()}};
 }
 
@@ -224,7 +229,8 @@ Json enterMultiMap(Call& call) {
     if (state >= playing) {
         body.set("gameData", gameData(call))
             .set("continueMapInfo", continueMapInfo(call))
-            .set("autoLootOptions", {{"atkTrashMob", 1}, {"atkElite", 0}, {"handleRandomEvent", 1}, {"handleHerbFarmingEvent", 0}});
+            .set("autoLootOptions",
+                 {{"atkTrashMob", 1}, {"atkElite", 0}, {"handleRandomEvent", 1}, {"handleHerbFarmingEvent", 0}});
     }
     return ok(body);
 }
@@ -244,7 +250,9 @@ bool othersPlay(const World& world) { return world.now() % gameRound < gameRuns;
 
 Json watchedTeam(const World& world, const Watched& game) {
     Json members = Json::array({{{"isCaptain", true}, {"name", game.captain}, {"headId", 1002}, {"headWearId", 0}}});
-    for (const Json& row : mates().items()) members.push({{"isCaptain", false}, {"name", row["name"]}, {"headId", row["headId"]}, {"headWearId", 0}});
+    const Json others = mates();
+    for (const Json& row : others.items())
+        members.push({{"isCaptain", false}, {"name", row["name"]}, {"headId", row["headId"]}, {"headWearId", 0}});
     return {{"matchingTeamId", game.teamId},
             {"roomId", game.roomId},
             {"remainContinueMaps", game.remainMaps},
@@ -257,7 +265,11 @@ Json watch(Call& call) {
     for (const Watched& game : watchedGames) {
         if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
         const Json shown = watchedTeam(call.world, game);
-        return ok({{"gameData", {{"matchingTeamId", game.teamId}, {"roomId", game.roomId}, {"teamDataList", shown["teamList"]}, {"mapData", {{"curMapIndex", 2}}}}},
+        return ok({{"gameData",
+                    {{"matchingTeamId", game.teamId},
+                     {"roomId", game.roomId},
+                     {"teamDataList", shown["teamList"]},
+                     {"mapData", {{"curMapIndex", 2}}}}},
                    {"treasureChestState", 1},
                    {"maxTreasureChest", 3}});
     }
@@ -272,20 +284,34 @@ const Feature desertFeature([] {
         Json body = {{"bossData", bossData(call, visits.count())},
                      {"arabData", Json(allDay()).set("curChapterId", call.state("desertArab")["chapter"].count())},
                      {"gobiData", allDay()},
-                     {"treasureMapData", {{"rewards", desert(call)["rewards"]}, {"propList", Json::array({item(mapItem, owned(call, item(mapItem, 1)))})}}}};
+                     {"treasureMapData",
+                      {{"rewards", desert(call)["rewards"]},
+                       {"propList", Json::array({item(mapItem, owned(call, item(mapItem, 1)))})}}}};
         desert(call).set("rewards", Json::array());
         return ok(body);
     });
     on("Desert.EnterArab", [](Call& call) {
         Json chapters;
         for (int id = 0; id < 14; ++id) chapters.push({{"chapterId", id}, {"state", id == 0 ? 1 : 0}});
-        return ok({{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}, {"curChapterId", call.state("desertArab")["chapter"].count()}, {"chapterListData", chapters},
-                   {"maxPage", 3}, {"curPage", 1}, {"myPower", 12'000'000}, {"resetTimes", 0}, {"maxResetTimes", 2},
+        return ok({{"dailyBeginOn", 0},
+                   {"dailyEndOn", 24 * 60},
+                   {"curChapterId", call.state("desertArab")["chapter"].count()},
+                   {"chapterListData", chapters},
+                   {"maxPage", 3},
+                   {"curPage", 1},
+                   {"myPower", 12'000'000},
+                   {"resetTimes", 0},
+                   {"maxResetTimes", 2},
                    {"achievementRedPoint", 0}});
     });
     on("Desert.EnterGobi", [](Call&) {
         return ok({{"gameStage", 1},
-                   {"matchingData", {{"matchingState", 0}, {"matchingTeamId", ""}, {"matchingCd", 0}, {"difficulties", {1, 2, 3}}, {"bossKillRewards", Json::array()}}}});
+                   {"matchingData",
+                    {{"matchingState", 0},
+                     {"matchingTeamId", ""},
+                     {"matchingCd", 0},
+                     {"difficulties", {1, 2, 3}},
+                     {"bossKillRewards", Json::array()}}}});
     });
     on("DesertBoss.CrossAreas", [](Call&) { return ok({{"areaList", {1, 2, 3}}}); });
     on("DesertBoss.RewardInfo", [](Call&) { return ok(bossRewards()); });
@@ -309,13 +335,16 @@ const Feature desertFeature([] {
         advance(call);
         if (stateOf(call) != waiting) return refuse("队伍已解散");
         const Count left = team(call)["waitStarted"].count() + waitSeconds - call.world.now();
-        return ok({{"teamDataList", team(call)["members"]}, {"waitCd", std::max<Count>(0, left)}, {"isEnable", continuation(call)["isEnable"]}});
+        return ok({{"teamDataList", team(call)["members"]},
+                   {"waitCd", std::max<Count>(0, left)},
+                   {"isEnable", continuation(call)["isEnable"]}});
     });
     on("Desert.Proceed", [](Call& call) {
         if (stateOf(call) != waiting) return refuse("队伍已解散");
         const Count most = std::min(call["maxUseValue"].count(), owned(call, item(mapItem, 1)));
         if (most < 1) return refuse("宝图不足");
-        continuation(call) = {{"isEnable", call["isEnable"].integer()}, {"maxUseMapValue", most}, {"curUseMapValue", 0}};
+        continuation(call) = {
+            {"isEnable", call["isEnable"].integer()}, {"maxUseMapValue", most}, {"curUseMapValue", 0}};
         return ok();
     });
     on("Desert.Leave", [](Call& call) {

@@ -18,7 +18,8 @@ constexpr double sliderWidth = 440;
 }
 
 Group createContinueMapOptions(const ContinueMapOptions& options) {
-    auto box = popupMod::createPromptBox({.parent = options.parent, .style = 4, .label = {"续图设置"}, .height = boxHeight});
+    auto box =
+        popupMod::createPromptBox({.parent = options.parent, .style = 4, .label = {"续图设置"}, .height = boxHeight});
     const Group place = box->content;
     const Count owned = goodsAwardMod::GetGoodsNum(options.mapProp);
     const Count most = std::max<Count>(1, owned);
@@ -38,11 +39,13 @@ Group createContinueMapOptions(const ContinueMapOptions& options) {
     slider->setValue(std::clamp<Count>(options.maxUseMapValue, 1, most));
     show(slider->getValue());
 
-    myWidget::newButton(place, {.label = {"开启续图"}, .onRelease = [box, slider, onRelease = options.onRelease] {
-                                    const Count chosen = slider ? slider->getValue() : 1;
-                                    box.remove();
-                                    func::tryCall(onRelease, chosen);
-                                }})
+    myWidget::newButton(place, {.label = {"开启续图"},
+                                .onRelease =
+                                    [box, slider, onRelease = options.onRelease] {
+                                        const Count chosen = slider ? slider->getValue() : 1;
+                                        box.remove();
+                                        func::tryCall(onRelease, chosen);
+                                    }})
         .at(0, buttonY);
     uiMod::newText(place, {"*以当前队伍配置及设置勾选自动消耗宝图", 20, "newColor11"}).at(0, noteY);
     return box;

@@ -12,7 +12,9 @@ namespace {
 const std::map<int, std::string> bossNames = {{1, "毒蝎王"}, {2, "沙盗统领"}, {3, "眼镜蛇王"}, {4, "沙漠狼王"}};
 constexpr AwardTuple scoreItem{1, 66};
 
-bool isScore(const AwardTuple& award) { return award.bigType == scoreItem.bigType && award.smallType == scoreItem.smallType; }
+bool isScore(const AwardTuple& award) {
+    return award.bigType == scoreItem.bigType && award.smallType == scoreItem.smallType;
+}
 
 }
 
@@ -26,8 +28,10 @@ void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
     Awards shown;
     std::optional<Count> score;
     for (const AwardTuple& award : rewards) {
-        if (isScore(award)) score = score.value_or(0) + award.count();
-        else shown.push_back(award);
+        if (isScore(award))
+            score = score.value_or(0) + award.count();
+        else
+            shown.push_back(award);
     }
     const Count rank = myBossRewardData["rank"].count();
     Rich lines;
@@ -35,9 +39,8 @@ void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
         lines.push_back({.content = "\u3000成功击败" + bossName, .size = 26, .color = "newColor3"});
     const std::string damage = numlib::formatYiWanNZNew(myBossRewardData["score"].number());
     lines.push_back({.content = "对" + bossName + "造成" + damage + "伤害", .size = 24, .yPadding = 8});
-    lines.push_back({.content = "排名 : " + (rank <= 0 ? std::string("未上榜") : text::cat(rank)),
-                     .size = 24,
-                     .yPadding = 8});
+    lines.push_back(
+        {.content = "排名 : " + (rank <= 0 ? std::string("未上榜") : text::cat(rank)), .size = 24, .yPadding = 8});
     if (score) {
         lines.push_back({.content = "积分 : ", .size = 24, .yPadding = 8});
         lines.push_back({.content = text::cat("+", *score), .size = 24, .color = "newColor7"});

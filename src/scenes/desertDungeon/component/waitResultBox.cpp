@@ -26,14 +26,13 @@ bool isCaptainFlag(const Json& flag) { return flag.optBoolean().value_or(false) 
 WaitResultBox::WaitResultBox(Group parent, WaitResultOptions given) : View(parent), options(std::move(given)) {
     isEnable = options.continueMapInfo["isEnable"].integer();
     isLastMap = isSet(options.continueMapInfo["isLastMap"]);
-    auto frame = popupMod::createPromptBox({.parent = root,
-                                            .style = 4,
-                                            .label = {"队伍信息"},
-                                            .height = boxHeight,
-                                            .y = options.frameStyle == halfScreen
-                                                     ? std::optional(screenH() - boxHeight / 2 - bottomGap)
-                                                     : std::nullopt,
-                                            .hideClose = true});
+    auto frame = popupMod::createPromptBox(
+        {.parent = root,
+         .style = 4,
+         .label = {"队伍信息"},
+         .height = boxHeight,
+         .y = options.frameStyle == halfScreen ? std::optional(screenH() - boxHeight / 2 - bottomGap) : std::nullopt,
+         .hideClose = true});
     box = frame->content;
     members = display::newGroup(box);
     addMembers();
@@ -49,9 +48,8 @@ void WaitResultBox::addMembers() {
     const double firstX = -memberPitch * (static_cast<double>(list.size()) - 1) / 2;
     for (int index = 0; const Json& member : list) {
         const double x = firstX + memberPitch * index++;
-        headMod::createRoleHeadWithBox(members,
-                                       {.headId = member["headId"].integer(1001),
-                                        .headWearId = member["headWearId"].integer()})
+        headMod::createRoleHeadWithBox(
+            members, {.headId = member["headId"].integer(1001), .headWearId = member["headWearId"].integer()})
             .at(x, membersY)
             .setScale(0.7);
         const bool isMy = isSet(member["isMy"]);
@@ -70,18 +68,18 @@ void WaitResultBox::addButtons() {
     for (const Json& member : options.teamInfo) {
         if (isSet(member["isMy"]) && isCaptainFlag(member["isCaptain"])) isCaptain = true;
     }
-    myWidget::newButton(box, {.normal = 18, .label = {"离  开"}, .onRelease = [this] {
-                                  func::tryCall(options.onExit);
-                              }})
+    myWidget::newButton(box,
+                        {.normal = 18, .label = {"离  开"}, .onRelease = [this] { func::tryCall(options.onExit); }})
         .at(isCaptain ? -130 : 0, buttonsY);
     if (!isCaptain) return;
     btnContinue = myWidget::newButton(box, {.label = {"继续开启"}, .onRelease = [this] {
-                                                if (isEnable == stopped) return void(func::prompt("有队员离开,队伍解散"));
+                                                if (isEnable == stopped)
+                                                    return void(func::prompt("有队员离开,队伍解散"));
                                                 func::tryCall(options.onContinueMapSetting);
                                             }});
     btnContinue.at(130, buttonsY);
     const AwardTuple mapProp = options.continueMapInfo.has("mapProp") ? readAward(options.continueMapInfo["mapProp"])
-                                                               : AwardTuple{2, 237, 0, 0};
+                                                                      : AwardTuple{2, 237, 0, 0};
     headMod::newAwardItem(box, {.award = mapProp, .width = 50, .hideNumber = true, .itemBgType = 0})
         .at(ownedX, buttonsY - 12);
     uiMod::newText(box, {text::cat("x", goodsAwardMod::GetGoodsNum(mapProp)), 20}).at(ownedX, buttonsY + 26);

@@ -107,99 +107,120 @@ bool isSet(const Json& flag) {
 }
 
 void Model::requestEnter(Outcome<> outcome) {
-    request(roleCommand("Desert.Enter"), outcome.onFail, [this, outcome](const Json& body) {
-        const UnixStamp now = timeMod::getTime();
-        auto& store = gConfigure::desert_dungeon();
+    request(
+        roleCommand("Desert.Enter"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            const UnixStamp now = timeMod::getTime();
+            auto& store = gConfigure::desert_dungeon();
 
-        store.bossData.reset();
-        if (const Json& block = body["bossData"]; block.exists()) {
-            bossData = readBoss(block, now);
-            myBossRewardData = block["myBossRankData"];
-            store.bossData = gConfigure::DesertBossData{{bossData->dailyBeginOn, bossData->dailyEndOn},
-                                                        bossData->localBossData.bossIconId()};
-        }
+            store.bossData.reset();
+            if (const Json& block = body["bossData"]; block.exists()) {
+                bossData = readBoss(block, now);
+                myBossRewardData = block["myBossRankData"];
+                store.bossData = gConfigure::DesertBossData{{bossData->dailyBeginOn, bossData->dailyEndOn},
+                                                            bossData->localBossData.bossIconId()};
+            }
 
-        const Json& arab = body["arabData"];
-        store.arabData = storedHours(arab);
-        arabData = {{.dailyBeginOn = arab["dailyBeginOn"].integer(), .dailyEndOn = arab["dailyEndOn"].integer()},
-                    arab["curChapterId"].integer()};
-        resetArabStamp();
-        arabData.progressTip = text::cat("第", arabData.curChapterId + 1, "关");
+            const Json& arab = body["arabData"];
+            store.arabData = storedHours(arab);
+            arabData = {{.dailyBeginOn = arab["dailyBeginOn"].integer(), .dailyEndOn = arab["dailyEndOn"].integer()},
+                        arab["curChapterId"].integer()};
+            resetArabStamp();
+            arabData.progressTip = text::cat("第", arabData.curChapterId + 1, "关");
 
-        const Json& gobi = body["gobiData"];
-        store.gobiData = storedHours(gobi);
-        gobiData = {.dailyBeginOn = gobi["dailyBeginOn"].integer(), .dailyEndOn = gobi["dailyEndOn"].integer()};
-        resetGobiStamp();
+            const Json& gobi = body["gobiData"];
+            store.gobiData = storedHours(gobi);
+            gobiData = {.dailyBeginOn = gobi["dailyBeginOn"].integer(), .dailyEndOn = gobi["dailyEndOn"].integer()};
+            resetGobiStamp();
 
-        const Json& maps = body["treasureMapData"];
-        treasureMapData = {.rewards = readAwards(maps["rewards"])};
-        store.treasureMapData.rewards = treasureMapData.rewards;
-        propList = readAwards(maps["propList"]);
-        for (const AwardTuple& prop : propList) propMod::setPropNumber(prop.smallType, prop.count());
-        goodsAwardMod::Award(treasureMapData.rewards);
-        func::tryCall(outcome.onSuccess);
-    }, outcome.onEnd);
+            const Json& maps = body["treasureMapData"];
+            treasureMapData = {.rewards = readAwards(maps["rewards"])};
+            store.treasureMapData.rewards = treasureMapData.rewards;
+            propList = readAwards(maps["propList"]);
+            for (const AwardTuple& prop : propList) propMod::setPropNumber(prop.smallType, prop.count());
+            goodsAwardMod::Award(treasureMapData.rewards);
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestEnterArabTheme(Outcome<Json> outcome) {
-    request(roleCommand("Desert.EnterArab"), outcome.onFail,
-            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); }, outcome.onEnd);
+    request(
+        roleCommand("Desert.EnterArab"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); }, outcome.onEnd);
 }
 
 void Model::requestEnterGobiTheme(Outcome<int, Json, Json> outcome) {
-    request(roleCommand("Desert.EnterGobi"), outcome.onFail, [outcome](const Json& body) {
-        const Json matching = body["matchingData"].isObject() ? body["matchingData"] : Json::object();
-        const Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
-        func::tryCall(outcome.onSuccess, body["gameStage"].integer(), matching, game);
-    }, outcome.onEnd);
+    request(
+        roleCommand("Desert.EnterGobi"), outcome.onFail,
+        [outcome](const Json& body) {
+            const Json matching = body["matchingData"].isObject() ? body["matchingData"] : Json::object();
+            const Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
+            func::tryCall(outcome.onSuccess, body["gameStage"].integer(), matching, game);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestShowCrossArea(Outcome<std::vector<int>> outcome) {
-    request(roleCommand("DesertBoss.CrossAreas"), outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, body["areaList"].integers());
-    }, outcome.onEnd);
+    request(
+        roleCommand("DesertBoss.CrossAreas"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["areaList"].integers()); }, outcome.onEnd);
 }
 
 void Model::request_award(Outcome<BossRewards> outcome) {
-    request({{"cmd", "DesertBoss.RewardInfo"}}, outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, BossRewards{false, body["localReward"], body["crossReward"]});
-    }, outcome.onEnd);
+    request(
+        {{"cmd", "DesertBoss.RewardInfo"}}, outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, BossRewards{false, body["localReward"], body["crossReward"]});
+        },
+        outcome.onEnd);
 }
 
 void Model::request_awardOld(Outcome<BossRewards> outcome) {
-    request({{"cmd", "DesertBoss.RewardResponse"}}, outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, BossRewards{true, body["localReward"], body["crossReward"]});
-    }, outcome.onEnd);
+    request(
+        {{"cmd", "DesertBoss.RewardResponse"}}, outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, BossRewards{true, body["localReward"], body["crossReward"]});
+        },
+        outcome.onEnd);
 }
 
 void Model::request_enterTreasureMap(Outcome<> outcome) {
-    request({{"cmd", "Desert.EnterMultiMap"}}, outcome.onFail, [this, outcome](const Json& body) {
-        treasureMapData = {.state = body["state"].as(MapState::choosing),
-                           .treasureMapList = body["treasureMapList"].list(readMap),
-                           .teamData = body["teamData"].isObject() ? body["teamData"] : Json::object(),
-                           .gameData = readGameData(body),
-                           .roomId = body["roomId"]};
-        func::tryCall(outcome.onSuccess);
-    }, outcome.onEnd);
+    request(
+        {{"cmd", "Desert.EnterMultiMap"}}, outcome.onFail,
+        [this, outcome](const Json& body) {
+            treasureMapData = {.state = body["state"].as(MapState::choosing),
+                               .treasureMapList = body["treasureMapList"].list(readMap),
+                               .teamData = body["teamData"].isObject() ? body["teamData"] : Json::object(),
+                               .gameData = readGameData(body),
+                               .roomId = body["roomId"]};
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::request_useTreasureMap(int id, Outcome<> outcome) {
-    request({{"cmd", "Desert.GenMultiMapTeam"}, {"id", id}}, outcome.onFail, [this, outcome](const Json& body) {
-        treasureMapData.state = MapState::inLobby;
-        treasureMapData.teamData = body["teamData"].isObject() ? body["teamData"] : Json::object();
-        treasureMapData.roomId = body["roomId"];
-        func::tryCall(outcome.onSuccess);
-    }, outcome.onEnd);
+    request(
+        {{"cmd", "Desert.GenMultiMapTeam"}, {"id", id}}, outcome.onFail,
+        [this, outcome](const Json& body) {
+            treasureMapData.state = MapState::inLobby;
+            treasureMapData.teamData = body["teamData"].isObject() ? body["teamData"] : Json::object();
+            treasureMapData.roomId = body["roomId"];
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestGameOverWaitExit(Outcome<> outcome) {
-    request(roleCommand("Desert.Leave"), outcome.onFail,
-            [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+    request(
+        roleCommand("Desert.Leave"), outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); },
+        outcome.onEnd);
 }
 
 void Model::requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Outcome<> outcome) {
-    request(roleCommand("Desert.Proceed", {{"isEnable", isEnable}, {"maxUseValue", maxUseMapValue}}), outcome.onFail,
-            [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+    request(
+        roleCommand("Desert.Proceed", {{"isEnable", isEnable}, {"maxUseValue", maxUseMapValue}}), outcome.onFail,
+        [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
 }
 
 void Model::requestGameOverWatiLoop(Outcome<WaitState> outcome) {
@@ -207,11 +228,11 @@ void Model::requestGameOverWatiLoop(Outcome<WaitState> outcome) {
     request({.data = roleCommand("Desert.Waiting"),
              .noShowErr = true,
              .funcCallBack = onBody([outcome](const Json& body) {
-                 func::tryCall(outcome.onSuccess,
-                               WaitState{.teamDataList = body["teamDataList"].isArray() ? body["teamDataList"]
-                                                                                       : Json::array(),
-                                         .waitCd = body["waitCd"].count(),
-                                         .isEnable = body["isEnable"].integer()});
+                 func::tryCall(
+                     outcome.onSuccess,
+                     WaitState{.teamDataList = body["teamDataList"].isArray() ? body["teamDataList"] : Json::array(),
+                               .waitCd = body["waitCd"].count(),
+                               .isEnable = body["isEnable"].integer()});
              }),
              .errorCallBack = [failed](const Json&) { func::tryCall(failed); },
              .netErrorCallBack = failed,
@@ -229,19 +250,22 @@ void Model::requestCheckObserveDisplay(Outcome<int> outcome) {
 }
 
 void Model::requestObserveList(Outcome<std::vector<ObservedTeam>> outcome) {
-    request(roleCommand("Desert.Overview"), outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, body.list(readObserved));
-    }, outcome.onEnd);
+    request(
+        roleCommand("Desert.Overview"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObserved)); }, outcome.onEnd);
 }
 
 void Model::request_observeEnterTreasureMap(const Json& matchingTeamId, const Json& roomId, Outcome<Json> outcome) {
     const Json data = roleCommand("Desert.Watching", {{"matchingTeamId", matchingTeamId}, {"roomId", roomId}});
-    request(data, outcome.onFail, [outcome](const Json& body) {
-        Json game = readGameData(body);
-        game.set("treasureChestState", body["treasureChestState"].count());
-        game.set("maxTreasureChest", body["maxTreasureChest"].count());
-        func::tryCall(outcome.onSuccess, game);
-    }, outcome.onEnd);
+    request(
+        data, outcome.onFail,
+        [outcome](const Json& body) {
+            Json game = readGameData(body);
+            game.set("treasureChestState", body["treasureChestState"].count());
+            game.set("maxTreasureChest", body["maxTreasureChest"].count());
+            func::tryCall(outcome.onSuccess, game);
+        },
+        outcome.onEnd);
 }
 
 void Model::resetArabStamp() { setWindowStamps(arabData); }

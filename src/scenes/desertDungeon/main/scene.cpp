@@ -30,8 +30,7 @@ constexpr double rewardBoxHeight = 350, rewardRowHeight = 80;
 }
 
 void HubScene::create() {
-    if (const auto tab = params<HostParams>().fields["backTabId"].optInteger())
-        gConfigure::desertBackTabId() = *tab;
+    if (const auto tab = params<HostParams>().fields["backTabId"].optInteger()) gConfigure::desertBackTabId() = *tab;
     hubView = makeView<HubView>(view(), this);
     musicMod::playMusic("desertDungeon", "bgm");
 }
@@ -42,8 +41,7 @@ void HubScene::willShow() {
         hubView->load(model->bossData, model->arabData, model->gobiData);
         startRefreshTimer();
         treasureMapRewardsView();
-        if (model->myBossRewardData.exists())
-            component::showMyLastAttackBossResult(view(), model->myBossRewardData);
+        if (model->myBossRewardData.exists()) component::showMyLastAttackBossResult(view(), model->myBossRewardData);
         createTimerObserveDisplay();
     })});
 }
@@ -85,8 +83,8 @@ void HubScene::enterBossTheme(bool isCrossBoss) {
     if (!model->bossData) return;
     const BossSide& local = model->bossData->localBossData;
     const BossSide& cross = model->bossData->crossBossData;
-    const bool isRunning = (local.isOpenFunction() && !local.isDisappear()) ||
-                           (cross.isOpenFunction() && !cross.isDisappear());
+    const bool isRunning =
+        (local.isOpenFunction() && !local.isDisappear()) || (cross.isOpenFunction() && !cross.isDisappear());
     enterByPath(desertBossPath, {{"isCrossBoss", isCrossBoss},
                                  {"isBossFightEnd", !isRunning},
                                  {"isOpenCrossBossFunction", cross.isOpenFunction()}});
@@ -124,8 +122,8 @@ void HubScene::showCrossAreaBox(const std::vector<int>& areaList) {
     std::string grouping;
     for (const int area : areaList) grouping += (grouping.empty() ? "" : "、") + func::createAreaTxt(area);
     if (grouping.empty()) grouping = "活动未开始";
-    auto box = popupMod::createPromptBox({.parent = view(), .style = 5, .label = {"提  示"}, .height = 300,
-                                          .buttonType = popupMod::Buttons::confirm});
+    auto box = popupMod::createPromptBox(
+        {.parent = view(), .style = 5, .label = {"提  示"}, .height = 300, .buttonType = popupMod::Buttons::confirm});
     const Rich lines = {{.content = "击败本服首领后可前往挑战跨服首领", .size = 28},
                         {.yPadding = 20},
                         {.content = "今日分组 : ", .size = 24},
@@ -148,10 +146,11 @@ void HubScene::showActivityAward() {
 void HubScene::useTreasureMap(int id, const AwardTuple& item) {
     if (goodsAwardMod::GetGoodsNum(item) <= 0) return void(func::prompt("道具不足"));
     model->request_useTreasureMap(id, {guard([this] {
-        Json teamData = model->treasureMapData.teamData;
-        if (!teamData.has("roomId")) teamData.set("roomId", model->treasureMapData.roomId);
-        enterByPath(desertTreasureMapPath, teamData);
-    })});
+                                      Json teamData = model->treasureMapData.teamData;
+                                      if (!teamData.has("roomId"))
+                                          teamData.set("roomId", model->treasureMapData.roomId);
+                                      enterByPath(desertTreasureMapPath, teamData);
+                                  })});
 }
 
 void HubScene::enterTreasureMap() {
@@ -207,9 +206,8 @@ void HubScene::createWaitContinueMap() {
             }),
             .onContinueGame = guard([this] { enterTreasureMap(); }),
             .onContinueMapSetting = guard([this] {
-                openContinueMapOptions([model = model](Count chosen) {
-                    model->requestGameOverWaitSettingMap(1, chosen, {});
-                });
+                openContinueMapOptions(
+                    [model = model](Count chosen) { model->requestGameOverWaitSettingMap(1, chosen, {}); });
             }),
             .onLoop = [model = model](Outcome<WaitState> outcome) { model->requestGameOverWatiLoop(outcome); },
         });

@@ -123,8 +123,8 @@ void HubView::addGobiCard() {
 
 void HubView::addArabCard() {
     const double top = board->area.top();
-    arabText = addThemeCard("img_arab.png", "text_arab.png", "desert_arab", {screenMW() - themeCardDx, top + themeCardY},
-                            action(&Action::enterArabDesertTheme));
+    arabText = addThemeCard("img_arab.png", "text_arab.png", "desert_arab",
+                            {screenMW() - themeCardDx, top + themeCardY}, action(&Action::enterArabDesertTheme));
 }
 
 void HubView::addBossCard() {
@@ -144,15 +144,16 @@ void HubView::addBossCard() {
     card.crossFlag = imgMod::newImage(plate, bossArt + "cross_boss_flag.png");
     card.crossFlag.anchor(1, 0.5).at(card.crossName.boundsInParent().left() - 6, 0);
     if (bossData->crossBossData.isOpenFunction()) {
-        myWidget::newButton(plate, {.defaultFile = "assets/unpack/button/btn_guide3.png",
-                                    .onRelease = action(&Action::showCrossArea)})
+        myWidget::newButton(
+            plate, {.defaultFile = "assets/unpack/button/btn_guide3.png", .onRelease = action(&Action::showCrossArea)})
             .at(card.crossName.boundsInParent().right() + 34, 0);
     }
 
     const double textsY = bossTextsY;
-    card.openTime = uiMod::newText(card.group, {"出现时间 : 每日" + timeRange(bossData->dailyBeginOn, bossData->dailyEndOn),
-                                                textSize})
-                        .at(0, textsY);
+    card.openTime =
+        uiMod::newText(card.group,
+                       {"出现时间 : 每日" + timeRange(bossData->dailyBeginOn, bossData->dailyEndOn), textSize})
+            .at(0, textsY);
     card.openCountdown = uiMod::newText(card.group, {"", textSize, "newColor3"}).at(0, textsY);
     card.endCountdown = display::newGroup(card.group).at(0, textsY);
     imgMod::newImage(card.endCountdown, "assets/unpack/icon/clock.png").anchor(1, 0.5).at(-50, 0);
@@ -173,8 +174,8 @@ void HubView::addAwardButtons() {
                                   .onRelease = action(&Action::showActivityAward)})
         .at(hasShop ? shopButtonX : awardButtonX, y);
     if (!hasShop) return;
-    myWidget::newButton(content, {.defaultFile = "assets/unpack/button/btn_exchange.png",
-                                  .onRelease = action(&Action::enterCrossShop)})
+    myWidget::newButton(
+        content, {.defaultFile = "assets/unpack/button/btn_exchange.png", .onRelease = action(&Action::enterCrossShop)})
         .at(awardButtonX, y);
 }
 
@@ -235,8 +236,8 @@ void HubView::updateBoss(UnixStamp now) {
         card.title.setVisible(true);
     } else {
         const BossSide& local = bossData->localBossData;
-        const bool showsLocal = (local.isOpenFunction() && !local.isKilled()) ||
-                                !bossData->crossBossData.isOpenFunction();
+        const bool showsLocal =
+            (local.isOpenFunction() && !local.isKilled()) || !bossData->crossBossData.isOpenFunction();
         const BossSide& shown = showsLocal ? local : bossData->crossBossData;
         (showsLocal ? card.localImg : card.crossImg).setVisible(true);
         (showsLocal ? card.localName : card.crossName).setVisible(true);
@@ -257,12 +258,12 @@ void HubView::updateBoss(UnixStamp now) {
     refreshedStamp = refreshAt;
     bossData.reset();
     callAction(&Action::refreshBoss, guard([this](const std::optional<BossData>& fresh) {
-                   bossData = fresh;
-                   bossCard.group.remove();
-                   bossCard = {};
-                   addBossCard();
-                   update();
-               }));
+        bossData = fresh;
+        bossCard.group.remove();
+        bossCard = {};
+        addBossCard();
+        update();
+    }));
 }
 
 // ---- The map choice box
@@ -302,9 +303,8 @@ void HubView::showMapBox(const std::vector<TreasureMap>& maps, const Layout& lay
         uiMod::newText(card, {"BOSS战力:" + numlib::formatYiWanNZNew(map.bossPower), 22, "newColor3"})
             .anchor(0, 0.5)
             .at(160, 126);
-        myWidget::newButton(card, {.label = {"开  启"},
-                                   .width = 140,
-                                   .onRelease = action(&Action::useTreasureMap, map.id, map.item)})
+        myWidget::newButton(
+            card, {.label = {"开  启"}, .width = 140, .onRelease = action(&Action::useTreasureMap, map.id, map.item)})
             .at(size.width - 90, size.height / 2);
         return row;
     };

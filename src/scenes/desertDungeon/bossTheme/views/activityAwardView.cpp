@@ -3,10 +3,10 @@
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/tabPanel.hpp"
+#include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
-#include "launch/screen.hpp"
 
 namespace desertDungeon {
 namespace {
@@ -38,7 +38,9 @@ Group rewardRow(const std::string& title, const Awards& awards) {
     double x = 70;
     for (const AwardTuple& award : awards) {
         if (isScore(award)) {
-            uiMod::newText(row, {text::cat("积分 : ", award.count()), 22, "newColor7"}).anchor(1, 0.5).at(rowWidth - 24, 28);
+            uiMod::newText(row, {text::cat("积分 : ", award.count()), 22, "newColor7"})
+                .anchor(1, 0.5)
+                .at(rowWidth - 24, 28);
             continue;
         }
         headMod::newAwardItem(row, {.award = award, .width = 86}).at(x, 100);
@@ -55,12 +57,11 @@ Ref<BossAwardView> BossAwardView::init(Group parent, Delegate<Action> delegate) 
 
 void BossAwardView::load(const BossRewards& rewards) {
     const bool hasCross = rewards.crossReward.isObject() && !rewards.crossReward.empty();
-    std::vector<std::string> tabs = hasCross ? std::vector<std::string>{"跨服首领", "本服首领"}
-                                             : std::vector<std::string>{"本服首领"};
-    panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2, .sTitle = "活动奖励", .closeListener = [this] {
-                                                              root.remove();
-                                                          }},
-                                                .tabCfg = tabs});
+    std::vector<std::string> tabs =
+        hasCross ? std::vector<std::string>{"跨服首领", "本服首领"} : std::vector<std::string>{"本服首领"};
+    panel = tabPanel::createTabPanelNew(
+        root,
+        {.board = {.style = 2, .sTitle = "活动奖励", .closeListener = [this] { root.remove(); }}, .tabCfg = tabs});
     area = panel->area;
     const Json local = rewards.localReward;
     const Json cross = rewards.crossReward;
@@ -84,9 +85,8 @@ void BossAwardView::addRewardPage(Group page, const Json& block) {
     const Json& boxes = block["crossBoxReward"];
     if (!boxes.isArray() || boxes.empty()) return addRankTable(page, block["rankReward"], top);
 
-    auto inner = tabPanel::createTabMenu(page, {.tabCfg = {"排名奖励", "秘境宝箱"},
-                                                 .x = screenMW() - 90,
-                                                 .y = top + innerTabsHeight / 2});
+    auto inner = tabPanel::createTabMenu(
+        page, {.tabCfg = {"排名奖励", "秘境宝箱"}, .x = screenMW() - 90, .y = top + innerTabsHeight / 2});
     const Json rows = block["rankReward"];
     inner->addCreateFunc(1, [this, rows, top](Group tab) { addRankTable(tab, rows, top + innerTabsHeight); });
     inner->addCreateFunc(2, [this, boxes = boxes, top](Group tab) { addBoxTable(tab, boxes, top + innerTabsHeight); });
