@@ -3,6 +3,9 @@
 // with two stand-in mates; a started run lasts a few minutes, then its members wait to go on or leave, and one mate
 // leaves during the wait. Two teams of other players keep playing, and can be watched.
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/dataModules.hpp"
 
 #include "server/purse.hpp"
 
@@ -235,6 +238,44 @@ Json enterMultiMap(Call& call) {
     return ok(body);
 }
 
+// ---- The mall: desert score, and the points of the zombie war
+
+constexpr Count scoreAtFirst = 650, zombiePointsAtFirst = 500;
+
+Json mallEntries() {
+    return Json::array({{{"id", 1}, {"award", item(mapItem, 1)}, {"limit", 5}, {"prices", {{{"id", 66}, {"dangWei", {100, 150, 200}}}}}},
+                        {{"id", 2}, {"award", item(227, 2)}, {"limit", 10}, {"prices", {{{"id", 66}, {"dangWei", {40}}}}}},
+                        {{"id", 3}, {"award", gold(100)}, {"limit", 3}, {"prices", {{{"id", 66}, {"dangWei", {80, 120}}}}}},
+                        {{"id", 4}, {"award", item(1005, 1)}, {"limit", 1}, {"prices", {{{"id", 66}, {"dangWei", {300}}}}}}});
+}
+
+Json& mall(Call& call) { return call.state("desertMall", {{"score", scoreAtFirst}, {"bought", Json::object()}}); }
+
+Count tierPrice(const Json& tiers, Count index) {
+    const auto& list = tiers.items();
+    if (list.empty()) return 0;
+    return list[static_cast<std::size_t>(std::clamp<Count>(index, 1, static_cast<Count>(list.size())) - 1)].count();
+}
+
+Json& zombie(Call& call) {
+    Json& held = call.state("desertZombie", {{"points", zombiePointsAtFirst}, {"total", zombiePointsAtFirst}, {"day", 0}, {"made", Json::object()}});
+    const Count today = midnight(call.world.now());
+    if (held["day"].count() != today) held.set("day", today).set("made", Json::object());
+    return held;
+}
+
+Count zombiePrice(Count base, Count made) {
+    return static_cast<Count>(std::floor(static_cast<double>(base) * std::pow(1.1, static_cast<double>(made))));
+}
+
+const Json* zombieRow(int id) {
+    const Json& rows = dataModule("server/configurations/ZombieExchange")["exchangeList"];
+    for (const Json& row : rows.items()) {
+        if (row["propId"] == id) return &row;
+    }
+    return nullptr;
+}
+
 // ---- The games of others
 
 struct Watched {
@@ -350,6 +391,53 @@ const Feature desertFeature([] {
     on("Desert.Leave", [](Call& call) {
         desert(call).set("team", nullptr);
         setState(call, choosing);
+        return ok();
+    });
+
+    on("DesertBoss.Mall", [](Call& call) {
+        Json list = Json::array();
+        const Json entries = mallEntries();
+        for (const Json& entry : entries.items())
+            list.push(Json(entry).set("hasBuy", mall(call)["bought"][entry["id"].string()].count()));
+        return ok({{"myScore", mall(call)["score"]}, {"curShopPropList", list}});
+    });
+    on("DesertBoss.Exchange", [](Call& call) {
+        const Json entries = mallEntries();
+        for (const Json& entry : entries.items()) {
+            if (entry["id"] != call["id"]) continue;
+            const Count num = call["num"].count();
+            const Count bought = mall(call)["bought"][entry["id"].string()].count();
+            if (num < 1 || bought + num > entry["limit"].count()) return refuse("兑换次数不足");
+            Count cost = 0;
+            for (Count step = 1; step <= num; ++step) cost += tierPrice(entry["prices"][0]["dangWei"], bought + step);
+            if (cost > mall(call)["score"].count()) return refuse("积分不足");
+            mall(call).set("score", mall(call)["score"].count() - cost);
+            mall(call).edit("bought").set(entry["id"].string(), bought + num);
+            Json award = entry["award"];
+            award.editItems()[3] = award[3].count() * num;
+            grant(call, Json::array({award}));
+            return ok();
+        }
+        return refuse("商品不存在");
+    });
+    on("Desert.ZombieEnter", [](Call& call) {
+        Json pairs = Json::array();
+        for (const auto& [id, count] : zombie(call)["made"].members()) pairs.push({std::stoi(id), count});
+        return ok({{"CurlZombieIntegral", zombie(call)["points"]}, {"totalZombieIntegral", zombie(call)["total"]}, {"UserExchange", pairs}});
+    });
+    on("Desert.ZombieExchange", [](Call& call) {
+        const Json* row = zombieRow(call["PropsID"].integer());
+        if (!row) return refuse("道具不存在");
+        const std::string key = (*row)["propId"].string();
+        const Count made = zombie(call)["made"][key].count(), num = call["Num"].count();
+        const Count limit = (*row)["limitTime"].count(1);
+        if (num < 1 || (limit > 0 && made + num > limit)) return refuse("今日兑换次数已达上限!");
+        Count cost = 0;
+        for (Count step = 0; step < num; ++step) cost += zombiePrice((*row)["integral"].count(), made + step);
+        if (cost != call["Integral"].count() || cost > zombie(call)["points"].count()) return refuse("积分不足");
+        zombie(call).set("points", zombie(call)["points"].count() - cost);
+        zombie(call).edit("made").set(key, made + num);
+        grant(call, Json::array({item((*row)["propId"].integer(), num)}));
         return ok();
     });
 

@@ -46,6 +46,7 @@
 #include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
+#include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/main/scene.hpp"
@@ -97,6 +98,7 @@ constexpr struct Entry {
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {"scenes.desertDungeon.main.scene", make<desertDungeon::HubScene>},
+    {desertShopPath, make<desertDungeon::shop::ShopScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
@@ -137,7 +139,6 @@ void addPlaceholders() {
     addPlaceholder(desertMatchPath, "戈壁匹配");
     addPlaceholder(desertChapterPath, "阿拉伯沙漠");
     addPlaceholder(desertBossPath, "沙漠首领");
-    addPlaceholder(desertShopPath, "兑换商城");
     addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;

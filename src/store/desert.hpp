@@ -39,8 +39,11 @@ inline int& desertProgress() { return field<int, desertProgress>(); }
 struct WorldBoss {
     Count integral = 0;
     Count integralTotal = 0;
+    /// Pairs of [item id, exchanges made today], as the zombie war's entry sent them.
+    Json UserExchange = Json::array();
 };
 inline WorldBoss& worldBoss() { return section<WorldBoss>(); }
+/// The zombie war's exchanges of today by "pop" + item id.
 inline Json& bossExchange() { return field<Json, bossExchange>(); }
 
 }  // namespace gConfigure
