@@ -243,10 +243,14 @@ Json enterMultiMap(Call& call) {
 constexpr Count scoreAtFirst = 650, zombiePointsAtFirst = 500;
 
 Json mallEntries() {
-    return Json::array({{{"id", 1}, {"award", item(mapItem, 1)}, {"limit", 5}, {"prices", {{{"id", 66}, {"dangWei", {100, 150, 200}}}}}},
-                        {{"id", 2}, {"award", item(227, 2)}, {"limit", 10}, {"prices", {{{"id", 66}, {"dangWei", {40}}}}}},
-                        {{"id", 3}, {"award", gold(100)}, {"limit", 3}, {"prices", {{{"id", 66}, {"dangWei", {80, 120}}}}}},
-                        {{"id", 4}, {"award", item(1005, 1)}, {"limit", 1}, {"prices", {{{"id", 66}, {"dangWei", {300}}}}}}});
+    return Json::array(
+        {{{"id", 1},
+          {"award", item(mapItem, 1)},
+          {"limit", 5},
+          {"prices", {{{"id", 66}, {"dangWei", {100, 150, 200}}}}}},
+         {{"id", 2}, {"award", item(227, 2)}, {"limit", 10}, {"prices", {{{"id", 66}, {"dangWei", {40}}}}}},
+         {{"id", 3}, {"award", gold(100)}, {"limit", 3}, {"prices", {{{"id", 66}, {"dangWei", {80, 120}}}}}},
+         {{"id", 4}, {"award", item(1005, 1)}, {"limit", 1}, {"prices", {{{"id", 66}, {"dangWei", {300}}}}}}});
 }
 
 Json& mall(Call& call) { return call.state("desertMall", {{"score", scoreAtFirst}, {"bought", Json::object()}}); }
@@ -258,7 +262,9 @@ Count tierPrice(const Json& tiers, Count index) {
 }
 
 Json& zombie(Call& call) {
-    Json& held = call.state("desertZombie", {{"points", zombiePointsAtFirst}, {"total", zombiePointsAtFirst}, {"day", 0}, {"made", Json::object()}});
+    Json& held = call.state(
+        "desertZombie",
+        {{"points", zombiePointsAtFirst}, {"total", zombiePointsAtFirst}, {"day", 0}, {"made", Json::object()}});
     const Count today = midnight(call.world.now());
     if (held["day"].count() != today) held.set("day", today).set("made", Json::object());
     return held;
@@ -423,7 +429,9 @@ const Feature desertFeature([] {
     on("Desert.ZombieEnter", [](Call& call) {
         Json pairs = Json::array();
         for (const auto& [id, count] : zombie(call)["made"].members()) pairs.push({std::stoi(id), count});
-        return ok({{"CurlZombieIntegral", zombie(call)["points"]}, {"totalZombieIntegral", zombie(call)["total"]}, {"UserExchange", pairs}});
+        return ok({{"CurlZombieIntegral", zombie(call)["points"]},
+                   {"totalZombieIntegral", zombie(call)["total"]},
+                   {"UserExchange", pairs}});
     });
     on("Desert.ZombieExchange", [](Call& call) {
         const Json* row = zombieRow(call["PropsID"].integer());

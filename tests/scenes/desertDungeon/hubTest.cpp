@@ -328,7 +328,7 @@ TEST(DesertHub, TheCaptainSetsContinuationInTheWait) {
     game.server().replyNext("Desert.EnterMultiMap", inWait(0));
     game.server().replyAlways("Desert.Waiting", waiting(20, 0));
     game.tap("main/img_treasuremap");
-    game.server().replyNext("Desert.Proceed", {});
+    game.server().replyNext("Desert.Proceed", Json::object());
     game.tap("继续开启");
     game.expect("续图设置");
     game.tap("开启续图");

@@ -19,14 +19,13 @@ void showQuantityBox(const QuantityBoxOptions& options) {
         Count count = 1;
     };
     const auto chosen = std::make_shared<Chosen>();
-    auto box = popupMod::createPromptBox({.parent = options.parent,
-                                          .style = 4,
-                                          .label = {"兑换道具"},
-                                          .height = boxHeight,
-                                          .buttonType = popupMod::Buttons::confirmAndCancel,
-                                          .okListener = [options, chosen] {
-                                              return options.onConfirm(chosen->count, options.costOf(chosen->count));
-                                          }});
+    auto box = popupMod::createPromptBox(
+        {.parent = options.parent,
+         .style = 4,
+         .label = {"兑换道具"},
+         .height = boxHeight,
+         .buttonType = popupMod::Buttons::confirmAndCancel,
+         .okListener = [options, chosen] { return options.onConfirm(chosen->count, options.costOf(chosen->count)); }});
     const Group place = box->content;
     headMod::newAwardItem(place, {.award = options.award, .width = 110}).at(0, iconY);
     imgMod::newImage(place, "assets/unpack/box_new/name_plate.png").at(0, nameY);
@@ -45,9 +44,9 @@ void showQuantityBox(const QuantityBoxOptions& options) {
             .anchor(0.5, 0.5);
         countLine.setText(text::cat("数量：", count, "/", options.most));
     };
-    gameUiMod::createValueSlider(place, {.width = sliderWidth,
-                                         .range = {.min = 1, .max = std::max<Count>(1, options.most)},
-                                         .onValueChanged = show})
+    gameUiMod::createValueSlider(
+        place,
+        {.width = sliderWidth, .range = {.min = 1, .max = std::max<Count>(1, options.most)}, .onValueChanged = show})
         .at(0, sliderY);
     show(1);
 }

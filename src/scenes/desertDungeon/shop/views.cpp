@@ -41,23 +41,20 @@ CardParts newCard(const AwardTuple& award, const std::string& name, Label nameLa
                   Fn<void()> onExchange) {
     CardParts card;
     card.group = display::newGroup({});
-    card.frame = ui::newSprite9Image({.group = card.group,
-                                      .path = "assets/unpack/box_draw/minister_list_box.png",
-                                      .width = cardSize.width,
-                                      .height = cardSize.height,
-                                      .x = cardSize.width / 2,
-                                      .y = cardSize.height / 2});
+    card.frame = imgMod::newImage(card.group, "assets/scene/desert_dungeon/shop/card_bg.png")
+                     .at(cardSize.width / 2, cardSize.height / 2);
     card.icon = headMod::newAwardItem(card.group, {.award = award, .width = 100, .touchDisabled = !isIconTouchable})
                     .at(cardSize.width / 2, iconY);
     nameLabel.text = name;
     card.name = uiMod::newText(card.group, nameLabel).at(cardSize.width / 2, nameY);
     card.price = uiMod::newText(card.group, {"", 22}).at(cardSize.width / 2, priceY);
     card.dot = display::newGroup(card.group).at(cardSize.width / 2 + 50, iconY - 44);
-    imgMod::newImage(card.dot, "assets/unpack/other_new/red_point.png");
+    imgMod::newImage(card.dot, "assets/scene/desert_dungeon/shop/red_point.png");
     card.dotText = uiMod::newText(card.dot, {"", 18});
     card.stamp = imgMod::newImage(card.group, stampPath).at(cardSize.width / 2, buttonY);
-    card.button = myWidget::newButton(card.group, {.label = {"兑  换"}, .width = 150, .onRelease = std::move(onExchange)})
-                      .at(cardSize.width / 2, buttonY);
+    card.button =
+        myWidget::newButton(card.group, {.label = {"兑  换"}, .width = 150, .onRelease = std::move(onExchange)})
+            .at(cardSize.width / 2, buttonY);
     return card;
 }
 
@@ -115,9 +112,10 @@ void ScoreView::showHeader() { header.setText(text::cat("沙漠积分 : ", mySco
 Group ScoreView::drawCard(int index) {
     const auto at = static_cast<std::size_t>(index - 1);
     const ShopEntry& entry = entries[at];
-    CardParts parts = newCard(entry.award, goodsAwardMod::GetGoodsName(entry.award), {"", 24}, true,
-                              [this, at] { tapExchange(at); });
-    cards[at] = {parts.group, parts.frame, parts.stamp, parts.icon, parts.price, parts.dot, parts.dotText, parts.button};
+    CardParts parts =
+        newCard(entry.award, goodsAwardMod::GetGoodsName(entry.award), {"", 24}, true, [this, at] { tapExchange(at); });
+    cards[at] = {parts.group, parts.frame, parts.stamp,   parts.icon,
+                 parts.price, parts.dot,   parts.dotText, parts.button};
     refreshCard(at);
     return parts.group;
 }
@@ -166,13 +164,12 @@ void ScoreView::exchange(std::size_t index, Count num, Count cost) {
     const ShopEntry& entry = entries[index];
     AwardTuple bought = entry.award;
     bought.num = entry.award.num * static_cast<double>(num);
-    callAction(&Action::exchangeProp, entry.id, entry.costType, num, bought,
-               guard([this, index, num, cost, bought] {
-                   myScore -= cost;
-                   entries[index].hasBuy += num;
-                   refreshCard(index);
-                   gameUiMod::createCongratulationView({.parent = place.popupParent, .tAward = {bought}});
-               }));
+    callAction(&Action::exchangeProp, entry.id, entry.costType, num, bought, guard([this, index, num, cost, bought] {
+        myScore -= cost;
+        entries[index].hasBuy += num;
+        refreshCard(index);
+        gameUiMod::createCongratulationView({.parent = place.popupParent, .tAward = {bought}});
+    }));
 }
 
 // ---- The zombie war
@@ -192,16 +189,14 @@ void ZombieShopView::load() {
                  [this](int index) { return drawCard(index); });
 }
 
-Count ZombieShopView::made(int propsID) const {
-    return gConfigure::bossExchange()[text::cat("pop", propsID)].count();
-}
+Count ZombieShopView::made(int propsID) const { return gConfigure::bossExchange()[text::cat("pop", propsID)].count(); }
 
 Group ZombieShopView::drawCard(int index) {
     const auto at = static_cast<std::size_t>(index - 1);
     const AwardTuple award{2, rows[at].propsID, 0, 1};
     CardParts parts = newCard(award, beforeBracket(goodsAwardMod::GetGoodsName(award)), {"", 26, "newColor8"}, false,
                               [this, at] { tapExchange(at); });
-    cards[at] = {parts.group, parts.frame, parts.stamp, parts.icon, parts.name,
+    cards[at] = {parts.group, parts.frame, parts.stamp,   parts.icon,  parts.name,
                  parts.price, parts.dot,   parts.dotText, parts.button};
     refreshCard(at);
     return parts.group;
@@ -240,8 +235,7 @@ void ZombieShopView::tapExchange(std::size_t index) {
     if (most <= 0) return void(func::prompt("积分不足"));
     popupGroup.remove();
     popupGroup = display::newGroup(place.popupParent);
-    if (logicMod::getKgState("onKeyExchangeOpen") == 0)
-        return exchange(index, 1, zombiePrice(row.integral, done));
+    if (logicMod::getKgState("onKeyExchangeOpen") == 0) return exchange(index, 1, zombiePrice(row.integral, done));
     AwardTuple owned{2, row.propsID, 0, static_cast<double>(propMod::getPropNumber(row.propsID).value_or(0))};
     showQuantityBox({.parent = popupGroup,
                      .award = owned,
@@ -258,20 +252,20 @@ void ZombieShopView::tapExchange(std::size_t index) {
 void ZombieShopView::exchange(std::size_t index, Count number, Count cost) {
     const int id = rows[index].propsID;
     callAction(&Action::zombieExchangeProp, number, cost, id, guard([this, index, number, cost, id] {
-                   const AwardTuple award{2, id, 0, static_cast<double>(number)};
-                   goodsAwardMod::Award({award});
-                   Json& counts = gConfigure::bossExchange();
-                   if (!counts.isObject()) counts = Json::object();
-                   counts.set(text::cat("pop", id), made(id) + number);
-                   gConfigure::worldBoss().integral -= cost;
-                   refreshCard(index);
-                   const Group shown = popupGroup;
-                   gameUiMod::createSettlementBox(
-                       {.parent = popupGroup,
-                        .rich = {{.content = text::cat("共消耗", cost, "积分"), .size = 28, .color = "newColor2"}},
-                        .awardT = {award},
-                        .maskListener = [shown] { shown.remove(); }});
-               }));
+        const AwardTuple award{2, id, 0, static_cast<double>(number)};
+        goodsAwardMod::Award({award});
+        Json& counts = gConfigure::bossExchange();
+        if (!counts.isObject()) counts = Json::object();
+        counts.set(text::cat("pop", id), made(id) + number);
+        gConfigure::worldBoss().integral -= cost;
+        refreshCard(index);
+        const Group shown = popupGroup;
+        gameUiMod::createSettlementBox(
+            {.parent = popupGroup,
+             .rich = {{.content = text::cat("共消耗", cost, "积分"), .size = 28, .color = "newColor2"}},
+             .awardT = {award},
+             .maskListener = [shown] { shown.remove(); }});
+    }));
 }
 
 }
