@@ -121,9 +121,10 @@ std::string withoutVersion(const std::string& description) {
     return std::regex_replace(description, version, "");
 }
 
-void addPlaceholder(const std::string& path, const std::string& description) {
-    sceneManager::add(
-        path, [title = withoutVersion(description), path] { return std::make_unique<PlaceholderScene>(title, path); });
+void addPlaceholder(const std::string& path, const std::string& description, std::optional<Scene> home = {}) {
+    sceneManager::add(path, [title = withoutVersion(description), path, home] {
+        return std::make_unique<PlaceholderScene>(title, path, home);
+    });
 }
 
 /// For every path that navigation can lead to.
@@ -134,11 +135,13 @@ void addPlaceholders() {
     for (const auto& [id, row] : repalaceSceneCfg::tRepalace()) addPlaceholder(row.scenePath, getDescBySceneId(id));
     addPlaceholder(weeklyDrillGroundPath, "每周校场");
     addPlaceholder(limitActivityHallPath, "限时活动");
-    addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
-    addPlaceholder(desertTeamGamePath, "大漠探险");
-    addPlaceholder(desertMatchPath, "戈壁匹配");
-    addPlaceholder(desertChapterPath, "阿拉伯沙漠");
-    addPlaceholder(desertBossPath, "沙漠首领");
+    // The desert's screens go back to its hub.
+    for (const auto& [path, title] : {std::pair{desertTreasureMapPath, "藏宝图队伍"},
+                                      {desertTeamGamePath, "大漠探险"},
+                                      {desertMatchPath, "戈壁匹配"},
+                                      {desertChapterPath, "阿拉伯沙漠"},
+                                      {desertBossPath, "沙漠首领"}})
+        addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     addPlaceholder(doubleAppraisalLuckPoolPath, "幸运奖池");
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
