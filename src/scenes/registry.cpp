@@ -58,6 +58,8 @@
 #include "scenes/crossBattle/views/battleSet/scene.hpp"
 #include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/crossBattle/views/preFight/scene.hpp"
+#include "scenes/desertDungeon/main/scene.hpp"
+#include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/luckPool/scene.hpp"
@@ -124,6 +126,8 @@ constexpr struct Entry {
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
+    {"scenes.desertDungeon.main.scene", make<desertDungeon::HubScene>},
+    {desertShopPath, make<desertDungeon::shop::ShopScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
@@ -154,9 +158,10 @@ std::string withoutVersion(const std::string& description) {
     return std::regex_replace(description, version, "");
 }
 
-void addPlaceholder(const std::string& path, const std::string& description) {
-    sceneManager::add(
-        path, [title = withoutVersion(description), path] { return std::make_unique<PlaceholderScene>(title, path); });
+void addPlaceholder(const std::string& path, const std::string& description, std::optional<Scene> home = {}) {
+    sceneManager::add(path, [title = withoutVersion(description), path, home] {
+        return std::make_unique<PlaceholderScene>(title, path, home);
+    });
 }
 
 /// For every path that navigation can lead to.
@@ -167,8 +172,13 @@ void addPlaceholders() {
     for (const auto& [id, row] : repalaceSceneCfg::tRepalace()) addPlaceholder(row.scenePath, getDescBySceneId(id));
     addPlaceholder(weeklyDrillGroundPath, "每周校场");
     addPlaceholder(limitActivityHallPath, "限时活动");
-    addPlaceholder(desertTreasureMapPath, "藏宝图队伍");
-    addPlaceholder(desertTeamGamePath, "大漠探险");
+    // The desert's screens go back to its hub.
+    for (const auto& [path, title] : {std::pair{desertTreasureMapPath, "藏宝图队伍"},
+                                      {desertTeamGamePath, "大漠探险"},
+                                      {desertMatchPath, "戈壁匹配"},
+                                      {desertChapterPath, "阿拉伯沙漠"},
+                                      {desertBossPath, "沙漠首领"}})
+        addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
     for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})

@@ -37,7 +37,6 @@ constexpr Row activities[] = {
     {{"scenes.artifacts.scene"}, "抽取上古神器，收为己用。"},
     {{"scenes.battlePass.scene"}, "完成战令任务提升等级，\n逐级领取奖励。"},
     {{"scenes.championChinaNew1.entrance.scene"}, "跨服争夺九鼎：探索鼎中疆域，\n派大臣占领，决战定胜负。"},
-    {{"scenes.desertDungeon.main.scene"}, "深入大漠的格子地图探险，\n遇事、寻宝、战首领，可独行亦可组队。"},
     {{"scenes.drillGroundCrossServiceUnion.enter.scene", "scenes.drillGroundCrossServiceUnionNew.enter.scene"},
      "各服联盟报名对阵，\n派大臣挑战、追击、复仇，争夺排名。"},
     {{"scenes.catastrophe.main.scene"}, "全服共御浩劫：守护天柱、讨伐神兽，\n并投票定夺合服。"},

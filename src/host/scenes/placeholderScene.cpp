@@ -53,6 +53,7 @@ void PlaceholderScene::didShow() {
 
 void PlaceholderScene::goBack() const {
     if (parent()) return convertMod::hideOverlay();
+    if (home) return void(convertMod::gotoScene(*home));
     const Owner self = view();
     if (convertMod::getCurrentSceneId() == Scene::SCENE_STRENGTH) convertMod::gotoScene(convertMod::backFromStrength);
     if (self.isAlive()) convertMod::gotoScene(Scene::SCENE_MAIN_CITY);

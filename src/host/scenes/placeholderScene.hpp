@@ -3,14 +3,16 @@
 
 #include <optional>
 
+#include "config/gEnum/scene.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "host/scenes/placeholderNotes.hpp"
 
 class PlaceholderScene : public SceneBase {
 public:
-    /// `path` is where navigation found it, and tells what it stands for.
-    PlaceholderScene(std::string title, std::string_view path)
-        : title(std::move(title)), note(placeholderNotes::find(path)) {}
+    /// `path` is where navigation found it, and tells what it stands for. A sub-screen of an activity goes back to
+    /// its `home`; the others to the main city.
+    PlaceholderScene(std::string title, std::string_view path, std::optional<Scene> home = {})
+        : title(std::move(title)), note(placeholderNotes::find(path)), home(home) {}
 
     void create() override;
     void didShow() override;
@@ -25,4 +27,5 @@ private:
 
     std::string title;
     std::optional<placeholderNotes::Note> note;
+    std::optional<Scene> home;
 };

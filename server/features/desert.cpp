@@ -1,0 +1,478 @@
+// The desert expedition's hub and its treasure-map runs. The boss of the day runs on the server's clock, the local one
+// falls after a few visits, and the cross-server one then takes its place. A map opened by the player forms a team
+// with two stand-in mates; a started run lasts a few minutes, then its members wait to go on or leave, and one mate
+// leaves during the wait. Two teams of other players keep playing, and can be watched.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/dataModules.hpp"
+
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerMinute = 60, secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
+constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
+constexpr int crossBossIcon = 3;
+/// The local boss changes by the day.
+constexpr int localBossIcons[] = {1, 2, 4};
+/// The local boss falls on this visit of the hub.
+constexpr Count visitsUntilKilled = 3;
+
+constexpr int choosing = 1, inLobby = 2, playing = 3, waiting = 4;
+constexpr int continuationOff = 0, continuationOn = 1, continuationStopped = 2;
+constexpr Count runSeconds = 180, waitSeconds = 30, mateLeavesAfter = 20;
+constexpr int mapItem = 237;
+/// The stand-in players' games run this long in every round of `gameRound`.
+constexpr Count gameRound = 10 * 60, gameRuns = 8 * 60;
+
+constexpr int waitingToJoin = 1, joined = 3;
+/// How many polls a captain takes to let a player in.
+constexpr Count captainsDelay = 2;
+
+Json maps() {
+    return Json::array(
+        {{{"id", 1}, {"item", item(227, 1)}, {"mapName", "三星宝图"}, {"star", 3}, {"bossPower", 8'600'000}},
+         {{"id", 2}, {"item", item(228, 1)}, {"mapName", "五星宝图"}, {"star", 5}, {"bossPower", "56000000"}},
+         {{"id", 3}, {"item", item(mapItem, 1)}, {"mapName", "六星宝图"}, {"star", 6}, {"bossPower", 320'000'000}}});
+}
+
+Json mapById(int id) {
+    const Json all = maps();
+    for (const Json& map : all.items()) {
+        if (map["id"] == id) return map;
+    }
+    return {};
+}
+
+Json mates() {
+    return Json::array({{{"userId", "20001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}},
+                        {{"userId", "20002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}}});
+}
+
+Json& desert(Call& call) {
+    return call.state(
+        "desert", {{"visits", 0},
+                   {"state", choosing},
+                   {"team", nullptr},
+                   {"rewards", Json::array()},
+                   {"bossResultShown", false},
+                   {"continuation", {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}}}});
+}
+
+Count midnight(Count now) { return (now + zoneOffset) / secondsPerDay * secondsPerDay - zoneOffset; }
+
+// ---- The hub
+
+Json bossData(Call& call, Count visits) {
+    const Count now = call.world.now();
+    const Count start = midnight(now) + bossBegins * secondsPerMinute;
+    const Count end = midnight(now) + bossEnds * secondsPerMinute;
+    const bool isRunning = start <= now && now < end;
+    const bool isKilled = isRunning && visits >= visitsUntilKilled;
+    Json boss = {
+        {"localBossData",
+         {{"isOpenFunction", true},
+          {"isKilled", isKilled},
+          {"isDisappear", !isRunning && now >= end},
+          {"bossIconId", localBossIcons[(now / secondsPerDay) % 3]}}},
+        {"crossBossData",
+         {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", now >= end}, {"bossIconId", crossBossIcon}}},
+        {"todayBossStartCd", start - now},
+        {"todayBossEndCd", end - now},
+        {"dailyBeginedOn", bossBegins},
+        {"dailyEndedOn", bossEnds}};
+    const Count nextChange = now < start ? start : now < end ? end : midnight(now) + secondsPerDay + 1;
+    boss.set("nextBossRefreshCd", nextChange - now);
+    Json& played = desert(call);
+    if (!played["bossResultShown"].boolean()) {
+        played.set("bossResultShown", true);
+        boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
+                                    {"bossIconId", 2},
+                                    {"isMyBoss", false},
+                                    {"rank", 17},
+                                    {"score", 36'800'000}});
+    }
+    return boss;
+}
+
+Json allDay() { return {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}}; }
+
+Json rankRewards(bool isCross) {
+    const Count scale = isCross ? 2 : 1;
+    return Json::array(
+        {{{"rank", {1, 1}}, {"rewards", {{1, 66, 0, 1000 * scale}, gold(500 * scale), item(mapItem, 3)}}},
+         {{"rank", {2, 3}}, {"rewards", {{1, 66, 0, 800 * scale}, gold(300 * scale), item(mapItem, 2)}}},
+         {{"rank", {4, 10}}, {"rewards", {{1, 66, 0, 500 * scale}, gold(200 * scale)}}},
+         {{"rank", {11, 50}}, {"rewards", {{1, 66, 0, 300 * scale}, gold(100 * scale)}}}});
+}
+
+Json bossRewards() {
+    return {{"localReward", {{"myRank", 17}, {"myDamage", 36'800'000}, {"rankReward", rankRewards(false)}}},
+            {"crossReward",
+             {{"myRank", 0},
+              {"myDamage", 0},
+              {"rankReward", rankRewards(true)},
+              {"crossBoxReward", Json::array({{{"name", "金色秘境宝箱"}, {"rewards", {gold(200), item(mapItem, 1)}}},
+                                              {{"name", "银色秘境宝箱"}, {"rewards", {gold(80)}}}})}}}};
+}
+
+// ---- The player's team and run
+
+Json self(Call& call, bool isCaptain) {
+    const Json& player = call.player();
+    return {{"userId", player["userId"].exists() ? player["userId"] : Json("10001")},
+            {"name", player["name"].string("顾清辞")},
+            {"headId", 1001},
+            {"headWearId", 0},
+            {"isMy", true},
+            {"isExit", false},
+            {"isCaptain", isCaptain}};
+}
+
+Json mate(const Json& row, bool isCaptain) {
+    return Json(row).set("isMy", false).set("isExit", false).set("isCaptain", isCaptain);
+}
+
+Json& team(Call& call) { return desert(call).edit("team"); }
+int stateOf(Call& call) { return desert(call)["state"].integer(choosing); }
+void setState(Call& call, int state) { desert(call).set("state", state); }
+Json& continuation(Call& call) { return desert(call).edit("continuation"); }
+
+void formTeam(Call& call, const Json& teamId, const Json& map, bool isCaptain) {
+    Json members = Json::array({self(call, isCaptain)});
+    const Json others = mates();
+    for (int index = 0; const Json& row : others.items()) members.push(mate(row, !isCaptain && index++ == 0));
+    desert(call).set(
+        "team", {{"teamId", teamId}, {"roomId", teamId}, {"map", map}, {"members", members}, {"isCaptain", isCaptain}});
+    continuation(call) = {{"isEnable", continuationOff}, {"maxUseMapValue", 0}, {"curUseMapValue", 0}};
+    setState(call, inLobby);
+}
+
+Json teamData(Call& call) {
+    const Json& held = team(call);
+    const Json& map = held["map"];
+    return {{"teamId", held["teamId"]},           {"roomId", held["roomId"]},   {"isCaptain", held["isCaptain"]},
+            {"mapName", map["mapName"]},          {"star", map["star"]},        {"bossPower", map["bossPower"]},
+            {"needTreasureMapItem", map["item"]}, {"averagePower", 12'000'000}, {"needPower", 5'000'000},
+            {"teamList", held["members"]}};
+}
+
+void startRun(Call& call) {
+    team(call).set("runStarted", call.world.now());
+    for (Json& member : team(call).edit("members").editItems()) member.set("isExit", false);
+    setState(call, playing);
+}
+
+bool isLastMap(Call& call) {
+    const Json& held = continuation(call);
+    return held["curUseMapValue"].count() >= held["maxUseMapValue"].count();
+}
+
+/// A run ends by itself after a while, and its wait after a while more.
+void advance(Call& call) {
+    const Count now = call.world.now();
+    if (stateOf(call) == playing && now >= team(call)["runStarted"].count() + runSeconds) {
+        team(call).set("waitStarted", team(call)["runStarted"].count() + runSeconds);
+        desert(call).set("rewards", {gold(120), item(mapItem, 1)});
+        grant(call, desert(call)["rewards"]);
+        setState(call, waiting);
+    }
+    if (stateOf(call) != waiting) return;
+    const Count waited = now - team(call)["waitStarted"].count();
+    if (waited >= mateLeavesAfter) {
+        Json& leaver = team(call).edit("members").editItems().back();
+        if (!leaver["isMy"].boolean()) leaver.set("isExit", true);
+        if (continuation(call)["isEnable"] == continuationOn && !isLastMap(call))
+            continuation(call).set("isEnable", continuationStopped);
+    }
+    if (waited >= waitSeconds && continuation(call)["isEnable"] != continuationOn) {
+        desert(call).set("team", nullptr);
+        setState(call, choosing);
+    }
+}
+
+Json continueMapInfo(Call& call) {
+    const Json& held = continuation(call);
+    return {{"isEnable", held["isEnable"]},
+            {"mapProp", item(mapItem, 1)},
+            {"curUseMapValue", held["curUseMapValue"]},
+            {"maxUseMapValue", held["maxUseMapValue"]},
+            {"isLastMap", isLastMap(call) ? 1 : 0}};
+}
+
+Json gameData(Call& call) {
+    const Json& held = team(call);
+    return {{"matchingTeamId", held["teamId"]},
+            {"roomId", held["roomId"]},
+            {"teamDataList", held["members"]},
+            {"mapData",
+             {{"curMapIndex", continuation(call)["curUseMapValue"].count() + 1}, {"mapName", held["map"]["mapName"]}}},
+            {"exitRoleInfo", Json::array()}};
+}
+
+/// The next map of a run that goes on by itself uses up one more map item.
+bool goOn(Call& call) {
+    if (stateOf(call) != waiting || continuation(call)["isEnable"] != continuationOn || isLastMap(call)) return false;
+    if (!pay(call, item(mapItem, 1))) return false;
+    Json& held = continuation(call);
+    held.set("curUseMapValue", held["curUseMapValue"].count() + 1);
+    startRun(call);
+    return true;
+}
+
+Json enterMultiMap(Call& call) {
+    advance(call);
+    goOn(call);
+    const int state = stateOf(call);
+    Json body = {{"state", state}};
+    if (state == choosing) body.set("treasureMapList", maps());
+    if (state >= inLobby) body.set("teamData", teamData(call)).set("roomId", team(call)["roomId"]);
+    if (state >= playing) {
+        body.set("gameData", gameData(call))
+            .set("continueMapInfo", continueMapInfo(call))
+            .set("autoLootOptions",
+                 {{"atkTrashMob", 1}, {"atkElite", 0}, {"handleRandomEvent", 1}, {"handleHerbFarmingEvent", 0}});
+    }
+    return ok(body);
+}
+
+// ---- The mall: desert score, and the points of the zombie war
+
+constexpr Count scoreAtFirst = 650, zombiePointsAtFirst = 500;
+
+Json mallEntries() {
+    return Json::array(
+        {{{"id", 1},
+          {"award", item(mapItem, 1)},
+          {"limit", 5},
+          {"prices", {{{"id", 66}, {"dangWei", {100, 150, 200}}}}}},
+         {{"id", 2}, {"award", item(227, 2)}, {"limit", 10}, {"prices", {{{"id", 66}, {"dangWei", {40}}}}}},
+         {{"id", 3}, {"award", gold(100)}, {"limit", 3}, {"prices", {{{"id", 66}, {"dangWei", {80, 120}}}}}},
+         {{"id", 4}, {"award", item(1005, 1)}, {"limit", 1}, {"prices", {{{"id", 66}, {"dangWei", {300}}}}}}});
+}
+
+Json& mall(Call& call) { return call.state("desertMall", {{"score", scoreAtFirst}, {"bought", Json::object()}}); }
+
+Count tierPrice(const Json& tiers, Count index) {
+    const auto& list = tiers.items();
+    if (list.empty()) return 0;
+    return list[static_cast<std::size_t>(std::clamp<Count>(index, 1, static_cast<Count>(list.size())) - 1)].count();
+}
+
+Json& zombie(Call& call) {
+    Json& held = call.state(
+        "desertZombie",
+        {{"points", zombiePointsAtFirst}, {"total", zombiePointsAtFirst}, {"day", 0}, {"made", Json::object()}});
+    const Count today = midnight(call.world.now());
+    if (held["day"].count() != today) held.set("day", today).set("made", Json::object());
+    return held;
+}
+
+Count zombiePrice(Count base, Count made) {
+    return static_cast<Count>(std::floor(static_cast<double>(base) * std::pow(1.1, static_cast<double>(made))));
+}
+
+const Json* zombieRow(int id) {
+    const Json& rows = dataModule("server/configurations/ZombieExchange")["exchangeList"];
+    for (const Json& row : rows.items()) {
+        if (row["propId"] == id) return &row;
+    }
+    return nullptr;
+}
+
+// ---- The games of others
+
+struct Watched {
+    const char* teamId;
+    const char* roomId;
+    const char* captain;
+    Count remainMaps;
+    Count startedAfter;  ///< seconds into the round
+};
+constexpr Watched watchedGames[] = {{"9001", "r9001", "李长风", 3, 0}, {"9002", "r9002", "温如玉", 1, 95}};
+
+bool othersPlay(const World& world) { return world.now() % gameRound < gameRuns; }
+
+Json watchedTeam(const World& world, const Watched& game) {
+    Json members = Json::array({{{"isCaptain", true}, {"name", game.captain}, {"headId", 1002}, {"headWearId", 0}}});
+    const Json others = mates();
+    for (const Json& row : others.items())
+        members.push({{"isCaptain", false}, {"name", row["name"]}, {"headId", row["headId"]}, {"headWearId", 0}});
+    return {{"matchingTeamId", game.teamId},
+            {"roomId", game.roomId},
+            {"remainContinueMaps", game.remainMaps},
+            {"mapProp", item(mapItem, 1)},
+            {"gameTime", std::max<Count>(0, world.now() % gameRound - game.startedAfter)},
+            {"teamList", members}};
+}
+
+Json watch(Call& call) {
+    for (const Watched& game : watchedGames) {
+        if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
+        const Json shown = watchedTeam(call.world, game);
+        return ok({{"gameData",
+                    {{"matchingTeamId", game.teamId},
+                     {"roomId", game.roomId},
+                     {"teamDataList", shown["teamList"]},
+                     {"mapData", {{"curMapIndex", 2}}}}},
+                   {"treasureChestState", 1},
+                   {"maxTreasureChest", 3}});
+    }
+    return refuse("副本已结束");
+}
+
+const Feature desertFeature([] {
+    on("Desert.Enter", [](Call& call) {
+        advance(call);
+        Json& visits = desert(call).edit("visits");
+        visits = visits.count() + 1;
+        Json body = {{"bossData", bossData(call, visits.count())},
+                     {"arabData", Json(allDay()).set("curChapterId", call.state("desertArab")["chapter"].count())},
+                     {"gobiData", allDay()},
+                     {"treasureMapData",
+                      {{"rewards", desert(call)["rewards"]},
+                       {"propList", Json::array({item(mapItem, owned(call, item(mapItem, 1)))})}}}};
+        desert(call).set("rewards", Json::array());
+        return ok(body);
+    });
+    on("Desert.EnterArab", [](Call& call) {
+        Json chapters;
+        for (int id = 0; id < 14; ++id) chapters.push({{"chapterId", id}, {"state", id == 0 ? 1 : 0}});
+        return ok({{"dailyBeginOn", 0},
+                   {"dailyEndOn", 24 * 60},
+                   {"curChapterId", call.state("desertArab")["chapter"].count()},
+                   {"chapterListData", chapters},
+                   {"maxPage", 3},
+                   {"curPage", 1},
+                   {"myPower", 12'000'000},
+                   {"resetTimes", 0},
+                   {"maxResetTimes", 2},
+                   {"achievementRedPoint", 0}});
+    });
+    on("Desert.EnterGobi", [](Call&) {
+        return ok({{"gameStage", 1},
+                   {"matchingData",
+                    {{"matchingState", 0},
+                     {"matchingTeamId", ""},
+                     {"matchingCd", 0},
+                     {"difficulties", {1, 2, 3}},
+                     {"bossKillRewards", Json::array()}}}});
+    });
+    on("DesertBoss.CrossAreas", [](Call&) { return ok({{"areaList", {1, 2, 3}}}); });
+    on("DesertBoss.RewardInfo", [](Call&) { return ok(bossRewards()); });
+    on("DesertBoss.RewardResponse", [](Call&) { return ok(bossRewards()); });
+
+    on("Desert.EnterMultiMap", enterMultiMap);
+    on("Desert.GenMultiMapTeam", [](Call& call) {
+        const Json map = mapById(call["id"].integer());
+        if (!map.exists()) return refuse("宝图不存在");
+        if (stateOf(call) != choosing) return refuse("已在队伍中");
+        if (!pay(call, map["item"])) return refuse("道具不足");
+        formTeam(call, Json(std::to_string(call.world.now() % 100'000)), map, true);
+        return ok({{"teamData", teamData(call)}, {"roomId", team(call)["roomId"]}});
+    });
+    on("Desert.StartMultiMapTeam", [](Call& call) {
+        if (stateOf(call) != inLobby) return refuse("队伍不存在");
+        startRun(call);
+        return ok({{"gameData", gameData(call)}});
+    });
+    on("Desert.Waiting", [](Call& call) {
+        advance(call);
+        if (stateOf(call) != waiting) return refuse("队伍已解散");
+        const Count left = team(call)["waitStarted"].count() + waitSeconds - call.world.now();
+        return ok({{"teamDataList", team(call)["members"]},
+                   {"waitCd", std::max<Count>(0, left)},
+                   {"isEnable", continuation(call)["isEnable"]}});
+    });
+    on("Desert.Proceed", [](Call& call) {
+        if (stateOf(call) != waiting) return refuse("队伍已解散");
+        const Count most = std::min(call["maxUseValue"].count(), owned(call, item(mapItem, 1)));
+        if (most < 1) return refuse("宝图不足");
+        continuation(call) = {
+            {"isEnable", call["isEnable"].integer()}, {"maxUseMapValue", most}, {"curUseMapValue", 0}};
+        return ok();
+    });
+    on("Desert.Leave", [](Call& call) {
+        desert(call).set("team", nullptr);
+        setState(call, choosing);
+        return ok();
+    });
+
+    on("DesertBoss.Mall", [](Call& call) {
+        Json list = Json::array();
+        const Json entries = mallEntries();
+        for (const Json& entry : entries.items())
+            list.push(Json(entry).set("hasBuy", mall(call)["bought"][entry["id"].string()].count()));
+        return ok({{"myScore", mall(call)["score"]}, {"curShopPropList", list}});
+    });
+    on("DesertBoss.Exchange", [](Call& call) {
+        const Json entries = mallEntries();
+        for (const Json& entry : entries.items()) {
+            if (entry["id"] != call["id"]) continue;
+            const Count num = call["num"].count();
+            const Count bought = mall(call)["bought"][entry["id"].string()].count();
+            if (num < 1 || bought + num > entry["limit"].count()) return refuse("兑换次数不足");
+            Count cost = 0;
+            for (Count step = 1; step <= num; ++step) cost += tierPrice(entry["prices"][0]["dangWei"], bought + step);
+            if (cost > mall(call)["score"].count()) return refuse("积分不足");
+            mall(call).set("score", mall(call)["score"].count() - cost);
+            mall(call).edit("bought").set(entry["id"].string(), bought + num);
+            Json award = entry["award"];
+            award.editItems()[3] = award[3].count() * num;
+            grant(call, Json::array({award}));
+            return ok();
+        }
+        return refuse("商品不存在");
+    });
+    on("Desert.ZombieEnter", [](Call& call) {
+        Json pairs = Json::array();
+        for (const auto& [id, count] : zombie(call)["made"].members()) pairs.push({std::stoi(id), count});
+        return ok({{"CurlZombieIntegral", zombie(call)["points"]},
+                   {"totalZombieIntegral", zombie(call)["total"]},
+                   {"UserExchange", pairs}});
+    });
+    on("Desert.ZombieExchange", [](Call& call) {
+        const Json* row = zombieRow(call["PropsID"].integer());
+        if (!row) return refuse("道具不存在");
+        const std::string key = (*row)["propId"].string();
+        const Count made = zombie(call)["made"][key].count(), num = call["Num"].count();
+        const Count limit = (*row)["limitTime"].count(1);
+        if (num < 1 || (limit > 0 && made + num > limit)) return refuse("今日兑换次数已达上限!");
+        Count cost = 0;
+        for (Count step = 0; step < num; ++step) cost += zombiePrice((*row)["integral"].count(), made + step);
+        if (cost != call["Integral"].count() || cost > zombie(call)["points"].count()) return refuse("积分不足");
+        zombie(call).set("points", zombie(call)["points"].count() - cost);
+        zombie(call).edit("made").set(key, made + num);
+        grant(call, Json::array({item((*row)["propId"].integer(), num)}));
+        return ok();
+    });
+
+    on("Desert.Seeking", [](Call& call) { return ok({{"display", othersPlay(call.world) ? 1 : 0}}); });
+    on("Desert.Overview", [](Call& call) {
+        Json list = Json::array();
+        if (othersPlay(call.world)) {
+            for (const Watched& game : watchedGames) list.push(watchedTeam(call.world, game));
+        }
+        return ok(list);
+    });
+    on("Desert.Watching", watch);
+    on("Desert.watching", watch);
+
+    // An invitation in chat: the captain lets the player in after a few polls.
+    on("Desert.JoinMultiMapTeam", [](Call& call) {
+        call.state("desertJoin") = {{"teamId", call["teamId"]}, {"polls", 0}};
+        return ok();
+    });
+    on("Desert.RefreshJoinState", [](Call& call) {
+        Json& polls = call.state("desertJoin").edit("polls");
+        polls = polls.count() + 1;
+        if (polls.count() <= captainsDelay) return ok({{"state", waitingToJoin}});
+        formTeam(call, call.state("desertJoin")["teamId"], maps().items().back(), false);
+        return ok({{"state", joined}});
+    });
+});
+
+}
+}

@@ -1,0 +1,73 @@
+// Boxes that the desert's screens share: the list of games to watch, the wait after a team game, and the player's
+// last result against the boss.
+#pragma once
+
+#include "engine/core/timer.hpp"
+#include "engine/display/view.hpp"
+#include "host/kit/myWidget.hpp"
+#include "scenes/desertDungeon/main/model.hpp"
+
+namespace desertDungeon::component {
+
+struct ObserveListOptions {
+    Group parent{};
+    std::vector<ObservedTeam> observeList{};
+    Fn<void(const Json& matchingTeamId, const Json& roomId)> onRelease{};
+};
+
+/// The box "平台六星宝图": the running team games, each with its "观  看".
+void createObserveList(const ObserveListOptions& options);
+
+struct WaitResultOptions {
+    Group parent{};
+    int frameStyle = 2;  ///< 2: the half-screen frame "队伍信息"
+    /// `isEnable` (0 off, 1 on, 2 stopped because a member left), `mapProp`, `isLastMap`.
+    Json continueMapInfo = Json::object();
+    std::optional<Count> serverWaitTime{};  ///< seconds; 3 when absent
+    /// {`headId`, `headWearId`, `name`, `isMy`, `isExit`, `userId`, `isCaptain`}
+    Json teamInfo = Json::array();
+    Fn<void()> onExit{};
+    Fn<void()> onContinueGame{};
+    Fn<void()> onContinueMapSetting{};
+    Fn<void(Outcome<WaitState> outcome)> onLoop{};
+};
+
+/// The wait after a team game: the members, the way out or on, and a countdown that polls.
+class WaitResultBox : public View {
+public:
+    WaitResultBox(Group parent, WaitResultOptions options);
+
+    /// Starts the countdown.
+    void createTimeTip();
+
+private:
+    void addMembers();
+    void addButtons();
+    void tick();
+    void poll();
+    void onPolled(const WaitState& wait);
+    /// At zero: on to the next map while continuation runs, else away.
+    void finish();
+    void continueGame();
+    /// Continuation runs before the last map.
+    bool isContinuing() const;
+
+    WaitResultOptions options;
+    int isEnable = 0;
+    bool isLastMap = false;
+    UnixStamp endStamp;
+    bool isPolling = false;
+    bool hasContinued = false;
+    Group box;
+    Group members;
+    Text timeTip;
+    Widget<myWidget::Button> btnContinue;
+    Timer countdown;
+};
+
+Ref<WaitResultBox> createWaitResultBox(WaitResultOptions options);
+
+/// Pays the record's rewards and shows them with the damage and the rank; nothing without a record.
+void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData);
+
+}
