@@ -93,6 +93,9 @@ TEST(Almanac, TheSpecialDayPanelShowsTheFirstCaseThatApplies) {
     } cases[] = {
         {{{"festival", "中秋节"}, {"festivalDesc", "月圆之夜"}, {"history", "旧事"}}, "月圆之夜", "festival/中秋节"},
         {{{"festival", "无名节"}, {"festivalDesc", "无图之节"}}, "无图之节", "almanac/history"},
+        {{{"festival", "../solarterm/solarterm1"}, {"festivalDesc", "越界之节"}}, "越界之节", "almanac/history"},
+        {{{"festival", "中秋节/.."}, {"festivalDesc", "上溯之节"}}, "上溯之节", "almanac/history"},
+        {{{"festival", "..\\solarterm\\solarterm1"}, {"festivalDesc", "反斜之节"}}, "反斜之节", "almanac/history"},
         {{{"playerEvent", "圣上巡游江南"}, {"history", "旧事"}}, "圣上巡游江南", "almanac/history"},
         {{{"history", "旧事一则"}}, "旧事一则", "almanac/history"}};
     for (const auto& [fields, text, picture] : cases) {
