@@ -151,6 +151,8 @@ void addPlaceholders() {
                                       {shopPath, "九鼎争霸 礼包"}})
         addPlaceholder(std::string(path), title);
     addPlaceholder("scenes.envoy.scene", "特使");
+    // The expedition's sign-up, which the activity calendar opens by path.
+    addPlaceholder(crossBattleSignUpPath, "跨服远征 报名");
 }
 
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "scenes/activityPreview/model.hpp"
+#include "engine/scene/sceneManager.hpp"
 #include "store/activities.hpp"
+#include "store/contests.hpp"
 #include "support/cityDoors.hpp"
 
 namespace {
@@ -174,4 +176,29 @@ TEST(ActivityCalendar, APosterPathThatCouldLeaveTheResourceFolderShowsNoPicture)
             EXPECT_FALSE(game.sees(picture)) << path;
         }
     }
+}
+
+TEST(ActivityCalendar, TheExpeditionIsReachedByPathAndTheWelfareOverlayOnItsPage) {
+    const struct {
+        int activityId;
+        int isEnter;
+        const char* path;
+    } cases[] = {{10022, 0, "scenes.crossBattle.views.signUp.scene"},
+                 {10022, 1, "scenes.crossBattle.views.enter.scene"}};
+    for (const auto& [activityId, isEnter, path] : cases) {
+        Client game = Client::inMainCity();
+        gConfigure::crossBattle().isEnter = isEnter;
+        game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(activityId, 1, 7)})));
+        openCalendar(game);
+        game.tap(std::string(barPicture) + "4");
+        game.tap(goButton);
+        game.wait(500);
+        EXPECT_EQ(sceneManager::currentSceneName(), path) << isEnter;
+    }
+    Client game = Client::inMainCity();
+    game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(13, 1, 7)})));
+    openCalendar(game);
+    game.tap(std::string(barPicture) + "6");
+    game.tap(goButton);
+    EXPECT_TRUE(game.isIn(Scene::OVERLAY_GIFT));
 }
