@@ -4,7 +4,7 @@
 #include "launch/screen.hpp"
 #include "scenes/almanac/model.hpp"
 #include "scenes/almanac/view.hpp"
-#include "support/client.hpp"
+#include "support/cityDoors.hpp"
 
 namespace {
 
@@ -118,4 +118,23 @@ TEST(Almanac, AFailedRequestLeavesTheSheetWithoutTheDayAndATapStillCloses) {
     game.tap({20, 300});
     game.wait(800);
     EXPECT_FALSE(popup);
+}
+
+TEST(Almanac, TheCitysDoorsOpenItAsAPopUpAndOnAGiftPageThatOnlyItsButtonCloses) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "每日黄历");
+    game.expect(tip);
+    game.tap({20, 300});
+    game.wait(800);
+    EXPECT_FALSE(game.sees(tip));
+
+    openDoor(game, "盛典", "黄历礼页");
+    game.expect("星期");
+    EXPECT_FALSE(game.sees(tip));
+    game.tap({20, 300});
+    game.wait(800);
+    EXPECT_TRUE(game.sees("星期"));
+    game.tap("btn_close7");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("星期"));
 }
