@@ -129,7 +129,8 @@ TEST(SilkRoad, AStopDuringAWalkEndsTheRunWhenTheWalkEnds) {
     game.tap(confirm);
     game.expect("停止寻路");
     game.wait(300);
-    game.tap("停止寻路");
+    // The lower half of the button is pressed: none of it lies under the chat bar.
+    game.tap(game.locate("停止寻路").center() + Point{0, 20});
     waitForWalk(game);
 
     EXPECT_EQ(moves(game).size(), 1u);
