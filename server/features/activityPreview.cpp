@@ -26,9 +26,9 @@ constexpr Scheduled schedule[] = {{1, 1, 3, true},
                                   {9, 2, 4, true},
                                   {8, 5, 6, false},
                                   {11, 1, 2, true},
-                                  {12, 3, 7, true},
+                                  {12, 3, 7, true, Limit::asZero},
                                   {5, 5, 7, false},
-                                  {10022, 1, 2, true, Limit::asZero},
+                                  {10022, 1, 2, true},
                                   {13, 1, 2, true},
                                   {99, 3, 4, true}};
 
