@@ -87,9 +87,9 @@ void openSilkRoadEditor() {
 void openAlmanacPage() {
     const Group page = display::newGroup(mainPopupGroup());
     almanacView::create(page, true);
-    myWidget::newButton(page, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [page] {
-                                   page.remove();
-                               }}).at(screenW() - 60, EX_T() + 60);
+    myWidget::newButton(page,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [page] { page.remove(); }})
+        .at(screenW() - 60, EX_T() + 60);
 }
 
 /// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.

@@ -228,8 +228,9 @@ void Popup::addIntroList(Group page, int tabType) {
         const bool isSafe = !info.posterPath.empty() && files::inside({}, info.posterPath).has_value();
         const Image poster = isSafe ? imgMod::newImage(content, info.posterPath) : Image();
         poster.anchor(0.5, 0).at(introWindow.width / 2, y);
-        const Rect area = poster ? poster.boundsInParent()
-                                 : Rect{(introWindow.width - posterSize.width) / 2, y, posterSize.width, posterSize.height};
+        const Rect area =
+            poster ? poster.boundsInParent()
+                   : Rect{(introWindow.width - posterSize.width) / 2, y, posterSize.width, posterSize.height};
         constexpr double bandHeight = 40, bandTop = 344, bandBottom = 374;
         display::newPolygon(content, {{0, 0}, {bandTop, 0}, {bandBottom, bandHeight}, {0, bandHeight}})
             .setFillColor(Color::black().withAlpha(0.5))

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "scenes/activityPreview/model.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "scenes/activityPreview/model.hpp"
 #include "store/activities.hpp"
 #include "store/contests.hpp"
 #include "support/cityDoors.hpp"
