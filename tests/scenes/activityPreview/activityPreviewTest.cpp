@@ -202,3 +202,20 @@ TEST(ActivityCalendar, TheExpeditionIsReachedByPathAndTheWelfareOverlayOnItsPage
     game.tap(goButton);
     EXPECT_TRUE(game.isIn(Scene::OVERLAY_GIFT));
 }
+
+TEST(ActivityCalendar, AnActivityRankedInTwoZonesGivesBothZonesBands) {
+    for (const int xuanyuanArea : {0, 1}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("xuanyuanArea", xuanyuanArea);
+        game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(10022, 1, 7)})));
+        openCalendar(game);
+        game.tap(std::string(barPicture) + "4");
+        game.expect("活动描述");
+        EXPECT_EQ(game.sees("【轩辕大区】"), xuanyuanArea == 1);
+        EXPECT_EQ(game.sees("【九州大区】"), xuanyuanArea == 1);
+        if (xuanyuanArea == 1) {
+            EXPECT_TRUE(game.sees("排名11+，20；")) << "the second zone's last band";
+            EXPECT_TRUE(game.sees("排名11+，30；")) << "the first zone's last band";
+        }
+    }
+}
