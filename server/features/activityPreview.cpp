@@ -8,15 +8,22 @@ namespace {
 
 constexpr Count zoneOffset = 8 * 3600, day = 86400;
 
+/// How the schedule marks an activity whose ranking has reached its ceiling: sent as `true`, sent as 0 (which the
+/// client also reads as reached), or left out.
+enum class Limit { absent, asTrue, asZero };
+
 struct Scheduled {
     int activityId, startWeekDay, endWeekDay;
     bool isEffective;
-    bool isReachScoreLimit = false;
+    Limit isReachScoreLimit = Limit::absent;
 };
 
-/// A week that fills the calendar with both kinds of bar, overlapping and not.
-constexpr Scheduled schedule[] = {{1, 1, 3, true},  {2, 4, 7, true, true}, {6, 1, 7, true},  {9, 2, 4, true},
-                                  {8, 5, 6, false}, {11, 1, 2, true},      {12, 3, 7, true}, {5, 5, 7, false}};
+/// A week that fills the calendar with both kinds of bar, overlapping and not; 10022 is the cross-server expedition,
+/// 13 opens the welfare overlay, and 99 has no description in the configuration.
+constexpr Scheduled schedule[] = {
+    {1, 1, 3, true},  {2, 4, 7, true, Limit::asTrue},  {6, 1, 7, true},  {9, 2, 4, true},     {8, 5, 6, false},
+    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true},
+    {99, 3, 4, true}};
 
 struct Date {
     int month, day;
@@ -55,7 +62,8 @@ const Feature activityPreview([] {
                         {"strDate", text(dateOf(monday + entry.startWeekDay - 1)) + "-" +
                                         text(dateOf(monday + entry.endWeekDay - 1))},
                         {"isEffective", entry.isEffective ? 1 : 0}};
-            if (entry.isReachScoreLimit) row.set("isReachScoreLimit", true);
+            if (entry.isReachScoreLimit == Limit::asTrue) row.set("isReachScoreLimit", true);
+            if (entry.isReachScoreLimit == Limit::asZero) row.set("isReachScoreLimit", 0);
             rows.push(std::move(row));
         }
         return ok({{"today", weekDay}, {"calendar", calendar}, {"schedule", rows}});

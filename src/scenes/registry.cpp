@@ -184,6 +184,8 @@ void addPlaceholders() {
     for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
         addPlaceholder(std::string(path), title);
     addPlaceholder("scenes.envoy.scene", "特使");
+    // The expedition's sign-up, which the activity calendar opens by path.
+    addPlaceholder(crossBattleSignUpPath, "跨服远征 报名");
 }
 
 }

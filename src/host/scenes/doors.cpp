@@ -83,6 +83,15 @@ void openSilkRoadEditor() {
     });
 }
 
+/// A gift page that holds the almanac: the sheet cannot be tapped away, only the page's own button closes it.
+void openAlmanacPage() {
+    const Group page = display::newGroup(mainPopupGroup());
+    almanacView::create(page, true);
+    myWidget::newButton(page,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [page] { page.remove(); }})
+        .at(screenW() - 60, EX_T() + 60);
+}
+
 /// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
 void openExpedition() {
     const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
@@ -111,7 +120,8 @@ std::vector<Door> festivities() {
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"丝路编绘", "edit", openSilkRoadEditor},
         {"活动预览", "book", openCalendar},
-        {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
+        {"每日黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
+        {"黄历礼页", "packet", openAlmanacPage},
         {"太子出使", "swords", openDuel},
         {"福利大厅", "packet", to(SCENE_WELFARE)},
         {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},

@@ -79,6 +79,7 @@ CalendarEntry entryOf(const ScheduleEntry& scheduled) {
         entry.activityType = info->activityType;
         entry.sortIndex = info->sortIndex;
         entry.smallIconId = info->smallIconId;
+        entry.hasDescription = true;
     }
     return entry;
 }

@@ -35,6 +35,8 @@ struct CalendarEntry {
     std::optional<int> activityType;
     int sortIndex = 0;
     std::optional<int> smallIconId;
+    /// False for an activity that the configuration does not describe: it has no picture, icon, name or introduction.
+    bool hasDescription = false;
 };
 using CalendarRow = std::vector<CalendarEntry>;
 

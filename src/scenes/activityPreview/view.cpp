@@ -1,5 +1,6 @@
 #include "scenes/activityPreview/view.hpp"
 
+#include "engine/core/files.hpp"
 #include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
 #include "engine/display/shape.hpp"
@@ -31,6 +32,7 @@ constexpr double dayWidth = 98, rowHeight = 116, gridLength = 686;
 constexpr Size calendarWindow{700, 860}, introWindow{680, 860};
 constexpr double barHeight = 113, barGap = 2, barPadding = 10;
 constexpr double posterGap = 10;
+constexpr Size posterSize{660, 260};
 constexpr double sectionGap = 30, detailTextWidth = 400, awardStep = 100;
 constexpr int awardsPerRow = 4;
 constexpr int crossExpeditionId = 10022;
@@ -167,6 +169,14 @@ void Popup::addBar(Group content, const model::CalendarEntry& entry, double y) {
     if (!entry.startWeekDay || !entry.endWeekDay) return;
     const double left = (calendarWindow.width - gridLength) / 2 + (*entry.startWeekDay - 1) * dayWidth + barGap;
     const double width = dayWidth * (*entry.endWeekDay - *entry.startWeekDay + 1) - barGap;
+    if (!entry.hasDescription) {
+        // Nothing names its picture or introduction: a plain bar that holds its days and opens nothing.
+        display::newRect(content, width, barHeight)
+            .setFillColor(palette::color("newColor19").withAlpha(0.4))
+            .anchor(0, 0)
+            .at(left, y);
+        return;
+    }
     const auto bar = ui::newSprite9Image({.group = content,
                                           .path = text::cat(art, "activity_preview_1/color_", entry.colorType, ".png"),
                                           .width = width,
@@ -214,8 +224,13 @@ void Popup::addIntroList(Group page, int tabType) {
     const Group content = window->getView();
     double y = 0;
     for (const ActivityPreview& info : model::getActivityCfgOnTabType(tabType)) {
-        const Image poster = imgMod::newImage(content, info.posterPath).anchor(0.5, 0).at(introWindow.width / 2, y);
-        const Rect area = poster.boundsInParent();
+        // A configured path that could leave the resource folder counts as a missing poster: its place stays empty.
+        const bool isSafe = !info.posterPath.empty() && files::inside({}, info.posterPath).has_value();
+        const Image poster = isSafe ? imgMod::newImage(content, info.posterPath) : Image();
+        poster.anchor(0.5, 0).at(introWindow.width / 2, y);
+        const Rect area =
+            poster ? poster.boundsInParent()
+                   : Rect{(introWindow.width - posterSize.width) / 2, y, posterSize.width, posterSize.height};
         constexpr double bandHeight = 40, bandTop = 344, bandBottom = 374;
         display::newPolygon(content, {{0, 0}, {bandTop, 0}, {bandBottom, bandHeight}, {0, bandHeight}})
             .setFillColor(Color::black().withAlpha(0.5))

@@ -1,5 +1,6 @@
 #include "scenes/almanac/view.hpp"
 
+#include "engine/core/files.hpp"
 #include "engine/core/moduleState.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
@@ -35,6 +36,11 @@ const SeasonLook seasonLooks[] = {{"spring", "assets/unpack/bg/harem_bg.jpg", 0.
                                   {"summer", "assets/unpack/bg/lottery_bg.jpg", 0.52},
                                   {"autumn", "assets/unpack/bg/hunting_bg2.jpg", 0.44},
                                   {"winter", "assets/unpack/bg/hunting_bg3.jpg", 0.5}};
+
+// The reply names the festival's picture; a name that could reach another folder counts as a missing picture.
+bool isPlainName(const std::string& name) {
+    return name.find_first_of("/\\") == std::string::npos && files::inside({}, name).has_value();
+}
 
 const SeasonLook& lookOf(std::string_view season) {
     for (const SeasonLook& look : seasonLooks) {
@@ -129,7 +135,7 @@ void Almanac::addSpecialDay() {
     std::string picture = historyPicture;
     std::string story = data.history;
     if (data.festival && !data.festival->empty()) {
-        picture = art + "festival/" + *data.festival + ".png";
+        picture = isPlainName(*data.festival) ? art + "festival/" + *data.festival + ".png" : historyPicture;
         story = data.festivalDesc.value_or("");
     } else if (!term.solarTerm.empty()) {
         picture = text::cat(art, "solarterm/solarterm", term.id, ".png");

@@ -129,7 +129,8 @@ TEST(SilkRoad, AStopDuringAWalkEndsTheRunWhenTheWalkEnds) {
     game.tap(confirm);
     game.expect("停止寻路");
     game.wait(300);
-    game.tap("停止寻路");
+    // The lower half of the button is pressed: none of it lies under the chat bar.
+    game.tap(game.locate("停止寻路").center() + Point{0, 20});
     waitForWalk(game);
 
     EXPECT_EQ(moves(game).size(), 1u);
@@ -408,4 +409,27 @@ TEST(SilkRoad, ARefusedEntryLeavesOnceThePopUpIsDismissed) {
     EXPECT_TRUE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
     game.tap("确");
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
+
+TEST(SilkRoad, AnEmptyListGreetsThePlayerOnce) {
+    const struct {
+        const char* command;
+        Json emptied;
+        const char* opener;
+        const char* note;
+    } cases[] = {
+        {"SilkRoad.LookBack", {{"getRewardlist", Json::array()}}, "获 得", "圣上，暂无奖励记录"},
+        {"SilkRoad.Rank", {{"rank", Json::array()}}, "排行", "圣上，暂无排行榜数据"},
+        {"SilkRoad.Enter", {{"personalAchieve", Json::array()}}, "奖励", "圣上，暂无相关内容"},
+    };
+    for (const auto& [command, emptied, opener, note] : cases) {
+        Client game = Client::inMainCity();
+        // The achievements come with the entry; the other lists with their own replies.
+        const bool isAtEntry = std::string_view(command) == "SilkRoad.Enter";
+        enter(game, isAtEntry ? emptied : Json{});
+        if (!isAtEntry) game.server().editNext(command, [emptied](Json& reply) { reply.edit("Body").merge(emptied); });
+        game.tap(opener);
+        game.expect(note);
+        EXPECT_FALSE(game.sees("圣上，圣上")) << command;
+    }
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/sceneManager.hpp"
 #include "scenes/activityPreview/model.hpp"
+#include "store/activities.hpp"
+#include "store/contests.hpp"
 #include "support/cityDoors.hpp"
 
 namespace {
@@ -12,6 +15,7 @@ constexpr auto goButton = "前  往";
 constexpr auto notOpen = "【活动未开启】";
 constexpr auto atLimit = "【已达霸榜值上限】";
 constexpr auto barPicture = "activity_preview_1/color_";
+constexpr double dayWidth = 98, rowHeight = 116;
 
 Json week(Json schedule) {
     Json calendar = Json::array();
@@ -101,6 +105,19 @@ TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
     EXPECT_FALSE(game.sees("活动周历"));
 }
 
+TEST(ActivityCalendar, AnActivityWithoutDescriptionHoldsItsDaysButShowsAndOpensNothing) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(6, 1, 2), entry(99, 3, 4)})));
+    openCalendar(game);
+    const Rect described = game.locate(std::string(barPicture) + "1");
+    EXPECT_FALSE(game.sees(std::string(barPicture) + "0"));
+    game.tap(Point{described.left() + 3 * dayWidth, described.y + described.height / 2 + rowHeight});
+    game.wait(300);
+    EXPECT_FALSE(game.sees("活动描述"));
+    game.tap(std::string(barPicture) + "1");
+    game.expect("活动描述");
+}
+
 TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek) {
     Json limited = entry(6, 5, 6);
     limited.set("isReachScoreLimit", true);
@@ -141,5 +158,64 @@ TEST(ActivityCalendar, TheIntroductionsTabGivesTheCycleAndTheRankingBandsWhenThe
             EXPECT_TRUE(game.sees("排名11+，20；"));
         }
         game.tourStop();
+    }
+}
+
+TEST(ActivityCalendar, APosterPathThatCouldLeaveTheResourceFolderShowsNoPicture) {
+    const char* const paths[] = {"assets/unpack/poster/../../bg/harem_bg.jpg", "/assets/unpack/bg/lottery_bg.jpg",
+                                 "..\\unpack\\bg\\hunting_bg2.jpg"};
+    for (const char* path : paths) {
+        Client game = Client::inMainCity();
+        for (gConfigure::ActivityPreview& info : gConfigure::activityList()) info.posterPath = path;
+        game.server().replyNext("ActivityPreview.Preview", week(Json::array()));
+        openCalendar(game);
+        game.tap("活动介绍");
+        game.wait(300);
+        EXPECT_TRUE(game.sees("活动时间：")) << path;
+        for (const char* picture : {"harem_bg", "lottery_bg", "hunting_bg2"}) {
+            EXPECT_FALSE(game.sees(picture)) << path;
+        }
+    }
+}
+
+TEST(ActivityCalendar, TheExpeditionIsReachedByPathAndTheWelfareOverlayOnItsPage) {
+    const struct {
+        int activityId;
+        int isEnter;
+        const char* path;
+    } cases[] = {{10022, 0, "scenes.crossBattle.views.signUp.scene"},
+                 {10022, 1, "scenes.crossBattle.views.enter.scene"}};
+    for (const auto& [activityId, isEnter, path] : cases) {
+        Client game = Client::inMainCity();
+        gConfigure::crossBattle().isEnter = isEnter;
+        game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(activityId, 1, 7)})));
+        openCalendar(game);
+        game.tap(std::string(barPicture) + "4");
+        game.tap(goButton);
+        game.wait(500);
+        EXPECT_EQ(sceneManager::currentSceneName(), path) << isEnter;
+    }
+    Client game = Client::inMainCity();
+    game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(13, 1, 7)})));
+    openCalendar(game);
+    game.tap(std::string(barPicture) + "6");
+    game.tap(goButton);
+    EXPECT_TRUE(game.isIn(Scene::OVERLAY_GIFT));
+}
+
+TEST(ActivityCalendar, AnActivityRankedInTwoZonesGivesBothZonesBands) {
+    for (const int xuanyuanArea : {0, 1}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("xuanyuanArea", xuanyuanArea);
+        game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(10022, 1, 7)})));
+        openCalendar(game);
+        game.tap(std::string(barPicture) + "4");
+        game.expect("活动描述");
+        EXPECT_EQ(game.sees("【轩辕大区】"), xuanyuanArea == 1);
+        EXPECT_EQ(game.sees("【九州大区】"), xuanyuanArea == 1);
+        if (xuanyuanArea == 1) {
+            EXPECT_TRUE(game.sees("排名11+，20；")) << "the second zone's last band";
+            EXPECT_TRUE(game.sees("排名11+，30；")) << "the first zone's last band";
+        }
     }
 }

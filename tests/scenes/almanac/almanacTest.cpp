@@ -4,7 +4,7 @@
 #include "launch/screen.hpp"
 #include "scenes/almanac/model.hpp"
 #include "scenes/almanac/view.hpp"
-#include "support/client.hpp"
+#include "support/cityDoors.hpp"
 
 namespace {
 
@@ -93,6 +93,9 @@ TEST(Almanac, TheSpecialDayPanelShowsTheFirstCaseThatApplies) {
     } cases[] = {
         {{{"festival", "中秋节"}, {"festivalDesc", "月圆之夜"}, {"history", "旧事"}}, "月圆之夜", "festival/中秋节"},
         {{{"festival", "无名节"}, {"festivalDesc", "无图之节"}}, "无图之节", "almanac/history"},
+        {{{"festival", "../solarterm/solarterm1"}, {"festivalDesc", "越界之节"}}, "越界之节", "almanac/history"},
+        {{{"festival", "中秋节/.."}, {"festivalDesc", "上溯之节"}}, "上溯之节", "almanac/history"},
+        {{{"festival", "..\\solarterm\\solarterm1"}, {"festivalDesc", "反斜之节"}}, "反斜之节", "almanac/history"},
         {{{"playerEvent", "圣上巡游江南"}, {"history", "旧事"}}, "圣上巡游江南", "almanac/history"},
         {{{"history", "旧事一则"}}, "旧事一则", "almanac/history"}};
     for (const auto& [fields, text, picture] : cases) {
@@ -115,4 +118,23 @@ TEST(Almanac, AFailedRequestLeavesTheSheetWithoutTheDayAndATapStillCloses) {
     game.tap({20, 300});
     game.wait(800);
     EXPECT_FALSE(popup);
+}
+
+TEST(Almanac, TheCitysDoorsOpenItAsAPopUpAndOnAGiftPageThatOnlyItsButtonCloses) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "每日黄历");
+    game.expect(tip);
+    game.tap({20, 300});
+    game.wait(800);
+    EXPECT_FALSE(game.sees(tip));
+
+    openDoor(game, "盛典", "黄历礼页");
+    game.expect("星期");
+    EXPECT_FALSE(game.sees(tip));
+    game.tap({20, 300});
+    game.wait(800);
+    EXPECT_TRUE(game.sees("星期"));
+    game.tap("btn_close7");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("星期"));
 }

@@ -18,6 +18,7 @@ constexpr double randomX = 115, directionalX = -112;
 constexpr double randomDialLift = 250, directionalDialLift = 280;
 constexpr double maskTopBelowInset = 85;
 constexpr double dialContentBelowCentre = 225;
+constexpr double stopAboveChat = 6;
 constexpr Millis dialRise = 200, overlayFade = 500;
 constexpr double revolutionRadius = 80;
 constexpr Point dialOffset{-10, -12};
@@ -289,6 +290,12 @@ void MainView::controlStopDisplay(bool isShown) {
     if (!gStopOneKey) return;
     updatePropNums();
     gStopOneKey.setVisible(isShown);
+    // The chat bar lies above every layer: the button rises until all of it can be pressed.
+    if (isShown && chatBar) {
+        gStopOneKey.at(0, 0);
+        const double overlap = gStopOneKey.contentBounds().bottom() - chatBar.contentBounds().top();
+        gStopOneKey.at(0, -std::max(0.0, overlap + stopAboveChat));
+    }
 }
 
 }

@@ -39,11 +39,10 @@ ExchangeShopView::ExchangeShopView(Group parent, Delegate<Action> delegate, Fn<v
                                                   func::tryCall(listener);
                                               }});
     const Rect area = board->area;
-    topSourcesView = display::newGroup(root).at(area.center().x, area.top() + topBarHeight / 2);
-    uiMod::createFadeBox(topSourcesView, {.normal = 1, .width = 300, .height = 44});
-    headMod::newSmallPropIcon(topSourcesView, text::cat(callAction(&Action::getRoleInfo).exchangeProp.smallType))
-        .at(-60, 0);
-    tokenCount = uiMod::newText(topSourcesView, {"", 26, "newColor1"}).anchor(0, 0.5).at(-30, 0);
+    gShop = display::newGroup(root).at(area.center().x, area.top() + topBarHeight / 2);
+    uiMod::createFadeBox(gShop, {.normal = 1, .width = 300, .height = 44});
+    headMod::newSmallPropIcon(gShop, text::cat(callAction(&Action::getRoleInfo).exchangeProp.smallType)).at(-60, 0);
+    tokenCount = uiMod::newText(gShop, {"", 26, "newColor1"}).anchor(0, 0.5).at(-30, 0);
     updateTopres();
 
     const std::vector<ExchangeEntry> goods = callAction(&Action::getShopInfo);

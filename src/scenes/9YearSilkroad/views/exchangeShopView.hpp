@@ -32,7 +32,7 @@ private:
 
     Fn<void()> closeListener;
     /// The token bar, and its count.
-    Group topSourcesView;
+    Group gShop;
     Text tokenCount;
     std::vector<std::shared_ptr<GoodsCell>> tItem;
 };

@@ -43,7 +43,7 @@ Group create(Group parent, const LookBack& sData) {
                        .totalMember = static_cast<int>(records->size()),
                        .rowHeight = rowHeight,
                        .drawViewG = [root, records](int index) { return addRecord(root, (*records)[index - 1]); },
-                       .isMsg = "圣上，暂无奖励记录"});
+                       .isMsg = "暂无奖励记录"});
     return root;
 }
 

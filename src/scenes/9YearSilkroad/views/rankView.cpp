@@ -103,7 +103,7 @@ void RankView::createRankDetail(const gameUiMod::RankPage& page) {
          .rowHeight = rowHeight,
          .resetRowHeight = [](int position) { return std::optional<double>(heightAt(position)); },
          .drawViewG = [this, rows, width](int position) { return addRow(rows[position - 1], position, width); },
-         .isMsg = "圣上，暂无排行榜数据"});
+         .isMsg = "暂无排行榜数据"});
 }
 
 Object RankView::addRow(const Json& row, int position, double width) {
@@ -175,7 +175,7 @@ void RewardView::addAchieveTab(Group page, Rect area) {
          .totalMember = static_cast<int>(achievements->size()),
          .addY = 10,
          .drawViewG = [this, achievements](int index) { return addAchieveRow((*achievements)[index - 1], 680); },
-         .isMsg = "圣上，暂无相关内容"});
+         .isMsg = true});
 }
 
 Object RewardView::addAchieveRow(const Achievement& achievement, double width) {
