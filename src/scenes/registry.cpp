@@ -31,6 +31,7 @@
 #include "scenes/crossBattle/views/battleSet/scene.hpp"
 #include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/crossBattle/views/preFight/scene.hpp"
+#include "scenes/crossBattle/views/rank/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -69,6 +70,7 @@ constexpr struct Entry {
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
+    {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
