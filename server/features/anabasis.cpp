@@ -507,6 +507,47 @@ const Feature anabasis([] {
         return ok(Json{{"oneKeySettlement", summary}}.merge(battlefield(call)));
     });
 
+    // ---- Rewards: each claim once.
+    const auto claimOnce = [](Call& call, std::string_view key, Json awards) -> Json {
+        Json& claimed = cycle(call).edit("claimed");
+        if (claimed[key].boolean()) return refuse("奖励已领取");
+        claimed.set(key, true);
+        return ok({{"awards", grant(call, awards)}});
+    };
+    on("Anabasis.ServerRewards", [](Call& call) {
+        const bool isClaimed = cycle(call)["claimed"]["server"].boolean();
+        Json groups = Json::array({{{"awardTitle", "胜者区服奖励"}, {"awards", {gold(200), item(82, 2), item(2, 5)}}},
+                                   {{"awardTitle", "参与奖励"}, {"awards", {gold(50), item(1, 3)}}}});
+        return ok({{"achieveFlag", 1},
+                   {"rankAwardFlag", cycle(call)["claimed"]["rank"].boolean() ? 0 : 1},
+                   {"getAwardState", isClaimed ? 1 : 0},
+                   {"awardList", groups}});
+    });
+    on("Anabasis.GetServerRewards", [claimOnce](Call& call) {
+        Json reply = claimOnce(call, "server", {gold(250), item(82, 2), item(2, 5), item(1, 3)});
+        if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("awardTitle", "胜者区服奖励");
+        return reply;
+    });
+    on("Anabasis.RankRewards", [](Call& call) {
+        Json brackets = Json::array();
+        for (const auto& [first, last, gain] :
+             {std::tuple{1, 1, 500}, std::tuple{2, 3, 300}, std::tuple{4, 10, 200}, std::tuple{11, 50, 100}})
+            brackets.push({{"firstRank", first}, {"lastRank", last}, {"award", {gold(gain), item(82, 1)}}});
+        return ok({{"currentRank", 20},
+                   {"currentScore", cycle(call)["myScore"]},
+                   {"getAwardState", cycle(call)["claimed"]["rank"].boolean() ? 1 : 0},
+                   {"rankList", brackets}});
+    });
+    on("Anabasis.GetRankRewards", [claimOnce](Call& call) {
+        Json reply = claimOnce(call, "rank", {gold(100), item(82, 1)});
+        if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("rank", 20);
+        return reply;
+    });
+    on("Anabasis.OneKeyAchievementReward", [claimOnce](Call& call) {
+        if (cycle(call)["claimed"]["achievements"].boolean()) return ok({{"awards", Json::array()}});
+        return claimOnce(call, "achievements", {gold(40), item(1, 2)});
+    });
+
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
         const int page = std::clamp(call["pageIndex"].integer(1), 1, totalPage);

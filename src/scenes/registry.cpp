@@ -28,6 +28,7 @@
 #include "scenes/commonActivity/scene.hpp"
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
+#include "scenes/crossBattle/views/activityAward/scene.hpp"
 #include "scenes/crossBattle/views/battleSet/scene.hpp"
 #include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/crossBattle/views/preFight/scene.hpp"
@@ -68,6 +69,7 @@ constexpr struct Entry {
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
+    {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
