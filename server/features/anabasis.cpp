@@ -281,7 +281,7 @@ Json endSortie(Call& call, bool isAllKill) {
     const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
     state.set("myScore", state["myScore"].count() + scored);
     state.erase("fightId");
-    state.set("fightState", 0);
+    state.set("fightState", 0).set("challengeState", 0);
     const bool isWin = isAllKill || kills >= onShow;
     if (isWin)
         state.set("gradeInfo", {{"strCurrent", "远征校尉"},
@@ -425,7 +425,40 @@ const Feature anabasis([] {
         return ok({{"totalPage", pages}, {"currentPage", page}, {"defendList", records}});
     });
 
-    on("Anabasis.GoToFight", [](Call& call) { return ok(battlefield(call)); });
+    on("Anabasis.GetChallenges", [](Call& call) {
+        Json& state = cycle(call);
+        Json reply = Json::object();
+        if (call["isUpdate"].integer() == 1) {
+            if (!pay(call, gold(2))) return refuse("元宝不足");
+            state.set("challengeRound", state["challengeRound"].count() + 1);
+            reply.set("consume", gold(2));
+        }
+        const Count round = state["challengeRound"].count();
+        Json list = Json::array();
+        for (int i = 1; i <= 5; ++i) {
+            const Count serial = round * 5 + i;
+            list.push({{"id", 500 + serial},
+                       {"headId", 1001 + serial % 4},
+                       {"name", "敌方勇士" + std::to_string(serial)},
+                       {"gradeId", 1 + serial % 4},
+                       {"grade", "甲"},
+                       {"score", serial * 120}});
+        }
+        return ok(
+            reply.merge({{"updateGold", 2}, {"challengeBookNum", owned(call, item(82, 1))}, {"fightList", list}}));
+    });
+
+    on("Anabasis.GoToFight", [](Call& call) {
+        Json& state = cycle(call);
+        // A challenge costs one book; the challenger's ministers take the field.
+        if (call["id"].exists() && state["challengeState"].integer() != 1) {
+            if (!pay(call, item(82, 1))) return refuse("挑战书不足");
+            state.set("challengeState", 1);
+            state.erase("battle");
+            return ok(battlefield(call).merge({{"consume", item(82, 1)}}));
+        }
+        return ok(battlefield(call));
+    });
 
     on("Anabasis.ChooseLineUp", [](Call& call) {
         Json& state = cycle(call);

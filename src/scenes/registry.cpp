@@ -30,6 +30,7 @@
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/crossBattle/views/activityAward/scene.hpp"
 #include "scenes/crossBattle/views/battleSet/scene.hpp"
+#include "scenes/crossBattle/views/challenge/scene.hpp"
 #include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/crossBattle/views/rank/scene.hpp"
@@ -72,6 +73,7 @@ constexpr struct Entry {
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
+    {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
