@@ -87,6 +87,18 @@ Json enter(Call& call) {
                 {"activityAwardFlag", 1},
                 {"chatId", "anabasis-1"}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
+    // The sign-up screen's own fields: 0 signed up and 2 not yet while sign-up runs, 1 and -1 afterwards.
+    if (!call["enterType"].exists()) {
+        const bool isSignUp = call.world.now() < state["joinEnd"].count();
+        const bool isSigned = state["signedUp"].boolean() || state["isEnter"].integer() != 0;
+        body.set("isJoin", isSignUp ? (isSigned ? 0 : 2) : (isSigned ? 1 : -1));
+        body.merge({{"limitNum", 100},
+                    {"currentRank", 20},
+                    {"startTime", state["joinStart"]},
+                    {"endTime", state["awardEnd"]},
+                    {"lastWeekActivePoints", 1500},
+                    {"weekActivePointsRequired", 1000}});
+    }
     if (isAwardPeriod(call)) {
         const bool hasWon = state["myScore"].count() >= state["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
@@ -144,7 +156,10 @@ Json lineUpReply(Call& call) {
     return {{"totalTough", total}, {"lineUpInfo", lineUp(call)}};
 }
 
-bool canChangeLineUp(Call& call) { return call.world.now() < cycle(call)["start"].count(); }
+/// Until the battle begins; a player who has never signed up may still do so.
+bool canChangeLineUp(Call& call) {
+    return call.world.now() < cycle(call)["start"].count() || !cycle(call)["signedUp"].boolean();
+}
 
 // ---- The battlefield
 

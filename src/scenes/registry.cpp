@@ -34,6 +34,7 @@
 #include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/crossBattle/views/rank/scene.hpp"
+#include "scenes/crossBattle/views/signUp/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
@@ -75,6 +76,7 @@ constexpr struct Entry {
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
+    {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
 };
