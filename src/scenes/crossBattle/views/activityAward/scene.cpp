@@ -9,6 +9,10 @@ namespace crossBattle::activityAward {
 void ActivityAwardScene::create() {
     from = params<CrossBattleFromParams>().from;
     awardView = makeView<ActivityAwardView>(view(), this);
+    allAreaAward();
+}
+
+void ActivityAwardScene::allAreaAward() {
     model->request_allAreaAward({guard([this](const Overview& overview) { awardView->load(overview); }), {}});
 }
 

@@ -22,6 +22,7 @@ public:
     void oneKeyGetAward(Fn<void(const Claimed&)> onSucess) override;
 
 private:
+    void allAreaAward();
     Fn<void()> leave();
 
     std::string from;

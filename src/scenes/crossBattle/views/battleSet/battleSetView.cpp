@@ -74,6 +74,15 @@ Group BattleSetView::createSetView(Group page, bool editable, Count shownTough, 
     setPage = display::newGroup(page);
     addHeader(setPage, shownTough);
     listTop = EX_T() + (isEditable ? listTopEditable : listTopShown);
+    craeteLineUpInfoView();
+    if (isEditable)
+        addFooter(setPage, isEmptyAtStart);
+    else
+        commitButton = {};
+    return setPage;
+}
+
+void BattleSetView::craeteLineUpInfoView() {
     const double listHeight = screenH() - listFootRoom - listTop;
     rows.assign(maxSlots + 1, {});
     lineUpList = ui::drawScrollList({.parent = setPage,
@@ -84,11 +93,6 @@ Group BattleSetView::createSetView(Group page, bool editable, Count shownTough, 
                                      .totalMember = maxSlots,
                                      .rowHeight = rowHeight,
                                      .drawViewG = [this](int index) { return drawRow(index); }});
-    if (isEditable)
-        addFooter(setPage, isEmptyAtStart);
-    else
-        commitButton = {};
-    return setPage;
 }
 
 void BattleSetView::addHeader(Group page, Count shownTough) {
@@ -245,11 +249,11 @@ void BattleSetView::openPanel(Panel kind) {
         removePanel(Panel::master);
     }
     applyHighlights();
-    drawPanel(kind);
+    createChooseList(kind);
     tween::to(panels[kind], {.time = slideTime, .x = kind == Panel::master ? masterPanelX : vicePanelX});
 }
 
-void BattleSetView::drawPanel(Panel kind) {
+void BattleSetView::createChooseList(Panel kind) {
     Group& group = panels[kind];
     if (!group) group = display::newGroup(root).at(screenW(), EX_T() + panelDrop);
     group.removeChildren();
@@ -334,7 +338,7 @@ void BattleSetView::chooseMaster(int position) {
     callAction(&Action::masterAdd, position);
     redrawRows();
     onSlideToIndex(firstEmptyRow());
-    drawPanel(Panel::master);
+    createChooseList(Panel::master);
 }
 
 void BattleSetView::chooseVice(int position) {
@@ -342,7 +346,7 @@ void BattleSetView::chooseVice(int position) {
     const int target = *viceTarget;
     callAction(&Action::secondAdd, target, position);
     fillRow(target);
-    drawPanel(Panel::vice);
+    createChooseList(Panel::vice);
     // The highlight moves on to the next slot that still wants a vice.
     const int from = std::min(target + 1, model->masterCount());
     for (int index = from; index <= model->masterCount(); ++index) {
@@ -358,7 +362,7 @@ void BattleSetView::chooseVice(int position) {
 
 void BattleSetView::removeMaster(int index) {
     callAction(&Action::masterSub, index);
-    if (panels.contains(Panel::master)) drawPanel(Panel::master);
+    if (panels.contains(Panel::master)) createChooseList(Panel::master);
     redrawRows();
     isMasterLit = panels.contains(Panel::master);
     removePanel(Panel::vice);
@@ -368,7 +372,7 @@ void BattleSetView::removeMaster(int index) {
 
 void BattleSetView::removeVice(int index) {
     callAction(&Action::secondSub, index);
-    if (panels.contains(Panel::vice)) drawPanel(Panel::vice);
+    if (panels.contains(Panel::vice)) createChooseList(Panel::vice);
     fillRow(index);
     for (int slotIndex = 1; slotIndex <= model->masterCount(); ++slotIndex) {
         const LineUpSlot* slot = nth(model->tShowList, slotIndex);

@@ -52,6 +52,12 @@ const std::vector<DreamLine> tDreamCfg = {
     {"骗您的！快回去批奏折吧。"},
 };
 
+/// Two soldiers at each lower corner, those on the left mirrored.
+constexpr struct {
+    double x;
+    bool isMirrored;
+} tSoliderCfg[] = {{90, true}, {210, true}, {540, false}, {660, false}};
+
 bool isPast(std::optional<ServerStamp> stamp, ServerStamp now) { return stamp && *stamp <= now; }
 
 }
@@ -150,11 +156,7 @@ void SignUpView::addPhaseLine() {
 
 void SignUpView::addSoldiers() {
     const Rect area = board->area;
-    const struct {
-        double x;
-        bool isMirrored;
-    } places[] = {{90, true}, {210, true}, {540, false}, {660, false}};
-    for (const auto& place : places) {
+    for (const auto& place : tSoliderCfg) {
         const Image soldier =
             imgMod::newImage(gContent, art3 + "solider_back.png").anchor(0.5, 1).at(place.x, area.bottom() - 90);
         soldier.setXScale(place.isMirrored ? -soldierScale : soldierScale).setYScale(soldierScale);
