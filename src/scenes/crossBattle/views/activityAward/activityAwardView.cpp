@@ -46,7 +46,7 @@ void ActivityAwardView::load(const Overview& overview) {
 }
 
 Group ActivityAwardView::addClaimControl(Group parent, AwardState state, Fn<void(Group control)> onClaim) {
-    const Group control = display::newGroup(parent).at(screenMW(), panel->bottomArea.center().y);
+    const Group control = display::newGroup(parent).at(screenMW(), panel->area.bottom() - 50);
     if (state == AwardState::claimed) {
         imgMod::newImage(control, "assets/unpack/stamp/geted.png");
         return control;
@@ -88,8 +88,7 @@ void ActivityAwardView::addServerTab(Group page, const Overview& overview) {
                             }
                             return block;
                         }});
-    uiMod::newText(page, {"*跨服远征胜者区服能够领取丰富的奖励", 22, "newColor19"})
-        .at(screenMW(), area.bottom() - footRoom + 40);
+    uiMod::newText(page, {"*跨服远征胜者区服能够领取丰富的奖励", 22, "newColor19"}).at(screenMW(), area.bottom() - 110);
     addClaimControl(page, overview.getAwardState, [this](Group control) {
         callAction(&Action::getAreaAward, ::guard(control, [this, control](const Claimed& claimed) {
             stamp(control);
@@ -143,7 +142,7 @@ void ActivityAwardView::reloadAchievements(Group page, const std::vector<Achieve
                        gameUiMod::createCongratulationView({.label = {"个人成就奖励"}, .tAward = claimed.awards});
                    }));
                }});
-    oneKeyButton->root.at(screenMW(), panel->bottomArea.center().y);
+    oneKeyButton->root.at(screenMW(), panel->area.bottom() - 60);
     oneKeyButton->setIsGray(!canClaim, canClaim);
 }
 
@@ -155,7 +154,7 @@ void ActivityAwardView::reloadRank(Group page, const RankAward& award) {
     gameUiMod::createRankRewardView(
         page, {.area = {area.left(), area.top(), area.width, area.height - footRoom}, .rankList = brackets});
     const bool isRanked = award.currentRank != -1;
-    const double y = area.bottom() - footRoom + 40;
+    const double y = area.bottom() - 60;
     uiMod::richText(page,
                     {{.content = "我的排行："},
                      {.content = isRanked ? text::cat(award.currentRank) : std::string("无"),

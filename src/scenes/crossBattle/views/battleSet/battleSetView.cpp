@@ -17,7 +17,7 @@ const std::string art = "assets/scene/cross_battle/cross_battle3/";
 constexpr double rowHeight = 220, panelRowHeight = 210;
 constexpr Millis slideTime = 100;
 constexpr double masterPanelX = 200, vicePanelX = 340, panelDrop = 150;
-constexpr double listTopEditable = 210, listTopShown = 290, listFootRoom = 130, defendTop = 180;
+constexpr double listBelowHeader = 128, listFootRoom = 130;
 constexpr double masterX = 110, viceX = 250, textX = 340;
 
 struct Frame {
@@ -73,7 +73,7 @@ Group BattleSetView::createSetView(Group page, bool editable, Count shownTough, 
     isEditable = editable;
     setPage = display::newGroup(page);
     addHeader(setPage, shownTough);
-    listTop = EX_T() + (isEditable ? listTopEditable : listTopShown);
+    listTop = panel->area.top() + listBelowHeader;
     craeteLineUpInfoView();
     if (isEditable)
         addFooter(setPage, isEmptyAtStart);
@@ -83,7 +83,7 @@ Group BattleSetView::createSetView(Group page, bool editable, Count shownTough, 
 }
 
 void BattleSetView::craeteLineUpInfoView() {
-    const double listHeight = screenH() - listFootRoom - listTop;
+    const double listHeight = panel->area.bottom() - listTop;
     rows.assign(maxSlots + 1, {});
     lineUpList = ui::drawScrollList({.parent = setPage,
                                      .x = screenMW(),
@@ -96,7 +96,7 @@ void BattleSetView::craeteLineUpInfoView() {
 }
 
 void BattleSetView::addHeader(Group page, Count shownTough) {
-    header = display::newGroup(page).at(screenMW(), EX_T() + 150);
+    header = display::newGroup(page).at(screenMW(), panel->area.top() + 62);
     drawHeader(shownTough);
 }
 
@@ -120,6 +120,10 @@ void BattleSetView::updateView() {
 }
 
 void BattleSetView::addFooter(Group page, bool isEmptyAtStart) {
+    // The buttons stand on the bottom bar, above the pages.
+    footer.remove();
+    footer = display::newGroup(panel->bottomBox);
+    page = footer;
     const double y = panel->bottomArea.center().y;
     myWidget::newButton(page, {.normal = 18,
                                .label = {"一键选择"},
@@ -396,12 +400,12 @@ void BattleSetView::onClose() {
 // ---- Defence records
 
 Group BattleSetView::createDefendView(Group page) {
-    const double top = EX_T() + defendTop;
+    const double top = panel->area.top() + 10;
     defendScroll = makeView<ScrollView>(
         page, ScrollView::Options{.x = screenMW(),
                                   .top = top,
                                   .width = screenW(),
-                                  .height = screenH() - listFootRoom - top,
+                                  .height = panel->area.bottom() - top,
                                   .listener = [this](const ScrollEvent& event) {
                                       if (event.phase == ScrollEvent::Phase::limitReached &&
                                           event.direction == ScrollEvent::Direction::up)

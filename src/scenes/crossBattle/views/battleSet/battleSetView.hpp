@@ -59,6 +59,7 @@ private:
     Ref<ui::ScrollList> lineUpList;
     std::vector<Row> rows;
     Widget<myWidget::Button> commitButton;
+    Group footer;
     double listTop = 0;
 
     std::map<Panel, Group> panels;

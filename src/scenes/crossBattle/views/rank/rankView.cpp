@@ -108,7 +108,7 @@ void RankView::reloadData(Group page, List kind, const RankList& data) {
          .left = 0,
          .top = top + titleRow,
          .width = screenW(),
-         .height = screenH() - EX_B() - footerHeight - top - titleRow,
+         .height = room.bottom() - footerHeight - top - titleRow,
          .totalMember = static_cast<int>(rows.size()),
          .rowHeight = rowHeight,
          .drawViewG = [rows, columns, kind](int rank) -> Object {
@@ -157,7 +157,7 @@ void RankView::reloadData(Group page, List kind, const RankList& data) {
              return row;
          },
          .isMsg = true});
-    const double footerY = screenH() - EX_B() - footerHeight / 2;
+    const double footerY = room.bottom() - footerHeight / 2;
     if (isPlayers) {
         const bool isRanked = data.myRank != -1;
         const std::string valueColor = isRanked ? "newColor7" : "newColor11";
@@ -180,7 +180,7 @@ void RankView::reloadData(Group page, List kind, const RankList& data) {
 
 void RankView::updateMobState(Group page, int state) {
     if (const Object shown = page.child("mobai")) shown.remove();
-    const Group control = display::newGroup(page).at(screenW() - 120, screenH() - EX_B() - footerHeight / 2);
+    const Group control = display::newGroup(page).at(screenW() - 120, room.bottom() - footerHeight / 2);
     control.setName("mobai");
     if (state == 1) {
         imgMod::newImage(control, "assets/unpack/stamp/strength_worship.png");
@@ -201,7 +201,7 @@ void RankView::reloadReport(Group page, const std::vector<ReportRow>& rows) {
          .left = 0,
          .top = top,
          .width = screenW(),
-         .height = screenH() - EX_B() - top - 20,
+         .height = room.bottom() - top,
          .totalMember = static_cast<int>(rows.size()),
          .rowHeight = reportHeight,
          .drawViewG = [rows](int index) -> Object {

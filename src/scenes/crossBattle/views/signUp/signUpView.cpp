@@ -70,7 +70,7 @@ SignUpView::SignUpView(Group parent, Delegate<Action> delegate) : ActivityView(p
                                                   .rankListener = action(&Action::goRank),
                                                   .closeListener = action(&Action::goBack)});
     imgMod::newImage(board->getOnBgGroup(), "assets/scene/cross_battle/battle_flag.png")
-        .at(screenMW(), board->area.top() + 170);
+        .at(screenMW(), board->area.top() + 250);
     gContent = display::newGroup(board->getOnBgGroup());
 }
 
@@ -243,7 +243,7 @@ void SignUpView::addBattlefieldView(const SignUpRecord& data) {
     const double y = area.top() + 380;
     if (*data.isJoin == 1) {
         imgMod::newImage(gContent, art1 + "tip1.png").at(screenMW(), y);
-        uiMod::createNumImage(gContent, {.str = text::cat(data.currentRank)}).at(screenMW() + 90, y);
+        uiMod::createNumImage(gContent, {.str = text::cat(data.currentRank), .gAnchorX = 0}).at(screenMW() + 110, y);
     } else if (*data.isJoin == -1) {
         imgMod::newImage(gContent, art1 + "tip7.png").at(screenMW(), y);
     } else {
