@@ -178,6 +178,7 @@ Json& lineUp(Call& call) {
             Json row = {{"masterId", master["id"]},
                         {"combat", lv * 1000},
                         {"currentBlood", lv * 5000},
+                        {"tough", lv * 1000 * lv * 5000 / 100000},
                         {"maxBlood", lv * 5000},
                         {"state", 0}};
             if (static_cast<std::size_t>(i + lineUpSize) < ministers.size())
