@@ -175,12 +175,9 @@ Json& lineUp(Call& call) {
         for (int i = 0; i < lineUpSize && static_cast<std::size_t>(i) < ministers.size(); ++i) {
             const Json& master = ministers[i];
             const Count lv = std::max<Count>(master["lv"].count(), 1);
-            Json row = {{"masterId", master["id"]},
-                        {"combat", lv * 1000},
-                        {"currentBlood", lv * 5000},
-                        {"tough", lv * 1000 * lv * 5000 / 100000},
-                        {"maxBlood", lv * 5000},
-                        {"state", 0}};
+            Json row = {{"masterId", master["id"]},  {"combat", lv * 1000},
+                        {"currentBlood", lv * 5000}, {"tough", lv * 1000 * lv * 5000 / 100000},
+                        {"maxBlood", lv * 5000},     {"state", 0}};
             if (static_cast<std::size_t>(i + lineUpSize) < ministers.size())
                 row.set("viceId", ministers[i + lineUpSize]["id"]);
             rows.push(row);
