@@ -1,4 +1,5 @@
-// Linked into every program that runs the client under the sanitizers: the tests, the driver, the monkey and the bench.
+// Linked into every program that runs the client under the sanitizers: the tests, the driver, the monkey, the bench
+// and the desktop program itself.
 
 // The graphics driver and D-Bus keep a few allocations for good. While their libraries stay loaded the leak check can
 // see who holds them; once unloaded, they would pass for leaks of ours.

@@ -25,7 +25,7 @@ const Feature chatLinks([] {
     });
     on("Desert.watching", [](Call& call) { return ok({{"gameData", {{"matchingTeamId", call["matchingTeamId"]}}}}); });
 
-    for (const auto cmd : {"Enlightenment.Enter", "DoubleAppraisal.Accept", "ExploreDesertCity.AcceptInvite"}) {
+    for (const auto cmd : {"Enlightenment.Enter", "ExploreDesertCity.AcceptInvite"}) {
         on(cmd, [](Call&) { return ok(); });
     }
     on("PushPackage.GetSharePackage", [](Call&) {

@@ -1,11 +1,91 @@
-// What the recharge screen needs to know of the buyer: verified, and without a spending limit.
-#include "server/feature.hpp"
+// What the recharge screens need to know of the buyer (verified, without a spending limit), the player's orders,
+// and the privileges of the VIP levels with their award boxes. The player begins with one order that the store
+// has not confirmed, so that it can be verified again.
+#include "engine/core/dataModules.hpp"
+#include "engine/core/text.hpp"
+#include "server/purse.hpp"
 
 namespace server {
 namespace {
 
+constexpr int topVip = 21;
+
+Json& orders(Call& call) {
+    return call.state("rechargeOrders",
+                      Json::array({Json::array({"GM20251231001", "2025-12-31 20:15:02", 30, 0, 0, "court.gold.300", 0}),
+                                   Json::array({"GM20251230007", "2025-12-30 09:41:57", 6, 1, 0, "Vip-Card-2", 0})}));
+}
+
+Json orderList(Call& call) { return okLegacy({{"orderInfo", orders(call)}}); }
+
+void recordOrder(Call& call, Json&) {
+    Json& list = orders(call);
+    const std::string id = text::cat("GM", call.world.now(), list.size());
+    list.push(Json::array({id, "刚刚", call["price"], 1, 0, call["productId"], 0}));
+}
+
+void verify(Call& call, Json&) {
+    for (Json& order : orders(call).editItems()) {
+        if (order[0] == call["orderId"]) order.editItems()[3] = 1;
+    }
+}
+
+int vipOf(Call& call) { return call.player()["role"]["curVipLv"].integer(); }
+
+/// Each level's box: gold, silver (a resource, which the box does not show) and some items.
+Json boxOf(int level) {
+    return Json::array(
+        {gold(level * 100), Json::array({1, 2, 0, level * 10000}), item(2, level), item(31, 1 + level / 5)});
+}
+
+Json privilegeLines(int level) {
+    const Json& limits = dataModule("settings/recharge")["VIPmax"][std::to_string(level)];
+    Json lines = Json::array();
+    const auto line = [&](std::string content) { lines.push({{"content", std::move(content)}}); };
+    if (level == 0) {
+        line("累计充值即可成为VIP，尊享特权");
+    } else {
+        line(text::cat("累计充值", limits["recharge"].count(), "元宝即可享受"));
+    }
+    line(text::cat("每日处理政务 ", limits["paper"].count(), " 次"));
+    line(text::cat("精力上限 ", limits["energy"].count(), " 点"));
+    line(text::cat("征收次数上限 ", limits["levy"].count(), " 次"));
+    line(text::cat("每日活力 ", limits["vim"].count(), " 点"));
+    if (limits["freeLuck"].count() > 0) line(text::cat("每日免费转运 ", limits["freeLuck"].count(), " 次"));
+    if (level >= dataModule("settings/recharge")["envoyVip"].integer())
+        lines.push({{"content", "解锁特使出访"}, {"color", "newColor7"}});
+    return lines;
+}
+
+Json privileges(Call& call) {
+    Json vipInfo = Json::object(), awards = Json::object();
+    const Json& claimed = call.state("vipBoxes");
+    for (int level = 0; level <= topVip; ++level) {
+        vipInfo.set(std::to_string(level), privilegeLines(level));
+        if (level > 0)
+            awards.set(std::to_string(level),
+                       {{"award", boxOf(level)}, {"isGet", claimed.has(std::to_string(level)) ? 1 : 0}});
+    }
+    return okLegacy({{"vipLv", vipOf(call)}, {"vipInfo", vipInfo}, {"awards", awards}});
+}
+
+Json claimBox(Call& call) {
+    const int level = call["lv"].integer();
+    if (level < 1 || level > topVip) return refuse("没有这一级");
+    if (vipOf(call) < level) return refuse("VIP等级不足");
+    Json& claimed = call.state("vipBoxes");
+    if (claimed.has(std::to_string(level))) return refuse("奖励已领取");
+    claimed.set(std::to_string(level), true);
+    return okLegacy({{"awards", grant(call, boxOf(level))}});
+}
+
 const Feature recharge([] {
     on("Iap.Filtrate", [](Call&) { return ok({{"NewAPI", 1}, {"MaxRecharge", 0}, {"authentic", 1}}); });
+    on("4012", orderList);
+    on("6400", privileges);
+    on("6401", claimBox);
+    extend("Iap.Pay", recordOrder);
+    extend("Order.SyncOrder", verify);
 });
 
 }

@@ -44,6 +44,12 @@ bool Connection::send(std::string_view message) {
 
 void Connection::poll() {
     const TcpStatus status = socket->receive(received);
+    if (frames::isBroken(received)) {
+        // No frame will ever come of it, and the stream behind it cannot be read: the channel is closed, and the
+        // service is handed a text that does not decode, as it would be by any other frame that is not a message.
+        close();
+        return report(Status::received);
+    }
     // Frames that arrived before the end of the stream are still delivered, one a poll, before the loss is reported.
     if (const std::optional<std::string> frameText = frames::take(received)) {
         report(Status::received, *frameText);

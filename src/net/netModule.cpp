@@ -45,12 +45,11 @@ std::string getSId(std::string_view cmd) {
 
 void post(const Request& params, const std::string& bestUrl) {
     const std::string cmd = params.data["cmd"].string();
-    std::string body = state->bodyPrefix + libobjc::aesSecurity(params.data.dump());
-    if (isNeedSid(cmd)) body += "&sid=" + getSId(cmd);
-
+    const std::string sid = isNeedSid(cmd) ? "&sid=" + getSId(cmd) : "";
+    std::string body = state->bodyPrefix + libobjc::aesSecurity(params.data.dump()) + sid;
     if (!params.isNotPrint) {
         logging::print("[request url]:", bestUrl);
-        if (cmd != "log.player") logging::print(secrets::blankedText(body));
+        if (cmd != "log.player") logging::print(state->bodyPrefix, secrets::enciphered(params.data), sid);
     }
 
     const HttpRequest request{.url = bestUrl,
@@ -59,7 +58,8 @@ void post(const Request& params, const std::string& bestUrl) {
                                           {"App-Key", sdkFunc::getAppkey()},
                                           {"Retail-Id", std::to_string(sdkFunc::sdkConfClass::getRetailId())}},
                               .body = std::move(body),
-                              .timeoutMs = params.longWaitTime ? longTimeoutMs : usualTimeoutMs};
+                              .timeoutMs = params.longWaitTime ? longTimeoutMs : usualTimeoutMs,
+                              .largestResponse = replyBudget};
     http::request(state, request, [request, listener = params.listener](const HttpResponse& response) {
         if (listener) listener(response, request);
     });

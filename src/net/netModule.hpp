@@ -6,6 +6,11 @@
 
 namespace netModule {
 
+/// What one reply may add to the process's memory on its way in: the body as it arrived, the text deciphered and
+/// unpacked from it, and the values parsed from that. A reply that would cost more is undecodable. A ranking of 10 MB
+/// on the wire unpacks to 31 MB of text and takes about 480 MB in all, which this leaves room for.
+constexpr std::size_t replyBudget = std::size_t{768} << 20;
+
 struct Request {
     Json data;  ///< the stamped command object
     /// Called once, with the response and the request as it left; never after a restart.

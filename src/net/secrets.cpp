@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/text.hpp"
+#include "host/bridge/libobjc.hpp"
 
 namespace secrets {
 namespace {
@@ -66,8 +67,31 @@ std::string blankedText(std::string_view rest) {
     }
 }
 
+std::string enciphered(const Json& command) { return libobjc::aesSecurity(blanked(command).dump()); }
+
+std::string enciphered(std::string_view text, bool isPacked) {
+    const std::string plain = blankedText(text);
+    return isPacked ? libobjc::gzipSecurity(plain) : libobjc::aesSecurity(plain);
+}
+
+namespace {
+
+/// A command as the transport sends it: "data=", its cipher text, and perhaps "&sid=" and the server's id.
+std::string blankedBody(std::string_view body) {
+    constexpr std::string_view cipherPrefix = "data=";
+    if (!body.starts_with(cipherPrefix)) return blankedText(body);
+    const std::string_view cipherText = body.substr(cipherPrefix.size(), body.find('&') - cipherPrefix.size());
+    const std::optional<std::string> plain = libobjc::aesDecrypt(cipherText);
+    if (!plain) return std::string(body);
+    const std::optional<Json> command = Json::parse(*plain);
+    const std::string shown = command ? enciphered(*command) : enciphered(*plain, false);
+    return text::cat(cipherPrefix, shown, body.substr(cipherPrefix.size() + cipherText.size()));
+}
+
+}
+
 Json describe(const HttpRequest& request) {
-    Json description = {{"url", request.url}, {"body", request.body}, {"headers", Json::object()}};
+    Json description = {{"url", request.url}, {"body", blankedBody(request.body)}, {"headers", Json::object()}};
     for (const auto& [name, value] : request.headers) description.edit("headers").set(name, value);
     if (request.timeoutMs) description.set("timeout", *request.timeoutMs / 1000);
     return blanked(description);

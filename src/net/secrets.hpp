@@ -11,7 +11,14 @@ Json blanked(const Json& value);
 /// For a text that holds JSON, even behind a prefix or cut short. Cipher text comes back as it is.
 std::string blankedText(std::string_view content);
 
-/// {url, body, headers, timeout}: the `requestParams` of a "NetError" event.
+/// For a log or a report of what travels enciphered. Every install shares the wire's key, so the wire's own text would
+/// give the secrets away: this is the text without them, enciphered (and first compressed, where `isPacked`) as the
+/// wire would carry it, so that the copy keeps its form.
+std::string enciphered(const Json& command);
+std::string enciphered(std::string_view text, bool isPacked);
+
+/// {url, body, headers, timeout}: the `requestParams` of a "NetError" event. A command's body that the key deciphers
+/// is shown enciphered again from its blanked copy.
 Json describe(const HttpRequest& request);
 /// {isError, status, response, url, resptime}: its `cbEvent`.
 Json describe(const HttpResponse& response);

@@ -68,6 +68,9 @@ struct Festival {
     ServerStamp showTime;
     ServerStamp hideTime;
     Configure configure;
+    int id = 0;
+    ServerStamp beginTime;
+    ServerStamp endTime;
 };
 inline std::vector<Festival>& festival() { return field<std::vector<Festival>, festival>(); }
 
@@ -78,6 +81,26 @@ struct LimitAward {
     } limitTimeActInfo;
 };
 inline LimitAward& limitAward() { return section<LimitAward>(); }
+
+/// The official feasts: each window opens its own entry.
+struct Feast {
+    struct OfficeBanquet {
+        Stamp2010 iconStart;
+        Stamp2010 iconEnd;
+        Stamp2010 startDate;
+        Stamp2010 endDate;
+    };
+    std::vector<OfficeBanquet> officeBanquetStr;
+};
+inline Feast& feast() { return section<Feast>(); }
+
+/// The pass keeps its window in Unix seconds.
+struct Pass {
+    UnixStamp startTime;
+    UnixStamp endTime;
+    std::string strPeriod;
+};
+inline Pass& pass() { return section<Pass>(); }
 
 struct Hunting {
     Count grasslandsTicket = 0;

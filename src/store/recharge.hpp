@@ -29,6 +29,10 @@ inline RechargeInfo& tRechargeInfo() { return section<RechargeInfo>(); }
 /// The real-name registration as buying sees it: 1 verified, 2 submitted, anything else still to be made.
 inline int& authentic() { return field<int, authentic>(1); }
 
+/// The player's recharge orders, each a list by position: order id, time (text), amount, verified (1), paid by
+/// card, product id, test order (1).
+inline Json& orderInfo() { return field<Json, orderInfo>(Json::array()); }
+
 /// The gold amounts of the recharge tiers whose doubled first purchase is spent.
 inline std::vector<Count>& doubleList() { return field<std::vector<Count>, doubleList>(); }
 

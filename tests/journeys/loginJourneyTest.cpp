@@ -31,7 +31,7 @@ protected:
 TEST_F(LoginJourney, AConfigurationIsFetchedAgainOnlyWhenItsVersionChanges) {
     game.expect("承天大帝");
     game.expect("5万");
-    EXPECT_EQ(server.sent(getConfigs).at(0)["Keys"].size(), 22u);
+    EXPECT_EQ(server.sent(getConfigs).at(0)["Keys"].size(), 23u);
 
     logInAfresh();
     EXPECT_THAT(server.sent(getConfigs), SizeIs(1));

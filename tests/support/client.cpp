@@ -12,7 +12,10 @@ constexpr Millis longestStart = 60'000;
 constexpr Millis momentAfterOpening = 200;
 
 Environment surroundingsFor(const ClientOptions& options, const TestServer& server) {
-    const Environment bare{.seed = options.seed, .device = options.device, .settings = options.settings};
+    const Environment bare{.seed = options.seed,
+                           .resourceFolder = options.resourceFolder,
+                           .device = options.device,
+                           .settings = options.settings};
     return options.connect ? options.connect(bare) : server.connect(bare);
 }
 

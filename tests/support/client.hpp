@@ -11,6 +11,8 @@ struct ClientOptions {
     Device device;
     Json settings;  ///< over those that point at the server: `{{"rt", {{"canPrint", 1}}}}`
     std::optional<std::uint64_t> seed;
+    /// A resource folder of the client's own, for a test that writes into it; the installation otherwise.
+    std::string resourceFolder;
     /// Runs before the client is launched, to arrange what its start and its login will be told.
     Fn<void(TestServer&)> prepare;
     /// Another network in place of `server()`: see `SocketServer::options`.

@@ -14,11 +14,9 @@ double cpuMs(int who) {
 }
 
 int main(int argumentCount, char** arguments) {
-    const std::pair<std::string_view, void (*)()> measures[] = {{"list", measureListScene},
-                                                                {"still", measureStillScreen},
-                                                                {"table", measureTableView},
-                                                                {"replies", measureLargeReplies},
-                                                                {"screens", measureScreenOpening}};
+    const std::pair<std::string_view, void (*)()> measures[] = {
+        {"list", measureListScene},       {"still", measureStillScreen},     {"table", measureTableView},
+        {"replies", measureLargeReplies}, {"screens", measureScreenOpening}, {"texts", measureTextLayout}};
     int failures = 0;
     for (const auto& [name, measure] : measures) {
         if (argumentCount > 1 && name != arguments[1]) continue;

@@ -13,3 +13,5 @@ void measureTableView();
 
 void measureLargeReplies();
 void measureScreenOpening();
+/// Lays out texts of 1,000 and 100,000 characters.
+void measureTextLayout();

@@ -17,6 +17,8 @@ constexpr std::string_view draftSuffix = ".draft~";
 
 bool isDraft(const Path& path) { return path.native().ends_with(draftSuffix); }
 
+Path draftOf(const Path& file) { return Path(file).concat(draftSuffix); }
+
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
@@ -79,13 +81,16 @@ bool write(const Path& file, std::string_view content) {
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return false;
 
-    const bool isWritten = writeAll(descriptor, content);
+    // A full disk may take part of a write, or report nothing until the data reaches it: each step is checked, and
+    // the draft replaces the old file only once all of it is known to be on the disk.
+    struct stat status {};
+    const bool isWritten = writeAll(descriptor, content) && ::fsync(descriptor) == 0 &&
+                           ::fstat(descriptor, &status) == 0 &&
+                           static_cast<std::size_t>(status.st_size) == content.size();
     if (::close(descriptor) == 0 && isWritten && move(draft, file)) return true;
     ::unlink(draft.c_str());
     return false;
 }
-
-Path draftOf(const Path& file) { return Path(file).concat(draftSuffix); }
 
 bool makeFolder(const Path& folder) {
     std::error_code ignored;

@@ -19,11 +19,9 @@ bool isFile(const Path& path);
 bool isFolder(const Path& path);
 
 std::optional<std::string> read(const Path& file);
-/// Atomic: a kill at any moment leaves the old file or the new one. Makes missing folders; only the user may read it.
+/// Atomic: a kill at any moment leaves the old file or the new one, and a write that the disk refuses in part leaves
+/// the old one and is false. Makes missing folders; only the user may read it.
 bool write(const Path& file, std::string_view content);
-
-/// Where a writer that cannot use `write` builds a file before it `move`s it into place; listings pass over it.
-Path draftOf(const Path& file);
 
 bool makeFolder(const Path& folder);
 /// Replaces a file at `to`, and makes missing folders.

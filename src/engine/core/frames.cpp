@@ -3,6 +3,13 @@
 namespace frames {
 namespace {
 constexpr std::size_t headerSize = 4;
+
+std::size_t lengthOf(std::string_view header) {
+    std::size_t length = 0;
+    for (const char byte : header) length = length << 8 | static_cast<unsigned char>(byte);
+    return length;
+}
+
 }
 
 std::string pack(std::string_view message) {
@@ -11,10 +18,13 @@ std::string pack(std::string_view message) {
     return frame.append(message);
 }
 
+bool isBroken(std::string_view received) {
+    return received.size() >= headerSize && lengthOf(received.substr(0, headerSize)) > longestMessage;
+}
+
 std::optional<std::string> take(std::string& received) {
     if (received.size() < headerSize) return std::nullopt;
-    std::size_t length = 0;
-    for (const char byte : received.substr(0, headerSize)) length = length << 8 | static_cast<unsigned char>(byte);
+    const std::size_t length = lengthOf(std::string_view(received).substr(0, headerSize));
     if (received.size() - headerSize < length) return std::nullopt;
 
     std::string message = received.substr(headerSize, length);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/json.hpp"
+#include "engine/core/jsonBudget.hpp"
 #include "engine/core/text.hpp"
 
 namespace {
@@ -14,6 +15,8 @@ class Builder {
     using Text = boost::json::string_view;
 
 public:
+    explicit Builder(std::size_t costLimit) : costLimit(costLimit) {}
+
     static constexpr std::size_t max_object_size = -1, max_array_size = -1, max_key_size = -1, max_string_size = -1;
 
     Json takeResult() { return std::move(values.back()); }
@@ -29,32 +32,38 @@ public:
     bool on_string_part(Text piece, std::size_t, Error&) { return append(piece); }
     bool on_number_part(Text piece, Error&) { return append(piece); }
 
-    bool on_key(Text piece, std::size_t, Error&) {
+    bool on_key(Text piece, std::size_t, Error& error) {
         keys.push_back(finish(piece));
-        return true;
+        return charge(memberCost + heapCost(keys.back()), error);
     }
-    bool on_string(Text piece, std::size_t, Error&) { return add(finish(piece)); }
-    bool on_int64(std::int64_t whole, Text, Error&) { return add(whole); }
-    bool on_uint64(std::uint64_t whole, Text, Error&) { return add(static_cast<double>(whole)); }
+    bool on_string(Text piece, std::size_t, Error& error) {
+        std::string text = finish(piece);
+        const std::size_t cost = heapCost(text);
+        return add(std::move(text), cost, error);
+    }
+    bool on_int64(std::int64_t whole, Text, Error& error) { return add(whole, 0, error); }
+    bool on_uint64(std::uint64_t whole, Text, Error& error) { return add(static_cast<double>(whole), 0, error); }
     // Boost may read a long fraction one bit off, so the digits are read again.
-    bool on_double(double rough, Text piece, Error&) { return add(text::toNumber(finish(piece)).value_or(rough)); }
-    bool on_bool(bool flag, Error&) { return add(flag); }
-    bool on_null(Error&) { return add(nullptr); }
+    bool on_double(double rough, Text piece, Error& error) {
+        return add(text::toNumber(finish(piece)).value_or(rough), 0, error);
+    }
+    bool on_bool(bool flag, Error& error) { return add(flag, 0, error); }
+    bool on_null(Error& error) { return add(nullptr, 0, error); }
 
-    bool on_array_end(std::size_t size, Error&) {
+    bool on_array_end(std::size_t size, Error& error) {
         Json::Array items(std::make_move_iterator(values.end() - size), std::make_move_iterator(values.end()));
         values.resize(values.size() - size);
-        return add(std::move(items));
+        return add(std::move(items), 0, error);
     }
 
-    bool on_object_end(std::size_t size, Error&) {
+    bool on_object_end(std::size_t size, Error& error) {
         Json::Object members;
         for (; size > 0; --size) {  // backwards, so that the last of two equal keys wins
             members.try_emplace(std::move(keys.back()), std::move(values.back()));
             keys.pop_back();
             values.pop_back();
         }
-        return add(std::move(members));
+        return add(std::move(members), 0, error);
     }
 
 private:
@@ -66,12 +75,31 @@ private:
         append(piece);
         return std::exchange(pending, {});
     }
-    bool add(Json value) {
+    bool add(Json value, std::size_t heapBytes, Error& error) {
         pending.clear();
         values.push_back(std::move(value));
-        return true;
+        return charge(valueCost + heapBytes, error);
     }
 
+    static std::size_t heapCost(const std::string& text) { return text.size() > shortText ? text.size() + 1 : 0; }
+
+    /// A tree that would cost more than the limit is given up as soon as it does. The stack that builds it counts
+    /// with the room that it has, since its largest list is there twice before it is done.
+    bool charge(std::size_t bytes, Error& error) {
+        spent += bytes;
+        const std::size_t stack = values.capacity() * sizeof(Json) + keys.capacity() * sizeof(std::string);
+        if (spent + stack <= costLimit) return true;
+        error = boost::json::error::exception;
+        return false;
+    }
+
+    /// A value where it ends; a member's entry in its map, beside its value; a heap block's bookkeeping.
+    static constexpr std::size_t valueCost = sizeof(Json);
+    static constexpr std::size_t memberCost = 32 + sizeof(std::string) + 16;
+    static constexpr std::size_t shortText = 15;
+
+    std::size_t costLimit;
+    std::size_t spent = 0;
     std::string pending;
     std::vector<std::string> keys;
     std::vector<Json> values;
@@ -79,13 +107,15 @@ private:
 
 }
 
-std::optional<Json> Json::parse(std::string_view text) {
+std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit) {
     boost::json::parse_options options;
     options.max_depth = deepestNesting;
     options.allow_invalid_utf8 = true;
-    boost::json::basic_parser<Builder> parser(options);
+    boost::json::basic_parser<Builder> parser(options, costLimit);
     boost::json::error_code error;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
     if (error || used != text.size()) return std::nullopt;
     return parser.handler().takeResult();
 }
+
+std::optional<Json> Json::parse(std::string_view text) { return json::parseWithin(text, SIZE_MAX); }

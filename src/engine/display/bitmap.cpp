@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/files.hpp"
@@ -23,6 +22,54 @@ std::uint8_t toByte(double share) { return share > 0 ? std::uint8_t(std::min(sha
 bool holds(const Bitmap& bitmap, int x, int y) { return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height; }
 
 std::size_t offsetOf(const Bitmap& bitmap, int x, int y) { return (std::size_t(y) * bitmap.width + x) * channels; }
+
+/// A stream that writes into `bytes`, wherever an encoder seeks; closing it frees it.
+struct MemoryStream {
+    std::string& bytes;
+    std::size_t at = 0;
+
+    static MemoryStream& of(SDL_RWops* stream) { return *static_cast<MemoryStream*>(stream->hidden.unknown.data1); }
+
+    static Sint64 size(SDL_RWops* stream) { return Sint64(of(stream).bytes.size()); }
+
+    static Sint64 seek(SDL_RWops* stream, Sint64 offset, int whence) {
+        MemoryStream& self = of(stream);
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(self.at) : size(stream);
+        if (base + offset < 0) return -1;
+        self.at = std::size_t(base + offset);
+        return Sint64(self.at);
+    }
+
+    static std::size_t read(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+
+    static std::size_t write(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+        MemoryStream& self = of(stream);
+        const std::size_t length = size * count;
+        if (self.bytes.size() < self.at + length) self.bytes.resize(self.at + length);
+        std::memcpy(self.bytes.data() + self.at, data, length);
+        self.at += length;
+        return count;
+    }
+
+    static int close(SDL_RWops* stream) {
+        delete &of(stream);
+        SDL_FreeRW(stream);
+        return 0;
+    }
+};
+
+SDL_RWops* streamInto(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = new MemoryStream{bytes};
+    stream->size = MemoryStream::size;
+    stream->seek = MemoryStream::seek;
+    stream->read = MemoryStream::read;
+    stream->write = MemoryStream::write;
+    stream->close = MemoryStream::close;
+    return stream;
+}
 
 }
 
@@ -62,14 +109,14 @@ bool Bitmap::save(const std::string& file) const {
                                                width * channels, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return false;
 
-    files::makeFolder(files::Path(file).parent_path());
-    const std::string draft = files::draftOf(file);
+    // Encoded in memory, so that the file goes through the one writer that checks that the disk took all of it.
+    std::string encoded;
+    SDL_RWops* const stream = streamInto(encoded);
+    if (!stream) return false;
     const bool isJpeg = file.ends_with(".jpg") || file.ends_with(".jpeg");
     const int status =
-        isJpeg ? IMG_SaveJPG(surface.get(), draft.c_str(), jpegQuality) : IMG_SavePNG(surface.get(), draft.c_str());
-    if (status == 0 && files::move(draft, file)) return true;
-    files::remove(draft);
-    return false;
+        isJpeg ? IMG_SaveJPG_RW(surface.get(), stream, 1, jpegQuality) : IMG_SavePNG_RW(surface.get(), stream, 1);
+    return status == 0 && !encoded.empty() && files::write(file, encoded);
 }
 
 Color Bitmap::at(int x, int y) const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/moduleState.hpp"
 #include "engine/display/bitmap.hpp"
+#include "engine/display/textFit.hpp"
 #include "engine/display/textNode.hpp"
 #include "engine/render/font.hpp"
 #include "engine/render/painter.hpp"
@@ -111,6 +112,11 @@ Text newText(Group parent, std::string_view text, double size) {
 }
 
 Size measureText(TextOptions options) { return layOut(adjusted(std::move(options))).size; }
+
+std::size_t countFitting(std::string_view text, const TextOptions& options, double room) {
+    const double size = adjusted({.size = options.size, .font = options.font}).size;
+    return countFittingCharacters(text, size, room);
+}
 
 void setTextHook(Fn<void(TextOptions&)> hook) { state->hook = std::move(hook); }
 

@@ -68,6 +68,16 @@ double indentOf(const Line& line, double width, Align align) {
 
 }
 
+std::size_t countFittingCharacters(std::string_view text, double size, double room) {
+    std::size_t count = 0;
+    double width = 0;
+    for (auto next = text.begin(); next != text.end(); ++count) {
+        width += glyphFor(utf8::decodeNext(next, text.end())).advance * size;
+        if (std::ceil(width) > room) break;
+    }
+    return count;
+}
+
 TextLayout layOut(const TextOptions& options) {
     const std::u32string characters = utf8::decode(options.text);
     std::vector<Line> lines = breakLines(characters, options);

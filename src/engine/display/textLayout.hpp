@@ -28,4 +28,8 @@ struct TextLayout {
 
 TextLayout layOut(const TextOptions& options);
 
+/// Of a line that does not wrap, in letters of that size: how many characters from the start of `text` leave its
+/// width, rounded up as a measured text's is, no wider than `room`. It reads no further than the first that does not.
+std::size_t countFittingCharacters(std::string_view text, double size, double room);
+
 }

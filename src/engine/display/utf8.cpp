@@ -11,15 +11,17 @@ constexpr char32_t replacementMark = 0xfffd;
 
 }
 
+char32_t decodeNext(std::string_view::const_iterator& next, std::string_view::const_iterator end) {
+    const auto start = next;
+    const char32_t character = Codec::decode(next, end);
+    if (boost::locale::utf::is_valid_codepoint(character)) return character;
+    next = start + 1;
+    return replacementMark;
+}
+
 std::u32string decode(std::string_view text) {
     std::u32string characters;
-    for (auto next = text.begin(); next != text.end();) {
-        const auto start = next;
-        const char32_t character = Codec::decode(next, text.end());
-        const bool isSound = boost::locale::utf::is_valid_codepoint(character);
-        characters += isSound ? character : replacementMark;
-        if (!isSound) next = start + 1;
-    }
+    for (auto next = text.begin(); next != text.end();) characters += decodeNext(next, text.end());
     return characters;
 }
 

@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* allowedProtocols = "http,https";
@@ -26,7 +28,9 @@ bool isOnThisMachine(const std::string& url) {
 class CurlExchange final : public HttpExchange {
 public:
     CurlExchange(Multi owner, const HttpRequest& request)
-        : multi(std::move(owner)), isPost(request.method == HttpMethod::post) {
+        : multi(std::move(owner)),
+          isPost(request.method == HttpMethod::post),
+          largestBody(std::min(request.largestResponse.value_or(bodySizeLimit), bodySizeLimit)) {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
@@ -101,8 +105,9 @@ private:
     }
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t size, void* exchange) {
-        std::string& received = static_cast<CurlExchange*>(exchange)->body;
-        if (received.size() + size > bodySizeLimit) return 0;
+        auto* self = static_cast<CurlExchange*>(exchange);
+        std::string& received = self->body;
+        if (received.size() + size > self->largestBody) return 0;
         received.append(bytes, size);
         return size;
     }
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
     bool isPost;
+    std::size_t largestBody;
     std::string body;
     std::optional<CURLcode> result;
 };

@@ -16,6 +16,8 @@ struct HttpRequest {
     std::string body = {};
     /// For the whole exchange. Without one, only a transfer that stalls for 30 s is given up.
     std::optional<std::int64_t> timeoutMs = {};
+    /// A longer body is a transfer cut short. Without one, the transport's own bound holds.
+    std::optional<std::size_t> largestResponse = {};
 };
 
 struct HttpResponse {

@@ -37,9 +37,9 @@ std::string gzipSecurity(std::string_view plain) {
     return isPlaintext() ? std::string(plain) : aesSecurity(gzip::compress(plain));
 }
 
-std::optional<std::string> gzipDecompress(std::string_view packed) {
+std::optional<std::string> gzipDecompress(std::string_view packed, std::size_t sizeLimit) {
     if (isJsonOrMarkup(packed)) return std::string(packed);
-    return gzip::decompress(packed);
+    return gzip::decompress(packed, sizeLimit);
 }
 
 std::string getDeviceId() { return environment().device.id; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/basics.hpp"
+#include "engine/core/gzip.hpp"
 
 /// The key is the setting "cipher". JSON and markup are neither cipher text nor gzip data, and pass through both
 /// undoing steps as they are: simulated replies and a proxy's error pages travel the same road as real replies.
@@ -16,7 +17,8 @@ std::optional<std::string> aesDecrypt(std::string_view cipherText);
 
 /// What `aesDecrypt` and then `gzipDecompress` turn back into the text.
 std::string gzipSecurity(std::string_view plain);
-std::optional<std::string> gzipDecompress(std::string_view packed);
+/// Nothing, too, for data that would unpack to more than `sizeLimit` bytes.
+std::optional<std::string> gzipDecompress(std::string_view packed, std::size_t sizeLimit = gzip::defaultSizeLimit);
 
 std::string getDeviceId();
 /// Whether the bridge offers `createAd`, so that rewarded adverts can play.

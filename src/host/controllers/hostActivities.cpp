@@ -1,7 +1,9 @@
 #include "host/controllers/hostActivities.hpp"
 
 #include "engine/core/moduleState.hpp"
+#include "engine/core/text.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
 
@@ -11,6 +13,15 @@ struct Festival {
     bool isUpToDate = false;
 };
 ModuleState<Festival> festival{"scenes.festival.model", Until::login};
+
+/// From Monday midnight to the next, on the servers' clock.
+HostActivityWindow currentWeek() {
+    const ServerStamp today = timelib::getCurrentStampZero();
+    const int sinceMonday = (timelib::getServerDate(today).wday + daysPerWeek - 2) % daysPerWeek;
+    const ServerStamp monday = today - sinceMonday * secondsPerDay;
+    const ServerStamp nextMonday = monday + daysPerWeek * secondsPerDay;
+    return {monday, nextMonday, monday, nextMonday};
+}
 
 }
 
@@ -29,4 +40,12 @@ void festivalModel::checkHotUpdate(const Outcome<>& outcome) {
                                .isSend = true,
                                .funcCallBack = onChecked,
                                .errorAfter = outcome.onFail});
+}
+
+HostActivityWindow huntingModel::getInitData() { return currentWeek(); }
+
+HostActivityWindow dragonVeinModel::getInitData() { return currentWeek(); }
+
+festivalModel::FestivalStyle festivalModel::getFestivalStyles(int id) {
+    return {.enter = {.path = text::cat("assets/scene/festival/style_", id, "/enter.jpg")}};
 }

@@ -11,6 +11,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "store/minister.hpp"
 #include "store/settings/harem.hpp"
 #include "store/settings/minister.hpp"
 
@@ -29,6 +30,7 @@ std::string nameOf(const Role& role) {
         case Speaker::consort:
         case Speaker::beauty: return gSetting::harem().get(role.id).name;
         case Speaker::minister: return gSetting::minister().get(role.id).name;
+        case Speaker::prince: return gConfigure::crownPrince() ? gConfigure::crownPrince()->name : "皇太子";
         case Speaker::emperor: break;
     }
     return roleRtUtils::getRoleName().empty() ? "皇上" : roleRtUtils::getRoleName();
@@ -44,6 +46,7 @@ Image newCastPortrait(Group parent, const std::string& path, const dialogCfg::Ch
 Group newFigure(Group parent, const Role& role) {
     if (role.type == Speaker::emperor)
         return headMod::createRoleHalfBody_role_half(parent, {.headMark = roleRtUtils::getRoleHeadMark()});
+    if (role.type == Speaker::prince) return headMod::newCrownPrinceAvatar(parent, {.index = role.id, .scale = 0.6});
     if (role.type == Speaker::steward || role.type == Speaker::matron) {
         const Group figure = display::newGroup(parent);
         const auto name = role.type == Speaker::steward ? "steward" : "matron";
@@ -97,14 +100,24 @@ void DialogView::show(const Line& line) {
     const Point namePlace{screenMW() + side * 210, paper.top()};
     imgMod::newKitImage(page, "plaque").setSize(220, 54).at(namePlace);
     uiMod::shrinkToFit(uiMod::strokeText(page, {nameOf(line.role), 28, "newColor2"}).at(namePlace), {180, 50});
-    const Group words = uiMod::richText(page, {{line.text, 28, "ink"}}, {.width = paper.width - 72, .lineSpacing = 8});
+    const Rich said = line.rich.empty() ? Rich{{line.text, 28, "ink"}} : line.rich;
+    const Group words =
+        uiMod::richText(page, said, {.width = paper.width - 72, .size = 28, .color = "ink", .lineSpacing = 8});
     uiMod::shrinkToFit(words.anchor(0, 0).at(paper.left() + 36, paper.top() + 44), {paper.width, paper.height - 64});
 
     awaitsAnswer = !line.options.empty();
     double y = paper.top() - answerRise - answerStep * static_cast<double>(line.options.size());
-    for (const std::string& answer : line.options)
-        myWidget::newButton(page, {.label = {answer}, .width = 560, .onRelease = [this] { advance(); }})
+    for (int answer = 1; const std::string& caption : line.options) {
+        myWidget::newButton(page, {.label = {caption},
+                                   .width = 560,
+                                   .onRelease =
+                                       [this, answer, onAnswer = line.onAnswer] {
+                                           func::tryCall(onAnswer, answer);
+                                           advance();
+                                       }})
             .at(screenMW(), y += answerStep);
+        ++answer;
+    }
     if (awaitsAnswer) return;
     const Image arrow = imgMod::newKitImage(page, "arrow").setRotation(180).at(paper.right() - 40, paper.bottom() - 36);
     tween::to(arrow, {.time = 400, .dy = 8, .reflect = true, .iterations = tween::endless});

@@ -5,11 +5,20 @@
 
 namespace dialogMod {
 
-enum class Speaker { emperor = 1, npc = 2, beauty = 3, minister = 4, steward = 8, consort = 11, matron = 12 };
+enum class Speaker {
+    emperor = 1,
+    npc = 2,
+    beauty = 3,
+    minister = 4,
+    steward = 8,
+    consort = 11,
+    matron = 12,
+    prince = 13
+};
 
 struct Role {
     Speaker type = Speaker::emperor;
-    int id = 0;
+    int id = 0;   ///< For the crown prince, his picture number.
     int dir = 1;  ///< 1 stands on the left, 2 on the right.
 };
 
@@ -18,6 +27,10 @@ struct Line {
     std::string text{};
     /// Answer buttons; any of them goes on to the next line.
     std::vector<std::string> options{};
+    /// In place of the text, with highlighted words.
+    Rich rich{};
+    /// Told which answer was chosen, counting from 1, before the next line shows.
+    Fn<void(int answer)> onAnswer{};
 };
 
 struct DialogOptions {

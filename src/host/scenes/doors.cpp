@@ -35,6 +35,7 @@
 #include "net/dataNetMod.hpp"
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
+#include "scenes/croPrinceFight/scene.hpp"
 #include "store/contests.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
@@ -61,9 +62,32 @@ void openLevy() {
     convertMod::gotoScene(SCENE_DILIGENCE, DiligenceParams{[] { convertMod::gotoScene(SCENE_MAIN_CITY); }});
 }
 
+/// The East Palace is the app's; the duel that it opens is the client's own.
+void openDuel() {
+    convertMod::gotoScene(SCENE_EAST, {}, [](Scene, SceneParams&) {
+        return convertMod::Verdict{true, std::string(croPrinceFight::scenePath)};
+    });
+}
+
 void openCalendar() {
     activityPreviewView::loaded(
         {.onSuccess = [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); }});
+}
+
+/// The Silk Road's layout editor opens in the place of the Silk Road, and leaves for it.
+void openSilkRoadEditor() {
+    convertMod::gotoScene(SCENE_NINEYEARSACTIVITY, {}, [](Scene, SceneParams&) {
+        return convertMod::Verdict{true, "scenes.9YearSilkroad.tool.scene"};
+    });
+}
+
+/// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
+void openExpedition() {
+    const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
+    const std::string path = isSignedUp ? crossBattleHubPath : crossBattleSignUpPath;
+    if (!sceneManager::isRegistered(path)) return;
+    sceneManager::gotoScene(
+        path, {.params = isSignedUp ? SceneParams(CrossBattleHubParams{.isEnterAni = true}) : SceneParams()});
 }
 
 /// The first tab holds nothing but screens that can be played.
@@ -80,42 +104,36 @@ std::vector<Door> festivities() {
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
         {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
         {"多宝阁", "chest", showcaseBox::open},
+        {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"舆图编绘", "edit", openMapTool},
+        {"宴会", "cup", to(SCENE_BANQUET)},
+        {"丝路编绘", "edit", openSilkRoadEditor},
         {"活动预览", "book", openCalendar},
         {"黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
+        {"太子出使", "swords", openDuel},
+        {"福利大厅", "packet", to(SCENE_WELFARE)},
+        {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
+        {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
+        {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
+        {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
+        {"龙舟旧赛", "boat", to(OVERLAY_DRANGONBOAT)},
+        {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
+        {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
+        {"跨服远征", "flag", openExpedition},
     };
 }
 
 /// Activities that only have a placeholder so far.
-/// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
-void openExpedition() {
-    const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
-    const std::string path = isSignedUp ? crossBattleHubPath : crossBattleSignUpPath;
-    if (!sceneManager::isRegistered(path)) return;
-    sceneManager::gotoScene(
-        path, {.params = isSignedUp ? SceneParams(CrossBattleHubParams{.isEnterAni = true}) : SceneParams()});
-}
-
 std::vector<Door> preparations() {
     return {
-        {"宴会", "cup", to(SCENE_BANQUET)},
-        {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
-        {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-        {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
-        {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
-        {"跨服远征", "flag", openExpedition},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
-        {"福利大厅", "packet", to(SCENE_WELFARE)},
-        {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
-        {"仙境寻宝", "open", to(SCENE_FAIRYLAND)},
-        {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
     };
 }
 

@@ -32,8 +32,6 @@ constexpr Row halls[] = {
 
 /// The activities still in preparation.
 constexpr Row activities[] = {
-    {{"scenes.banquet.scene"}, "设宴款待群臣，或赴他人之宴，\n宴中另有小游戏与宴会商店。"},
-    {{"scenes.9YearSilkroad.main.scene"}, "沿丝绸之路掷骰前行，\n途经商铺换取珍宝，\n另附活动日历与每日黄历。"},
     {{"scenes.dragonBoatNew1.scene"}, "龙舟竞渡，与各路君主争先夺标。"},
     {{"scenes.dragonVeinLocal.main.scene"}, "在本服的龙脉棋盘上逐格点亮，\n掘取宝藏。"},
     {{"scenes.dragonVeinTeam.main.scene"}, "与同伴组队点亮龙脉棋盘，共分宝藏。"},
@@ -46,11 +44,9 @@ constexpr Row activities[] = {
      "各服联盟报名对阵，\n派大臣挑战、追击、复仇，争夺排名。"},
     {{"scenes.catastrophe.main.scene"}, "全服共御浩劫：守护天柱、讨伐神兽，\n并投票定夺合服。"},
     {{"old_scenes.annualTop.scene", "scenes.annualTop.scene"}, "一年一度的巅峰排行，按赛季比拼，\n赛季终了论榜行赏。"},
-    {{"old_scenes.welfare.scene"}, "汇集各项福利的大厅。"},
     {{convertMod::limitActivityHallPath}, "福利大厅的限时活动汇集于此，\n逐项开放。"},
-    {{"old_scenes.recharge.scene"}, "旧版的充值页面，\n列出各级贵族的特权。"},
-    {{"old_scenes.fairyland.scene", "scenes.fairyland.scene"}, "仙境中抽奖寻宝，赢取珍稀奖励。"},
-    {{"old_scenes.playerFeast.scene", "scenes.playerFeast.scene"}, "开设宴席，宾客持帖前来赴宴。"},
+    {{"scenes.fairyland.scene"}, "仙境中抽奖寻宝，赢取珍稀奖励。"},
+    {{"scenes.playerFeast.scene"}, "开设宴席，宾客持帖前来赴宴。"},
 };
 
 }

@@ -7,6 +7,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "net/dataNetMod.hpp"
 #include "store/recharge.hpp"
+#include "store/settings/recharge.hpp"
 
 namespace rechargeModel {
 namespace {
@@ -17,12 +18,37 @@ struct Order {
 };
 ModuleState<std::weak_ptr<Order>> latestOrder{"scenes.recharge.model", Until::login};
 
+struct Screen {
+    LocalOrderCheck callbacks;
+    bool hasCompleted = false;  ///< a purchase completed since the last look
+    Privileges privileges;
+    VipAward none;
+};
+ModuleState<Screen> screen{"old_scenes.recharge.model", Until::login};
+
+/// The numeric commands keep their fields beside `Stat`.
+void legacy(const std::string& cmd, Json fields, Fn<void(const Json& reply)> onReply,
+            Fn<void(const Json&)> onRefused = {}) {
+    dataNetMod::callNewServer({.data = roleCommand(cmd, std::move(fields)),
+                               .isSend = true,
+                               .funcCallBack = std::move(onReply),
+                               .errorCallBack = std::move(onRefused)});
+}
+
+void confirmOrder(const OrderCheck& order) {
+    legacy("Order.SyncOrder", {{"orderId", order.orderId}},
+           [afterFunc = order.afterFunc](const Json&) { func::tryCall(afterFunc); });
+}
+
 void pay(const std::shared_ptr<Order>& order) {
     const auto onPaid = [order](const Json& reply) {
         goodsAwardMod::Award(readAwards(reply["Body"]["awards"]));
         func::dispatchEvent(events::goldNumChange);
         func::dispatchEvent(events::diamondNumChange);
         func::tryCall(order->buyComplete);
+        screen->hasCompleted = true;
+        func::tryCall(screen->callbacks.buyComplete);
+        screen->hasCompleted = false;
     };
     dataNetMod::callNewServer({.data = order->command, .isSend = true, .funcCallBack = onPaid});
 }
@@ -61,6 +87,72 @@ void request_buy(int id, const sdkFunc::RechargeProduct& rechargeInfo) {
 
 void addCompleteFunc(Fn<void()> buyComplete) {
     if (const auto order = latestOrder->lock()) order->buyComplete = std::move(buyComplete);
+}
+
+}
+
+namespace rechargeModel {
+
+void request_buy(int id) { request_buy(id, sdkFunc::sdkConfClass::getRechargeAmount(id)); }
+
+void checkLocalOrder(LocalOrderCheck callbacks) {
+    screen->callbacks = std::move(callbacks);
+    if (std::exchange(screen->hasCompleted, false)) func::tryCall(screen->callbacks.buyComplete);
+}
+
+void cleanCompleteFunc() { screen->callbacks = {}; }
+
+void request_4012(bool isRefresh) {
+    legacy("4012", {}, [isRefresh](const Json& reply) {
+        gConfigure::orderInfo() = reply["orderInfo"].isNull() ? Json::array() : reply["orderInfo"];
+        func::tryCall(screen->callbacks.showOrderFunc, isRefresh);
+    });
+}
+
+void testOrderCheck(OrderCheck order) { confirmOrder(order); }
+void newAPPchecking(OrderCheck order) { confirmOrder(order); }
+void deleRecharge(OrderCheck order) { confirmOrder(order); }
+bool isAppRecharge() { return true; }
+
+void getAuthenticState(Fn<void(int state)> onSuccess, Fn<void(const Json& reply)> onFailed) {
+    legacy(
+        "Iap.Filtrate", {},
+        [onSuccess](const Json& reply) { func::tryCall(onSuccess, reply["Body"]["authentic"].integer(1)); }, onFailed);
+}
+
+VipAward& getVipAwards(int lv) {
+    const auto award = screen->privileges.awards.find(lv);
+    if (award != screen->privileges.awards.end()) return award->second;
+    screen->none = {};
+    return screen->none;
+}
+
+void request_6400(Fn<void(const Privileges&)> onSuccess) {
+    legacy("6400", {}, [onSuccess](const Json& reply) {
+        Privileges privileges{.vipLv = reply["vipLv"].integer()};
+        for (const auto& [level, lines] : reply["vipInfo"].byId()) {
+            Rich rich;
+            for (const Json& line : lines) {
+                rich.push_back({.content = line["content"].string(), .color = line["color"].string()});
+                rich.push_back({.yPadding = 8});
+            }
+            privileges.vipInfo[static_cast<int>(level)] = rich;
+        }
+        for (const auto& [level, record] : reply["awards"].byId())
+            privileges.awards[static_cast<int>(level)] = {readAwards(record["award"]), record["isGet"].integer()};
+        screen->privileges = privileges;
+        func::tryCall(onSuccess, screen->privileges);
+    });
+}
+
+int getEnvoyVip() { return gSetting::envoyVip(); }
+
+void request_6401(int lv, Fn<void()> onSuccess) {
+    legacy("6401", {{"lv", lv}}, [onSuccess](const Json& reply) {
+        goodsAwardMod::Award(readAwards(reply["awards"]));
+        func::dispatchEvent(events::goldNumChange);
+        func::tryCall(onSuccess);
+    });
 }
 
 }

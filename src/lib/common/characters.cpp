@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/display/text.hpp"
+#include "engine/display/textFit.hpp"
 
 namespace common {
 namespace {
@@ -83,15 +83,40 @@ std::vector<std::string> cut(std::string_view text, int width, int repeatTime) {
     return pieces;
 }
 
+Characters::Characters(std::string_view text) {
+    // As `ustring` reads them, without a string for each.
+    whole.reserve(text.size());
+    offsets.reserve(text.size() + 1);
+    bool isInCharacter = false;
+    for (const char byte : text) {
+        if (isInCharacter && isContinuation(byte)) {
+            whole += byte;
+            continue;
+        }
+        isInCharacter = startsCharacter(byte);
+        if (!isInCharacter) continue;
+        offsets.push_back(whole.size());
+        whole += byte;
+    }
+    offsets.push_back(whole.size());
+}
+
+std::size_t countFitting(const Characters& characters, std::size_t begin, std::size_t end,
+                         const display::TextOptions& style, double room) {
+    return std::min(display::countFitting(characters.between(begin, end), style, room), end - begin);
+}
+
 std::vector<std::string> uWidth(std::string_view text, double width, double fontSize) {
-    const auto fits = [&](const std::string& line) {
-        return display::measureText({.text = line, .size = fontSize, .font = display::systemFontBold}).width <= width;
-    };
+    const Characters characters(text);
+    const display::TextOptions style{.size = fontSize, .font = display::systemFontBold};
     std::vector<std::string> lines;
-    for (const std::string& character : ustring(text)) {
-        if (lines.empty()) lines.emplace_back();
-        if (!fits(lines.back() + character)) lines.emplace_back();
-        lines.back() += character;
+    for (std::size_t begin = 0; begin < characters.size();) {
+        const std::size_t fitting = countFitting(characters, begin, characters.size(), style, width);
+        // A line takes at least one character; one that is too wide for the first line leaves that line empty.
+        if (fitting == 0 && lines.empty()) lines.emplace_back();
+        const std::size_t end = begin + std::max<std::size_t>(fitting, 1);
+        lines.emplace_back(characters.between(begin, end));
+        begin = end;
     }
     return lines;
 }

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace display {
+struct TextOptions;
+}
+
 namespace common {
 
 /// The number of characters.
@@ -16,6 +20,29 @@ int wlen(std::string_view text);
 
 /// The characters, without the bytes that belong to none.
 std::vector<std::string> ustring(std::string_view text);
+
+/// The characters of `ustring`, laid end to end, so that a run of them is one text that an engine cutter can read.
+class Characters {
+public:
+    explicit Characters(std::string_view text);
+
+    std::size_t size() const { return offsets.size() - 1; }
+    std::string_view operator[](std::size_t index) const { return between(index, index + 1); }
+    /// From character `begin` up to, not including, `end`.
+    std::string_view between(std::size_t begin, std::size_t end) const {
+        return std::string_view(whole).substr(offsets[begin], offsets[end] - offsets[begin]);
+    }
+    std::string_view from(std::size_t begin) const { return between(begin, size()); }
+
+private:
+    std::string whole;
+    std::vector<std::size_t> offsets;
+};
+
+/// How many characters from `begin` fit on a line `room` wide in that style, up to, not including, `end`; its cost
+/// grows with that count.
+std::size_t countFitting(const Characters& characters, std::size_t begin, std::size_t end,
+                         const display::TextOptions& style, double room);
 
 /// Pieces of `width` units (ASCII 1, any other character 2). A character is never split, so a piece may be a unit
 /// wider. With `repeatTime`, the rest follows that many pieces as one last piece, a blank if nothing is left.

@@ -12,21 +12,37 @@ std::vector<std::string> splitStr(std::string_view str, double size, double widt
         lines.push_back(std::exchange(line, ""));
         offset = 0;
     };
-    const auto fits = [&](const std::string& unit) {
-        return offset +
-                   display::measureText({.text = line + unit, .size = size, .font = display::systemFontBold}).width <=
-               width;
-    };
+    const display::TextOptions style{.size = size, .font = display::systemFontBold};
+    if (keepWhole) {
+        if (str == "\n") return {""};
+        const auto wide = display::measureText({.text = std::string(str), .size = size, .font = style.font}).width;
+        // A line that is still whole and empty takes any unit: another line would be no wider.
+        if (offset > 0 && offset + wide > width) endLine();
+        if (!str.empty()) lines.emplace_back(str);
+        return lines;
+    }
 
-    for (const std::string& unit : keepWhole ? std::vector{std::string(str)} : common::ustring(str)) {
-        if (unit == "\n") {
+    const common::Characters characters(str);
+    std::size_t lineEnd = 0;  // the next line break, or the end
+    for (std::size_t begin = 0; begin < characters.size();) {
+        if (characters[begin] == "\n") {
+            endLine();
+            ++begin;
+            continue;
+        }
+        if (lineEnd <= begin) {
+            for (lineEnd = begin; lineEnd < characters.size() && characters[lineEnd] != "\n";) ++lineEnd;
+        }
+        const std::size_t fitting = common::countFitting(characters, begin, lineEnd, style, width - offset);
+        // A line that is still whole and empty takes any character: another line would be no wider.
+        if (fitting == 0 && offset > 0) {
             endLine();
             continue;
         }
-        // A line that is still whole and empty takes any unit: another line would be no wider.
-        const bool isFreshLine = line.empty() && offset <= 0;
-        if (!isFreshLine && !fits(unit)) endLine();
-        line += unit;
+        const std::size_t end = begin + std::max<std::size_t>(fitting, 1);
+        line = characters.between(begin, end);
+        begin = end;
+        if (begin < lineEnd) endLine();
     }
     if (!line.empty()) endLine();
     return lines;

@@ -6,18 +6,24 @@
 namespace ui {
 
 SplitText funcWithSplit(double startX, double lineWidth, double size, std::string_view text, bool isWholeWord) {
-    const auto widthOf = [size](std::string words) {
-        return display::measureText({.text = std::move(words), .size = size, .font = display::systemFontBold}).width;
-    };
-    SplitText split{.pieces = {""}, .startsNewLine = isWholeWord && widthOf(std::string(text)) > lineWidth - startX};
+    const display::TextOptions style{.size = size, .font = display::systemFontBold};
+    const double wholeWidth =
+        isWholeWord ? display::measureText({.text = std::string(text), .size = size, .font = style.font}).width : 0;
+    SplitText split{.pieces = {""}, .startsNewLine = isWholeWord && wholeWidth > lineWidth - startX};
     if (split.startsNewLine) startX = 0;
 
-    for (const std::string& character : common::ustring(text)) {
-        if (startX + widthOf(split.pieces.back() + character) > lineWidth) {
+    const common::Characters characters(text);
+    for (std::size_t begin = 0; begin < characters.size();) {
+        const std::size_t fitting =
+            common::countFitting(characters, begin, characters.size(), style, lineWidth - startX);
+        // The first piece may stay empty; any other takes at least one character.
+        const std::size_t end = begin + std::max<std::size_t>(fitting, split.pieces.size() > 1 ? 1 : 0);
+        split.pieces.back() = characters.between(begin, end);
+        begin = end;
+        if (begin < characters.size()) {
             split.pieces.emplace_back();
             startX = 0;
         }
-        split.pieces.back() += character;
     }
     return split;
 }

@@ -6,6 +6,7 @@
 #include "store/activities.hpp"
 #include "store/contests.hpp"
 #include "store/desert.hpp"
+#include "store/dragon.hpp"
 #include "store/union.hpp"
 #include "store/wholeRun.hpp"
 
@@ -132,6 +133,56 @@ void mapLikeCollecting(const Json& block) {
     gConfigure::collectLaud() = {readUnix(block["beginTime"]), readUnix(block["endTime"])};
 }
 
+// The entries of the welfare hall. Each keeps the clock that its activity counts in.
+
+Stamp2010 read2010(const Json& sent) { return Stamp2010(sent.count()); }
+
+void mapLimitAward(const Json& block) {
+    gConfigure::limitAward().limitTimeActInfo = {read2010(block["icoBeginTime"]), read2010(block["icoEndTime"])};
+}
+
+void mapDragonIcon(const Json& block) {
+    gConfigure::dragon().iconStartTime = read2010(block["iconStartTime"]);
+    gConfigure::dragon().iconEndTime = read2010(block["iconEndTime"]);
+}
+
+void mapLottery(const Json& block) {
+    auto& lottery = gConfigure::lotteryInfo();
+    lottery.showTime = readUTCAsServer(block["showTime"]);
+    lottery.hideTime = readUTCAsServer(block["hideTime"]);
+    lottery.beginTime = readUTCAsServer(block["beginTime"]);
+    lottery.endTime = readUTCAsServer(block["endTime"]);
+    lottery.beginHour = block["beginHour"].integer();
+    lottery.endHour = block["endHour"].integer();
+}
+
+void mapOfficeFeasts(const Json& list) {
+    gConfigure::feast().officeBanquetStr = list.list([](const Json& entry) {
+        return gConfigure::Feast::OfficeBanquet{.iconStart = read2010(entry["iconStart"]),
+                                                .iconEnd = read2010(entry["iconEnd"]),
+                                                .startDate = read2010(entry["startDate"]),
+                                                .endDate = read2010(entry["endDate"])};
+    });
+}
+
+void mapPass(const Json& block) {
+    gConfigure::pass() = {readUnix(block["startTime"]), readUnix(block["endTime"]), block["strPeriod"].string()};
+}
+
+void mapPrizeWheel(const Json& block) {
+    gConfigure::limitPrizeWheel() = {readUnix(block["beginTime"]), readUnix(block["endTime"])};
+}
+
+void mapFestivals(const Json& list) {
+    gConfigure::festival() = list.list([](const Json& entry) {
+        return gConfigure::Festival{.showTime = readUTCAsServer(entry["showTime"]),
+                                    .hideTime = readUTCAsServer(entry["hideTime"]),
+                                    .id = entry["id"].integer(),
+                                    .beginTime = readUTCAsServer(entry["beginTime"]),
+                                    .endTime = readUTCAsServer(entry["endTime"])};
+    });
+}
+
 gConfigure::LoulanLandmarkShowCfg::Floor readFloor(const Json& floor) {
     return {readUnix(floor["floorStartTime"]), readUnix(floor["floorEndTime"])};
 }
@@ -194,6 +245,13 @@ constexpr EnterBlock activityBlocks[] = {
     {"championChina", mapWindow<gConfigure::championChina>},
     {"selectionActivities", mapWindow<gConfigure::selectionActivities>},
     {"rebornSelection", mapWindow<gConfigure::rebornSelection>},
+    {"LimitTimeActInfo", mapLimitAward},
+    {"DragonActivity", mapDragonIcon},
+    {"LuckyDraw", mapLottery},
+    {"OfficeBanquetStr", mapOfficeFeasts},
+    {"ZhengJunZhiGuo", mapPass},
+    {"LimitPrizeWheel", mapPrizeWheel},
+    {"Festival", mapFestivals},
 };
 
 }  // namespace

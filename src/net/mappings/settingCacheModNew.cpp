@@ -36,6 +36,7 @@ constexpr ActionKey actionKeys[] = {
     {"VisitWorld", "visitWorldSetting", tFuncMappingCfg::visitWorldSetting},
     {"Swordsman", "swordsmanSetting", tFuncMappingCfg::swordsmanSetting},
     {"TerritoryCombination", "serritoryCombinationSetting", tFuncMappingCfg::serritoryCombinationSetting},
+    {"PropsDragonStr", "PropsDragonStr", tFuncMappingCfg::PropsDragonStr},
 };
 
 struct State {

@@ -1,5 +1,6 @@
 // From the network's event to a decoded reply, and on by its status.
 #include "engine/core/clocks.hpp"
+#include "engine/core/jsonBudget.hpp"
 #include "engine/core/logging.hpp"
 #include "engine/core/search.hpp"
 #include "framework/managers/errorMgr.hpp"
@@ -16,6 +17,7 @@
 #include "modules/system/suspendResume.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/netModule.hpp"
 #include "net/pipeline/commandSets.hpp"
 #include "net/pipeline/exchange.hpp"
 #include "net/routeRtUtils.hpp"
@@ -68,13 +70,22 @@ Fn<void(std::optional<Stat>)> errorAfterOf(const NetParams& params) {
     };
 }
 
+/// `text` is the reply as far as it could be undone. A reply that came enciphered is shown enciphered again from its
+/// blanked text, and one that could not be undone, to blank it, without its body.
 void reportNetError(const Exchange& exchange, const NetEvent& event, std::string_view errorType,
-                    std::optional<std::string> response = {}) {
-    globalFunction::sendNetErrorAdextension({{"errorType", errorType},
-                                             {"cmd", exchange.cmd},
-                                             {"cbEvent", secrets::describe(event.answer)},
-                                             {"response", response},
-                                             {"requestParams", secrets::describe(event.request)}});
+                    const std::optional<std::string>& text = {}) {
+    HttpResponse answer = event.answer;
+    if (text && text->empty()) {
+        answer.response.clear();
+    } else if (text && *text != answer.response) {
+        answer.response = secrets::enciphered(*text, tab_compress.contains(exchange.cmd));
+    }
+    globalFunction::sendNetErrorAdextension(
+        {{"errorType", errorType},
+         {"cmd", exchange.cmd},
+         {"cbEvent", secrets::describe(answer)},
+         {"response", text ? std::optional(secrets::blankedText(*text)) : std::nullopt},
+         {"requestParams", secrets::describe(event.request)}});
 }
 
 void handleNoReply(const Exchange& exchange, std::string text) {
@@ -85,10 +96,30 @@ void handleNoReply(const Exchange& exchange, std::string text) {
     func::tryCall(exchange.params.netErrorCallBack);
 }
 
-/// Empty when the response cannot be deciphered or decompressed.
-std::string unpack(const Exchange& exchange, const std::string& response) {
-    auto text = libobjc::aesDecrypt(response);
-    if (text && tab_compress.contains(exchange.cmd)) text = libobjc::gzipDecompress(*text);
+/// The reply's budget, less what each step of its way in holds: what is left of it bounds the next step.
+class ReplyBudget {
+public:
+    std::size_t left() const { return bytes; }
+    bool spend(std::size_t cost) {
+        bytes -= std::min(cost, bytes);
+        return bytes > 0;
+    }
+
+private:
+    std::size_t bytes = netModule::replyBudget;
+};
+
+/// Empty when the response cannot be deciphered or decompressed, or would cost more than its budget.
+std::string unpack(const Exchange& exchange, const std::string& response, ReplyBudget& budget) {
+    std::optional<std::string> text;
+    if (budget.spend(response.size())) text = libobjc::aesDecrypt(response);
+    if (text && !budget.spend(text->size())) text.reset();
+    if (text && tab_compress.contains(exchange.cmd)) {
+        text = libobjc::gzipDecompress(*text, std::min(budget.left(), gzip::defaultSizeLimit));
+        if (text && !budget.spend(text->size())) text.reset();
+    }
+    // The exchanges kept for error reports hold a copy.
+    if (text && !budget.spend(text->size())) text.reset();
     return std::move(text).value_or("");
 }
 
@@ -117,7 +148,7 @@ void remember(const Exchange& exchange, const std::string& text) {
 Json refusalForUndecodable(const Exchange& exchange, const NetEvent& event, const std::string& text) {
     const bool isWebPage = text::contains(text, "<!DOCTYPE html PUBLIC") || text::contains(text, "<html>");
     const char* message = isWebPage ? "服务器繁忙，请稍后再试!" : "数据异常,请稍后重试!";
-    reportNetError(exchange, event, message, secrets::blankedText(text));
+    reportNetError(exchange, event, message, text);
     errorMgr::sendError({.sendData = {{"request", errorMgr::lastRequests()}, {"time", timeMod::getTime().seconds}}});
     return {{"Stat", Stat::refused}, {"Message", message}};
 }
@@ -196,9 +227,10 @@ void handleReply(const Exchange& exchange, const NetEvent& event) {
         return handleNoReply(exchange, message);
     }
 
-    const std::string text = unpack(exchange, event.answer.response);
+    ReplyBudget budget;
+    const std::string text = unpack(exchange, event.answer.response, budget);
     remember(exchange, text);
-    if (const auto replyEnvelope = Json::parse(text); replyEnvelope && replyEnvelope->isObject()) {
+    if (const auto replyEnvelope = json::parseWithin(text, budget.left()); replyEnvelope && replyEnvelope->isObject()) {
         dispatch(exchange, *replyEnvelope, event.answer.response, true);
     } else {
         dispatch(exchange, refusalForUndecodable(exchange, event, text), event.answer.response, false);

@@ -47,6 +47,27 @@ const gConfigure::ActivityPreview* findInfo(int activityId) {
     return nullptr;
 }
 
+/// A description as the configuration wrote it.
+Json fieldsOf(const gConfigure::ActivityPreview& info) {
+    Json fields = {{"activityId", info.activityId},
+                   {"name", info.name},
+                   {"activityType", info.activityType},
+                   {"colorType", info.colorType},
+                   {"tabType", info.tabType},
+                   {"posterPath", info.posterPath},
+                   {"openCycle", info.openCycle},
+                   {"sortIndex", info.sortIndex},
+                   {"details", info.details},
+                   {"rewards", toJson(info.rewards)},
+                   {"serviceScope", info.serviceScope},
+                   {"isShow", info.isShow},
+                   {"rankScoreList", info.rankScoreList},
+                   {"jiuzhoulist", info.jiuzhoulist}};
+    if (info.sceneId) fields.set("sceneId", *info.sceneId);
+    if (info.smallIconId) fields.set("smallIconId", *info.smallIconId);
+    return fields;
+}
+
 CalendarEntry entryOf(const ScheduleEntry& scheduled) {
     CalendarEntry entry{.startWeekDay = scheduled.startWeekDay,
                         .endWeekDay = scheduled.endWeekDay,
@@ -95,6 +116,18 @@ const std::map<int, CalendarDay>& calendar() { return state->calendar; }
 gConfigure::ActivityPreview getActivityInfo(int activityId) {
     const gConfigure::ActivityPreview* info = findInfo(activityId);
     return info ? *info : gConfigure::ActivityPreview{};
+}
+
+std::optional<Json> getActivityInfoOnKey(int activityId, std::string_view key) {
+    for (const gConfigure::ActivityPreview& info : state->activityList) {
+        if (info.activityId != activityId) continue;
+        const Json fields = fieldsOf(info);
+        // The store keeps an absent list as an empty one.
+        const Json& value = fields[key];
+        const bool isEmptyList = (value.isArray() || value.isObject()) && value.empty();
+        if (value.isTruthy() && !isEmptyList) return value;
+    }
+    return std::nullopt;
 }
 
 std::vector<gConfigure::ActivityPreview> getActivityCfgOnTabType(int tabType) {

@@ -52,6 +52,9 @@ const std::map<int, CalendarDay>& calendar();
 
 /// An empty record when no description has that id.
 gConfigure::ActivityPreview getActivityInfo(int activityId);
+/// The value of `key` (a field of the configuration, such as "posterPath") in the first description of that activity
+/// in which it is present and not false; absent when none has it.
+std::optional<Json> getActivityInfoOnKey(int activityId, std::string_view key);
 /// The descriptions of a tab that are to be shown, in the order of the configuration.
 std::vector<gConfigure::ActivityPreview> getActivityCfgOnTabType(int tabType);
 /// The last entry of the week for that activity, or an empty one.

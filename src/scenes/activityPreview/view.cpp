@@ -217,11 +217,10 @@ void Popup::addIntroList(Group page, int tabType) {
         const Image poster = imgMod::newImage(content, info.posterPath).anchor(0.5, 0).at(introWindow.width / 2, y);
         const Rect area = poster.boundsInParent();
         constexpr double bandHeight = 40, bandTop = 344, bandBottom = 374;
-        display::newPolygon(content, {{area.left(), area.bottom() - bandHeight},
-                                      {area.left() + bandTop, area.bottom() - bandHeight},
-                                      {area.left() + bandBottom, area.bottom()},
-                                      {area.left(), area.bottom()}})
-            .setFillColor(Color::black().withAlpha(0.5));
+        display::newPolygon(content, {{0, 0}, {bandTop, 0}, {bandBottom, bandHeight}, {0, bandHeight}})
+            .setFillColor(Color::black().withAlpha(0.5))
+            .anchor(0, 0)
+            .at(area.left(), area.bottom() - bandHeight);
         uiMod::newText(content, {.text = "活动时间：" + info.openCycle, .size = 22})
             .anchor(0, 0.5)
             .at(area.left() + 12, area.bottom() - bandHeight / 2);

@@ -144,7 +144,7 @@ void Almanac::addSpecialDay() {
     Image shown = imgMod::newImage(sheetG, picture);
     if (!shown) shown = imgMod::newImage(sheetG, historyPicture);
     shown.anchor(0, 0.5).at(panel.left() + 16, panel.y + panel.height / 2);
-    uiMod::newText(sheetG, {.text = "      " + story, .size = panelTextSize, .color = "ink", .width = panelTextWidth})
+    uiMod::newText(sheetG, {.text = "      " + story, .size = panelTextSize, .width = panelTextWidth})
         .anchor(0, 0.5)
         .at(shown.boundsInParent().right() + 12, panel.y + panel.height / 2);
 }

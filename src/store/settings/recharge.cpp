@@ -35,6 +35,7 @@ VipLimits& activePrivileges() { return state->activePrivileges; }
 IdTable<RechargeTier>& recharge() { return state->recharge; }
 std::map<std::string, std::string>& tProductId() { return state->tProductId; }
 const LimitGift& limitGift() { return state->limitGift; }
+int envoyVip() { return state->data["envoyVip"].integer(); }
 
 VipLimits readVipLimits(const Json& limits) {
     VipLimits byKey;

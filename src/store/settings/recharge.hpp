@@ -35,5 +35,7 @@ IdTable<RechargeTier>& recharge();
 /// Product code to product name; the shared configuration completes it.
 std::map<std::string, std::string>& tProductId();
 const LimitGift& limitGift();
+/// The lowest VIP level that has the envoy.
+int envoyVip();
 
 }  // namespace gSetting

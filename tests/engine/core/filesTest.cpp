@@ -61,3 +61,15 @@ TEST(Frames, CarryABigEndianLengthAndWaitForTheirLastByte) {
     received += "旨";
     EXPECT_EQ(frames::take(received), "圣旨");
 }
+
+TEST(Frames, ALengthAboveTheLongestMessageBreaksTheStreamWhateverFollows) {
+    const std::string longest = frames::pack(std::string(frames::longestMessage, 'a'));
+    std::string received;
+    for (const char byte : longest.substr(0, 8)) {
+        received += byte;
+        EXPECT_FALSE(frames::isBroken(received));
+    }
+    EXPECT_FALSE(frames::isBroken(frames::pack(std::string(frames::longestMessage + 1, 'a')).substr(0, 3)));
+    EXPECT_TRUE(frames::isBroken(frames::pack(std::string(frames::longestMessage + 1, 'a')).substr(0, 4)));
+    EXPECT_TRUE(frames::isBroken("\xFF\xFF\xFF\xF0{\"code\":0}"sv));
+}

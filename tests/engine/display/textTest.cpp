@@ -4,12 +4,28 @@
 #include "engine/display/input.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/display/textField.hpp"
+#include "engine/display/textFit.hpp"
 #include "engine/display/utf8.hpp"
 #include "support/sandbox.hpp"
 
 namespace {
 
 using namespace display;
+
+TEST(Texts, AreCutByWidthWhereTheirMeasureSaysAndNoFurtherThanTheyFit) {
+    Sandbox sandbox;
+    const std::string text = "奉天 court承运，\tmmm皇帝\xff诏曰";
+    const std::u32string characters = utf8::decode(text);
+    const TextOptions style{.size = 21, .font = systemFontBold};
+    for (double room = -1; room < 260; room += 3.5) {
+        std::size_t fitting = 0;
+        while (fitting < characters.size() &&
+               measureText({.text = utf8::encode(characters.substr(0, fitting + 1)), .size = 21}).width <= room)
+            ++fitting;
+        EXPECT_EQ(countFitting(text, style, room), fitting) << room;
+    }
+    EXPECT_EQ(countFitting(std::string(200'000, 'm'), style, 100), countFitting("mmmmmmmmmm", style, 100));
+}
 
 TEST(Texts, AreMeasuredAtOnceAndWrapWhereAReaderExpects) {
     Sandbox sandbox;

@@ -10,12 +10,14 @@ TEST(CityDoors, ATabWithMoreDoorsThanItShowsSaysSoUntilItsEnd) {
     game.tap("宫廷");
     EXPECT_FALSE(game.sees(sign)) << "its twelve doors fit";
 
-    game.tap("筹备");
+    game.tap("盛典");
     EXPECT_TRUE(game.sees(sign));
-    EXPECT_FALSE(game.sees("玩家宴会"));
-    game.tap(sign);
-    game.wait(500);
-    EXPECT_TRUE(game.sees("玩家宴会"));
+    EXPECT_FALSE(game.sees("跨服远征"));
+    for (int page = 0; page < 3 && game.sees(sign); ++page) {
+        game.tap(sign);
+        game.wait(500);
+    }
+    EXPECT_TRUE(game.sees("跨服远征"));
     EXPECT_FALSE(game.sees(sign));
 
     game.drag({375, 700}, {375, 1100});

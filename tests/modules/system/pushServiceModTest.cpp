@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/frames.hpp"
+#include "engine/core/loop.hpp"
 #include "host/account/accountModel.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
+#include "support/memory.hpp"
 #include "support/routes.hpp"
 
 using namespace testing;
@@ -133,6 +135,35 @@ TEST_F(PushChannel, AFrameThatIsNotJsonEndsTheSession) {
     box.wait(20'000);
     EXPECT_EQ(sessionErrors, 1);
     EXPECT_EQ(server.pushConnectAttempts(), 1);
+}
+
+TEST_F(PushChannel, AFrameThatAnnouncesFourGigabytesIsClosedAtOnceAndReadNoFurther) {
+    open();
+    const std::size_t before = memory::resident();
+    server.pushBytes("\xFF\xFF\xFF\xF0");
+    for (int frame = 0; frame < loop::framesPerSecond && server.isPushConnected(); ++frame) {
+        server.pushBytes(std::string(1 << 20, '{'));
+        box.frame();
+    }
+    EXPECT_FALSE(server.isPushConnected());
+    EXPECT_LT(memory::resident(), before + (16 << 20));
+    EXPECT_EQ(sessionErrors, 1);
+    box.wait(20'000);
+    EXPECT_EQ(server.pushConnectAttempts(), 1);
+}
+
+TEST_F(PushChannel, FramesSplitAtEveryByteAndManySmallOnesStillArrive) {
+    open();
+    const std::string frame = frames::pack(message(1).dump());
+    for (const char byte : frame) {
+        server.pushBytes(std::string(1, byte));
+        box.frame();
+    }
+    for (int number = 2; number <= 200; ++number) server.push(message(number));
+    box.wait(4000);
+    EXPECT_EQ(heard.size(), 200u);
+    EXPECT_EQ(heard.back(), 200);
+    EXPECT_EQ(sessionErrors, 0);
 }
 
 TEST(PushService, NeedsBothSwitches) {

@@ -1,18 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "config/gEnum/ministerSkill.hpp"
+#include "engine/core/aes.hpp"
 #include "engine/core/text.hpp"
 #include "framework/managers/errorMgr.hpp"
+#include "host/bridge/libobjc.hpp"
 #include "host/controllers/playTimeController.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
 #include "net/dataNetMod.hpp"
+#include "server/wireFormat.hpp"
 #include "store/guide.hpp"
 #include "store/prince.hpp"
 #include "store/strength.hpp"
 #include "support/client.hpp"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -280,6 +284,48 @@ TEST_F(Pipeline, TheLastFourExchangesAreKeptWithoutTheirSecrets) {
     EXPECT_THAT(kept.dump(), Not(HasSubstr("hush")));
     EXPECT_THAT(kept.dump(), Not(HasSubstr(*rt->Session)));
     EXPECT_EQ(lastReply["Body"]["token"], "hush");
+}
+
+TEST(PipelineReports, GiveNoSecretAwayToTheSharedKeyButTheWireStillCarriesIt) {
+    Client game = Client::inMainCity({.settings = {{"rt", {{"canPrint", 1}}}}});
+    const aes::Key key = game.server().world().config.key;
+    const std::string session = *rt->Session;
+    const std::string cutReply = R"({"Session":")" + session + R"(","Stat":)";
+    game.server().replyNextRaw("A.B", {.body = *aes::encrypt(cutReply, key)});
+    dataNetMod::callNewServer({.data = command("A.B", {{"pwd", "hush"}}), .isSend = true, .noShowErr = true});
+    game.wait(100);
+
+    const auto fieldsOf = [&key](std::string_view body) {
+        const auto posted = server::readPosted(body, key);
+        return posted ? posted->fields : Json();
+    };
+    const auto isAB = [&](const auto& body) { return fieldsOf(body)["cmd"] == "A.B"; };
+    const auto& sent = game.server().requests();
+    const auto wire = std::ranges::find_if(sent, isAB, &HttpRequest::body);
+    ASSERT_NE(wire, sent.end());
+    EXPECT_EQ(fieldsOf(wire->body)["Session"], session);
+    EXPECT_EQ(fieldsOf(wire->body)["pwd"], "hush");
+
+    const auto logged = std::ranges::find_if(game.log(), isAB);
+    ASSERT_NE(logged, game.log().end());
+    const Json undecodable = sdkFunc::telemetryLog("NetError").back().extProcedureData;
+    EXPECT_THAT(libobjc::aesDecrypt(undecodable["cbEvent"]["response"].string()).value_or(session),
+                AllOf(HasSubstr(R"("Session":"")"), Not(HasSubstr(session))));
+
+    // A status other than 200 is reported by the transport's watcher, from the request as it left.
+    game.server().replyNextRaw("A.B", {.status = 500, .body = "busy"});
+    dataNetMod::callNewServer({.data = command("A.B", {{"pwd", "hush"}}), .isSend = true, .noShowErr = true});
+    game.wait(100);
+    const Json refused = sdkFunc::telemetryLog("NetError").back().extProcedureData;
+    EXPECT_EQ(refused["errorType"], "statusError");
+
+    for (const Json& shown : {fieldsOf(*logged), fieldsOf(undecodable["requestParams"]["body"].string()),
+                              fieldsOf(refused["requestParams"]["body"].string())}) {
+        EXPECT_EQ(shown["cmd"], "A.B");
+        EXPECT_EQ(shown["Session"], "");
+        EXPECT_EQ(shown["pwd"], "");
+    }
+    for (const std::string& line : game.log()) EXPECT_THAT(line, Not(HasSubstr(session)));
 }
 
 TEST_F(Pipeline, ALoopRepeatsUnderOneMaskUntilItsTimeIsUp) {

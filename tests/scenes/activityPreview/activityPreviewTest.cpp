@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "scenes/activityPreview/model.hpp"
-#include "support/client.hpp"
+#include "support/cityDoors.hpp"
 
 namespace {
 
@@ -29,9 +29,7 @@ Json entry(int activityId, int start, int end, int isEffective = 1) {
 }
 
 void openCalendar(Client& game) {
-    game.tap("arrow");
-    game.wait(500);
-    game.tap(door);
+    openDoor(game, "盛典", door);
     game.wait(300);
 }
 
@@ -69,6 +67,16 @@ TEST(ActivityCalendar, AnEntryJoinsTheLastRowOnlyWhenItIsOfItsTypeAndSharesNoDay
     for (const auto& [schedule, rows] : cases) EXPECT_EQ(rowsOf(schedule), rows) << schedule;
 }
 
+TEST(ActivityCalendar, AKeyIsLookedUpInTheFirstDescriptionThatHasIt) {
+    Client game = Client::inMainCity();
+    model::request_enter({});
+    game.wait(300);
+    EXPECT_EQ(model::getActivityInfoOnKey(6, "posterPath"), Json("assets/unpack/poster/activity_6.jpg"));
+    EXPECT_EQ(model::getActivityInfoOnKey(6, "jiuzhoulist"), std::nullopt) << "empty";
+    EXPECT_EQ(model::getActivityInfoOnKey(999, "name"), std::nullopt);
+    EXPECT_EQ(model::getActivityInfo(999).name, "");
+}
+
 TEST(ActivityCalendar, RangesThatShareADayOverlap) {
     EXPECT_TRUE(model::judgeTwoActivityIsOverlap(1, 3, 3, 5));
     EXPECT_TRUE(model::judgeTwoActivityIsOverlap(2, 3, 1, 7));
@@ -80,12 +88,12 @@ TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
     Client game = Client::inMainCity();
     game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(6, 1, 7), entry(9, 3, 3)})));
     openCalendar(game);
-    std::vector<double> widths;
-    for (const Rect& bar : game.placesOf(barPicture)) widths.push_back(bar.width);
-    EXPECT_THAT(widths, testing::UnorderedElementsAre(684, 96));
+    EXPECT_EQ(game.locate(std::string(barPicture) + "1").width, 684) << "a week";
+    EXPECT_EQ(game.locate(std::string(barPicture) + "4").width, 96) << "a day";
     EXPECT_TRUE(game.sees("周日"));
 
-    game.tap("集字换礼");
+    EXPECT_FALSE(game.sees("集字换礼")) << "a day is too narrow for the name";
+    game.tap(std::string(barPicture) + "4");
     game.expect("活动时间");
     EXPECT_TRUE(game.sees("3.01-3.07"));
     game.tap(goButton);
@@ -94,7 +102,7 @@ TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
 }
 
 TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek) {
-    Json limited = entry(1, 1, 3);
+    Json limited = entry(6, 5, 6);
     limited.set("isReachScoreLimit", true);
     const struct {
         Json schedule;
@@ -102,20 +110,16 @@ TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek
         bool canGo;
     } cases[] = {{Json::array({entry(6, 1, 2)}), nullptr, true},
                  {Json::array({entry(6, 1, 2, 0)}), notOpen, false},
-                 {Json::array({entry(1, 1, 3), entry(6, 4, 7),
-                               [&] {
-                                   Json last = entry(6, 5, 6);
-                                   last.set("isReachScoreLimit", true);
-                                   return last;
-                               }()}),
-                  atLimit, false}};
+                 {Json::array({entry(6, 1, 2), limited}), atLimit, false}};
     for (const auto& [schedule, shown, canGo] : cases) {
         Client game = Client::inMainCity();
         game.server().replyNext("ActivityPreview.Preview", week(schedule));
         openCalendar(game);
         game.tap("双人鉴宝");
         game.expect("活动描述");
-        if (shown) EXPECT_TRUE(game.sees(shown)) << schedule;
+        if (shown) {
+            EXPECT_TRUE(game.sees(shown)) << schedule;
+        }
         EXPECT_EQ(game.sees(goButton), canGo) << schedule;
     }
 }
@@ -133,7 +137,9 @@ TEST(ActivityCalendar, TheIntroductionsTabGivesTheCycleAndTheRankingBandsWhenThe
         EXPECT_TRUE(game.sees("每两周一次"));
         EXPECT_TRUE(game.sees(notOpen));
         EXPECT_EQ(game.sees("个人霸榜值"), xuanyuanArea == 1);
-        if (xuanyuanArea == 1) EXPECT_TRUE(game.sees("排名11+，20；"));
+        if (xuanyuanArea == 1) {
+            EXPECT_TRUE(game.sees("排名11+，20；"));
+        }
         game.tourStop();
     }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "chatPlay.hpp"
+#include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
@@ -480,6 +483,38 @@ TEST(Chat, ANoticeCountsAsSeenOnceTheOverlayCloses) {
     EXPECT_LT(chatModel::getNewChatData().lastNoticeTime, until);
     close(game);
     EXPECT_EQ(chatModel::getNewChatData().lastNoticeTime, until);
+}
+
+TEST(Chat, TheSameLongNoticeOnEveryPollKeepsSixtyFramesASecond) {
+    Client game = Client::inMainCity();
+    const double until = timelib::getCurrentStamp().seconds + 600.5;
+    std::string msg;
+    for (int words = 0; words < 20'000; ++words) msg += words % 2 ? "明日休朝，" : "court ";
+    msg.resize(msg.rfind(' '));
+    game.server().replyAlways("Chat.ReceivePub", {{"Notice", {{"Msg", msg}, {"Time", until}, {"Nick", "大学士"}}}});
+    using Seconds = std::chrono::duration<double>;
+    const auto opening = std::chrono::steady_clock::now();
+    openChat(game);
+    game.expect("明日休朝", 20'000);
+    const Seconds firstLayout = std::chrono::steady_clock::now() - opening;
+
+    // The chat asks every 3 s, so five virtual seconds hold a poll or two. They take less than five real ones, and
+    // no poll costs what laying the notice out again would.
+    constexpr int seconds = 5;
+    Seconds dearest{}, spent{};
+    for (int frame = 0; frame < seconds * loop::framesPerSecond; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        game.frame();
+        const Seconds took = std::chrono::steady_clock::now() - start;
+        dearest = std::max(dearest, took);
+        spent += took;
+    }
+    RecordProperty("firstLayoutMs", static_cast<int>(firstLayout.count() * 1000));
+    RecordProperty("dearestFrameMs", static_cast<int>(dearest.count() * 1000));
+    EXPECT_LT(spent.count(), seconds);
+    EXPECT_LT(dearest, firstLayout / 4);
+    EXPECT_GE(game.server().sent("Chat.ReceivePub").size(), 2u);
+    EXPECT_TRUE(game.sees("明日休朝"));
 }
 
 TEST(Chat, TheSceneBelowHearsOfTheClosing) {

@@ -2,6 +2,7 @@
 
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -146,8 +147,7 @@ TEST(ExpeditionHub, ACountdownThatRunsOutAsksAgainAndAnEndedCycleLeadsOut) {
 
 TEST(ExpeditionHub, TheDoorOpensTheHubOnceSignedUp) {
     Client game = Client::inMainCity();
-    game.tap("筹备");
-    game.tap("跨服远征");
+    openDoor(game, "盛典", "跨服远征");
     game.expect("远征分数");
     EXPECT_EQ(game.server().lastSent("Anabasis.Enter")["enterType"], 1);
 }

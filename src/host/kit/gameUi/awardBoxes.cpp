@@ -32,6 +32,14 @@ public:
             {.numOfLine = options.lineNum, .xPadding = pitch, .yPadding = pitch, .align = Align::center});
         table.at(screenMW(), screenMH() - (rows - 1) * pitch / 2);
         middle = {0, (rows - 1) * pitch / 2};
+        if (options.isShowOnly) {
+            hint = uiMod::strokeText(root, {"恭喜获得", 32, "newColor2"}).at(screenMW(), table.y() - pitch);
+            uiMod::touchDelegate(root, [this] {
+                root.remove();
+                func::tryCall(options.onComplete, choice);
+            });
+            return;
+        }
         hint = uiMod::strokeText(root, {"宝箱中藏有以下奖励", 32, "newColor2"}).at(screenMW(), table.y() - pitch);
         tween::wait(root, showTime, [this] { shuffle(); });
     }

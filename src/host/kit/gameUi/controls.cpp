@@ -89,6 +89,12 @@ void ValueSlider::setValue(Count wanted) {
     func::tryCall(options.onValueChanged, value);
 }
 
+void ValueSlider::setLimitMax(Count max) {
+    options.range.max = std::max(max, options.range.min);
+    value = std::min(value, options.range.max);
+    draw();
+}
+
 void ValueSlider::moveTo(double wanted) {
     if (allowed(wanted) != value) setValue(allowed(wanted));
 }

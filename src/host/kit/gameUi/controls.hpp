@@ -52,6 +52,8 @@ public:
     Count getValue() const { return value; }
     /// Moves to the nearest allowed value and reports it, changed or not.
     void setValue(Count wanted);
+    /// A new upper end; a value above it comes down to it, without a report.
+    void setLimitMax(Count max);
 
 private:
     Count allowed(double wanted) const;

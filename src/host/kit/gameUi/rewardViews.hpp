@@ -90,11 +90,13 @@ struct AwardBoxOptions {
     Awards tAward{};
     int lineNum = 5;
     int pickCount = 3;
+    /// Only shows the awards, until a tap; nothing is chosen.
+    bool isShowOnly = false;
     /// The positions, from 1, of the chests that the player chose, in that order. The view is gone by then.
     Fn<void(const std::vector<int>& choice)> onComplete{};
 };
 
-/// Shows the awards, shuts them into chests, shuffles those, and lets the player pick.
+/// Shows the awards, shuts them into chests, shuffles those, and lets the player pick; or only shows them.
 Group showAwardBoxEffectView(const AwardBoxOptions& options);
 
 }

@@ -88,21 +88,19 @@ private:
         place(picture, segment);
     }
 
-    /// How many of the characters go on the present line. A line that is still empty takes at least one.
-    std::size_t countFitting(const std::vector<std::string>& characters, display::TextOptions style) const {
-        const auto fitsUpTo = [&](std::size_t count) {
-            style.text = text::join({characters.begin(), characters.begin() + static_cast<long>(count)}, "");
-            return fits(display::measureText(style).width);
-        };
-        if (fitsUpTo(characters.size())) return characters.size();
-        std::size_t fitting = 0;
-        for (std::size_t tooMany = characters.size(); tooMany - fitting > 1;) {
-            const std::size_t middle = (fitting + tooMany) / 2;
-            (fitsUpTo(middle) ? fitting : tooMany) = middle;
-        }
+    /// How many of the characters from `begin` go on the present line. A line that is still empty takes at least
+    /// one. Its cost grows with the line, not with the paragraph.
+    std::size_t countFitting(const common::Characters& characters, std::size_t begin,
+                             const display::TextOptions& style) const {
+        const std::size_t left = characters.size() - begin;
+        if (options.width <= 0) return left;
+        const std::size_t fitting =
+            common::countFitting(characters, begin, characters.size(), style, options.width - x);
+        if (fitting == left) return left;
+        const auto at = [&](std::size_t index) { return characters[begin + index]; };
         std::size_t count = fitting;
-        while (count > 0 && (mayNotBeginLine(characters[count]) ||
-                             (isAlphanumeric(characters[count]) && isAlphanumeric(characters[count - 1]))))
+        while (count > 0 &&
+               (mayNotBeginLine(at(count)) || (isAlphanumeric(at(count)) && isAlphanumeric(at(count - 1)))))
             --count;
         return count > 0 || !pieces.empty() ? count : std::max<std::size_t>(fitting, 1);
     }
@@ -112,16 +110,17 @@ private:
                                    .color = palette::color(segment.color.empty() ? options.color : segment.color),
                                    .font = getSystemFont(options.isBold ? 2 : 1)};
         Text first;
-        for (auto characters = common::ustring(words); !characters.empty();) {
-            const auto end = characters.begin() + static_cast<long>(countFitting(characters, style));
-            style.text = text::join({characters.begin(), end}, "");
-            characters.erase(characters.begin(), end);
+        const common::Characters characters(words);
+        for (std::size_t begin = 0; begin < characters.size();) {
+            const std::size_t end = begin + countFitting(characters, begin, style);
+            style.text = characters.between(begin, end);
+            begin = end;
             if (!style.text.empty()) {
                 const Text run = display::newText(page, style);
                 place(segment.isUnderLine ? underlined(run) : Object(run), segment);
                 if (!first) first = run;
             }
-            if (!characters.empty()) breakLine(0);
+            if (begin < characters.size()) breakLine(0);
         }
         return first;
     }

@@ -5,4 +5,6 @@
 
 struct RechargeParams {
     Fn<void()> closeListener{};
+    /// The older screen's first tab: 1 the prices, 2 the privileges.
+    int showTabId = 1;
 };

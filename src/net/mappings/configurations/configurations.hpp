@@ -37,4 +37,7 @@ void ImperialEdictSetting(const Json& cfg);
 void conditionSetting(const Json& cfg);
 void visitWorldSetting(const Json& cfg);
 
+// dragon.cpp
+void PropsDragonStr(const Json& cfg);
+
 }  // namespace tFuncMappingCfg

@@ -133,6 +133,10 @@ void DialogView::showNotice(const std::optional<ChatNotice>& notice, bool isAnim
     const bool wasAtBottom = isAtBottom();
     const double heightBefore = noticeGroup.height();
     const bool isFirst = !std::exchange(isShowNotice, true);
+    // A server text is laid out again only when it or its width has changed.
+    const std::pair<std::string, double> shown = {notice->msg, screenW()};
+    if (shownNotice == shown) return;
+    shownNotice = shown;
     fillNotice(notice->msg);
 
     // Every poll may bring the same notice again, which must disturb neither its own entrance nor the reader.

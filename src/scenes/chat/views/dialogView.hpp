@@ -78,6 +78,8 @@ private:
     std::deque<Entry> entries;
     double entriesHeight = 0;
     bool isShowNotice = false;
+    /// The notice's text and the screen's width when it was laid out.
+    std::optional<std::pair<std::string, double>> shownNotice;
     bool isLookingHistory = false;
     /// Until the touch has switched a tab; its start is where it came down.
     bool canSwipe = false;

@@ -1,0 +1,770 @@
+// Banquets. Other players hold banquets too, and keep coming to every running one: each update brings guests and
+// heat, a co-host invited by the player accepts after a few updates, and disturbances end by the clock. The kinds,
+// gifts, events, shops and the other players are in "data/server/banquet.json".
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr int familyKind = 1, grandKind = 3;
+constexpr Count secondsPerMinute = 60, lastMinutesOfSprint = 300;
+constexpr std::size_t noticesInPage = 10, firstNotices = 3, firstLogs = 5;
+constexpr int otherBanquetsFrom = 101;
+/// Outcomes of a question or a disturbance.
+constexpr int solved = 0, wrong = 1, handled = 0;
+
+const Json& design() { return dataModule("server/banquet"); }
+
+const Json* findIn(const Json& list, std::string_view key, const Json& value) {
+    for (const Json& row : list)
+        if (row[key].string() == value.string()) return &row;
+    return nullptr;
+}
+
+Json* editIn(Json& list, std::string_view key, const Json& value) {
+    for (Json& row : list.editItems())
+        if (row[key].string() == value.string()) return &row;
+    return nullptr;
+}
+
+const Json& kindOf(int banquetCfgId) {
+    static const Json none;
+    const Json* row = findIn(design()["banquetCfgList"], "id", banquetCfgId);
+    return row ? *row : none;
+}
+
+// ---- The player and the others
+
+Json me(Call& call) {
+    const Json& role = call.player()["role"];
+    return {{"userId", role["soleRoleId"].string(role["userId"].string())},
+            {"areaId", 1001},
+            {"name", role["name"]},
+            {"headId", 1001},
+            {"headFrameId", role["roleHeadBoxID"].integer()},
+            {"headMark", role["headMark"]}};
+}
+
+std::string myId(Call& call) { return me(call)["userId"].string(); }
+
+Json other(std::size_t index) { return design()["guests"][static_cast<Count>(index % design()["guests"].size())]; }
+
+Json& player(Call& call) {
+    return call.state("banquet", {{"held", Json::array()},
+                                  {"history", Json::array()},
+                                  {"announced", Json::array()},
+                                  {"pray", Json::object()},
+                                  {"prayTotal", 0},
+                                  {"exchangeCoin", design()["exchangeCoin"]},
+                                  {"packs", Json::object()},
+                                  {"products", Json::object()},
+                                  {"gamePassed", false},
+                                  {"accepts", Json::array()}});
+}
+
+// ---- The banquets, common to all players
+
+Count sprintEnd(Call& call) {
+    Json& clock = call.shared("banquetSprint", {{"end", call.world.now() + design()["sprintSeconds"].count()}});
+    return clock["end"].count();
+}
+
+Count sprintLeft(Call& call) { return std::max<Count>(0, sprintEnd(call) - call.world.now()); }
+
+Json newBanquet(Call& call, Count id, int banquetCfgId, const Json& holder, Count minutes) {
+    const Json& kind = kindOf(banquetCfgId);
+    return {{"id", id},
+            {"banquetCfgId", banquetCfgId},
+            {"type", kind["type"]},
+            {"holder", holder},
+            {"guestList", Json::array()},
+            {"limitNum", kind["limitNum"].count()},
+            {"curPopularity", 0},
+            {"endOn", call.world.now() + minutes * secondsPerMinute},
+            {"heldAt", call.world.now()},
+            {"disturbEventList", Json::array()},
+            {"supportEventAniNums", Json::object()},
+            {"timeRefreshEndOn", call.world.now() + design()["questionSeconds"].count()},
+            {"activeEndOn", call.world.now() + design()["activeSeconds"].count()},
+            {"logs", Json::array()},
+            {"notices", Json::array()},
+            {"invites", Json::array()},
+            {"answered", Json::array()},
+            {"updates", 0}};
+}
+
+void addNotice(Json& banquet, Json notice) {
+    Json& notices = banquet.edit("notices");
+    notice.set("noticeId", static_cast<Count>(notices.size()) + 1);
+    notices.push(std::move(notice));
+}
+
+Json& banquets(Call& call) {
+    Json& all = call.shared("banquets", Json::object());
+    if (!all.empty()) return all;
+    Count id = otherBanquetsFrom;
+    for (const Json& seed : design()["othersBanquets"]) {
+        const Json holder = other(seed["holder"].count());
+        Json banquet = newBanquet(call, id, seed["banquetCfgId"].integer(), holder, seed["minutesLeft"].count());
+        banquet.set("curPopularity", seed["curPopularity"]);
+        for (const Json& guest : seed["guests"])
+            banquet.edit("guestList").push(Json(other(guest.count())).set("seatType", 0));
+        addNotice(banquet, {{"noticeType", 1}, {"subId", banquet["banquetCfgId"]}, {"name", holder["name"]}});
+        if (kindOf(banquet["banquetCfgId"].integer())["type"] != familyKind) {
+            banquet.edit("disturbEventList")
+                .push({{"disturbId", 1},
+                       {"type", 1},
+                       {"roleId", other(id + 1)["userId"]},
+                       {"name", other(id + 1)["name"]},
+                       {"headMark", other(id + 1)["headMark"]},
+                       {"disturbEndOn", call.world.now() + design()["disturbSeconds"].count()}});
+        }
+        all.set(std::to_string(id), banquet);
+        ++id;
+    }
+    return all;
+}
+
+Json* banquetOf(Call& call, const Json& id) {
+    Json& all = banquets(call);
+    return all.has(id.string()) ? &all.edit(id.string()) : nullptr;
+}
+
+bool isRunning(Call& call, const Json& banquet) { return banquet["endOn"].count() > call.world.now(); }
+
+Json* guestOf(Json& banquet, const std::string& userId) { return editIn(banquet.edit("guestList"), "userId", userId); }
+
+/// Disturbances that were not cleared in time cost heat when they end.
+void endDisturbances(Call& call, Json& banquet) {
+    Json kept = Json::array();
+    for (const Json& disturb : banquet["disturbEventList"]) {
+        if (disturb["disturbEndOn"].count() > call.world.now()) {
+            kept.push(disturb);
+            continue;
+        }
+        const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", disturb["type"]);
+        const Count loss = cfg ? (*cfg)["deductNum"].count(50) : 50;
+        banquet.set("curPopularity", std::max<Count>(0, banquet["curPopularity"].count() - loss));
+        addNotice(banquet,
+                  {{"noticeType", 6}, {"subId", disturb["type"]}, {"popularity", -loss}, {"name", disturb["name"]}});
+    }
+    banquet.set("disturbEventList", kept);
+}
+
+/// Others keep arriving, and an invited co-host takes his seat after a while.
+void liven(Call& call, Json& banquet) {
+    const Count updates = banquet["updates"].count() + 1;
+    banquet.set("updates", updates);
+    endDisturbances(call, banquet);
+    if (!isRunning(call, banquet)) return;
+
+    Json& invites = banquet.edit("invites");
+    Json waiting = Json::array();
+    for (Json invite : invites) {
+        if (updates - invite["since"].count() < design()["updatesPerInviteeAccept"].count()) {
+            waiting.push(invite);
+            continue;
+        }
+        invite.erase("since").erase("state");
+        // A guest already at the table moves up to the seat he was invited to.
+        if (Json* guest = guestOf(banquet, invite["userId"].string()))
+            guest->set("seatType", invite["seatType"]);
+        else
+            banquet.edit("guestList").push(invite);
+    }
+    invites = waiting;
+
+    const Count limit = banquet["limitNum"].count();
+    if (updates % design()["updatesPerGuest"].count() != 0) return;
+    if (limit > 0 && static_cast<Count>(banquet["guestList"].size()) >= limit) return;
+    for (const Json& guest : design()["guests"]) {
+        if (guest["userId"].string() == banquet["holder"]["userId"].string() ||
+            guestOf(banquet, guest["userId"].string()))
+            continue;
+        banquet.edit("guestList").push(Json(guest).set("seatType", 0));
+        banquet.set("curPopularity", banquet["curPopularity"].count() + design()["heatPerGuest"].count());
+        addNotice(banquet,
+                  {{"noticeType", 2}, {"subId", 1}, {"name", guest["name"]}, {"popularity", design()["heatPerGuest"]}});
+        return;
+    }
+}
+
+// ---- What the client is shown
+
+Json personFor(Call& call, Json person) {
+    person.set("isMe", person["userId"].string() == myId(call));
+    return person;
+}
+
+Json banquetFor(Call& call, const Json& banquet) {
+    Json guests = Json::array();
+    for (const Json& guest : banquet["guestList"]) guests.push(personFor(call, guest));
+    return {{"id", banquet["id"]},
+            {"banquetCfgId", banquet["banquetCfgId"]},
+            {"type", banquet["type"]},
+            {"holder", personFor(call, banquet["holder"])},
+            {"guestList", guests},
+            {"curNum", static_cast<Count>(guests.size())},
+            {"limitNum", banquet["limitNum"]},
+            {"curPopularity", banquet["curPopularity"]},
+            {"leftTime", std::max<Count>(0, banquet["endOn"].count() - call.world.now())},
+            {"isUnion", false}};
+}
+
+Json eventInfoFor(const Json& banquet) {
+    if (kindOf(banquet["banquetCfgId"].integer())["type"] == familyKind) return Json::object();
+    return {{"timeRefreshEndOn", banquet["timeRefreshEndOn"]},
+            {"activeEndOn", banquet["activeEndOn"]},
+            {"disturbEventList", banquet["disturbEventList"]},
+            {"supportEventAniNums", banquet["supportEventAniNums"]}};
+}
+
+Json feast(Call& call, const Json& banquet) {
+    return {{"banquet", banquetFor(call, banquet)},
+            {"eventInfo", eventInfoFor(banquet)},
+            {"gameType", 1},
+            {"timestamp", call.world.now()}};
+}
+
+bool hasPendingInvites(Call& call) { return !player(call)["accepts"].empty(); }
+
+/// Invitations to other players' grand banquets, made the first time they are asked for.
+Json& accepts(Call& call) {
+    if (player(call)["acceptsMade"].boolean()) return player(call).edit("accepts");
+    player(call).set("acceptsMade", true);
+    Count id = otherBanquetsFrom;
+    for (const Json& seed : design()["othersBanquets"]) {
+        const Json* banquet = banquetOf(call, id++);
+        if (!banquet || !seed.has("invitesMe")) continue;
+        Json row = (*banquet)["holder"];
+        player(call).edit("accepts").push(row.merge({{"banquetId", (*banquet)["id"]},
+                                                     {"banquetCfgId", (*banquet)["banquetCfgId"]},
+                                                     {"seatType", seed["invitesMe"]},
+                                                     {"isUnion", true},
+                                                     {"freeJoinState", 0}}));
+    }
+    return player(call).edit("accepts");
+}
+
+Json mainFlags(Call& call) {
+    bool isDisturbed = false;
+    for (const Json& id : player(call)["held"]) {
+        if (const Json* banquet = banquetOf(call, id))
+            isDisturbed = isDisturbed || (isRunning(call, *banquet) && !(*banquet)["disturbEventList"].empty());
+    }
+    accepts(call);
+    return {{"isInvited", hasPendingInvites(call)}, {"redPoint", {{"disturbRed", isDisturbed ? 1 : 0}}}};
+}
+
+/// Own banquets that have ended since the last entry.
+Count newlyEnded(Call& call) {
+    Count ended = 0;
+    for (const Json& id : player(call)["held"]) {
+        const Json* banquet = banquetOf(call, id);
+        if (!banquet || isRunning(call, *banquet) || findIn(player(call)["announced"], "id", id)) continue;
+        player(call).edit("announced").push({{"id", id}});
+        ++ended;
+    }
+    return ended;
+}
+
+// ---- Costs
+
+/// Takes all or nothing.
+bool payAll(Call& call, const Json& costs) {
+    for (const Json& cost : costs)
+        if (owned(call, cost) < cost[3].count()) return false;
+    for (const Json& cost : costs) pay(call, cost);
+    return true;
+}
+
+Json times(const Json& award, Count count) { return {award[0], award[1], award[2], award[3].count() * count}; }
+
+Json* shownBanquet(Call& call) {
+    Json* banquet = banquetOf(call, call["banquetId"]);
+    if (banquet) endDisturbances(call, *banquet);
+    return banquet;
+}
+
+/// The price of `count` more pieces, after `bought`: tiers go by position, and the last one holds from there on.
+Count exchangePrice(const Json& tiers, Count bought, Count count) {
+    const Count tierCount = static_cast<Count>(tiers.size());
+    if (tierCount == 0 || count <= 0) return 0;
+    Count total = 0;
+    const Count inTiers = std::clamp<Count>(tierCount - bought, 0, count);
+    for (Count piece = 0; piece < inTiers; ++piece) total += tiers[bought + piece]["consume"].count();
+    return total + (count - inTiers) * tiers[tierCount - 1]["consume"].count();
+}
+
+// ---- The commands
+
+Json hold(Call& call) {
+    const int cfgId = call["banquetCfgId"].integer();
+    const Json& kind = kindOf(cfgId);
+    if (!kind.exists()) return refuse("宴会不存在");
+    const Count left = sprintLeft(call);
+    if (kind["isSprint"].boolean() && left <= 0) return refuse("宴会冲榜期间开启");
+    if (left > 0 && left < lastMinutesOfSprint) return refuse("宴会冲榜结束前5分钟，无法举办宴会");
+    for (const Json& id : player(call)["held"]) {
+        const Json* banquet = banquetOf(call, id);
+        if (banquet && isRunning(call, *banquet) && (*banquet)["type"] == kind["type"])
+            return refuse("同类宴会同时只可开启1场");
+    }
+    if (kind["type"] == grandKind && player(call)["grandHeld"].boolean()) return refuse("冲榜期间仅能开启1场全区盛宴");
+    if (!payAll(call, kind["holdItems"])) return refuse("材料不足");
+
+    const Count id = otherBanquetsFrom + static_cast<Count>(banquets(call).size());
+    Json banquet = newBanquet(call, id, cfgId, me(call), kind["duration"].count());
+    const Json& userIds = call["invateList"];
+    for (std::size_t index = 0; index < userIds.size(); ++index) {
+        const Json* invitee = findIn(design()["guests"], "userId", userIds[static_cast<Count>(index)]);
+        if (invitee)
+            banquet.edit("invites").push(
+                Json(*invitee).merge({{"seatType", call["seatList"][static_cast<Count>(index)]}, {"since", 0}}));
+    }
+    addNotice(banquet, {{"noticeType", 1}, {"subId", cfgId}, {"name", me(call)["name"]}});
+    banquets(call).set(std::to_string(id), banquet);
+    player(call).edit("held").push(id);
+    player(call).edit("history").push({{"id", id}});
+    if (kind["type"] == grandKind) player(call).set("grandHeld", true);
+    return ok(feast(call, banquets(call)[std::to_string(id)]));
+}
+
+Json enterBanquet(Call& call) {
+    std::vector<const Json*> running;
+    for (const auto& [key, banquet] : banquets(call).members())
+        if (isRunning(call, banquet)) running.push_back(&banquet);
+    std::ranges::sort(running, {}, [](const Json* banquet) { return (*banquet)["id"].count(); });
+    if (!call["isNext"].boolean()) {
+        Json* banquet = shownBanquet(call);
+        if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
+        return ok(feast(call, *banquet));
+    }
+    if (running.empty()) return refuse("暂无其他宴会");
+    const Count after = call["banquetId"].count();
+    const auto next =
+        std::ranges::find_if(running, [after](const Json* banquet) { return (*banquet)["id"].count() > after; });
+    return ok(feast(call, **(next == running.end() ? running.begin() : next)));
+}
+
+Json update(Call& call) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet) return refuse("宴会不存在");
+    liven(call, *banquet);
+    Json body = feast(call, *banquet);
+    const bool isFirst = !call["timestamp"].exists();
+    Json logs = Json::array();
+    const Json::Array& all = (*banquet)["logs"].items();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const Json& log = all[index];
+        if (isFirst ? all.size() - index <= firstLogs : log["time"].count() >= call["timestamp"].count())
+            logs.push(log);
+    }
+    return ok(body.set("supportEventLogList", logs));
+}
+
+Json inviteList(Call& call) {
+    const Json* banquet = banquetOf(call, call["banquetId"]);
+    Json lists = {
+        {"friendList", Json::array()}, {"crossFriendList", Json::array()}, {"unionFriendList", Json::array()}};
+    const char* tabs[] = {"friendList", "crossFriendList", "unionFriendList"};
+    for (std::size_t index = 0; index < design()["guests"].size(); ++index) {
+        Json row = other(index);
+        int state = 0;
+        if (banquet && findIn((*banquet)["invites"], "userId", row["userId"])) state = 1;
+        for (const auto& [key, held] : banquets(call).members())
+            if (held["type"] == grandKind && held["holder"]["userId"].string() == row["userId"].string()) state = 3;
+        row.set("state", state);
+        lists.edit(tabs[index % 3]).push(row);
+    }
+    return ok(lists);
+}
+
+Json invitingOf(const Json& banquet) {
+    Json rows = Json::array();
+    for (const Json& invite : banquet["invites"]) rows.push(Json(invite).erase("since"));
+    return rows;
+}
+
+Json handelInvite(Call& call) {
+    Json* banquet = banquetOf(call, call["banquetId"]);
+    if (!banquet || (*banquet)["holder"]["userId"].string() != myId(call)) return refuse("只有设宴人可以邀请");
+    const Json* invitee = findIn(design()["guests"], "userId", call["userId"]);
+    if (!invitee) return refuse("玩家不存在");
+    Json& invites = banquet->edit("invites");
+    if (call["type"] == 1) {
+        if (findIn(invites, "userId", call["userId"])) return refuse("已邀请该玩家");
+        invites.push(Json(*invitee).merge({{"seatType", call["seatType"]}, {"since", (*banquet)["updates"]}}));
+    } else {
+        std::erase_if(invites.editItems(),
+                      [&](const Json& row) { return row["userId"].string() == call["userId"].string(); });
+    }
+    return ok({{"invitingList", invitingOf(*banquet)}});
+}
+
+Json handelAccept(Call& call) {
+    Json& list = accepts(call);
+    const Json* row = findIn(list, "banquetId", call["banquetId"]);
+    if (!row) return refuse("邀请已失效");
+    if (call["type"] == 1) {
+        Json* banquet = banquetOf(call, call["banquetId"]);
+        if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
+        if (!guestOf(*banquet, myId(call)))
+            banquet->edit("guestList").push(Json(me(call)).set("seatType", (*row)["seatType"]));
+        list = Json::array();
+    } else {
+        std::erase_if(list.editItems(),
+                      [&](const Json& entry) { return entry["banquetId"].count() == call["banquetId"].count(); });
+    }
+    return ok({{"acceptList", list}});
+}
+
+Json rowsOf(Call& call, bool isMine) {
+    Json rows = Json::array();
+    for (const auto& [key, banquet] : banquets(call).members()) {
+        if (!isRunning(call, banquet)) continue;
+        const bool isHolder = banquet["holder"]["userId"].string() == myId(call);
+        if (isHolder == isMine) rows.push(banquetFor(call, banquet));
+    }
+    return rows;
+}
+
+Json myBanquet(Call& call) {
+    Json mine = rowsOf(call, true);
+    Json joined = Json::array();
+    for (const auto& [key, banquet] : banquets(call).members())
+        if (isRunning(call, banquet) && guestOf(banquets(call).edit(key), myId(call)))
+            joined.push(banquetFor(call, banquet));
+    Json body = {{"banquetList", mine}, {"joinBanquetList", joined}};
+    if (!mine.empty()) {
+        const Json* first = banquetOf(call, mine[0]["id"]);
+        body.merge({{"banquet", banquetFor(call, *first)}, {"eventInfo", eventInfoFor(*first)}});
+    }
+    return ok(body);
+}
+
+Json join(Call& call) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
+    if ((*banquet)["holder"]["userId"].string() == myId(call) || guestOf(*banquet, myId(call)))
+        return refuse("圣上已入席");
+    const Count limit = (*banquet)["limitNum"].count();
+    if (limit > 0 && static_cast<Count>((*banquet)["guestList"].size()) >= limit) return refuse("宴会席位已满");
+    const Json* gift = findIn(design()["giftCfgList"], "id", call["giftId"]);
+    if (!gift) return refuse("贺礼不存在");
+    if (!pay(call, (*gift)["cost"])) return refuse("圣上贺礼不足");
+    banquet->edit("guestList").push(Json(me(call)).set("seatType", 0));
+    const Count heat = (*gift)["addPopularity"].count();
+    banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
+    addNotice(*banquet,
+              {{"noticeType", 2}, {"subId", (*gift)["id"]}, {"name", me(call)["name"]}, {"popularity", heat}});
+    return ok({{"joinResult", {{"awardList", design()["joinAward"]}, {"addPopularity", heat}}}});
+}
+
+Json record(Call& call) {
+    Json mine = Json::array();
+    for (const Json& entry : player(call)["history"]) {
+        const Json* banquet = banquetOf(call, entry["id"]);
+        if (!banquet) continue;
+        mine.push({{"banquetCfgId", (*banquet)["banquetCfgId"]},
+                   {"curNum", static_cast<Count>((*banquet)["guestList"].size())},
+                   {"limitNum", (*banquet)["limitNum"]},
+                   {"curPopularity", (*banquet)["curPopularity"]},
+                   {"time", (*banquet)["heldAt"]}});
+    }
+    return ok({{"myBanquetList", mine}, {"joinBanquetList", design()["joinRecords"]}});
+}
+
+Json newNotice(Call& call) {
+    const Json* banquet = banquetOf(call, call["banquetId"]);
+    Json list = Json::array();
+    if (banquet) {
+        const Json::Array& all = (*banquet)["notices"].items();
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            const bool isWanted = call["noticeId"].exists() ? all[index]["noticeId"].count() > call["noticeId"].count()
+                                                            : all.size() - index <= firstNotices;
+            if (isWanted) list.push(all[index]);
+        }
+    }
+    return ok({{"messageList", list}});
+}
+
+Json noticePage(Call& call) {
+    const Json* banquet = banquetOf(call, call["banquetId"]);
+    const Json all = banquet ? (*banquet)["notices"] : Json::array();
+    const Count total = static_cast<Count>(all.size());
+    const Count totalPage =
+        std::max<Count>(1, (total + static_cast<Count>(noticesInPage) - 1) / static_cast<Count>(noticesInPage));
+    const Count page = std::clamp<Count>(call["page"].count(totalPage), 1, totalPage);
+    Json rows = Json::array();
+    for (Count index = (page - 1) * static_cast<Count>(noticesInPage);
+         index < std::min<Count>(total, page * static_cast<Count>(noticesInPage)); ++index) {
+        Json row = all[index];
+        rows.push(row.set("time", "宴中"));
+    }
+    return ok({{"total", {total}}, {"current", page}, {"totalPage", totalPage}, {"rows", rows}});
+}
+
+Json mall(Call& call) {
+    Json shopList = design()["packs"];
+    for (Json& tab : shopList.editItems())
+        for (Json& pack : tab.edit("giftList").editItems())
+            pack.set("curPurchaseNum", player(call)["packs"][pack["productId"].string()].count());
+    Json products = design()["products"];
+    for (Json& product : products.editItems())
+        product.merge({{"hasBuy", player(call)["products"][product["id"].string()].count()}, {"preConditionValue", 0}});
+    return ok({{"exchangeCoin", player(call)["exchangeCoin"]},
+               {"shopList", shopList},
+               {"mall", {{"mallType", 39}, {"products", products}}}});
+}
+
+Json exchange(Call& call) {
+    const Json* product = findIn(design()["products"], "id", call["id"]);
+    const Count count = call["buyCount"].count();
+    if (!product || count <= 0) return refuse("商品不存在");
+    const Count bought = player(call)["products"][(*product)["id"].string()].count();
+    if ((*product)["limitType"].count() != 0 && bought + count > (*product)["limit"].count())
+        return refuse("已达限购次数");
+    const Count price = exchangePrice((*product)["prices"][0]["dangWei"], bought, count);
+    const Count coins = player(call)["exchangeCoin"].count();
+    if (coins < price) return refuse("宴会币不足");
+    player(call).set("exchangeCoin", coins - price);
+    player(call).edit("products").set((*product)["id"].string(), bought + count);
+    Json rewards = Json::array();
+    for (const Json& award : (*product)["items"]) rewards.push(times(award, count));
+    return ok({{"rewards", grant(call, rewards)}, {"coinRedPoint", 0}, {"exchangeCoin", coins - price}});
+}
+
+Json buyPackage(Call& call) {
+    for (const Json& tab : design()["packs"]) {
+        const Json* pack = findIn(tab["giftList"], "productId", call["id"]);
+        if (!pack) continue;
+        const Count count = std::max<Count>(1, call["buyCount"].count(1));
+        const Count bought = player(call)["packs"][call["id"].string()].count();
+        if ((*pack)["maxLimits"].count() <= 0 || bought + count > (*pack)["maxLimits"].count())
+            return refuse("已达限购次数");
+        if (!pay(call, diamonds((*pack)["price"].count() * count))) return refuse("钻石不足");
+        player(call).edit("packs").set(call["id"].string(), bought + count);
+        Json rewards = Json::array();
+        for (const Json& award : (*pack)["giftContent"]) rewards.push(times(award, count));
+        return ok({{"rewards", grant(call, rewards)}, {"contents", rewards}});
+    }
+    return refuse("礼包不存在");
+}
+
+Json enterTimeEvent(Call& call) {
+    const Json* banquet = shownBanquet(call);
+    if (!banquet || (*banquet)["timeRefreshEndOn"].count() <= call.world.now()) return refuse("题目已结束");
+    const Json& question = design()["timeEvent"];
+    Json answers = Json::array();
+    for (Count index = 0; index < static_cast<Count>(question["answers"].size()); ++index)
+        answers.push({{"answerId", index + 1}, {"answerText", question["answers"][index]}});
+    return ok({{"timeEventInfo",
+                {{"eventId", question["eventId"]},
+                 {"imgPath", question["imgPath"]},
+                 {"isMark", findIn((*banquet)["answered"], "id", myId(call)) != nullptr},
+                 {"questionText", question["questionText"]},
+                 {"answerList", answers}}}});
+}
+
+Json timeEventAnswer(Call& call) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet) return refuse("宴会不存在");
+    if (findIn((*banquet)["answered"], "id", myId(call))) return refuse("圣上已答过此题");
+    banquet->edit("answered").push({{"id", myId(call)}});
+    const Json& question = design()["timeEvent"];
+    const bool isRight = call["answerId"].count() == question["rightAnswer"].count();
+    const Count heat = isRight ? question["addPopularity"].count() : 0;
+    banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
+    if (isRight) addNotice(*banquet, {{"noticeType", 5}, {"name", me(call)["name"]}, {"popularity", heat}});
+    return ok({{"state", isRight ? solved : wrong}, {"addPopularity", heat}, {"rewards", question["rewards"]}});
+}
+
+Json choiceDisturbEvent(Call& call) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
+    if ((*banquet)["holder"]["userId"].string() == myId(call)) return refuse("不能捣乱自己的宴会");
+    const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", call["type"]);
+    if (!cfg) return refuse("事件不存在");
+    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    Json& list = banquet->edit("disturbEventList");
+    Count nextId = 1;
+    for (const Json& disturb : list) nextId = std::max(nextId, disturb["disturbId"].count() + 1);
+    const Count endOn = call.world.now() + design()["disturbSeconds"].count();
+    list.push({{"disturbId", nextId + static_cast<Count>((*banquet)["notices"].size())},
+               {"type", call["type"]},
+               {"roleId", myId(call)},
+               {"name", me(call)["name"]},
+               {"headMark", me(call)["headMark"]},
+               {"disturbEndOn", endOn}});
+    addNotice(*banquet, {{"noticeType", 3}, {"subId", call["type"]}, {"name", me(call)["name"]}});
+    return ok({{"disturbEndOn", endOn}, {"activeDownNum", design()["activeDownNum"]}});
+}
+
+Json handleDisturbEvent(Call& call) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet) return refuse("宴会不存在");
+    const Json* disturb = findIn((*banquet)["disturbEventList"], "disturbId", call["disturbId"]);
+    if (!disturb) return refuse("事件已结束");
+    const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", (*disturb)["type"]);
+    if (cfg && !pay(call, (*cfg)["handleCostItem"])) return refuse("圣上元宝不足");
+    const Json type = (*disturb)["type"];
+    std::erase_if(banquet->edit("disturbEventList").editItems(),
+                  [&](const Json& row) { return row["disturbId"].count() == call["disturbId"].count(); });
+    const Count heat = 50;
+    banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
+    addNotice(*banquet, {{"noticeType", 6}, {"subId", type}, {"name", me(call)["name"]}, {"popularity", heat}});
+    return ok({{"state", handled}, {"addPopularity", heat}, {"rewards", {gold(10)}}});
+}
+
+Json supportEvent(Call& call) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
+    const Json* cfg = findIn(design()["supportCfgList"], "type", call["type"]);
+    if (!cfg) return refuse("助威不存在");
+    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    const std::string type = call["type"].string();
+    Json& counts = banquet->edit("supportEventAniNums");
+    counts.set(type, counts[type].count() + 1);
+    Count mine = 1;
+    for (const Json& log : (*banquet)["logs"])
+        if (log["roleId"].string() == myId(call) && log["type"].string() == type) ++mine;
+    banquet->edit("logs").push({{"id", static_cast<Count>((*banquet)["logs"].size()) + 1},
+                                {"name", me(call)["name"]},
+                                {"roleId", myId(call)},
+                                {"headId", 1001},
+                                {"headWearId", 0},
+                                {"type", call["type"]},
+                                {"num", mine},
+                                {"time", call.world.now()}});
+    const Count heat = design()["supportPopularity"].count();
+    banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
+    addNotice(*banquet, {{"noticeType", 4},
+                         {"subId", call["type"]},
+                         {"count", mine},
+                         {"name", me(call)["name"]},
+                         {"popularity", heat}});
+    return ok({{"addPopularity", heat}, {"rewards", {gold(10)}}});
+}
+
+Json prayBody(Call& call) {
+    Json remains = Json::array();
+    for (const Json& cfg : design()["unionAddCfg"]) {
+        const Count used = player(call)["pray"][cfg["id"].string()].count();
+        remains.push({{"id", cfg["id"]}, {"remainNum", std::max<Count>(0, cfg["limitNum"].count() - used)}});
+    }
+    const Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
+    return {{"addPersonalTotal", player(call)["prayTotal"]},
+            {"addUnionTotal", union_["total"]},
+            {"addUnionLimit", design()["unionAddLimit"]},
+            {"unionAddList", remains},
+            {"addLogList", union_["logs"]}};
+}
+
+Json unionPray(Call& call) {
+    const Json* cfg = findIn(design()["unionAddCfg"], "id", call["id"]);
+    if (!cfg) return refuse("祈福不存在");
+    const std::string id = (*cfg)["id"].string();
+    if (player(call)["pray"][id].count() >= (*cfg)["limitNum"].count()) return refuse("已达限购次数");
+    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    player(call).edit("pray").set(id, player(call)["pray"][id].count() + 1);
+    player(call).set("prayTotal", player(call)["prayTotal"].count() + (*cfg)["addPerson"].count());
+    Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});
+    union_.set("total",
+               std::min(design()["unionAddLimit"].count(), union_["total"].count() + (*cfg)["addUnion"].count()));
+    union_.edit("logs").push({{"name", me(call)["name"]}, {"id", (*cfg)["id"]}, {"num", (*cfg)["addUnion"]}});
+    return ok({{"addPersonalTotal", player(call)["prayTotal"]}, {"addUnionTotal", union_["total"]}});
+}
+
+Json activeBarrage(Call& call) {
+    Json rows = Json::array();
+    for (const auto& [key, banquet] : banquets(call).members()) {
+        if (!isRunning(call, banquet) || banquet["type"] == familyKind) continue;
+        rows.push({{"name", banquet["holder"]["name"]},
+                   {"banquetId", banquet["id"]},
+                   {"banquetCfgId", banquet["banquetCfgId"]}});
+    }
+    return ok({{"activeBarrageList", rows}});
+}
+
+Json gameResult(Call& call) {
+    Json* banquet = shownBanquet(call);
+    if (!banquet) return refuse("宴会不存在");
+    if (player(call)["gamePassed"].boolean()) return ok({{"addPopularity", 0}, {"rewards", Json::array()}});
+    player(call).set("gamePassed", true);
+    const Json& first = design()["gameFirstPass"];
+    banquet->set("curPopularity", (*banquet)["curPopularity"].count() + first["addPopularity"].count());
+    return ok({{"addPopularity", first["addPopularity"]}, {"rewards", grant(call, first["rewards"])}});
+}
+
+const Feature banquetFeature([] {
+    on("Banquet.Enter", [](Call& call) {
+        Json body = design();
+        for (const char* key : {"sprintSeconds",
+                                "guests",
+                                "othersBanquets",
+                                "updatesPerGuest",
+                                "updatesPerInviteeAccept",
+                                "heatPerGuest",
+                                "joinRecords",
+                                "exchangeCoin",
+                                "packs",
+                                "products",
+                                "gameFirstPass",
+                                "gamePreview",
+                                "timeEvent",
+                                "joinAward",
+                                "disturbSeconds",
+                                "activeDownNum",
+                                "supportPopularity",
+                                "unionAddLimit",
+                                "questionSeconds",
+                                "activeSeconds"})
+            body.erase(key);
+        return ok(body.merge(mainFlags(call))
+                      .merge({{"isSprint", sprintLeft(call) > 0},
+                              {"sprintLeftTime", sprintLeft(call)},
+                              {"endNum", newlyEnded(call)}}));
+    });
+    on("Banquet.MainUpdate", [](Call& call) { return ok(mainFlags(call)); });
+    on("Banquet.Hold", hold);
+    on("Banquet.MyBanquet", myBanquet);
+    on("Banquet.EnterBanquet", enterBanquet);
+    on("Banquet.Update", update);
+    on("Banquet.InviteList", inviteList);
+    on("Banquet.HandelInvite", handelInvite);
+    on("Banquet.QueryInviting", [](Call& call) {
+        const Json* banquet = banquetOf(call, call["banquetId"]);
+        return banquet ? ok({{"invitingList", invitingOf(*banquet)}}) : refuse("宴会不存在");
+    });
+    on("Banquet.AcceptList", [](Call& call) { return ok({{"acceptList", accepts(call)}}); });
+    on("Banquet.HandelAccept", handelAccept);
+    on("Banquet.JoinList", [](Call& call) { return ok({{"banquetList", rowsOf(call, false)}}); });
+    on("Banquet.Join", join);
+    on("Banquet.Record", record);
+    on("Banquet.NewNotice", newNotice);
+    on("Banquet.Notice", noticePage);
+    on("Banquet.EnterExchangeMall", mall);
+    on("Banquet.Exchange", exchange);
+    on("Banquet.BuyPackage", buyPackage);
+    on("Banquet.EnterTimeEvent", enterTimeEvent);
+    on("Banquet.TimeEventAnswer", timeEventAnswer);
+    on("Banquet.ChoiceDisturbEvent", choiceDisturbEvent);
+    on("Banquet.HandleDisturbEvent", handleDisturbEvent);
+    on("Banquet.SupportEvent", supportEvent);
+    on("Banquet.EnterUnionPray", [](Call& call) { return ok(prayBody(call)); });
+    on("Banquet.UnionPray", unionPray);
+    on("Banquet.ActiveBarrage", activeBarrage);
+    on("Banquet.GameResult", gameResult);
+    on("Banquet.GameAwardPreview", [](Call& call) {
+        Json body = design()["gamePreview"];
+        if (player(call)["gamePassed"].boolean()) body.edit("firstPersonAward").set("state", 1);
+        return ok(body);
+    });
+});
+
+}
+}

@@ -1,0 +1,568 @@
+// The two-player treasure appraisal. The player's team, its stand-in teammates and applicants, friends and
+// invitations are kept per player; the activity's days, the chapters and the shop are in
+// "data/server/doubleAppraisal.json".
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr int forming = 1, appraising = 2, rewardPeriod = 3;
+constexpr int toEnd = 2, toRewardEnd = 3;
+/// How many team queries a lone captain makes before a stand-in teammate joins him.
+constexpr Count queriesBeforeTeammate = 2;
+constexpr int keyItem = 303;
+constexpr int unopened = 2, onSale = 1;
+
+const Json& design() { return dataModule("server/doubleAppraisal"); }
+
+Json& game(Call& call) {
+    return call.state("doubleAppraisal", {{"team", nullptr},
+                                          {"queries", 0},
+                                          {"score", 0},
+                                          {"chapter", 1},
+                                          {"invited", Json::array()},
+                                          {"applied", Json::array()},
+                                          {"applicants", design()["applicants"]},
+                                          {"gifts", Json::object()},
+                                          {"claimed", Json::object()}});
+}
+
+/// The activity began a day before the stand-in first heard of it, and lasts a week with a day of rewards after.
+Count beganAt(Call& call) {
+    Json& began = call.shared("doubleAppraisalBegan", Json());
+    if (!began.exists()) began = call.world.now() - secondsPerDay;
+    return began.count();
+}
+Count endsAt(Call& call) { return beganAt(call) + design()["days"].count(7) * secondsPerDay; }
+
+bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
+
+Json self(Call& call, bool isCaptain) {
+    const Json& player = call.player();
+    return {{"headMark", player["headMark"].string("1001_0_0_0_0")},
+            {"userId", player["userId"].exists() ? player["userId"] : Json("10001")},
+            {"name", player["name"].string("顾清辞")},
+            {"isMy", true},
+            {"areaId", 1},
+            {"isInviting", false},
+            {"isCaptain", isCaptain}};
+}
+
+Json standIn(const Json& row, bool isCaptain) {
+    return {{"headMark", row["headMark"]}, {"userId", row["userId"]}, {"name", row["name"]},   {"isMy", false},
+            {"areaId", row["areaId"]},     {"isInviting", false},     {"isCaptain", isCaptain}};
+}
+
+Json& team(Call& call) { return game(call).edit("team"); }
+bool hasTeam(Call& call) { return game(call)["team"].exists(); }
+
+Json teamFields(Call& call) {
+    if (!hasTeam(call)) return {{"teamList", Json::array()}, {"teamName", ""}, {"teamId", 0}};
+    const Json& held = team(call);
+    return {{"teamList", held["members"]}, {"teamName", held["teamName"]}, {"teamId", held["teamId"]}};
+}
+
+Json merged(Json body, const Json& more) { return body.merge(more); }
+
+/// A lone captain's teammate turns up after a few queries, or at once with free join.
+void letTeammateIn(Call& call) {
+    if (!hasTeam(call) || team(call)["members"].size() >= 2 || !team(call)["isCaptain"].boolean()) return;
+    Json& queries = game(call).edit("queries");
+    queries = queries.count() + 1;
+    if (team(call)["freeJoinState"] != 1 && queries.count() <= queriesBeforeTeammate) return;
+    team(call).edit("members").push(standIn(design()["teammate"], false));
+}
+
+void makeTeam(Call& call, std::string name, bool isCaptain, const Json& captain, const Json& teamId) {
+    if (name.empty()) name = self(call, isCaptain)["name"].string() + "的队伍";
+    Json members =
+        isCaptain ? Json::array({self(call, true)}) : Json::array({standIn(captain, true), self(call, false)});
+    game(call).set("team", {{"teamId", teamId},
+                            {"teamName", name},
+                            {"members", members},
+                            {"isCaptain", isCaptain},
+                            {"freeJoinState", 0},
+                            {"appraisalState", 0},
+                            {"isModifyTeamName", false}});
+}
+
+const Json* openTeam(const Json& id) {
+    for (const Json& row : design()["openTeams"].items()) {
+        if (row["teamId"] == id) return &row;
+    }
+    return nullptr;
+}
+
+void joinOpenTeam(Call& call, const Json& row) {
+    makeTeam(call, row["teamName"].string(), false, row["captain"], row["teamId"]);
+}
+
+// ---- Enter
+
+Json enter(Call& call) {
+    const Count now = call.world.now();
+    Json& played = game(call);
+    const bool started = hasTeam(call) && team(call)["appraisalState"] != 0;
+    const int state = inRewardPeriod(call) ? rewardPeriod : started ? appraising : forming;
+    const Count cd = state == rewardPeriod ? endsAt(call) + secondsPerDay - now : endsAt(call) - now;
+    Json body = teamFields(call);
+    return merged(body,
+                  {{"state", state},
+                   {"timeState", state == rewardPeriod ? toRewardEnd : toEnd},
+                   {"cdTime", std::max<Count>(0, cd)},
+                   {"todayChapter", played["chapter"]},
+                   {"myScore", played["score"]},
+                   {"myRank", played["score"].count() > 0 ? 8 : 0},
+                   {"vipCard", played["vipCard"].boolean()},
+                   {"luckPoolDailyBeginedOn", design()["luckPoolBeginsOn"]},
+                   {"modifyTeamNameGold", design()["renameGold"]},
+                   {"isModifyTeamName", hasTeam(call) && team(call)["isModifyTeamName"].boolean()},
+                   {"itemMappingList", Json::array({{{"itemId", keyItem}, {"num", owned(call, item(keyItem, 1))}}})},
+                   {"appraisalState", hasTeam(call) ? team(call)["appraisalState"] : Json(0)},
+                   {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
+                   {"applyInfoRedPoint", hasTeam(call) && played["applicants"].size() > 0},
+                   {"rewardRedPoint", true},
+                   {"shopRedPoint", false},
+                   {"isPool", false}});
+}
+
+// ---- Team forming
+
+Json friendsOf(Call& call) {
+    Json list = design()["friends"];
+    for (Json& row : list.editItems()) {
+        const bool invited = std::ranges::count(game(call)["invited"].items(), row["userId"]) > 0;
+        row.set("inviteState", invited ? 1 : 0);
+    }
+    return list;
+}
+
+Json formTeamInfo(Call& call) {
+    Json applicants = Json::array();
+    for (const Json& row : game(call)["applicants"].items()) {
+        applicants.push({{"userId", row["userId"]},
+                         {"headId", 1001},
+                         {"headFrameId", 1},
+                         {"name", row["name"]},
+                         {"area", row["area"]}});
+    }
+    const Count cdEnd = game(call)["unionInviteEnd"].count();
+    return ok({{"applyList", applicants},
+               {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
+               {"friendList", friendsOf(call)},
+               {"union", {{"hasUnion", 1}, {"inviteCd", std::max<Count>(0, cdEnd - call.world.now())}}}});
+}
+
+Json dealApply(Call& call) {
+    Json::Array& applicants = game(call).edit("applicants").editItems();
+    const auto found =
+        std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"] == call["userId"]; });
+    if (found == applicants.end()) return refuse("申请已失效");
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    if (call["dealResult"] == 1) {
+        if (team(call)["members"].size() >= 2) return refuse("队伍已满");
+        team(call).edit("members").push(standIn(*found, false));
+        applicants.clear();
+    } else {
+        applicants.erase(found);
+    }
+    return ok({{"teamList", team(call)["members"]}});
+}
+
+Json teamList(Call& call) {
+    Json list = Json::array();
+    for (const Json& row : design()["openTeams"].items()) {
+        const bool applied = std::ranges::count(game(call)["applied"].items(), row["teamId"]) > 0;
+        list.push({{"teamId", row["teamId"]},
+                   {"headId", 1001},
+                   {"headFrameId", 1},
+                   {"teamName", row["teamName"]},
+                   {"captainName", row["captain"]["name"]},
+                   {"area", row["area"]},
+                   {"freeJoinState", row["freeJoinState"]},
+                   {"applyState", applied ? 1 : 0}});
+    }
+    return ok({{"teamList", list}});
+}
+
+Json applyJoin(Call& call) {
+    if (hasTeam(call)) return refuse("圣上已有队伍");
+    const Json* row = openTeam(call["teamId"]);
+    if (!row) return refuse("队伍不存在");
+    if ((*row)["freeJoinState"] == 1) {
+        joinOpenTeam(call, *row);
+    } else {
+        game(call).edit("applied").push(call["teamId"]);
+    }
+    return ok(teamFields(call));
+}
+
+Json randomJoin(Call& call) {
+    if (hasTeam(call)) return refuse("圣上已有队伍");
+    for (const Json& row : design()["openTeams"].items()) {
+        if (row["freeJoinState"] != 1) continue;
+        joinOpenTeam(call, row);
+        return ok(teamFields(call));
+    }
+    return refuse("暂无可加入的队伍");
+}
+
+/// A team's invitation through the chat link, or from the invitation list.
+Json accept(Call& call) {
+    if (hasTeam(call)) return refuse("圣上已有队伍");
+    const Json* row = openTeam(call["teamId"]);
+    const Json& inviter = row ? (*row)["captain"] : design()["teammate"];
+    makeTeam(call, row ? (*row)["teamName"].string() : "", false, inviter, call["teamId"]);
+    return ok();
+}
+
+Json rename(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    if (team(call)["isModifyTeamName"].boolean() && !pay(call, gold(design()["renameGold"].count())))
+        return refuse("元宝不足");
+    team(call).set("teamName", call["teamName"]).set("isModifyTeamName", true);
+    return ok();
+}
+
+// ---- Board entry, rewards and the shop
+
+const Json& chapterOf(Count chapter) {
+    const Json& chapters = design()["chapters"];
+    return chapters.nth(std::clamp<Count>(chapter, 1, static_cast<Count>(chapters.size())));
+}
+
+Json& board(Call& call) {
+    Json& played = game(call);
+    if (!played["board"].exists()) {
+        const Json& first = chapterOf(1);
+        played.set("board", {{"chapter", 1},
+                             {"opened", Json::object()},
+                             {"progress", 0},
+                             {"reveals", 0},
+                             {"freeLeft", first["freeKeys"]},
+                             {"freeMax", first["freeKeys"]},
+                             {"friendKeys", 0}});
+    }
+    return played.edit("board");
+}
+
+/// A passed chapter gives way to the next when the board is entered again.
+void turnChapter(Call& call) {
+    Json& held = board(call);
+    const Json& chapter = chapterOf(held["chapter"].count());
+    if (held["progress"].count() < chapter["goal"].count()) return;
+    const Count next = std::min<Count>(held["chapter"].count() + 1, static_cast<Count>(design()["chapters"].size()));
+    const Json& coming = chapterOf(next);
+    held.set("chapter", next).set("opened", Json::object()).set("progress", 0).set("reveals", 0);
+    held.set("freeLeft", coming["freeKeys"]).set("freeMax", coming["freeKeys"]).set("friendKeys", 0);
+    game(call).set("chapter", next);
+}
+
+Json boardBody(Call& call) {
+    Json& held = board(call);
+    const Count chapterId = held["chapter"].count();
+    const Json& chapter = chapterOf(chapterId);
+    Json boxes = Json::array();
+    for (int x = 0; x < chapter["grid"][0].integer(); ++x) {
+        for (int y = 0; y < chapter["grid"][1].integer(); ++y) {
+            Json box = {{"posX", x}, {"posY", y}};
+            const Json& opened = held["opened"][std::to_string(x) + "," + std::to_string(y)];
+            if (opened.exists()) box.set("itemData", opened);
+            boxes.push(box);
+        }
+    }
+    Json members = hasTeam(call) ? team(call)["members"] : Json::array();
+    for (Json& member : members.editItems()) {
+        if (member["isMy"].boolean()) member.set("appraised", held["reveals"]);
+    }
+    Json body = {{"teamId", hasTeam(call) ? team(call)["teamId"] : Json(0)},
+                 {"teamName", hasTeam(call) ? team(call)["teamName"] : Json("")},
+                 {"difficulty", chapter["difficulty"]},
+                 {"curProgress", held["progress"]},
+                 {"maxProgress", chapter["goal"]},
+                 {"vipCard", game(call)["vipCard"].boolean()},
+                 {"myScore", game(call)["score"]},
+                 {"teamList", members},
+                 {"myAppraisal", held["freeLeft"]},
+                 {"maxAppraisal", held["freeMax"]},
+                 {"awardsFriendAppraisal", std::min(held["friendKeys"].count(), held["freeLeft"].count())},
+                 {"appraisalList", boxes},
+                 {"chapterId", chapterId},
+                 {"chapterRewards",
+                  {{"score", chapter["chapterRewards"]["score"]}, {"rewards", chapter["chapterRewards"]["rewards"]}}},
+                 {"goldNum", chapter["goldNum"]},
+                 {"keyNum", chapter["keyNum"]}};
+    if (game(call)["vipPos"].exists()) body.set("vipCardPos", game(call)["vipPos"]);
+    return body;
+}
+
+Json enterAttic(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    team(call).set("appraisalState", 1);
+    turnChapter(call);
+    return ok(boardBody(call));
+}
+
+/// Opens a box, paid as asked, or refuses.
+Json openBox(Call& call, int useType, bool mayUseFreeKey) {
+    Json& held = board(call);
+    const Json& chapter = chapterOf(held["chapter"].count());
+    const int x = call["posX"].integer(), y = call["posY"].integer();
+    if (call["chapterId"].count() != held["chapter"].count()) return refuse("关卡已变化");
+    if (x < 0 || y < 0 || x >= chapter["grid"][0].integer() || y >= chapter["grid"][1].integer())
+        return refuse("宝箱不存在");
+    const std::string key = std::to_string(x) + "," + std::to_string(y);
+    if (held["opened"].has(key)) return refuse("宝箱已鉴定");
+    if (held["progress"].count() >= chapter["goal"].count()) return refuse("已通关");
+    if (useType == 1) {
+        if (!pay(call, gold(chapter["goldNum"].count()))) return refuse("元宝不足");
+    } else if (useType == 2) {
+        if (!pay(call, item(keyItem, chapter["keyNum"].count()))) return refuse("慧眼金钥不足");
+    } else if (!mayUseFreeKey || held["freeLeft"].count() <= 0) {
+        return refuse("免费次数不足");
+    } else {
+        held.set("freeLeft", held["freeLeft"].count() - 1);
+    }
+    const std::size_t pick = static_cast<std::size_t>(x * 7 + y * 3 + held["chapter"].count()) % chapter["gems"].size();
+    const Json itemData = {{"type", chapter["gems"][pick]}, {"value", chapter["values"][pick]}};
+    held.edit("opened").set(key, itemData);
+    held.set("progress", held["progress"].count() + itemData["value"].count());
+    held.set("reveals", held["reveals"].count() + 1);
+    game(call).set("score", game(call)["score"].count() + itemData["value"].count() * 10);
+    Json reply = {{"itemData", itemData}, {"curProgress", held["progress"]}};
+    const Count vipAfter = chapter["vipAfter"].count();
+    if (!game(call)["vipCard"].boolean() && vipAfter > 0 && held["reveals"].count() >= vipAfter) {
+        game(call).set("vipCard", true).set("vipPos", {{"posX", x}, {"posY", y}});
+    }
+    reply.set("vipCard", game(call)["vipCard"].boolean());
+    if (game(call)["vipPos"].exists()) reply.set("vipCardPos", game(call)["vipPos"]);
+    if (held["progress"].count() >= chapter["goal"].count()) {
+        Json rewards = chapter["chapterRewards"];
+        rewards.set("rewards", grant(call, rewards["rewards"]));
+        game(call).set("score", game(call)["score"].count() + rewards["score"].count());
+        reply.set("chapterRewards", rewards);
+    }
+    return ok(reply);
+}
+
+Json reveal(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    return openBox(call, call["useType"].integer(1), true);
+}
+
+Json feeReveal(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    const int useType = call["useType"].integer(1);
+    if (useType != 1 && useType != 2) return refuse("请选择付费方式");
+    return openBox(call, useType, false);
+}
+
+Json freeReveal(Call& call) {
+    if (!hasTeam(call)) return refuse("圣上尚无队伍");
+    const Json& chapter = chapterOf(board(call)["chapter"].count());
+    if (board(call)["freeLeft"].count() <= 0) {
+        return ok({{"isBuyAppraisal", true},
+                   {"buyAppraisalGold", chapter["goldNum"]},
+                   {"itemKeyCost", chapter["keyNum"]},
+                   {"curProgress", board(call)["progress"]},
+                   {"vipCard", game(call)["vipCard"].boolean()}});
+    }
+    Json reply = openBox(call, 0, true);
+    if (reply["Stat"] == Stat::success) reply.edit("Body").set("isBuyAppraisal", false);
+    return reply;
+}
+
+Json preview(Call&) {
+    const Json& first = chapterOf(1);
+    Json types = Json::array();
+    for (std::size_t at = 0; at < first["gems"].size(); ++at)
+        types.push({{"type", first["gems"][at]}, {"value", first["values"][at]}});
+    return ok(
+        {{"vipCardDailyEndOn", design()["vipCardDailyEndOn"]}, {"suitList", Json::array({{{"typeList", types}}})}});
+}
+
+/// The teammate's keys come once a chapter.
+Json receive(Call& call) {
+    Json& held = board(call);
+    if (held["friendKeys"].count() > 0) return ok({{"keysNum", 0}});
+    const Count keys = design()["friendKeys"].count();
+    held.set("friendKeys", keys)
+        .set("freeLeft", held["freeLeft"].count() + keys)
+        .set("freeMax", held["freeMax"].count() + keys);
+    return ok({{"keysNum", keys}});
+}
+
+Json giftsOf(Call& call) {
+    Json shop = design()["shop"];
+    for (Json& category : shop.edit("shopData").editItems()) {
+        for (Json& gift : category.edit("giftData").editItems()) {
+            const Json& kept = game(call)["gifts"][gift["id"].string()];
+            gift.set("getState", kept["getState"].integer(onSale)).set("limit", kept["limit"].count());
+        }
+    }
+    for (Json& gift : shop.edit("teammateGiveList").editItems()) {
+        if (game(call)["gifts"]["mate" + gift["id"].string()].exists()) gift.set("getState", 1);
+    }
+    return shop;
+}
+
+const Json* giftById(const Json& id) {
+    for (const Json& category : design()["shop"]["shopData"].items()) {
+        for (const Json& gift : category["giftData"].items()) {
+            if (gift["id"] == id) return &gift;
+        }
+    }
+    return nullptr;
+}
+
+/// What one box gives: its sure contents, and the first of its random ones.
+Json contentsOf(const Json& gift) {
+    Json rewards = Json::array();
+    for (const Json& row : gift["mustRewards"].items()) rewards.push(row["rewards"]);
+    if (gift["randomRewards"].size() > 0) rewards.push(gift["randomRewards"].nth(1)["rewards"]);
+    return rewards;
+}
+
+Json& giftState(Call& call, const Json& id) { return game(call).edit("gifts").edit(id.string()); }
+
+Json bought(Call& call, const Json& id, Count count) {
+    Json& kept = giftState(call, id);
+    kept.set("limit", kept["limit"].count() + count).set("getState", unopened);
+    return ok();
+}
+
+Json openBlindBox(Call& call) {
+    const Json* gift = giftById(call["id"]);
+    if (!gift || giftState(call, call["id"])["getState"] != unopened) return refuse("礼盒尚未购买");
+    giftState(call, call["id"]).set("getState", onSale);
+    return ok({{"rewards", grant(call, contentsOf(*gift))}});
+}
+
+Json goldBuy(Call& call) {
+    const Json* gift = giftById(call["productId"]);
+    const Count count = std::max<Count>(1, call["buyNum"].count());
+    if (!gift) return refuse("礼包不存在");
+    if (!pay(call, gold((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
+    Json rewards = Json::array();
+    for (Count i = 0; i < count; ++i) {
+        for (const Json& award : contentsOf(*gift).items()) rewards.push(award);
+    }
+    return ok({{"rewards", grant(call, rewards)}});
+}
+
+Json buyPackage(Call& call) {
+    const Json* gift = giftById(call["id"]);
+    const Count count = std::max<Count>(1, call["buyCount"].count());
+    if (!gift) return refuse("礼包不存在");
+    if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
+    bought(call, call["id"], count);
+    return ok({{"contents", Json::array()}});
+}
+
+Json teammateRewards(Call& call) {
+    for (const Json& gift : design()["shop"]["teammateGiveList"].items()) {
+        if (gift["id"] != call["id"]) continue;
+        Json& kept = game(call).edit("gifts").edit("mate" + gift["id"].string());
+        if (kept.exists() || gift["getState"] != unopened) return refuse("奖励已领取");
+        kept = true;
+        return ok({{"rewards", grant(call, gift["keyGift"])}});
+    }
+    return refuse("奖励不存在");
+}
+
+Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
+    Json& claimed = game(call).edit("claimed");
+    if (claimed.has(key)) return refuse("奖励已领取");
+    claimed.set(key, true);
+    return ok({{"rewards", grant(call, rewards)}});
+}
+
+// ---- The lucky pool
+
+Json enterLuckPool(Call& call) {
+    const Count zero = (call.world.now() + 8 * 3600) / secondsPerDay * secondsPerDay - 8 * 3600;
+    const Count opens = zero + design()["luckPoolBeginsOn"].count() * 60, closes = opens + 3600;
+    const Count now = call.world.now();
+    const int state = now < opens ? 1 : 2;
+    return ok({{"finalBigReward", design()["finalBigReward"]},
+               {"vipList", design()["vipList"]},
+               {"state", state},
+               {"cdTime", std::max<Count>(0, (state == 1 ? opens : closes) - now)}});
+}
+
+const Feature doubleAppraisal([] {
+    on("DoubleAppraisal.Enter", [](Call& call) {
+        letTeammateIn(call);
+        return ok(enter(call));
+    });
+    on("DoubleAppraisal.CreateTeam", [](Call& call) {
+        if (hasTeam(call)) return refuse("圣上已有队伍");
+        makeTeam(call, call["teamName"].string(), true, {}, design()["newTeamId"]);
+        team(call).set("freeJoinState", call["freeJoinState"].integer());
+        return ok(
+            merged(teamFields(call), {{"freeJoinState", team(call)["freeJoinState"]}, {"isModifyTeamName", false}}));
+    });
+    on("DoubleAppraisal.FormTeamInfo", formTeamInfo);
+    on("DoubleAppraisal.InviteUnionMember", [](Call& call) {
+        game(call).set("unionInviteEnd", call.world.now() + design()["unionInviteCd"].count());
+        return ok({{"inviteCd", design()["unionInviteCd"]}});
+    });
+    on("DoubleAppraisal.DealApply", dealApply);
+    on("DoubleAppraisal.ChangeFreeJoin", [](Call& call) {
+        if (!hasTeam(call)) return refuse("圣上尚无队伍");
+        team(call).set("freeJoinState", call["freeJoinState"].integer());
+        return ok();
+    });
+    on("DoubleAppraisal.QueryTeamList", [](Call& call) {
+        letTeammateIn(call);
+        return ok(
+            merged(teamFields(call), {{"applyInfoRedPoint", hasTeam(call) && game(call)["applicants"].size() > 0}}));
+    });
+    on("DoubleAppraisal.GetTeamList", teamList);
+    on("DoubleAppraisal.ApplyJoin", applyJoin);
+    on("DoubleAppraisal.RandomJoin", randomJoin);
+    on("DoubleAppraisal.Accept", accept);
+    on("DoubleAppraisal.Rename", rename);
+    on("DoubleAppraisal.GetFriends", [](Call& call) {
+        return ok({{"localFriend", friendsOf(call)}, {"crossFriend", design()["crossFriends"]}});
+    });
+    on("DoubleAppraisal.Invite", [](Call& call) {
+        game(call).edit("invited").push(call["userId"]);
+        return ok({{"teamList", teamFields(call)["teamList"]}});
+    });
+    on("DoubleAppraisal.EnterInviteInfo", [](Call&) { return ok({{"inviteInfoList", design()["invitations"]}}); });
+
+    on("DoubleAppraisal.EnterAttic", enterAttic);
+    on("DoubleAppraisal.Reveal", reveal);
+    on("DoubleAppraisal.FeeReveal", feeReveal);
+    on("DoubleAppraisal.FreeReveal", freeReveal);
+    on("DoubleAppraisal.Preview", preview);
+    on("DoubleAppraisal.Receive", receive);
+    on("DoubleAppraisal.Award", [](Call& call) { return claimOnce(call, "rank", design()["rankReward"]); });
+    on("DoubleAppraisal.GetAchievementReward", [](Call& call) {
+        return claimOnce(call, "suit" + call["suitId"].string() + ":" + call["curProgress"].string(),
+                         design()["suitReward"]);
+    });
+    on("DoubleAppraisal.OneKeyAwardAchievement",
+       [](Call& call) { return claimOnce(call, "suit" + call["suitId"].string(), design()["suitReward"]); });
+    on("DoubleAppraisal.EnterShop", [](Call& call) { return ok(giftsOf(call)); });
+    on("DoubleAppraisal.ShopCheckBuy", [](Call& call) {
+        const Json* gift = giftById(call["id"]);
+        if (!gift) return refuse("礼包不存在");
+        if (giftState(call, call["id"])["limit"].count() >= (*gift)["maxLimit"].count()) return refuse("已达购买上限");
+        // The stand-in's purchases always go through: the box waits to be opened.
+        return bought(call, call["id"], 1);
+    });
+    on("DoubleAppraisal.OpenBlindBox", openBlindBox);
+    on("DoubleAppraisal.goldBuyGifts", goldBuy);
+    on("DoubleAppraisal.BuyPackage", buyPackage);
+    on("DoubleAppraisal.GetTeamateRewards", teammateRewards);
+    on("DoubleAppraisal.EnterLuckPool", enterLuckPool);
+});
+
+}
+}

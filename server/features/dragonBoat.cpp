@@ -1,0 +1,489 @@
+// The dragon-boat race, in both wires: "DragonBoat." with `Body`, and the overlay's numeric commands with flat
+// replies. Its teams, applicants, tiers and shop are in "data/server/dragonBoat.json"; the overlay's tiers and goods
+// are the configuration "PropsDragonStr". The race `Version` is shared, and a test may change it.
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count unixSecondsAt2010 = 1262275200;
+constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr int firstTeamNo = 201;
+constexpr int refusedState = 2;
+
+const Json& design() { return dataModule("server/dragonBoat"); }
+const Json& overlayDesign() { return dataModule("server/configurations/PropsDragonStr"); }
+
+Json& race(Call& call) {
+    Json initial = {{"myTimes", design()["rowingNum"]},
+                    {"artifact", {{"1", 1}, {"2", 1}, {"3", 1}}},
+                    {"treasure", design()["startTreasure"]},
+                    {"score", 0},
+                    {"dragonBoatScore", 0}};
+    return call.state("dragonBoat", initial);
+}
+
+Json& teams(Call& call) {
+    Json& all = call.shared("dragonTeams", Json::object());
+    if (all.empty()) {
+        for (const Json& team : design()["teams"]) {
+            Json made = team;
+            Json members = Json::array();
+            for (const Json& member : team["members"]) members.push({{"name", member[0]}, {"score", member[1]}});
+            made.set("members", members).set("applicants", Json::array());
+            all.set(team["no"].string(), made);
+        }
+    }
+    return all;
+}
+
+Json& version(Call& call) { return call.shared("dragonVersion", 1); }
+
+Json* teamOf(Call& call) {
+    const Json& no = race(call)["team"];
+    if (!no.exists()) return nullptr;
+    Json& all = teams(call);
+    return all.has(no.string()) ? &all.edit(no.string()) : nullptr;
+}
+
+std::string myName(Call& call) { return call.player()["role"]["name"].string("圣上"); }
+bool isFull(const Json& team) { return static_cast<Count>(team["members"].size()) >= design()["maxMemberNum"].count(); }
+
+Json membersOf(Call& call, const Json& team, bool isListed) {
+    Json rows = Json::array();
+    for (const Json& member : team["members"]) {
+        const int isMy = member["isMe"].boolean() ? 1 : 0;
+        rows.push(isListed ? Json::array({member["name"], member["score"], isMy})
+                           : Json({{"name", member["name"]}, {"score", member["score"]}, {"isMy", isMy}}));
+    }
+    (void)call;
+    return rows;
+}
+
+Count unfullCount(Call& call) {
+    Count unfull = 0;
+    for (const auto& [no, team] : teams(call).members()) unfull += isFull(team) ? 0 : 1;
+    return unfull;
+}
+
+void addMe(Call& call, Json& team) {
+    team.edit("members").push({{"name", myName(call)}, {"score", race(call)["score"]}, {"isMe", true}});
+    race(call).set("team", team["no"]);
+}
+
+Json pairsOf(const Json& table) {
+    Json pairs = Json::array();
+    for (const auto& [id, value] : table.byId()) pairs.push(Json::array({id, value}));
+    return pairs;
+}
+
+// ---- What both wires do
+
+Json createTeam(Call& call) {
+    if (teamOf(call)) return refuse("圣上已有队伍");
+    const Count no = firstTeamNo + static_cast<Count>(teams(call).size());
+    Json team = {{"no", no},        {"name", call["TeamName"]}, {"score", 0},
+                 {"randomJoin", 0}, {"members", Json::array()}, {"applicants", design()["applicants"]},
+                 {"captain", true}};
+    addMe(call, team);
+    teams(call).set(std::to_string(no), team);
+    race(call).set("isCaptain", true);
+    return Json(no);
+}
+
+/// The team's number, or a refusal.
+std::optional<std::string> join(Call& call, Count no) {
+    if (teamOf(call)) return "圣上已有队伍";
+    Json& all = teams(call);
+    if (no == 0) {
+        for (auto& [key, team] : all.editMembers()) {
+            if (team["randomJoin"].integer() == 1 && !isFull(team)) return addMe(call, team), std::nullopt;
+        }
+        return "暂无可随机加入的队伍";
+    }
+    if (!all.has(std::to_string(no))) return "队伍不存在";
+    Json& team = all.edit(std::to_string(no));
+    if (isFull(team)) return "该队伍人数已满";
+    addMe(call, team);
+    return std::nullopt;
+}
+
+std::optional<std::string> audit(Call& call, const std::string& userId, bool isAccepted) {
+    Json* team = teamOf(call);
+    if (!team || !race(call)["isCaptain"].boolean()) return "圣上不是队长";
+    Json::Array& applicants = team->edit("applicants").editItems();
+    if (userId.empty()) {
+        applicants.clear();
+        return std::nullopt;
+    }
+    const auto found =
+        std::ranges::find_if(applicants, [&](const Json& row) { return row["userId"].string() == userId; });
+    if (found == applicants.end()) return "该玩家已撤回申请";
+    const Json applicant = *found;
+    applicants.erase(found);
+    if (!isAccepted) return std::nullopt;
+    if (isFull(*team)) return "队伍人数已满";
+    team->edit("members").push({{"name", applicant["name"]}, {"score", 0}});
+    return std::nullopt;
+}
+
+std::optional<std::string> upgrade(Call& call, int index) {
+    Json& levels = race(call).edit("artifact");
+    const Count level = levels[std::to_string(index)].count(1);
+    const Json& costs = design()["artifactCost"];
+    if (index < 1 || index > 3) return "神器不存在";
+    if (level >= static_cast<Count>(costs.size())) return "神器已满级";
+    const Json& cost = costs.nth(level + 1);
+    if (cost[0].integer() != 1 && !pay(call, gold(cost[1].count()))) return "元宝不足";
+    levels.set(std::to_string(index), level + 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> buyTool(Call& call, int index) {
+    const Json& tool = design()["tools"][std::to_string(index)];
+    if (!tool.exists()) return "道具不可购买";
+    if (!pay(call, gold(tool["cost"].count()))) return "元宝不足";
+    Json& stock = race(call).edit("treasure");
+    stock.set(std::to_string(index), stock[std::to_string(index)].count() + tool["package"].count());
+    return std::nullopt;
+}
+
+Count now2010(Call& call) { return call.world.now() - unixSecondsAt2010; }
+
+/// The result of a race: the tools are spent, and the distance counts for the player and the team.
+std::optional<std::string> calculate(Call& call, const std::vector<std::pair<int, Count>>& used) {
+    if (race(call)["myTimes"].count() <= 0) return "今日次数已用完";
+    Json& stock = race(call).edit("treasure");
+    for (const auto& [tool, count] : used) {
+        if (tool != 7 && stock[std::to_string(tool)].count() < count) return "道具不足";
+    }
+    Count distance = 0;
+    const Count level = race(call)["artifact"]["1"].count(1);
+    const double speed = design()["boatSpeed"].nth(level).number(10) + design()["princeAdd"].number();
+    double sum = 72;
+    for (const auto& [tool, count] : used) {
+        if (tool == 7) continue;
+        stock.set(std::to_string(tool), stock[std::to_string(tool)].count() - count);
+        sum += (tool == 4 ? 30 : tool == 5 ? 18 : 4.8) * static_cast<double>(count);
+    }
+    distance = static_cast<Count>(speed * sum);
+    Json& mine = race(call);
+    mine.set("myTimes", mine["myTimes"].count() - 1);
+    mine.set("score", mine["score"].count() + distance);
+    mine.set("dragonBoatScore", mine["dragonBoatScore"].count() + distance / 10);
+    if (Json* team = teamOf(call)) {
+        team->set("score", (*team)["score"].count() + distance);
+        for (Json& member : team->edit("members").editItems()) {
+            if (member["isMe"].boolean()) member.set("score", mine["score"]);
+        }
+    }
+    return std::nullopt;
+}
+
+Count teamScore(Call& call) {
+    const Json* team = teamOf(call);
+    return team ? (*team)["score"].count() : 0;
+}
+
+// ---- The current wire's records
+
+Json trackOf(Call& call, std::string_view kind, Count progress) {
+    Json list = Json::array();
+    for (const Json& tier : design()[kind]) {
+        const bool isClaimed = race(call)["claimed"][kind].has(tier["maxProgress"].string());
+        const int state = isClaimed ? 2 : progress >= tier["maxProgress"].count() ? 1 : 0;
+        list.push({{"rewards", tier["rewards"]}, {"state", state}, {"maxProgress", tier["maxProgress"]}});
+    }
+    return {{"currentProgress", progress}, {"list", list}};
+}
+
+bool hasClaimable(Call& call) {
+    for (const auto& kind : {"personalTiers", "teamTiers"}) {
+        const Count progress = std::string_view(kind) == "teamTiers" ? teamScore(call) : race(call)["score"].count();
+        for (const Json& row : trackOf(call, kind, progress)["list"]) {
+            if (row["state"].integer() == 1) return true;
+        }
+    }
+    return false;
+}
+
+Json mallOf(Call& call) {
+    Json goods = Json::array();
+    for (Json good : design()["mall"])
+        goods.push(good.set("hasBuy", race(call)["bought"][good["id"].string()].count()));
+    return goods;
+}
+
+Json enterBody(Call& call) {
+    const Json& mine = race(call);
+    const Count today = call.world.now();
+    Json body = {{"myTimes", mine["myTimes"]},
+                 {"teamCount", teams(call).size()},
+                 {"unFullCount", unfullCount(call)},
+                 {"artifact", pairsOf(mine["artifact"])},
+                 {"treasure", pairsOf(mine["treasure"])},
+                 {"redDot", hasClaimable(call) ? 1 : 0},
+                 {"isCaptain", mine["isCaptain"].boolean() ? 1 : 0},
+                 {"renameGold", design()["renameGold"]},
+                 {"rowingNum", design()["rowingNum"]},
+                 {"activityData",
+                  {{"beginTime", today - secondsPerDay},
+                   {"endTime", today + 6 * secondsPerDay},
+                   {"startHour", design()["startHour"]},
+                   {"endHour", design()["endHour"]},
+                   {"timeText", "五月初一至五月初七"}}},
+                 {"Version", version(call)}};
+    if (const Json* team = teamOf(call)) {
+        body.set("teamMessage", {{"no", (*team)["no"]},
+                                 {"name", (*team)["name"]},
+                                 {"score", (*team)["score"]},
+                                 {"randomJoin", (*team)["randomJoin"]}});
+        body.set("teamMembers", membersOf(call, *team, false));
+    }
+    return body;
+}
+
+Json fail(const std::optional<std::string>& why) { return refuse(*why); }
+
+// ---- The overlay's records
+
+Json teamMessage(const Json& team) { return {team["no"], team["name"], team["score"], team["randomJoin"]}; }
+
+Json tierClaimed(Call& call, std::string_view kind) {
+    Json claimed = Json::array();
+    for (const auto& [position, isClaimed] : race(call)["overlayClaimed"][kind].byId()) claimed.push(position);
+    return claimed;
+}
+
+std::optional<std::string> claimTier(Call& call, std::string_view kind, const Json& tiers, Count progress, int nowLv) {
+    for (int position = 1; const Json& tier : tiers) {
+        if (tier[0].integer() == nowLv) {
+            Json& claimed = race(call).edit("overlayClaimed").edit(kind);
+            if (claimed.has(std::to_string(position))) return "奖励已领取";
+            if (progress < tier[1].count()) return "成绩未达到";
+            claimed.set(std::to_string(position), true);
+            grant(call, tier[2]);
+            return std::nullopt;
+        }
+        ++position;
+    }
+    return "奖励不存在";
+}
+
+const Feature dragonBoat([] {
+    on("DragonBoat.Enter", [](Call& call) { return ok(enterBody(call)); });
+    on("DragonBoat.CreateTeam", [](Call& call) {
+        const Json made = createTeam(call);
+        return made.isNumber() ? ok({{"teamId", made}}) : made;
+    });
+    on("DragonBoat.Join", [](Call& call) {
+        const Count no = call["teamNo"].count();
+        // A team chosen by its number asks its captain first.
+        if (no != 0 && !teamOf(call)) {
+            Json& all = teams(call);
+            if (!all.has(std::to_string(no))) return refuse("队伍不存在");
+            all.edit(std::to_string(no)).edit("applicants").push({{"userId", "me"}, {"name", myName(call)}});
+            return ok();
+        }
+        if (const auto why = join(call, no)) return fail(why);
+        const Json& team = *teamOf(call);
+        return ok({{"teamMessage",
+                    {{"no", team["no"]},
+                     {"name", team["name"]},
+                     {"score", team["score"]},
+                     {"randomJoin", team["randomJoin"]}}},
+                   {"teamMembers", membersOf(call, team, false)}});
+    });
+    on("DragonBoat.Rename", [](Call& call) {
+        Json* team = teamOf(call);
+        if (!team) return refuse("圣上尚未加入队伍");
+        if (!pay(call, gold(design()["renameGold"].count()))) return refuse("元宝不足");
+        team->set("name", call["TeamName"]);
+        return ok();
+    });
+    on("DragonBoat.SetTeamJoinState", [](Call& call) {
+        Json* team = teamOf(call);
+        if (!team) return refuse("圣上尚未加入队伍");
+        team->set("randomJoin", (*team)["randomJoin"].integer() == 1 ? 0 : 1);
+        return ok();
+    });
+    on("DragonBoat.ApplyResponse", [](Call& call) {
+        const Json* team = teamOf(call);
+        return ok({{"reqMember", team ? (*team)["applicants"] : Json::array()}});
+    });
+    on("DragonBoat.Audit", [](Call& call) {
+        const auto why = audit(call, call["userId"].string(), call["agree"].integer() == 1);
+        return why ? fail(why) : ok();
+    });
+    on("DragonBoat.UpGodWeapon", [](Call& call) {
+        const auto why = upgrade(call, call["ListIndex"].integer());
+        return why ? fail(why) : ok();
+    });
+    on("DragonBoat.BuyEncouraging", [](Call& call) {
+        const auto why = buyTool(call, call["ListIndex"].integer());
+        return why ? fail(why) : ok();
+    });
+    on("DragonBoat.EnterGame", [](Call& call) {
+        return ok(
+            {{"CD", now2010(call) - 1}, {"princeInfoList", design()["princes"]}, {"princeAdd", design()["princeAdd"]}});
+    });
+    on("DragonBoat.Calculate", [](Call& call) {
+        if (call["Version"] != version(call))
+            return okLegacy(
+                {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
+        std::vector<std::pair<int, Count>> used;
+        for (const Json& entry : call["encouraging"]) used.emplace_back(entry["type"].integer(), entry["num"].count());
+        if (const auto why = calculate(call, used)) return fail(why);
+        return okLegacy({{"State", 1}, {"Version", version(call)}, {"Body", Json::object()}});
+    });
+    on("DragonBoat.RewardResponse", [](Call& call) {
+        return ok({{"personalAchievement", trackOf(call, "personalTiers", race(call)["score"].count())},
+                   {"teamAchievement", trackOf(call, "teamTiers", teamScore(call))},
+                   {"mall", mallOf(call)},
+                   {"dragonBoatScore", race(call)["dragonBoatScore"]}});
+    });
+    on("DragonBoat.Award", [](Call& call) {
+        const bool isTeam = call["type"].integer() == 146;
+        const std::string kind = isTeam ? "teamTiers" : "personalTiers";
+        const Count progress = isTeam ? teamScore(call) : race(call)["score"].count();
+        for (const Json& tier : design()[kind]) {
+            if (tier["maxProgress"] != call["progress"]) continue;
+            Json& claimed = race(call).edit("claimed").edit(kind);
+            if (claimed.has(tier["maxProgress"].string()) || progress < tier["maxProgress"].count())
+                return refuse("奖励不可领取");
+            claimed.set(tier["maxProgress"].string(), true);
+            return ok({{"rewards", grant(call, tier["rewards"])}});
+        }
+        return refuse("奖励不存在");
+    });
+    on("DragonBoat.MallExchange", [](Call& call) {
+        for (const Json& good : design()["mall"]) {
+            if (good["id"] != call["id"]) continue;
+            Json& bought = race(call).edit("bought");
+            const Count made = bought[good["id"].string()].count();
+            if (made >= good["limit"].count()) return refuse("已达最大兑换次数");
+            const Count price = good["prices"].nth(made + 1).count();
+            if (race(call)["dragonBoatScore"].count() < price) return refuse("积分不足");
+            race(call).set("dragonBoatScore", race(call)["dragonBoatScore"].count() - price);
+            bought.set(good["id"].string(), made + 1);
+            return ok({{"awards", grant(call, Json::array({good["award"]}))}});
+        }
+        return refuse("商品不存在");
+    });
+
+    // ---- The overlay
+    on("4540", [](Call& call) {
+        const Json body = enterBody(call);
+        Json reply = {{"MyTimes", body["myTimes"]},   {"UnFullCount", {body["unFullCount"], body["teamCount"]}},
+                      {"Artifact", body["artifact"]}, {"Treasure", body["treasure"]},
+                      {"RedDot", body["redDot"]},     {"IsCaptain", body["isCaptain"]},
+                      {"Version", version(call)}};
+        if (const Json* team = teamOf(call)) {
+            reply.set("TeamMessage", teamMessage(*team));
+            reply.set("TeamMembers", membersOf(call, *team, true));
+        }
+        return okLegacy(reply);
+    });
+    on("4541", [](Call& call) {
+        const Json made = createTeam(call);
+        return made.isNumber() ? okLegacy({{"TeamID", made}}) : made;
+    });
+    on("4542", [](Call& call) {
+        Json* team = teamOf(call);
+        if (!team) return refuse("圣上尚未加入队伍");
+        if (!pay(call, gold(overlayDesign()["DragonBoat"].nth(5).count()))) return refuse("元宝不足");
+        team->set("name", call["TeamName"]);
+        return okLegacy();
+    });
+    on("4543", [](Call& call) {
+        Json* team = teamOf(call);
+        if (!team) return refuse("圣上尚未加入队伍");
+        team->set("randomJoin", (*team)["randomJoin"].integer() == 1 ? 0 : 1);
+        return okLegacy();
+    });
+    on("4544", [](Call& call) {
+        const auto why = audit(call, call["RequestID"].string(), call["Status"].integer() == 1);
+        return why ? okLegacy({{"State", refusedState}, {"Message", *why}}) : okLegacy({{"State", 1}});
+    });
+    on("4545", [](Call& call) {
+        if (const auto why = join(call, call["ListIndex"].count()))
+            return okLegacy({{"State", refusedState}, {"Message", *why}});
+        const Json& team = *teamOf(call);
+        return okLegacy({{"State", 1},
+                         {"TeamMessage", teamMessage(team)},
+                         {"TeamMembers", membersOf(call, team, true)},
+                         {"UnFullCount", {unfullCount(call), teams(call).size()}}});
+    });
+    on("4547", [](Call& call) {
+        const auto why = audit(call, "", false);
+        return why ? fail(why) : okLegacy();
+    });
+    on("4548", [](Call& call) {
+        return okLegacy(
+            {{"CD", now2010(call) - 1}, {"princeInfoList", design()["princes"]}, {"princeAdd", design()["princeAdd"]}});
+    });
+    on("4549", [](Call& call) {
+        Json rows = Json::array();
+        if (const Json* team = teamOf(call)) {
+            for (const Json& row : (*team)["applicants"])
+                rows.push(Json::array({row["userId"], row["name"], row["force"], row["lastScore"]}));
+        }
+        return okLegacy({{"ReqMember", rows}});
+    });
+    on("45410", [](Call& call) {
+        const auto why = upgrade(call, call["ListIndex"].integer());
+        return why ? fail(why) : okLegacy();
+    });
+    on("45411", [](Call& call) {
+        for (const Json& row : overlayDesign()["DragonExchange"]) {
+            if (row[0] != call["ListIndex"]) continue;
+            Json& bought = race(call).edit("overlayBought");
+            const Count made = bought[row[0].string()].count();
+            if (made >= row[3].count()) return refuse("已达最大兑换次数");
+            const Count price = row[1].count() + row[2].count() * made;
+            if (race(call)["dragonBoatScore"].count() < price) return refuse("积分不足");
+            race(call).set("dragonBoatScore", race(call)["dragonBoatScore"].count() - price);
+            bought.set(row[0].string(), made + 1);
+            grant(call, Json::array({item(row[0].integer(), 1)}));
+            return okLegacy();
+        }
+        return refuse("商品不存在");
+    });
+    on("45412", [](Call& call) {
+        const auto why = buyTool(call, call["ListIndex"].integer());
+        return why ? fail(why) : okLegacy();
+    });
+    on("45413", [](Call& call) {
+        return okLegacy({{"Exchange", {race(call)["dragonBoatScore"], pairsOf(race(call)["overlayBought"])}},
+                         {"Award", {teamScore(call), tierClaimed(call, "team")}},
+                         {"PlayerAward", {race(call)["score"], tierClaimed(call, "personal")}}});
+    });
+    on("45414", [](Call& call) {
+        const auto why =
+            claimTier(call, "team", overlayDesign()["DragonReward"], teamScore(call), call["ListIndex"].integer());
+        return why ? fail(why) : okLegacy();
+    });
+    on("45416", [](Call& call) {
+        const auto why = claimTier(call, "personal", overlayDesign()["DragonPlayerReward"], race(call)["score"].count(),
+                                   call["ListIndex"].integer());
+        return why ? fail(why) : okLegacy();
+    });
+    on("45415", [](Call& call) {
+        if (call["Version"] != version(call))
+            return okLegacy(
+                {{"State", refusedState}, {"Message", "比赛已更新，本场成绩作废"}, {"Version", version(call)}});
+        const auto pairs = Json::parse(call["ShenqiNum"].string());
+        std::vector<std::pair<int, Count>> used;
+        if (pairs) {
+            for (const Json& pair : *pairs) used.emplace_back(pair[0].integer(), pair[1].count());
+        }
+        if (const auto why = calculate(call, used)) return fail(why);
+        return okLegacy({{"State", 1}, {"Version", version(call)}});
+    });
+});
+
+}
+}

@@ -1,0 +1,281 @@
+// The fairyland's ticket lottery. It runs for a week from the first visit; tickets, draws, claimed stages, packs and
+// exchanges are kept for each player, and the draws of all players feed the notices.
+#include "engine/core/rng.hpp"
+#include "engine/core/storedReplies.hpp"
+#include "engine/core/text.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerDay = 24 * 60 * 60, runDays = 7;
+constexpr int ticketId = 2212, currencyId = 2213, fragmentId = 2214;
+constexpr Count startingTickets = 30, currencyPerDraw = 10, noticesPerPage = 10;
+constexpr int moneyPack = 0, goldPack = 1, diamondPack = 2;
+
+const Json prizes =
+    Json::array({item(2, 1), item(31, 1), gold(100), item(fragmentId, 1), item(1726, 1), item(2211, 1)});
+/// The grand prizes count as five-star. Each draw also earns the exchange currency, which only the shop shows.
+const Json fiveStars = Json::array({item(2211, 1), item(fragmentId, 1)});
+
+struct PackKind {
+    const char* productId;
+    int giftType;
+    const char* giftName;
+    Count price;  ///< gold for a gold pack, diamonds for a diamond pack
+    int reuseId;  ///< the recharge entry of a money pack
+    Count maxLimits;
+    int limitType;
+    Count tickets;
+};
+constexpr PackKind packKinds[] = {
+    {"fairyland_pack_money", moneyPack, "仙境礼包", 0, 3, 2, 1, 10},
+    {"fairyland_pack_gold", goldPack, "仙券小包", 100, 0, 5, 2, 1},
+    {"fairyland_pack_diamond", diamondPack, "仙券大包", 60, 0, 3, 1, 10},
+};
+
+Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
+
+Json& state(Call& call) {
+    return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 100}, {"spent", 0}});
+}
+
+Count openedAt(Call& call) { return call.shared("fairylandOpenedAt", call.world.now()).count(); }
+
+Json achievement(Call& call) {
+    Json list = stored("Fairyland.Enter")["achievement"]["list"];
+    const Json& claimed = state(call)["claimed"];
+    for (Json& stage : list.editItems()) {
+        stage.set("state", claimed.has(stage["maxProgress"].string()) ? 2 : 0);
+    }
+    return {{"currentProgress", state(call)["draws"]}, {"list", list}};
+}
+
+const PackKind* packOf(const Json& productId) {
+    for (const PackKind& pack : packKinds) {
+        if (productId.string() == pack.productId) return &pack;
+    }
+    return nullptr;
+}
+
+Count boughtOf(Call& call, const PackKind& pack) { return state(call)["bought"][pack.productId].count(); }
+Count paidOf(Call& call, const PackKind& pack) { return call.state("paidOrders")[pack.productId].count(); }
+Count claimedOf(Call& call, const PackKind& pack) { return state(call)["claimedPacks"][pack.productId].count(); }
+
+Json contentsOf(const PackKind& pack) { return Json::array({item(ticketId, pack.tickets), item(2, 1)}); }
+
+void addTickets(Call& call, Count tickets) { state(call).set("tickets", state(call)["tickets"].count() + tickets); }
+
+Json enter(Call& call) {
+    Json body = stored("Fairyland.Enter");
+    Json& player = state(call);
+    body.set("itemTicket", item(ticketId, 1))
+        .set("ticketCount", player["tickets"])
+        .set("lotteryTimes", player["draws"])
+        .set("achievement", achievement(call))
+        .set("activityEndedOn", openedAt(call) + runDays * secondsPerDay)
+        .set("dateTime", "七日之内")
+        .set("shopRedDot", {{"lotteryRedDot", 0}, {"exchangeRedDot", 1}})
+        .set("fiveStarPoolList", fiveStars)
+        .set("rewardPreview", Json::array({{{"item", item(2211, 1)}, {"name", "仙境宝箱"}},
+                                           {{"item", item(fragmentId, 1)}, {"name", "霓裳碎片"}}}));
+    const Count today = call.world.now() / secondsPerDay;
+    if (player["enteredOn"].count() != today) {
+        player.set("enteredOn", today);
+        body.set("enterAward", grant(call, Json::array({item(ticketId, 1)})));
+        addTickets(call, 1);
+        body.set("ticketCount", player["tickets"]);
+    }
+    return ok(body);
+}
+
+Json lottery(Call& call) {
+    if (call.world.now() >= openedAt(call) + runDays * secondsPerDay) return refuse("活动已结束");
+    const Count count = call["isTen"].count() == 0 ? 1 : 10;
+    Json& player = state(call);
+    if (player["tickets"].count() < count) return refuse("仙境券不足");
+    addTickets(call, -count);
+    Json reward;
+    for (Count draw = 0; draw < count; ++draw)
+        reward.push(prizes[rng::between(0, static_cast<int>(prizes.size()) - 1)]);
+    player.set("draws", player["draws"].count() + count);
+    player.set("currency", player["currency"].count() + currencyPerDraw * count);
+    Json& notices = call.shared("fairylandNotices", Json::array());
+    const Count noticeId = std::ssize(notices) + 1;
+    notices.push({{"noticeId", noticeId},
+                  {"areaId", 1},
+                  {"name", call.player()["role"]["name"].string("圣上")},
+                  {"isTen", call["isTen"].count() == 0 ? 0 : 1},
+                  {"award", Json::array({reward[0]})},
+                  {"time", "刚刚"}});
+    Json& records = player.edit("records");
+    records.push({{"isTen", call["isTen"].count() == 0 ? 0 : 1}, {"awardList", reward}, {"time", "刚刚"}});
+    grant(call, reward);
+    return ok({{"reward", reward},
+               {"ticketCount", player["tickets"]},
+               {"lotteryTimes", player["draws"]},
+               {"achievement", achievement(call)}});
+}
+
+Json claimStage(Call& call) {
+    const std::string key = call["lotteryTimes"].string();
+    for (const Json& stage : stored("Fairyland.Enter")["achievement"]["list"]) {
+        if (stage["maxProgress"].string() != key) continue;
+        if (state(call)["draws"].count() < stage["maxProgress"].count()) return refuse("抽奖次数不足");
+        Json& claimed = state(call).edit("claimed");
+        if (claimed.has(key)) return refuse("奖励已领取");
+        claimed.set(key, true);
+        return ok({{"reward", grant(call, stage["rewards"])}});
+    }
+    return refuse("没有这一档奖励");
+}
+
+Json mall(Call& call) {
+    Json body = stored("Fairyland.GetMall");
+    Json packs;
+    for (const PackKind& pack : packKinds) {
+        const Count bought = pack.giftType == moneyPack ? paidOf(call, pack) : boughtOf(call, pack);
+        const bool isWaiting = pack.giftType == moneyPack && paidOf(call, pack) > claimedOf(call, pack);
+        packs.push({{"productId", pack.productId},
+                    {"giftType", pack.giftType},
+                    {"giftName", pack.giftName},
+                    {"price", pack.giftType == goldPack ? pack.price : 0},
+                    {"reuseId", pack.giftType == diamondPack ? pack.price : pack.reuseId},
+                    {"curPurchaseNum", bought},
+                    {"maxLimits", pack.maxLimits},
+                    {"limitType", pack.limitType},
+                    {"state", isWaiting ? 2 : 1},
+                    {"giftContent", contentsOf(pack)}});
+    }
+    Json exchange = body["exchange"];
+    const Json& exchanged = state(call)["exchanged"];
+    for (Json& stage : exchange.edit("exchangeList").editItems()) {
+        for (Json& product : stage.edit("products").editItems())
+            product.set("hasBuy", exchanged[product["id"].string()].count());
+    }
+    exchange.edit("exchangeList")
+        .editItems()[0]
+        .edit("products")
+        .push({{"id", 99},
+               {"hasBuy", exchanged["99"].count()},
+               {"prices", Json::array({{{"dangWei", Json::array({10, 20})}}})},
+               {"limit", 5},
+               {"award", item(fragmentId, 1)}});
+    exchange.set("totalCostValue", state(call)["spent"]);
+    return ok(body.set("itemExchangeCurrency", item(currencyId, 1))
+                  .set("exchangeCurrencyCount", state(call)["currency"])
+                  .set("lotteryList", packs)
+                  .set("exchange", exchange));
+}
+
+Json goldBuy(Call& call) {
+    const PackKind* pack = packOf(call["productId"]);
+    const Count count = call["buyNum"].count();
+    if (!pack || pack->giftType != goldPack || count < 1) return refuse("礼包不存在");
+    if (boughtOf(call, *pack) + count > pack->maxLimits) return refuse("已达购买上限");
+    if (!pay(call, gold(pack->price * count))) return refuse("元宝不足");
+    state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
+    addTickets(call, pack->tickets * count);
+    Json reward = Json::array({item(ticketId, pack->tickets * count)});
+    return ok({{"reward", grant(call, reward)}, {"ticketCount", state(call)["tickets"]}});
+}
+
+Json claimPack(Call& call) {
+    const PackKind* pack = packOf(call["productId"]);
+    if (!pack || paidOf(call, *pack) <= claimedOf(call, *pack)) return refuse("礼包尚未购买");
+    state(call).edit("claimedPacks").set(pack->productId, claimedOf(call, *pack) + 1);
+    addTickets(call, pack->tickets);
+    return ok({{"reward", grant(call, contentsOf(*pack))}, {"ticketCount", state(call)["tickets"]}});
+}
+
+Json buyWithDiamonds(Call& call) {
+    const PackKind* pack = packOf(call["id"]);
+    const Count count = call["buyCount"].count();
+    if (!pack || pack->giftType != diamondPack || count < 1) return refuse("礼包不存在");
+    if (boughtOf(call, *pack) + count > pack->maxLimits) return refuse("已达购买上限");
+    if (!pay(call, diamonds(pack->price * count))) return refuse("钻石不足");
+    state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
+    addTickets(call, pack->tickets * count);
+    Json contents = Json::array({item(ticketId, pack->tickets * count)});
+    return ok({{"contents", grant(call, contents)}, {"ticketCount", state(call)["tickets"]}});
+}
+
+Json exchange(Call& call) {
+    const std::string id = call["exchangeId"].string();
+    const Count num = call["num"].count();
+    const Json mallBody = mall(call)["Body"];
+    for (const Json& stage : mallBody["exchange"]["exchangeList"]) {
+        for (const Json& product : stage["products"]) {
+            if (product["id"].string() != id) continue;
+            if (state(call)["spent"].count() < stage["progress"].count()) return refuse("未解锁");
+            const Count hasBuy = product["hasBuy"].count();
+            if (num < 1 || hasBuy + num > product["limit"].count()) return refuse("已达兑换上限");
+            const Json& tiers = product["prices"][0]["dangWei"];
+            Count cost = 0;
+            for (Count number = hasBuy; number < hasBuy + num; ++number)
+                cost += (number < std::ssize(tiers) ? tiers[number] : tiers[0]).count();
+            Json& player = state(call);
+            if (player["currency"].count() < cost) return refuse("仙缘玉不足");
+            player.set("currency", player["currency"].count() - cost).set("spent", player["spent"].count() + cost);
+            player.edit("exchanged").set(id, hasBuy + num);
+            const Json& award = product["award"];
+            Json reward = Json::array({Json::array({award[0], award[1], award[2], award[3].count() * num})});
+            return ok({{"reward", grant(call, reward)},
+                       {"exchangeCurrencyCount", player["currency"]},
+                       {"totalCostValue", player["spent"]}});
+        }
+    }
+    return refuse("没有这件商品");
+}
+
+/// The newest first; only those after the one named, or the latest few when none is named.
+Json newNotices(Call& call) {
+    const Json& notices = call.shared("fairylandNotices", Json::array());
+    const Count after = call["lastNoticeId"].count();
+    Json rows = Json::array();
+    for (Count index = std::ssize(notices) - 1; index >= 0 && rows.size() < 5; --index) {
+        if (notices[index]["noticeId"].count() <= after) break;
+        rows.push(notices[index]);
+    }
+    if (call["lastNoticeId"].string().empty() && notices.items().empty()) return ok(stored("Fairyland.NewNotice"));
+    return ok({{"rows", rows}});
+}
+
+/// Pages count down from the newest, which has the highest number.
+Json noticePage(Call& call) {
+    Json all = stored("Fairyland.NewNotice")["rows"];
+    for (const Json& notice : call.shared("fairylandNotices", Json::array())) all.push(notice);
+    const Count total = std::ssize(all);
+    const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
+    const Count page = call["page"].string().empty() ? pages : std::clamp<Count>(call["page"].count(), 1, pages);
+    Json rows = Json::array();
+    for (Count index = std::min(total, page * noticesPerPage) - 1; index >= (page - 1) * noticesPerPage; --index)
+        rows.push(all[index]);
+    return ok({{"rows", rows}, {"current", page}, {"total", Json::array({total})}, {"totalPage", pages}});
+}
+
+Json history(Call& call) {
+    Json records = Json::array();
+    const Json& kept = state(call)["records"];
+    for (Count index = std::ssize(kept) - 1; index >= 0; --index) records.push(kept[index]);
+    if (records.items().empty()) return ok(stored("Fairyland.AwardRecord"));
+    return ok({{"lotteryTimes", state(call)["draws"]}, {"recordList", records}});
+}
+
+const Feature fairyland([] {
+    on("Fairyland.Enter", enter);
+    on("Fairyland.Lottery", lottery);
+    on("Fairyland.GetAchieveAward", claimStage);
+    on("Fairyland.GetMall", mall);
+    on("Fairyland.CheckBuy", [](Call& call) { return packOf(call["productId"]) ? ok() : refuse("礼包不存在"); });
+    on("Fairyland.GoldBuy", goldBuy);
+    on("Fairyland.AwardPackage", claimPack);
+    on("Fairyland.BuyPackage", buyWithDiamonds);
+    on("Fairyland.Exchange", exchange);
+    on("Fairyland.NewNotice", newNotices);
+    on("Fairyland.Notice", noticePage);
+    on("Fairyland.AwardRecord", history);
+});
+
+}
+}

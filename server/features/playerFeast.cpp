@@ -1,0 +1,124 @@
+// The player feast: one feast at a time for all players. The world begins with one that another monarch hosts, for
+// a few minutes; after it anyone may host with a feast prop. Each seat pays the feast type's award once.
+#include "engine/core/dataModules.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+/// The first feast is of the first type, which lasts an hour, and has five minutes left.
+constexpr Count firstFeastSeconds = 5 * 60, firstFeastTimes = 3600;
+constexpr int gone = 1, full = 2, seated = 3, claimed = 4;
+constexpr int ownUnion = 1;
+
+const Json* feastType(const Json& id) {
+    for (const Json& type : dataModule("server/configurations/ImperialEdict")["actItemList"]) {
+        if (type["id"] == id) return &type;
+    }
+    return nullptr;
+}
+
+/// The feast that runs now, or null.
+Json* runningFeast(Call& call) {
+    Json& feast = call.shared("playerFeast", {{"partyID", "1"},
+                                              {"uid", 30001},
+                                              {"uname", "武德大帝"},
+                                              {"createTime", call.world.now() - firstFeastTimes + firstFeastSeconds},
+                                              {"introduction", "朕设此宴，与诸君同乐。"},
+                                              {"pType", 1},
+                                              {"headMark", "1002_0_0_0_0"},
+                                              {"unionName", ""},
+                                              {"guests", Json::object()}});
+    if (!feast.has("pType")) return nullptr;
+    const Json* type = feastType(feast["pType"]);
+    const Count lasts = type ? (*type)["times"].count() : 0;
+    return call.world.now() < feast["createTime"].count() + lasts ? &feast : nullptr;
+}
+
+std::string myUnion(Call& call) { return call.player()["role"]["myUnionInfo"]["unionName"].string(); }
+
+Json partyInfo(Call& call, const Json& feast) {
+    const Json* type = feastType(feast["pType"]);
+    const Count seats = type ? (*type)["num"].count() : 0;
+    const std::string guest = call.player()["role"]["userId"].string();
+    const bool isJoin = feast["guests"].has(guest);
+    const bool unionAllows = feast["unionName"].string().empty() || feast["unionName"].string() == myUnion(call);
+    Json info = Json::object();
+    for (const auto& [key, value] : feast.members()) {
+        if (key != "guests") info.set(key, value);
+    }
+    info.set("attendNum", std::ssize(feast["guests"].members()))
+        .set("isJoin", isJoin)
+        .set("isCanJoin", !isJoin && unionAllows && std::ssize(feast["guests"].members()) < seats);
+    return info;
+}
+
+Json enter(Call& call) {
+    const Json* feast = runningFeast(call);
+    return feast ? ok({{"partyInfo", partyInfo(call, *feast)}}) : ok();
+}
+
+Json goFeast(Call& call) {
+    const Json* feast = runningFeast(call);
+    if (!feast || (*feast)["partyID"] != call["BanquetID"]) return ok({{"isFeastEnd", true}});
+    const Json info = partyInfo(call, *feast);
+    return ok({{"isFeastEnd", false}, {"attendNum", info["attendNum"]}, {"isJoin", info["isJoin"]}});
+}
+
+Json openFeast(Call& call) {
+    if (runningFeast(call)) return ok({{"isOpenSuccess", false}});
+    const Json* type = feastType(call["BanquetType"]);
+    if (!type) return refuse("宴席不存在");
+    if (call["PriviteType"] == ownUnion && myUnion(call).empty()) return refuse("尚未加入联盟");
+    if (!pay(call, (*type)["needProp"])) return refuse("道具不足");
+    Json& hosts = call.shared("playerFeastHosts");
+    const Json& role = call.player()["role"];
+    hosts.set(role["name"].string(), hosts[role["name"].string()].count() + 1);
+    const Count id = call.shared("playerFeastCount", 1).count() + 1;
+    call.shared("playerFeastCount") = id;
+    call.shared("playerFeast") = Json{{"partyID", std::to_string(id)},
+                                      {"uid", role["userId"]},
+                                      {"uname", role["name"]},
+                                      {"createTime", call.world.now()},
+                                      {"introduction", call["TalkContent"]},
+                                      {"pType", (*type)["id"]},
+                                      {"headMark", role["headMark"]},
+                                      {"unionName", call["PriviteType"] == ownUnion ? myUnion(call) : ""},
+                                      {"guests", Json::object()}};
+    return ok({{"isOpenSuccess", true}, {"banquetID", std::to_string(id)}});
+}
+
+Json joinFeast(Call& call) {
+    Json* feast = runningFeast(call);
+    if (!feast || (*feast)["partyID"] != call["BanquetID"]) return ok({{"status", gone}, {"attendNum", 0}});
+    const Json* type = feastType((*feast)["pType"]);
+    Json& guests = feast->edit("guests");
+    const std::string key = call.player()["role"]["userId"].string();
+    const auto attendNum = [&] { return std::ssize(guests.members()); };
+    if (guests.has(key)) return ok({{"status", claimed}, {"attendNum", attendNum()}});
+    if (!type || attendNum() >= (*type)["num"].count()) return ok({{"status", full}, {"attendNum", attendNum()}});
+    guests.set(key, true);
+    grant(call, (*type)["award"]);
+    return ok({{"status", seated}, {"attendNum", attendNum()}});
+}
+
+Json rank(Call& call) {
+    std::vector<std::pair<std::string, Count>> hosts{{"武德大帝", 12}, {"承天大帝", 7}, {"永乐大帝", 3}};
+    for (const auto& [name, count] : call.shared("playerFeastHosts").members()) hosts.emplace_back(name, count.count());
+    std::ranges::stable_sort(hosts, [](const auto& first, const auto& second) { return first.second > second.second; });
+    Json rankList = Json::array();
+    for (int place = 1; const auto& [name, count] : hosts)
+        rankList.push({{"rank", place++}, {"name", name}, {"score", count}});
+    return ok({{"rankList", rankList}});
+}
+
+const Feature playerFeast([] {
+    on("ImperialEdict.Enter", enter);
+    on("ImperialEdict.GoFeast", goFeast);
+    on("ImperialEdict.OpenFeast", openFeast);
+    on("ImperialEdict.JoinFeast", joinFeast);
+    on("ImperialEdict.EnterRank", rank);
+});
+
+}
+}

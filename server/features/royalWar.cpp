@@ -1,0 +1,207 @@
+// The crown-prince duel: one opponent at a time, sorties that come back by the hour, arrows, defence messages from
+// other servers' princes, notices of streaks, and a win-streak award at every fifth straight win.
+#include "engine/core/dataModules.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count since2010 = 1'262'275'200;  // 2010-01-01 00:00 in the servers' zone, as a Unix time
+constexpr Count fullBlood = 5819;
+constexpr int arrowsPerMessage = 1;
+constexpr int challengeBook = 82;
+constexpr int winsPerDraw = 5;
+enum { matched = 0, challenging = 1, sortie = 2 };
+
+struct Rival {
+    const char* father;
+    const char* prince;
+    int areaId;
+    int imageNum;
+    Count blood;
+};
+constexpr Rival rivals[] = {{"清辞", "顾氏承乾", 10101, 1001, 48000},
+                            {"长风", "萧氏景曜", 10102, 1002, 52000},
+                            {"疏影", "沈氏怀瑾", 10103, 1003, 45000},
+                            {"青岚", "陆氏安澜", 1, 1004, 50000}};
+
+Count stamp2010(Call& call) { return call.world.now() - since2010; }
+Count sortieCap() { return dataModule("server/configurations/CrownPrinceFight")["totalFightTimes"].count(); }
+
+Json rival(int index, int state) {
+    const Rival& next = rivals[index % std::size(rivals)];
+    return Json::array({next.blood, 0, 3 + index % 4, Json::array({150, 172, 160, 179}), next.father, next.areaId,
+                        next.prince, 0, 20 + index % 5, next.imageNum, state});
+}
+
+Json& duel(Call& call) {
+    Json& state = call.state("royalWar");
+    if (!state.has("my")) {
+        state.set("my", Json::array({0, fullBlood, fullBlood, 3, 2, 2, stamp2010(call) - 600, Json::array(), 2}));
+        state.set("rivalIndex", 0);
+        state.set("enemy", rival(0, matched));
+        state.set("messages", Json::array({Json::array({1, "长风", 1, 0, 0, 4, 0, 10102, 2}),
+                                           Json::array({2, "疏影", 0, 0, 1, 3, 1, 10103, 0}),
+                                           Json::array({3, "清辞", 1, 0, 2, 0, 0, 10101, 0})}));
+    }
+    return state;
+}
+
+Json& my(Call& call) { return duel(call).edit("my"); }
+
+void put(Json& list, std::size_t position, Json value) { list.editItems().at(position) = std::move(value); }
+
+Json notices() {
+    return Json::array({Json::array({"", 0, "长风", "2026-01-01", "09:15:00", 30102, 0, 10102, 0, 1, 6}),
+                        Json::array({"清辞", 0, "疏影", "2026-01-01", "10:40:00", 30103, 10101, 10103, 1, 0, 4}),
+                        Json::array({"", 0, "青岚", "2025-12-31", "21:05:00", 30104, 0, 1, 0, 2, 6})});
+}
+
+Json dn(Call& call) { return Json::array({my(call)[4], notices()[0]}); }
+
+Json nextRival(Call& call) {
+    Json& state = duel(call);
+    const int index = state["rivalIndex"].integer() + 1;
+    state.set("rivalIndex", index);
+    state.set("enemy", rival(index, matched));
+    return state["enemy"];
+}
+
+Json board(Call& call, int position) {
+    Json rows = Json::array();
+    for (int rank = 1; rank <= 12; ++rank) {
+        rows.push(Json::array({rivals[rank % std::size(rivals)].father, 40 - 3 * rank, 10100 + rank}));
+    }
+    return Json::array({rows, 0, my(call)[position]});
+}
+
+/// The strikes of a fight: the sides alternate from the player's prince, and the one struck last loses. Each
+/// strike takes a share of the struck side's HP, the last one the most.
+Json strikes(bool isWon, Count enemyBlood, Count myBlood) {
+    const int count = isWon ? 5 : 4;
+    Json list = Json::array();
+    for (int entry = 1; entry <= count; ++entry) {
+        const int attribute = (entry * 3) % 4 + 1;
+        const bool isSkill = entry == count;
+        const Count struckBlood = entry % 2 == 1 ? enemyBlood : myBlood;
+        list.push(Json::array({attribute, isSkill ? 1 : 0, struckBlood / (isSkill ? 2 : 5) + entry * 17}));
+    }
+    return list;
+}
+
+const Feature royalWar([] {
+    on("RoyalWar.Enter", [](Call& call) {
+        Json& state = duel(call);
+        return ok({{"My", state["my"]}, {"Enemy", state["enemy"]}, {"Notice", notices()[0]}});
+    });
+
+    on("RoyalWar.Leaderboard", [](Call& call) {
+        return ok(
+            {{"Attack", board(call, 0)}, {"Defend", board(call, 4)}, {"History", board(call, 0)}, {"DN", dn(call)}});
+    });
+
+    on("RoyalWar.Allow", [](Call& call) {
+        Json& enemy = duel(call).edit("enemy");
+        if (!enemy.isArray() || enemy.empty()) return ok({{"Status", 2}, {"DN", dn(call)}});
+        if (my(call)[5].count() <= 0) return ok({{"Status", 0}, {"DN", dn(call)}, {"Enemy", enemy}});
+        put(enemy, 10, sortie);
+        return ok({{"Status", 1}, {"DN", dn(call)}, {"Enemy", enemy}});
+    });
+
+    on("RoyalWar.UsingArrow", [](Call& call) {
+        Json& mine = my(call);
+        Json& enemy = duel(call).edit("enemy");
+        const Count shot = call["Number"].count(1);
+        if (mine[3].count() < shot || enemy[1].count() + shot > 9) return refuse("无法再射箭");
+        put(mine, 3, mine[3].count() - shot);
+        put(enemy, 1, enemy[1].count() + shot);
+        return ok(Json::object());
+    });
+
+    on("RoyalWar.Fight", [](Call& call) {
+        Json& state = duel(call);
+        Json& mine = state.edit("my");
+        Json& enemy = state.edit("enemy");
+        if (!enemy.isArray() || enemy.empty()) return refuse("暂无可匹配太子");
+        const bool isChallenge = enemy[10].integer() == challenging;
+        if (!isChallenge && mine[5].count() > 0) put(mine, 5, mine[5].count() - 1);
+        // The prince wins two fights of three; the arrows that hit count for him.
+        const int fights = state["fights"].integer() + 1;
+        state.set("fights", fights);
+        const bool isWon = fights % 3 != 0 || enemy[1].count() >= 5;
+        const Count streak = isWon ? mine[0].count() + 1 : 0;
+        put(mine, 0, streak);
+        Json award = Json::array();
+        if (isWon && streak % winsPerDraw == 0) {
+            const Json& pool = dataModule("server/configurations/CrownPrinceFight")["comboAwardInfo"];
+            award = pool[static_cast<std::size_t>(streak / winsPerDraw - 1) % pool.size()];
+            state.set("pendingAward", award);
+        }
+        const Count enemyBlood = enemy[0].count() * (10 - enemy[1].count()) / 10;
+        const Count bloodAfter = isWon ? mine[1].count() : mine[1].count() / 2;
+        put(mine, 1, bloodAfter);
+        const Json next = nextRival(call);
+        return ok({{"My", Json::array({bloodAfter, award, mine[8], mine[4]})},
+                   {"AttackStr", Json::array({mine[2], enemyBlood, 1, strikes(isWon, enemyBlood, mine[1].count())})},
+                   {"EM", Json::array({0, 0, 0, 0, 3, 0, Json::array({2, 5, 3, 6})})},
+                   {"Enemy", next},
+                   {"Notice", notices()[0]}});
+    });
+
+    on("RoyalWar.ChangeReward", [](Call& call) {
+        Json& state = duel(call);
+        if (!state.has("pendingAward") && my(call)[7].empty()) return refuse("暂无连胜奖励");
+        const Json award = state.has("pendingAward") ? state["pendingAward"] : my(call)[7];
+        grant(call, Json::array({award}));
+        state.erase("pendingAward");
+        put(my(call), 7, Json::array());
+        return ok(Json::object());
+    });
+
+    on("RoyalWar.DefendMessage", [](Call& call) {
+        put(my(call), 8, 0);
+        return ok({{"Log", duel(call)["messages"]}, {"DN", dn(call)}});
+    });
+
+    on("RoyalWar.OneKeyToDraw", [](Call& call) {
+        Json& messages = duel(call).edit("messages");
+        const Json type = call["Type"];
+        Count received = 0;
+        for (Json& message : messages.editItems()) {
+            const bool isWanted = type.count() == 0 || message[0] == type;
+            if (!isWanted || message[2].integer() != 1 || message[3].integer() == 1) continue;
+            put(message, 3, 1);
+            received += arrowsPerMessage;
+        }
+        if (received == 0) return refuse("暂无可领取的弓箭");
+        put(my(call), 3, my(call)[3].count() + received);
+        return ok({{"N", received}});
+    });
+
+    on("RoyalWar.GetEnemy", [](Call& call) {
+        Json& mine = my(call);
+        put(mine, 6, stamp2010(call));
+        put(mine, 5, std::min(mine[5].count() + 1, sortieCap()));
+        return ok({{"Time", mine[6]}, {"Enemy", nextRival(call)}});
+    });
+
+    on("RoyalWar.FindNewestNoticeResponses", [](Call& call) { return ok({{"All", notices()}, {"DN", dn(call)}}); });
+
+    on("RoyalWar.Challenge", [](Call& call) {
+        if (!pay(call, Json::array({item(challengeBook, 1)}))) return refuse("挑战书不足");
+        const Json& holder = call["EnemyUserID"];
+        for (const Json& notice : notices()) {
+            if (notice[5] != holder || notice[8].integer() != 0) continue;
+            Json enemy = rival(duel(call)["rivalIndex"].integer() + 1, challenging);
+            put(enemy, 4, notice[2]);
+            put(enemy, 5, notice[7]);
+            put(enemy, 2, notice[10]);
+            duel(call).set("enemy", enemy);
+            return ok({{"Fight", 1}, {"Enemy", enemy}});
+        }
+        return ok({{"Fight", 0}});
+    });
+});
+
+}
+}

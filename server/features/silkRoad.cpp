@@ -1,0 +1,457 @@
+// The Silk Road. Each player walks his own road; the cells ahead are drawn from their index, the rivals stand still,
+// and the clock of the shared block "silkRoad" decides when the walk and then the claims end.
+#include <algorithm>
+
+#include "engine/core/rng.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerDay = 24 * 60 * 60;
+constexpr Count runningDays = 7, claimDays = 1;
+constexpr int notStarted = 1, running = 2, ended = 3;
+constexpr int randomMove = 1, directionalMove = 2;
+constexpr int randomCompass = 342, directionalCompass = 343, token = 344;
+constexpr int scoreResource = 101;
+constexpr Count startStep = 10, kept = 15, ahead = 40, lowestRoll = 1, highestRoll = 6;
+constexpr int fixedAward = 1, randomAward = 2, noPreview = 3;
+constexpr Count noticeEvery = 8, noticesAtMost = 5;
+constexpr int areaId = 1001;
+
+Json score(Count num) { return {1, scoreResource, 0, num}; }
+
+// ---- The clock
+
+Json& clock(Call& call) {
+    Json& block = call.shared("silkRoad");
+    if (!block.has("endTime")) {
+        block.set("beginTime", call.world.now() - secondsPerDay);
+        block.set("endTime", call.world.now() + runningDays * secondsPerDay);
+        block.set("claimEnd", call.world.now() + (runningDays + claimDays) * secondsPerDay);
+    }
+    return block;
+}
+
+int stateNow(Call& call) {
+    const Count now = call.world.now();
+    if (now < clock(call)["beginTime"].count()) return notStarted;
+    return now < clock(call)["endTime"].count() ? running : ended;
+}
+
+Count countDown(Call& call) {
+    const Count now = call.world.now();
+    switch (stateNow(call)) {
+        case notStarted: return clock(call)["beginTime"].count() - now;
+        case running: return clock(call)["endTime"].count() - now;
+        default: return std::max<Count>(0, clock(call)["claimEnd"].count() - now);
+    }
+}
+
+// ---- The road
+
+Json& walk(Call& call) {
+    return call.state("silkRoad", {{"step", startStep}, {"moves", 0}, {"records", Json::array()}});
+}
+Count stepOf(Call& call) { return walk(call)["step"].count(startStep); }
+
+int kindOf(Count index) {
+    if (index % 5 == 2) return randomAward;
+    if (index % 9 == 4) return noPreview;
+    return fixedAward;
+}
+
+Json awardsOf(Count index) {
+    switch (kindOf(index)) {
+        case randomAward: return {item(1, 2), item(2, 1), gold(30), item(token, 3), item(directionalCompass, 1)};
+        case noPreview: return Json::array({item(randomCompass, 1)});
+        default: {
+            const Json choices[] = {
+                item(token, 1 + index % 3), gold(20), item(randomCompass, 1), score(5), item(101, 1),
+                item(directionalCompass, 1)};
+            return Json::array({choices[index % std::size(choices)]});
+        }
+    }
+}
+
+Json cell(Count index) { return {{"index", index}, {"propType", kindOf(index)}, {"gridReward", awardsOf(index)}}; }
+
+Json cells(Count from, Count to) {
+    Json list = Json::array();
+    for (Count index = std::max<Count>(from, 1); index <= to; ++index) list.push(cell(index));
+    return list;
+}
+
+// ---- Other players
+
+struct Rival {
+    const char* name;
+    Count step;
+    int headId;
+};
+constexpr Rival rivals[] = {{"大漠孤烟", 120, 1002}, {"长河落日", 90, 1003}, {"玉门春风", 60, 1004},
+                            {"驼铃悠悠", 40, 1005},  {"敦煌飞天", 25, 1006}, {"阳关三叠", 16, 1007},
+                            {"楼兰古道", 16, 1008},  {"月牙泉边", 16, 1009}, {"西出阳关", 8, 1010}};
+
+Count rankOf(Call& call) {
+    const Count step = stepOf(call);
+    return 1 + std::ranges::count_if(rivals, [step](const Rival& rival) { return rival.step >= step; });
+}
+
+Json viewData(Call& call, Json newCells = Json::array()) {
+    const Count step = stepOf(call);
+    Json heads = Json::array();
+    for (int rank = 0; const Rival& rival : rivals) {
+        ++rank;
+        const Count shown = rank >= rankOf(call) ? rank + 1 : rank;
+        if (rival.step < step - kept || rival.step > step + ahead) continue;
+        heads.push({{"name", rival.name},
+                    {"headId", rival.headId},
+                    {"area", areaId},
+                    {"rank", shown},
+                    {"step", rival.step},
+                    {"userId", 30000 + rank}});
+    }
+    return {{"myStep", step}, {"myRank", rankOf(call)}, {"headInfos", heads}, {"newMapData", newCells}};
+}
+
+// ---- Achievements
+
+const std::vector<std::pair<Count, Json>>& milestones() {
+    static const std::vector<std::pair<Count, Json>> all = {{5, {gold(50), item(token, 2)}},
+                                                            {10, {gold(80), item(randomCompass, 1)}},
+                                                            {15, {gold(100), item(token, 3)}},
+                                                            {20, {gold(150), item(directionalCompass, 1)}},
+                                                            {30, {gold(200), item(1, 3), item(2, 3)}},
+                                                            {40, {gold(300), item(token, 5)}},
+                                                            {60, {gold(500), item(82, 2)}},
+                                                            {100, {gold(1000), item(20, 5), item(token, 10)}}};
+    return all;
+}
+
+bool isClaimed(Call& call, Count step) { return walk(call)["claimed"].has(std::to_string(step)); }
+
+Json achievements(Call& call) {
+    Json list = Json::array();
+    for (const auto& [step, rewards] : milestones())
+        list.push({{"step", step}, {"rewards", rewards}, {"isGet", isClaimed(call, step) ? 1 : 0}});
+    return list;
+}
+
+int rewardRedPoint(Call& call) {
+    const Count step = stepOf(call);
+    return std::ranges::any_of(milestones(),
+                               [&](const auto& m) { return m.first <= step && !isClaimed(call, m.first); })
+               ? 1
+               : 0;
+}
+
+// ---- The shops
+
+struct Goods {
+    Count index;
+    Json item;
+    Count limit;
+    Count firstPrice;
+};
+const Goods goods[] = {{1, item(1, 1), 5, 3},   {2, item(2, 2), 5, 4},   {3, gold(100), 3, 10},
+                       {4, item(82, 1), 2, 20}, {5, item(20, 1), 10, 2}, {6, item(randomCompass, 1), 6, 5}};
+
+Json tierCost(const Goods& one, Count ordinal) { return item(token, one.firstPrice + (ordinal - 1) / 2); }
+
+Json exchangeShop(Call& call) {
+    Json senior = Json::array();
+    for (const Goods& one : goods) {
+        Json tiers = Json::array();
+        for (Count ordinal = 1; ordinal <= one.limit; ++ordinal)
+            tiers.push({{"nums", ordinal}, {"cost", tierCost(one, ordinal)}});
+        senior.push({{"id", 100 + one.index},
+                     {"index", one.index},
+                     {"item", one.item},
+                     {"limit", one.limit},
+                     {"curBuys", walk(call)["exchanged"][std::to_string(one.index)].count()},
+                     {"costCfg", tiers}});
+    }
+    return {{"senior", senior}};
+}
+
+constexpr int forMoney = 0, forGold = 1, forDiamonds = 2;
+struct Pack {
+    const char* productId;
+    const char* name;
+    int giftType;
+    Count price;  ///< gold; the diamonds of a diamond pack; the recharge product of a money pack
+    Count limit;
+    int limitType;
+};
+constexpr Pack packs[] = {{"silk.gold", "驼铃礼包", forGold, 200, 10, 1},
+                          {"silk.diamond", "绿洲礼包", forDiamonds, 60, 5, 2},
+                          {"silk.money", "丝路豪礼", forMoney, 2, 2, 1}};
+
+Json contentsOf(const Pack& pack) {
+    if (pack.giftType == forGold) return {item(randomCompass, 2), item(token, 5)};
+    if (pack.giftType == forDiamonds) return {item(directionalCompass, 2), item(token, 3)};
+    return {item(randomCompass, 5), item(directionalCompass, 5), item(token, 20)};
+}
+
+const Pack* packOf(const std::string& productId) {
+    const auto found = std::ranges::find(packs, productId, &Pack::productId);
+    return found == std::end(packs) ? nullptr : &*found;
+}
+
+Count delivered(Call& call, const Pack& pack) { return walk(call)["delivered"][pack.productId].count(); }
+Count bought(Call& call, const Pack& pack) {
+    return pack.giftType == forMoney ? call.state("paidOrders")[pack.productId].count() : delivered(call, pack);
+}
+
+Json deliver(Call& call, const Pack& pack, Count pieces) {
+    walk(call).edit("delivered").set(pack.productId, delivered(call, pack) + pieces);
+    Json rewards = Json::array();
+    for (const Json& award : contentsOf(pack)) rewards.push({award[0], award[1], award[2], award[3].count() * pieces});
+    return grant(call, rewards);
+}
+
+// ---- Commands
+
+Json roleInfo(Call& call) {
+    const auto held = [&](int id) { return item(id, owned(call, item(id, 0))); };
+    return {
+        {"gridIndex", stepOf(call)},   {"costProp", held(randomCompass)}, {"directionalProp", held(directionalCompass)},
+        {"exchangeProp", held(token)}, {"integralProp", score(0)},        {"costUnit", 1}};
+}
+
+Json enter(Call& call) {
+    Json daily = Json::array();
+    const Count today = call.world.now() / secondsPerDay;
+    if (walk(call)["dailyGainDay"].count() != today) {
+        walk(call).set("dailyGainDay", today);
+        daily = grant(call, {item(randomCompass, 1), item(directionalCompass, 1)});
+    }
+    const Count step = stepOf(call);
+    return ok(
+        {{"state", stateNow(call)},
+         {"countDown", countDown(call)},
+         {"minStep", lowestRoll},
+         {"maxStep", highestRoll},
+         {"directionalMinStep", lowestRoll},
+         {"directionalMaxStep", highestRoll},
+         {"visibleHistoryCellCount", kept},
+         {"rewardRedPoint", rewardRedPoint(call)},
+         {"shopRedPoint",
+          std::ranges::any_of(
+              packs, [&](const Pack& p) { return p.giftType == forMoney && bought(call, p) > delivered(call, p); })
+              ? 1
+              : 0},
+         {"chatId", "silkRoad"},
+         {"dailyGain", daily},
+         {"roleInfo", roleInfo(call)},
+         {"mapInfo", cells(step - kept, step + ahead)},
+         {"historicalProps", walk(call)["gains"]},
+         {"shopInfo", exchangeShop(call)},
+         {"personalAchieve", achievements(call)},
+         {"viewData", viewData(call)}});
+}
+
+std::string dateText(Count unixSeconds) {
+    const Count days = (unixSeconds + 8 * 3600) / secondsPerDay;
+    // Civil date from days since 1970-01-01.
+    const Count z = days + 719468, era = z / 146097, doe = z - era * 146097;
+    const Count yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const Count doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
+    const Count day = doy - (153 * mp + 2) / 5 + 1, month = mp < 10 ? mp + 3 : mp - 9;
+    const Count year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return std::to_string(year) + "." + std::to_string(month) + "." + std::to_string(day);
+}
+
+Json move(Call& call) {
+    const int state = stateNow(call);
+    if (state == notStarted) return refuse("活动未开始");
+    if (state == ended) return refuse("活动已结束");
+    const int moveType = call["moveType"].integer(randomMove);
+    const int compass = moveType == directionalMove ? directionalCompass : randomCompass;
+    Count steps = rng::countBetween(lowestRoll, highestRoll);
+    if (moveType == directionalMove) {
+        steps = call["step"].count();
+        if (steps < lowestRoll || steps > highestRoll) return refuse("步数不正确");
+    }
+    if (!pay(call, item(compass, 1))) {
+        return refuse(moveType == directionalMove ? "圣上当前无定向寻路司南" : "圣上当前无寻路司南");
+    }
+    const Count from = stepOf(call), to = from + steps;
+    Json path = Json::array();
+    for (Count index = from + 1; index <= to; ++index) path.push(index);
+    const Json choices = awardsOf(to);
+    const Json landing =
+        kindOf(to) == randomAward ? choices[rng::countBetween(0, std::ssize(choices.items()) - 1)] : choices[0];
+    grant(call, Json::array({landing}));
+    walk(call).set("step", to);
+    walk(call).set("moves", walk(call)["moves"].count() + 1);
+    Json::Array& gains = walk(call).edit("gains").editItems();
+    if (landing[1] != scoreResource || landing[0] != 1) gains.insert(gains.begin(), landing);
+    if (gains.size() > 3) gains.resize(3);
+    Json::Array& records = walk(call).edit("records").editItems();
+    records.insert(records.begin(),
+                   Json({{"rewards", Json::array({landing})}, {"strDate", dateText(call.world.now())}}));
+    return ok({{"gridIndexList", path},
+               {"rewards", landing},
+               {"rewardRedPoint", rewardRedPoint(call)},
+               {"viewData", viewData(call, cells(from + ahead + 1, to + ahead))}});
+}
+
+Json preview(Call& call) {
+    const Count index = call["index"].count();
+    const Json choices = awardsOf(index);
+    Json list = Json::array();
+    const double weights[] = {0.4, 0.25, 0.2, 0.08, 0.07};
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        list.push({{"item", choices[i]}, {"weight", choices.size() == 1 ? 1.0 : weights[i % std::size(weights)]}});
+    return ok({{"list", list}});
+}
+
+Json rankRow(const std::string& name, Count step, Json userId, int isLazy) {
+    return {{"name", name}, {"areaId", areaId}, {"score", step}, {"userId", userId}, {"isLazy", isLazy}};
+}
+
+Json rank(Call& call) {
+    Json first = Json::array(), second = Json::array();
+    const Count mine = rankOf(call);
+    for (int position = 1; const Rival& rival : rivals) {
+        if (std::ssize(first.items()) + 1 == mine)
+            first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
+        first.push(rankRow(rival.name, rival.step, 30000 + position, position % 3 == 2 ? 1 : 0));
+        second.push(
+            rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, 40000 + position, position == 1 ? 1 : 0));
+        ++position;
+    }
+    if (std::ssize(first.items()) < mine)
+        first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
+    return ok(
+        {{"myRank", mine}, {"myScore", stepOf(call)}, {"seasonChoice", 0}, {"rank", first}, {"rankLazy", second}});
+}
+
+Json bands() {
+    return {{{"firstRank", 1}, {"lastRank", 1}, {"award", {gold(2000), item(token, 30)}}},
+            {{"firstRank", 2}, {"lastRank", 3}, {"award", {gold(1200), item(token, 20)}}},
+            {{"firstRank", 4}, {"lastRank", 10}, {"award", {gold(600), item(token, 10)}}}};
+}
+constexpr Count lastRewardedRank = 10;
+
+int rankAwardState(Call& call) {
+    if (walk(call)["rankAwardClaimed"].boolean()) return 2;
+    return rankOf(call) <= lastRewardedRank ? 1 : 0;
+}
+
+Json rankAward(Call& call) {
+    const Count mine = rankOf(call);
+    for (const Json& band : bands()) {
+        if (band["firstRank"].count() <= mine && mine <= band["lastRank"].count()) return band["award"];
+    }
+    return Json::array();
+}
+
+Json bulletin(Call& call) {
+    const Count since = call["noticeTime"].count(), now = call.world.now();
+    Json list = Json::array();
+    for (Count at = std::max(since / noticeEvery + 1, now / noticeEvery - noticesAtMost + 1) * noticeEvery; at <= now;
+         at += noticeEvery) {
+        const Rival& finder = rivals[(at / noticeEvery) % std::size(rivals)];
+        list.push({{"noticeId", at / noticeEvery},
+                   {"areaId", areaId},
+                   {"name", finder.name},
+                   {"reward", awardsOf(at / noticeEvery)[0]},
+                   {"time", at}});
+    }
+    return ok(list);
+}
+
+const Feature silkRoad([] {
+    on("SilkRoad.Enter", enter);
+    on("SilkRoad.Move", move);
+    on("SilkRoad.Preview", preview);
+    on("SilkRoad.Bulletin", bulletin);
+    on("SilkRoad.LookBack", [](Call& call) {
+        return ok({{"pathNums", walk(call)["moves"]}, {"getRewardlist", walk(call)["records"]}});
+    });
+    on("SilkRoad.Rank", rank);
+    on("SilkRoad.Reward", [](Call& call) {
+        return ok(
+            {{"myStep", stepOf(call)},
+             {"myRank", rankOf(call)},
+             {"seasonChoice", 0},
+             {"rankReward",
+              {{"rewards", bands()}, {"rewardsLazy", Json::array({bands()[2]})}, {"getState", rankAwardState(call)}}}});
+    });
+    on("SilkRoad.GetRankAward", [](Call& call) {
+        if (rankAwardState(call) != 1) return refuse("奖励不可领取");
+        walk(call).set("rankAwardClaimed", true);
+        return ok({{"reward", grant(call, rankAward(call))}});
+    });
+    on("SilkRoad.GetAchieveAward", [](Call& call) {
+        const Count step = call["step"].count();
+        const auto found = std::ranges::find(milestones(), step, &std::pair<Count, Json>::first);
+        if (found == milestones().end() || step > stepOf(call) || isClaimed(call, step)) return refuse("奖励不可领取");
+        walk(call).edit("claimed").set(std::to_string(step), true);
+        return ok({{"reward", grant(call, found->second)}, {"rewardRedPoint", rewardRedPoint(call)}});
+    });
+    on("SilkRoad.Exchange", [](Call& call) {
+        const Count index = call["index"].count(), nums = call["nums"].count();
+        const auto one = std::ranges::find(goods, index, &Goods::index);
+        if (one == std::end(goods) || nums < 1) return refuse("商品不存在");
+        const Count done = walk(call)["exchanged"][std::to_string(index)].count();
+        if (done + nums > one->limit) return refuse("已达兑换上限");
+        Count cost = 0;
+        for (Count ordinal = done + 1; ordinal <= done + nums; ++ordinal) cost += tierCost(*one, ordinal)[3].count();
+        if (!pay(call, item(token, cost))) return refuse("交易凭证不足！");
+        walk(call).edit("exchanged").set(std::to_string(index), done + nums);
+        const Json& given = one->item;
+        grant(call, Json::array({{given[0], given[1], given[2], given[3].count() * nums}}));
+        return ok();
+    });
+    on("SilkRoad.GetMall", [](Call& call) {
+        Json giftList = Json::array();
+        for (const Pack& pack : packs) {
+            giftList.push({{"productId", pack.productId},
+                           {"giftName", pack.name},
+                           {"giftType", pack.giftType},
+                           {pack.giftType == forGold ? "price" : "reuseId", pack.price},
+                           {"curPurchaseNum", bought(call, pack)},
+                           {"maxLimits", pack.limit},
+                           {"limitType", pack.limitType},
+                           {"state", bought(call, pack) > delivered(call, pack) ? 2 : 1},
+                           {"giftContent", contentsOf(pack)}});
+        }
+        return ok({{"giftList", giftList}});
+    });
+    on("SilkRoad.Buy", [](Call& call) {
+        const Pack* pack = packOf(call["productId"].string());
+        const Count pieces = call["buyNum"].count(1);
+        if (!pack || pack->giftType != forGold) return refuse("礼包不存在");
+        if (stateNow(call) != running) return refuse("活动已结束");
+        if (pieces < 1 || bought(call, *pack) + pieces > pack->limit) return refuse("已达购买上限");
+        if (!pay(call, gold(pack->price * pieces))) return refuse("元宝不足！");
+        return ok({{"reward", deliver(call, *pack, pieces)}});
+    });
+    on("SilkRoad.MallBuy", [](Call& call) {
+        const Pack* pack = packOf(call["id"].string());
+        const Count pieces = call["buyCount"].count(1);
+        if (!pack || pack->giftType != forDiamonds) return refuse("礼包不存在");
+        if (stateNow(call) != running) return refuse("活动已结束");
+        if (pieces < 1 || bought(call, *pack) + pieces > pack->limit) return refuse("已达购买上限");
+        if (!pay(call, diamonds(pack->price * pieces))) return refuse("钻石不足");
+        const Json rewards = deliver(call, *pack, pieces);
+        return ok({{"contents", rewards}, {"rewards", rewards}});
+    });
+    on("SilkRoad.AwardPackage", [](Call& call) {
+        const Pack* pack = packOf(call["productId"].string());
+        if (!pack || bought(call, *pack) <= delivered(call, *pack)) return refuse("奖励不可领取");
+        return ok({{"reward", deliver(call, *pack, 1)}});
+    });
+    // The payment service needs a name for every product.
+    extend("SendOut.Enter", [](Call&, Json& body) {
+        for (const Pack& pack : packs)
+            body.edit("productList").push({{"productId", pack.productId}, {"productName", pack.name}});
+    });
+});
+
+}
+}

@@ -1,0 +1,12 @@
+// Reading a text from outside whose values could take far more memory than the text itself.
+#pragma once
+
+#include "engine/core/json.hpp"
+
+namespace json {
+
+/// As `Json::parse`, and nothing, too, once its values would take more than `costLimit` bytes of memory: a long list
+/// of one-digit values takes about 30 bytes for each byte of its text.
+std::optional<Json> parseWithin(std::string_view text, std::size_t costLimit);
+
+}

@@ -1,0 +1,253 @@
+#include "old_scenes/fairyland/model.hpp"
+
+#include <algorithm>
+
+#include "engine/core/text.hpp"
+#include "lib/func/calls.hpp"
+#include "lib/func/prompt.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+
+namespace fairyland {
+namespace {
+
+Stage readStage(const Json& row) {
+    return {.maxProgress = row["maxProgress"].count(),
+            .rewards = readAwards(row["rewards"]),
+            .state = row["state"].integer()};
+}
+
+Pack readPack(const Json& row) {
+    return {.productId = row["productId"].string(),
+            .giftType = row["giftType"].as(GiftType::money),
+            .price = row["price"].count(),
+            .reuseId = row["reuseId"].integer(1),
+            .curPurchaseNum = row["curPurchaseNum"].count(),
+            .maxLimits = row["maxLimits"].count(),
+            .limitType = row["limitType"].integer(1),
+            .state = row["state"].integer(1),
+            .giftName = row["giftName"].string(),
+            .giftContent = readAwards(row["giftContent"])};
+}
+
+Product readProduct(const Json& row) {
+    return {.id = row["id"],
+            .award = readAward(row["award"]),
+            .hasBuy = row["hasBuy"].count(),
+            .limit = row["limit"].count(),
+            .prices = row["prices"]};
+}
+
+ExchangeStage readExchangeStage(const Json& row) {
+    return {.progress = row["progress"].count(),
+            .title = row["title"].string(),
+            .products = row["products"].list(readProduct)};
+}
+
+ShopData readShopData(const Json& body) {
+    return {.itemExchangeCurrency = readAward(body["itemExchangeCurrency"]),
+            .exchangeCurrencyCount = body["exchangeCurrencyCount"].count(),
+            .lotteryList = body["lotteryList"].list(readPack),
+            .totalCostValue = body["exchange"]["totalCostValue"].count(),
+            .exchangeList = body["exchange"]["exchangeList"].list(readExchangeStage)};
+}
+
+Notice readNotice(const Json& row) {
+    return {.noticeId = row["noticeId"],
+            .areaId = row["areaId"].integer(),
+            .name = row["name"].string(),
+            .isTen = row["isTen"].integer(),
+            .award = readAwards(row["award"]),
+            .time = row["time"].string()};
+}
+
+Pool readPool(const Json& row) {
+    Pool pool{.poolName = row["poolName"].string(), .probability = row["probability"].string()};
+    for (const Json& prize : row["awardList"])
+        pool.awardList.emplace_back(readAward(prize["award"]), prize["awardProbability"].string());
+    return pool;
+}
+
+Record readRecord(const Json& row) {
+    return {.isTen = row["isTen"].integer(), .awardList = readAwards(row["awardList"]), .time = row["time"].string()};
+}
+
+Awards payReward(const Json& body) {
+    Awards reward = readAwards(body["reward"]);
+    goodsAwardMod::Award(reward);
+    return reward;
+}
+
+}
+
+Count getExchangeCostValue(const Json& prices, Count hasBuy) {
+    const Json& dangWei = prices.nth(1)["dangWei"];
+    const Json& tier = dangWei.nth(hasBuy + 1);
+    return tier.exists() ? tier.count() : dangWei.nth(1).count();
+}
+
+std::string lotteryWord(int isTen) { return isTen == 0 ? "单抽" : "十连"; }
+
+std::string prizeText(const Awards& award) {
+    std::vector<std::string> parts;
+    for (const AwardTuple& prize : award)
+        parts.push_back(text::cat(goodsAwardMod::GetGoodsName(prize), "*", text::cat(prize.num)));
+    return text::join(parts, ",");
+}
+
+bool Model::checkIsFiveStarRewards(const AwardTuple& award) const {
+    return std::ranges::any_of(gameData.fiveStarPoolList, [&](const AwardTuple& star) {
+        return star.isSameGoods(award) && star.num == award.num;
+    });
+}
+
+const Stage* Model::stage(int index) const { return nth(gameData.achievement, index); }
+
+/// Each field present replaces the kept one; the stages' progress wins over a plain count.
+void Model::mergeGameData(const Json& body) {
+    if (body.has("dateTime")) gameData.dateTime = body["dateTime"].string();
+    if (body.has("activityEndedOn")) gameData.activityEndedOn = UnixStamp(body["activityEndedOn"].count());
+    if (body.has("ticketCount")) gameData.ticketCount = body["ticketCount"].count();
+    if (body.has("lotteryTimes")) gameData.lotteryTimes = body["lotteryTimes"].count();
+    if (body.has("achievement")) {
+        gameData.currentProgress = body["achievement"]["currentProgress"].count();
+        gameData.achievement = body["achievement"]["list"].list(readStage);
+        gameData.lotteryTimes = gameData.currentProgress;
+    }
+    if (body.has("rewardPreview")) {
+        gameData.rewardPreview = body["rewardPreview"].list([](const Json& row) {
+            return Preview{readAward(row["item"]), row["name"].string()};
+        });
+    }
+    if (body.has("itemTicket")) gameData.itemTicket = readAward(body["itemTicket"]);
+    if (body.has("costTicket")) {
+        gameData.costTicket.clear();
+        for (const Json& row : body["costTicket"])
+            gameData.costTicket[row["lotteryType"].integer()] = row["costCount"].count();
+    }
+    if (body.has("shopRedDot")) {
+        gameData.shopRedDot = {body["shopRedDot"]["lotteryRedDot"].integer(),
+                               body["shopRedDot"]["exchangeRedDot"].integer()};
+    }
+    if (body.has("fiveStarPoolList")) gameData.fiveStarPoolList = readAwards(body["fiveStarPoolList"]);
+}
+
+void Model::request_enter(Outcome<EnterData> outcome) {
+    request(command("Fairyland.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+        gameData = {};
+        mergeGameData(body);
+        func::tryCall(outcome.onSuccess, EnterData{readAwards(body["enterAward"])});
+    });
+}
+
+void Model::request_lottery(int isTen, Outcome<Awards> outcome) {
+    request(command("Fairyland.Lottery", {{"isTen", isTen}}), outcome.onFail, [this, outcome](const Json& body) {
+        mergeGameData(body);
+        func::tryCall(outcome.onSuccess, payReward(body));
+    });
+}
+
+void Model::request_getAchieveAward(Count lotteryTimes, Outcome<Awards> outcome) {
+    const Json claim = command("Fairyland.GetAchieveAward", {{"lotteryTimes", lotteryTimes}});
+    request(claim, outcome.onFail, [this, lotteryTimes, outcome](const Json& body) {
+        for (Stage& stage : gameData.achievement) {
+            if (stage.maxProgress == lotteryTimes) stage.state = claimedState;
+        }
+        func::tryCall(outcome.onSuccess, payReward(body));
+    });
+}
+
+void Model::request_awardPool(Outcome<std::vector<Pool>> outcome) {
+    request(command("Fairyland.AwardPool"), outcome.onFail,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["poolList"].list(readPool)); });
+}
+
+void Model::request_getMall(Outcome<> outcome) {
+    request(command("Fairyland.GetMall"), outcome.onFail, [this, outcome](const Json& body) {
+        shopData = readShopData(body);
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void Model::request_checkBuy(const std::string& productId, Outcome<> outcome) {
+    request(command("Fairyland.CheckBuy", {{"productId", productId}}), outcome.onFail,
+            [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+}
+
+void Model::request_goldBuy(const std::string& productId, Count buyNum, Count totalCost, Outcome<Awards> outcome) {
+    const Json buy = command("Fairyland.GoldBuy", {{"productId", productId}, {"buyNum", buyNum}});
+    request(buy, outcome.onFail, [this, totalCost, outcome](const Json& body) {
+        const Awards reward = payReward(body);
+        roleRtUtils::addGoldNum(-totalCost);
+        takeTicketCount(body);
+        func::tryCall(outcome.onSuccess, reward);
+    });
+}
+
+void Model::request_awardPackage(const std::string& productId, Outcome<Awards> outcome) {
+    request(command("Fairyland.AwardPackage", {{"productId", productId}}), outcome.onFail,
+            [this, outcome](const Json& body) {
+                const Awards reward = payReward(body);
+                takeTicketCount(body);
+                func::tryCall(outcome.onSuccess, reward);
+            });
+}
+
+void Model::request_exchange(const Json& exchangeId, Count num, Outcome<Awards> outcome) {
+    const Json exchange = command("Fairyland.Exchange", {{"exchangeId", exchangeId}, {"num", num}});
+    request(exchange, outcome.onFail, [this, outcome](const Json& body) {
+        const Awards reward = payReward(body);
+        shopData.exchangeCurrencyCount = body["exchangeCurrencyCount"].count(shopData.exchangeCurrencyCount);
+        shopData.totalCostValue = body["totalCostValue"].count(shopData.totalCostValue);
+        func::tryCall(outcome.onSuccess, reward);
+    });
+}
+
+void Model::request_awardRecord(Outcome<History> outcome) {
+    request(command("Fairyland.AwardRecord"), outcome.onFail, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, History{body["lotteryTimes"].count(), body["recordList"].list(readRecord)});
+    });
+}
+
+void Model::request_lastNotice(Fn<void(const std::vector<Notice>&)> funcCallBack, Fn<void()> errorListener) {
+    dataNetMod::callNewServer({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .noLoading = true,
+                               .noShowErr = true,
+                               .isNotPrint = true,
+                               .funcCallBack = onBody([this, funcCallBack](const Json& body) {
+                                   const std::vector<Notice> rows = body["rows"].list(readNotice);
+                                   if (!rows.empty()) lastNoticeId = body["rows"].nth(1)["noticeId"];
+                                   func::tryCall(funcCallBack, rows);
+                               }),
+                               .netErrorCallBack = std::move(errorListener)});
+}
+
+void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {
+    Json fields = Json::object();
+    if (!isMore) {
+        noticeData.total = Json();
+        noticeData.current.reset();
+        fields.set("page", "");
+    } else {
+        noticeData.current = noticeData.current.value_or(0) - 1;
+        if (*noticeData.current <= 0) {
+            func::prompt("最后一页");
+            return;
+        }
+        fields.set("page", *noticeData.current).set("total", noticeData.total);
+    }
+    request(command("Fairyland.Notice", fields), outcome.onFail, [this, outcome](const Json& body) {
+        noticeData.total = body["total"];
+        noticeData.totalPage = body["totalPage"];
+        noticeData.current = body["current"].count();
+        func::tryCall(outcome.onSuccess, NoticePage{body["rows"].list(readNotice), *noticeData.current});
+    });
+}
+
+void Model::takeTicketCount(const Json& body) {
+    if (body.has("ticketCount")) gameData.ticketCount = body["ticketCount"].count();
+}
+
+}

@@ -1,0 +1,157 @@
+#include "old_scenes/recharge/views/privilegesView.hpp"
+
+#include "engine/core/text.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "launch/screen.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+
+namespace recharge {
+namespace {
+
+constexpr double pageSpacing = 430, pageWidth = 400, pageHeight = 860, slideY = 780;
+constexpr double textWidth = 350, textHeight = 330;
+constexpr int awardsInRow = 4;
+constexpr double awardPitch = 85, awardWidth = 75;
+constexpr double dragAside = 10, dragAlong = 5;
+constexpr auto claimCaption = "领取奖励";
+
+bool isSwitchOn(const char* name) { return logicMod::getKgState(name) != 0; }
+
+}
+
+std::string levelLabel(int level) { return level == 0 ? "普通" : text::cat("VIP", level); }
+
+PrivilegesView::PrivilegesView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {}
+
+void PrivilegesView::afterShowTab() {
+    const int vip = roleRtUtils::getRoleVipLv();
+    if (!recordedVip || vip > *recordedVip) recordedVip = vip;
+}
+
+void PrivilegesView::init(const rechargeModel::Privileges& data, int envoyVip) {
+    const int top = logicMod::getVIPMax();
+    std::vector<Object> pages;
+    for (int level = 0; level <= top; ++level) pages.push_back(addPage(level, data, envoyVip));
+    const int first = std::min(std::max(data.vipLv, 0), top) + 1;
+    slide = myWidget::newSlideView(root,
+                                   {.y = slideY,
+                                    .height = pageHeight,
+                                    .pageSpacing = pageSpacing,
+                                    .places = {.scales = {1, 0.6, 1}, .alphas = {1, 0.8, 0.5}},
+                                    .tag = "rechargeSlideView",
+                                    .firstPage = first,
+                                    .onPageShown = [this](int page) { showArrows(page); }},
+                                   pages);
+    const double arrowY = slideY - pageHeight / 2 + 60;
+    leftArrow = display::newGroup(root).at(40, arrowY);
+    imgMod::newImage(leftArrow, "assets/unpack/arrow/arrow_page.png");
+    uiMod::touchDelegate(leftArrow, [this] { slide->prevPage(); });
+    leftLabel = uiMod::newText(root, {"", 22, "newColor2"}).at(40, arrowY + 46);
+    rightArrow = display::newGroup(root).at(screenW() - 40, arrowY);
+    imgMod::newImage(rightArrow, "assets/unpack/arrow/arrow_page.png").setRotation(180);
+    uiMod::touchDelegate(rightArrow, [this] { slide->nextPage(); });
+    rightLabel = uiMod::newText(root, {"", 22, "newColor2"}).at(screenW() - 40, arrowY + 46);
+    showArrows(first);
+}
+
+/// On page p (level p - 1) the arrows name levels p - 2 and p.
+void PrivilegesView::showArrows(int page) {
+    const int top = logicMod::getVIPMax();
+    const bool hasLeft = page > 1, hasRight = page < top + 1;
+    for (const Object part : {Object(leftArrow), Object(leftLabel)}) part.setVisible(hasLeft);
+    for (const Object part : {Object(rightArrow), Object(rightLabel)}) part.setVisible(hasRight);
+    leftLabel.setText(levelLabel(std::max(0, page - 2)));
+    rightLabel.setText(levelLabel(page));
+}
+
+Object PrivilegesView::addPage(int level, const rechargeModel::Privileges& data, int envoyVip) {
+    const Group page = display::newGroup(root);
+    imgMod::newKitImage(page, "panel", {pageWidth, pageHeight});
+    headMod::newVIPIcon(page, level, 1.2).at(0, -pageHeight / 2 + 60);
+    uiMod::strokeText(page, {text::cat("VIP", level), 32, "newColor2"}).at(0, -pageHeight / 2 + 120);
+    const auto text = data.vipInfo.find(level);
+    addPrivileges(page, text == data.vipInfo.end() ? Rich{} : text->second);
+    if (level > 0) {
+        const auto record = data.awards.find(level);
+        addAwardBox(page, level, record == data.awards.end() ? rechargeModel::VipAward{} : record->second);
+    }
+    if (level >= envoyVip && recordedVip.value_or(roleRtUtils::getRoleVipLv()) >= envoyVip) {
+        const auto envoy = myWidget::newButton(
+            page, {.defaultFile = "assets/unpack/button/btn_envoy.png", .onRelease = action(&Action::goEnvoy)});
+        envoy.at(pageWidth / 2 - 34, -pageHeight / 2 + 110);
+        uiMod::verticalText(envoy, {"Orvane特使", 20, "newColor2"});
+        envoy.setVisible(isSwitchOn("envoy"));
+    }
+    return page;
+}
+
+/// A touch that moves mostly sideways on the text turns the page instead.
+void PrivilegesView::addPrivileges(Group page, const Rich& text) {
+    const auto scroll = makeView<ScrollView>(page, ScrollView::Options{.left = -textWidth / 2,
+                                                                       .top = -pageHeight / 2 + 160,
+                                                                       .width = textWidth,
+                                                                       .height = textHeight,
+                                                                       .horizontalScrollDisabled = true});
+    scroll->insert(uiMod::richText(page, text, {.width = textWidth, .size = 22, .color = "newColor1"}).anchor(0, 0));
+    const auto start = std::make_shared<std::optional<Point>>();
+    scroll->setListener([this, start](const ScrollEvent& event) {
+        using Phase = ScrollEvent::Phase;
+        if (event.phase == Phase::ended) start->reset();
+        if (event.phase != Phase::moved) return;
+        if (!*start) {
+            *start = event.finger;
+            return;
+        }
+        const Point from = **start;
+        if (std::abs(event.finger.x - from.x) > dragAside && std::abs(event.finger.y - from.y) < dragAlong && slide) {
+            slide->takeFocus({.phase = Touch::Phase::moved,
+                              .x = event.finger.x,
+                              .y = event.finger.y,
+                              .xStart = from.x,
+                              .yStart = from.y});
+            start->reset();
+        }
+    });
+}
+
+void PrivilegesView::addAwardBox(Group page, int level, const rechargeModel::VipAward& record) {
+    AwardBox box{.root = display::newGroup(page).at(0, pageHeight / 2 - 230)};
+    Awards shown;
+    for (const AwardTuple& award : callAction(&Action::getAwardData, level)) {
+        if (award.bigType != AwardKind::resource && award.bigType != AwardKind::headWear) shown.push_back(award);
+    }
+    const double first = -(std::min<double>(awardsInRow, static_cast<double>(shown.size())) - 1) / 2 * awardPitch;
+    for (int index = 0; const AwardTuple& award : shown) {
+        headMod::newAwardItem(box.root, {.award = award, .width = awardWidth, .hideSprite = true})
+            .at(first + (index % awardsInRow) * awardPitch, -60 + (index / awardsInRow) * awardPitch);
+        ++index;
+    }
+    const Point place{0, 130};
+    box.button =
+        myWidget::newButton(box.root, {.normal = 17, .label = {claimCaption}, .onRelease = [this, level] {
+                                           callAction(&Action::getVIPAward, level,
+                                                      guard([this, level] { setState(level, BoxState::justClaimed); }));
+                                       }});
+    box.button.at(place);
+    box.stamp = imgMod::newImage(box.root, "assets/unpack/stamp/geted.png").at(place);
+    box.root.setVisible(isSwitchOn("vipAward"));
+    boxes[level] = box;
+    if (roleRtUtils::getRoleVipLv() < level) {
+        setState(level, BoxState::locked);
+    } else {
+        setState(level, record.isGet == 0 ? BoxState::claimable : BoxState::claimed);
+    }
+}
+
+void PrivilegesView::setState(int level, BoxState state) {
+    const auto box = boxes.find(level);
+    if (box == boxes.end()) return;
+    const bool isClaimed = state == BoxState::claimed || state == BoxState::justClaimed;
+    box->second.stamp.setVisible(isClaimed);
+    box->second.button.setVisible(!isClaimed);
+    box->second.button->setIsGray(state == BoxState::locked);
+}
+
+}

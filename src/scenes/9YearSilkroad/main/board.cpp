@@ -1,0 +1,413 @@
+// The road: its geometry, the scrolling map with two background tiles and a fixed pool of cell displays, the cells,
+// the heads of other players with their bubble, the reward preview and the focus arrow.
+#include <cmath>
+
+#include "engine/core/text.hpp"
+#include "engine/motion/tween.hpp"
+#include "engine/widgets/scrollView.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/popupMod.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/areas.hpp"
+#include "lib/func/itemDetails.hpp"
+#include "lib/ui/nineSlice.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "scenes/9YearSilkroad/main/view.hpp"
+
+namespace silkRoad {
+namespace {
+
+constexpr double columnStep = 85, rowStep = 50, recycleMargin = 40;
+constexpr double bandTopBelowInset = 100;
+constexpr double firstColumnX = 110;
+constexpr int columnsOut = 6, period = 10;
+constexpr double cellLift = 30, feetDrop = 35, firstCellY = -60;
+constexpr double dragThreshold = 10;
+const std::string bgPath = "assets/unpack/bg/silk_road_bg.jpg";
+constexpr double iconAboveTileCentre = 30, headsAboveTileCentre = 100;
+constexpr double iconWidth = 85;
+constexpr double badgeSize = 40;
+constexpr double arrowShowBelowBottom = 40;
+constexpr Millis floatDown = 50, floatUp = 200;
+constexpr double floatDrop = 30;
+
+std::string tilePath(int propType) { return text::cat("assets/scene/silk_road/grid_", propType, ".png"); }
+
+/// A touch on an icon or a head that turns into a drag goes to the board; one that ends where it began is a tap.
+void handOver(Object target, Fn<void(const Touch&)> takeFocus, Fn<void()> onRelease) {
+    target.onTouch([takeFocus, onRelease, isHandedOver = std::make_shared<bool>(false)](const Touch& touch) {
+        if (touch.phase == Touch::Phase::began) {
+            *isHandedOver = false;
+            display::setFocus(touch.target);
+            return true;
+        }
+        if (*isHandedOver) return true;
+        if (touch.phase == Touch::Phase::moved &&
+            std::abs(touch.y - touch.yStart) + std::abs(touch.x - touch.xStart) > dragThreshold) {
+            *isHandedOver = true;
+            takeFocus(touch);
+            return true;
+        }
+        if (touch.phase == Touch::Phase::ended) {
+            display::setFocus({});
+            func::tryCall(onRelease);
+        }
+        return true;
+    });
+}
+
+}
+
+// ---- Geometry
+
+Point MainView::getGridPos(Count index, bool isGrid) const {
+    const int s = static_cast<int>(((index % period) + period) % period) + 1;
+    const double x = firstColumnX + columnStep * (s <= columnsOut ? s : 12 - s);
+    const double y = firstCellY - rowStep * static_cast<double>(index);
+    return {x, isGrid ? y + cellLift : y - feetDrop};
+}
+
+// ---- The map
+
+void MainView::createMapView() {
+    const double scrollHeight = screenH() - EX_T();
+    for (int i = 0; i < 2; ++i) bgTiles[i] = imgMod::newImage(bgLayer, bgPath).anchor(0.5, 0).at(screenMW(), 0);
+    bgTiles[1].setY(bgTiles[0].height());
+
+    const double bandTop = EX_T() + bandTopBelowInset;
+    band =
+        display::newContainer(gBg->gPanelBg, screenW(), screenH() - bandTop).at(screenMW(), (bandTop + screenH()) / 2);
+    gBg->gPanelBg.insert(gBg->gPanelBg.indexOf(bgLayer) + 1, band);
+    rect = display::newRect(band, screenW(), screenH() - bandTop).setFillColor(Color::black(1)).setAlpha(0.01);
+    rect.setHitTestable(true);
+    rect.onTouch([this](const Touch& touch) { return onDrag(touch), true; });
+    rect.onTap([] {});
+    boardLayer = display::newGroup(band);
+
+    const auto poolSize = static_cast<std::size_t>(std::ceil(scrollHeight / rowStep));
+    tGridObjPool.resize(poolSize);
+    for (PoolEntry& entry : tGridObjPool) {
+        entry.display = display::newGroup(boardLayer);
+        for (int kind = 0; kind < 3; ++kind)
+            entry.tiles[kind] = imgMod::newImage(entry.display, tilePath(kind + 1)).anchor(0.5, 1).setVisible(false);
+        entry.content = display::newGroup(entry.display);
+    }
+    refreshGridList({.isEnter = true});
+}
+
+void MainView::refreshGridList(GridFlags flags) {
+    const std::vector<Cell> cells = callAction(&Action::getMapInfo);
+    if (flags.isEnter || flags.isRefresh) {
+        tItem.clear();
+        tGrid.clear();
+        const Count first = cells.empty() ? 0 : cells.front().index;
+        boardLayer.at(-screenW() / 2, (screenH() - EX_T()) / 2 + rowStep * static_cast<double>(first));
+        boardBase = boardLayer.position();
+        bgBase = bgLayer.position();
+        scrollBackLimit = bgLayer.y();
+    }
+    for (std::size_t i = 0; i < tGridObjPool.size(); ++i) {
+        PoolEntry& entry = tGridObjPool[i];
+        if (flags.isEnter || flags.isRefresh) {
+            entry.gridIndex = i < cells.size()
+                                  ? cells[i].index
+                                  : (cells.empty() ? 0 : cells.back().index) + static_cast<Count>(i - cells.size() + 1);
+        }
+        refreshCell(entry, entry.gridIndex);
+    }
+    bottomGridIndex = tGridObjPool.front().gridIndex;
+    topGridIndex = tGridObjPool.back().gridIndex;
+    sortGridList();
+    if (!flags.isEnter) updateArrow();
+}
+
+void MainView::refreshCell(PoolEntry& entry, Count index) {
+    const std::vector<Cell> cells = callAction(&Action::getMapInfo);
+    const auto found = std::ranges::find(cells, index, &Cell::index);
+    for (const Image& tile : entry.tiles) tile.setVisible(false);
+    entry.content.removeChildren();
+    entry.display.at(getGridPos(index, true));
+    if (found == cells.end()) return;
+    const Cell& cell = *found;
+    entry.isLast = index == cells.back().index;
+    const Image tile = entry.tiles[std::clamp(cell.propType, fixedAward, noPreview) - 1].setVisible(true);
+    const double tileCentre = -tile.height() / 2;
+
+    const Group icons = display::newGroup(entry.content).at(0, tileCentre - iconAboveTileCentre);
+    addCellIcon(entry, cell, icons);
+
+    const ViewData view = callAction(&Action::getViewData);
+    if (const auto players = view.headInfos.find(index); players != view.headInfos.end() && !players->second.empty()) {
+        const Group heads = display::newGroup(entry.content).at(0, tileCentre - headsAboveTileCentre);
+        addHeads(heads, players->second);
+    }
+    if (callAction(&Action::getRoleInfo).gridIndex == index) icons.setVisible(false);
+    tItem[index] = icons;
+    tGrid[index] = tile;
+}
+
+void MainView::addCellIcon(PoolEntry& entry, const Cell& cell, Group icons) {
+    const auto onTap = [this, index = cell.index, propType = cell.propType] {
+        callAction(&Action::checkGridRewards, index, propType);
+    };
+    const auto toBoard = [this](const Touch& touch) { takeFocus(touch); };
+    if (cell.gridReward && cell.gridReward->size() == 1) {
+        const AwardTuple& award = cell.gridReward->front();
+        const auto icon = headMod::newAwardItem(
+            icons, {.award = award, .width = iconWidth, .hideSprite = true, .hideNumber = true, .touchDisabled = true});
+        handOver(icon, toBoard, onTap);
+        if (award.count() >= 1) {
+            const Group disc = display::newGroup(icons).at(25, 25);
+            display::newCircle(disc, 15).setFillColor(Color::black(0.5));
+            uiMod::newText(disc, {text::cat(award.count()), 20, "newColor1"});
+        }
+    } else if (cell.gridReward && cell.gridReward->size() > 1) {
+        handOver(imgMod::newImage(icons, "assets/unpack/other_new/random_item.png"), toBoard, onTap);
+    } else if (cell.index == 0) {
+        imgMod::newImage(icons, "assets/unpack/other_new/silk_road_start_flag.png").at(0, -30);
+    } else {
+        for (const Image& tile : entry.tiles) tile.setVisible(false);
+    }
+}
+
+void MainView::addHeads(Group heads, const std::vector<HeadInfo>& players) {
+    const HeadInfo& first = players.front();
+    const auto head = headMod::createRoleHeadWithBox(heads, {.headId = first.headId}).setScale(0.8);
+    const Group plate = display::newGroup(heads).at(3, 45);
+    ui::newSprite9Image(
+        {.group = plate, .path = "assets/unpack/box_new/login_area_box3.png", .width = 100, .height = 30});
+    uiMod::newText(plate, {text::cat("排名:", first.rank), 22, "newColor1"});
+    if (players.size() > 1) {
+        const Group badge = display::newGroup(heads).at(30, -30);
+        imgMod::newImageRect(badge, "assets/unpack/box_new/box_circle.png", badgeSize, badgeSize);
+        uiMod::newText(badge, {text::cat(players.size()), 28});
+    }
+    handOver(
+        head, [this](const Touch& touch) { takeFocus(touch); },
+        [this, players, head] { createUserBox(players, head.localToContent()); });
+}
+
+void MainView::sortGridList() {
+    for (PoolEntry& entry : tGridObjPool) {
+        if (player && walkerIndex == entry.gridIndex) player.toBack();
+        entry.display.toBack();
+    }
+}
+
+// ---- Dragging and recycling
+
+void MainView::rebase() {
+    bgBase = bgLayer.position();
+    boardBase = boardLayer.position();
+}
+
+void MainView::onDrag(const Touch& touch) {
+    if (touch.phase == Touch::Phase::began) {
+        display::setFocus(rect);
+        isDragging = true;
+        dragStartY = touch.y;
+        rebase();
+        return;
+    }
+    if (touch.isOver()) {
+        display::setFocus({});
+        isDragging = false;
+        updateArrow();
+        return;
+    }
+    if (!isDragging) return;
+    const double displacement = touch.y - dragStartY;
+    bool isRefused = false;
+    if (displacement > 0) {
+        const PoolEntry& last = tGridObjPool.back();
+        const double lastCentre =
+            band.localToContent(boardLayer.localToContent(last.display.position())).y - last.tiles[0].height() / 2;
+        isRefused = last.isLast && lastCentre <= screenH() - recycleMargin;
+    } else {
+        isRefused = bgBase.y + displacement < scrollBackLimit;
+    }
+    if (isRefused) {
+        rebase();
+        dragStartY = touch.y;
+        updateArrow();
+        return;
+    }
+    bgLayer.at(bgBase.x, bgBase.y + displacement);
+    boardLayer.at(boardBase.x, boardBase.y + displacement);
+    recycleCheck();
+    updateArrow();
+}
+
+void MainView::takeFocus(const Touch& touch) {
+    display::setFocus({});
+    onDrag({.phase = Touch::Phase::began,
+            .x = touch.x,
+            .y = touch.y,
+            .xStart = touch.x,
+            .yStart = touch.y,
+            .time = touch.time,
+            .target = rect});
+}
+
+void MainView::recycleCheck() {
+    const double tileHeight = bgTiles[0].height();
+    for (int i = 0; i < 2; ++i) {
+        const double top = bgLayer.y() + bgTiles[i].y();
+        const Image& other = bgTiles[1 - i];
+        if (top > screenH()) {
+            bgTiles[i].setY(other.y() - tileHeight);
+            break;
+        }
+        if (top + tileHeight < 0) {
+            bgTiles[i].setY(other.y() + tileHeight);
+            break;
+        }
+    }
+
+    const auto centreOf = [this](const PoolEntry& entry) {
+        return boardLayer.localToContent(entry.display.position()).y - entry.tiles[0].height() / 2;
+    };
+    std::size_t toBottom = 0, toTop = 0;
+    for (const PoolEntry& entry : tGridObjPool) {
+        const double centre = centreOf(entry);
+        if (centre < EX_T() - recycleMargin) ++toBottom;
+        if (centre > screenH() + recycleMargin) ++toTop;
+    }
+    for (std::size_t i = 0; i < toBottom; ++i) {
+        PoolEntry moved = std::move(tGridObjPool.back());
+        tGridObjPool.pop_back();
+        tGridObjPool.insert(tGridObjPool.begin(), std::move(moved));
+        tGridObjPool.front().gridIndex = bottomGridIndex - 1;
+        refreshCell(tGridObjPool.front(), tGridObjPool.front().gridIndex);
+        bottomGridIndex = tGridObjPool.front().gridIndex;
+        topGridIndex = tGridObjPool.back().gridIndex;
+    }
+    for (std::size_t i = 0; i < toTop; ++i) {
+        if (callAction(&Action::getGridEndIndex) <= topGridIndex) return;
+        PoolEntry moved = std::move(tGridObjPool.front());
+        tGridObjPool.erase(tGridObjPool.begin());
+        tGridObjPool.push_back(std::move(moved));
+        tGridObjPool.back().gridIndex = topGridIndex + 1;
+        refreshCell(tGridObjPool.back(), tGridObjPool.back().gridIndex);
+        bottomGridIndex = tGridObjPool.front().gridIndex;
+        topGridIndex = tGridObjPool.back().gridIndex;
+    }
+    sortGridList();
+}
+
+void MainView::controlDisplay(Count index, bool isShown) {
+    if (const auto found = tItem.find(index); found != tItem.end()) found->second.setVisible(isShown);
+}
+
+void MainView::floatCell(Count index) {
+    const auto bounce = [](Object target) {
+        if (!target) return;
+        tween::to(target, {.time = floatDown, .dy = floatDrop, .easing = Easing::inOutCirc, .onComplete = [target] {
+                               if (target)
+                                   tween::to(target, {.time = floatUp, .dy = -floatDrop, .easing = Easing::inOutCirc});
+                           }});
+    };
+    if (const auto tile = tGrid.find(index); tile != tGrid.end()) bounce(tile->second);
+    if (const auto icon = tItem.find(index); icon != tItem.end()) bounce(icon->second);
+}
+
+// ---- The focus arrow
+
+void MainView::addArrow() {
+    arrowBtn = imgMod::newImage(gInfo, "assets/unpack/other_new/arrow10.png")
+                   .setScale(1.3)
+                   .setRotation(270)
+                   .at(screenW() - 62, screenH() - 300);
+    uiMod::btnClickEffect(arrowBtn, [this] { refreshGridList({.isRefresh = true}); });
+    updateArrow();
+}
+
+void MainView::updateArrow() {
+    if (!arrowBtn || !player) return;
+    const double walkerCentre = player.contentBounds().center().y;
+    arrowBtn.setVisible(walkerCentre > screenH() + arrowShowBelowBottom);
+}
+
+// ---- The bubble of a head
+
+void MainView::createUserBox(const std::vector<HeadInfo>& players, Point at) {
+    const Group box = display::newGroup(root);
+    uiMod::createMaskLayer(box, {.alpha = 0.01, .maskListener = [box] { box.remove(); }});
+    const bool isRight = at.x > HALF_W();
+    const double side = isRight ? -180 : 180;
+    const double inner = isRight ? -9 : 9;
+    const bool isOne = players.size() == 1;
+    const double heightOffset = isOne ? -75 : 0;
+    const Group list = display::newGroup(box).at(at.x + side, at.y + 75 + heightOffset);
+    const Image bubble = imgMod::newImage(list, isOne ? "assets/unpack/box/message_box/desert_bubble_samll.png"
+                                                      : "assets/unpack/box/message_box/desert_bubble.png");
+    if (isRight) bubble.setXScale(-1);
+    const double width = bubble.width(), height = bubble.height();
+    const Ref<ScrollView> scroll = makeView<ScrollView>(
+        list,
+        ScrollView::Options{.x = inner, .width = width - 40, .height = height - 10, .horizontalScrollDisabled = true});
+    const double left = -(width - 40) / 2, top = -(height - 10) / 2;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const HeadInfo& one = players[i];
+        const Group row = display::newGroup(scroll->getView()).at(left, top + 7 + 90 * static_cast<double>(i));
+        headMod::createRoleHeadWithBox(row, {.headId = one.headId}).setScale(0.55).at(30, 38);
+        uiMod::newText(row, {"【" + func::createAreaTxt(one.area) + "】", 18, "newColor1"}).anchor(0, 0.5).at(60, 13);
+        uiMod::newText(row, {one.name, 18, "newColor2"}).anchor(0, 0.5).at(70, 38);
+        uiMod::newText(row, {text::cat("排名：", one.rank), 18, "newColor1"}).anchor(0, 0.5).at(70, 63);
+        if (i + 1 < players.size()) {
+            display::newRect(row, width, 2).anchor(0, 0.5).at(0, 80).setAlpha(0.8);
+            uiMod::setFillColor(row.child(row.numChildren() - 1), "newColor19");
+        }
+    }
+}
+
+// ---- The reward preview
+
+void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry>& list) {
+    constexpr double boxWidth = 630;
+    const int rows = static_cast<int>((list.size() + 3) / 4);
+    const double height = propType == randomAward && list.size() != 1 ? 320 + (std::max(rows, 1) - 1) * 125 : 300;
+    const auto box = popupMod::createPromptBox(
+        {.parent = root, .style = 5, .label = {"格子奖励"}, .width = boxWidth, .height = height});
+    const Group content = box->content;
+    const double left = -boxWidth / 2, top = -height / 2;
+    if (list.size() == 1) {
+        const AwardTuple& item = list.front().item;
+        const auto icon =
+            headMod::newAwardItem(content, {.award = item, .width = 120, .hideSprite = true, .onRelease = [] {}})
+                .at(left + 120, top + 140);
+        const double textLeft = left + 120 + 60 + 20;
+        const Text name = uiMod::newText(content, {goodsAwardMod::GetGoodsName(item), 28, "newColor4"})
+                              .anchor(0, 0)
+                              .at(textLeft, top + 80);
+        const func::ItemInfo info = func::getTreasureInfo(item);
+        const Text effect = uiMod::newText(content, {"简介：" + info.effect, 24, "newColor13", 400})
+                                .anchor(0, 0)
+                                .at(textLeft, name.boundsInParent().bottom() + 10);
+        uiMod::newText(content, {"出处：" + info.from, 24, "newColor13", 400})
+            .anchor(0, 0)
+            .at(textLeft, effect.boundsInParent().bottom() + 5);
+        (void)icon;
+        return;
+    }
+    if (propType != randomAward) return;
+    uiMod::newText(content, {"可以获得以下随机1种奖励", 26, "newColor4"}).at(0, top + 60);
+    ui::newSprite9Image({.group = content,
+                         .path = "assets/unpack/box_draw/common_box_xi1.png",
+                         .width = boxWidth - 70,
+                         .height = height - 140,
+                         .x = 0,
+                         .y = top + 110,
+                         .anchorY = 0});
+    const std::size_t perRow = 4;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::size_t inRow = std::min(perRow, list.size() - i / perRow * perRow);
+        const double x = (static_cast<double>(i % perRow) - (static_cast<double>(inRow) - 1) / 2) * 140;
+        const double y = top + 110 + 20 + 50 + static_cast<double>(i / perRow) * 140;
+        headMod::newAwardItem(content, {.award = list[i].item, .width = 100, .hideSprite = true}).at(x, y);
+        uiMod::newText(content, {text::cat(list[i].weight, "%"), 22, "newColor13"}).at(x, y + 50 + 13);
+    }
+}
+
+}

@@ -1,0 +1,93 @@
+// What the event views of a running feast share: the event button with its countdown, the cost confirmation and the
+// local balance check, the resource bars, the heat reward pop, and the fly-in of heat and award.
+#pragma once
+
+#include "engine/core/timer.hpp"
+#include "host/kit/myWidget.hpp"
+#include "scenes/banquet/action.hpp"
+#include "scenes/frame/activityView.hpp"
+
+namespace banquet {
+
+/// A cost is gold when its `smallType` is 4, diamonds otherwise.
+bool isGoldCost(const AwardTuple& cost);
+std::string costIconPath(const AwardTuple& cost);
+/// True when the player has enough; otherwise "元宝不足" or "钻石不足".
+bool checkBalance(const AwardTuple& cost);
+
+struct EventBtnOptions {
+    std::string defaultFile;
+    std::string strText;
+    std::optional<AwardTuple> btnPriceItem;
+    std::optional<UnixStamp> timeEndOn;
+    double timeBgOffsetY = 0;
+    Fn<Count()> showNumFunc;
+    Fn<void()> clickListener;
+    std::string key;
+};
+
+class EventBtn : public View {
+public:
+    EventBtn(Group parent, EventBtnOptions options);
+
+    void showNum();
+    /// Without an end time it takes this one and starts again; otherwise the running countdown aims at it.
+    void refreshTimeEndOn(std::optional<UnixStamp> endOn);
+
+    const std::string key;
+
+private:
+    void start();
+    void hideAtEnd();
+
+    EventBtnOptions options;
+    Text timeText;
+    Group redBall;
+    Timer countdown;
+};
+
+Widget<EventBtn> createEventBtn(Group parent, EventBtnOptions options);
+
+/// Runs `okListener` at once when the player has asked not to be reminded.
+struct CostConfirmOptions {
+    Group parent;
+    AwardTuple costItem;
+    std::string strEventName;
+    Fn<void()> okListener;
+    bool isPrayMark = false;  ///< the mark of the union prayer, in place of that of supports and disturbances
+};
+void createCostConfirmPop(const Delegate<Action>& delegate, const CostConfirmOptions& options);
+
+/// Diamonds and gold, anchored at their top right corner.
+Group createCostCom(Group parent);
+
+struct PopularityRewardOptions {
+    Group parent;
+    std::string strLabel;
+    Count addPopularity = 0;
+    Awards rewards;
+    Fn<void()> closeListener;
+};
+void createPopularityRewardPop(const PopularityRewardOptions& options);
+
+struct FlyTextOptions {
+    Group group;
+    std::string text;
+    double fontSize = 40;
+    std::optional<Point> startPos;
+    double offset = 200;
+    std::string url_img;
+    Object addContent;
+    double bgWidth = 550;
+    double bgHeight = 60;
+    Millis time1 = 250;
+    Millis time2 = 750;
+    Millis delayTime = 0;
+    Fn<void()> listener;
+};
+Group showFlyText(const FlyTextOptions& options);
+
+/// The heat gained, and 350 ms later the award, rising from the point.
+void flyPopularityAndAward(Group group, Count addPopularity, const std::optional<AwardTuple>& award, Point from);
+
+}

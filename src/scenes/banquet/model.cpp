@@ -1,0 +1,450 @@
+#include "scenes/banquet/model.hpp"
+
+#include <algorithm>
+
+#include "engine/core/search.hpp"
+#include "lib/common/debugLog.hpp"
+#include "lib/func/events.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "modules/system/timeMod.hpp"
+
+namespace banquet {
+namespace {
+
+constexpr int refusalsBeforeLeaving = 5;
+
+Json ids(Ids given) { return {{"banquetId", given.banquetId}, {"banquetCfgId", given.banquetCfgId}}; }
+
+/// The list rows count down to an end on the same clock as the lists.
+std::vector<Banquet> readListRows(const Json& rows) {
+    std::vector<Banquet> list = rows.list(readBanquet);
+    const UnixStamp now = timeMod::getTime();
+    for (Banquet& row : list) row.endOn = now + row.leftTime;
+    return list;
+}
+
+std::vector<Notice> readNotices(const Json& rows) { return rows.list(readNotice); }
+
+std::optional<AwardBlock> readAwardBlock(const Json& block) {
+    if (!block.isObject()) return std::nullopt;
+    return AwardBlock{.popularity = block["popularity"].count(),
+                      .awards = readAwards(block["awards"]),
+                      .isObtained = block["state"] == 1};
+}
+
+}
+
+PendingCharge::~PendingCharge() { chargeCost(price); }
+
+void chargeCost(const Awards& price) {
+    Awards costs = price;
+    bool isGold = false, isDiamond = false;
+    for (AwardTuple& cost : costs) {
+        cost.num = -cost.num;
+        isGold = isGold || (cost.bigType == AwardKind::resource && cost.smallType == Resource::gold);
+        isDiamond = isDiamond || (cost.bigType == AwardKind::resource && cost.smallType == Resource::diamond);
+    }
+    goodsAwardMod::Award(costs);
+    if (isGold) func::dispatchEvent(events::goldNumChange);
+    if (isDiamond) func::dispatchEvent(events::diamondNumChange);
+}
+
+void Model::send(Json data, Flags flags, BodyHandler onReply, NetParams more) {
+    more.data = std::move(data);
+    more.isSend = true;
+    more.isDebug = isDebug;
+    if (flags.isSilent || flags.noLoading) more.noLoading = true;
+    if (flags.isSilent || flags.noShowErr) more.noShowErr = true;
+    more.isNotPrint = flags.isSilent;
+    if (onReply) more.funcCallBack = onBody(std::move(onReply));
+    dataNetMod::callNewServer(std::move(more));
+}
+
+Json Model::withFeastIds(Json data) const {
+    return data.merge(ids({.banquetId = feastData->id, .banquetCfgId = feastData->banquetCfgId}));
+}
+
+void Model::storeFeast(const FeastReply& reply) {
+    feastData = reply.banquet;
+    eventInfoData = reply.eventInfo;
+}
+
+// ---- Requests
+
+void Model::request_enter(Outcome<BanquetData> outcome) {
+    send(command("Banquet.Enter"), {},
+         [this, outcome](const Json& body) {
+             banquetData = readBanquetData(body);
+             func::tryCall(outcome.onSuccess, banquetData);
+         },
+         {.errorAfter = outcome.onFail});
+}
+
+void Model::request_mainUpdate(Fn<void()> funcCallBack, Fn<void()> repeatNetErrorFunc) {
+    const auto onRefusal = [keptAlive = shared_from_this(), this, repeatNetErrorFunc](const Json&) {
+        ++continueErrorCount;
+        DLog("连续报错", continueErrorCount, "次");
+        if (continueErrorCount >= refusalsBeforeLeaving) func::tryCall(repeatNetErrorFunc);
+    };
+    NetParams more{.errorCallBack = onRefusal, .uiTypeCallBack = onRefusal};
+    send(
+        command("Banquet.MainUpdate"), {.isSilent = true},
+        [this, funcCallBack](const Json& body) {
+            continueErrorCount = 0;
+            banquetData.isInvited = body["isInvited"].boolean();
+            banquetData.disturbRed = body["redPoint"]["disturbRed"].integer();
+            func::tryCall(funcCallBack);
+        },
+        std::move(more));
+}
+
+void Model::request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess) {
+    Json userIds = Json::array(), seats = Json::array();
+    for (const Invitee& row : invateList) {
+        userIds.push(row.userId);
+        seats.push(row.seatType);
+    }
+    const Json data =
+        command("Banquet.Hold", {{"banquetCfgId", banquetCfgId}, {"invateList", userIds}, {"seatList", seats}});
+    const BodyHandler onReply = [this, banquetCfgId, onSuccess](const Json& body) {
+        const FeastReply reply = readFeastReply(body);
+        storeFeast(reply);
+        smallGameType = reply.gameType.value_or(1);
+        func::tryCall(onSuccess, reply);
+        chargeCost(getBanquetCfgById(banquetCfgId).holdItems);
+    };
+    dataNetMod::callNewServer({.data = data,
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .funcCallBack = [keptAlive = shared_from_this(), this, onReply](const Json& reply) {
+                                   invateList.clear();
+                                   if (reply.has("Body")) onReply(reply["Body"]);
+                               }});
+}
+
+void Model::request_myBanquet(Fn<void(const MyBanquets&)> funcCallBack) {
+    send(command("Banquet.MyBanquet"), {}, [this, funcCallBack](const Json& body) {
+        const FeastReply reply = readFeastReply(body);
+        storeFeast(reply);
+        const MyBanquets lists{.banquetList = readListRows(body["banquetList"]),
+                               .joinBanquetList = readListRows(body["joinBanquetList"])};
+        func::tryCall(funcCallBack, lists);
+    });
+}
+
+void Model::request_enterBanquet(Ids given, bool isNext, Fn<void(const FeastReply&)> funcCallBack) {
+    send(command("Banquet.EnterBanquet", ids(given).set("isNext", isNext)), {}, [this, funcCallBack](const Json& body) {
+        const FeastReply reply = readFeastReply(body);
+        storeFeast(reply);
+        smallGameType = reply.gameType.value_or(1);
+        func::tryCall(funcCallBack, reply);
+    });
+}
+
+void Model::request_update(Ids given, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack,
+                           Fn<void()> onEnd) {
+    const Json data = command("Banquet.Update", ids(given).set("timestamp", timestamp));
+    send(data, {.isSilent = true},
+         [this, funcCallBack](const Json& body) {
+             const FeastReply reply = readFeastReply(body);
+             // A late reply for the banquet shown before a switch must not send the next actions to it.
+             if (reply.banquet->id == feastData->id) storeFeast(reply);
+             func::tryCall(funcCallBack, reply);
+         },
+         {.finallyCallBack = std::move(onEnd)});
+}
+
+void Model::request_inviteList(Ids given, Fn<void(const InviteLists&)> funcCallBack) {
+    send(command("Banquet.InviteList", ids(given)), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInviteLists(body)); });
+}
+
+void Model::request_handelInvite(Ids given, const std::string& userId, int type, int seatType,
+                                 Fn<void(const std::vector<Invitee>&)> listener) {
+    const Json data =
+        command("Banquet.HandelInvite", ids(given).merge({{"userId", userId}, {"type", type}, {"seatType", seatType}}));
+    send(data, {}, [listener](const Json& body) { func::tryCall(listener, readInvitees(body["invitingList"])); });
+}
+
+void Model::request_queryInviting(Ids given, Fn<void(const std::vector<Invitee>&)> funcCallBack) {
+    send(command("Banquet.QueryInviting", ids(given)), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInvitees(body["invitingList"])); });
+}
+
+void Model::request_acceptList(Fn<void(const std::vector<Invitee>&)> funcCallBack) {
+    send(command("Banquet.AcceptList"), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInvitees(body["acceptList"])); });
+}
+
+void Model::request_handelAccept(Ids given, int type, Fn<void(const std::vector<Invitee>&)> funcCallBack) {
+    send(command("Banquet.HandelAccept", ids(given).set("type", type)), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInvitees(body["acceptList"])); });
+}
+
+void Model::request_joinList(Fn<void(const std::vector<Banquet>&)> funcCallBack) {
+    send(command("Banquet.JoinList"), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readListRows(body["banquetList"])); });
+}
+
+void Model::request_join(Ids given, const GiftCfg& gift, Fn<void(const JoinResult&)> funcCallBack) {
+    send(command("Banquet.Join", ids(given).set("giftId", gift.id)), {}, [gift, funcCallBack](const Json& body) {
+        chargeCost({gift.cost});
+        const Json& result = body["joinResult"];
+        func::tryCall(funcCallBack, JoinResult{.awardList = readRewards(result["awardList"]),
+                                               .addPopularity = result["addPopularity"].count()});
+    });
+}
+
+void Model::request_record(Fn<void(const Records&)> funcCallBack) {
+    send(command("Banquet.Record"), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readRecords(body)); });
+}
+
+void Model::request_lastNotice(const Json& lastId, Fn<void(const NewNotices&)> funcCallBack) {
+    Json data = withFeastIds(command("Banquet.NewNotice"));
+    if (lastId.exists()) data.set("noticeId", lastId);
+    dataNetMod::callNewServer({.data = data,
+                               .isSend = true,
+                               .isDebug = isDebug,
+                               .noLoading = true,
+                               .noShowErr = true,
+                               .funcCallBack = [keptAlive = shared_from_this(), this, funcCallBack](const Json& reply) {
+                                   NewNotices notices{.newList = readNotices(reply["Body"]["messageList"])};
+                                   if (!reply["Body"]["messageList"].empty())
+                                       noticeId = reply["Body"]["messageList"].items().back()["noticeId"];
+                                   notices.noticeId = noticeId;
+                                   func::tryCall(funcCallBack, notices);
+                               }});
+}
+
+void Model::request_notice(std::optional<Count> page, Fn<void(const NoticePage&)> funcCallBack) {
+    Json data = withFeastIds(command("Banquet.Notice"));
+    if (page) data.set("page", *page);
+    send(data, {}, [funcCallBack](const Json& body) {
+        func::tryCall(funcCallBack, NoticePage{.total = body["total"][0].count(body["total"].count()),
+                                               .currentPage = body["current"].count(1),
+                                               .totalPage = body["totalPage"].count(1),
+                                               .list = readNotices(body["rows"])});
+    });
+}
+
+void Model::request_enterRandomEvent(Fn<void(const TimeEvent&)> funcCallBack) {
+    send(withFeastIds(command("Banquet.EnterTimeEvent")), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readTimeEvent(body["timeEventInfo"])); });
+}
+
+void Model::request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const EventResult&)> funcCallBack) {
+    const Json data = withFeastIds(command("Banquet.TimeEventAnswer", {{"eventId", eventId}, {"answerId", answerId}}));
+    send(data, {}, [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readEventResult(body)); });
+}
+
+void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack) {
+    send(withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), {},
+         [price, funcCallBack](const Json& body) {
+             chargeCost({price});
+             func::tryCall(funcCallBack, body);
+         });
+}
+
+void Model::request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
+                                       Fn<void(const EventResult&, std::shared_ptr<PendingCharge>)> funcCallBack) {
+    const Json data = withFeastIds(command("Banquet.HandleDisturbEvent", {{"disturbId", disturbId}}));
+    send(data, {}, [price, funcCallBack](const Json& body) {
+        const EventResult result = readEventResult(body);
+        // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
+        auto charge = result.state == 0 ? std::make_shared<PendingCharge>(Awards{price}) : nullptr;
+        func::tryCall(funcCallBack, result, std::move(charge));
+    });
+}
+
+void Model::request_supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack) {
+    send(withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), {}, [price, funcCallBack](const Json& body) {
+        chargeCost({price});
+        func::tryCall(funcCallBack, readEventResult(body));
+    });
+}
+
+void Model::request_enterUnionPray(Fn<void(const PrayData&)> funcCallBack) {
+    send(command("Banquet.EnterUnionPray"), {},
+         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readPrayData(body)); });
+}
+
+void Model::request_unionPray(int id, const AwardTuple& price, Fn<void(Count personal, Count union_)> funcCallBack) {
+    send(command("Banquet.UnionPray", {{"id", id}}), {}, [price, funcCallBack](const Json& body) {
+        chargeCost({price});
+        func::tryCall(funcCallBack, body["addPersonalTotal"].count(), body["addUnionTotal"].count());
+    });
+}
+
+void Model::request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> funcCallBack) {
+    send(command("Banquet.ActiveBarrage"), {.isSilent = true}, [funcCallBack](const Json& body) {
+        std::vector<ActiveBanquet> rows;
+        for (const Json& row : body["activeBarrageList"])
+            rows.push_back({.name = row["name"].string(),
+                            .banquetId = row["banquetId"].count(),
+                            .banquetCfgId = row["banquetCfgId"].integer()});
+        func::tryCall(funcCallBack, rows);
+    });
+}
+
+void Model::request_gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd) {
+    send(withFeastIds(command("Banquet.GameResult")), {},
+         [funcCallBack](const Json& body) {
+             const EventResult result = readEventResult(body);
+             if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
+             func::tryCall(funcCallBack, result);
+         },
+         {.finallyCallBack = std::move(onEnd)});
+}
+
+void Model::request_gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack) {
+    send(withFeastIds(command("Banquet.GameAwardPreview")), {}, [funcCallBack](const Json& body) {
+        func::tryCall(funcCallBack, GamePreview{.passPlayerNum = body["passPlayerNum"].count(),
+                                                .addTotalPopularity = body["addTotalPopularity"].count(),
+                                                .firstPersonAward = readAwardBlock(body["firstPersonAward"]),
+                                                .firstHostAward = readAwardBlock(body["firstHostAward"])});
+    });
+}
+
+void Model::request_enterExchangeMall(Fn<void()> funcCallBack) {
+    send(command("Banquet.EnterExchangeMall"), {}, [this, funcCallBack](const Json& body) {
+        shopData = readShopData(body);
+        func::tryCall(funcCallBack);
+    });
+}
+
+void Model::request_exchange(const Json& id, Count buyCount, Count total,
+                             Fn<void(const Awards& rewards)> funcCallBack) {
+    Json priceId;
+    if (const Product* product = findBy(shopData.products, &Product::id, id)) priceId = product->priceId;
+    const Json data = command("Banquet.Exchange", {{"id", id}, {"buyCount", buyCount}, {"consumeProType", priceId}});
+    send(data, {}, [this, id, buyCount, total, funcCallBack](const Json& body) {
+        coinRedPoint = body["coinRedPoint"];
+        const Awards rewards = readRewards(body["rewards"]);
+        if (!rewards.empty()) goodsAwardMod::Award(rewards);
+        if (Product* product = findBy(shopData.products, &Product::id, id)) product->hasBuy += buyCount;
+        setShopData(shopData.exchangeCoin - total);
+        func::tryCall(funcCallBack, rewards);
+    });
+}
+
+Count Model::getExchangeCostValue(const std::vector<PriceTier>& tiers, Count hasBuy) {
+    if (tiers.empty()) return 0;
+    const Count count = static_cast<Count>(tiers.size());
+    if (count <= hasBuy) return tiers.back().consume.value_or(0);
+    const PriceTier& tier = tiers[static_cast<std::size_t>(std::max<Count>(0, hasBuy))];
+    return tier.consume.value_or(tiers.front().consume.value_or(0));
+}
+
+Count Model::totalCost(const std::vector<PriceTier>& tiers, Count hasBuy, Count count) {
+    const Count inTiers = std::clamp<Count>(static_cast<Count>(tiers.size()) - hasBuy, 0, count);
+    Count total = 0;
+    for (Count piece = 0; piece < inTiers; ++piece) total += getExchangeCostValue(tiers, hasBuy + piece);
+    return total + (count - inTiers) * getExchangeCostValue(tiers, static_cast<Count>(tiers.size()));
+}
+
+Count Model::affordableCount(const std::vector<PriceTier>& tiers, Count hasBuy, Count left, Count coins) {
+    Count n = 0, spent = 0;
+    // Within the tiers each price is its own; past them one price holds, and a division finds the rest.
+    for (; n < left && hasBuy + n < static_cast<Count>(tiers.size()); ++n) {
+        const Count price = getExchangeCostValue(tiers, hasBuy + n);
+        if (spent + price > coins) return n;
+        spent += price;
+    }
+    if (n >= left) return n;
+    const Count price = getExchangeCostValue(tiers, hasBuy + n);
+    if (price <= 0) return left;
+    return n + std::min(left - n, (coins - spent) / price);
+}
+
+// ---- Lookups
+
+std::vector<BanquetCfg> Model::getBanquetCfgListByType(int type) const {
+    std::vector<BanquetCfg> rows;
+    for (const BanquetCfg& row : banquetData.banquetCfgList)
+        if (row.type == type) rows.push_back(row);
+    return rows;
+}
+
+BanquetCfg Model::getBanquetCfgById(int id) const {
+    const BanquetCfg* row = findBy(banquetData.banquetCfgList, &BanquetCfg::id, id);
+    return row ? *row : BanquetCfg{};
+}
+
+std::optional<GiftCfg> Model::getGiftCfgById(int id) const {
+    const GiftCfg* row = findBy(banquetData.giftCfgList, &GiftCfg::id, id);
+    return row ? std::optional(*row) : std::nullopt;
+}
+
+bool Model::isBanquetMaster() const {
+    const std::string me = roleRtUtils::getSoleRoleId();
+    if (feastData->holder.userId == me) return true;
+    return std::ranges::any_of(feastData->guestList, [&me](const Person& guest) {
+        return guest.userId == me && guest.seatType != Seat::guest;
+    });
+}
+
+Count Model::getCurSupportTimes(int type) const {
+    if (!eventInfoData->supportEventAniNums) return 0;
+    const auto found = eventInfoData->supportEventAniNums->find(type);
+    return found == eventInfoData->supportEventAniNums->end() ? 0 : found->second;
+}
+
+void Model::setCurSupportTimes(int type, Count num) {
+    if (eventInfoData->supportEventAniNums) (*eventInfoData->supportEventAniNums)[type] += num;
+}
+
+Count Model::getLastDisturbTimeEndOn() {
+    if (!eventInfoData->disturbEventList || eventInfoData->disturbEventList->empty()) return 0;
+    std::vector<Disturb>& list = *eventInfoData->disturbEventList;
+    std::ranges::stable_sort(list, {}, &Disturb::disturbEndOn);
+    return list.front().disturbEndOn.seconds;
+}
+
+void Model::deleteHandledDisturbEventData(std::vector<Disturb>& list, Count disturbId) {
+    const auto found = std::ranges::find(list, disturbId, &Disturb::disturbId);
+    if (found != list.end()) list.erase(found);
+}
+
+std::optional<DisturbCfg> Model::getDisturbSingleCfg(int type) const {
+    const DisturbCfg* row = findBy(banquetData.disturbEventCfg, &DisturbCfg::type, type);
+    return row ? std::optional(*row) : std::nullopt;
+}
+
+std::optional<SupportCfg> Model::getSingleSupportCfgByType(int type) const {
+    const SupportCfg* row = findBy(banquetData.supportCfgList, &SupportCfg::type, type);
+    return row ? std::optional(*row) : std::nullopt;
+}
+
+std::optional<AwardTuple> Model::getSupportLastCostItem() const {
+    if (banquetData.supportCfgList.empty()) return std::nullopt;
+    return banquetData.supportCfgList.back().costItem;
+}
+
+std::optional<PrayCfg> Model::getPraySingleCfg(int id) const {
+    const PrayCfg* row = findBy(banquetData.unionAddCfg, &PrayCfg::id, id);
+    return row ? std::optional(*row) : std::nullopt;
+}
+
+Count Model::getRemainUnionPrayNum(const std::map<int, Count>& list, int id) {
+    const auto found = list.find(id);
+    return found == list.end() ? 0 : found->second;
+}
+
+std::optional<std::size_t> Model::getDamuDataIndexById(const std::vector<Json>& list, const Json& id) {
+    const auto found = std::ranges::find(list, id);
+    if (found == list.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - list.begin());
+}
+
+GameCfg Model::getSmallGameCfgByType() const {
+    const GameCfg* row = findBy(banquetData.gameCfg, &GameCfg::type, smallGameType);
+    return row ? *row : GameCfg{};
+}
+
+void Model::delInvateList(const std::string& userId) {
+    std::erase_if(invateList, [&userId](const Invitee& row) { return row.userId == userId; });
+}
+
+}

@@ -1,0 +1,160 @@
+// The banquet's one store for a visit: the enter reply, the banquet on show with its events, the co-hosts picked
+// before holding, two do-not-remind marks, the entry poll's error count and the newest notice id; and the 28
+// commands that fill them. It draws nothing.
+#pragma once
+
+#include "scenes/banquet/records.hpp"
+#include "scenes/frame/activityModel.hpp"
+
+namespace banquet {
+
+/// A price that the server has taken, charged here once, when the last holder lets it go.
+class PendingCharge {
+public:
+    explicit PendingCharge(Awards price) : price(std::move(price)) {}
+    PendingCharge(const PendingCharge&) = delete;
+    PendingCharge& operator=(const PendingCharge&) = delete;
+    ~PendingCharge();
+
+private:
+    Awards price;
+};
+
+/// Ids that a caller names; 0 when it does not.
+struct Ids {
+    Count banquetId = 0;
+    int banquetCfgId = 0;
+};
+
+class Model : public ActivityModel {
+public:
+    // ---- Requests. Each calls back only on success, and only with a `Body`, unless it says otherwise.
+
+    /// `onFail` runs once the error pop-up is closed.
+    void request_enter(Outcome<BanquetData> outcome);
+    /// Silent. The fifth refusal in a row, and every further one, calls `repeatNetErrorFunc`.
+    void request_mainUpdate(Fn<void()> funcCallBack, Fn<void()> repeatNetErrorFunc);
+    /// Sends the co-hosts picked, and forgets them on any success. `onSuccess` draws; the price is charged after it.
+    void request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess);
+    void request_myBanquet(Fn<void(const MyBanquets&)> funcCallBack);
+    void request_enterBanquet(Ids ids, bool isNext, Fn<void(const FeastReply&)> funcCallBack);
+    /// Silent. A reply for another banquet than the one on show is handed on, but not stored.
+    void request_update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack,
+                        Fn<void()> onEnd = {});
+    void request_inviteList(Ids ids, Fn<void(const InviteLists&)> funcCallBack);
+    /// `type` 1 invites and 2 withdraws. The listener gets the pending invitations.
+    void request_handelInvite(Ids ids, const std::string& userId, int type, int seatType,
+                              Fn<void(const std::vector<Invitee>&)> listener);
+    void request_queryInviting(Ids ids, Fn<void(const std::vector<Invitee>&)> funcCallBack);
+    void request_acceptList(Fn<void(const std::vector<Invitee>&)> funcCallBack);
+    /// `type` 1 accepts and 2 declines. The callback gets the invitations left.
+    void request_handelAccept(Ids ids, int type, Fn<void(const std::vector<Invitee>&)> funcCallBack);
+    void request_joinList(Fn<void(const std::vector<Banquet>&)> funcCallBack);
+    /// Charges the gift's cost when the server has taken it, whether or not anybody is still looking.
+    void request_join(Ids ids, const GiftCfg& gift, Fn<void(const JoinResult&)> funcCallBack);
+    void request_record(Fn<void(const Records&)> funcCallBack);
+    /// Calls back even without a `Body`, with the newest id known.
+    void request_lastNotice(const Json& noticeId, Fn<void(const NewNotices&)> funcCallBack);
+    void request_notice(std::optional<Count> page, Fn<void(const NoticePage&)> funcCallBack);
+    void request_enterRandomEvent(Fn<void(const TimeEvent&)> funcCallBack);
+    void request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const EventResult&)> funcCallBack);
+    /// Charges the price on success, whether or not anybody is still looking.
+    void request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack);
+    /// The price is charged once, when the callback's charge goes: the reward pop holds it until it closes.
+    void request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
+                                    Fn<void(const EventResult&, std::shared_ptr<PendingCharge>)> funcCallBack);
+    /// Charges the price on success.
+    void request_supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack);
+    void request_enterUnionPray(Fn<void(const PrayData&)> funcCallBack);
+    /// Charges the price on success.
+    void request_unionPray(int id, const AwardTuple& price, Fn<void(Count personal, Count union_)> funcCallBack);
+    /// Silent.
+    void request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> funcCallBack);
+    /// The first pass's rewards are applied when they come with heat. `onEnd` follows every outcome.
+    void request_gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd);
+    void request_gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack);
+    void request_enterExchangeMall(Fn<void()> funcCallBack);
+    /// The exchange's rewards are applied, and the product's count and the coins follow the total given.
+    void request_exchange(const Json& id, Count buyCount, Count total, Fn<void(const Awards& rewards)> funcCallBack);
+
+    // ---- The shop, which its view reads and writes directly
+
+    ShopData& getShopData() { return shopData; }
+    void setShopData(Count exchangeCoin) { shopData.exchangeCoin = exchangeCoin; }
+    /// The price of the purchase after `hasBuy` earlier ones: tiers go by position, and the last one holds after them.
+    static Count getExchangeCostValue(const std::vector<PriceTier>& tiers, Count hasBuy);
+    /// The price of the next `count` purchases together.
+    static Count totalCost(const std::vector<PriceTier>& tiers, Count hasBuy, Count count);
+    /// The most purchases that `coins` pay for, within `left`.
+    static Count affordableCount(const std::vector<PriceTier>& tiers, Count hasBuy, Count left, Count coins);
+    Json coinRedPoint;
+
+    // ---- Lookups
+
+    const BanquetData& getBanquetData() const { return banquetData; }
+    std::vector<BanquetCfg> getBanquetCfgListByType(int type) const;
+    /// An empty record for an unknown id.
+    BanquetCfg getBanquetCfgById(int id) const;
+    std::optional<GiftCfg> getGiftCfgById(int id) const;
+    bool isCrossBanquetById(int id) const { return getBanquetCfgById(id).type != Kind::family; }
+    bool isBanquetMaster() const;
+    const std::shared_ptr<Banquet>& getFeastData() const { return feastData; }
+    const std::shared_ptr<EventInfo>& getEventInfoData() const { return eventInfoData; }
+    Count getCurSupportTimes(int type) const;
+    void setCurSupportTimes(int type, Count num);
+    /// Orders the disturbances by their end, earliest first; 0 when there are none.
+    Count getLastDisturbTimeEndOn();
+    static void deleteHandledDisturbEventData(std::vector<Disturb>& list, Count disturbId);
+    std::optional<DisturbCfg> getDisturbSingleCfg(int type) const;
+    std::optional<SupportCfg> getSingleSupportCfgByType(int type) const;
+    std::optional<AwardTuple> getSupportLastCostItem() const;
+    std::optional<PrayCfg> getPraySingleCfg(int id) const;
+    /// Purchases left of that prayer kind; a kind without a row has none.
+    static Count getRemainUnionPrayNum(const std::map<int, Count>& list, int id);
+    /// The position, from 0, of the first entry with that id.
+    static std::optional<std::size_t> getDamuDataIndexById(const std::vector<Json>& list, const Json& id);
+    int getCurSmallGameType() const { return smallGameType; }
+    /// An empty record when the kind has none.
+    GameCfg getSmallGameCfgByType() const;
+
+    bool getCurCheckMark() const { return isCostCheckMark; }
+    void setCurCheckMark(bool flag) { isCostCheckMark = flag; }
+    bool getPrayCheckMark() const { return isPrayCheckMark; }
+    void setPrayCheckMark(bool flag) { isPrayCheckMark = flag; }
+
+    // ---- The co-hosts picked before holding
+
+    const std::vector<Invitee>& getInvateList() const { return invateList; }
+    void addInvateList(Invitee row) { invateList.push_back(std::move(row)); }
+    void delInvateList(const std::string& userId);
+    void celarInvateList() { invateList.clear(); }
+
+    int continueErrorCount = 0;
+    Json noticeId;
+
+private:
+    struct Flags {
+        bool isSilent = false;
+        bool noLoading = false;
+        bool noShowErr = false;
+    };
+    void send(Json data, Flags flags, BodyHandler onReply, NetParams more = {});
+    /// Keeps the banquet and its events, which the reply then shares.
+    void storeFeast(const FeastReply& reply);
+    /// The ids of the banquet on show.
+    Json withFeastIds(Json data) const;
+
+    BanquetData banquetData;
+    std::shared_ptr<Banquet> feastData = std::make_shared<Banquet>();
+    std::shared_ptr<EventInfo> eventInfoData = std::make_shared<EventInfo>();
+    std::vector<Invitee> invateList;
+    int smallGameType = 0;
+    ShopData shopData;
+    bool isCostCheckMark = false;
+    bool isPrayCheckMark = false;
+};
+
+/// Applies the price as a cost and tells the purse displays; the configuration keeps its own tuples.
+void chargeCost(const Awards& price);
+
+}

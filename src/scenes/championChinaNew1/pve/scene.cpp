@@ -1,0 +1,115 @@
+#include "scenes/championChinaNew1/pve/scene.hpp"
+
+#include "engine/scene/sceneManager.hpp"
+#include "lib/func/prompt.hpp"
+#include "modules/media/musicMod.hpp"
+#include "modules/navigation/params/championChinaNew.hpp"
+#include "scenes/championChinaNew1/component.hpp"
+#include "scenes/championChinaNew1/paths.hpp"
+
+namespace championChinaNew1::pve {
+namespace {
+
+constexpr Millis recoverTick = 1000;
+
+}
+
+void PveScene::create() {
+    tripodId = params<TripodParams>().tripodId;
+    model = std::make_shared<Model>(tripodId);
+    isCheckingRecover = false;
+    hasGonePvp = false;
+    mainView = makeView<PveView>(view(), this, tripodId);
+    fightEvent = makeView<FightEvent>(view());
+    enter();
+}
+
+void PveScene::destroy() {
+    stopLoopRequest();
+    tmrCountDown.cancel();
+    model.reset();
+    component::unload();
+}
+
+void PveScene::enter() {
+    model->request_enter({guard([this] {
+        mainView->load();
+        loopEnter();
+        createCountDown();
+    })});
+}
+
+void PveScene::loopEnter() {
+    stopLoopRequest();
+    tmrLoop = timer::every(view(), model->getEnterData().requestInterval,
+                           [this] { model->request_loopEnter({.onSuccess = guard([this] { mainView->update(); })}); });
+}
+
+void PveScene::stopLoopRequest() { tmrLoop.cancel(); }
+
+void PveScene::createCountDown() {
+    tmrCountDown.cancel();
+    tmrCountDown = timer::every(view(), recoverTick, [this] {
+        if (!model->getIsCanCountDown()) return;
+        if (model->getNextRecoverCd() > 0) {
+            model->setNextRecoverCd(model->getNextRecoverCd() - 1);
+        } else if (model->getNextRecoverCd() == 0) {
+            checkRecover();
+        }
+        mainView->updateRecoverPoints();
+        mainView->updateExploreRecoverPoints();
+    });
+}
+
+void PveScene::checkRecover() {
+    if (isCheckingRecover) return;
+    isCheckingRecover = true;
+    const auto done = guard([this] { isCheckingRecover = false; });
+    model->request_CheckExplore({.onSuccess = done, .onFail = done});
+}
+
+void PveScene::goBack() { sceneManager::gotoScene(std::string(mapPath)); }
+
+void PveScene::goPvp() {
+    if (std::exchange(hasGonePvp, true)) return;
+    sceneManager::gotoScene(std::string(pvpPath), {.params = TripodParams{.tripodId = tripodId}});
+}
+
+void PveScene::request_explore(int areaType, std::vector<Widget<myWidget::Button>> targetList, Fn<void()> onSuccess) {
+    const auto release = [targetList] {
+        for (const auto& button : targetList)
+            if (button) button->setIsGray(false, true);
+    };
+    model->request_explore(areaType,
+                           {guard([this, onSuccess](const ExploreOutcome& exploreOutcome) {
+                                mainView->updateMyInfo();
+                                mainView->updateRegionInfo();
+                                if (exploreOutcome.eventType == ORDINARY || exploreOutcome.eventType == ELITE) {
+                                    fightEvent->play(exploreOutcome, guard([this] { mainView->updateMyBlood(); }));
+                                } else {
+                                    mainView->createEventAwardBox(exploreOutcome);
+                                }
+                                func::tryCall(onSuccess);
+                            }),
+                            release});
+}
+
+void PveScene::request_BuyExplore(int buyNums, Fn<void()> onSuccess, bool isNoTip) {
+    model->request_BuyExplore(buyNums, {guard([this, onSuccess, isNoTip] {
+                                  if (!isNoTip) func::prompt("购买成功！");
+                                  mainView->updateMyInfo();
+                                  mainView->updateRecoverPoints();
+                                  mainView->updateExploreRecoverPoints();
+                                  func::tryCall(onSuccess);
+                              })});
+}
+
+void PveScene::request_BuyTreatment(int buyNums) {
+    model->request_BuyTreatment(buyNums, {guard([this] {
+                                    musicMod::playMusic("loulanLandmark", "heal");
+                                    func::prompt("治疗成功！");
+                                    mainView->updateMyInfo();
+                                })});
+}
+
+}

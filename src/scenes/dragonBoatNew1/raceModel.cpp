@@ -1,0 +1,164 @@
+#include "scenes/dragonBoatNew1/raceModel.hpp"
+
+#include "engine/core/text.hpp"
+#include "engine/scene/sceneManager.hpp"
+#include "host/kit/popupMod.hpp"
+#include "lib/func/prompt.hpp"
+#include "lib/func/textChecks.hpp"
+#include "lib/timelib/timelib.hpp"
+#include "modules/media/musicMod.hpp"
+#include "modules/system/storageMod.hpp"
+#include "store/settings/dragon.hpp"
+
+namespace dragonBoatNew1 {
+namespace {
+
+constexpr std::string_view blanks[] = {" ", "\u3000", "\t"};
+
+const gSetting::DragonArtifact* artifactEntry(int index) {
+    const auto& list = gSetting::dragon().artifact;
+    return index >= 1 && index <= static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
+double additionAt(int artifact, const std::map<int, int>& levels) {
+    const auto level = levels.find(artifact);
+    const gSetting::DragonArtifact* entry = artifactEntry(artifact);
+    return entry && level != levels.end() ? entry->addition.get(level->second) : 0;
+}
+
+Json countsToJson(const ToolCounts& counts) {
+    Json data = Json::object();
+    for (const auto& [tool, count] : counts) data.set(std::to_string(tool), count);
+    return data;
+}
+
+ToolCounts countsFromJson(const Json& data) {
+    ToolCounts counts;
+    for (const auto& [tool, count] : data.byId()) counts[tool] = count.count();
+    return counts;
+}
+
+void dropKeptCounts() { keptResult().erase("data"); }
+
+}
+
+Json& keptResult() {
+    Json& file = storageMod::readExtraSidFile();
+    return file.edit("dragon");
+}
+
+RaceModel::RaceModel() { teamInfo.maxMemberNum = gSetting::dragon().maxMemberNum; }
+
+void RaceModel::initToolUse() { toolUse = {{4, 0}, {5, 0}, {6, 0}, {freeTool, freeToolUses}}; }
+
+bool RaceModel::checkText(const std::string& text) {
+    if (text.empty()) {
+        func::prompt("输入不能为空！");
+        return false;
+    }
+    for (std::string_view blank : blanks) {
+        if (text.find(blank) != std::string::npos) {
+            func::prompt("不能包含空格!");
+            return false;
+        }
+    }
+    if (const auto special = func::textCheck(text)) {
+        func::prompt(text::cat("包含特殊字符(", *special, ")！"));
+        return false;
+    }
+    if (func::checkSensitive(text)) {
+        func::prompt("包含敏感词!");
+        return false;
+    }
+    return true;
+}
+
+double RaceModel::getBoatBaseSpeed() const { return additionAt(boat, artifactInfo) + princeAdd; }
+
+double RaceModel::getArtifactAdd() const { return additionAt(drum, artifactInfo) + additionAt(oar, artifactInfo); }
+
+double RaceModel::getToolsCurAdd() {
+    const Stamp2010 now = timelib::getServer2010Stamp();
+    const std::map<int, Stamp2010>& ends = getToolCD();
+    double sum = 0;
+    for (const gSetting::DragonTool& tool : gSetting::dragon().tools) {
+        const auto end = ends.find(tool.listIndex);
+        if (end != ends.end() && now <= end->second) sum += tool.addition;
+    }
+    return sum;
+}
+
+void RaceModel::applyArtifacts(const Json& pairs) {
+    for (const Json& pair : pairs) artifactInfo[pair.nth(1).integer()] = pair.nth(2).integer();
+}
+
+void RaceModel::applyTreasure(const Json& pairs) {
+    for (const Json& pair : pairs) toolsInfo[pair.nth(1).integer()] = pair.nth(2).count();
+    toolsInfo[freeTool] = std::nullopt;
+}
+
+void RaceModel::handleKept(const Json& version, Fn<void()> afterFunc) {
+    if (!version.exists()) return func::tryCall(afterFunc);
+    Json& kept = keptResult();
+    if (!kept.isObject() || !kept.has("version")) {
+        kept = Json({{"version", version}});
+        return func::tryCall(afterFunc);
+    }
+    if (kept["version"] == version) {
+        if (kept["data"].empty()) return func::tryCall(afterFunc);
+        ToolCounts counts = countsFromJson(kept["data"]);
+        return submit(counts, std::move(afterFunc), true);
+    }
+    kept.set("version", version);
+    dropKeptCounts();
+    func::tryCall(afterFunc);
+}
+
+void RaceModel::leaveRace() {
+    musicMod::stopMusic(true);
+    sceneManager::hideOverlay();
+}
+
+void RaceModel::submit(ToolCounts& counts, Fn<void()> afterFunc, bool isFromEnter) {
+    for (const gSetting::DragonTool& tool : gSetting::dragon().tools) {
+        const Stock& stock = toolsInfo[tool.listIndex];
+        if (stock && *stock < counts[tool.listIndex]) {
+            func::prompt("数据异常，请重新比赛");
+            dropKeptCounts();
+            for (auto& [tool, count] : counts) count = tool == freeTool ? count : 0;
+            return requireEnterAty(true, std::move(afterFunc));
+        }
+    }
+    Json& kept = keptResult();
+    if (!kept.isObject()) kept = Json::object();
+    kept.set("data", countsToJson(counts));
+    const ToolCounts sent = counts;
+    for (auto& [tool, stock] : toolsInfo) {
+        const auto used = counts.find(tool);
+        if (stock && used != counts.end()) *stock -= used->second;
+    }
+    for (auto& [tool, count] : counts) count = tool == freeTool ? count : 0;
+    teamInfo.myScore = 0;
+
+    const auto onFailed = [afterFunc, isFromEnter] { isFromEnter ? func::tryCall(afterFunc) : leaveRace(); };
+    const auto onVerdict = [this, afterFunc, onFailed](const Verdict& verdict) {
+        if (verdict.state == 2) {
+            popupMod::createPromptBox({.label = {"提示"},
+                                       .container = {.text = verdict.message},
+                                       .buttonType = popupMod::Buttons::confirm,
+                                       .hideClose = true,
+                                       .okListener = [onFailed] {
+                                           dropKeptCounts();
+                                           onFailed();
+                                       }});
+            return;
+        }
+        preViewData.canFightTimes -= 1;
+        dropKeptCounts();
+        keptResult().set("version", verdict.version);
+        requireEnterAty(true, afterFunc);
+    };
+    sendResult(sent, kept["version"], onVerdict, onFailed);
+}
+
+}

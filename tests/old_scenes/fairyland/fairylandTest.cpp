@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/text.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "modules/system/timeMod.hpp"
+#include "old_scenes/fairyland/awardPoolView.hpp"
+#include "old_scenes/fairyland/shopView.hpp"
+#include "old_scenes/fairyland/stageStrip.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using namespace fairyland;
+
+constexpr auto tenDrawsButton = "十 连";
+constexpr auto singleDrawButton = "单 抽";
+constexpr auto shopButton = "商店";
+constexpr auto closeButton = "kit/close";
+constexpr Millis dance = 1600;
+
+/// Enters, and closes the daily award.
+void enter(Client& game, const Json& changes = {}) {
+    if (!changes.isNull()) {
+        game.server().editNext("Fairyland.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
+    }
+    game.open(Scene::SCENE_FAIRYLAND);
+    dismissRewards(game, congratulation);
+}
+
+std::vector<Stage> readStages(std::vector<std::pair<int, int>> progressAndState) {
+    std::vector<Stage> list;
+    for (const auto& [progress, state] : progressAndState) list.push_back({.maxProgress = progress, .state = state});
+    return list;
+}
+
+using Split = std::pair<std::string, std::string>;
+
+Json tiers(std::vector<int> costs) { return Json::array({{{"dangWei", Json(costs)}}}); }
+
+}
+
+TEST(Fairyland, TenDrawsDanceThenShowTwoRowsAndMoveTheStrip) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.expect("活动期间累计抽取 0 次");
+    game.tap(tenDrawsButton);
+    EXPECT_EQ(game.server().lastSent("Fairyland.Lottery")["isTen"], 1);
+    EXPECT_FALSE(game.sees("十连抽奖获得")) << "the lotus dances first";
+    game.tap(singleDrawButton);
+    EXPECT_EQ(game.server().sent("Fairyland.Lottery").size(), 1u) << "nothing can be pressed meanwhile";
+    game.wait(dance);
+    game.expect("十连抽奖获得");
+    dismissRewards(game, congratulation);
+    game.expect("活动期间累计抽取 10 次");
+    game.expect("21/10");
+
+    game.tapNear("藏宝图", "1次");
+    dismissRewards(game, congratulation);
+    EXPECT_EQ(game.server().lastSent("Fairyland.GetAchieveAward")["lotteryTimes"], 1);
+}
+
+TEST(Fairyland, TooFewTicketsAreToldByNameAndSendNothing) {
+    const struct {
+        Count ticketCount;
+        std::size_t sent;
+    } cases[] = {{9, 0}, {10, 1}};
+    for (const auto& [ticketCount, sent] : cases) {
+        Client game = Client::inMainCity();
+        enter(game, {{"ticketCount", ticketCount}});
+        game.tap(tenDrawsButton);
+        if (sent == 0) game.expect("仙境券不足");
+        EXPECT_EQ(game.server().sent("Fairyland.Lottery").size(), sent) << ticketCount;
+    }
+}
+
+TEST(Fairyland, AFailedDrawChangesNothing) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().refuseNext("Fairyland.Lottery", "稍后再试");
+    game.tap(singleDrawButton);
+    game.expect("稍后再试");
+    game.tap("确  定");
+    game.wait(dance);
+    EXPECT_FALSE(game.sees("单抽获得"));
+    EXPECT_TRUE(game.sees("31/1"));
+}
+
+TEST(Fairyland, TheEndOfTheDrawTurnsTheScreenToItsAwardStage) {
+    Client game = Client::inMainCity();
+    enter(game, {{"activityEndedOn", timeMod::getTime().seconds + 2}});
+    EXPECT_TRUE(game.sees(tenDrawsButton));
+    game.wait(3000);
+    game.expect("活动已结束");
+    EXPECT_FALSE(game.sees(tenDrawsButton));
+    EXPECT_TRUE(game.sees("1次")) << "the strip stays";
+
+    Client ended = Client::inMainCity();
+    enter(ended, {{"activityEndedOn", timeMod::getTime().seconds}});
+    ended.expect("活动已结束");
+}
+
+TEST(Fairyland, TheStripFillsToTheLastStageReachedAndScrollsToTheNextClaim) {
+    EXPECT_EQ(stageFill(readStages({{1, 0}, {3, 0}, {5, 0}}), 4), 0.5);
+    EXPECT_EQ(stageFill(readStages({{1, 0}, {3, 0}, {5, 0}}), 0), 0);
+    EXPECT_EQ(stageFill(readStages({{1, 0}, {3, 0}, {5, 0}}), 5), 1);
+    EXPECT_EQ(stageFill(readStages({{2, 0}}), 2), 1) << "a single stage fills the bar once it is reached";
+    EXPECT_EQ(stageFill(readStages({{2, 0}}), 1), 0);
+
+    const double pitch = StageStrip::pitch;
+    const auto nine = readStages({{1, 2}, {2, 2}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}});
+    EXPECT_EQ(stageScroll(nine, 3, 560), 2 * pitch);
+    auto allClaimed = nine;
+    for (Stage& stage : allClaimed) stage.state = claimedState;
+    EXPECT_EQ(stageScroll(allClaimed, 9, 560), 9 * pitch - 560) << "never past the end";
+    EXPECT_EQ(stageScroll(readStages({{1, 2}, {2, 0}}), 2, 560), 0) << "stages that fit do not scroll";
+}
+
+TEST(Fairyland, ExchangeCostsMaximaAndFiveStarsFollowTheirRules) {
+    EXPECT_EQ(getExchangeCostValue(tiers({10, 20}), 0), 10);
+    EXPECT_EQ(getExchangeCostValue(tiers({10, 20}), 1), 20);
+    EXPECT_EQ(getExchangeCostValue(tiers({10, 20}), 2), 10) << "a missing tier falls back to the first";
+    EXPECT_EQ(maxExchanges(tiers({10, 20}), 0, 5, 35), 2);
+    EXPECT_EQ(exchangeTotal(tiers({10, 20}), 0, 2), 30);
+    EXPECT_EQ(maxExchanges(tiers({10}), 3, 5, 100), 2) << "capped by the limit";
+
+    const struct {
+        Count price, maxLimits, bought, gold, most;
+    } packs[] = {{100, 5, 3, 1000, 2}, {100, 5, 0, 100, 1}, {0, 5, 1, 0, 4}, {-3, 2, 0, 50, 2}};
+    for (const auto& [price, maxLimits, bought, gold, most] : packs) {
+        EXPECT_EQ(maxGoldPacks({.price = price, .maxLimits = maxLimits}, bought, gold), most) << price << " " << bought;
+    }
+
+    EXPECT_EQ(splitFragmentName("霓裳羽衣(瑶池)碎片"), Split("瑶池", "霓裳羽衣碎片"));
+    EXPECT_EQ(splitFragmentName("a(b)(c)碎片"), Split("c", "a(b)碎片"));
+    EXPECT_EQ(splitFragmentName("宝物碎片"), Split("", "宝物碎片"));
+    EXPECT_EQ(splitFragmentName("(瑶池)碎片"), Split("", "(瑶池)碎片"));
+
+    Model model;
+    model.gameData.fiveStarPoolList = {{2, 2211, 0, 1}};
+    EXPECT_TRUE(model.checkIsFiveStarRewards({2, 2211, 0, 1}));
+    EXPECT_FALSE(model.checkIsFiveStarRewards({2, 2211, 0, 2})) << "the amount counts";
+    EXPECT_EQ(poolTitle({.poolName = "1星奖池", .probability = ""}), "1星奖池");
+    EXPECT_EQ(poolTitle({.poolName = "1星奖池", .probability = "2%"}), "1星奖池 (2%)");
+}
+
+TEST(Fairyland, AGoldPackGoesThroughBothBoxesAndAClaimOnceItIsBought) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap(shopButton);
+    game.expect("抽奖商店");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tapNear("100", "仙券小包");
+    game.expect("购买数量：");
+    game.tap("确  定");
+    game.expect("是否花费 ");
+    game.tap("确  定");
+    dismissRewards(game, congratulation);
+    EXPECT_EQ(game.server().lastSent("Fairyland.GoldBuy")["buyNum"], 1);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
+    game.expect("每日限购：1/5");
+}
+
+TEST(Fairyland, ADiamondPackIsPaidThroughThePaymentView) {
+    Client game = Client::inMainCity();
+    roleRtUtils::setDiamondNum(1000);
+    enter(game);
+    game.tap(shopButton);
+    game.tapNear("60", "仙券大包");
+    game.tap("确认购买");
+    EXPECT_TRUE(game.waitUntil([&] { return !game.server().sent("Fairyland.BuyPackage").empty(); }));
+    game.expect("每期限购：1/3");
+}
+
+TEST(Fairyland, AnExchangeUnlocksTheNextStage) {
+    Client game = Client::inMainCity();
+    game.server().player().set("fairyland", {{"tickets", 30}, {"draws", 0}, {"currency", 50}, {"spent", 495}});
+    enter(game);
+    game.tap(shopButton);
+    game.tap("兑换商店");
+    game.expect("(495/500)");
+    const Rect limit = game.locate("限购：0/5");
+    game.tap(Point{limit.center().x + 20, limit.center().y + 48});
+    game.expect("道具兑换");
+    game.tap("确  定");
+    game.expect("是否消耗");
+    game.tap("确  定");
+    dismissRewards(game, congratulation);
+    EXPECT_EQ(game.server().lastSent("Fairyland.Exchange")["num"], 1);
+    game.expect("(505/500)");
+    game.expect("限购：1/5");
+}
+
+TEST(Fairyland, InTheAwardStageBuyingIsRefusedButClaimsGoOn) {
+    Client game = Client::inMainCity();
+    enter(game, {{"activityEndedOn", timeMod::getTime().seconds}});
+    game.tap(shopButton);
+    game.tapNear("100", "仙券小包");
+    game.expect("活动已结束");
+    EXPECT_FALSE(game.sees("购买数量："));
+}
+
+TEST(Fairyland, ThePoolAndTheHistoryOpenOnTheirCommands) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap("奖池");
+    game.expect("1星奖池 (2%)");
+    game.expect("3星奖池");
+    game.tap("btn_close8");
+    game.expectGone("1星奖池 (2%)");
+    game.tap("记录");
+    game.expect("累计抽奖次数：101");
+    game.expect("十连获得");
+}
+
+TEST(Fairyland, NoticesPageDownFromTheNewestAndStopAtTheLast) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().replyNext("Fairyland.Notice",
+                            {{"current", 2},
+                             {"total", Json::array({2})},
+                             {"rows", Json::array({{{"noticeId", 9},
+                                                    {"areaId", 0},
+                                                    {"name", "无名氏"},
+                                                    {"isTen", 1},
+                                                    {"award", Json::array({Json::array({2, 2, 0, 3})})},
+                                                    {"time", "刚刚"}}})}});
+    game.tap("恭喜 ");
+    EXPECT_EQ(game.server().lastSent("Fairyland.Notice")["page"], "");
+    game.expect("加载更多", 2000);
+    EXPECT_TRUE(game.sees("无名氏")) << "no area bracket for area 0";
+    game.server().refuseNext("Fairyland.Notice", "忙");
+    game.tap("加载更多");
+    game.tap("确  定");
+    EXPECT_EQ(game.server().lastSent("Fairyland.Notice")["page"], 1);
+    EXPECT_EQ(game.server().lastSent("Fairyland.Notice")["total"], Json::array({2}));
+    game.tap("加载更多");
+    game.expect("最后一页");
+    EXPECT_EQ(game.server().sent("Fairyland.Notice").size(), 2u) << "the failed page stays lowered";
+}
+
+TEST(Fairyland, ThePollRunsTwoSecondsAfterEachAnswerUntilARefusal) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const auto polls = [&] { return game.server().sent("Fairyland.NewNotice").size(); };
+    EXPECT_EQ(polls(), 1u);
+    EXPECT_EQ(game.server().lastSent("Fairyland.NewNotice")["lastNoticeId"], "");
+    game.wait(2100);
+    EXPECT_EQ(polls(), 2u);
+    EXPECT_EQ(game.server().lastSent("Fairyland.NewNotice")["lastNoticeId"], 1) << "the first row received";
+    game.server().replyNext("Fairyland.NewNotice", {{"rows", Json::array()}});
+    game.wait(2100);
+    game.wait(2100);
+    EXPECT_EQ(game.server().lastSent("Fairyland.NewNotice")["lastNoticeId"], 1) << "an empty answer keeps it";
+    game.server().refuseNext("Fairyland.NewNotice", "停");
+    game.wait(2100);
+    const auto afterRefusal = polls();
+    game.wait(6000);
+    EXPECT_EQ(polls(), afterRefusal);
+    EXPECT_FALSE(game.sees("停"));
+}
+
+TEST(Fairyland, ABatchOfFiveLeavesItsLastThreeOnTheTicker) {
+    Client game = Client::inMainCity();
+    Json rows = Json::array();
+    for (int id = 5; id >= 1; --id)
+        rows.push(
+            {{"noticeId", id}, {"areaId", 1}, {"name", text::cat("君", id)}, {"isTen", 0}, {"award", Json::array()}});
+    game.server().replyNext("Fairyland.NewNotice", {{"rows", rows}});
+    enter(game);
+    game.wait(2000);
+    EXPECT_LT(game.locate("君1").top(), game.locate("君2").top()) << "the batch's last row ends on top";
+    EXPECT_FALSE(game.sees("君4"));
+}
+
+TEST(Fairyland, LeavingGoesBackToTheWelfareHall) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap(closeButton);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
+}

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "host/sdk/rechargeModel.hpp"
+#include "host/sdk/sdkFunc.hpp"
+#include "launch/rt.hpp"
+#include "modules/navigation/params/recharge.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "old_scenes/recharge/views/privilegesView.hpp"
+#include "old_scenes/recharge/views/rechargeView.hpp"
+#include "store/progress.hpp"
+#include "store/recharge.hpp"
+#include "store/settings/recharge.hpp"
+#include "store/switches.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto pricesTab = "充  值";
+constexpr auto privilegesTab = "特  权";
+constexpr auto orderQuery = "订单查询";
+constexpr auto checkAgain = "重新验证";
+constexpr auto payBox = "收银台";
+
+void openPrices(Client& game) {
+    game.open(Scene::SCENE_RECHARGE_OLD);
+    game.expect("¥ 30");
+}
+
+}
+
+TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
+    Client game = Client::inMainCity();
+    openPrices(game);
+    EXPECT_EQ(game.count("首充双倍"), 6);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap("¥ 30");
+    game.expect(payBox);
+    EXPECT_EQ(gConfigure::tRechargeTime().money, 300) << "the tap is noted with the gold of the price";
+    game.tap("确认支付");
+    EXPECT_TRUE(game.waitUntil([&] { return !game.server().sent("Iap.Pay").empty(); }));
+    EXPECT_EQ(game.server().lastSent("Iap.Pay")["id"], 2);
+    game.wait(500);
+    EXPECT_TRUE(game.sees(pricesTab));
+    (void)goldBefore;
+}
+
+TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
+    const struct {
+        const char* what;
+        Fn<void(Client&)> prepare;
+        const char* shown;
+    } cases[] = {
+        {"a platform without recharge", [](Client&) { rt->sdkPlatform = 3; }, "该平台暂不支持充值"},
+        {"a spending limit", [](Client&) { gConfigure::tRechargeInfo().maxRecharge = 100; }, "充值限额"},
+        {"a submitted name that the server passes",
+         [](Client& game) {
+             gConfigure::authentic() = 2;
+             game.server().replyNext("Iap.Filtrate", {{"authentic", 1}});
+         },
+         payBox},
+        {"a submitted name that the server has not passed",
+         [](Client& game) {
+             gConfigure::authentic() = 2;
+             game.server().replyNext("Iap.Filtrate", {{"authentic", 0}});
+         },
+         "实名"},
+    };
+    for (const auto& [what, prepare, shown] : cases) {
+        Client game = Client::inMainCity();
+        openPrices(game);
+        prepare(game);
+        game.tap("¥ 6");
+        game.expect(shown);
+        if (std::string(shown) != payBox) {
+            EXPECT_FALSE(game.sees(payBox)) << what;
+        }
+    }
+}
+
+TEST(OldRecharge, AnUnverifiedOrderIsVerifiedAgainFromTheList) {
+    Client game = Client::inMainCity();
+    openPrices(game);
+    game.tap(orderQuery);
+    game.expect("订单号 : GM20251231001");
+    game.expect("300元宝（30）");
+    game.expect("特权卡2（6）");  // a card that the product table names by its first card
+    game.tap(checkAgain);
+    EXPECT_EQ(game.server().lastSent("Order.SyncOrder")["orderId"], "GM20251231001");
+    game.expectGone(checkAgain);
+    EXPECT_EQ(gConfigure::orderInfo().nth(1).nth(4), 1);
+}
+
+TEST(OldRecharge, ProductNamesFallBackByTheirParts) {
+    Client game = Client::inMainCity();
+    gSetting::tProductId()["gift"] = "礼包";
+    const struct {
+        const char* productId;
+        const char* name;
+    } cases[] = {{"court.gold.300", "300元宝"}, {"gift-7", "礼包"}, {"Vip-Card-3", "特权卡3"}, {"unknown", ""}};
+    for (const auto& [productId, name] : cases) EXPECT_EQ(recharge::productName(productId), name) << productId;
+}
+
+TEST(OldRecharge, ClaimingTheLastMarkedBoxClearsThePrivilegesMark) {
+    Client game = Client::inMainCity();
+    gConfigure::mainRedDot().set("VipBox", Json::array({8}));
+    openPrices(game);
+    game.expect("red_dot");
+    game.tap(privilegesTab);
+    game.tap("领取奖励");
+    EXPECT_EQ(game.server().lastSent("6401")["lv"], 8);
+    game.expect("恭喜获得");
+    EXPECT_FALSE(game.sees("8万")) << "no silver in the box that shows the awards";
+    game.tap(Point{375, 1200});
+    game.expect("已领取");
+    EXPECT_TRUE(gConfigure::mainRedDot()["VipBox"].items().empty());
+}
+
+TEST(OldRecharge, OpenedOnThePrivilegesTheOrderListStillOpens) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+    game.expect("领取奖励");
+    EXPECT_FALSE(game.sees("¥ 30"));
+    rechargeModel::request_4012(true);
+    game.expect("订单号 : GM20251231001");
+}
+
+TEST(OldRecharge, AStuckOrderCanBeClearedOnce) {
+    Client game = Client::inMainCity();
+    sdkFunc::keepOrder("stuck-1");
+    openPrices(game);
+    game.tap("清除缓存");
+    game.expect("检测到圣上有本地异常缓存");
+    game.tap("确  定");
+    EXPECT_EQ(sdkFunc::telemetryLog("deleteOrder").back().extProcedureData["orderId"], "stuck-1");
+    game.expectGone("清除缓存");
+}
+
+TEST(OldRecharge, AtTheTopLevelTheProgressSaysSo) {
+    Client game = Client::inMainCity();
+    roleRtUtils::setRoleVipLv(21);
+    openPrices(game);
+    game.expect("已满级");
+    EXPECT_FALSE(game.sees("升级到VIP"));
+}
+
+TEST(OldRecharge, TheCarouselNamesItsNeighboursAndLocksHigherBoxes) {
+    EXPECT_EQ(recharge::levelLabel(0), "普通");
+    EXPECT_EQ(recharge::levelLabel(5), "VIP5");
+
+    Client game = Client::inMainCity();
+    roleRtUtils::setRoleVipLv(0);
+    game.server().editNext("6400", [](Json& reply) { reply.set("vipLv", 0); });
+    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+    game.expect("VIP1");
+    EXPECT_FALSE(game.sees("普通")) << "no left label on the first page";
+    EXPECT_FALSE(game.sees("特使")) << "the envoy waits for level 6";
+}

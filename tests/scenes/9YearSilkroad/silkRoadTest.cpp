@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include "lib/timelib/timelib.hpp"
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto randomRoll = "随机寻路", directionalRoll = "定向寻路";
+constexpr auto stepLabel = "前进格数";
+constexpr auto confirm = "确  定";
+constexpr auto closeButton = "kit/close.png";
+constexpr int randomCompass = 342, directionalCompass = 343, token = 344;
+constexpr Count secondsPerDay = 24 * 60 * 60;
+
+Json& walk(Client& game) { return game.server().player().edit("silkRoad"); }
+
+void hold(Client& game, int item, Count count) {
+    game.server().player().edit("items").set(std::to_string(item), count);
+}
+
+/// Enters without the daily gains, with `changes` laid over the server's reply.
+void enter(Client& game, const Json& changes = {}) {
+    walk(game).set("dailyGainDay", timelib::getUTCStamp().seconds / secondsPerDay);
+    game.server().editNext("SilkRoad.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
+    game.open(Scene::SCENE_NINEYEARSACTIVITY);
+    game.expect(stepLabel);
+    // The first bulletin goes out at once, under the loading mask.
+    game.wait(300);
+}
+
+/// The directional dial has risen.
+void openDial(Client& game) {
+    game.tap(directionalRoll);
+    game.wait(300);
+}
+
+/// Long enough for a spin of the dial and a walk of six cells.
+void waitForWalk(Client& game) { game.wait(6000); }
+
+std::vector<Json> moves(Client& game) { return game.server().sent("SilkRoad.Move"); }
+
+}
+
+TEST(SilkRoad, ARandomMoveWalksThePathAndTheNextMoveStartsFromItsEnd) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const Count start = 10;
+
+    game.tap(randomRoll);
+    waitForWalk(game);
+    const Count landed = walk(game)["step"].count();
+    ASSERT_GT(landed, start);
+    EXPECT_EQ(moves(game)[0]["moveType"], 1);
+    EXPECT_FALSE(moves(game)[0].has("step"));
+    EXPECT_EQ(propMod::getPropNumber(randomCompass), game.server().player()["items"]["342"].count());
+
+    game.tap(randomRoll);
+    waitForWalk(game);
+    EXPECT_EQ(moves(game)[1]["gridIndex"], landed);
+}
+
+TEST(SilkRoad, TheBulletinIsAskedAtOnceAndEveryFiveSecondsFromTheLatestNotice) {
+    Client game = Client::inMainCity();
+    const Count loaded = timelib::getUTCStamp().seconds;
+    enter(game);
+    ASSERT_EQ(game.server().sent("SilkRoad.Bulletin").size(), 1u);
+    EXPECT_NEAR(game.server().lastSent("SilkRoad.Bulletin")["noticeTime"].count(), loaded, 1);
+
+    game.server().replyNext(
+        "SilkRoad.Bulletin",
+        Json::array(
+            {{{"noticeId", 1}, {"areaId", 1001}, {"name", "驼铃"}, {"reward", {2, 1, 0, 1}}, {"time", loaded + 3}}}));
+    game.wait(5000);
+    game.expect("洪福齐天！，获得");
+    game.wait(5000);
+    const auto asked = game.server().sent("SilkRoad.Bulletin");
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2]["noticeTime"], loaded + 3);
+}
+
+TEST(SilkRoad, TheStartCellsStandOnlyWhileTheWalkerIsNearTheStart) {
+    const struct {
+        Count gridIndex;
+        int flags;
+    } cases[] = {{11, 1}, {16, 0}};
+    for (const auto& [gridIndex, flags] : cases) {
+        Client game = Client::inMainCity();
+        Json cells = Json::array();
+        for (int index = 1; index <= 40; ++index)
+            cells.push({{"index", index}, {"propType", 1}, {"gridReward", {{2, 1, 0, 1}}}});
+        enter(game, {{"mapInfo", cells}, {"roleInfo", {{"gridIndex", gridIndex}}}, {"visibleHistoryCellCount", 15}});
+        EXPECT_EQ(game.count("silk_road_start_flag"), flags) << gridIndex;
+    }
+}
+
+TEST(SilkRoad, AOneKeyRunRepeatsItsMoveUntilTheCompassesRunOut) {
+    Client game = Client::inMainCity();
+    hold(game, directionalCompass, 3);
+    enter(game);
+    openDial(game);
+    game.tap("check_2");
+    game.tap("3");
+    game.expect("确认弹窗");
+    game.expect("是否消耗定向司南");
+    game.tap(confirm);
+    game.expect("停止寻路");
+    game.expect("圣上当前无定向寻路司南", 30'000);
+
+    ASSERT_EQ(moves(game).size(), 3u);
+    for (const Json& move : moves(game)) {
+        EXPECT_EQ(move["moveType"], 2);
+        EXPECT_EQ(move["step"], 3);
+    }
+    EXPECT_FALSE(game.sees("停止寻路"));
+    EXPECT_TRUE(game.sees(randomRoll));
+}
+
+TEST(SilkRoad, AStopDuringAWalkEndsTheRunWhenTheWalkEnds) {
+    Client game = Client::inMainCity();
+    hold(game, directionalCompass, 5);
+    enter(game);
+    openDial(game);
+    game.tap("check_2");
+    game.tap("3");
+    game.tapNear("check_2", "本次不再提示");
+    game.tap(confirm);
+    game.expect("停止寻路");
+    game.wait(300);
+    game.tap("停止寻路");
+    waitForWalk(game);
+
+    EXPECT_EQ(moves(game).size(), 1u);
+    EXPECT_TRUE(game.sees(randomRoll));
+    EXPECT_FALSE(game.sees("圣上当前无定向寻路司南"));
+
+    // The ticked box holds for the visit: the next run starts without asking.
+    openDial(game);
+    game.tap("3");
+    EXPECT_FALSE(game.sees("确认弹窗"));
+    game.expect("停止寻路");
+}
+
+TEST(SilkRoad, NoMoveStartsWithoutCompassesOrOutsideTheRunningState) {
+    const struct {
+        int state;
+        Count compasses;
+        const char* roll;
+        const char* toast;
+    } cases[] = {{2, 0, randomRoll, "圣上当前无寻路司南"},
+                 {2, 0, directionalRoll, "圣上当前无定向寻路司南"},
+                 {1, 5, randomRoll, "活动未开始"},
+                 {3, 5, directionalRoll, "活动已结束"}};
+    for (const auto& [state, compasses, roll, toast] : cases) {
+        Client game = Client::inMainCity();
+        hold(game, randomCompass, compasses);
+        hold(game, directionalCompass, compasses);
+        enter(game, {{"state", state}});
+        game.tap(roll);
+        game.expect(toast);
+        EXPECT_TRUE(moves(game).empty()) << toast;
+        EXPECT_FALSE(game.sees("圣上可点击选择任意数字")) << toast;
+    }
+}
+
+TEST(SilkRoad, ARefusedMoveGivesTheBoardBack) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().refuseNext("SilkRoad.Move", "道路不通");
+    openDial(game);
+    game.tap("4");
+    game.tap(confirm);
+    game.tap(confirm);
+    EXPECT_TRUE(game.sees(randomRoll));
+    game.tap(directionalRoll);
+    game.expect("圣上可点击选择任意数字");
+}
+
+TEST(SilkRoad, WhatALateMoveGrantsReachesTheStoreAfterThePlayerHasLeft) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const Count before = *propMod::getPropNumber(randomCompass);
+    const auto reply = game.server().hold("SilkRoad.Move");
+    game.tap(randomRoll);
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.answer({{"gridIndexList", {11}}, {"rewards", {2, token, 0, 4}}, {"viewData", {{"myStep", 11}}}});
+    EXPECT_EQ(propMod::getPropNumber(randomCompass), before - 1);
+    EXPECT_EQ(propMod::getPropNumber(token), game.server().player()["items"]["344"].count() + 4);
+}
+
+TEST(SilkRoad, LeavingGoesToTheWelfareHubWhileItsSwitchIsOn) {
+    for (const auto& [switchValue, destination] : {std::pair{1, Scene::SCENE_WELFARE}, {0, Scene::SCENE_MAIN_CITY}}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("optimize8_3", switchValue);
+        enter(game);
+        game.tap(closeButton);
+        EXPECT_TRUE(game.isIn(destination)) << switchValue;
+    }
+}
+
+TEST(SilkRoad, TheEndOfTheCountdownAsksAgainAndTheBarShowsTheEnd) {
+    Client game = Client::inMainCity();
+    enter(game, {{"countDown", 2}});
+    game.expect("活动结束倒计时：");
+    game.server().editNext("SilkRoad.Enter",
+                           [](Json& reply) { reply.edit("Body").set("state", 3).set("countDown", 0); });
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("SilkRoad.Enter").size(), 2u);
+    game.expect("活动已结束");
+    EXPECT_FALSE(game.sees("00:00:00"));
+    game.tap(randomRoll);
+    EXPECT_TRUE(moves(game).empty());
+}
+
+TEST(SilkRoad, AnExchangeOfSeveralCreditsTheItemTimesTheNumberAndSkipsAnUnpricedOne) {
+    Client game = Client::inMainCity();
+    const Json tiers = {{{"nums", 1}, {"cost", {2, token, 0, 2}}},
+                        {{"nums", 2}, {"cost", {2, token, 0, 2}}},
+                        {{"nums", 3}, {"cost", {2, token, 0, 2}}}};
+    const Json senior = {
+        {{"id", 1}, {"index", 1}, {"item", {2, 1, 0, 4}}, {"limit", 3}, {"curBuys", 0}, {"costCfg", tiers}},
+        {{"id", 2}, {"index", 2}, {"item", {2, 2, 0, 1}}, {"limit", 6}, {"curBuys", 5}, {"costCfg", tiers}}};
+    enter(game, {{"shopInfo", {{"senior", senior}}}});
+    const Count before = propMod::getPropNumber(1).value_or(0);
+    game.tap("兑换");
+    game.expect("兑换商铺");
+    game.tapNear("anniversary_9th_voucher", "限购:0/3");
+    game.expect("批量兑换");
+    game.tap("kit/plus");
+    game.tap("kit/plus");
+    game.expect("兑换数量：3/3");
+    game.tap(confirm);
+    ASSERT_EQ(game.server().lastSent("SilkRoad.Exchange")["nums"], 3);
+    EXPECT_EQ(propMod::getPropNumber(1), before + 12);
+    dismissRewards(game);
+    game.expect("限购:3/3");
+    game.expect("限购:5/6");
+    EXPECT_EQ(game.server().sent("SilkRoad.Exchange").size(), 1u);
+}
+
+TEST(SilkRoad, AGoldPackWithoutAPriceOffersWhatIsLeftOfItsLimit) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().replyNext("SilkRoad.GetMall", {{"giftList",
+                                                  {{{"productId", "free"},
+                                                    {"giftType", 1},
+                                                    {"price", 0},
+                                                    {"maxLimits", 5},
+                                                    {"curPurchaseNum", 2},
+                                                    {"giftName", "试用礼包"}}}}});
+    game.tap("btn_activity_shop_2");
+    game.expect("活动商店");
+    game.tap("活动限购: 2/5");
+    game.tapNear("0", "活动限购: 2/5");
+    game.expect("试用礼包");
+    for (int press = 0; press < 5; ++press) game.tap("kit/plus");
+    game.expect("购买数量：3");
+}
+
+TEST(SilkRoad, TheRankPopUpGoesOnlyOnceTheBoardHasBeenRefreshed) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap("排行");
+    game.expect("排行榜");
+    game.expect("我的排名：");
+    const auto reply = game.server().hold("SilkRoad.Enter");
+    game.tap(closeButton);
+    EXPECT_TRUE(game.sees("排行榜"));
+    reply.release();
+    game.expectGone("排行榜");
+}
+
+TEST(SilkRoad, AReachedChestIsClaimedOnce) {
+    Client game = Client::inMainCity();
+    enter(game);
+    // From the top: the chests of 40, 30, 20, 15, 10 and 5 steps.
+    game.tapNth("union_mining/box", 5);
+    ASSERT_EQ(game.server().sent("SilkRoad.GetAchieveAward").size(), 1u);
+    EXPECT_EQ(game.server().lastSent("SilkRoad.GetAchieveAward")["step"], 10);
+    dismissRewards(game);
+    game.tapNth("union_mining/box", 5);
+    EXPECT_EQ(game.server().sent("SilkRoad.GetAchieveAward").size(), 1u);
+    game.tapNth("union_mining/box", 3);
+    game.expect("成就未解锁");
+}

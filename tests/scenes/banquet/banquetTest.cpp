@@ -1,0 +1,457 @@
+#include <gmock/gmock.h>
+
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/banquet/model.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto familyBoard = "board1";
+constexpr auto nightBoard = "board2";
+constexpr auto holdButton = "text_hold2";
+constexpr auto confirm = "确  定";
+constexpr auto joinButton = "btn_go_banquet.png";
+constexpr auto nightTab = "画舫";
+constexpr auto enterNight = "btn_go_banquet2";
+constexpr auto attend = "btn_join_feast";
+/// The family banquet 小宴 takes one of each.
+constexpr int smallFood = 104, smallSpice = 105;
+
+Count held(int item) { return propMod::getPropNumber(item).value_or(0); }
+
+void enterBanquet(Client& game) {
+    game.open(Scene::SCENE_BANQUET);
+    game.expect("活动时间：");
+}
+
+/// Holds the first family banquet, 小宴, through its confirmation.
+void holdSmallFamilyBanquet(Client& game) {
+    game.tap(familyBoard);
+    game.tapNth(holdButton, 1);
+    game.expect("【小宴】");
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+}
+
+/// Walks to another player's night banquet and attends it with the first gift.
+void attendANightBanquet(Client& game) {
+    game.tap(joinButton);
+    game.tap(nightTab);
+    game.tapNth(enterNight, 1);
+    game.expect("宴会倒计时");
+    game.tap(attend);
+    game.tapNth("gift_frame", 1);
+    game.tap("入  席");
+    dismissRewards(game);
+}
+
+}
+
+TEST(Banquet, AHeldBanquetIsChargedAfterItsFeastOpensPollsAndEndsBackOnTheEntry) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count food = held(smallFood), spice = held(smallSpice);
+    game.server().editNext("Banquet.Hold",
+                           [](Json& envelope) { envelope.edit("Body").edit("banquet").set("leftTime", 3); });
+    holdSmallFamilyBanquet(game);
+    EXPECT_EQ(held(smallFood), food - 1);
+    EXPECT_EQ(held(smallSpice), spice - 1);
+    EXPECT_TRUE(game.server().lastSent("Banquet.Hold")["invateList"].isArray());
+
+    game.server().forgetSent();
+    game.wait(2100);
+    const auto updates = game.server().sent("Banquet.Update");
+    ASSERT_GE(updates.size(), 2u);
+    EXPECT_TRUE(updates.back()["timestamp"].exists());
+    game.expect("宴会已结束");
+    game.wait(1100);
+    EXPECT_FALSE(game.sees("宴会倒计时"));
+    EXPECT_GE(game.server().sent("Banquet.Enter").size(), 1u);
+}
+
+TEST(Banquet, TheHoldingPriceReachesTheStoreWhenTheReplyComesAfterThePlayerLeft) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count food = held(smallFood);
+    const auto reply = game.server().hold("Banquet.Hold");
+    game.tap(familyBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.release();
+    game.wait(100);
+    EXPECT_EQ(held(smallFood), food - 1);
+}
+
+TEST(Banquet, AHoldReplyWithoutBodyChargesNothing) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count food = held(smallFood);
+    game.server().replyNextEnvelope("Banquet.Hold", {{"Stat", 1}});
+    game.tap(familyBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.wait(300);
+    EXPECT_EQ(held(smallFood), food);
+    EXPECT_FALSE(game.sees("宴会倒计时"));
+}
+
+TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
+    const struct {
+        Count sprintLeftTime;
+        bool isRefused;
+    } cases[] = {{299, true}, {1, true}, {300, false}, {0, false}};
+    for (const auto& [left, isRefused] : cases) {
+        Client game = Client::inMainCity();
+        game.server().editNext("Banquet.Enter",
+                               [left](Json& envelope) { envelope.edit("Body").set("sprintLeftTime", left); });
+        game.open(Scene::SCENE_BANQUET);
+        game.tap(familyBoard);
+        game.tapNth(holdButton, 1);
+        EXPECT_EQ(game.sees("宴会冲榜结束前5分钟，无法举办宴会"), isRefused) << left;
+        EXPECT_EQ(game.sees("【小宴】"), !isRefused) << left;
+    }
+}
+
+TEST(Banquet, OutsideTheSprintTheCrossServerBoardsAreGreyAndRefuse) {
+    Client game = Client::inMainCity();
+    game.server().editNext(
+        "Banquet.Enter", [](Json& envelope) { envelope.edit("Body").set("isSprint", false).set("sprintLeftTime", 0); });
+    game.open(Scene::SCENE_BANQUET);
+    game.expect("btn_go_banquet");
+    EXPECT_FALSE(game.sees("活动时间："));
+    EXPECT_FALSE(game.sees("banquet_pray"));
+    game.tap(nightBoard);
+    game.expect("宴会冲榜期间开启");
+    EXPECT_FALSE(game.sees("画舫夜宴") && game.sees("跨服区组玩家可查看赴宴"));
+    game.tap(familyBoard);
+    game.expect("仅本服玩家可查看赴宴");
+}
+
+TEST(Banquet, FiveRefusedPollsInARowLeaveForTheMainCity) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    for (int refusal = 0; refusal < 4; ++refusal) game.server().refuseNext("Banquet.MainUpdate", "忙");
+    game.wait(4500);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_BANQUET));
+    game.wait(1000);  // a success in between starts the count again
+    for (int refusal = 0; refusal < 4; ++refusal) game.server().refuseNext("Banquet.MainUpdate", "忙");
+    game.wait(4500);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_BANQUET));
+    for (int refusal = 0; refusal < 5; ++refusal) game.server().refuseNext("Banquet.MainUpdate", "忙");
+    game.wait(6000);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
+
+TEST(Banquet, AttendingChargesTheGiftAndTheCongratulationHidesTheJoinButton) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count gold = roleRtUtils::getGoldNum();
+    attendANightBanquet(game);
+    EXPECT_EQ(game.server().lastSent("Banquet.Join")["giftId"], 1);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 20);
+    EXPECT_FALSE(game.sees(attend));
+    game.expect("banquet_support");
+}
+
+TEST(Banquet, ALateUpdateOfTheBanquetShownBeforeASwitchSendsNoActionToIt) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap(joinButton);
+    game.tap(nightTab);
+    game.tapNth(enterNight, 1);
+    game.expect("宴会倒计时");
+    const Json first = game.server().lastSent("Banquet.EnterBanquet")["banquetId"];
+    const auto late = game.server().hold("Banquet.Update");
+    game.wait(1100);
+    game.tap("btn_next_feast");
+    game.wait(300);
+    late.release();
+    game.wait(100);
+    game.tap("box_notice_board");
+    game.wait(300);
+    const Json shown = game.server().lastSent("Banquet.Notice")["banquetId"];
+    EXPECT_NE(shown, first);
+}
+
+TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count diamonds = roleRtUtils::getDiamondNum();
+    game.tap(nightBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    game.tap("banquet_firework");
+    game.expect("提  醒");
+    game.tap("下次不再提醒");
+    game.tap(confirm);
+    game.wait(500);
+    EXPECT_EQ(game.server().lastSent("Banquet.SupportEvent")["type"], 3);
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 10);
+    game.expect("放烟花");
+
+    // The mark spares the second confirmation.
+    game.wait(4000);
+    game.tap("banquet_firework");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("提  醒"));
+    EXPECT_EQ(game.server().sent("Banquet.SupportEvent").size(), 2u);
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 20);
+}
+
+TEST(Banquet, HandlingADisturbanceIsChargedOnceWhenItsPopCloses) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    attendANightBanquet(game);
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap("banquet_disturb_event");
+    game.expect("倒计时：");
+    game.tap("驱赶");
+    game.expect("解决了本次捣乱");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold);
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    game.wait(500);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+}
+
+TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    attendANightBanquet(game);
+    game.tap("banquet_game_enter");
+    game.expect("秒内达到");
+    game.tap("开 始");
+    game.wait(5200);
+    game.tap("点 击");  // far from every target at the start
+    game.wait(300);
+    EXPECT_TRUE(game.server().sent("Banquet.GameResult").empty());
+    game.server().forgetSent();
+    game.server().refuseNext("Banquet.Update", "忙");
+    dismissRewards(game, "本次得分");
+    game.wait(2500);
+    EXPECT_GE(game.server().sent("Banquet.Update").size(), 2u);
+    game.expect("宴会倒计时");
+}
+
+TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.server().editNext("Banquet.EnterBanquet", [](Json& envelope) { envelope.edit("Body").set("gameType", 0); });
+    attendANightBanquet(game);
+    game.tap("banquet_game_enter");
+    EXPECT_FALSE(game.sees("秒内达到"));
+    game.server().forgetSent();
+    game.wait(2100);
+    EXPECT_GE(game.server().sent("Banquet.Update").size(), 2u);
+    EXPECT_TRUE(game.sees("苏慕白"));  // the seats are drawn again
+}
+
+TEST(Banquet, LeavingForgetsTheDoNotRemindMark) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap(nightBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.tap("banquet_firework");
+    game.tap("下次不再提醒");
+    game.tap("取  消");
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.open(Scene::SCENE_BANQUET);
+    game.tap("btn_my_banquet");
+    game.tapNth("btn_go_banquet3", 1);
+    game.tap("banquet_firework");
+    game.expect("提  醒");
+}
+
+TEST(BanquetPrices, TiersGoByPositionAndTheLastHoldsBeyondThem) {
+    using banquet::Model;
+    using banquet::PriceTier;
+    const std::vector<PriceTier> one = {{.from = 1, .to = 99, .consume = 10}};
+    const std::vector<PriceTier> three = {{.consume = 10}, {.consume = 20}, {.consume = 30}};
+    EXPECT_EQ(Model::getExchangeCostValue(one, 0), 10);
+    EXPECT_EQ(Model::getExchangeCostValue(one, 7), 10);
+    EXPECT_EQ(Model::getExchangeCostValue(three, 1), 20);
+    EXPECT_EQ(Model::getExchangeCostValue(three, 5), 30);
+    EXPECT_EQ(Model::totalCost(three, 0, 2), 30);
+    EXPECT_EQ(Model::affordableCount(three, 0, 5, 45), 2);
+    // A limit of 2147483647 and a fortune of coins: counted by division, in 64 bits.
+    const Count coins = Count(1) << 40;
+    EXPECT_EQ(Model::affordableCount(one, 0, 2147483647, coins), 2147483647);
+    EXPECT_EQ(Model::affordableCount(one, 0, Count(1) << 50, coins), coins / 10);
+}
+
+TEST(Banquet, AMentorBanquetInvitesItsCoHostsFromTheEmptySeatsAndWithdrawsThem) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("board3");
+    game.tapNth("text_hold", 2);
+    game.expect("圣上可邀请师门宴次座玩家");
+    game.tap("text_open");
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    EXPECT_EQ(game.count("add_empty_player"), 2);
+
+    // The right seat is the second secondary seat.
+    game.tapNth("add_empty_player", 2);
+    game.expect("本服友邦");
+    EXPECT_FALSE(game.server().sent("Banquet.QueryInviting").empty());
+    game.tapNth("邀 请", 2);  // below the box's title
+    game.wait(300);
+    const Json invite = game.server().lastSent("Banquet.HandelInvite");
+    EXPECT_EQ(invite["type"], 1);
+    EXPECT_EQ(invite["seatType"], 3);
+
+    // A second look at that seat finds the invitation waiting, and takes it back.
+    game.tapNth("add_empty_player", 2);
+    game.expect("撤销邀请");
+    game.tap("撤销邀请");
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("Banquet.HandelInvite")["type"], 2);
+
+    // Invited again, the co-host takes the seat after a few updates.
+    game.tapNth("add_empty_player", 2);
+    game.tapNth("邀 请", 2);  // below the box's title
+    game.wait(6000);
+    EXPECT_EQ(game.count("add_empty_player"), 1);
+}
+
+TEST(Banquet, AnAcceptedInvitationLeavesTheListToTheServer) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("btn_banquet_apply");
+    game.expect("邀您共办【师门宴】");
+    game.expect("获得设宴人40%收益");
+    game.tap("btn_accept_banquet");
+    game.expect("暂无邀请");
+    EXPECT_EQ(game.server().lastSent("Banquet.HandelAccept")["type"], 1);
+    game.wait(1500);
+    EXPECT_FALSE(game.sees("btn_banquet_apply"));
+}
+
+TEST(Banquet, AnOwnBanquetReachingItsEndInTheListReloadsTheEntry) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    holdSmallFamilyBanquet(game);
+    game.tap("btn_close_left_bottom");
+    game.server().editNext("Banquet.MyBanquet", [](Json& envelope) {
+        envelope.edit("Body").edit("banquetList").editItems().front().set("leftTime", 2);
+    });
+    game.tap("btn_my_banquet");
+    game.expect("已开启");
+    const std::size_t entries = game.server().sent("Banquet.Enter").size();
+    game.wait(2500);
+    EXPECT_EQ(game.server().sent("Banquet.Enter").size(), entries + 1);
+    EXPECT_FALSE(game.sees("已开启"));
+}
+
+TEST(Banquet, AFirstPassIsRewardedOnceWhenItComesWithHeat) {
+    Client game = Client::inMainCity();
+    // Every score passes, so that the first press ends the game with a pass.
+    game.server().editNext("Banquet.Enter", [](Json& envelope) {
+        envelope.edit("Body").edit("gameCfg").editItems().front().set("passScore", 0);
+    });
+    enterBanquet(game);
+    attendANightBanquet(game);
+    const Count food = held(smallFood);
+    for (const Count expected : {food + 1, food + 1}) {
+        game.tap("banquet_game_enter");
+        game.tap("开 始");
+        game.wait(5200);
+        game.tap("点 击");
+        game.wait(500);
+        dismissRewards(game, "本次得分");
+        game.wait(500);
+        EXPECT_EQ(held(smallFood), expected);
+    }
+    EXPECT_EQ(game.server().sent("Banquet.GameResult").size(), 2u);
+}
+
+TEST(Banquet, UnionPrayerCountsDownItsPurchasesAndRefusesPastTheLimit) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap("banquet_pray");
+    game.expect("活动限购：1/1");
+    game.tap("元宝祈福");
+    game.tap(confirm);
+    game.expect("活动限购：0/1");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    game.tapNear("元宝祈福", "活动限购：0/1");
+    game.expect("已达限购次数");
+    EXPECT_EQ(game.server().sent("Banquet.UnionPray").size(), 1u);
+}
+
+TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Count food = held(smallFood);
+    game.tap("btn_banquet_exchange");
+    game.tap("兑换商店");
+    game.tapNth("style47_default", 1);
+    game.expect("道具兑换");
+    game.tap(confirm);
+    game.expect("是否消耗");
+    game.tap(confirm);
+    dismissRewards(game);
+    EXPECT_EQ(held(smallFood), food + 1);
+    EXPECT_EQ(game.server().lastSent("Banquet.Exchange")["buyCount"], 1);
+    game.expect("620");
+    game.expect("每日限购：1/99");
+}
+
+TEST(Banquet, TheTickerWordsEachKindOfNotice) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    const Json notices =
+        Json::array({{{"noticeId", 1}, {"noticeType", 6}, {"subId", 0}, {"popularity", -50}, {"name", "甲"}},
+                     {{"noticeId", 2}, {"noticeType", 6}, {"subId", 0}, {"popularity", 120}, {"name", "乙"}},
+                     {{"noticeId", 3}, {"noticeType", 2}, {"subId", 1}, {"popularity", 0}, {"name", "丙"}}});
+    game.server().replyNext("Banquet.NewNotice", {{"messageList", notices}});
+    holdSmallFamilyBanquet(game);
+    game.wait(1500);
+    EXPECT_TRUE(game.sees("乙解决扔鸡蛋事件，热度+120"));
+    EXPECT_TRUE(game.sees("丙入席，随薄礼一份，热度+0"));
+    EXPECT_FALSE(game.sees("甲扔鸡蛋事件未能及时解决，热度-50"));  // pushed out by the two after it
+    EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], Json());
+    game.wait(5000);
+    EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], 3);
+}
+
+TEST(Banquet, APackBoughtKeepsItsCountAcrossASubTabSwitch) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("btn_banquet_exchange");
+    game.expect("(每日限购：0/5)");
+    game.tap("60");
+    game.tap("确认购买");
+    game.expect("(每日限购：1/5)");
+    EXPECT_EQ(game.server().lastSent("Banquet.BuyPackage")["id"], "YHLB-1");
+    game.tap("贺礼商店");
+    game.tap("设宴商店");
+    game.expect("(每日限购：1/5)");
+}
+
+TEST(Banquet, AThrowTellsTheMinutesLeftWithinTheHour) {
+    const struct {
+        Count secondsLeft;
+        const char* minutes;
+    } cases[] = {{90 * 60 + 30, "30分钟"}, {30 * 60 + 50, "30分钟"}};  // a few seconds pass before the reply
+    for (const auto& [secondsLeft, minutes] : cases) {
+        Client game = Client::inMainCity();
+        enterBanquet(game);
+        attendANightBanquet(game);
+        const Count gold = roleRtUtils::getGoldNum();
+        game.server().replyNext("Banquet.ChoiceDisturbEvent",
+                                {{"disturbEndOn", game.server().world().now() + secondsLeft}, {"activeDownNum", 300}});
+        game.tap("banquet_disturb.png");
+        game.tapNth("style47_default", 2);
+        game.tap(confirm);
+        game.expect(minutes);
+        EXPECT_TRUE(game.sees("未解决事件，宴会热度降低300")) << secondsLeft;
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
+    }
+}

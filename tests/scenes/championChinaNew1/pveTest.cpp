@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/params/championChinaNew.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/pve/exploreBox.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto pvePath = "scenes.championChinaNew1.pve.scene";
+constexpr auto pvpPath = "scenes.championChinaNew1.pvp.scene";
+constexpr auto exploreButton = "探 索";
+/// The magnifier's half circle, at one step a frame.
+constexpr Millis magnifierTime = 700;
+
+Json enterBody(Json changes = Json::object()) {
+    Json body = {{"countDown", 100},
+                 {"stonesCur", 0},
+                 {"stonesMax", 7},
+                 {"requestInterval", 2},
+                 {"exploreCd", 5},
+                 {"buyExploreFirstCost", 10},
+                 {"buyExploreCostAdd", 5},
+                 {"maxExplorePoints", 15},
+                 {"addExplorePoint", 2},
+                 {"areaInfo", Json::array({{{"areaType", 1},
+                                            {"stonesMax", 3},
+                                            {"stonesRemain", 1},
+                                            {"exploreProgress", 3},
+                                            {"exploreMaxProgress", 10},
+                                            {"award", {{1, 4, 0, 10}, {1, 4, 0, 20}}}}})},
+                 {"myInfo", {{"bloodCur", 500}, {"bloodMax", 1000}, {"explorePoints", 3}, {"buyExplore", 2}}},
+                 {"buyTreatmentCfg", Json::array({{{"buyNums", 1}, {"cost", {1, 4, 0, 15}}, {"percent", 0.3}},
+                                                  {{"buyNums", 2}, {"cost", {1, 4, 0, 20}}, {"percent", 0.5}}})}};
+    for (const auto& [key, value] : changes.members()) body.set(key, value);
+    return body;
+}
+
+void openPve(Client& game, const Json& body = enterBody()) {
+    game.server().replyNext("Throne.EnterPVE", body);
+    game.open(pvePath, championChinaNew1::TripodParams{.tripodId = 5});
+    game.wait(300);
+}
+
+void openOuterArea(Client& game) {
+    game.tap("外");
+    game.expect("扬州外围");
+}
+
+Json myInfo(Json changes) {
+    Json info = {{"bloodCur", 500}, {"bloodMax", 1000}, {"explorePoints", 3}, {"buyExplore", 2}};
+    for (const auto& [key, value] : changes.members()) info.set(key, value);
+    return info;
+}
+
+}
+
+TEST(TripodExploration, PollsEveryIntervalWithoutTheGuidAndDropsAStaleReply) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    game.server().forgetSent();
+    game.wait(1400);
+    EXPECT_TRUE(game.server().sent("Throne.PVERefresh").empty()) << "one interval after the reply";
+    const auto first = game.server().hold("Throne.PVERefresh");
+    game.wait(600);
+    ASSERT_EQ(game.server().sent("Throne.PVERefresh").size(), 1u);
+    EXPECT_FALSE(game.server().lastSent("Throne.PVERefresh").has("UserGuid"));
+    EXPECT_EQ(game.server().lastSent("Throne.PVERefresh")["tripodId"], 5);
+
+    game.server().replyNext("Throne.PVERefresh", {{"stonesCur", 2}, {"tripodState", 1}});
+    game.wait(2000);
+    ASSERT_EQ(game.server().sent("Throne.PVERefresh").size(), 2u) << "a poll at every tick";
+    game.expect("灵石：2/7");
+    first.answer({{"stonesCur", 1}, {"tripodState", 1}});
+    game.wait(100);
+    EXPECT_TRUE(game.sees("灵石：2/7")) << "the older poll's reply is dropped";
+}
+
+TEST(TripodExploration, OnlyTheFifthRefusedPollInARowShowsItsPopUp) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    for (int poll = 1; poll <= 4; ++poll) {
+        game.server().refuseNext("Throne.PVERefresh", "刷新失败");
+        game.wait(2000);
+        EXPECT_FALSE(game.sees("刷新失败")) << poll;
+    }
+    game.server().refuseNext("Throne.PVERefresh", "刷新失败");
+    game.wait(2000);
+    game.expect("刷新失败");
+    game.tap("确");
+    game.server().refuseNext("Throne.PVERefresh", "又失败了");
+    game.wait(2000);
+    EXPECT_FALSE(game.sees("又失败了"));
+}
+
+TEST(TripodExploration, TheExploreBoxShowsTheAreaAndExploresAfterTheMagnifier) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    openOuterArea(game);
+    EXPECT_TRUE(game.sees("3/10"));
+    EXPECT_TRUE(game.sees("*再探索7次，必定出现精英怪"));
+    EXPECT_TRUE(game.sees("1/3")) << "the cost of one exploration over the points";
+
+    game.server().replyNext("Throne.Explore", {{"eventType", 3},
+                                               {"infoEventStart", {{"detail", "你发现了一口宝箱"}}},
+                                               {"infoEventEnd", {{"award", {{1, 4, 0, 5}}}, {"getStones", 1}}}});
+    game.tap(exploreButton);
+    EXPECT_TRUE(game.server().sent("Throne.Explore").empty()) << "the magnifier circles first";
+    game.wait(magnifierTime);
+    EXPECT_EQ(game.server().lastSent("Throne.Explore")["areaType"], 1);
+    game.expect("你发现了一口宝箱");
+    game.tap("你发现了一口宝箱");
+    game.wait(100);
+    EXPECT_TRUE(game.sees("你发现了一口宝箱")) << "the chest box is locked for its first 600 ms";
+    game.wait(700);
+    game.tap("点击屏幕继续游戏");
+    game.expectGone("你发现了一口宝箱");
+    game.expect("本区域灵石已全部获得，圣上可继续进行探索");
+}
+
+TEST(TripodExploration, TheCoolDownGreysTheButtonsOfEveryBoxUntilItEnds) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    openOuterArea(game);
+    game.server().replyNext("Throne.Explore", {{"eventType", 3}, {"infoEventEnd", Json::object()}});
+    game.tap(exploreButton);
+    game.wait(magnifierTime + 1000);
+    game.tap("点击屏幕继续游戏");
+    game.wait(400);
+    game.tap(exploreButton);
+    game.wait(magnifierTime);
+    EXPECT_EQ(game.server().sent("Throne.Explore").size(), 1u) << "grey during the cool-down";
+    game.wait(4000);
+    game.tap(exploreButton);
+    game.wait(magnifierTime);
+    EXPECT_EQ(game.server().sent("Throne.Explore").size(), 2u);
+}
+
+TEST(TripodExploration, OnlyAHealthOfExactlyOneStopsAnExploration) {
+    const struct {
+        Count blood;
+        std::size_t sent;
+    } cases[] = {{1, 0}, {0, 1}, {2, 1}};
+    for (const auto& [blood, sent] : cases) {
+        Client game = Client::inMainCity();
+        openPve(game, enterBody({{"myInfo", myInfo({{"bloodCur", blood}})}}));
+        openOuterArea(game);
+        game.tap(exploreButton);
+        game.wait(magnifierTime);
+        EXPECT_EQ(game.server().sent("Throne.Explore").size(), sent) << blood;
+        if (sent == 0) game.expect("血量过低，请先进行治疗或提升战力！");
+    }
+}
+
+TEST(TripodExploration, AFightIsWonByItsAwardsAloneAndRedrawsTheHealth) {
+    const struct {
+        Json award;
+        const char* shown;
+    } cases[] = {{{{1, 4, 0, 30}}, "击败了精英守卫"}, {Json::array(), "挑战失败，圣上可进行治疗或提升战力！"}};
+    for (const auto& [award, shown] : cases) {
+        Client game = Client::inMainCity();
+        openPve(game);
+        openOuterArea(game);
+        game.server().replyNext("Throne.Explore",
+                                {{"eventType", 2},
+                                 {"infoEventStart", {{"bloodEnemy", 800}, {"bloodEnemyMax", 800}}},
+                                 {"infoEventEnd", {{"bloodMyEnd", 200}, {"bloodEnemyEnd", 0}, {"award", award}}}});
+        game.tap(exploreButton);
+        game.expect("精英守卫");
+        game.expect(shown);
+        game.tap(shown);
+        game.expect("200/1000");
+    }
+}
+
+TEST(TripodExploration, WithoutPointsTheBoxBuysOnePointAfterAskingAndExploresAtOnce) {
+    Client game = Client::inMainCity();
+    openPve(game, enterBody({{"myInfo", myInfo({{"explorePoints", 0}})}}));
+    openOuterArea(game);
+    EXPECT_FALSE(game.sees(exploreButton));
+    game.expect("20");  // the first price, and two points bought at 5 each
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    game.server().replyNext("Throne.Relax", {{"cost", {1, 4, 0, 20}}, {"explorePoints", 1}});
+    game.server().replyNext("Throne.Explore", {{"eventType", 3}, {"infoEventEnd", Json::object()}});
+    game.tap("gold.png");
+    game.expect("确认花费");
+    game.tap("本次不再提示");
+    game.tap("确");
+    game.wait(500);
+    EXPECT_EQ(game.server().lastSent("Throne.Relax")["buyNums"], 1);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 20);
+    EXPECT_FALSE(game.sees("购买成功！"));
+    EXPECT_EQ(game.server().sent("Throne.Explore").size(), 1u);
+}
+
+TEST(TripodExploration, TheRecoveryChecksOnceAtZeroAndWaitsForAFailureToBeConfirmed) {
+    Client game = Client::inMainCity();
+    openPve(game, enterBody({{"nextRecoverCd", 2}}));
+    game.expect("00:00:02后恢复2点");
+    const auto check = game.server().hold("Throne.CheckRecover");
+    game.wait(3100);
+    EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 1u);
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 1u) << "one in flight at a time";
+    check.refuse("稍后再试");
+    game.expect("稍后再试");
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 1u) << "not while its pop-up is open";
+    game.server().replyNext("Throne.CheckRecover", {{"nextRecoverCd", 0}, {"explorePoints", 5}});
+    game.tap("确");
+    game.wait(1100);
+    EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 2u);
+    game.expect("5/15");
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 2u) << "a count of 0 stops the countdown";
+}
+
+TEST(TripodExploration, TheSettlementNoticeCountsThreeSecondsThenOpensTheOccupationOnce) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    game.server().replyAlways("Throne.PVERefresh",
+                              {{"tripodState", 3}, {"areaId", 2}, {"roleName", "司马长风"}, {"stonesCur", 7}});
+    game.wait(2000);
+    game.expect("成功夺得扬州鼎");
+    game.expect("00:00:03");
+    game.server().forgetSent();
+    game.wait(1000);
+    game.expect("00:00:02");
+    EXPECT_TRUE(game.server().sent("Throne.PVERefresh").empty()) << "the poll has stopped";
+    game.wait(1000);
+    EXPECT_EQ(sceneManager::currentSceneName(), pvePath);
+    game.wait(1100);
+    EXPECT_EQ(sceneManager::currentSceneName(), pvpPath) << "the other notice, raised by the same poll, ends later";
+    EXPECT_EQ(sceneManager::currentScene()->params<championChinaNew1::TripodParams>().tripodId, 5);
+}
+
+TEST(TripodExploration, AllStonesGatheredLeadOnToTheOccupationAfterFiveSeconds) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    game.server().replyAlways("Throne.PVERefresh", {{"tripodState", 1}, {"stonesCur", 7}});
+    game.wait(2000);
+    game.wait(4500);
+    EXPECT_EQ(sceneManager::currentSceneName(), pvePath);
+    game.wait(1000);
+    EXPECT_EQ(sceneManager::currentSceneName(), pvpPath);
+}
+
+TEST(TripodExploration, TheTreatmentBoxPricesTheNextRowAndRunsOut) {
+    Client game = Client::inMainCity();
+    openPve(game);
+    game.tap("治 疗");
+    game.expect("，回复30%血量？");
+    game.expect("购买次数：2/2");
+    game.server().replyNext("Throne.Cure", {{"cost", {1, 4, 0, 15}}, {"bloodCur", 800}});
+    game.tap("购 买");
+    game.expect("治疗成功！");
+    game.expect("800/1000");
+    EXPECT_EQ(game.server().lastSent("Throne.Cure")["buyNums"], 1);
+
+    Client spent = Client::inMainCity();
+    openPve(spent, enterBody({{"myInfo", myInfo({{"buyTreatment", 2}})}}));
+    spent.tap("治 疗");
+    spent.expect("治疗次数已用完");
+    spent.expect("购买次数：0/2");
+}
+
+TEST(TripodExploration, TheOccupationZoneSaysSevenStonesUntilTheyAreGathered) {
+    Client game = Client::inMainCity();
+    openPve(game, enterBody({{"stonesMax", 3}}));
+    game.tap("champion_china/ding");
+    game.expect("收集7颗灵石，即可前往争夺州鼎");
+}
+
+TEST(TripodExploration, TheExploreBoxMakesRoomForTheStoneAfterEveryFourthAward) {
+    using championChinaNew1::pve::ExploreBox;
+    const struct {
+        std::size_t awards;
+        double height;
+    } cases[] = {{0, 750}, {3, 750}, {4, 900}, {7, 900}, {8, 1050}};
+    for (const auto& [awards, height] : cases) EXPECT_EQ(ExploreBox::heightFor(awards), height) << awards;
+}

@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "launch/screen.hpp"
+#include "lib/timelib/timelib.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/croPrinceFight/scene.hpp"
+#include "store/items.hpp"
+#include "store/minister.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+namespace duel = croPrinceFight;
+
+constexpr auto askingWords = "儿臣请求出使";
+constexpr auto restingWords = "儿臣正在休息中";
+constexpr auto fightButton = "开  战";
+constexpr auto skipButton = "跳  过";
+constexpr auto card = "box/base_new";
+
+Count since2010() { return timelib::getServer2010Stamp().seconds; }
+
+/// The player's record with those sorties, last given back that long ago, and a pending award.
+Json my(Count fightTimes, Count secondsAgo, Json award = Json::array(), Count arrows = 3) {
+    return Json::array({0, 5819, 5819, arrows, 2, fightTimes, since2010() - secondsAgo, award, 0});
+}
+
+Json enemy(int state = 0, int hits = 0) {
+    return Json::array(
+        {1000, hits, 3, Json::array({150, 172, 160, 179}), "清辞", 10101, "顾氏承乾", 0, 20, 1001, state});
+}
+
+void enterDuel(Client& game, const Json& mine, const Json& rival = enemy()) {
+    game.server().replyNext("RoyalWar.Enter", {{"My", mine}, {"Enemy", rival}, {"Notice", Json::array()}});
+    game.open(std::string(duel::scenePath));
+    game.wait(500);
+}
+
+/// The player's prince in the pre-fight view, whose tap shoots.
+void tapOurPrince(Client& game) { game.tap({170, screenH() - 560}); }
+
+void fightAgainstTheMatchedPrince(Client& game) {
+    game.tap(askingWords);
+    game.tap("准奏");
+    game.tap(fightButton);
+    game.wait(3500);
+    game.tap(skipButton);
+    game.wait(300);
+}
+
+}
+
+TEST(Duel, SortiesComeBackByTheFullHourUpToTheCap) {
+    const struct {
+        Count fightTimes, secondsAgo;
+        Count sorties;
+        Count lastTimeMoved;
+    } cases[] = {{0, 3600, 0, 0}, {0, 3601, 1, 3600}, {0, 7201, 2, 7200}, {3, 3 * 3600 + 5, 4, 10800}};
+    for (const auto& [fightTimes, secondsAgo, sorties, lastTimeMoved] : cases) {
+        Client game = Client::inMainCity();
+        game.server().replyNext("RoyalWar.Enter", {{"My", my(fightTimes, secondsAgo)}, {"Enemy", enemy()}});
+        const auto model = std::make_shared<duel::Model>();
+        model->requireEnterFight({});
+        game.wait(300);
+        const Stamp2010 before = model->getData().my->lastTime;
+        model->addFightTimes();
+        EXPECT_EQ(model->getData().my->fightTimes, sorties) << secondsAgo;
+        EXPECT_EQ(model->getData().my->lastTime - before, lastTimeMoved) << secondsAgo;
+    }
+}
+
+TEST(Duel, NoticesGoByStreakThenDateThenTimeAndTiesKeepTheirOrder) {
+    std::vector<duel::Notice> notices = {{.holderName = "a", .date = "2026-01-01", .time = "09:00", .streak = 3},
+                                         {.holderName = "b", .date = "2026-01-02", .time = "08:00", .streak = 3},
+                                         {.holderName = "c", .date = "2026-01-02", .time = "10:00", .streak = 3},
+                                         {.holderName = "d", .date = "2025-12-01", .time = "10:00", .streak = 6},
+                                         {.holderName = "e", .date = "2026-01-01", .time = "09:00", .streak = 3}};
+    std::string order;
+    for (const duel::Notice& notice : duel::sortNoticeItem(notices)) order += notice.holderName;
+    EXPECT_EQ(order, "dcbae");
+}
+
+TEST(Duel, ASortieFoughtAndWonRaisesTheStreakAndComesBackToTheMainView) {
+    Client game = Client::inMainCity();
+    enterDuel(game, my(2, 600));
+    EXPECT_TRUE(game.sees("出使次数: 2/4"));
+    fightAgainstTheMatchedPrince(game);
+    game.expect("进攻连胜数：");
+    EXPECT_TRUE(game.sees("再连胜4场获得抽奖机会"));
+    game.tap({375, 300});
+    game.wait(300);
+    game.tap({375, 300});
+    game.expect("当前进攻");
+    EXPECT_TRUE(game.sees("出使次数: 1/4")) << "a sortie was used";
+    EXPECT_TRUE(game.sees("green1/1")) << "the streak of one win";
+    EXPECT_EQ(game.server().sent("RoyalWar.Fight").size(), 1u);
+}
+
+TEST(Duel, ALostFightEndsTheStreakAndAChallengeUsesNoSortie) {
+    Client game = Client::inMainCity();
+    game.server().editNext("RoyalWar.Fight", [](Json& reply) {
+        Json& attack = reply.edit("Body").edit("AttackStr");
+        attack.editItems()[3] = Json::array({Json::array({1, 0, 100}), Json::array({2, 0, 200})});
+    });
+    Json mine = my(2, 600);
+    mine.editItems()[0] = 4;
+    enterDuel(game, mine, enemy(1));
+    game.tap("挑战中");
+    game.tap(fightButton);
+    game.wait(3500);
+    game.tap(skipButton);
+    game.expect("进攻连胜数归零");
+    game.wait(300);
+    game.tap({375, 300});
+    game.expect("当前进攻");
+    EXPECT_TRUE(game.sees("出使次数: 2/4"));
+}
+
+TEST(Duel, ArrowsAreShotOnlyWhileThereAreAnyAndTheOtherPrinceHasRoom) {
+    const struct {
+        Count arrows;
+        int hits;
+        const char* toast;
+    } cases[] = {{0, 0, "今日太子没带弓箭，不能射他啊！"},
+                 {0, 9, "不能再射了，再射真变刺猬了！"},
+                 {2, 9, "不能再射了，再射真变刺猬了！"}};
+    for (const auto& [arrows, hits, toast] : cases) {
+        Client game = Client::inMainCity();
+        enterDuel(game, my(1, 600, Json::array(), arrows), enemy(2, hits));
+        game.tap("出使中");
+        game.wait(1200);
+        tapOurPrince(game);
+        EXPECT_TRUE(game.sees(toast)) << arrows << " " << hits;
+        EXPECT_TRUE(game.server().sent("RoyalWar.UsingArrow").empty());
+    }
+    Client game = Client::inMainCity();
+    enterDuel(game, my(1, 600, Json::array(), 1), enemy(2, 3));
+    game.tap("出使中");
+    game.wait(1200);
+    EXPECT_TRUE(game.sees("30%"));
+    tapOurPrince(game);
+    game.tap("确");
+    game.wait(2000);
+    EXPECT_EQ(game.server().lastSent("RoyalWar.UsingArrow")["Number"], 1);
+    EXPECT_TRUE(game.sees("40%"));
+    EXPECT_TRUE(game.sees("血量：600"));
+    tapOurPrince(game);
+    EXPECT_TRUE(game.sees("弓箭数量不足！"));
+}
+
+TEST(Duel, APendingAwardIsDrawnFromSixCardsAndTheTurnedOneIsCredited) {
+    Client game = Client::inMainCity();
+    const Count before = valueOr(gConfigure::treasure(), 20).number;
+    game.server().replyNext("RoyalWar.ChangeReward", Json::object());
+    enterDuel(game, my(2, 600, Json::array({2, 20, 0, 1})));
+    EXPECT_EQ(game.count(card), 6);
+    game.tapNth(card, 2);
+    game.wait(500);
+    EXPECT_EQ(game.server().sent("RoyalWar.ChangeReward").size(), 1u);
+    EXPECT_EQ(valueOr(gConfigure::treasure(), 20).number, before + 1);
+    game.tap({375, 200});
+    EXPECT_EQ(game.count(card), 0) << "a tap before all are open shows them all";
+    game.tap({375, 200});
+    game.wait(300);
+    EXPECT_TRUE(game.sees("当前进攻"));
+    EXPECT_EQ(game.count(card), 0);
+}
+
+TEST(Duel, ARestingPrinceCountsDownAndAsksForTheNextOpponentAtTheEnd) {
+    Client game = Client::inMainCity();
+    enterDuel(game, my(0, 3600 - 30), Json::array());
+    EXPECT_FALSE(game.sees(restingWords)) << "hidden until the prince is tapped";
+    game.tap("crown_prince");
+    EXPECT_TRUE(game.sees(restingWords));
+    EXPECT_TRUE(game.sees("（倒计时：00:00:3"));
+    game.wait(40'000);
+    EXPECT_EQ(game.server().sent("RoyalWar.GetEnemy").size(), 1u);
+    game.expect(askingWords);
+}
+
+TEST(Duel, DefenceMessagesTellEachVisitAndTheirArrowsAreClaimedOnceOrAllAtOnce) {
+    Client game = Client::inMainCity();
+    enterDuel(game, my(2, 600));
+    game.tap("来访");
+    game.expect("来访消息");
+    EXPECT_TRUE(game.sees("派遣皇太子前来挑衅，我方皇太子连中2箭含恨告"));
+    EXPECT_TRUE(game.sees("被我方皇太子数落而回，我"));
+    EXPECT_TRUE(game.sees("我的弓箭数量: 3"));
+    game.tapNth("领 取", 1);
+    EXPECT_EQ(game.server().lastSent("RoyalWar.OneKeyToDraw")["Type"], 1);
+    EXPECT_TRUE(game.sees("我的弓箭数量: 4"));
+    EXPECT_EQ(game.count("领 取"), 1);
+
+    game.tap("一键领取");
+    EXPECT_EQ(game.count("stamp/geted"), 2) << "stamped before the reply";
+    EXPECT_EQ(game.server().lastSent("RoyalWar.OneKeyToDraw")["Type"], 0);
+    EXPECT_TRUE(game.sees("我的弓箭数量: 5"));
+}

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto confirm = "确  定";
+
+void openWithTeam(Client& game) {
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.tap("创建队伍");
+    game.tap(confirm);
+    game.expect("队友名单");
+}
+
+}
+
+TEST(DragonBoatOverlay, ItTakesItsWindowFromTheStoreAndRacesOverNumericCommands) {
+    Client game = Client::inMainCity();
+    openWithTeam(game);
+    EXPECT_TRUE(game.isIn(Scene::OVERLAY_DRANGONBOAT));
+    EXPECT_EQ(game.server().lastSent("4541")["TeamName"], "承天大帝的队伍");
+    EXPECT_TRUE(game.sees("端午佳节  长期开放"));
+
+    game.tap("进入比赛");
+    game.expect("预计成绩");
+    EXPECT_FALSE(game.server().sent("4548").empty());
+    game.tapNear("kit/plus", "0/20");
+    game.tap("开始比赛");
+    game.tap(confirm);
+    game.tap("跳  过");
+    game.expect("划船已结束");
+    const auto pairs = Json::parse(game.server().lastSent("45415")["ShenqiNum"].string());
+    ASSERT_TRUE(pairs);
+    EXPECT_THAT(pairs->items(), testing::Contains(Json::array({6, 1})));
+    EXPECT_THAT(pairs->items(), testing::Contains(Json::array({7, 60})));
+    EXPECT_EQ(pairs->size(), 4u);
+    game.tap("划船已结束");
+    game.expect("(2/3)");
+    EXPECT_FALSE(game.sees("预计成绩"));
+}
+
+TEST(DragonBoatOverlay, AClaimRevealsOnlyTheTiersThatItUnlocks) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("dragonBoat").set("score", 9000);
+    openWithTeam(game);
+    game.tap("btn_activity_award_new");
+    game.expect("成绩达1000米奖励 : ");
+    EXPECT_FALSE(game.sees("成绩达8000米奖励 : "));   // waits for tier 2
+    EXPECT_FALSE(game.sees("成绩达1.5万米奖励 : "));  // waits for tier 1
+
+    game.tapNth("领取奖励", 1);
+    EXPECT_EQ(game.server().lastSent("45416")["ListIndex"], 1);
+    dismissRewards(game);
+    game.expect("恭喜圣上解锁新一档奖励！");
+    EXPECT_TRUE(game.sees("成绩达1.5万米奖励 : "));
+    EXPECT_FALSE(game.sees("成绩达8000米奖励 : "));
+}
+
+TEST(DragonBoatOverlay, ExchangePricesRiseByTheirStep) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("dragonBoat").set("dragonBoatScore", 35);
+    openWithTeam(game);
+    game.tap("btn_activity_award_new");
+    game.tap("积分兑换");
+    game.tapNth("兑 换", 2);  // 20, then 30
+    game.expect("30");
+    game.tapNth("兑 换", 2);
+    game.expect("积分不足");
+    EXPECT_EQ(game.server().sent("45411").size(), 1u);
+    EXPECT_EQ(game.server().lastSent("45411")["ListIndex"], 2);
+}
+
+TEST(DragonBoatOverlay, LeavingHidesItAndTheCoolDownsOutliveIt) {
+    Client game = Client::inMainCity();
+    openWithTeam(game);
+    game.tap("刷新信息");
+    game.expect("刷新冷却：");
+    game.tap("kit/close");
+    game.wait(100);
+    EXPECT_FALSE(game.isIn(Scene::OVERLAY_DRANGONBOAT));
+
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.expect("刷新冷却：");
+    EXPECT_FALSE(game.sees("刷新信息"));
+}
+
+TEST(DragonBoatOverlay, AFailedEnterHidesItOnceTheErrorIsDismissed) {
+    Client game = Client::inMainCity();
+    game.server().refuseNext("4540", "活动维护中");
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.expect("活动维护中");
+    EXPECT_TRUE(game.isIn(Scene::OVERLAY_DRANGONBOAT));
+    game.tap(confirm);
+    game.wait(100);
+    EXPECT_FALSE(game.isIn(Scene::OVERLAY_DRANGONBOAT));
+}
+
+TEST(DragonBoatOverlay, ARefusedAuditShowsTheServersWordsAndDropsTheRow) {
+    Client game = Client::inMainCity();
+    openWithTeam(game);
+    game.server().replyNextEnvelope("4544", {{"Stat", 1}, {"State", 2}, {"Message", "该玩家已加入其他队伍"}});
+    game.tap("请求列表");
+    game.expect("申请人数 : 3");
+    game.tapNear("接  受", "渔舟唱晚");
+    game.expect("该玩家已加入其他队伍");
+    EXPECT_EQ(game.server().lastSent("4544")["Status"], 1);
+    game.tap(confirm);
+    game.expect("申请人数 : 2");
+    game.tapNear("拒  绝", "龙门跃鲤");
+    game.expect("申请人数 : 1");
+    EXPECT_EQ(game.server().lastSent("4544")["Status"], 2);
+}
