@@ -54,6 +54,7 @@
 #include "scenes/doubleAppraisal/main/scene.hpp"
 #include "scenes/dragonBoatNew1/scene.hpp"
 #include "scenes/dragonBoat_New/view.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -97,6 +98,7 @@ constexpr struct Entry {
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
+    {drillGround::crossReward::crossRewardPath, make<drillGround::crossReward::CrossRewardScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
