@@ -4,6 +4,7 @@
 
 #include "lib/timelib/stamps.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/component.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/settlements.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
@@ -33,11 +34,7 @@ struct RecoverOption {
     std::optional<AwardTuple> award;
 };
 
-struct GradeChange {
-    int state = 1;  ///< 1 the grade rose
-    std::optional<int> beforeGrade, currentGrade;
-    Awards gradeAward;
-};
+using GradeChange = component::GradeChange;
 
 struct FightMinister {
     int id = 0;
