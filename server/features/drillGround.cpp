@@ -41,11 +41,117 @@ Json bands() {
                         {{"firstRank", 11}, {"lastRank", 50}, {"award", {gold(100), item(136, 1)}}}});
 }
 
+// ---- The hub: a send a day for free, two more with items or gold, matched against other servers' players.
+
+Json& hub(Call& call) {
+    return call.state(
+        "drillGroundHub",
+        {{"state", 0}, {"freeNum", 1}, {"extraNum", 0}, {"id", 0}, {"score", 120}, {"sent", Json::array()}});
+}
+
+Json ministerList(Call& call) {
+    Json list = Json::array();
+    const Json& sent = hub(call)["sent"];
+    for (const Json& minister : call.player()["ministers"].items()) {
+        const Count lv = std::max<Count>(minister["lv"].count(), 1);
+        const bool isSent = std::ranges::any_of(sent.items(), [&](const Json& id) { return id == minister["id"]; });
+        list.push({{"id", minister["id"]},
+                   {"sentState", isSent ? 1 : 0},
+                   {"challengeState", 0},
+                   {"state", isSent ? 1 : 0},
+                   {"combat", lv * 800},
+                   {"currentBlood", lv * 4000},
+                   {"strong", lv * 1000}});
+    }
+    return list;
+}
+
+Json hubBody(Call& call) {
+    Json& state = hub(call);
+    const Count now = call.world.now();
+    return {{"crossWholeRunId", "drill-1"},
+            {"isSignUp", true},
+            {"userSignUpState", true},
+            {"isStartGame", true},
+            {"myScore", state["score"]},
+            {"myGradeId", 6},
+            {"visitNum", 3},
+            {"rewardRed", 1},
+            {"gradeDetails", Json::array({{{"gradeId", 7}, {"needScore", 0}},
+                                          {{"gradeId", 6}, {"needScore", 100}},
+                                          {{"gradeId", 5}, {"needScore", 300}},
+                                          {{"gradeId", 1}, {"needScore", 3000}}})},
+            {"rankList",
+             Json::array({{{"index", 1}, {"unionName", "天下第一盟"}, {"areaId", 208}, {"unionId", 7}, {"score", 9800}},
+                          {{"index", 2}, {"unionName", "君临天下"}, {"areaId", 1}, {"unionId", 1}, {"score", 7600}}})},
+            {"recoverTreasure", Json::array({{{"id", 1}, {"award", item(82, 1)}}, {{"id", 2}, {"award", gold(100)}}})},
+            {"fightMinister",
+             {{"id", state["id"]},
+              {"state", state["state"]},
+              {"cd", 0},
+              {"freeNum", state["freeNum"]},
+              {"extraNum", state["extraNum"]},
+              {"extraMaxNum", 2}}},
+            {"ministerList", ministerList(call)},
+            {"drillGroundCrossServiceUnion",
+             {{"picShowTime", now - 2 * 86400},
+              {"beginTime", now - 86400},
+              {"endTime", now + 5 * 86400},
+              {"picHideTime", now + 6 * 86400},
+              {"startHour", 0},
+              {"endHour", 24}}}};
+}
+
+Json match(Call& call) {
+    Json& state = hub(call);
+    if (state["state"].integer() == 0) state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
+    state.set("state", 1);
+    return ok({{"my", {{"ministerList", ministerList(call)}}},
+               {"enemy",
+                {{"name", "铁骑校尉"},
+                 {"areaId", 208},
+                 {"gradeId", 5},
+                 {"maxMinister", 12},
+                 {"headMark", "1003_0_0_0_0"},
+                 {"roleType", 1},
+                 {"strong", 150000}}},
+               {"isPursuit", call["nType"].integer() == 10}});
+}
+
 const Feature drillGround([] {
     extend("Old.Enter", [](Call&, Json& body) {
         if (body.has("drillGroundCrossServiceUnion"))
             body.edit("drillGroundCrossServiceUnion").set("startHour", 0).set("endHour", 24);
     });
+
+    on("JiaoChangUnion.Enter", [](Call& call) { return ok(hubBody(call)); });
+    on("jiaochang.Abandon", [](Call& call) {
+        hub(call).set("state", -1).set("id", 0);
+        return ok(hubBody(call));
+    });
+    on("JiaoChangUnion.MatchRival", match);
+    on("JiaoChangUnion.MatchCompetitor", match);
+    on("JiaoChangUnion.AppointMinister", [](Call& call) {
+        hub(call).set("id", call["id"]);
+        if (call["id"].integer() != 0) hub(call).edit("sent").push(call["id"]);
+        return ok();
+    });
+    on("JiaoChangUnion.GetMinisters", [](Call& call) {
+        Json ministers = Json::array();
+        for (const Json& row : ministerList(call).items())
+            ministers.push(
+                {{"id", row["id"]}, {"atk", row["combat"]}, {"curBlood", row["currentBlood"]}, {"pvp", row["strong"]}});
+        return ok({{"ministers", ministers}});
+    });
+    on("JiaoChangUnion.Restore", [](Call& call) {
+        Json& state = hub(call);
+        if (state["extraNum"].count() >= 2) return refuse("道具出使恢复已达上限！");
+        const Json cost = call["nType"].integer() == 1 ? item(82, 1) : gold(100);
+        if (!pay(call, cost)) return refuse("道具数量不足！");
+        state.set("extraNum", state["extraNum"].count() + 1).set("state", 0);
+        return ok({{"consume", cost}});
+    });
+    on("JiaoChangUnion.Signup", [](Call&) { return ok(); });
 
     on("JiaoChangUnion.crossServiceReward", [](Call& call) {
         Json memberRewards = Json::array();

@@ -55,6 +55,7 @@
 #include "scenes/dragonBoatNew1/scene.hpp"
 #include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -99,6 +100,7 @@ constexpr struct Entry {
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {drillGround::crossReward::crossRewardPath, make<drillGround::crossReward::CrossRewardScene>},
+    {drillGround::enter::hubPath, make<drillGround::enter::HubScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},

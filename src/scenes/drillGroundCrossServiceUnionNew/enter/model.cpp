@@ -65,6 +65,7 @@ void Model::mapping(const Json& body) {
     info.isSignUp = body["isSignUp"].boolean();
     info.userSignUpState = body["userSignUpState"].boolean();
     info.isStartGame = body["isStartGame"].boolean();
+    info.hasStartGame = body.has("isStartGame");
     info.gradeDetails.clear();
     for (const Json& row : body["gradeDetails"])
         info.gradeDetails.push_back({row["gradeId"].integer(1), row["needScore"].count()});

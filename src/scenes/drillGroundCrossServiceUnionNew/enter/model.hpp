@@ -73,6 +73,8 @@ struct BaseInfo {
     Json crossWholeRunId;
     std::vector<GradeDetail> gradeDetails;
     bool isSignUp = false, userSignUpState = false, isStartGame = false;
+    /// Whether the last reply said anything of the start at all.
+    bool hasStartGame = false;
     std::vector<UnionRow> rankList;
     Count myScore = 0;
     int myGradeId = component::lowestGrade;

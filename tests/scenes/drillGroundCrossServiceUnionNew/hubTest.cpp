@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto battleButton = "btn_content";
+
+void openHub(Client& game, const Json& changes = {}) {
+    game.server().editNext("JiaoChangUnion.Enter", [changes](Json& reply) { reply.edit("Body").merge(changes); });
+    game.open(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND);
+    game.expect("跨服联盟积分榜单");
+    game.wait(500);
+}
+
+}
+
+TEST(DrillGroundHub, TheBattleButtonMatchesAFreeSendAndTheOpponentSpeaksInColumns) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.expect("免费出使：1");
+    game.tap(battleButton);
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.MatchCompetitor")["nType"], 1);
+    game.expect("即刻应战");
+    game.expect("铁骑校尉");
+    EXPECT_TRUE(game.sees("但"));
+    game.tap("即刻应战");
+    game.expect("推荐大臣");
+}
+
+TEST(DrillGroundHub, WithoutASendTheRestoreBoxOffersTheOptions) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"fightMinister", {{"state", -1}, {"extraNum", 0}, {"extraMaxNum", 2}}}});
+    game.tap(battleButton);
+    game.expect("道具出使:");
+    game.expect("消耗100元宝");
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    game.tapNth("使 用", 2);
+    game.wait(500);
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.Restore")["nType"], 2);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
+    game.expect("即刻应战");
+}
+
+TEST(DrillGroundHub, OutsideTheDayTheButtonSaysSoAndTakesNoPress) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"drillGroundCrossServiceUnion",
+                    {{"picShowTime", 0},
+                     {"beginTime", 1},
+                     {"endTime", 4'000'000'000},
+                     {"picHideTime", 4'000'000'001},
+                     {"startHour", 0},
+                     {"endHour", 0}}}});
+    game.expect("非今日活动时间");
+    game.tap(battleButton);
+    EXPECT_TRUE(game.server().sent("JiaoChangUnion.MatchCompetitor").empty());
+}
+
+TEST(DrillGroundHub, TheStartIsPolledSilentlyUntilTheServerSaysSo) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("JiaoChangUnion.Enter", {{"isStartGame", false}});
+    game.server().replyNext("JiaoChangUnion.Enter", {{"isStartGame", false}});
+    game.open(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND);
+    game.wait(4500);
+    EXPECT_GE(game.server().sent("JiaoChangUnion.Enter").size(), 3u);
+    const auto sent = game.server().sent("JiaoChangUnion.Enter").size();
+    game.wait(7000);
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), sent) << "the poll ends once the contest has started";
+}
