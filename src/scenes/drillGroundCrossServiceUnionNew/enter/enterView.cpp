@@ -92,7 +92,7 @@ void EnterView::load(const BaseInfo& data) {
     updateContent();
     commonLayer::createChatBar(gContent, {.style = 4, .schemeType = 11, .pubChatId = data.crossWholeRunId});
     gameUiMod::createRankScoreBtn(gContent, {.style = 2, .activityType = 3, .id = 68})
-        ->root.at(70, board->area.top() + 430);
+        ->root.at(70, board->area.top() + 640);
 }
 
 void EnterView::updateCdTime() {
@@ -111,6 +111,10 @@ void EnterView::updateCdTime() {
         txtTimeTip.setText("领奖倒计时：");
         txtCdTime.setText(common::formatTime(activity.picHideTime - time));
     }
+    // The countdown stands right after the label, the two centred as one line.
+    const double total = txtTimeTip.width() + txtCdTime.width();
+    txtTimeTip.setX(-total / 2 + txtTimeTip.width());
+    txtCdTime.setX(txtTimeTip.x());
 }
 
 std::string EnterView::statusText(const std::string& shown) const {
