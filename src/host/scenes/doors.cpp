@@ -120,6 +120,7 @@ std::vector<Door> festivities() {
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
         {"跨服远征", "flag", openExpedition},
+        {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
     };
 }
 
@@ -131,7 +132,6 @@ std::vector<Door> preparations() {
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
-        {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"天地浩劫", "flame", to(SCENE_CATASTROPHE)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
     };
