@@ -69,3 +69,25 @@ TEST(DrillGroundHub, TheStartIsPolledSilentlyUntilTheServerSaysSo) {
     game.wait(7000);
     EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), sent) << "the poll ends once the contest has started";
 }
+
+TEST(DrillGroundHub, DuringSignUpThePosterSignsTheUnionUpAndStaysOpen) {
+    Client game = Client::inMainCity();
+    const Count now = game.server().world().now();
+    openHub(game, {{"isSignUp", false},
+                   {"userSignUpState", false},
+                   {"drillGroundCrossServiceUnion",
+                    {{"picShowTime", now - 60},
+                     {"beginTime", now + 3600},
+                     {"endTime", now + 90'000},
+                     {"picHideTime", now + 99'000},
+                     {"startHour", 0},
+                     {"endHour", 24}}}});
+    game.expect("报名剩余时间：");
+    game.expect("*仅限盟主/副盟主报名");
+    game.expect("未报名");
+    game.wait(1500);
+    game.tap("btn_signup");
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.Signup").size(), 1u);
+    EXPECT_TRUE(game.sees("stamp/signup"));
+    game.expect("报名剩余时间：");
+}

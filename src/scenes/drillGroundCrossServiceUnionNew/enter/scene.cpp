@@ -66,6 +66,7 @@ void HubScene::enterWith(const DrillHubParams& options) {
                               }
                               if (model->baseInfo.monthSettlement)
                                   component::showWeekAward(*model->baseInfo.monthSettlement);
+                              if (!model->baseInfo.isSignUp) createSignupView();
                           }),
                           .errorAfter = guard([this] { goBack(); })});
 }
@@ -94,6 +95,21 @@ void HubScene::startPoll() {
                                                                     }
                                                                     enterView->load(model->baseInfo);
                                                                 })});
+}
+
+void HubScene::signup(Fn<void()> onSigned) {
+    model->request_signup(guard([this, onSigned] {
+                              enterView->updateSignUpBattleBtn(model->baseInfo.isSignUp,
+                                                               model->baseInfo.userSignUpState);
+                              func::tryCall(onSigned);
+                          }),
+                          {});
+}
+
+void HubScene::createSignupView() {
+    const auto& activity = gConfigure::drillGroundCrossServiceUnion();
+    const UnixStamp now = timeMod::getTime();
+    if (activity.picShowTime <= now && now < activity.beginTime) makeView<SignupView>(view(), this, model->baseInfo);
 }
 
 void HubScene::goPath(const std::string& path) {

@@ -4,6 +4,7 @@
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/action.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/enter/signupView.hpp"
 
 namespace drillGround::enter {
 
@@ -21,7 +22,7 @@ struct DrillHubParams {
 
 class EnterView;
 
-class HubScene : public SceneBase, public Action {
+class HubScene : public SceneBase, public Action, public SignupAction {
 public:
     void create() override;
 
@@ -34,6 +35,9 @@ public:
     void goWanter() override;
     void goGradeDetail() override;
     void fightAction(Fn<void()> updateContent) override;
+    void signup(Fn<void()> onSigned) override;
+    /// The poster, while the union may sign up.
+    void createSignupView();
 
 private:
     void enterWith(const DrillHubParams& options);
