@@ -152,6 +152,26 @@ const Feature drillGround([] {
         return ok({{"consume", cost}});
     });
     on("JiaoChangUnion.Signup", [](Call&) { return ok(); });
+    on("JiaoChangUnion.Challenge", [](Call& call) {
+        if (!pay(call, item(82, 1))) return refuse("挑战书不足");
+        hub(call).set("state", 2);
+        Json candidates = Json::array();
+        for (int i = 1; i <= 3; ++i) {
+            candidates.push({{"roleId", 900 + i},
+                             {"headMark", std::to_string(1000 + i) + "_0_0_0_0"},
+                             {"name", "校场勇士" + std::to_string(i)},
+                             {"ministerNums", 10 + i},
+                             {"gradeId", 4 + i % 3},
+                             {"strength", 120000 * i},
+                             {"areaId", 208},
+                             {"unionName", "天下第一盟"}});
+        }
+        return ok({{"roleList", candidates}});
+    });
+    on("JiaoChangUnion.GiveUp", [](Call& call) {
+        hub(call).set("state", 0);
+        return ok();
+    });
 
     on("JiaoChangUnion.crossServiceReward", [](Call& call) {
         Json memberRewards = Json::array();

@@ -91,3 +91,26 @@ TEST(DrillGroundHub, DuringSignUpThePosterSignsTheUnionUpAndStaysOpen) {
     EXPECT_TRUE(game.sees("stamp/signup"));
     game.expect("报名剩余时间：");
 }
+
+TEST(DrillGroundHub, AChallengeSpendsALetterAndItsBoxCanBeLeftForNowOrGivenUp) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.tap("btn_challenge");
+    game.expect("是否确认消耗");
+    game.tap("确  定");
+    game.expect("圣上可选择一个玩家进行挑战");
+    game.expect("校场勇士1");
+    game.tap("btn_close7");
+    game.expect("是否确认退出挑战？");
+    game.tap("暂时离开");
+    EXPECT_FALSE(game.sees("圣上可选择一个玩家进行挑战"));
+    EXPECT_TRUE(game.sees("text_wait"));
+    game.tap(battleButton);
+    game.expect("校场勇士1");
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.Challenge").size(), 1u) << "the same candidates, no second letter";
+    game.tap("btn_close7");
+    game.tap("放  弃");
+    game.wait(500);
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.GiveUp").size(), 1u);
+    EXPECT_FALSE(game.sees("圣上可选择一个玩家进行挑战"));
+}

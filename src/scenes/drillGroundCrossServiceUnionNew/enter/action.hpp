@@ -16,6 +16,14 @@ struct Action {
     virtual void goGradeDetail() = 0;
     /// The battle button, by the state of the send. `updateContent` redraws what the send changed.
     virtual void fightAction(Fn<void()> updateContent) = 0;
+
+    // The challenge of a player of the player's choice.
+    virtual const std::vector<Candidate>& getChallenge() const = 0;
+    virtual void selectChallenge(Fn<void()> onSuccess) = 0;
+    virtual void goChallenge(const Json& roleId) = 0;
+    virtual void giveUpChallenge(Fn<void()> onSuccess) = 0;
+    virtual void setFightState(int state) = 0;
+    virtual std::vector<Beast> getBeastList() const = 0;
 };
 
 }

@@ -1,16 +1,24 @@
 #include "scenes/drillGroundCrossServiceUnionNew/enter/enterView.hpp"
 
+#include "config/placements.hpp"
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
+#include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/particleMod.hpp"
 #include "launch/screen.hpp"
 #include "layer/chatBar.hpp"
+#include "layer/combineTreasure.hpp"
 #include "lib/common/timeTexts.hpp"
+#include "lib/func/areas.hpp"
+#include "lib/func/events.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/func/prompt.hpp"
+#include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/lists.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/routeRtUtils.hpp"
 #include "store/contests.hpp"
@@ -78,6 +86,7 @@ void EnterView::load(const BaseInfo& data) {
     isSignUp = data.isSignUp;
     userSignUpState = data.userSignUpState;
     gContent.removeChildren();
+    challengeBox.remove();
     signUpVisible.clear();
     addRankPanel(data);
     addOwnGrade(data);
@@ -88,6 +97,8 @@ void EnterView::load(const BaseInfo& data) {
     addBottomRow();
     gBtnView = display::newGroup(gContent).at(screenMW(), board->area.bottom() - 320);
     updateBtnView();
+    addChallengeGroup();
+    createBeastListBox();
     updateSignUpVisible();
     updateContent();
     commonLayer::createChatBar(gContent, {.style = 4, .schemeType = 11, .pubChatId = data.crossWholeRunId});
@@ -254,6 +265,138 @@ void EnterView::updateContent() {
     rewardButton->setRoundNum(info.rewardRed == 1);
     visitButton->setRoundNum(info.visitNum > 0, info.visitNum > 0 ? std::optional<Count>(info.visitNum) : std::nullopt);
     updateBtnView();
+}
+
+// ---- The challenge and the assisting beasts
+
+void EnterView::addChallengeGroup() {
+    const Group group = display::newGroup(gContent).at(screenW() - 90, board->area.bottom() - 330);
+    myWidget::newButton(group,
+                        {.defaultFile = art4 + "btn_challenge.png", .onRelease = [this] { judgeIsCanChallenge(); }});
+    uiMod::createFadeBox(group, {.normal = 15, .width = 250, .height = 40}).at(0, 70);
+    challengeCount = uiMod::newText(group, {"", 22}).at(0, 70);
+    updateChallengeItemNums();
+    signUpVisible.push_back(group);
+    if (!isListening) {
+        isListening = true;
+        func::addEventListener(root, events::onTreasureChange, [this] { updateChallengeItemNums(); });
+    }
+}
+
+void EnterView::updateChallengeItemNums() {
+    if (!root || !gContent) return;
+    challengeCount.setText(text::cat("数量：", propMod::getPropNumber(challengeLetter).value_or(0)));
+}
+
+void EnterView::judgeIsCanChallenge() {
+    if (propMod::getPropNumber(challengeLetter).value_or(0) < 1) {
+        commonLayer::onCombineTreasure(
+            {.itemId = challengeLetter, .funcUpdate = guard([this] { updateChallengeItemNums(); })});
+        return;
+    }
+    const FightMinister record = model->baseInfo.fightMinister.value_or(FightMinister{});
+    if (record.isAllChallenge) return void(func::prompt(record.isNotMinister ? "大臣等级≥60级" : "大臣均已出使"));
+    const int state = model->getFightState();
+    if (state != 1) return costChallengeItemTip();
+    func::prompt(model->getFightingMinisterId() == 0 ? "请选择大臣出战！" : "正在出战中，不能挑战！");
+}
+
+void EnterView::costChallengeItemTip() {
+    popupMod::createPromptBox(
+        {.parent = root,
+         .label = {"提  示"},
+         .container = {.rich = {{.content = "是否确认消耗"},
+                                {.imgPath = "assets/unpack/icon/prop_small/82.png", .width = 36, .height = 36},
+                                {.content = "*1，"},
+                                {.content = "进行挑战"}}},
+         .buttonType = popupMod::Buttons::confirmAndCancel,
+         .buttonOffsetY = 90,
+         .okListener = [this] {
+             callAction(&Action::selectChallenge, guard([this] {
+                 updateChallengeItemNums();
+                 // Above the frame's bars; the next load takes it away as it would the content.
+                 challengeBox = createChallengeBox(root, guard([this] { updateContent(); }));
+             }));
+         }});
+}
+
+Group EnterView::createChallengeBox(Group parent, Fn<void()> updateContentCallback) {
+    const Group box = display::newGroup(parent);
+    uiMod::createMaskLayer(box, {.alpha = 0.8});
+    uiMod::newText(box, {"圣上可选择一个玩家进行挑战", 28, "newColor3"}).at(screenMW(), EX_T() + 120);
+    const auto candidates = callAction(&Action::getChallenge);
+    const double pitch = 400, top = screenMH() - (candidates.size() - 1) * pitch / 2;
+    for (int i = 0; const Candidate& candidate : candidates)
+        createSingleRoleNew(box, candidate).at(screenMW(), top + pitch * i++);
+    myWidget::newButton(
+        box, {.defaultFile = "assets/unpack/button/btn_close7.png",
+              .onRelease = [this, box, updateContentCallback] { createCheckExitView(box, updateContentCallback); }})
+        ->root.at(screenW() - 50, EX_T() + 60);
+    return box;
+}
+
+Group EnterView::createSingleRoleNew(Group parent, const Candidate& candidate) {
+    const Group card = display::newGroup(parent);
+    imgMod::newImageRect(card, "assets/unpack/box_new/drillground_match_challenge_box.png", 680, 380);
+    const Container frame = display::newContainer(card, 278, 340);
+    frame.at(-190, 0);
+    const auto placement = placements::roleHeadBoxCfg(candidate.headId);
+    headMod::createRoleHalfBody_role_half(frame,
+                                          {.headMark = candidate.headMark, .headId = candidate.headId, .scale = 0.75})
+        ->root.at(placement.offsetX, placement.offsetY);
+    component::createGradeView(card, candidate.gradeId.value_or(component::lowestGrade)).setScale(0.85).at(230, -110);
+    const double left = -30;
+    uiMod::newText(card, {"【" + func::createAreaTxt(candidate.areaId) + "】" + candidate.unionName, 22, "newColor3"})
+        .anchor(0, 0.5)
+        .at(left, -130);
+    uiMod::newText(card, {candidate.name, 26}).anchor(0, 0.5).at(left, -90);
+    uiMod::newText(card, {"总强度：" + numlib::formatYiWanNZNew(candidate.strength), 22}).anchor(0, 0.5).at(left, -40);
+    uiMod::newText(card, {text::cat("大臣数：", candidate.ministerNums), 22}).anchor(0, 0.5).at(left, 0);
+    for (int i = 0; const Beast& beast : candidate.beastList)
+        headMod::createBeastHead(card, beast.beastId, beast.starLv, 0.5).at(left + 30 + 78 * i++, 60);
+    myWidget::newButton(card, {.defaultFile = art4 + "btn_challenge_1.png",
+                               .onRelease = action(&Action::goChallenge, candidate.roleId)})
+        ->root.at(230, 120);
+    return card;
+}
+
+void EnterView::createCheckExitView(Group box, Fn<void()> updateContentCallback) {
+    const auto check =
+        popupMod::createPromptBox({.parent = box, .label = {"提 示"}, .height = 400, .buttonOffsetY = 100});
+    const Group page = display::newGroup(check->content).at(0, check->room.top() + 60);
+    uiMod::newText(page, {"是否确认退出挑战？", 28, "newColor4"});
+    uiMod::newText(page, {"*退出挑战将不返还挑战书", 22, "newColor11"}).at(0, 50);
+    uiMod::newText(page, {"*暂时离开将保留本次匹配状态", 22, "newColor11"}).at(0, 84);
+    myWidget::newButton(page, {.normal = 18,
+                               .label = {"暂时离开"},
+                               .onRelease =
+                                   [this, box, updateContentCallback] {
+                                       callAction(&Action::setFightState, 2);
+                                       func::tryCall(updateContentCallback);
+                                       box.remove();
+                                   }})
+        ->root.at(-120, 170);
+    myWidget::newButton(page,
+                        {.normal = 17,
+                         .label = {"放  弃"},
+                         .onRelease = [this, box] { callAction(&Action::giveUpChallenge, [box] { box.remove(); }); }})
+        ->root.at(120, 170);
+}
+
+void EnterView::createBeastListBox() {
+    const auto beasts = callAction(&Action::getBeastList);
+    if (logicMod::getKgState("beast") != 1 || beasts.empty()) return;
+    const Group panel = display::newGroup(gContent).at(0, board->area.bottom() - 460);
+    imgMod::newKitImage(panel, "inset", {300, 160}).anchor(0, 0.5);
+    uiMod::newText(panel, {"助阵灵兽：", 22, "newColor3"}).anchor(0, 0.5).at(16, -56);
+    for (int i = 0; const Beast& beast : beasts)
+        headMod::createBeastHead(panel, beast.beastId, beast.starLv, 0.6).at(50 + 88 * i++, 14);
+    imgMod::newImage(panel, "assets/unpack/other/arrow11.png").setRotation(180).at(285, 0);
+    auto isOpen = std::make_shared<bool>(true);
+    uiMod::touchDelegate(panel, [panel, isOpen] {
+        *isOpen = !*isOpen;
+        tween::to(panel, {.time = slideTime, .x = *isOpen ? 0.0 : -260.0, .easing = Easing::outQuint});
+    });
 }
 
 void EnterView::addRankPanel(const BaseInfo& data) {

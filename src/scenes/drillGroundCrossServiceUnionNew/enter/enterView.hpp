@@ -20,6 +20,9 @@ public:
     void updateSignUpBattleBtn(bool isSignUp, bool userSignUpState);
     void updateContent();
     Widget<popupMod::PromptBox> createGradeDetailView(const std::vector<GradeDetail>& gradeDetails);
+    /// The candidates drawn for a challenge, with the way to leave for now or give up.
+    Group createChallengeBox(Group parent, Fn<void()> updateContent);
+    void updateChallengeItemNums();
 
 private:
     void addFrame();
@@ -31,6 +34,12 @@ private:
     std::string statusText(const std::string& shown) const;
     bool isSignedAndQualified() const { return isSignUp && userSignUpState; }
     void startCooldown(Text text, ServerStamp refreshTime);
+    void addChallengeGroup();
+    void judgeIsCanChallenge();
+    void costChallengeItemTip();
+    Group createSingleRoleNew(Group parent, const Candidate& candidate);
+    void createCheckExitView(Group box, Fn<void()> updateContent);
+    void createBeastListBox();
 
     std::shared_ptr<Model> model;
     Widget<gameUiMod::Board> board;
@@ -40,6 +49,9 @@ private:
     std::vector<Object> signUpVisible;
     Widget<myWidget::Button> rewardButton, visitButton;
     Timer cooldown;
+    Text challengeCount;
+    Group challengeBox;
+    bool isListening = false;
     bool isSignUp = false, userSignUpState = false;
 };
 

@@ -112,6 +112,44 @@ void HubScene::createSignupView() {
     if (activity.picShowTime <= now && now < activity.beginTime) makeView<SignupView>(view(), this, model->baseInfo);
 }
 
+void HubScene::selectChallenge(Fn<void()> onSuccess) { model->request_challenge({guard(std::move(onSuccess)), {}}); }
+
+void HubScene::goChallenge(const Json& roleId) {
+    commonModel::request_updateMinister(
+        {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
+             for (MinisterEntry& entry : model->baseInfo.ministerList) {
+                 for (const auto& update : updates) {
+                     if (update.id != entry.id) continue;
+                     if (update.atk) entry.combat = *update.atk;
+                     if (update.curBlood) entry.currentBlood = *update.curBlood;
+                     if (update.pvp) entry.strong = *update.pvp;
+                 }
+             }
+             std::vector<component::ListMinister> ministers;
+             for (const MinisterEntry& entry : model->baseInfo.ministerList) {
+                 ministers.push_back({.id = entry.id,
+                                      .strong = entry.strong,
+                                      .combat = entry.combat,
+                                      .currentBlood = entry.currentBlood,
+                                      .state = entry.sentState == 0 ? 0 : 1,
+                                      .challengeState = entry.challengeState});
+             }
+             component::createMinisterListView(
+                 view(), {.data = ministers,
+                          .onRelease = guard([this, roleId](int ministerId) { gotoFight(roleId, ministerId); }),
+                          .nFightType = commonModel::FIGHTYPE_CHALLENGE});
+         })});
+}
+
+void HubScene::giveUpChallenge(Fn<void()> onSuccess) {
+    model->request_giveUpChallenge({guard([this, onSuccess] {
+                                        func::tryCall(onSuccess);
+                                        model->request_enter(
+                                            {.onSuccess = guard([this] { enterView->load(model->baseInfo); })});
+                                    }),
+                                    {}});
+}
+
 void HubScene::goPath(const std::string& path) {
     if (sceneManager::isRegistered(path)) sceneManager::gotoScene(path);
 }
@@ -136,8 +174,10 @@ void HubScene::fightAction(Fn<void()> updateContent) {
     if (state == 1 && ministerId != 0) return goPreFight();
     if (state == 0) return mathEnemy(true, updateContent);
     if (state == 1) return mathEnemy(false, updateContent);
-    // A challenge that was drawn is taken up in its box, which is not here yet.
-    if (state == 2) return;
+    if (state == 2) {
+        enterView->createChallengeBox(view(), updateContent);
+        return;
+    }
     showBuyPop(updateContent);
 }
 

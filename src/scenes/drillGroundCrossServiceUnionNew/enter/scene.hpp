@@ -36,6 +36,12 @@ public:
     void goGradeDetail() override;
     void fightAction(Fn<void()> updateContent) override;
     void signup(Fn<void()> onSigned) override;
+    const std::vector<Candidate>& getChallenge() const override { return model->getChallenge(); }
+    void selectChallenge(Fn<void()> onSuccess) override;
+    void goChallenge(const Json& roleId) override;
+    void giveUpChallenge(Fn<void()> onSuccess) override;
+    void setFightState(int state) override { model->setFightState(state); }
+    std::vector<Beast> getBeastList() const override { return model->baseInfo.beastList; }
     /// The poster, while the union may sign up.
     void createSignupView();
 
