@@ -59,6 +59,37 @@ void Model::setFightState(int state) {
     if (fighter && fighter->state) fighter->state = state;
 }
 
+std::optional<Count> Model::getFightMinister(std::string_view key) const {
+    const auto& fighter = baseInfo.fightMinister;
+    if (!fighter) return std::nullopt;
+    const std::pair<std::string_view, std::optional<Count>> fields[] = {
+        {"id", fighter->id},
+        {"state", fighter->state ? std::optional<Count>(*fighter->state) : std::nullopt},
+        {"cd", fighter->cd},
+        {"freeNum", fighter->freeNum},
+        {"extraNum", fighter->extraNum},
+        {"extraMaxNum", fighter->extraMaxNum},
+        {"isAllsent", fighter->isAllsent ? 1 : 0},
+        {"isNotMinister", fighter->isNotMinister ? 1 : 0},
+        {"isAllChallenge", fighter->isAllChallenge ? 1 : 0}};
+    for (const auto& [name, value] : fields) {
+        if (name == key) return value && *value != 0 ? value : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Model::request_getNotices(int pageIndex, std::optional<Json> noticeId, Fn<void(const Json& page)> onSuccess) {
+    Json fields = {{"page", pageIndex}};
+    if (pageIndex > 1) {
+        fields.set("total", noticeTotal);
+        if (noticeId) fields.set("noticeId", *noticeId);
+    }
+    request(roleCommand("JiaoChangUnion.notice", fields), {}, [this, onSuccess](const Json& body) {
+        noticeTotal = body["total"];
+        func::tryCall(onSuccess, body);
+    });
+}
+
 void Model::mapping(const Json& body) {
     BaseInfo& info = baseInfo;
     info.crossWholeRunId = body["crossWholeRunId"];

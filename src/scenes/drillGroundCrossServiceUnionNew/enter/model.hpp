@@ -103,6 +103,8 @@ public:
     /// Only a record that has a state takes a new one.
     void setFightState(int state = noSend);
     const std::vector<Candidate>& getChallenge() const { return challengeInfo; }
+    /// A number of the send's record by its name; nothing when the record, the field or its value is missing or 0.
+    std::optional<Count> getFightMinister(std::string_view key) const;
 
     void request_enter(EnterOptions options);
     void request_buyTimes(const Json& nType, Fn<void()> onSuccess);
@@ -110,12 +112,15 @@ public:
     void request_signup(Fn<void()> listener, Fn<void()> errorAfter);
     void request_challenge(Outcome<> outcome);
     void request_giveUpChallenge(Outcome<> outcome);
+    /// A page of the activity's notices; a later page sends the last reply's `total` and the notice it starts after.
+    void request_getNotices(int pageIndex, std::optional<Json> noticeId, Fn<void(const Json& page)> onSuccess);
 
     BaseInfo baseInfo;
     std::vector<Candidate> challengeInfo;
 
 private:
     void mapping(const Json& body);
+    Json noticeTotal;
 };
 
 }

@@ -89,8 +89,8 @@ void HubScene::startPoll() {
     isStartRefresh = true;
     model->request_enter({.noShowErr = true, .noLoading = true, .onSuccess = guard([this] {
                                                                     if (!model->baseInfo.isStartGame) {
-                                                                        timer::after(view(), pollEvery,
-                                                                                     [this] { startPoll(); });
+                                                                        refreshTimerId = timer::after(
+                                                                            view(), pollEvery, [this] { startPoll(); });
                                                                         return;
                                                                     }
                                                                     enterView->load(model->baseInfo);

@@ -64,6 +64,7 @@ private:
     /// Both belong to one visit.
     bool isStartRefresh = false;
     bool isInitUpdateBtnFight = true;
+    Timer refreshTimerId;
 };
 
 }
