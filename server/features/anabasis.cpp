@@ -87,6 +87,18 @@ Json enter(Call& call) {
                 {"activityAwardFlag", 1},
                 {"chatId", "anabasis-1"}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
+    // The sign-up screen's own fields: 0 signed up and 2 not yet while sign-up runs, 1 and -1 afterwards.
+    if (!call["enterType"].exists()) {
+        const bool isSignUp = call.world.now() < state["joinEnd"].count();
+        const bool isSigned = state["signedUp"].boolean() || state["isEnter"].integer() != 0;
+        body.set("isJoin", isSignUp ? (isSigned ? 0 : 2) : (isSigned ? 1 : -1));
+        body.merge({{"limitNum", 100},
+                    {"currentRank", 20},
+                    {"startTime", state["joinStart"]},
+                    {"endTime", state["awardEnd"]},
+                    {"lastWeekActivePoints", 1500},
+                    {"weekActivePointsRequired", 1000}});
+    }
     if (isAwardPeriod(call)) {
         const bool hasWon = state["myScore"].count() >= state["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
@@ -144,7 +156,10 @@ Json lineUpReply(Call& call) {
     return {{"totalTough", total}, {"lineUpInfo", lineUp(call)}};
 }
 
-bool canChangeLineUp(Call& call) { return call.world.now() < cycle(call)["start"].count(); }
+/// Until the battle begins; a player who has never signed up may still do so.
+bool canChangeLineUp(Call& call) {
+    return call.world.now() < cycle(call)["start"].count() || !cycle(call)["signedUp"].boolean();
+}
 
 // ---- The battlefield
 
@@ -160,11 +175,9 @@ Json& lineUp(Call& call) {
         for (int i = 0; i < lineUpSize && static_cast<std::size_t>(i) < ministers.size(); ++i) {
             const Json& master = ministers[i];
             const Count lv = std::max<Count>(master["lv"].count(), 1);
-            Json row = {{"masterId", master["id"]},
-                        {"combat", lv * 1000},
-                        {"currentBlood", lv * 5000},
-                        {"maxBlood", lv * 5000},
-                        {"state", 0}};
+            Json row = {{"masterId", master["id"]},  {"combat", lv * 1000},
+                        {"currentBlood", lv * 5000}, {"tough", lv * 1000 * lv * 5000 / 100000},
+                        {"maxBlood", lv * 5000},     {"state", 0}};
             if (static_cast<std::size_t>(i + lineUpSize) < ministers.size())
                 row.set("viceId", ministers[i + lineUpSize]["id"]);
             rows.push(row);
@@ -281,7 +294,7 @@ Json endSortie(Call& call, bool isAllKill) {
     const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
     state.set("myScore", state["myScore"].count() + scored);
     state.erase("fightId");
-    state.set("fightState", 0);
+    state.set("fightState", 0).set("challengeState", 0);
     const bool isWin = isAllKill || kills >= onShow;
     if (isWin)
         state.set("gradeInfo", {{"strCurrent", "远征校尉"},
@@ -425,7 +438,40 @@ const Feature anabasis([] {
         return ok({{"totalPage", pages}, {"currentPage", page}, {"defendList", records}});
     });
 
-    on("Anabasis.GoToFight", [](Call& call) { return ok(battlefield(call)); });
+    on("Anabasis.GetChallenges", [](Call& call) {
+        Json& state = cycle(call);
+        Json reply = Json::object();
+        if (call["isUpdate"].integer() == 1) {
+            if (!pay(call, gold(2))) return refuse("元宝不足");
+            state.set("challengeRound", state["challengeRound"].count() + 1);
+            reply.set("consume", gold(2));
+        }
+        const Count round = state["challengeRound"].count();
+        Json list = Json::array();
+        for (int i = 1; i <= 5; ++i) {
+            const Count serial = round * 5 + i;
+            list.push({{"id", 500 + serial},
+                       {"headId", 1001 + serial % 4},
+                       {"name", "敌方勇士" + std::to_string(serial)},
+                       {"gradeId", 1 + serial % 4},
+                       {"grade", "甲"},
+                       {"score", serial * 120}});
+        }
+        return ok(
+            reply.merge({{"updateGold", 2}, {"challengeBookNum", owned(call, item(82, 1))}, {"fightList", list}}));
+    });
+
+    on("Anabasis.GoToFight", [](Call& call) {
+        Json& state = cycle(call);
+        // A challenge costs one book; the challenger's ministers take the field.
+        if (call["id"].exists() && state["challengeState"].integer() != 1) {
+            if (!pay(call, item(82, 1))) return refuse("挑战书不足");
+            state.set("challengeState", 1);
+            state.erase("battle");
+            return ok(battlefield(call).merge({{"consume", item(82, 1)}}));
+        }
+        return ok(battlefield(call));
+    });
 
     on("Anabasis.ChooseLineUp", [](Call& call) {
         Json& state = cycle(call);
@@ -505,6 +551,47 @@ const Feature anabasis([] {
         Json summary = result;
         summary.set("fightAwards", fightAwards).set("awards", streak).set("lingshi", lingshi);
         return ok(Json{{"oneKeySettlement", summary}}.merge(battlefield(call)));
+    });
+
+    // ---- Rewards: each claim once.
+    const auto claimOnce = [](Call& call, std::string_view key, Json awards) -> Json {
+        Json& claimed = cycle(call).edit("claimed");
+        if (claimed[key].boolean()) return refuse("奖励已领取");
+        claimed.set(key, true);
+        return ok({{"awards", grant(call, awards)}});
+    };
+    on("Anabasis.ServerRewards", [](Call& call) {
+        const bool isClaimed = cycle(call)["claimed"]["server"].boolean();
+        Json groups = Json::array({{{"awardTitle", "胜者区服奖励"}, {"awards", {gold(200), item(82, 2), item(2, 5)}}},
+                                   {{"awardTitle", "参与奖励"}, {"awards", {gold(50), item(1, 3)}}}});
+        return ok({{"achieveFlag", 1},
+                   {"rankAwardFlag", cycle(call)["claimed"]["rank"].boolean() ? 0 : 1},
+                   {"getAwardState", isClaimed ? 1 : 0},
+                   {"awardList", groups}});
+    });
+    on("Anabasis.GetServerRewards", [claimOnce](Call& call) {
+        Json reply = claimOnce(call, "server", {gold(250), item(82, 2), item(2, 5), item(1, 3)});
+        if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("awardTitle", "胜者区服奖励");
+        return reply;
+    });
+    on("Anabasis.RankRewards", [](Call& call) {
+        Json brackets = Json::array();
+        for (const auto& [first, last, gain] :
+             {std::tuple{1, 1, 500}, std::tuple{2, 3, 300}, std::tuple{4, 10, 200}, std::tuple{11, 50, 100}})
+            brackets.push({{"firstRank", first}, {"lastRank", last}, {"award", {gold(gain), item(82, 1)}}});
+        return ok({{"currentRank", 20},
+                   {"currentScore", cycle(call)["myScore"]},
+                   {"getAwardState", cycle(call)["claimed"]["rank"].boolean() ? 1 : 0},
+                   {"rankList", brackets}});
+    });
+    on("Anabasis.GetRankRewards", [claimOnce](Call& call) {
+        Json reply = claimOnce(call, "rank", {gold(100), item(82, 1)});
+        if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("rank", 20);
+        return reply;
+    });
+    on("Anabasis.OneKeyAchievementReward", [claimOnce](Call& call) {
+        if (cycle(call)["claimed"]["achievements"].boolean()) return ok({{"awards", Json::array()}});
+        return claimOnce(call, "achievements", {gold(40), item(1, 2)});
     });
 
     on("Anabasis.GetNotices", [](Call& call) {

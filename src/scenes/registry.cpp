@@ -55,11 +55,15 @@
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
+#include "scenes/crossBattle/views/activityAward/scene.hpp"
 #include "scenes/crossBattle/views/battleSet/scene.hpp"
+#include "scenes/crossBattle/views/challenge/scene.hpp"
 #include "scenes/crossBattle/views/enter/scene.hpp"
 #include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
+#include "scenes/crossBattle/views/rank/scene.hpp"
+#include "scenes/crossBattle/views/signUp/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/luckPool/scene.hpp"
@@ -68,6 +72,8 @@
 #include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/dragonVeinLocal/game/scene.hpp"
 #include "scenes/dragonVeinLocal/main/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -124,10 +130,16 @@ constexpr struct Entry {
     {"scenes.commonStore.scene", make<commonStore::StoreScene>},
     {"scenes.commonActivity.scene", make<commonActivity::FestivalScene>},
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
+    {drillGround::crossReward::crossRewardPath, make<drillGround::crossReward::CrossRewardScene>},
+    {drillGround::enter::hubPath, make<drillGround::enter::HubScene>},
+    {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {"scenes.desertDungeon.main.scene", make<desertDungeon::HubScene>},
     {desertShopPath, make<desertDungeon::shop::ShopScene>},
+    {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
+    {crossBattleRankPath, make<crossBattle::rank::RankScene>},
+    {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
     {mainCity::mapToolPath, make<commonMapTool::EditorScene>},
     {croPrinceFight::scenePath, make<croPrinceFight::DuelScene>},
     {"scenes.diligence_New.enter.scene", make<diligence::LevyScene>},
@@ -184,8 +196,6 @@ void addPlaceholders() {
     for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
         addPlaceholder(std::string(path), title);
     addPlaceholder("scenes.envoy.scene", "特使");
-    // The expedition's sign-up, which the activity calendar opens by path.
-    addPlaceholder(crossBattleSignUpPath, "跨服远征 报名");
 }
 
 }

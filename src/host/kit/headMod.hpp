@@ -174,6 +174,11 @@ struct MinisterHeadOptions {
 /// The frame of the minister's rank of nobility, or else that of his transformation level.
 std::string getMinisterSquareFrame(const MinisterHeadOptions& options);
 Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options);
+/// An assisting beast's head with its stars.
+Group createBeastHead(Group parent, int beastId, int starLv, double scale = 1);
+/// The glow of a minister's talent grade around his portrait; nothing below grade 1. `effectKey` names the look.
+Group createTalentGradeEffect(Group parent, std::optional<int> talentGrade, std::string_view effectKey,
+                              double width = 120);
 inline Group newMinisterSquareHead(Group parent, const MinisterHeadOptions& options) {
     return newMinisterSquareHeadNew(parent, options);
 }

@@ -57,6 +57,23 @@ Text strokeText(Group parent, const Label& label, std::string_view outlineColor 
 /// One character to a line.
 Text verticalText(Group parent, const Label& label);
 
+struct ColumnPiece {
+    std::string text{};
+    bool isHighlighted = false;  ///< In the highlight colour, and kept whole within its column.
+    bool startsColumn = true;    ///< A phrase begins a new column; a piece that continues one does not.
+};
+
+struct ColumnsOptions {
+    int maxPerColumn = 9;
+    double size = 28;
+    std::string color = "newColor4";
+    std::string highlightColor = "newColor11";
+    double columnSpacing = 40;
+};
+
+/// Writing in columns read from right to left, top to bottom; the first column stands at x 0, the others to its left.
+Group verticalColumns(Group parent, const std::vector<ColumnPiece>& pieces, const ColumnsOptions& options = {});
+
 struct RichOptions {
     double width = 0;  ///< Above 0 the lines wrap.
     Align align = Align::left;

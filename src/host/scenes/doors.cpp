@@ -139,6 +139,7 @@ std::vector<Door> festivities() {
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"跨服远征", "flag", openExpedition},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
+        {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
     };
 }
 
@@ -147,7 +148,6 @@ std::vector<Door> preparations() {
     return {
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
-        {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
     };
 }
 

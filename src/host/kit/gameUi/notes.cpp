@@ -56,6 +56,17 @@ Group createTitleWithLine(Group parent, const TitleOptions& options) {
     return heading;
 }
 
+Group createTitleFadeBox(Group parent, const TitleFadeBoxOptions& options) {
+    const Group box = display::newGroup(parent);
+    const bool hasSecondLine = !options.subLabel.text.empty();
+    constexpr double lineHeight = 36;
+    uiMod::createFadeBox(box, {.width = options.width, .height = lineHeight * (hasSecondLine ? 2 : 1) + 8});
+    const double firstY = hasSecondLine ? -lineHeight / 2 : 0;
+    uiMod::newText(box, options.label.orElse(24, "newColor2")).at(0, firstY);
+    if (hasSecondLine) uiMod::newText(box, options.subLabel.orElse(20, "newColor7")).at(0, lineHeight / 2);
+    return box;
+}
+
 Group createTabOver(Group parent, const Label& label, Size size) {
     const Group tab = display::newGroup(parent).setAnchorChildren();
     imgMod::newKitImage(tab, "tab_over").setSize(size);

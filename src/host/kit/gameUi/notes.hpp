@@ -16,6 +16,14 @@ struct TitleOptions {
 Group createTitleWithBox(Group parent, const TitleOptions& options);
 /// A heading between two lines.
 Group createTitleWithLine(Group parent, const TitleOptions& options);
+struct TitleFadeBoxOptions {
+    Label label{};
+    Label subLabel{};  ///< A second line under the first; the box grows to hold it.
+    double width = 220;
+};
+
+/// A name on a dark strip whose ends fade away.
+Group createTitleFadeBox(Group parent, const TitleFadeBoxOptions& options);
 /// The look of a selected tab.
 Group createTabOver(Group parent, const Label& label, Size size = {172, 60});
 

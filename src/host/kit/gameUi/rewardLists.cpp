@@ -9,6 +9,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/ui/lists.hpp"
 
 namespace gameUiMod {
 namespace {
@@ -139,6 +140,75 @@ bool AchieveList::redPointFlag() const {
 
 Widget<AchieveList> createAchieveScrollView(Group parent, const AchieveListOptions& options) {
     return makeView<AchieveList>(parent, options);
+}
+
+}
+
+namespace gameUiMod {
+
+AchievementRewardView::AchievementRewardView(Group parent, AchievementRewardOptions given)
+    : View(parent), options(std::move(given)) {
+    draw();
+}
+
+void AchievementRewardView::updateListener(const ScoreAchievement& achievement) {
+    options.achievement = achievement;
+    draw();
+}
+
+void AchievementRewardView::draw() {
+    page.remove();
+    page = display::newGroup(root);
+    const auto entries = options.achievement.list;
+    const Count current = options.achievement.currentProgress;
+    constexpr double rowHeight = 190;
+    ui::drawTableList(
+        {.parent = page,
+         .left = options.area.left(),
+         .top = options.area.top(),
+         .width = options.area.width,
+         .height = options.btnY - 60 - options.area.top(),
+         .totalMember = static_cast<int>(entries.size()),
+         .rowHeight = rowHeight,
+         .drawViewG = [this, entries, current](int index) -> Object {
+             const Group row = display::newGroup(Group());
+             const ScoreAchievement::Entry& entry = entries[static_cast<std::size_t>(index - 1)];
+             imgMod::newKitImage(row, "card", {700, rowHeight - 12}).at(375, rowHeight / 2);
+             uiMod::newText(row, {entry.detail, 24, "newColor3"}).anchor(0, 0.5).at(50, 34);
+             uiMod::newText(row, {text::cat(std::min(current, entry.maxProgress), "/", entry.maxProgress), 22})
+                 .anchor(1, 0.5)
+                 .at(700, 34);
+             for (int i = 0; const AwardTuple& award : entry.rewards) {
+                 headMod::newAwardItem(display::newGroup(row).at(90 + i++ * 105, 115),
+                                       {.award = award, .width = 86, .hideSprite = true});
+             }
+             const Group place = display::newGroup(row).at(620, 115);
+             if (entry.state == 2) {
+                 imgMod::newImage(place, "assets/unpack/stamp/geted.png");
+             } else {
+                 const Count maxProgress = entry.maxProgress;
+                 const auto button = myWidget::newButton(
+                     place, {.label = {"领  取"}, .width = 140, .onRelease = [this, maxProgress] {
+                                 func::tryCall(options.getListener, maxProgress,
+                                               guard([this](const ScoreAchievement& got) { updateListener(got); }));
+                             }});
+                 if (entry.state != 1) button->setIsGray(true);
+             }
+             return row;
+         },
+         .isMsg = true});
+    const bool hasClaimable = std::ranges::any_of(entries, [](const auto& entry) { return entry.state == 1; });
+    const auto oneKey = myWidget::newButton(
+        page, {.normal = 18, .label = {"一键领取"}, .onRelease = [this] {
+                   func::tryCall(options.oneKeyGetListener,
+                                 guard([this](const ScoreAchievement& got) { updateListener(got); }));
+               }});
+    oneKey->root.at(375, options.btnY);
+    if (!hasClaimable) oneKey->setIsGray(true);
+}
+
+Widget<AchievementRewardView> createAchievementRewardView(Group parent, const AchievementRewardOptions& options) {
+    return makeView<AchievementRewardView>(parent, options);
 }
 
 }

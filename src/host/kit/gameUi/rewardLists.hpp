@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/kit/uiMod.hpp"
+#include "host/kit/widget.hpp"
 #include "store/award.hpp"
 
 namespace gameUiMod {
@@ -64,5 +65,43 @@ private:
 };
 
 Widget<AchieveList> createAchieveScrollView(Group parent, const AchieveListOptions& options);
+
+/// Score achievements: each entry needs a score and is claimed once.
+struct ScoreAchievement {
+    struct Entry {
+        std::string detail{};
+        Count maxProgress = 1;
+        Awards rewards{};
+        int state = 0;  ///< 1 claimable, 2 claimed
+    };
+    Count currentProgress = 0;
+    std::vector<Entry> list{};
+};
+
+/// Hands the view the record as the claim left it.
+using AchievementUpdate = Fn<void(const ScoreAchievement&)>;
+
+struct AchievementRewardOptions {
+    Rect area{};
+    ScoreAchievement achievement{};
+    double btnY = 0;  ///< Of the one-key button.
+    Fn<void(Count maxProgress, AchievementUpdate updateListener)> getListener{};
+    Fn<void(AchievementUpdate updateListener)> oneKeyGetListener{};
+};
+
+class AchievementRewardView : public View {
+public:
+    AchievementRewardView(Group parent, AchievementRewardOptions options);
+
+    void updateListener(const ScoreAchievement& achievement);
+
+private:
+    void draw();
+
+    AchievementRewardOptions options;
+    Group page;
+};
+
+Widget<AchievementRewardView> createAchievementRewardView(Group parent, const AchievementRewardOptions& options);
 
 }

@@ -187,6 +187,23 @@ std::string getMinisterSquareFrame(const MinisterHeadOptions& options) {
     return text::cat("assets/unpack/box/minister_square_box/", frame, ".png");
 }
 
+Group createBeastHead(Group parent, int beastId, int starLv, double scale) {
+    const Group head = display::newGroup(parent).setScale(scale);
+    imgMod::newImageRect(head, text::cat("assets/unpack/avatar/beast/", beastId, ".png"), 120, 120);
+    for (int star = 0; star < starLv && star < 5; ++star)
+        imgMod::newImageRect(head, "assets/unpack/other_new/star.png", 20, 20).at(-40 + star * 20, 50);
+    return head;
+}
+
+Group createTalentGradeEffect(Group parent, std::optional<int> talentGrade, std::string_view effectKey, double width) {
+    const Group effect = display::newGroup(parent);
+    if (!talentGrade || *talentGrade < 1) return effect;
+    const Image glow = imgMod::newImageRect(
+        effect, text::cat("assets/unpack/light/", effectKey, "_", *talentGrade, ".png"), width * 1.2, width * 1.2);
+    tween::to(glow, {.time = 1200, .alpha = 0.4, .reflect = true, .iterations = tween::endless});
+    return effect;
+}
+
 Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options) {
     const Group head = display::newGroup(parent).setAnchorChildren();
     newMinisterPortrait(head, options, options.width - 6);

@@ -56,6 +56,31 @@ Text verticalText(Group parent, const Label& label) {
     return newText(parent, {text::join(common::ustring(label.text), "\n"), label.size, label.color, 0, Align::center});
 }
 
+Group verticalColumns(Group parent, const std::vector<ColumnPiece>& pieces, const ColumnsOptions& options) {
+    const Group columns = display::newGroup(parent);
+    int column = -1, row = 0;
+    const auto place = [&](const std::string& character, const std::string& color) {
+        if (row >= options.maxPerColumn) {
+            ++column;
+            row = 0;
+        }
+        newText(columns, {character, options.size, color})
+            .at(-column * options.columnSpacing, row * (options.size + 4));
+        ++row;
+    };
+    for (const ColumnPiece& piece : pieces) {
+        const auto characters = common::ustring(piece.text);
+        const int length = static_cast<int>(characters.size());
+        if (column < 0 || piece.startsColumn || (piece.isHighlighted && row + length > options.maxPerColumn)) {
+            ++column;
+            row = 0;
+        }
+        for (const std::string& character : characters)
+            place(character, piece.isHighlighted ? options.highlightColor : options.color);
+    }
+    return columns;
+}
+
 Group createNumImage(Group parent, const NumImageOptions& options) {
     const Group number = display::newGroup(parent);
     double x = 0;

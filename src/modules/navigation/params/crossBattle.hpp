@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/json.hpp"
+
 /// The hub. A sortie's end brings `dialogType` (0 won, 1 every enemy beaten, 2 lost) with the minister who went out.
 struct CrossBattleHubParams {
     bool isEnterAni = false;
@@ -16,6 +18,12 @@ struct CrossBattleHubParams {
 struct CrossBattleLineUpParams {
     int viewType = 1;
     std::string from{};
+};
+
+/// The pre-fight screen: from the challenge books, the challenger to fight.
+struct CrossBattlePreFightParams {
+    bool isHidePass = false;
+    std::optional<Json> id{};
 };
 
 /// The rankings and the reward screens go back to `from`, or to the hub.

@@ -17,7 +17,7 @@ const std::string art = "assets/scene/cross_battle/cross_battle3/";
 constexpr double rowHeight = 220, panelRowHeight = 210;
 constexpr Millis slideTime = 100;
 constexpr double masterPanelX = 200, vicePanelX = 340, panelDrop = 150;
-constexpr double listTopEditable = 210, listTopShown = 290, listFootRoom = 130, defendTop = 180;
+constexpr double listBelowHeader = 128, listFootRoom = 130;
 constexpr double masterX = 110, viceX = 250, textX = 340;
 
 struct Frame {
@@ -73,8 +73,17 @@ Group BattleSetView::createSetView(Group page, bool editable, Count shownTough, 
     isEditable = editable;
     setPage = display::newGroup(page);
     addHeader(setPage, shownTough);
-    listTop = EX_T() + (isEditable ? listTopEditable : listTopShown);
-    const double listHeight = screenH() - listFootRoom - listTop;
+    listTop = panel->area.top() + listBelowHeader;
+    craeteLineUpInfoView();
+    if (isEditable)
+        addFooter(setPage, isEmptyAtStart);
+    else
+        commitButton = {};
+    return setPage;
+}
+
+void BattleSetView::craeteLineUpInfoView() {
+    const double listHeight = panel->area.bottom() - listTop;
     rows.assign(maxSlots + 1, {});
     lineUpList = ui::drawScrollList({.parent = setPage,
                                      .x = screenMW(),
@@ -84,15 +93,10 @@ Group BattleSetView::createSetView(Group page, bool editable, Count shownTough, 
                                      .totalMember = maxSlots,
                                      .rowHeight = rowHeight,
                                      .drawViewG = [this](int index) { return drawRow(index); }});
-    if (isEditable)
-        addFooter(setPage, isEmptyAtStart);
-    else
-        commitButton = {};
-    return setPage;
 }
 
 void BattleSetView::addHeader(Group page, Count shownTough) {
-    header = display::newGroup(page).at(screenMW(), EX_T() + 150);
+    header = display::newGroup(page).at(screenMW(), panel->area.top() + 62);
     drawHeader(shownTough);
 }
 
@@ -116,6 +120,10 @@ void BattleSetView::updateView() {
 }
 
 void BattleSetView::addFooter(Group page, bool isEmptyAtStart) {
+    // The buttons stand on the bottom bar, above the pages.
+    footer.remove();
+    footer = display::newGroup(panel->bottomBox);
+    page = footer;
     const double y = panel->bottomArea.center().y;
     myWidget::newButton(page, {.normal = 18,
                                .label = {"一键选择"},
@@ -245,11 +253,11 @@ void BattleSetView::openPanel(Panel kind) {
         removePanel(Panel::master);
     }
     applyHighlights();
-    drawPanel(kind);
+    createChooseList(kind);
     tween::to(panels[kind], {.time = slideTime, .x = kind == Panel::master ? masterPanelX : vicePanelX});
 }
 
-void BattleSetView::drawPanel(Panel kind) {
+void BattleSetView::createChooseList(Panel kind) {
     Group& group = panels[kind];
     if (!group) group = display::newGroup(root).at(screenW(), EX_T() + panelDrop);
     group.removeChildren();
@@ -334,7 +342,7 @@ void BattleSetView::chooseMaster(int position) {
     callAction(&Action::masterAdd, position);
     redrawRows();
     onSlideToIndex(firstEmptyRow());
-    drawPanel(Panel::master);
+    createChooseList(Panel::master);
 }
 
 void BattleSetView::chooseVice(int position) {
@@ -342,7 +350,7 @@ void BattleSetView::chooseVice(int position) {
     const int target = *viceTarget;
     callAction(&Action::secondAdd, target, position);
     fillRow(target);
-    drawPanel(Panel::vice);
+    createChooseList(Panel::vice);
     // The highlight moves on to the next slot that still wants a vice.
     const int from = std::min(target + 1, model->masterCount());
     for (int index = from; index <= model->masterCount(); ++index) {
@@ -358,7 +366,7 @@ void BattleSetView::chooseVice(int position) {
 
 void BattleSetView::removeMaster(int index) {
     callAction(&Action::masterSub, index);
-    if (panels.contains(Panel::master)) drawPanel(Panel::master);
+    if (panels.contains(Panel::master)) createChooseList(Panel::master);
     redrawRows();
     isMasterLit = panels.contains(Panel::master);
     removePanel(Panel::vice);
@@ -368,7 +376,7 @@ void BattleSetView::removeMaster(int index) {
 
 void BattleSetView::removeVice(int index) {
     callAction(&Action::secondSub, index);
-    if (panels.contains(Panel::vice)) drawPanel(Panel::vice);
+    if (panels.contains(Panel::vice)) createChooseList(Panel::vice);
     fillRow(index);
     for (int slotIndex = 1; slotIndex <= model->masterCount(); ++slotIndex) {
         const LineUpSlot* slot = nth(model->tShowList, slotIndex);
@@ -392,12 +400,12 @@ void BattleSetView::onClose() {
 // ---- Defence records
 
 Group BattleSetView::createDefendView(Group page) {
-    const double top = EX_T() + defendTop;
+    const double top = panel->area.top() + 10;
     defendScroll = makeView<ScrollView>(
         page, ScrollView::Options{.x = screenMW(),
                                   .top = top,
                                   .width = screenW(),
-                                  .height = screenH() - listFootRoom - top,
+                                  .height = panel->area.bottom() - top,
                                   .listener = [this](const ScrollEvent& event) {
                                       if (event.phase == ScrollEvent::Phase::limitReached &&
                                           event.direction == ScrollEvent::Direction::up)

@@ -26,6 +26,7 @@ private:
     };
 
     Group createSetView(Group page, bool isEditable, Count shownTough, bool isEmptyAtStart);
+    void craeteLineUpInfoView();
     void addHeader(Group page, Count shownTough);
     void drawHeader(Count tough);
     void addFooter(Group page, bool isEmptyAtStart);
@@ -36,7 +37,7 @@ private:
     int firstEmptyRow() const;
 
     void openPanel(Panel kind);
-    void drawPanel(Panel kind);
+    void createChooseList(Panel kind);
     void slidePanelsOut();
     void removePanel(Panel kind);
     void onSlideToIndex(int index);
@@ -58,6 +59,7 @@ private:
     Ref<ui::ScrollList> lineUpList;
     std::vector<Row> rows;
     Widget<myWidget::Button> commitButton;
+    Group footer;
     double listTop = 0;
 
     std::map<Panel, Group> panels;

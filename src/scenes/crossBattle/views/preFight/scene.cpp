@@ -36,7 +36,7 @@ void needFighter() {
 void PreFightScene::create() {
     model->init();
     preFightView = makeView<PreFightView>(view(), this, model);
-    const PreFightParams options = params<PreFightParams>();
+    const auto options = params<CrossBattlePreFightParams>();
     model->request_preFight(options.id, {guard([this] { preFightView->load(); }), leave()});
 }
 

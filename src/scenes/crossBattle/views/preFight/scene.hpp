@@ -3,6 +3,7 @@
 
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
+#include "modules/navigation/params/crossBattle.hpp"
 #include "modules/navigation/params/pvp.hpp"
 #include "scenes/crossBattle/views/preFight/action.hpp"
 
@@ -10,11 +11,6 @@ namespace crossBattle::preFight {
 
 class PreFightView;
 class AttributeView;
-
-/// From the challenge books, the challenger to fight.
-struct PreFightParams {
-    std::optional<Json> id;
-};
 
 class PreFightScene : public SceneBase, public Action, public PvpUnderlay {
 public:

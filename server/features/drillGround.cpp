@@ -1,0 +1,243 @@
+// The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+Json& season(Call& call) { return call.state("drillGround", {{"claimed", Json::object()}}); }
+
+bool isClaimed(Call& call, const std::string& key) { return season(call)["claimed"][key].boolean(); }
+
+Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
+    if (isClaimed(call, key)) return refuse("奖励已领取");
+    season(call).edit("claimed").set(key, true);
+    return ok({{"rewards", grant(call, rewards)}});
+}
+
+constexpr Count achieved = 20;
+
+Json achievementGroups(Call& call) {
+    Json groups = Json::array();
+    const char* titles[] = {"击败大臣", "出使次数", "追捕次数"};
+    for (int group = 0; group < 3; ++group) {
+        Json levels = Json::array();
+        for (int level = 1; level <= 3; ++level) {
+            const std::string key = "achievement" + std::to_string(82 + group) + "_" + std::to_string(level * 10);
+            levels.push({{"rewards", {item(80, level)}},
+                         {"isGet", isClaimed(call, key) ? 1 : 0},
+                         {"progress", level * 10},
+                         {"needLv", level * 10},
+                         {"detail", "累计达到" + std::to_string(level * 10) + "次"}});
+        }
+        groups.push(
+            {{"id", 82 + group}, {"strTitle", titles[group]}, {"currentProgress", achieved}, {"levels", levels}});
+    }
+    return groups;
+}
+
+Json bands() {
+    return Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", {gold(500), item(136, 3)}}},
+                        {{"firstRank", 2}, {"lastRank", 10}, {"award", {gold(300), item(136, 2)}}},
+                        {{"firstRank", 11}, {"lastRank", 50}, {"award", {gold(100), item(136, 1)}}}});
+}
+
+// ---- The hub: a send a day for free, two more with items or gold, matched against other servers' players.
+
+Json& hub(Call& call) {
+    return call.state(
+        "drillGroundHub",
+        {{"state", 0}, {"freeNum", 1}, {"extraNum", 0}, {"id", 0}, {"score", 120}, {"sent", Json::array()}});
+}
+
+Json ministerList(Call& call) {
+    Json list = Json::array();
+    const Json& sent = hub(call)["sent"];
+    for (const Json& minister : call.player()["ministers"].items()) {
+        const Count lv = std::max<Count>(minister["lv"].count(), 1);
+        const bool isSent = std::ranges::any_of(sent.items(), [&](const Json& id) { return id == minister["id"]; });
+        list.push({{"id", minister["id"]},
+                   {"sentState", isSent ? 1 : 0},
+                   {"challengeState", 0},
+                   {"state", isSent ? 1 : 0},
+                   {"combat", lv * 800},
+                   {"currentBlood", lv * 4000},
+                   {"strong", lv * 1000}});
+    }
+    return list;
+}
+
+Json hubBody(Call& call) {
+    Json& state = hub(call);
+    const Count now = call.world.now();
+    return {{"crossWholeRunId", "drill-1"},
+            {"isSignUp", true},
+            {"userSignUpState", true},
+            {"isStartGame", true},
+            {"myScore", state["score"]},
+            {"myGradeId", 6},
+            {"visitNum", 3},
+            {"rewardRed", 1},
+            {"gradeDetails", Json::array({{{"gradeId", 7}, {"needScore", 0}},
+                                          {{"gradeId", 6}, {"needScore", 100}},
+                                          {{"gradeId", 5}, {"needScore", 300}},
+                                          {{"gradeId", 1}, {"needScore", 3000}}})},
+            {"rankList",
+             Json::array({{{"index", 1}, {"unionName", "天下第一盟"}, {"areaId", 208}, {"unionId", 7}, {"score", 9800}},
+                          {{"index", 2}, {"unionName", "君临天下"}, {"areaId", 1}, {"unionId", 1}, {"score", 7600}}})},
+            {"recoverTreasure", Json::array({{{"id", 1}, {"award", item(82, 1)}}, {{"id", 2}, {"award", gold(100)}}})},
+            {"fightMinister",
+             {{"id", state["id"]},
+              {"state", state["state"]},
+              {"cd", 0},
+              {"freeNum", state["freeNum"]},
+              {"extraNum", state["extraNum"]},
+              {"extraMaxNum", 2}}},
+            {"ministerList", ministerList(call)},
+            {"drillGroundCrossServiceUnion",
+             {{"picShowTime", now - 2 * 86400},
+              {"beginTime", now - 86400},
+              {"endTime", now + 5 * 86400},
+              {"picHideTime", now + 6 * 86400},
+              {"startHour", 0},
+              {"endHour", 24}}}};
+}
+
+Json match(Call& call) {
+    Json& state = hub(call);
+    if (state["state"].integer() == 0) state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
+    state.set("state", 1);
+    return ok({{"my", {{"ministerList", ministerList(call)}}},
+               {"enemy",
+                {{"name", "铁骑校尉"},
+                 {"areaId", 208},
+                 {"gradeId", 5},
+                 {"maxMinister", 12},
+                 {"headMark", "1003_0_0_0_0"},
+                 {"roleType", 1},
+                 {"strong", 150000}}},
+               {"isPursuit", call["nType"].integer() == 10}});
+}
+
+const Feature drillGround([] {
+    extend("Old.Enter", [](Call&, Json& body) {
+        if (body.has("drillGroundCrossServiceUnion"))
+            body.edit("drillGroundCrossServiceUnion").set("startHour", 0).set("endHour", 24);
+    });
+
+    on("JiaoChangUnion.Enter", [](Call& call) { return ok(hubBody(call)); });
+    on("jiaochang.Abandon", [](Call& call) {
+        hub(call).set("state", -1).set("id", 0);
+        return ok(hubBody(call));
+    });
+    on("JiaoChangUnion.MatchRival", match);
+    on("JiaoChangUnion.MatchCompetitor", match);
+    on("JiaoChangUnion.AppointMinister", [](Call& call) {
+        hub(call).set("id", call["id"]);
+        if (call["id"].integer() != 0) hub(call).edit("sent").push(call["id"]);
+        return ok();
+    });
+    on("JiaoChangUnion.GetMinisters", [](Call& call) {
+        Json ministers = Json::array();
+        for (const Json& row : ministerList(call).items())
+            ministers.push(
+                {{"id", row["id"]}, {"atk", row["combat"]}, {"curBlood", row["currentBlood"]}, {"pvp", row["strong"]}});
+        return ok({{"ministers", ministers}});
+    });
+    on("JiaoChangUnion.Restore", [](Call& call) {
+        Json& state = hub(call);
+        if (state["extraNum"].count() >= 2) return refuse("道具出使恢复已达上限！");
+        const Json cost = call["nType"].integer() == 1 ? item(82, 1) : gold(100);
+        if (!pay(call, cost)) return refuse("道具数量不足！");
+        state.set("extraNum", state["extraNum"].count() + 1).set("state", 0);
+        return ok({{"consume", cost}});
+    });
+    on("JiaoChangUnion.Signup", [](Call&) { return ok(); });
+    on("JiaoChangUnion.Challenge", [](Call& call) {
+        if (!pay(call, item(82, 1))) return refuse("挑战书不足");
+        hub(call).set("state", 2);
+        Json candidates = Json::array();
+        for (int i = 1; i <= 3; ++i) {
+            candidates.push({{"roleId", 900 + i},
+                             {"headMark", std::to_string(1000 + i) + "_0_0_0_0"},
+                             {"name", "校场勇士" + std::to_string(i)},
+                             {"ministerNums", 10 + i},
+                             {"gradeId", 4 + i % 3},
+                             {"strength", 120000 * i},
+                             {"areaId", 208},
+                             {"unionName", "天下第一盟"}});
+        }
+        return ok({{"roleList", candidates}});
+    });
+    on("JiaoChangUnion.GiveUp", [](Call& call) {
+        hub(call).set("state", 0);
+        return ok();
+    });
+
+    on("JiaoChangUnion.crossServiceReward", [](Call& call) {
+        Json memberRewards = Json::array();
+        for (int position = 1; position <= 4; ++position)
+            memberRewards.push(
+                {{"position", position}, {"rewards", {gold(500 - 100 * position), item(136, 5 - position)}}});
+        Json scores = Json::array();
+        for (int i = 1; i <= 3; ++i) {
+            const std::string key = "score" + std::to_string(i * 100);
+            scores.push({{"detail", "校场积分达到" + std::to_string(i * 100)},
+                         {"maxProgress", i * 100},
+                         {"rewards", {gold(20 * i)}},
+                         {"state", isClaimed(call, key) ? 2 : (i * 100 <= 200 ? 1 : 0)}});
+        }
+        return ok({{"isSignUp", true},
+                   {"userSignUpState", true},
+                   {"curRank", 3},
+                   {"getRankRewardState", isClaimed(call, "rank") ? 2 : 1},
+                   {"seasonChoice", 0},
+                   {"rankReward", Json::array({{{"firstIndex", 1}, {"lastIndex", 3}, {"award", memberRewards}}})},
+                   {"achievementReward", achievementGroups(call)},
+                   {"person",
+                    {{"myRank", 5},
+                     {"myScore", 260},
+                     {"state", isClaimed(call, "person") ? 2 : 1},
+                     {"onRankValue", 100},
+                     {"reward", bands()}}},
+                   {"achievement", {{"currentProgress", 260}, {"list", scores}}}});
+    });
+
+    on("JiaoChangUnion.getRankReward", [](Call& call) { return claimOnce(call, "rank", {gold(300), item(136, 3)}); });
+    on("JiaoChangUnion.GetPersonRankReward", [](Call& call) {
+        return claimOnce(call, "person", {gold(200), item(136, 1)});
+    });
+    on("JiaoChangUnion.AwardDevote",
+       [](Call& call) { return claimOnce(call, "union" + std::to_string(call["getType"].integer()), {gold(150)}); });
+
+    on("JiaoChangUnion.getAchievementReward", [](Call& call) {
+        Json rewards = Json::array();
+        for (int group = 82; group <= 84; ++group) {
+            for (int progress = 10; progress <= achieved; progress += 10) {
+                const bool isThis =
+                    call["isOneKey"].boolean() || (call["type"].integer() == group && call["id"].integer() == progress);
+                const std::string key = "achievement" + std::to_string(group) + "_" + std::to_string(progress);
+                if (!isThis || isClaimed(call, key)) continue;
+                season(call).edit("claimed").set(key, true);
+                rewards.push(item(80, progress / 10));
+            }
+        }
+        if (rewards.empty()) return refuse("没有可领取的奖励");
+        return ok({{"rewards", grant(call, rewards)}});
+    });
+
+    on("JiaoChangUnion.GetHybridAchievementReward", [](Call& call) {
+        Json rewards = Json::array();
+        for (int score = 100; score <= 200; score += 100) {
+            const std::string key = "score" + std::to_string(score);
+            if (call["maxProgress"].exists() && call["maxProgress"].integer() != score) continue;
+            if (isClaimed(call, key)) continue;
+            season(call).edit("claimed").set(key, true);
+            rewards.push(gold(score / 5));
+        }
+        if (rewards.empty()) return refuse("没有可领取的奖励");
+        return ok({{"rewards", grant(call, rewards)}});
+    });
+});
+
+}
+}

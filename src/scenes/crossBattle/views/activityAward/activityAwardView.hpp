@@ -1,0 +1,32 @@
+// The three tabs of the activity rewards, each with its own claim.
+#pragma once
+
+#include "host/kit/gameUiMod.hpp"
+#include "host/kit/tabPanel.hpp"
+#include "scenes/crossBattle/views/activityAward/action.hpp"
+#include "scenes/frame/activityView.hpp"
+
+namespace crossBattle::activityAward {
+
+class ActivityAwardView : public ActivityView<Action> {
+public:
+    ActivityAwardView(Group parent, Delegate<Action> delegate);
+
+    void load(const Overview& overview);
+
+private:
+    enum Tab { serverTab = 1, achieveTab = 2, rankTab = 3 };
+
+    void addServerTab(Group page, const Overview& overview);
+    void reloadAchievements(Group page, const std::vector<Achievement>& list);
+    void reloadRank(Group page, const RankAward& award);
+    /// The claim button, or the stamp once claimed; `onClaim` gets the control to stamp.
+    Group addClaimControl(Group parent, AwardState state, Fn<void(Group control)> onClaim);
+    void stamp(Group control);
+
+    Widget<tabPanel::TabPanel> panel;
+    Widget<gameUiMod::AchieveList> achieveList;
+    Widget<myWidget::Button> oneKeyButton;
+};
+
+}

@@ -1,0 +1,122 @@
+#include "scenes/drillGroundCrossServiceUnionNew/commonModel.hpp"
+
+#include <cstdlib>
+
+#include "host/kit/popupMod.hpp"
+#include "lib/func/calls.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "net/dataNetMod.hpp"
+
+namespace drillGround::commonModel {
+namespace {
+
+constexpr Millis catchLimit = 10000, catchInterval = 500;
+
+Json matchCommand(const MatchOptions& options) {
+    const bool isNew = logicMod::getKgState("newDrillGroundUnion") == 1;
+    Json fields = {{"nType", options.nFightType}, {"sceneType", options.sceneType}};
+    if (options.npcId) fields.set("npcId", *options.npcId);
+    if (options.roleId) fields.set("roleId", *options.roleId);
+    if (options.ministerId) fields.set("ministerId", *options.ministerId);
+    return roleCommand(isNew ? "JiaoChangUnion.MatchCompetitor" : "JiaoChangUnion.MatchRival", fields);
+}
+
+void showTimeOut(Fn<void()> errorAfter) {
+    popupMod::createPromptBox({.label = {"提 示"},
+                               .container = {.text = "请求超时,请稍后重试！"},
+                               .buttonType = popupMod::Buttons::confirm,
+                               .hideClose = true,
+                               .okListener = std::move(errorAfter)});
+}
+
+}
+
+void applyConsume(Json& body) {
+    if (!body.has("consume")) return;
+    Json& consume = body.edit("consume");
+    if (consume[0].isArray()) {
+        for (Json& tuple : consume.editItems()) {
+            if (tuple.size() < 4) continue;
+            tuple.editItems()[3] = -tuple[3].number();
+            goodsAwardMod::Award({readAward(tuple)});
+        }
+    } else if (consume.size() >= 4) {
+        consume.editItems()[3] = -std::abs(consume[3].number());
+        goodsAwardMod::Award({readAward(consume)});
+    }
+}
+
+void request_matchEnemy(MatchOptions options) {
+    const Json command = matchCommand(options);
+    const Fn<void(const Json&)> onSuccess = options.onSuccess;
+    const auto deliver = [onSuccess](const Json& reply) {
+        Json body = reply["Body"];
+        applyConsume(body);
+        func::tryCall(onSuccess, body);
+    };
+    if (options.nFightType == FIGHTYPE_CATCH && !options.isNpc) {
+        dataNetMod::callLoopServer({.data = command,
+                                    .isSend = true,
+                                    .errorAfter = options.errorAfter,
+                                    .interval = catchInterval,
+                                    .limitTime = catchLimit,
+                                    .onRepeat =
+                                        [deliver](const Json& reply) {
+                                            if (!reply.has("Body") || reply["Body"]["regain"].boolean()) return true;
+                                            deliver(reply);
+                                            return false;
+                                        },
+                                    .onOvertime = [errorAfter = options.errorAfter] { showTimeOut(errorAfter); }});
+        return;
+    }
+    dataNetMod::callNewServer({.data = command,
+                               .isSend = true,
+                               .funcCallBack =
+                                   [deliver](const Json& reply) {
+                                       if (reply.has("Body")) deliver(reply);
+                                   },
+                               .errorAfter = options.errorAfter});
+}
+
+void request_chooseMinister(ChooseOptions options) {
+    dataNetMod::callNewServer({.data = roleCommand("JiaoChangUnion.AppointMinister", {{"id", options.id}}),
+                               .isSend = true,
+                               .funcCallBack =
+                                   [onSuccess = options.onSuccess](const Json& reply) {
+                                       if (reply.has("Body")) func::tryCall(onSuccess, reply["Body"]);
+                                   },
+                               .errorAfter = options.errorAfter});
+}
+
+void request_updateMinister(UpdateOptions options) {
+    dataNetMod::callNewServer({.data = roleCommand("JiaoChangUnion.GetMinisters"),
+                               .isSend = true,
+                               .funcCallBack =
+                                   [onSuccess = options.onSuccess](const Json& reply) {
+                                       if (!reply.has("Body")) return;
+                                       std::vector<MinisterUpdate> updates;
+                                       for (const Json& row : reply["Body"]["ministers"]) {
+                                           updates.push_back({.id = row["id"].optInteger(),
+                                                              .atk = row["atk"].optNumber(),
+                                                              .curBlood = row["curBlood"].optNumber(),
+                                                              .pvp = row["pvp"].optNumber()});
+                                       }
+                                       func::tryCall(onSuccess, updates);
+                                   },
+                               .errorAfter = options.errorAfter});
+}
+
+void updateLocalMinisterList(std::vector<LocalMinister>* tObj, const std::vector<MinisterUpdate>* tUpdate) {
+    if (!tObj || !tUpdate) return;
+    for (LocalMinister& local : *tObj) {
+        for (const MinisterUpdate& update : *tUpdate) {
+            if (!local.id || !update.id || *local.id != *update.id) continue;
+            if (local.combat && update.atk) local.combat = update.atk;
+            if (local.currentBlood && update.curBlood) local.currentBlood = update.curBlood;
+            if (local.strong && update.pvp) local.strong = update.pvp;
+        }
+    }
+}
+
+}

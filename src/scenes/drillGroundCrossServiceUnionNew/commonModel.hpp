@@ -1,0 +1,63 @@
+// The requests with which every drill-ground screen starts a fight and refreshes its fighting ministers. It keeps
+// nothing between calls.
+#pragma once
+
+#include "engine/core/json.hpp"
+
+namespace drillGround::commonModel {
+
+/// Sent as `nType`. Posting a wanted order is 5, which has no constant here.
+inline constexpr int FIGHTYPE_SENT = 1;
+inline constexpr int FIGHTYPE_CHALLENGE = 2;
+inline constexpr int FIGHTYPE_REVENGE = 3;
+inline constexpr int FIGHTYPE_CATCH = 4;
+inline constexpr int FIGHTYPE_PURSUIT = 10;
+
+struct MatchOptions {
+    std::optional<Json> npcId{};
+    std::optional<Json> roleId{};
+    std::optional<Json> ministerId{};
+    int nFightType = FIGHTYPE_SENT;
+    int sceneType = 2;  ///< the pursuit screen sends 1
+    bool isNpc = false;
+    Fn<void(const Json& body)> onSuccess{};
+    Fn<void()> errorAfter{};
+};
+
+/// The opponent of one fight. Catching a player asks again while the reply says `regain`, for up to 10 s; the loop
+/// outlives the screen that started it.
+void request_matchEnemy(MatchOptions options);
+
+struct ChooseOptions {
+    Json id = 0;
+    Fn<void(const Json& body)> onSuccess{};
+    Fn<void()> errorAfter{};
+};
+void request_chooseMinister(ChooseOptions options);
+
+/// The current values of a minister.
+struct MinisterUpdate {
+    std::optional<int> id;
+    std::optional<double> atk, curBlood, pvp;
+};
+
+struct UpdateOptions {
+    Fn<void(const std::vector<MinisterUpdate>&)> onSuccess{};
+    Fn<void()> errorAfter{};
+};
+void request_updateMinister(UpdateOptions options);
+
+/// A screen's own minister record, as far as the merge touches it.
+struct LocalMinister {
+    std::optional<int> id;
+    std::optional<double> combat, currentBlood, strong;
+};
+
+/// Each update lands on the local record of its id; a field that the local record lacks stays absent.
+void updateLocalMinisterList(std::vector<LocalMinister>* tObj, const std::vector<MinisterUpdate>* tUpdate);
+
+/// Applies the costs of a reply: one tuple, whatever its sign, or a list whose counts change sign. The counts in
+/// `body` are left as they were applied.
+void applyConsume(Json& body);
+
+}

@@ -1,0 +1,70 @@
+// The drill-ground hub: the send, restore, pursuit and challenge flows, the opponent dialog and every road out.
+#pragma once
+
+#include "engine/display/view.hpp"
+#include "engine/scene/sceneBase.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/enter/action.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/enter/signupView.hpp"
+
+namespace drillGround::enter {
+
+inline constexpr char hubPath[] = "scenes.drillGroundCrossServiceUnionNew.enter.scene";
+
+/// What the battle preparation hands back after a settlement, and the pursuit screen after a pursuit.
+struct DrillHubParams {
+    std::optional<int> ministerId{};
+    std::optional<int> isAllKill{};
+    std::optional<Count> winTimes{};
+    Count addScore = 0;
+    bool isPursuit = false;
+    std::optional<Json> roleId{};
+};
+
+class EnterView;
+
+class HubScene : public SceneBase, public Action, public SignupAction {
+public:
+    void create() override;
+
+    void enter() override { enterWith(params<DrillHubParams>()); }
+    void goBack() override;
+    void goRank() override;
+    void goPursuit(std::optional<int> state) override;
+    void enterReward() override;
+    void goVisitInfo() override;
+    void goWanter() override;
+    void goGradeDetail() override;
+    void fightAction(Fn<void()> updateContent) override;
+    void signup(Fn<void()> onSigned) override;
+    const std::vector<Candidate>& getChallenge() const override { return model->getChallenge(); }
+    void selectChallenge(Fn<void()> onSuccess) override;
+    void goChallenge(const Json& roleId) override;
+    void giveUpChallenge(Fn<void()> onSuccess) override;
+    void setFightState(int state) override { model->setFightState(state); }
+    std::vector<Beast> getBeastList() const override { return model->baseInfo.beastList; }
+    /// The poster, while the union may sign up.
+    void createSignupView();
+
+private:
+    void enterWith(const DrillHubParams& options);
+    void tick();
+    void startPoll();
+    void mathEnemy(bool isFree, Fn<void()> updateContent, Group popUp = {});
+    void showEnemyViewNew(const Json& body, Fn<void()> updateContent);
+    void pursuit(const std::optional<Json>& roleId);
+    void showBuyPop(Fn<void()> updateContent);
+    void recover(const RecoverOption& option, Group popUp, Fn<void()> updateContent);
+    void giveup(Fn<void()> updateContent);
+    void goPreFight();
+    void gotoFight(std::optional<Json> roleId = {}, std::optional<int> ministerId = {});
+    void goPath(const std::string& path);
+
+    std::shared_ptr<Model> model = std::make_shared<Model>();
+    Ref<EnterView> enterView;
+    /// Both belong to one visit.
+    bool isStartRefresh = false;
+    bool isInitUpdateBtnFight = true;
+    Timer refreshTimerId;
+};
+
+}

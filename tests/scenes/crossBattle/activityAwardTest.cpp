@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "modules/navigation/params/crossBattle.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto claim = "领取奖励";
+
+void openRewards(Client& game) {
+    game.open(crossBattleActivityAwardPath);
+    game.expect("全服奖励");
+    game.wait(300);
+}
+
+}
+
+TEST(ExpeditionRewards, EachTabClaimsOnceAndStampsItsControl) {
+    Client game = Client::inMainCity();
+    openRewards(game);
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    game.tap(claim);
+    EXPECT_EQ(game.server().sent("Anabasis.GetServerRewards").size(), 1u);
+    EXPECT_GT(roleRtUtils::getGoldNum(), goldBefore);
+    dismissRewards(game);
+    EXPECT_TRUE(game.sees("stamp/geted"));
+
+    game.tap("排行奖励");
+    game.expect("我的排行：");
+    game.tap(claim);
+    game.expect("跨服远征第");
+    EXPECT_EQ(game.server().sent("Anabasis.GetRankRewards").size(), 1u);
+}
+
+TEST(ExpeditionRewards, AnOverviewWithoutAStateOffersNoClaimAndAnUnrankedPlayerReadsNone) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Anabasis.ServerRewards", {{"awardList", Json::array()}});
+    game.server().replyNext("Anabasis.RankRewards", {{"currentRank", -1}});
+    openRewards(game);
+    game.tap(claim);
+    EXPECT_TRUE(game.server().sent("Anabasis.GetServerRewards").empty());
+    game.tap("排行奖励");
+    game.expect("无");
+}
+
+TEST(ExpeditionRewards, AnAchievementStageIsClaimedWithItsProgress) {
+    Client game = Client::inMainCity();
+    openRewards(game);
+    game.tap("个人成就");
+    game.expect("远征成就1");
+    game.tapNth("领  取", 1);
+    const Json sent = game.server().lastSent("Anabasis.GetPersonalRewards");
+    EXPECT_EQ(sent["id"], 1);
+    EXPECT_EQ(sent["progress"], 1);
+}
+
+TEST(ExpeditionRewards, AFailedClaimLeaves) {
+    Client game = Client::inMainCity();
+    openRewards(game);
+    game.server().refuseNext("Anabasis.GetServerRewards", "奖励已领取");
+    game.tap(claim);
+    game.tap("确  定");
+    game.expect("远征分数");
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "modules/navigation/params/crossBattle.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto confirm = "确  定";
+
+void openRank(Client& game) {
+    game.open(crossBattleRankPath);
+    game.wait(500);
+}
+
+}
+
+TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFollow) {
+    Client game = Client::inMainCity();
+    openRank(game);
+    game.expect("活动榜");
+    EXPECT_EQ(game.server().sentNames().back(), "Anabasis.AreaLeaderBorad");
+    game.tap("区服榜");
+    game.expect("积分榜");
+    EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u);
+    game.tap("战绩榜");
+    game.expect("胜");
+    game.tap("战报");
+    game.expect("mvpName1");
+    game.tap("积分榜");
+    EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u) << "a tab is asked for once";
+}
+
+TEST(ExpeditionRank, OutsideTheBattleOnlyTheAreaListsAreOffered) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Anabasis.Enter", {{"activityState", -1}});
+    game.open(crossBattleHubPath);
+    game.tap(confirm);
+    game.wait(800);
+    openRank(game);
+    EXPECT_FALSE(game.sees("活动榜"));
+    EXPECT_EQ(game.server().sentNames().back(), "Anabasis.IntergralLeaderBoard");
+}
+
+TEST(ExpeditionRank, AnUnrankedPlayerReadsNone) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Anabasis.AreaLeaderBorad", {{"myRank", -1}, {"myScore", 0}});
+    openRank(game);
+    game.expect("无");
+    game.expect("暂无相关内容");
+}
+
+TEST(ExpeditionRank, AWorshipPaysItsAwardAndStampsTheStarList) {
+    const struct {
+        Json reply;
+        std::string shown;
+        Count gold;
+    } cases[] = {{{{"name", "远征名将1"}, {"award", {1, 4, 0, 3}}}, "淡淡地一笑，塞给你", 3},
+                 {{{"name", "远征名将1"}}, "圣君 远征名将1", 0}};
+    for (const auto& [reply, shown, gold] : cases) {
+        Client game = Client::inMainCity();
+        openRank(game);
+        game.server().replyNext("Anabasis.AreaStar", {{"mobFlag", 0}, {"rankList", Json::array()}});
+        game.tap("本服明星");
+        const auto goldBefore = roleRtUtils::getGoldNum();
+        game.server().replyNext("Anabasis.Worship", reply);
+        game.tap("膜  拜");
+        game.expect(shown);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + gold);
+        EXPECT_EQ(game.sees("淡淡地一笑，塞给你"), gold != 0);
+        game.tap(confirm);
+        EXPECT_FALSE(game.sees("膜  拜"));
+    }
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+void openRewards(Client& game) {
+    game.open(drillGround::crossReward::crossRewardPath);
+    game.expect("联盟当前排名:3");
+    game.wait(300);
+}
+
+}
+
+TEST(DrillGroundRewards, EachTabClaimsAndStampsOnce) {
+    Client game = Client::inMainCity();
+    openRewards(game);
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    game.tap("领取奖励");
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
+    EXPECT_FALSE(game.sees("领取奖励"));
+
+    game.tap("联盟奖励");
+    game.expect("通缉令");
+    game.tap("领 奖");
+    dismissRewards(game);
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.getRankReward").size(), 1u);
+
+    game.tap("积分成就");
+    game.tapNth("领  取", 1);
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.GetHybridAchievementReward")["maxProgress"], 100);
+    EXPECT_FALSE(game.server().lastSent("JiaoChangUnion.GetHybridAchievementReward").has("UserGuid"));
+}
+
+TEST(DrillGroundRewards, AOneKeyAchievementClaimStampsWhenNothingIsLeft) {
+    Client game = Client::inMainCity();
+    openRewards(game);
+    game.tap("成就奖励");
+    game.expect("击败大臣");
+    game.tap("一键领奖");
+    EXPECT_TRUE(game.server().lastSent("JiaoChangUnion.getAchievementReward")["isOneKey"].boolean());
+    EXPECT_FALSE(game.server().lastSent("JiaoChangUnion.getAchievementReward").has("type"));
+    dismissRewards(game);
+    EXPECT_TRUE(game.sees("一键领奖")) << "the levels beyond the progress are still to come";
+}
+
+TEST(DrillGroundRewards, TheTopLineAndTheUnionFormFollowTheReply) {
+    const struct {
+        Json reply;
+        std::string line;
+    } cases[] = {{{{"isSignUp", false}}, "未报名"},
+                 {{{"isSignUp", true}, {"userSignUpState", false}}, "未开始领奖"},
+                 {{{"isSignUp", true}, {"userSignUpState", true}, {"curRank", 0}}, "联盟当前排名:未上榜"}};
+    for (const auto& [reply, line] : cases) {
+        Client game = Client::inMainCity();
+        game.server().replyNext("JiaoChangUnion.crossServiceReward", reply);
+        game.open(drillGround::crossReward::crossRewardPath);
+        game.expect(line);
+        game.tap("联盟奖励");
+        EXPECT_FALSE(game.sees("领 奖")) << "neither form without its block";
+    }
+}
+
+TEST(DrillGroundRewards, TheNewerUnionFormOffersTheUnionPageOnlyWhenSent) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("JiaoChangUnion.crossServiceReward",
+                            {{"isSignUp", true},
+                             {"userSignUpState", true},
+                             {"curRank", 2},
+                             {"newUnion",
+                              {{"unionRank", 2},
+                               {"myContributionRank", 0},
+                               {"person", {{"personState", 2}, {"rankList", Json::array()}}}}}});
+    game.open(drillGround::crossReward::crossRewardPath);
+    game.tap("联盟奖励");
+    game.expect("个人贡献");
+    EXPECT_EQ(game.count("联盟奖励"), 1) << "the tab alone, no union page";
+    game.tap("领取奖励");
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.AwardDevote")["getType"], 1);
+}

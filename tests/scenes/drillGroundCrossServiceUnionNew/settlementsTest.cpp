@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "launch/screen.hpp"
+#include "modules/player/propMod.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/settlements.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using namespace drillGround::component;
+
+/// The next box may bear the same heading.
+void closeBox(Client& game) {
+    game.wait(600);
+    game.tap(Point{20, 200});
+}
+
+}
+
+TEST(DrillGroundSettlements, TheScoreCountsUpInSteps) {
+    const std::pair<Count, Count> steps[] = {{700, 30}, {46, 1}, {47, 2}, {0, 1}};
+    for (const auto& [score, step] : steps) EXPECT_EQ(scoreStep(score), step) << score;
+}
+
+TEST(DrillGroundSettlements, AWonFightLeadsToTheWipeOutOrTheScoreAndReleasesOnce) {
+    const struct {
+        Json fight;
+        std::string title, next;
+    } cases[] = {
+        {{{"isWin", 1}, {"winTimes", 3}, {"lastWinTimes", 2}}, "场获得额外奖励", "校场积分："},
+        {{{"isWin", 1}, {"winTimes", 3}, {"awards", {{1, 4, 0, 5}}}, {"killAwards", {{1, 4, 0, 9}}}},
+         "得到额外奖励",
+         "恭喜圣上成功全歼【张三】"},
+    };
+    for (const auto& [fight, title, next] : cases) {
+        Client game = Client::inMainCity();
+        int released = 0;
+        createFightSettleMentView(
+            mainGroup(), readFightSettlement(fight),
+            {.resultSettlement = ResultSettlement{.addScore = 40}, .name = "张三", .onRelease = [&] { ++released; }});
+        game.expect(title);
+        closeBox(game);
+        game.expect(next);
+        EXPECT_EQ(released, 0);
+        closeBox(game);
+        game.wait(300);
+        EXPECT_EQ(released, 1);
+    }
+}
+
+TEST(DrillGroundSettlements, AMissingOutcomeWinsAOneKeyFightAndLosesTheFinalBox) {
+    Client game = Client::inMainCity();
+    createOnekeySettleMentView(mainGroup(), readOneKeySettlement({{"killNum", 3}, {"maxMinister", 5}}), {});
+    game.expect("击杀敌方大臣：3/5");
+    Client other = Client::inMainCity();
+    createFinalResultBox(mainGroup(), readOneKeySettlement({}, false), {});
+    other.expect("继续努力");
+}
+
+TEST(DrillGroundSettlements, AnItemThatIsLackingOffersCombiningOrSaysSo) {
+    Client game = Client::inMainCity();
+    bool isSpent = false;
+    propMod::setPropNumber(136, 0);
+    showPropView({.propId = 136, .nFightType = 5, .onRelease = [&] { isSpent = true; }});
+    game.expect("是否要消耗");
+    game.tap("确  定");
+    game.expect("不足，无法通缉");
+    EXPECT_FALSE(isSpent);
+}
+
+TEST(DrillGroundSettlements, TheMinistersReportFollowsTheStreak) {
+    const struct {
+        int isAllKill;
+        Count winTimes;
+        std::string answer;
+    } cases[] = {{1, 0, "爱卿真乃国之栋梁！"},
+                 {0, 9, "爱卿辛苦了。"},
+                 {0, 10, "爱卿真乃国之栋梁！"},
+                 {0, 0, "朕要你有何用？退下！"}};
+    for (const auto& [isAllKill, winTimes, answer] : cases) {
+        Client game = Client::inMainCity();
+        createFailDialog(mainGroup(), {.ministerId = 1, .isAllKill = isAllKill, .winTimes = winTimes, .addScore = 12});
+        game.expect(answer);
+        game.expect("校场积分+12");
+    }
+}
+
+TEST(DrillGroundSettlements, AGradeChangeTellsARiseFromAFall) {
+    Client game = Client::inMainCity();
+    showGradeChange(
+        mainGroup(),
+        {.state = 1, .beforeGrade = 7, .currentGrade = 6, .gradeAward = {{.bigType = 1, .smallType = 4, .num = 5}}});
+    game.expect("升段奖励");
+    Client other = Client::inMainCity();
+    showGradeChange(mainGroup(), {.state = 0, .beforeGrade = 6, .currentGrade = 7});
+    other.expect("段位变化");
+}
