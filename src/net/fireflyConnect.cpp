@@ -43,7 +43,10 @@ bool Connection::send(std::string_view message) {
 }
 
 void Connection::poll() {
-    const TcpStatus status = socket->receive(received);
+    // A frame is handed on a poll, so a peer that sends faster would grow the buffer without end. While it holds more
+    // than the longest frame it holds a whole one, unless that is broken, and the socket is left to wait.
+    const bool isFull = received.size() >= frames::longestMessage + frames::headerSize;
+    const TcpStatus status = isFull ? TcpStatus::ok : socket->receive(received);
     if (frames::isBroken(received)) {
         // No frame will ever come of it, and the stream behind it cannot be read: the channel is closed, and the
         // service is handed a text that does not decode, as it would be by any other frame that is not a message.

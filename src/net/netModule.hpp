@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/json.hpp"
+#include "engine/core/jsonBudget.hpp"
 #include "engine/net/httpTransport.hpp"
 
 namespace netModule {
@@ -13,6 +14,13 @@ namespace netModule {
 constexpr std::size_t replyBudget = std::size_t{640} << 20;
 /// The longest body that the transport takes: one that fills it has spent the budget once it is deciphered.
 constexpr std::size_t largestBody = replyBudget / 3;
+
+/// The values of a reply read outside the command pipeline, from the text that a body of `bodySize` bytes was
+/// deciphered to; nothing once they would take the memory that the body and its deciphering left of the budget.
+inline std::optional<Json> parseReply(std::string_view text, std::size_t bodySize) {
+    const std::size_t held = bodySize < largestBody ? 3 * bodySize : replyBudget;
+    return held < replyBudget ? json::parseWithin(text, replyBudget - held) : std::nullopt;
+}
 
 struct Request {
     Json data;  ///< the stamped command object

@@ -8,6 +8,7 @@
 #include "host/bridge/fileHandle.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
+#include "net/netModule.hpp"
 #include "newPatch/assertsManager.hpp"
 #include "newPatch/model/model.hpp"
 #include "newPatch/tools/securityMod.hpp"
@@ -73,6 +74,20 @@ TEST_F(PatchCheck, EachUnusableAnswerEndsInItsOwnWay) {
         EXPECT_EQ(lastError(), errorInfo);
         EXPECT_FALSE(game.sees("请圣上耐心等待..."));
     }
+}
+
+TEST_F(PatchCheck, AnAnswerThatWouldCostMoreThanTheReplyBudgetIsUndecodable) {
+    // An answer that, read whole, would end in the alert of the first case above.
+    std::string text = server::okLegacy().dump();
+    text.pop_back();
+    text += R"(,"pad":[0)";
+    for (int value = 1; value < 8'000'000; ++value) text += ",0";
+    server.replyNextRaw(query, {.body = *aes::encrypt(text + "]}", server.world().config.key)});
+    check();
+    // As a bare list, which is valid JSON but no reply.
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_EQ(lastError(), "[C]热更文件夹不存在");
+    EXPECT_EQ(server.requests().back().largestResponse, netModule::largestBody);
 }
 
 TEST_F(PatchCheck, AServerReachedOnTheSecondTryDecidesAsIfTheFirstHadNotFailed) {

@@ -158,6 +158,11 @@ void TestServer::pushBytes(std::string_view bytes) {
     network->pushLine.lock()->peer->output += bytes;
 }
 
+std::size_t TestServer::pushBytesUnread() const {
+    const std::shared_ptr<PushLine> line = network->pushLine.lock();
+    return line ? line->peer->output.size() : 0;
+}
+
 void TestServer::mutePush(bool isMuted) { network->isPushMuted = isMuted; }
 
 void TestServer::dropPushConnection() {

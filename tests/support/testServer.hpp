@@ -87,6 +87,8 @@ public:
 
     void push(const Json& frame);
     void pushBytes(std::string_view bytes);
+    /// What has been pushed and not yet read by the client.
+    std::size_t pushBytesUnread() const;
     /// While muted, the push server hears the client but does not answer.
     void mutePush(bool isMuted = true);
     void dropPushConnection();

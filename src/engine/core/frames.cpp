@@ -2,8 +2,6 @@
 
 namespace frames {
 namespace {
-constexpr std::size_t headerSize = 4;
-
 std::size_t lengthOf(std::string_view header) {
     std::size_t length = 0;
     for (const char byte : header) length = length << 8 | static_cast<unsigned char>(byte);

@@ -11,6 +11,8 @@ namespace frames {
 /// Far above any message that the two ends exchange. A length beyond it is no message but a broken stream, which
 /// would otherwise be buffered for as long as the peer keeps sending.
 inline constexpr std::size_t longestMessage = 1 << 20;
+/// The length before each message.
+inline constexpr std::size_t headerSize = 4;
 
 std::string pack(std::string_view message);
 /// Whether the first message of `received` announces more than `longestMessage` bytes: nothing more can be read.

@@ -9,6 +9,7 @@
 #include "host/account/accountTools.hpp"
 #include "host/account/localAccountFile.hpp"
 #include "launch/rt.hpp"
+#include "net/netModule.hpp"
 
 namespace {
 
@@ -87,9 +88,11 @@ void keepOrder(const std::string& orderId) { localAccountFile::set(orderId, unch
 void deleteOrder() { localAccountFile::set({}, uncheckedOrderKey); }
 
 void getServerData(Fn<void()> callback) {
-    const HttpRequest request{.url = setting("routeUrl").string(), .timeoutMs = serverDataTimeoutMs};
+    const HttpRequest request{.url = setting("routeUrl").string(),
+                              .timeoutMs = serverDataTimeoutMs,
+                              .largestResponse = netModule::largestBody};
     http::request(requests, request, [callback = std::move(callback)](const HttpResponse& response) {
-        const Json document = Json::parse(response.response).value_or(Json());
+        const Json document = netModule::parseReply(response.response, response.response.size()).value_or(Json());
         state->routeDocument = response.isOk() && document["url"].isArray() ? document : Json();
         if (callback) callback();
     });

@@ -4,6 +4,7 @@
 #include "engine/net/http.hpp"
 #include "engine/platform/environment.hpp"
 #include "host/bridge/libobjc.hpp"
+#include "net/netModule.hpp"
 
 namespace sdkNetModule {
 namespace {
@@ -33,10 +34,11 @@ void post(std::string_view operation, const Json& fields, Fn<void(const Json&)> 
         .url = currentUrl().append(operation),
         .method = HttpMethod::post,
         .body = (libobjc::isPlaintext() ? "swit=" : "data=") + libobjc::aesSecurity(fields.dump()),
-        .timeoutMs = timeoutMs};
+        .timeoutMs = timeoutMs,
+        .largestResponse = netModule::largestBody};
     http::request(requests, request, [onReply = std::move(onReply)](const HttpResponse& response) {
         const std::string plain = response.isOk() ? libobjc::aesDecrypt(response.response).value_or("") : "";
-        onReply(Json::parse(plain).value_or(Json()));
+        onReply(netModule::parseReply(plain, response.response.size()).value_or(Json()));
     });
 }
 

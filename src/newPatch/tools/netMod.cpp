@@ -5,6 +5,7 @@
 #include "host/bridge/libobjc.hpp"
 #include "launch/rt.hpp"
 #include "lib/func/calls.hpp"
+#include "net/netModule.hpp"
 #include "net/netParams.hpp"
 #include "newPatch/patchCfg.hpp"
 
@@ -45,7 +46,8 @@ void deliver(const HttpResponse& response, const Listeners& listeners) {
         return func::tryCall(listeners.netErrorListener);
     }
     // Only an object is a reply: a bare number or list that happens to be valid JSON does not decode either.
-    const Json reply = Json::parse(libobjc::aesDecrypt(response.response).value_or("")).value_or(Json());
+    const std::string text = libobjc::aesDecrypt(response.response).value_or("");
+    const Json reply = netModule::parseReply(text, response.response.size()).value_or(Json());
     if (!reply.isObject()) return func::tryCall(listeners.errorListener, Json());
     const bool isRefused = reply.has("Stat") && reply["Stat"].as(Stat::refused) != Stat::success;
     func::tryCall(isRefused ? listeners.errorListener : listeners.funcCallBack, reply);
@@ -53,7 +55,12 @@ void deliver(const HttpResponse& response, const Listeners& listeners) {
 
 void post(Owner owner, const std::string& url, const Request& request) {
     const std::string body = (libobjc::isPlaintext() ? "swit=" : "data=") + libobjc::aesSecurity(request.data.dump());
-    http::request(owner, {.url = url, .method = HttpMethod::post, .body = body, .timeoutMs = timeoutMs},
+    http::request(owner,
+                  {.url = url,
+                   .method = HttpMethod::post,
+                   .body = body,
+                   .timeoutMs = timeoutMs,
+                   .largestResponse = netModule::largestBody},
                   [listeners = request.listeners](const HttpResponse& response) { deliver(response, listeners); });
 }
 

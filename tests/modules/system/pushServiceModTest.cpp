@@ -166,6 +166,23 @@ TEST_F(PushChannel, FramesSplitAtEveryByteAndManySmallOnesStillArrive) {
     EXPECT_EQ(sessionErrors, 0);
 }
 
+TEST_F(PushChannel, AFloodOfSmallFramesWaitsInTheSocketWhileTheBufferHoldsTheLongestFrame) {
+    open();
+    std::string flood;
+    for (int number = 1; flood.size() < frames::longestMessage; ++number) flood += frames::pack(message(number).dump());
+    const int polls = loop::framesPerSecond;
+    for (int frame = 0; frame < polls; ++frame) {
+        server.pushBytes(flood);
+        box.frame();
+    }
+    // Two floods fill the buffer: the rest waits unread, and a frame is still handed on at each poll.
+    EXPECT_GE(server.pushBytesUnread(), (polls - 2) * flood.size());
+    EXPECT_GE(heard.size(), static_cast<std::size_t>(polls - 1));
+    EXPECT_EQ(heard.back(), static_cast<int>(heard.size())) << "in order, and none lost";
+    EXPECT_EQ(sessionErrors, 0);
+    EXPECT_TRUE(server.isPushConnected());
+}
+
 TEST(PushService, NeedsBothSwitches) {
     Client game = Client::inMainCity();
     EXPECT_TRUE(game.server().isPushConnected());

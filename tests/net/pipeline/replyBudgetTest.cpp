@@ -4,6 +4,7 @@
 #include "engine/core/gzip.hpp"
 #include "framework/managers/errorMgr.hpp"
 #include "host/sdk/sdkFunc.hpp"
+#include "host/sdk/sdkNetModule.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/netModule.hpp"
 #include "support/client.hpp"
@@ -83,4 +84,28 @@ TEST(ReplyBudget, TheTransportTakesNoBodyThatTheBudgetCouldNotDecipher) {
     ASSERT_TRUE(largest.has_value());
     // The body, beside the decoded bytes and the text that deciphering holds.
     EXPECT_LE(3 * *largest, netModule::replyBudget);
+}
+
+TEST(ReplyBudget, TheAccountAndRouteServersAreReadWithinTheSameBudget) {
+    Client game = Client::inMainCity();
+    TestServer& server = game.server();
+    const aes::Key key = server.world().config.key;
+    const std::string values = manyValues(8'000'000);
+
+    server.serve("/account/Big", {.body = *aes::encrypt(values, key)});
+    std::optional<Json> account;
+    sdkNetModule::post("Big", {}, [&account](const Json& reply) { account = reply; });
+    game.wait(100);
+    ASSERT_TRUE(account.has_value());
+    EXPECT_TRUE(account->isNull()) << "an account reply over the budget reads as no reply";
+    EXPECT_EQ(server.requests().back().largestResponse, netModule::largestBody);
+
+    // A route document with its address list, so that only its cost keeps it out.
+    server.serve("/route", {.body = R"({"url":["a"],"other":)" + values + "}"});
+    bool called = false;
+    sdkFunc::getServerData([&called] { called = true; });
+    game.wait(100);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(sdkFunc::routeDocument().isNull());
+    EXPECT_EQ(server.requests().back().largestResponse, netModule::largestBody);
 }
