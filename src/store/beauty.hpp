@@ -28,8 +28,9 @@ struct DestinySkill {
 struct BeautyPhoto {
     /// The login names a photo without its address: it may not be downloaded.
     static constexpr const char* addressUnknown = "ND";
-    /// The photo that the player uploaded in this login, whose address the next login brings.
-    static constexpr const char* addressToFollow = "XXX";
+    /// The photo that the player uploaded in this login: it exists, and the next login brings its address. Nothing
+    /// reads the mark itself, only that the address is no longer empty.
+    static constexpr const char* addressToFollow = "uploaded";
 
     std::string url;  ///< Empty when there is none.
     int version = 0;

@@ -29,6 +29,9 @@ Awards filterAward(const Awards& awards);
 std::string GetGoodsName(const AwardTuple& award);
 /// The name without its last note in brackets. Every id from `firstActivityItemId` on is named as an activity item.
 std::string getAwardName(const AwardTuple& award);
+/// How a fight's settlement names an award: a minister's attribute, growth points or merit by its attribute number
+/// (for every kind unless `onlyMinisters`), anything else by its goods name.
+std::string getSettlementAwardName(const AwardTuple& award, bool onlyMinisters = false);
 /// How many of it the player holds.
 Count GetGoodsNum(const AwardTuple& award);
 /// What it does, or how long it lasts.

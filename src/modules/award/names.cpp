@@ -1,4 +1,6 @@
 // What an award is called, what it does, and how many of it the player holds.
+#include <map>
+
 #include "config/ministerTreasureCfg.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/award/resources.hpp"
@@ -150,6 +152,18 @@ std::string getGoodsEffectStr(const AwardTuple& award) {
 std::string getGoodsAwardTypeName(int bigType, int attribute) {
     const auto* words = lookUp(attributeWords, bigType);
     return words ? valueOr(*words, attribute) : "";
+}
+
+std::string getSettlementAwardName(const AwardTuple& award, bool onlyMinisters) {
+    constexpr int ministerAttribute = 4;
+    static const std::map<int, std::string> names = {
+        {1, "等级"},        {2, "商业资质"},   {3, "农业资质"},   {4, "政治资质"},   {5, "军事资质"},
+        {6, "商业成长点"},  {7, "农业成长点"}, {8, "政治成长点"}, {9, "军事成长点"}, {10, "随机资质"},
+        {11, "随机成长点"}, {12, "功勋"},      {13, "解锁大臣"}};
+    if (!onlyMinisters || award.bigType == ministerAttribute) {
+        if (const auto found = names.find(award.attribute); found != names.end()) return found->second;
+    }
+    return GetGoodsName(award);
 }
 
 }

@@ -18,20 +18,8 @@ constexpr int ministerAttribute = 4, merit = 12;
 constexpr double iconSize = 100, iconPitch = 120, linePitch = 40;
 constexpr Millis countTick = 30;
 
-const std::map<int, std::string>& attributeNames() {
-    static const std::map<int, std::string> names = {
-        {1, "等级"},        {2, "商业资质"},   {3, "农业资质"},   {4, "政治资质"},   {5, "军事资质"},
-        {6, "商业成长点"},  {7, "农业成长点"}, {8, "政治成长点"}, {9, "军事成长点"}, {10, "随机资质"},
-        {11, "随机成长点"}, {12, "功勋"},      {13, "解锁大臣"}};
-    return names;
-}
-
 std::string nameOf(const AwardTuple& award, bool onlyMinisters) {
-    if (!onlyMinisters || award.bigType == ministerAttribute) {
-        if (const auto found = attributeNames().find(award.attribute); found != attributeNames().end())
-            return found->second;
-    }
-    return goodsAwardMod::GetGoodsName(award);
+    return goodsAwardMod::getSettlementAwardName(award, onlyMinisters);
 }
 
 /// Merit and growth points have pictures of their own.
