@@ -31,6 +31,7 @@
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
 #include "scenes/artifacts/scene.hpp"
+#include "scenes/battlePass/scene.hpp"
 #include "scenes/banquet/scene.hpp"
 #include "scenes/catastrophe/buyAndFight/scene.hpp"
 #include "scenes/catastrophe/main/scene.hpp"
@@ -109,6 +110,7 @@ constexpr struct Entry {
     {catastrophe::fightPath, make<catastrophe::FightScene>},
     {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
+    {"scenes.battlePass.scene", make<battlePass::BattlePassScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},

@@ -135,6 +135,7 @@ std::vector<Door> festivities() {
         {"重返九州", "refresh", catastrophe::backServer::load},
         {"合服投票", "scroll", [] { catastrophe::openVoteBox(mainPopupGroup()); }},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
+        {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"跨服远征", "flag", openExpedition},
@@ -147,7 +148,6 @@ std::vector<Door> festivities() {
 std::vector<Door> preparations() {
     return {
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-        {"战令", "flag", to(SCENE_BATTLE_PASS)},
     };
 }
 
