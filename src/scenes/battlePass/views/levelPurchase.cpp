@@ -60,15 +60,19 @@ void EnterView::openLevelPurchase() {
             .at(0, top + 20);
         gameUiMod::createTitleWithBox(shown, {.style = 2, .label = {"解锁以下奖励", 24}, .width = 300})
             .at(0, top + 68);
-        drawRewardGrid(shown, unlockedBy(data, *count), {.center = {0, top + 190}, .window = {460, 210}});
+        const double gridTop = top + 95, gridBottom = room.bottom() - 105;
+        drawRewardGrid(shown, unlockedBy(data, *count),
+                       {.center = {0, (gridTop + gridBottom) / 2}, .window = {460, gridBottom - gridTop}});
         uiMod::richText(shown,
                         {{.content = "价格："},
                          {.imgPath = "assets/unpack/icon/prop_small/diamond.png", .width = 36, .height = 36},
                          {.content = text::cat(costOf(data.myLevel, *count))}},
                         {.size = 24, .color = "newColor4"})
             .anchor(0, 0.5)
-            .at(-220, top + 320);
-        uiMod::newText(shown, {text::cat("购买数量：", *count), 24, "newColor4"}).anchor(0, 0.5).at(60, top + 320);
+            .at(-220, room.bottom() - 80);
+        uiMod::newText(shown, {text::cat("购买数量：", *count), 24, "newColor4"})
+            .anchor(0, 0.5)
+            .at(60, room.bottom() - 80);
     };
     redraw();
     gameUiMod::createValueSlider(
@@ -78,7 +82,7 @@ void EnterView::openLevelPurchase() {
                    *count = static_cast<int>(value);
                    redraw();
                }})
-        .at(0, room.top() + 370);
+        .at(0, room.bottom() - 28);
 }
 
 }

@@ -152,7 +152,7 @@ void LotteryView::setDeluxeEmpty(bool isEmpty) {
 }
 
 void LotteryView::addSpinButtons(const Spin& spin) {
-    const double y = screenH() - EX_B() - 235;
+    const double y = screenH() - EX_B() - 280;
     const struct {
         int spinType;
         Count cost;
