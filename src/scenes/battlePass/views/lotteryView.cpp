@@ -230,6 +230,8 @@ void LotteryView::playAni(const std::vector<Light>& lights, int target, Fn<void(
     comicMod::newTimeline({.tweens = std::move(entries), .onComplete = std::move(onEnd)}).resume();
 }
 
+void LotteryView::playDeluxeAni(int target, Fn<void()> onEnd) { playAni(deluxeLightList, target, std::move(onEnd)); }
+
 void LotteryView::openDeluxe(const SpinResult& result) {
     const Group layer = display::newGroup(root);
     uiMod::createMaskLayer(layer, {.alpha = 0.7});
@@ -259,7 +261,7 @@ void LotteryView::openDeluxe(const SpinResult& result) {
             }
             area->setScrollHeight(138 * static_cast<double>((result.deluxeReward.size() + 3) / 4) + 10);
             const int target = result.deluxeIndex.empty() ? 1 : result.deluxeIndex.front();
-            playAni(deluxeLightList, target, guard([this, layer, result] {
+            playDeluxeAni(target, guard([this, layer, result] {
                         deluxeLightList.clear();
                         layer.remove();
                         showResult(result);

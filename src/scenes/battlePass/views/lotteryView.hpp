@@ -33,6 +33,8 @@ private:
     void onSpun(const SpinResult& result);
     /// Two laps of the lights, then the target blinks out; nothing blinks when no light carries it.
     void playAni(const std::vector<Light>& lights, int target, Fn<void()> onEnd);
+    /// The same over the opened box's lights.
+    void playDeluxeAni(int target, Fn<void()> onEnd);
     void openDeluxe(const SpinResult& result);
     void showResult(const SpinResult& result);
     void showBoxDetail(const std::vector<Pool>& pools);

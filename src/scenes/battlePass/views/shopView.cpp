@@ -96,8 +96,7 @@ private:
 
     void askGold() {
         const Widget<popupMod::PromptBox> box = popupMod::createPromptBox(
-            {.parent = root.parent().parent(),
-             .style = 4,
+            {.style = 4,
              .label = {"提  示"},
              .height = 380,
              .buttonType = popupMod::Buttons::confirmAndCancel,
