@@ -4,9 +4,9 @@
 // common store.
 #include <algorithm>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
-#include "engine/core/dataModules.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -97,8 +97,8 @@ Json taskRecord(Call& call, const Json& task) {
     Json record = task;
     const bool isDone = task["curNum"].count() >= task["needNum"].count();
     record.set("state", pass(call)["tasksClaimed"].has(task["taskId"].string()) ? claimed
-                        : isDone                                              ? claimable
-                                                                              : taskOpen);
+                        : isDone                                                ? claimable
+                                                                                : taskOpen);
     return record;
 }
 
@@ -251,9 +251,7 @@ const Feature battlePassFeature([] {
         if (num < 1 || level + num > maxLevel()) return refuse("购买等级超出上限");
         if (!pay(call, diamonds(design()["levelPrice"].count() * num))) return refuse("钻石不足");
         pass(call).set("level", level + num).set("exp", level + num >= maxLevel() ? 0 : pass(call)["exp"].count());
-        return ok({{"myLevel", myLevel(call)},
-                   {"levelList", levelList(call)},
-                   {"awardRedPoint", awardRedPoint(call)}});
+        return ok({{"myLevel", myLevel(call)}, {"levelList", levelList(call)}, {"awardRedPoint", awardRedPoint(call)}});
     });
 
     on("Boisterous.Exchange", [](Call& call) {
@@ -369,10 +367,8 @@ const Feature battlePassFeature([] {
                            {"isDeluxe", 1},
                            {"remain", isDeluxeEmpty(call) ? 0 : 1}});
         for (const Json& slot : slots())
-            roulettePool.push({{"award", slot["award"]},
-                               {"ability", slot["ability"]},
-                               {"quality", slot["quality"]},
-                               {"remain", 99}});
+            roulettePool.push(
+                {{"award", slot["award"]}, {"ability", slot["ability"]}, {"quality", slot["quality"]}, {"remain", 99}});
         Json deluxePool = Json::array();
         const Json& deluxe = design()["roulette"]["deluxe"];
         for (std::size_t entry = 0; entry < deluxe.size(); ++entry)
@@ -380,8 +376,8 @@ const Feature battlePassFeature([] {
                              {"ability", deluxe[static_cast<Count>(entry)]["ability"]},
                              {"quality", 4},
                              {"remain", deluxeLeft(call, entry)}});
-        return ok(Json::array({{{"poolType", 1}, {"awardList", roulettePool}},
-                               {{"poolType", 2}, {"awardList", deluxePool}}}));
+        return ok(Json::array(
+            {{{"poolType", 1}, {"awardList", roulettePool}}, {{"poolType", 2}, {"awardList", deluxePool}}}));
     });
 
     on("Boisterous.Shopping", [](Call& call) {

@@ -93,17 +93,15 @@ Json sellBattlePass(Call& call, int giftType) {
         pass.set("isOwn", true);
         return ok({{"rewards", Json::array()}});
     }
-    const auto pack = std::ranges::find_if(design["packs"].items(), [&productId](const Json& each) {
-        return each["productId"].string() == productId;
-    });
-    if (pack == design["packs"].items().end() || (*pack)["giftType"].integer() != giftType)
-        return refuse("礼包不存在");
+    const auto pack = std::ranges::find_if(
+        design["packs"].items(), [&productId](const Json& each) { return each["productId"].string() == productId; });
+    if (pack == design["packs"].items().end() || (*pack)["giftType"].integer() != giftType) return refuse("礼包不存在");
     const Count pieces = giftType == forDiamonds ? call["buyCount"].count() : 1;
     const Count limit = (*pack)["maxLimits"].count();
     const Count bought = call.state("deliveredPacks")[productId].count();
     if (pieces < 1 || pieces > mostAtOnce || (limit > 0 && bought + pieces > limit)) return refuse("已达购买上限");
-    const Json cost = giftType == forDiamonds ? diamonds((*pack)["reuseId"].count() * pieces)
-                                              : gold((*pack)["price"].count());
+    const Json cost =
+        giftType == forDiamonds ? diamonds((*pack)["reuseId"].count() * pieces) : gold((*pack)["price"].count());
     if (!pay(call, cost)) return refuse(giftType == forDiamonds ? "钻石不足" : "元宝不足");
     call.state("deliveredPacks").set(productId, bought + pieces);
     Json rewards;

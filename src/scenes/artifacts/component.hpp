@@ -61,7 +61,7 @@ Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll po
 
 struct ListNotice {
     std::string name;
-    int areaId = 1001;  ///< 0 or less shows the name alone
+    int areaId = 1001;         ///< 0 or less shows the name alone
     std::string artifactName;  ///< what was drawn
     std::string time;
     std::string wonLead = "获得年度神器 ";  ///< the words before it

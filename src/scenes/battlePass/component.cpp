@@ -10,7 +10,8 @@ namespace battlePassComponent {
 namespace {
 
 /// The battle pass's lines enter higher and move by less than the draw's, so that four stand on the board.
-const artifactsComponent::NoticeLook look{.lead = "君主 ", .verb = " 转出了 ", .lineStart = {-210, -40}, .lineStep = 40};
+const artifactsComponent::NoticeLook look{
+    .lead = "君主 ", .verb = " 转出了 ", .lineStart = {-210, -40}, .lineStep = 40};
 
 struct State {
     NoticeAction* delegate = nullptr;
@@ -44,10 +45,9 @@ void addCountStrip(Group icon, double width, double height, Count num) {
         .setGradient({.from = Color::black(0.1), .to = Color::black(0.7), .direction = Gradient::Direction::right})
         .anchor(1, 1)
         .at(0.44 * width, 0.44 * height);
-    display::newText(icon, {.text = text::cat(num),
-                            .size = 24,
-                            .color = palette::color("newColor1"),
-                            .font = display::systemFontBold})
+    display::newText(
+        icon,
+        {.text = text::cat(num), .size = 24, .color = palette::color("newColor1"), .font = display::systemFontBold})
         .at(width / 2 - 22, height / 2 - 18);
 }
 
@@ -86,7 +86,8 @@ void resumeTimer() { state->tmrNotice.resume(); }
 
 Ref<LotteryNoticeView> createLotteryNoticeView(Group parent, const NoticeListParams& params) {
     return artifactsComponent::createLotteryNoticeView(
-        parent, {.noticeList = toList(params.noticeList), .curPage = params.curPage, .moreListener = params.moreListener});
+        parent,
+        {.noticeList = toList(params.noticeList), .curPage = params.curPage, .moreListener = params.moreListener});
 }
 
 void insertData(const Ref<LotteryNoticeView>& view, const NoticePage& page) {

@@ -58,9 +58,8 @@ void Model::request_exchange(int level, bool isPay, Outcome<ExchangeReply> outco
 
 void Model::request_enter_lottery(Outcome<RouletteData> outcome) {
     request({.data = command("Boisterous.EnterRoulette"),
-             .funcCallBack = [outcome](const Json& reply) {
-                 func::tryCall(outcome.onSuccess, readRoulette(reply["Body"]));
-             },
+             .funcCallBack =
+                 [outcome](const Json& reply) { func::tryCall(outcome.onSuccess, readRoulette(reply["Body"])); },
              .errorAfter = outcome.onFail});
 }
 
@@ -134,19 +133,19 @@ void Model::request_preview(const Json& taskId, Outcome<std::vector<PreviewEntry
 }
 
 void Model::request_diamondBuyGift(const std::string& productId, Count buyCount, Outcome<PurchaseReply> outcome) {
-    requestAny(command("Mall.Buy", {{"productId", productId},
-                                    {"serviceType", storeType},
-                                    {"UserGuid", roleRtUtils::getRoleGuid()},
-                                    {"id", productId},
-                                    {"buyCount", buyCount}}),
-               [outcome, buyCount](const Json& body) { func::tryCall(outcome.onSuccess, readPurchase(body, buyCount)); });
+    requestAny(
+        command("Mall.Buy", {{"productId", productId},
+                             {"serviceType", storeType},
+                             {"UserGuid", roleRtUtils::getRoleGuid()},
+                             {"id", productId},
+                             {"buyCount", buyCount}}),
+        [outcome, buyCount](const Json& body) { func::tryCall(outcome.onSuccess, readPurchase(body, buyCount)); });
 }
 
 void Model::request_purchase(const std::string& productId, Outcome<PurchaseReply> outcome) {
-    requestAny(
-        command("Mall.Purchase",
-                {{"productId", productId}, {"storeType", storeType}, {"UserGuid", roleRtUtils::getRoleGuid()}}),
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPurchase(body, 1)); });
+    requestAny(command("Mall.Purchase",
+                       {{"productId", productId}, {"storeType", storeType}, {"UserGuid", roleRtUtils::getRoleGuid()}}),
+               [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPurchase(body, 1)); });
 }
 
 void Model::request_houGongEnter(Outcome<> outcome) {

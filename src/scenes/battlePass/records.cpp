@@ -8,7 +8,8 @@ Track readTrack(const Json& block) {
 }
 
 LevelRecord readLevel(const Json& row) {
-    return {.level = row["level"].integer(), .freeInfo = readTrack(row["freeInfo"]), .payInfo = readTrack(row["payInfo"])};
+    return {
+        .level = row["level"].integer(), .freeInfo = readTrack(row["freeInfo"]), .payInfo = readTrack(row["payInfo"])};
 }
 
 Slot readSlot(const Json& row) {

@@ -9,8 +9,8 @@ namespace battlePass {
 enum class TrackState { locked = 0, claimable = 1, claimed = 2 };
 
 struct Activity {
-    int bg = 1;     ///< the banner's background number
-    int title = 1;  ///< the title picture's number
+    int bg = 1;                   ///< the banner's background number
+    int title = 1;                ///< the title picture's number
     std::string headId = "31_3";  ///< minister portraits, joined by ","
     Count deadLineCountDown = 0;  ///< seconds left
 };
@@ -125,8 +125,8 @@ struct DeluxeEntry {
 
 struct SpinResult {
     int isDeluxe = 0;
-    int index = 1;  ///< the slot to stop on
-    Awards reward;  ///< already paid
+    int index = 1;                          ///< the slot to stop on
+    Awards reward;                          ///< already paid
     std::vector<DeluxeEntry> deluxeReward;  ///< shown only
     std::vector<int> deluxeIndex{1};
     bool isDeluxeEmpty = false;

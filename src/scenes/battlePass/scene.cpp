@@ -56,7 +56,8 @@ void BattlePassScene::exchange(int level, bool isPay, Fn<void(const ExchangeRepl
 
 Fn<void(const PurchaseReply&)> BattlePassScene::settlePurchase(Fn<void(const PurchaseReply&)> funcCallBack) {
     // The awards are paid even when the player has left; only the drawing needs the scene.
-    return [group = view(), funcCallBack, raiseTickets = guard([this](const Awards& rewards) {
+    return [group = view(), funcCallBack,
+            raiseTickets = guard([this](const Awards& rewards) {
                 for (const AwardTuple& award : rewards)
                     if (award.bigType == ticketKind && award.smallType == ticketId && lotteryView)
                         lotteryView->updateTopResNum(lotteryView->getPropNum() + award.count());
@@ -76,8 +77,8 @@ void BattlePassScene::diamondBuyGift(const DiamondGift& gift, Fn<void(const Purc
                      .prices = {{.biZhong = {1, Resource::diamond},
                                  .dangWei = {{.from = 1, .to = gift.limit, .consume = gift.reuseId}}}}},
          .productName = gift.giftName,
-         .customReqInterface = guard([this, productId = gift.productId, settle = settlePurchase(funcCallBack)](
-                                         const DiamondPurchase::Order& order) {
+         .customReqInterface = guard([this, productId = gift.productId,
+                                      settle = settlePurchase(funcCallBack)](const DiamondPurchase::Order& order) {
              model->request_diamondBuyGift(productId, order._buyNum, {.onSuccess = settle});
          })});
 }
@@ -88,9 +89,9 @@ void BattlePassScene::purchase(const std::string& productId, Count, Fn<void(cons
 
 void BattlePassScene::enterLottery() {
     model->request_enter_lottery({.onSuccess = guard([this](const RouletteData& data) {
-        battlePassComponent::setDelegate(this, *this);
-        lotteryView = makeView<LotteryView>(view(), this, data);
-    })});
+                                      battlePassComponent::setDelegate(this, *this);
+                                      lotteryView = makeView<LotteryView>(view(), this, data);
+                                  })});
 }
 
 void BattlePassScene::lottery(int spinType, Fn<void(const SpinResult&)> funcCallBack, Fn<void()> onFail) {

@@ -25,13 +25,14 @@ Json levels() {
 }
 
 Json enterBody(Json edits = Json::object()) {
-    Json body = {{"activity", {{"deadLineCountDown", 3600}}},
-                 {"myLevel", {{"level", 2}, {"curLevelExp", 40}, {"totalLevelExp", 400}, {"maxLevel", 6}}},
-                 {"levelList", levels()},
-                 {"heightLevels", Json::array({6})},
-                 {"shopInfo", {{"productId", "bp.collector"}, {"reuseId", 680}, {"limit", 1}, {"giftName", "典藏战令"}}},
-                 {"isOwn", false},
-                 {"awardRedPoint", true}};
+    Json body = {
+        {"activity", {{"deadLineCountDown", 3600}}},
+        {"myLevel", {{"level", 2}, {"curLevelExp", 40}, {"totalLevelExp", 400}, {"maxLevel", 6}}},
+        {"levelList", levels()},
+        {"heightLevels", Json::array({6})},
+        {"shopInfo", {{"productId", "bp.collector"}, {"reuseId", 680}, {"limit", 1}, {"giftName", "典藏战令"}}},
+        {"isOwn", false},
+        {"awardRedPoint", true}};
     return body.merge(edits);
 }
 
@@ -85,8 +86,9 @@ TEST(BattlePass, ClaimsPayAndMarkTheirColumnAndACollectorClaimGoesEvenWhileLocke
     const Count gold = roleRtUtils::getGoldNum();
     Json claimed = levels();
     claimed.editItems()[1].edit("freeInfo").set("state", 2);
-    game.server().replyNext("Boisterous.Exchange",
-                            {{"rewards", Json::array({{1, 4, 0, 50}})}, {"levelList", claimed}, {"awardRedPoint", false}});
+    game.server().replyNext(
+        "Boisterous.Exchange",
+        {{"rewards", Json::array({{1, 4, 0, 50}})}, {"levelList", claimed}, {"awardRedPoint", false}});
     game.tap("商贾便览");
     dismissRewards(game);
     const Json sent = game.server().lastSent("Boisterous.Exchange");
@@ -138,8 +140,8 @@ TEST(BattlePass, LevelsAreBoughtUpToTheTopAtThePricesOfTheLevelsReached) {
     for (int price = 10; price <= 110; price += 10) prices.push(price);
     Json list = Json::array();
     for (int number = 1; number <= 11; ++number) list.push(level(number, {2, 1, 0, 1}, 2, {2, 2, 0, 1}, 0));
-    enter(game, enterBody({{"myLevel", {{"level", 7}, {"maxLevel", 11}, {"singlePrices", prices}}},
-                           {"levelList", list}}));
+    enter(game,
+          enterBody({{"myLevel", {{"level", 7}, {"maxLevel", 11}, {"singlePrices", prices}}}, {"levelList", list}}));
     game.tap(buyLevels);
     game.expect("升至8级");
     EXPECT_TRUE(game.sees("购买数量：1"));
@@ -152,8 +154,9 @@ TEST(BattlePass, LevelsAreBoughtUpToTheTopAtThePricesOfTheLevelsReached) {
     EXPECT_TRUE(game.sees("购买数量：4")) << "the slider ends at the top level";
 
     const Count diamonds = roleRtUtils::getDiamondNum();
-    game.server().replyNext("Boisterous.Buy",
-                            {{"myLevel", {{"level", 11}, {"maxLevel", 11}}}, {"levelList", list}, {"awardRedPoint", true}});
+    game.server().replyNext(
+        "Boisterous.Buy",
+        {{"myLevel", {{"level", 11}, {"maxLevel", 11}}}, {"levelList", list}, {"awardRedPoint", true}});
     game.tap("确  定");
     game.expect("已满级");
     EXPECT_EQ(game.server().lastSent("Boisterous.Buy")["num"], 4);

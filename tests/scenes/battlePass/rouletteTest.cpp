@@ -16,7 +16,8 @@ Json rouletteBody(Count tickets, Count tenCost = 10, bool isDeluxeEmpty = false)
         slots.push({{"award", {2, slot + 1, 0, 1}}, {"layer", layers[slot]}, {"index", slot + 2}, {"quality", 1}});
     return {{"list",
              {{"mainList",
-               {{"awardList", slots}, {"spin", {{"oneNeedPropNum", 1}, {"tenNeedPropNum", tenCost}, {"curPropNum", tickets}}}}},
+               {{"awardList", slots},
+                {"spin", {{"oneNeedPropNum", 1}, {"tenNeedPropNum", tenCost}, {"curPropNum", tickets}}}}},
               {"subList", Json::array()}}},
             {"isDeluxeEmpty", isDeluxeEmpty}};
 }

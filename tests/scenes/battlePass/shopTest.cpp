@@ -14,13 +14,14 @@ void openShop(Client& game) {
     const Json first = Json::array({
         pack("甲礼包", {{"giftType", 1}, {"price", 300}, {"maxLimits", 0}, {"limitType", 1}}),
         pack("乙礼包", {{"giftType", 2}, {"reuseId", 60}, {"curPurchaseNum", 1}, {"maxLimits", 1}, {"limitType", 2}}),
-        pack("丙礼包", {{"giftType", 1}, {"price", 400}, {"curPurchaseNum", 2}, {"maxLimits", 5}, {"limitType", 1},
-                        {"state", 0}}),
+        pack(
+            "丙礼包",
+            {{"giftType", 1}, {"price", 400}, {"curPurchaseNum", 2}, {"maxLimits", 5}, {"limitType", 1}, {"state", 0}}),
         pack("丁礼包", {{"giftType", 2}, {"reuseId", 100}, {"maxLimits", 10}, {"limitType", 1}}),
     });
     const Json second = Json::array({pack("戊礼包", {{"giftType", 1}, {"price", 1}})});
-    game.server().replyNext("Boisterous.Shopping", Json::array({{{"Tag", "一"}, {"giftList", first}},
-                                                                {{"Tag", "二"}, {"giftList", second}}}));
+    game.server().replyNext("Boisterous.Shopping",
+                            Json::array({{{"Tag", "一"}, {"giftList", first}}, {{"Tag", "二"}, {"giftList", second}}}));
     game.open(Scene::SCENE_BATTLE_PASS);
     game.tap("转盘");
     game.tap("商店");

@@ -54,10 +54,11 @@ TEST(BattlePassWidgets, TheTickerNamesTheWinnerAndHoldsFourLines) {
 
 TEST(BattlePassWidgets, TheListNamesTheSpinAndTheServer) {
     Client game = Client::inMainCity();
-    createLotteryNoticeView(mainPopupGroup(),
-                            {.noticeList = {{.name = "甲君", .award = twoAwards, .time = "12:00", .spinType = 2},
-                                            {.name = "乙君", .award = twoAwards, .time = "12:01", .areaId = 0, .spinType = 1}},
-                             .curPage = 1});
+    createLotteryNoticeView(
+        mainPopupGroup(),
+        {.noticeList = {{.name = "甲君", .award = twoAwards, .time = "12:00", .spinType = 2},
+                        {.name = "乙君", .award = twoAwards, .time = "12:01", .areaId = 0, .spinType = 1}},
+         .curPage = 1});
     game.wait(400);
     game.expect("通过 十连 获得 ");
     EXPECT_TRUE(game.sees("通过 单抽 获得 "));

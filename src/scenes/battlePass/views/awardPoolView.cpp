@@ -22,12 +22,12 @@ AwardPoolView::AwardPoolView(Group parent, const std::vector<Pool>& data) : View
     const Widget<popupMod::PromptBox> board = popupMod::createTutorialBoard(
         {.parent = root, .title = "奖池预览", .alpha = 0.5, .onClose = [this] { root.remove(); }});
     const Rect room = board->room;
-    const Ref<ScrollView> area = makeView<ScrollView>(
-        board->content, ScrollView::Options{.x = 0,
-                                            .y = room.y + room.height / 2,
-                                            .width = areaWidth,
-                                            .height = std::min(areaHeight, room.height - 10),
-                                            .horizontalScrollDisabled = true});
+    const Ref<ScrollView> area =
+        makeView<ScrollView>(board->content, ScrollView::Options{.x = 0,
+                                                                 .y = room.y + room.height / 2,
+                                                                 .width = areaWidth,
+                                                                 .height = std::min(areaHeight, room.height - 10),
+                                                                 .horizontalScrollDisabled = true});
     double top = 0;
     for (std::size_t index = 0; index < data.size(); ++index)
         top = addPool(area->getView(), data[index], index == 1, top);
@@ -58,14 +58,14 @@ double AwardPoolView::addPool(Group area, const Pool& pool, bool isSecond, doubl
         const Point at{left + entryPitch * static_cast<double>(index % perRow),
                        entriesTop + 65 + furtherRow * static_cast<double>(index / perRow)};
         const bool isSoldOut = entry.remain <= 0;
-        const Group item =
-            entry.isDeluxe == 1
-                ? battlePassComponent::newPropsItem(area, {.num = entry.award.count(), .width = 100, .hideNumber = isSoldOut})
-                : Group(headMod::newAwardItem(area, {.award = entry.award,
-                                                     .width = 100,
-                                                     .hideSprite = true,
-                                                     .hideNumber = isSoldOut,
-                                                     .itemBgType = entry.quality + 4}));
+        const Group item = entry.isDeluxe == 1
+                               ? battlePassComponent::newPropsItem(
+                                     area, {.num = entry.award.count(), .width = 100, .hideNumber = isSoldOut})
+                               : Group(headMod::newAwardItem(area, {.award = entry.award,
+                                                                    .width = 100,
+                                                                    .hideSprite = true,
+                                                                    .hideNumber = isSoldOut,
+                                                                    .itemBgType = entry.quality + 4}));
         item.at(at);
         if (isSoldOut) {
             func::setGray(item, true);

@@ -79,8 +79,8 @@ void EnterView::addBanner() {
         .anchor(0, 0.5)
         .at(20, EX_T() + 80);
     addCountdown(banner);
-    myWidget::newButton(banner, {.defaultFile = "assets/scene/battle_pass/btn_lottery.png",
-                                 .onRelease = action(&Action::enterLottery)})
+    myWidget::newButton(
+        banner, {.defaultFile = "assets/scene/battle_pass/btn_lottery.png", .onRelease = action(&Action::enterLottery)})
         .at(screenW() - 90, EX_T() + bannerHeight - 100);
 }
 
@@ -134,10 +134,10 @@ void EnterView::updateLevelBar(const MyLevel& myLevel) {
     const Widget<gameUiMod::ProgressBar> bar = gameUiMod::createProgressBarNew(levelBar, {.width = 460});
     bar.at(360, 0);
     bar->setText(isFull ? std::string("已满级") : text::cat(myLevel.curLevelExp, "/", myLevel.totalLevelExp));
-    bar->setBarScale(isFull                       ? 1
-                     : myLevel.totalLevelExp > 0 ? static_cast<double>(myLevel.curLevelExp) /
-                                                        static_cast<double>(myLevel.totalLevelExp)
-                                                  : 0);
+    bar->setBarScale(isFull ? 1
+                     : myLevel.totalLevelExp > 0
+                         ? static_cast<double>(myLevel.curLevelExp) / static_cast<double>(myLevel.totalLevelExp)
+                         : 0);
     const Group badge = display::newGroup(levelBar);
     badge.at(80, -10);
     imgMod::newImage(badge, "assets/scene/battle_pass/active_rank_box.png");
@@ -145,7 +145,10 @@ void EnterView::updateLevelBar(const MyLevel& myLevel) {
     imgMod::newImage(badge, "assets/scene/battle_pass/lv_box.png").at(0, 34);
     imgMod::newImage(badge, "assets/scene/battle_pass/lv_title.png").at(0, 34);
     if (!isFull)
-        myWidget::newButton(levelBar, {.normal = 18, .label = {"购买等级"}, .width = 150, .height = 56,
+        myWidget::newButton(levelBar, {.normal = 18,
+                                       .label = {"购买等级"},
+                                       .width = 150,
+                                       .height = 56,
                                        .onRelease = [this] { openLevelPurchase(); }})
             .at(665, 0);
 }
@@ -173,8 +176,8 @@ void EnterView::addTabPanel() {
         imgMod::newImageRect(button, "assets/unpack/button/style47_over.png", 300, 56).setName("plate");
         const Text caption = uiMod::newText(button, {look.caption, 28, "newColor19"});
         caption.setName("caption");
-        redPoints[tab] = imgMod::newImage(button, "assets/unpack/other/point.png").setScale(0.6).at(
-            caption.width() / 2 + 18, -14);
+        redPoints[tab] =
+            imgMod::newImage(button, "assets/unpack/other/point.png").setScale(0.6).at(caption.width() / 2 + 18, -14);
         uiMod::touchDelegate(button, [this, tab] { showTab(tab); });
         tabButtons[tab] = button;
     }

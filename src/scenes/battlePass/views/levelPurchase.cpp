@@ -33,33 +33,31 @@ Count costOf(const MyLevel& myLevel, int count) {
 
 void EnterView::openLevelPurchase() {
     auto count = std::make_shared<int>(1);
-    const Widget<popupMod::PromptBox> box = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 4,
-         .label = {"购买等级"},
-         .height = boxHeight,
-         .buttonType = popupMod::Buttons::confirmAndCancel,
-         .okListener = [this, count] {
-             const Count cost = costOf(data.myLevel, *count);
-             callAction(&Action::buy, *count, guard([this, cost](const BuyReply& reply) {
-                            roleRtUtils::addDiamondNum(-cost);
-                            updateLevelBar(reply.myLevel);
-                            data.levelList = reply.levelList;
-                            refreshColumns();
-                            updateOneKey();
-                            setRedPoint(Tab::reward, reply.awardRedPoint);
-                        }));
-         }});
+    const Widget<popupMod::PromptBox> box =
+        popupMod::createPromptBox({.parent = root,
+                                   .style = 4,
+                                   .label = {"购买等级"},
+                                   .height = boxHeight,
+                                   .buttonType = popupMod::Buttons::confirmAndCancel,
+                                   .okListener = [this, count] {
+                                       const Count cost = costOf(data.myLevel, *count);
+                                       callAction(&Action::buy, *count, guard([this, cost](const BuyReply& reply) {
+                                           roleRtUtils::addDiamondNum(-cost);
+                                           updateLevelBar(reply.myLevel);
+                                           data.levelList = reply.levelList;
+                                           refreshColumns();
+                                           updateOneKey();
+                                           setRedPoint(Tab::reward, reply.awardRedPoint);
+                                       }));
+                                   }});
     const Group body = box->content;
     const Group shown = display::newGroup(body);
     const Rect room = box->room;
     const auto redraw = [this, shown, room, count] {
         shown.removeChildren();
         const double top = room.top();
-        uiMod::newText(shown, {text::cat("升至", data.myLevel.level + *count, "级"), 28, "newColor4"})
-            .at(0, top + 20);
-        gameUiMod::createTitleWithBox(shown, {.style = 2, .label = {"解锁以下奖励", 24}, .width = 300})
-            .at(0, top + 68);
+        uiMod::newText(shown, {text::cat("升至", data.myLevel.level + *count, "级"), 28, "newColor4"}).at(0, top + 20);
+        gameUiMod::createTitleWithBox(shown, {.style = 2, .label = {"解锁以下奖励", 24}, .width = 300}).at(0, top + 68);
         const double gridTop = top + 95, gridBottom = room.bottom() - 105;
         drawRewardGrid(shown, unlockedBy(data, *count),
                        {.center = {0, (gridTop + gridBottom) / 2}, .window = {460, gridBottom - gridTop}});
@@ -75,13 +73,14 @@ void EnterView::openLevelPurchase() {
             .at(60, room.bottom() - 80);
     };
     redraw();
-    gameUiMod::createValueSlider(
-        body, {.style = 2,
-               .range = {.min = 1, .max = std::max(1, data.myLevel.maxLevel - data.myLevel.level)},
-               .onValueChanged = [count, redraw](Count value) {
-                   *count = static_cast<int>(value);
-                   redraw();
-               }})
+    gameUiMod::createValueSlider(body,
+                                 {.style = 2,
+                                  .range = {.min = 1, .max = std::max(1, data.myLevel.maxLevel - data.myLevel.level)},
+                                  .onValueChanged =
+                                      [count, redraw](Count value) {
+                                          *count = static_cast<int>(value);
+                                          redraw();
+                                      }})
         .at(0, room.bottom() - 28);
 }
 

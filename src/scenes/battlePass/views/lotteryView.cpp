@@ -31,8 +31,9 @@ const std::vector<std::vector<double>> rowPlaces = {
 double rowY(int layer) { return screenH() - EX_B() - (300 + 200 * (lastRow - layer)); }
 
 Group ticketIcon(Group parent) {
-    return headMod::newAwardItem(parent, {.award = ticket, .width = 40, .hideSprite = true, .hideNumber = true,
-                                          .touchDisabled = true, .itemBgType = 0});
+    return headMod::newAwardItem(
+        parent,
+        {.award = ticket, .width = 40, .hideSprite = true, .hideNumber = true, .touchDisabled = true, .itemBgType = 0});
 }
 
 /// A dark rounded bar with an icon and a count.
@@ -65,20 +66,21 @@ LotteryView::LotteryView(Group parent, Delegate<Action> delegate, const Roulette
 }
 
 void LotteryView::addButtons() {
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_rule.png",
-                               .onRelease = action(&Action::awardPool)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_rule.png", .onRelease = action(&Action::awardPool)})
         .at(60, EX_T() + 60);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_award_history.png",
-                               .onRelease = action(&Action::awardRecord)})
+    myWidget::newButton(
+        root, {.defaultFile = "assets/unpack/button/btn_award_history.png", .onRelease = action(&Action::awardRecord)})
         .at(screenW() - 60, EX_T() + 150);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_activity_shop_2.png",
-                               .onRelease = action(&Action::getMall)})
+    myWidget::newButton(
+        root, {.defaultFile = "assets/unpack/button/btn_activity_shop_2.png", .onRelease = action(&Action::getMall)})
         .at(screenW() - 60, EX_T() + 260);
 }
 
 void LotteryView::addCounters() {
-    goldText = addCounter(root, {screenW() - 330, EX_T() + 60},
-                          [](Group bar) -> Object { return imgMod::newImage(bar, "assets/unpack/icon/prop_small/gold.png"); });
+    goldText = addCounter(root, {screenW() - 330, EX_T() + 60}, [](Group bar) -> Object {
+        return imgMod::newImage(bar, "assets/unpack/icon/prop_small/gold.png");
+    });
     ticketText = addCounter(root, {screenW() - 125, EX_T() + 60}, [](Group bar) -> Object { return ticketIcon(bar); });
 }
 
@@ -113,21 +115,19 @@ void LotteryView::addSlots(const std::vector<Slot>& awardList) {
             deluxeItem.at(at);
             const Image box = imgMod::newImageRect(deluxeItem, folder + "icon_deluxe.png", slotSize, slotSize);
             uiMod::touchDelegate(box, [this] {
-                callAction(&Action::overview,
-                           guard([this](const std::vector<Pool>& pools) { showBoxDetail(pools); }));
+                callAction(&Action::overview, guard([this](const std::vector<Pool>& pools) { showBoxDetail(pools); }));
             });
             deluxeLightImg = addLight(slotsGroup, folder + "light_1.png", at, slot.index);
             lightList.push_back(*deluxeLightImg);
         } else {
             const AwardTuple award = slot.award;
-            headMod::newAwardItem(slotsGroup, {.award = award,
-                                               .width = slotSize,
-                                               .hideSprite = true,
-                                               .numberSize = 20,
-                                               .onRelease = [this, award] {
-                                                   root.insert(headMod::createItemDetailBox(award));
-                                               },
-                                               .itemBgType = slot.quality + 4})
+            headMod::newAwardItem(slotsGroup,
+                                  {.award = award,
+                                   .width = slotSize,
+                                   .hideSprite = true,
+                                   .numberSize = 20,
+                                   .onRelease = [this, award] { root.insert(headMod::createItemDetailBox(award)); },
+                                   .itemBgType = slot.quality + 4})
                 .at(at);
             lightList.push_back(addLight(slotsGroup, folder + "light_0.png", at, slot.index));
         }
@@ -187,26 +187,24 @@ void LotteryView::lottery(int spinType, Count cost) {
     }
     isLottery = true;
     battlePassComponent::pauseTimer();
-    callAction(
-        &Action::lottery, spinType,
-        guard([this, cost](const SpinResult& result) {
-            isDeluxeEmpty = result.isDeluxeEmpty;
-            // Lowered by what the pressed button costs.
-            updateTopResNum(curPropNum - cost);
-            onSpun(result);
-        }),
-        guard([this] {
-            isLottery = false;
-            battlePassComponent::resumeTimer();
-        }));
+    callAction(&Action::lottery, spinType, guard([this, cost](const SpinResult& result) {
+        isDeluxeEmpty = result.isDeluxeEmpty;
+        // Lowered by what the pressed button costs.
+        updateTopResNum(curPropNum - cost);
+        onSpun(result);
+    }),
+               guard([this] {
+                   isLottery = false;
+                   battlePassComponent::resumeTimer();
+               }));
 }
 
 void LotteryView::onSpun(const SpinResult& result) {
     playAni(lightList, result.index, guard([this, result] {
-        isLottery = false;
-        if (result.isDeluxe == 1) return openDeluxe(result);
-        showResult(result);
-    }));
+                isLottery = false;
+                if (result.isDeluxe == 1) return openDeluxe(result);
+                showResult(result);
+            }));
 }
 
 void LotteryView::playAni(const std::vector<Light>& lights, int target, Fn<void()> onEnd) {
@@ -235,26 +233,25 @@ void LotteryView::playDeluxeAni(int target, Fn<void()> onEnd) { playAni(deluxeLi
 void LotteryView::openDeluxe(const SpinResult& result) {
     const Group layer = display::newGroup(root);
     uiMod::createMaskLayer(layer, {.alpha = 0.7});
-    spineMod::create(layer, {.spineName = "baoxiang", .animationName = "baoxiang"})
-        .at(screenMW(), screenMH() + 120)
-        .onComplete(guard([this, layer, result](const SkeletonClip&) {
+    const Skeleton box = spineMod::create(layer, {.spineName = "baoxiang", .animationName = "baoxiang"});
+    box.at(screenMW(), screenMH() + 120)
+        .onComplete(guard([this, layer, box, result](const SkeletonClip&) {
+            box.setVisible(false);
             imgMod::newImage(layer, folder + "bg_deluxe_open.png").at(screenMW(), screenMH());
-            const Ref<ScrollView> area = makeView<ScrollView>(
-                layer, ScrollView::Options{.x = screenMW(),
-                                           .y = screenMH() + 25,
-                                           .width = screenW(),
-                                           .height = 400,
-                                           .horizontalScrollDisabled = true,
-                                           .friction = 0.9});
+            const Ref<ScrollView> area =
+                makeView<ScrollView>(layer, ScrollView::Options{.x = screenMW(),
+                                                                .y = screenMH() + 25,
+                                                                .width = screenW(),
+                                                                .height = 400,
+                                                                .horizontalScrollDisabled = true,
+                                                                .friction = 0.9});
             deluxeLightList.clear();
             const double left = screenMW() - 1.5 * 158;
             for (std::size_t entry = 0; entry < result.deluxeReward.size(); ++entry) {
-                const Point at{left + 158 * static_cast<double>(entry % 4),
-                               70 + 138 * static_cast<double>(entry / 4)};
-                headMod::newAwardItem(area->getView(), {.award = result.deluxeReward[entry].award,
-                                                        .width = 118,
-                                                        .hideSprite = true,
-                                                        .itemBgType = 8})
+                const Point at{left + 158 * static_cast<double>(entry % 4), 70 + 138 * static_cast<double>(entry / 4)};
+                headMod::newAwardItem(
+                    area->getView(),
+                    {.award = result.deluxeReward[entry].award, .width = 118, .hideSprite = true, .itemBgType = 8})
                     .at(at);
                 deluxeLightList.push_back(
                     addLight(area->getView(), folder + "light_0.png", at, result.deluxeReward[entry].index));
@@ -262,41 +259,43 @@ void LotteryView::openDeluxe(const SpinResult& result) {
             area->setScrollHeight(138 * static_cast<double>((result.deluxeReward.size() + 3) / 4) + 10);
             const int target = result.deluxeIndex.empty() ? 1 : result.deluxeIndex.front();
             playDeluxeAni(target, guard([this, layer, result] {
-                        deluxeLightList.clear();
-                        layer.remove();
-                        showResult(result);
-                    }));
+                              deluxeLightList.clear();
+                              layer.remove();
+                              showResult(result);
+                          }));
         }))
         .play();
 }
 
 void LotteryView::showResult(const SpinResult& result) {
+    constexpr double itemWidth = 100, gap = 20, top = 100;
+    const auto rows = static_cast<double>((result.reward.size() + 2) / 3);
+    const double gridHeight = rows * itemWidth + std::max(0.0, rows - 1) * gap;
     const Widget<gameUiMod::RewardView> view = gameUiMod::createCongratulationView(
-        {.parent = root, .isNoBg = true, .maskListener = guard([this] {
-             battlePassComponent::resumeTimer();
-             setDeluxeEmpty(isDeluxeEmpty);
-         })});
+        {.parent = root, .isNoBg = true, .height = top + gridHeight + 2 * gap, .maskListener = guard([this] {
+                                                                                   battlePassComponent::resumeTimer();
+                                                                                   setDeluxeEmpty(isDeluxeEmpty);
+                                                                               })});
+    // Three to a line, from 100 below the band's top.
     headMod::newAwardGrid(view->getView(), result.reward,
-                          {.item = {.width = 100}, .numOfLine = 3, .gap = 20, .align = Align::center})
-        .at(0, 100);
+                          {.item = {.width = itemWidth}, .numOfLine = 3, .gap = gap, .align = Align::center})
+        .at(0, view->band.y + top + gridHeight / 2);
 }
 
 void LotteryView::showBoxDetail(const std::vector<Pool>& pools) {
     const auto pool = std::ranges::find(pools, static_cast<int>(PoolType::deluxePool), &Pool::poolType);
     const std::vector<PoolEntry> entries = pool != pools.end() ? pool->awardList : std::vector<PoolEntry>{};
-    const Widget<popupMod::PromptBox> box = popupMod::createPromptBox(
-        {.parent = root, .style = 5, .label = {"宝箱详情"}, .width = 577, .height = 600});
+    const Widget<popupMod::PromptBox> box =
+        popupMod::createPromptBox({.parent = root, .style = 5, .label = {"宝箱详情"}, .width = 577, .height = 600});
     const Group body = box->content;
     const double top = box->room.top();
     uiMod::newText(body, {"高级宝箱", 26, "newColor3"}).at(0, top + 20);
     imgMod::newImage(body, folder + "icon_deluxe.png").setScale(0.7).at(0, top + 90);
     imgMod::newKitImage(body, "inset", {520, 300}).at(0, top + 315);
     uiMod::newText(body, {"开启随机获得1种道具", 22, "newColor4"}).at(0, top + 185);
-    const Ref<ScrollView> area = makeView<ScrollView>(body, ScrollView::Options{.x = 0,
-                                                                                .y = top + 335,
-                                                                                .width = 500,
-                                                                                .height = 240,
-                                                                                .horizontalScrollDisabled = true});
+    const Ref<ScrollView> area = makeView<ScrollView>(
+        body,
+        ScrollView::Options{.x = 0, .y = top + 335, .width = 500, .height = 240, .horizontalScrollDisabled = true});
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const PoolEntry& entry = entries[index];
         const Point at{62.5 + 125 * static_cast<double>(index % 4), 60 + 140 * static_cast<double>(index / 4)};
@@ -308,23 +307,21 @@ void LotteryView::showBoxDetail(const std::vector<Pool>& pools) {
             func::setGray(item, true);
             imgMod::newImage(area->getView(), folder + "lottery_out.png").setScale(0.7).at(at);
         }
-        uiMod::newText(area->getView(), {text::cat("剩余数量:", entry.remain), 18, "newColor4"})
-            .at(at.x, at.y + 62);
+        uiMod::newText(area->getView(), {text::cat("剩余数量:", entry.remain), 18, "newColor4"}).at(at.x, at.y + 62);
     }
     area->setScrollHeight(140 * static_cast<double>((entries.size() + 3) / 4));
 }
 
 void LotteryView::addNotices() {
     callAction(&Action::getLastNotice, Json(), guard([this](const battlePassComponent::NoticeReply& reply) {
-                   gBillboard.remove();
-                   gBillboard = battlePassComponent::createNoticeBoard(root, reply, guard([this] {
-                                                                         callAction(&Action::notice,
-                                                                                    guard([this](const battlePassComponent::NoticePage& page) {
-                                                                                        openNoticeList(page);
-                                                                                    }));
-                                                                     }));
-                   gBillboard.at(screenMW(), screenH() - EX_B() - 150);
-               }));
+        gBillboard.remove();
+        gBillboard = battlePassComponent::createNoticeBoard(
+            root, reply, guard([this] {
+                callAction(&Action::notice,
+                           guard([this](const battlePassComponent::NoticePage& page) { openNoticeList(page); }));
+            }));
+        gBillboard.at(screenMW(), screenH() - EX_B() - 150);
+    }));
 }
 
 void LotteryView::openNoticeList(const battlePassComponent::NoticePage& page) {

@@ -26,10 +26,10 @@ void mergeRewards(Awards& into, const Awards& more) {
 
 void drawRewardGrid(Group parent, const Awards& rewards, const RewardGridOptions& options) {
     const Ref<ScrollView> window = makeView<ScrollView>(parent, ScrollView::Options{.x = options.center.x,
-                                                                                   .y = options.center.y,
-                                                                                   .width = options.window.width,
-                                                                                   .height = options.window.height,
-                                                                                   .horizontalScrollDisabled = true});
+                                                                                    .y = options.center.y,
+                                                                                    .width = options.window.width,
+                                                                                    .height = options.window.height,
+                                                                                    .horizontalScrollDisabled = true});
     const double shift = rewards.size() < perRow ? missingShift * static_cast<double>(perRow - rewards.size()) : 0;
     const double left = (options.window.width - columnPitch * (perRow - 1)) / 2 + shift;
     for (std::size_t index = 0; index < rewards.size(); ++index) {

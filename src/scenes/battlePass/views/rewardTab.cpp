@@ -60,15 +60,15 @@ void EnterView::addTrackTitles() {
 }
 
 void EnterView::addLevelStrip() {
-    const Ref<ui::ArrowView> view = ui::createScrollViewWithArrow(
-        {.parent = tabContent,
-         .tScrParams = {.left = stripLeft,
-                        .top = stripTop,
-                        .width = stripWidth,
-                        .height = stripHeight,
-                        .verticalScrollDisabled = true},
-         .scrollViewListener = [this] { onStripScrolled(); },
-         .scrollViewCursorParams = ui::ArrowOptions{.isHorizontal = true}});
+    const Ref<ui::ArrowView> view =
+        ui::createScrollViewWithArrow({.parent = tabContent,
+                                       .tScrParams = {.left = stripLeft,
+                                                      .top = stripTop,
+                                                      .width = stripWidth,
+                                                      .height = stripHeight,
+                                                      .verticalScrollDisabled = true},
+                                       .scrollViewListener = [this] { onStripScrolled(); },
+                                       .scrollViewCursorParams = ui::ArrowOptions{.isHorizontal = true}});
     strip = view->scrollView;
     columns.clear();
     for (std::size_t index = 0; index < data.levelList.size(); ++index) {
@@ -196,15 +196,13 @@ void EnterView::addUnlock() {
         imgMod::newImage(unlockPlace, folder + "geted.png").at(250, buttonsY);
         return;
     }
-    myWidget::newButton(unlockPlace,
-                        {.defaultFile = folder + "btn_unlock.png", .onRelease = [this] { openUnlock(); }})
+    myWidget::newButton(unlockPlace, {.defaultFile = folder + "btn_unlock.png", .onRelease = [this] { openUnlock(); }})
         .at(250, buttonsY);
 }
 
 void EnterView::addOneKey() {
-    oneKeyButton = myWidget::newButton(tabContent, {.normal = 17, .label = {"一键领取"}, .onRelease = [this] {
-                                                        claim(-1, false);
-                                                    }});
+    oneKeyButton = myWidget::newButton(
+        tabContent, {.normal = 17, .label = {"一键领取"}, .onRelease = [this] { claim(-1, false); }});
     oneKeyButton.at(520, buttonsY);
     updateOneKey();
 }
@@ -243,21 +241,21 @@ void EnterView::openUnlock() {
     drawRewardGrid(popup, rewards, {.center = {middle.x, middle.y - 40}, .window = {480, 420}, .itemBgType = 2});
     uiMod::newText(popup, {"个人限购：0/1", 24, "newColor1"}).at(middle.x, middle.y + 210);
     const ShopInfo shop = data.shopInfo;
-    myWidget::newButton(
-        popup, {.normal = 21,
-                .label = {text::cat(shop.reuseId)},
-                .iconPath = "assets/unpack/icon/prop_small/diamond.png",
-                .onRelease = [this, popup, shop] {
-                    callAction(&Action::diamondBuyGift,
-                               DiamondGift{.giftName = shop.giftName,
-                                           .productId = shop.productId,
-                                           .reuseId = shop.reuseId,
-                                           .limit = shop.limit},
-                               guard([this, popup, shop](const PurchaseReply& reply) {
-                                   roleRtUtils::addDiamondNum(-shop.reuseId * reply.buyCount);
-                                   onUnlocked(popup);
-                               }));
-                }})
+    myWidget::newButton(popup, {.normal = 21,
+                                .label = {text::cat(shop.reuseId)},
+                                .iconPath = "assets/unpack/icon/prop_small/diamond.png",
+                                .onRelease =
+                                    [this, popup, shop] {
+                                        callAction(&Action::diamondBuyGift,
+                                                   DiamondGift{.giftName = shop.giftName,
+                                                               .productId = shop.productId,
+                                                               .reuseId = shop.reuseId,
+                                                               .limit = shop.limit},
+                                                   guard([this, popup, shop](const PurchaseReply& reply) {
+                                                       roleRtUtils::addDiamondNum(-shop.reuseId * reply.buyCount);
+                                                       onUnlocked(popup);
+                                                   }));
+                                    }})
         .at(middle.x, middle.y + 290);
 }
 

@@ -58,9 +58,8 @@ private:
             icon = "assets/unpack/icon/prop_small/diamond.png";
             price = text::cat(gift.reuseId);
         }
-        button = myWidget::newButton(root, {.normal = 17, .label = {price}, .iconPath = icon, .onRelease = [this] {
-                                                tapBuy();
-                                            }});
+        button = myWidget::newButton(
+            root, {.normal = 17, .label = {price}, .iconPath = icon, .onRelease = [this] { tapBuy(); }});
         button.at(packWidth - 110, middle + 12);
         limitText = uiMod::newText(root, {"", 22, "newColor1"}).at(packWidth - 110, middle - 36);
     }
@@ -71,8 +70,7 @@ private:
         const char* period = gift.limitType == LimitType::perDay      ? "每日限购："
                              : gift.limitType == LimitType::perPeriod ? "每期限购："
                                                                       : nullptr;
-        limitText.setText(gift.maxLimits > 0 && period ? text::cat(period, count, "/", gift.maxLimits)
-                                                       : std::string());
+        limitText.setText(gift.maxLimits > 0 && period ? text::cat(period, count, "/", gift.maxLimits) : std::string());
         if (isEnded) return button->setIsGray(true, true);
         button->setIsGray(gift.maxLimits > 0 && count >= gift.maxLimits);
     }
@@ -103,10 +101,10 @@ private:
              .confirmLabel = {.normal = 18},
              .okListener = [this] {
                  callAction(&Action::purchase, gift.productId, gift.price, guard([this](const PurchaseReply&) {
-                                roleRtUtils::addGoldNum(-gift.price);
-                                update(gift.state, gift.curPurchaseNum + 1);
-                                func::tryCall(onBought);
-                            }));
+                     roleRtUtils::addGoldNum(-gift.price);
+                     update(gift.state, gift.curPurchaseNum + 1);
+                     func::tryCall(onBought);
+                 }));
              }});
         const Rect room = box->room;
         uiMod::richText(box->content,
@@ -114,9 +112,8 @@ private:
                          {.content = text::cat(roleRtUtils::getGoldNum())}},
                         {.size = 26, .color = "newColor4"})
             .at(0, room.top() + 40);
-        uiMod::newText(box->content,
-                       {text::cat("是否花费", gift.price, "元宝，购买1个", gift.giftName, "？"), 26, "newColor4",
-                        room.width - 40, Align::center})
+        uiMod::newText(box->content, {text::cat("是否花费", gift.price, "元宝，购买1个", gift.giftName, "？"), 26,
+                                      "newColor4", room.width - 40, Align::center})
             .at(0, room.top() + 110);
     }
 
@@ -131,12 +128,13 @@ private:
 }
 
 ShopView::ShopView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
-    const Widget<gameUiMod::Board> board = gameUiMod::createNewBoardBgNew(root, {.style = 2,
-                                                                                 .sTitle = "活动商店",
-                                                                                 .bgPath = "assets/unpack/bg/recharge2_bg.jpg",
-                                                                                 .isBlackRoundRect = true,
-                                                                                 .isNotBottom = false,
-                                                                                 .closeListener = [this] { root.remove(); }});
+    const Widget<gameUiMod::Board> board =
+        gameUiMod::createNewBoardBgNew(root, {.style = 2,
+                                              .sTitle = "活动商店",
+                                              .bgPath = "assets/unpack/bg/recharge2_bg.jpg",
+                                              .isBlackRoundRect = true,
+                                              .isNotBottom = false,
+                                              .closeListener = [this] { root.remove(); }});
     const Rect area = board->area;
     frame = board->content;
     gRes = display::newGroup(frame);
@@ -155,8 +153,9 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate) : ActivityView(paren
 void ShopView::addCurrency() {
     gRes.removeChildren();
     if (func::isDiamondRecharge()) return void(gameUiMod::createCommonResourceBar(gRes));
-    uiMod::richText(gRes, {{.object = headMod::newSmallPropIcon({}, "gold")},
-                           {.content = text::cat(roleRtUtils::getGoldNum()), .xPadding = 6}},
+    uiMod::richText(gRes,
+                    {{.object = headMod::newSmallPropIcon({}, "gold")},
+                     {.content = text::cat(roleRtUtils::getGoldNum()), .xPadding = 6}},
                     {.size = 26});
 }
 

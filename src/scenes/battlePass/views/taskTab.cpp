@@ -17,10 +17,8 @@ constexpr double expWidth = 108, expScale = 0.68;
 constexpr int claimable = 1, claimed = 2;
 
 Text boldText(Group parent, const std::string& words, double size, std::string_view color) {
-    return display::newText(parent, {.text = words,
-                                     .size = size,
-                                     .color = palette::color(color),
-                                     .font = display::systemFontBold});
+    return display::newText(
+        parent, {.text = words, .size = size, .color = palette::color(color), .font = display::systemFontBold});
 }
 
 }
@@ -45,15 +43,15 @@ Object EnterView::drawTaskRow(int index) {
         .anchor(0, 0.5)
         .at(30, 32);
     if (task.award) {
-        headMod::newAwardItem(row, {.award = *task.award,
-                                    .width = 95,
-                                    .hideNumber = true,
-                                    .onRelease = [this, taskId = task.taskId] {
-                                        callAction(&Action::preview, taskId,
-                                                   guard([this](const std::vector<PreviewEntry>& entries) {
-                                                       openPreview(entries);
-                                                   }));
-                                    }})
+        headMod::newAwardItem(
+            row, {.award = *task.award,
+                  .width = 95,
+                  .hideNumber = true,
+                  .onRelease =
+                      [this, taskId = task.taskId] {
+                          callAction(&Action::preview, taskId,
+                                     guard([this](const std::vector<PreviewEntry>& entries) { openPreview(entries); }));
+                      }})
             .at(90, 100);
     }
     battlePassComponent::newExpIcon(row, {.num = task.exp, .width = expWidth}).setScale(expScale).at(200, 100);
@@ -61,16 +59,19 @@ Object EnterView::drawTaskRow(int index) {
     if (task.state == claimed) {
         imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(590, 88);
     } else if (task.state == claimable) {
-        myWidget::newButton(row, {.normal = 17, .label = {"领  取"}, .onRelease = [this, taskId, exp = task.exp] {
-                                      callAction(&Action::complete, taskId,
-                                                 guard([this, taskId, exp](const CompleteReply& reply) {
-                                                     onTaskClaimed(taskId, exp, reply);
-                                                 }));
-                                  }})
+        myWidget::newButton(row, {.normal = 17,
+                                  .label = {"领  取"},
+                                  .onRelease =
+                                      [this, taskId, exp = task.exp] {
+                                          callAction(&Action::complete, taskId,
+                                                     guard([this, taskId, exp](const CompleteReply& reply) {
+                                                         onTaskClaimed(taskId, exp, reply);
+                                                     }));
+                                      }})
             .at(590, 88);
     } else {
-        myWidget::newButton(row, {.normal = 18, .label = {"前  往"},
-                                  .onRelease = action(&Action::goTask, task.sceneId, task.param)})
+        myWidget::newButton(
+            row, {.normal = 18, .label = {"前  往"}, .onRelease = action(&Action::goTask, task.sceneId, task.param)})
             .at(590, 88);
     }
     return row;
@@ -103,28 +104,27 @@ void EnterView::onTaskClaimed(const Json& taskId, Count exp, const CompleteReply
 }
 
 void EnterView::openPreview(const std::vector<PreviewEntry>& entries) {
-    const Widget<popupMod::PromptBox> box = popupMod::createPromptBox(
-        {.parent = root, .style = 5, .label = {"奖励预览"}, .width = 608, .height = 794});
+    const Widget<popupMod::PromptBox> box =
+        popupMod::createPromptBox({.parent = root, .style = 5, .label = {"奖励预览"}, .width = 608, .height = 794});
     const Group body = box->content;
     const double middleY = box->room.y + box->room.height / 2;
     imgMod::newImageRect(body, "assets/unpack/box_draw/common_box_xi1.png", 534, 688).at(0, middleY);
-    ui::drawScrollList({.parent = body,
-                        .x = 0,
-                        .y = middleY,
-                        .width = 508,
-                        .height = 669,
-                        .totalMember = static_cast<int>(entries.size()),
-                        .addY = 5,
-                        .drawViewG = [entries](int index) -> Object {
-                            const PreviewEntry& entry = entries[static_cast<std::size_t>(index - 1)];
-                            const Group row = display::newGroup({});
-                            uiMod::newText(row, {text::cat(index, ".", entry.award), 25, "newColor4", 480})
-                                .anchor(0, 0)
-                                .at(14, 8);
-                            battlePassComponent::newExpIcon(row, {.num = entry.exp, .width = 80}).at(60, 90);
-                            uiMod::createLine(row, {.width = 500}).at(254, 140);
-                            return row;
-                        }});
+    ui::drawScrollList(
+        {.parent = body,
+         .x = 0,
+         .y = middleY,
+         .width = 508,
+         .height = 669,
+         .totalMember = static_cast<int>(entries.size()),
+         .addY = 5,
+         .drawViewG = [entries](int index) -> Object {
+             const PreviewEntry& entry = entries[static_cast<std::size_t>(index - 1)];
+             const Group row = display::newGroup({});
+             uiMod::newText(row, {text::cat(index, ".", entry.award), 25, "newColor4", 480}).anchor(0, 0).at(14, 8);
+             battlePassComponent::newExpIcon(row, {.num = entry.exp, .width = 80}).at(60, 90);
+             uiMod::createLine(row, {.width = 500}).at(254, 140);
+             return row;
+         }});
 }
 
 }
