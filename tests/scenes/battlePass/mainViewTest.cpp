@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "config/openConditionCfg.hpp"
+#include "engine/core/text.hpp"
+#include "launch/screen.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/battlePass/views/rewardGrid.hpp"
 #include "support/awards.hpp"
@@ -280,4 +282,34 @@ TEST(BattlePass, GridsAddUpTheSameGoodsWhateverTheirAttribute) {
                                     {.bigType = 2, .smallType = 102, .attribute = 0, .num = 1}});
     EXPECT_EQ(grid, (Awards{{.bigType = 2, .smallType = 101, .attribute = 0, .num = 3},
                             {.bigType = 2, .smallType = 102, .attribute = 0, .num = 1}}));
+}
+
+TEST(BattlePass, TheMinistersStandByHowManyTheyAre) {
+    constexpr double halfFigure = 150;  // the stand-in portraits are 300 wide
+    const double middle = screenMW();
+    struct Figure {
+        const char* piece;
+        Point top;  ///< its top centre, below the safe area
+        double scale = 1;
+    };
+    const struct {
+        const char* headId;
+        std::vector<Figure> figures;
+    } cases[] = {
+        {"30_3", {{"30_3", {middle + 80, 24}}}},
+        {"31_3,33_3", {{"31_3", {middle + 80, 30}}, {"33_3", {middle + 315, 0}}}},
+        {"30_3,32_3", {{"30_3", {middle + 80, 50}, 0.88}, {"32_3", {middle + 270, -20}, 0.96}}},
+        {"31_3,33_3,35_3", {{"31_3", {middle + 80, 24}}, {"33_3", {middle + 80, 24}}, {"35_3", {middle + 80, 24}}}},
+    };
+    for (const auto& [headId, figures] : cases) {
+        Client game = Client::inMainCity();
+        enter(game, enterBody({{"activity", {{"headId", headId}, {"deadLineCountDown", 60}}}}));
+        for (const auto& [piece, top, scale] : figures) {
+            const Rect place = game.locate(text::cat("minister_wholebody/", piece));
+            EXPECT_NEAR(place.x, top.x - halfFigure * scale, 1) << headId << " " << piece;
+            if (top.y >= 0) {
+                EXPECT_NEAR(place.y, EX_T() + top.y, 1) << headId << " " << piece;
+            }
+        }
+    }
 }
