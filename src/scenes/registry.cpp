@@ -38,6 +38,7 @@
 #include "scenes/championChinaNew1/championshipRank/scene.hpp"
 #include "scenes/championChinaNew1/damageRank/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/hegemony/scene.hpp"
 #include "scenes/championChinaNew1/hegemonyWarReport/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -117,6 +118,7 @@ constexpr struct Entry {
     {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
     {championChinaNew1::achievementPath, make<championChinaNew1::achievement::AchievementScene>},
     {championChinaNew1::damageRankPath, make<championChinaNew1::damageRank::DamageRankScene>},
+    {championChinaNew1::hegemonyPath, make<championChinaNew1::hegemony::HegemonyScene>},
     {championChinaNew1::warReportPath, make<championChinaNew1::hegemonyWarReport::WarReportScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
@@ -193,8 +195,7 @@ void addPlaceholders() {
         addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
-    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
-        addPlaceholder(std::string(path), title);
+    addPlaceholder(std::string(pvpPath), "九鼎争霸 夺鼎");
     addPlaceholder("scenes.envoy.scene", "特使");
 }
 
