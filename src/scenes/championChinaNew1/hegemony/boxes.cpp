@@ -14,7 +14,7 @@ namespace championChinaNew1::hegemony {
 namespace {
 
 constexpr double countdownY = 60, countdownWidth = 420, countdownHeight = 56, totalBelow = 64;
-constexpr double skillSpacing = 124, skillsX = -100, skillsY = -118;
+constexpr double skillSpacing = 124, skillsX = -100, skillsY = -104;
 constexpr double auraBoxWidth = 640, auraRowHeight = 150;
 constexpr int continuedWarning = 20;
 constexpr double cureBoxWidth = 600, cureBoxHeight = 560;

@@ -3,6 +3,7 @@
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "host/kit/imgMod.hpp"
+#include "launch/screen.hpp"
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "lib/animations/loops.hpp"
@@ -122,16 +123,17 @@ void Ding::showAnimateCure() const {
 
 Object Ding::createSingleSkillInfo(int skillStyle, const std::string& defender) const {
     if (!root) return {};
-    const Group label = display::newGroup(animLayer).at(0, labelY);
+    // Kept on the screen over a seat near its edge.
+    const double seatX = root.x();
+    const double x = std::clamp(seatX, labelWidth / 2, screenW() - labelWidth / 2) - seatX;
+    const Group label = display::newGroup(animLayer).at(x, labelY);
     uiMod::createFadeBox(label, {.width = labelWidth, .height = labelHeight});
     imgMod::newImage(label, skillIcon(skillStyle)).setScale(0.5).at(labelIconX, 0);
     const std::string name = callAction(&Action::getSkillDetail, skillStyle).name;
-    uiMod::richText(label,
-                    {{.content = text::cat("对", defender), .yPadding = 0},
-                     {.content = "施放"},
-                     {.content = name, .color = "newColor2"}},
-                    {.align = Align::center, .size = 22})
-        .at(20, 0);
+    uiMod::newText(label, {text::cat("对", defender), 22, "newColor1"}).at(20, -16);
+    const Text cast = uiMod::newText(label, {"施放", 22, "newColor1"});
+    const Text skillName = uiMod::newText(label, {name, 22, "newColor2"});
+    uiMod::layout({cast, skillName}, {.align = "center", .x = 20, .y = 16});
     func::groupFlyEffect({label}, {.moveY = 5, .moveTime = 600, .fadeOutY = 5, .fadeOutTime = 600, .isNoPlayMusic = true});
     return label;
 }

@@ -15,14 +15,14 @@
 namespace championChinaNew1::hegemony {
 namespace {
 
-constexpr double panelHeight = 300;
-constexpr Point headAt{-300, -222};
-constexpr double headScale = 0.7;
-constexpr double bloodTextY = -268, bloodBarY = -232, bloodBarX = 10;
+constexpr double panelHeight = 260;
+constexpr Point headAt{-305, -196};
+constexpr double headScale = 0.62;
+constexpr double bloodTextY = -236, bloodBarY = -202, bloodBarX = 10;
 constexpr double bloodWidth = 422, bloodHeight = 23;
-constexpr Point auraMiddle{0, -118}, auraLeft{-262, -118};
+constexpr Point auraMiddle{0, -96}, auraLeft{-262, -96};
 constexpr double auraWidth = 190, auraHeight = 84;
-constexpr Point cureAt{300, -240};
+constexpr Point cureAt{306, -206};
 constexpr double cureSize = 76;
 constexpr double flyRise = 50;
 constexpr Millis flyTime = 1000;
@@ -75,10 +75,10 @@ void MyInfo::addBlood(const RoleInfo& me) {
 void MyInfo::addAuraButton() {
     btnAura = display::newGroup(root);
     imgMod::newImage(btnAura, "assets/unpack/box_new/aura_box.png").setSize(auraWidth, auraHeight);
-    const Image icon = imgMod::newImage(btnAura, auraIconPath);
-    const Text plus = uiMod::newText(btnAura, {"+", 30, "newColor7"});
+    imgMod::newImage(btnAura, auraIconPath).at(-auraWidth / 2 + 30, -12);
     auraNum = uiMod::newText(btnAura, {"0", 26, "newColor1"});
-    uiMod::layout({icon, auraNum, plus}, {.align = "center", .y = -12, .padding = 6});
+    auraNum.anchor(0, 0.5).at(-auraWidth / 2 + 56, -12);
+    uiMod::newText(btnAura, {"+", 32, "newColor7"}).at(auraWidth / 2 - 24, -12);
     const EnterData* data = callAction(&Action::getEnterData);
     const auto figure = [](std::optional<double> value) { return text::number(value.value_or(0)); };
     auraGrowth = uiMod::newText(btnAura, {text::cat("(", figure(data ? data->auraGrowthRate : std::nullopt), "灵气/",

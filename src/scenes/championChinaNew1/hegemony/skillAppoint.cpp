@@ -35,7 +35,7 @@ SkillAppoint::SkillAppoint(Group parent, Delegate<Action> delegate, const Skill&
     ring = gameUiMod::createCircleProgress(root, {.radius = iconSize / 2 - 4});
     ring.setHitTestable(false);
     cdNumber = uiMod::strokeText(root, {"", 36, "white"});
-    mask = imgMod::newImage(root, maskPath);
+    mask = imgMod::newImage(root, maskPath).setAlpha(0.55);
     mask.setHitTestable(false);
     const Group cost = display::newGroup(root).at(0, costY);
     uiMod::createFadeBox(cost, {.width = costWidth, .height = costHeight});

@@ -17,11 +17,13 @@ namespace championChinaNew1::hegemony {
 namespace {
 
 constexpr double seatsBelowInset = 2.5;
-constexpr double tipAbovePanel = 360;
+// On a screen shorter than the field, the seats close up between the heading and the own panel.
+constexpr double firstSeatY = 420, lastSeatY = 1200, seatsTop = 290, seatsAbovePanel = 515;
+constexpr double tipAbovePanel = 374;
 constexpr Millis tipIn = 100;
 constexpr double tipRise = 20;
 constexpr Millis dotStep = 400;
-constexpr double disasterX = 90, disasterY = 280;
+constexpr double disasterX = 70, disasterY = 262;
 // The target box.
 constexpr double selectTop = 200, infoHeight = 180, listTop = 470, listHeight = 520, rowHeight = 130;
 constexpr double cardColumnX[] = {-300, 40};
@@ -47,6 +49,13 @@ std::string fillTemplate(std::string words, const std::string& first, const std:
     return words;
 }
 
+double seatY(double fieldY) {
+    const double room = screenH() - EX_B() - seatsAbovePanel - seatsTop - EX_T();
+    const double squeeze = std::min(1.0, room / (lastSeatY - firstSeatY));
+    if (squeeze >= 1) return fieldY + seatsBelowInset * EX_T();
+    return EX_T() + seatsTop + (fieldY - firstSeatY) * squeeze;
+}
+
 Count ownAura(const std::optional<RoleInfo>& me) { return me ? me->aura.value_or(0) : 0; }
 
 }
@@ -63,8 +72,7 @@ void HegemonyView::createDingList() {
                                              if (gRole) gRole->updateBlood();
                                          }));
         const component::TripodRow* row = component::tripodRow(tripodId);
-        if (row && row->nineTripodPos)
-            seat.root().at(row->nineTripodPos->x, row->nineTripodPos->y + seatsBelowInset * EX_T());
+        if (row && row->nineTripodPos) seat.root().at(row->nineTripodPos->x, seatY(row->nineTripodPos->y));
         tDingList[tripodId] = seat;
     }
 }
@@ -363,9 +371,9 @@ RoundDisaster::RoundDisaster(Group parent, Delegate<Action> delegate) : Activity
     const Group face = display::newGroup(root);
     imgMod::newImage(face, "assets/scene/champion_china_new/hegemony/disaster_bg.png");
     imgMod::newImage(face, "assets/scene/champion_china_new/hegemony/txt_disaster.png").at(0, -10);
-    imgMod::newImage(face, "assets/unpack/other_new/icon_help.png").at(56, -50);
-    remain = uiMod::newText(face, {"", 22, "newColor1"});
-    remain.at(0, 50);
+    imgMod::newImage(face, "assets/unpack/other_new/icon_help.png").at(44, -36);
+    remain = uiMod::newText(face, {"", 20, "newColor1"});
+    remain.at(0, 44);
     uiMod::btnClickEffect(face, [this] { openDetail(); });
     update();
     hide();
