@@ -185,7 +185,7 @@ void HegemonyView::createSelectReleaseRoleBox(int skillStyle) {
                                 const std::size_t at = static_cast<std::size_t>((index - 1) * 2 + column);
                                 if (at >= others.size()) break;
                                 const OtherRole& other = others[at];
-                                const Group cell = display::newGroup(row).at(cardColumnX[column] + 140, 0);
+                                const Group cell = display::newGroup(row).at(cardColumnX[column] + selectBoxWidth / 2 + 160, rowHeight / 2);
                                 display::newRoundedRect(cell, 320, 116, 12).setFillColor(Color::black(0.4));
                                 createRoleInfo(cell, delegate, other.headId, other.name, other.curBlood).at(-90, 0);
                                 const Group light = display::newGroup(cell);
