@@ -873,7 +873,9 @@ Json finalSeats(const Json& battle, const Phase& phase) {
 Json finalState(Call& call, bool isEnter) {
     Json& battle = finalBattle(call);
     const Phase phase = advance(call, battle);
-    const bool isDead = roleOf(battle, myFinalTripod)["blood"].count() <= 0;
+    // The player watches from the round after the one that killed him, once it has been played.
+    const Json& diedIn = battle["roles"][std::to_string(myFinalTripod)]["diedIn"];
+    const bool isDead = diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded);
     const Count battleEnd = roundsStart(battle) + lastRound * roundSeconds;
     int remainDisaster = 0;
     for (const Disaster& disaster : disasters) {

@@ -199,3 +199,4 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.wait(3000);
     EXPECT_EQ(game.server().sent("Throne.Refresh").size(), polls);
 }
+

@@ -17,6 +17,8 @@ struct Action {
     // The model's record and queries. Null once the scene is gone.
     virtual const EnterData* getEnterData() = 0;
     virtual RoleInfo getRoleInfo(int tripodId) = 0;
+    virtual std::optional<Count> getTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key) = 0;
+    virtual std::optional<int> getTripodInfoAppoint(int tripodId, std::optional<int> RoleInfo::*key) = 0;
     virtual void setTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key, Count value) = 0;
     virtual void setTripodInfoAppoint(int tripodId, std::optional<bool> RoleInfo::*key, bool value) = 0;
     virtual std::optional<RoleInfo> getMyInfo() = 0;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double countdownY = 60, countdownWidth = 420, countdownHeight = 56, totalBelow = 64;
 constexpr double skillSpacing = 124, skillsX = -100, skillsY = -104;
-constexpr double auraBoxWidth = 640, auraRowHeight = 150;
+constexpr double auraBoxWidth = 640, auraRowHeight = 150, offerTextWidth = 260;
 constexpr int continuedWarning = 20;
 constexpr double cureBoxWidth = 600, cureBoxHeight = 560;
 const std::string auraFolder = "assets/scene/champion_china_new/hegemony/";
@@ -118,7 +118,7 @@ void HegemonyView::refreshAuraBox() {
         uiMod::newText(row, {offer.title, 26, "newColor7"}).anchor(0, 0.5).at(textX, -40);
         uiMod::newText(row, {isContinued ? text::cat("每回合获得", offer.nextAddValue, "灵气,持续", offer.continuedRounds, "回合")
                                          : text::cat("增加", offer.nextAddValue, "灵气"),
-                             22, "newColor1"})
+                             22, "newColor1", offerTextWidth})
             .anchor(0, 0.5)
             .at(textX, 0);
         const auto button = myWidget::newButton(
@@ -129,11 +129,14 @@ void HegemonyView::refreshAuraBox() {
                   .onRelease = [this, offer] { tapAuraOffer(offer); }});
         button.at(auraBoxWidth / 2 - 110, -10);
         if (data->readyState == COUNT_DOWN || isFull) button->setIsGray(true, true);
-        std::string limitWords = text::cat("限购：", offer.buyNums, "/", offer.limitBuyNums);
-        if (isContinued && me && me->giftRemainRounds.value_or(-1) >= 0)
-            limitWords += text::cat("  剩余回合：", *me->giftRemainRounds);
-        const Text limit = uiMod::newText(row, {limitWords, 20, "newColor4"});
+        const Text limit =
+            uiMod::newText(row, {text::cat("限购：", offer.buyNums, "/", offer.limitBuyNums), 20, "newColor4"});
         limit.anchor(0, 0.5).at(textX, 40);
+        // The rounds still to pay stand beside the limit, and stay when an unlimited offer has no limit line.
+        if (isContinued && me && me->giftRemainRounds.value_or(-1) >= 0)
+            uiMod::newText(row, {text::cat("剩余回合：", *me->giftRemainRounds), 20, "newColor4"})
+                .anchor(0, 0.5)
+                .at(textX + 150, 40);
         const Image stamp = imgMod::newImage(row, "assets/unpack/stamp/cell_out.png").at(auraBoxWidth / 2 - 110, 0);
         if (!callAction(&Action::judgeIsCanBuyAura, offer.index)) {
             stamp.setVisible(true);

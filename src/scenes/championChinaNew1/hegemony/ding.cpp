@@ -38,6 +38,10 @@ std::string skillIcon(int skillStyle) {
 
 }
 
+Ref<Ding> createDing(Group parent, Delegate<Action> delegate, int tripodId, Fn<void()> onOwnBlood) {
+    return makeView<Ding>(parent, delegate, tripodId, std::move(onOwnBlood));
+}
+
 bool checkIsShowUseSkill(const EnterData* data) { return data && data->isDecision(); }
 
 Ding::Ding(Group parent, Delegate<Action> delegate, int tripodId, Fn<void()> onOwnBlood)
@@ -88,10 +92,17 @@ void Ding::showSelectRole() const { marker.setVisible(true); }
 void Ding::hideSelectRole() const { marker.setVisible(false); }
 
 void Ding::updateAuraAndBlood() const {
-    const RoleInfo role = callAction(&Action::getRoleInfo, tripodId);
-    if (!role.curBlood) return;
-    if (blood) blood->updateBloodAndShield(*role.curBlood);
-    if (role.isMe == 1) func::tryCall(onOwnBlood);
+    using CountField = std::optional<Count> RoleInfo::*;
+    using IntField = std::optional<int> RoleInfo::*;
+    const std::optional<Count> value = callAction(static_cast<std::optional<Count> (Action::*)(int, CountField)>(
+                                                      &Action::getTripodInfoAppoint),
+                                                  tripodId, &RoleInfo::curBlood);
+    const std::optional<int> isMe = callAction(
+        static_cast<std::optional<int> (Action::*)(int, IntField)>(&Action::getTripodInfoAppoint), tripodId,
+        &RoleInfo::isMe);
+    if (!value) return;
+    if (blood) blood->updateBloodAndShield(*value);
+    if (isMe == 1) func::tryCall(onOwnBlood);
 }
 
 void Ding::updateTemporaryBlood(Count value) const {
@@ -152,7 +163,8 @@ void Ding::createSingleSkillEffect(std::optional<int> skillStyle) const {
 void Ding::createDamageFlyWord(std::optional<Count> damage, Fn<void()> onComplete) const {
     if (!root || !damage) return;
     const Group number = uiMod::createNumImage(animLayer, {.str = text::cat("-", *damage), .color = "red4"});
-    number.at(damageX, damageY);
+    const double half = number.width() / 2, seatX = root.x();
+    number.at(std::clamp(seatX + damageX, half, screenW() - half) - seatX, damageY);
     func::groupFlyEffect({number}, {.afterAllFunc = std::move(onComplete),
                                     .moveY = 20,
                                     .moveTime = 500,

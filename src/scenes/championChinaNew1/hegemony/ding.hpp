@@ -39,6 +39,9 @@ private:
     Image failIcon;
 };
 
+/// A seat, its role drawn once.
+Ref<Ding> createDing(Group parent, Delegate<Action> delegate, int tripodId, Fn<void()> onOwnBlood);
+
 /// True in a decision phase only.
 bool checkIsShowUseSkill(const EnterData* data);
 

@@ -308,6 +308,14 @@ RoleInfo Model::getRoleInfo(int tripodId) const {
     return found == enterData.mapInfo.end() ? RoleInfo{} : found->second;
 }
 
+std::optional<Count> Model::getTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key) const {
+    return getRoleInfo(tripodId).*key;
+}
+
+std::optional<int> Model::getTripodInfoAppoint(int tripodId, std::optional<int> RoleInfo::*key) const {
+    return getRoleInfo(tripodId).*key;
+}
+
 void Model::setTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key, Count value) {
     const auto found = enterData.mapInfo.find(tripodId);
     if (found != enterData.mapInfo.end() && (found->second.*key).has_value()) found->second.*key = value;

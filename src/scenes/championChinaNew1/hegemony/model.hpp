@@ -34,6 +34,9 @@ public:
 
     /// An empty record for a tripod without one.
     RoleInfo getRoleInfo(int tripodId) const;
+    /// One field of that tripod's role; missing when the role lacks it.
+    std::optional<Count> getTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key) const;
+    std::optional<int> getTripodInfoAppoint(int tripodId, std::optional<int> RoleInfo::*key) const;
     /// Each writes only a field that the role already has.
     void setTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key, Count value);
     void setTripodInfoAppoint(int tripodId, std::optional<bool> RoleInfo::*key, bool value);

@@ -35,7 +35,8 @@ Count ownedCures() { return propMod::getPropNumber(cureItemId).value_or(0); }
 }
 
 std::optional<Count> bloodBarCount(Count curBlood, Count unitBlood) {
-    if (unitBlood == 0) return std::nullopt;
+    // No count without a unit to count by.
+    if (unitBlood <= 0) return std::nullopt;
     Count bars = curBlood / unitBlood;
     if (bars > 0 && curBlood % unitBlood == 0) --bars;
     return bars;

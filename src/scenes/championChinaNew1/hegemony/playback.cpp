@@ -178,10 +178,10 @@ void HegemonyView::createDieBox(const DieInfo& dieInfo) {
     imgMod::newImage(box, "assets/unpack/other_new/champion_china_fail.png").at(screenMW(), y - 220);
     uiMod::richText(box,
                     {{.content = "存活回合："},
-                     {.content = text::cat(dieInfo.fightRounds.value_or(0)), .color = "newColor7", .yPadding = 16},
-                     {.content = "共造成伤害："},
-                     {.content = money(dieInfo.causeDamage), .color = "newColor7", .yPadding = 16},
-                     {.content = "承受伤害："},
+                     {.content = text::cat(dieInfo.fightRounds.value_or(0)), .color = "newColor7"},
+                     {.content = "共造成伤害：", .yPadding = 16},
+                     {.content = money(dieInfo.causeDamage), .color = "newColor7"},
+                     {.content = "承受伤害：", .yPadding = 16},
                      {.content = money(dieInfo.takeDamage), .color = "newColor7"}},
                     {.align = Align::center, .size = 30})
         .at(screenMW(), y + 20);
@@ -228,9 +228,9 @@ void HegemonyView::createWinRoleInfo() {
     imgMod::newImage(detail, "assets/unpack/box_draw/content_box_win.png").setSize(520, 240);
     gameUiMod::createTitleWithBox(detail, {.style = 4, .label = {"最终获胜者"}}).at(0, -110);
     uiMod::richText(detail,
-                    {{.content = "【" + func::createAreaTxt(winner.areaId) + "】", .yPadding = 10},
+                    {{.content = "【" + func::createAreaTxt(winner.areaId) + "】"},
                      {.content = winner.name, .size = 32, .color = "newColor7", .yPadding = 10},
-                     {.content = "存活回合："},
+                     {.content = "存活回合：", .yPadding = 10},
                      {.content = text::cat(winner.fightRounds), .color = "newColor7"}},
                     {.align = Align::center, .size = 26})
         .at(0, 20);

@@ -80,8 +80,8 @@ void HegemonyScene::cure(int roundIndex, int listIndex, Fn<void()> onSuccess) {
                                const Group prompt =
                                    gameUiMod::showPrompt({.parent = view(), .style = 4, .label = {"", 26}});
                                uiMod::richText(prompt,
-                                               {{.content = "使用九霄玉露", .yPadding = 8},
-                                                {.content = "血量+"},
+                                               {{.content = "使用九霄玉露"},
+                                                {.content = "血量+", .yPadding = 8},
                                                 {.content = numlib::formatYiWanNZNew(static_cast<double>(effectValue))}},
                                                {.align = Align::center, .size = 28})
                                    .at(screenMW(), screenMH());

@@ -22,6 +22,12 @@ public:
 
     const EnterData* getEnterData() override { return model ? &model->getEnterData() : nullptr; }
     RoleInfo getRoleInfo(int tripodId) override { return model->getRoleInfo(tripodId); }
+    std::optional<Count> getTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key) override {
+        return model->getTripodInfoAppoint(tripodId, key);
+    }
+    std::optional<int> getTripodInfoAppoint(int tripodId, std::optional<int> RoleInfo::*key) override {
+        return model->getTripodInfoAppoint(tripodId, key);
+    }
     void setTripodInfoAppoint(int tripodId, std::optional<Count> RoleInfo::*key, Count value) override {
         model->setTripodInfoAppoint(tripodId, key, value);
     }

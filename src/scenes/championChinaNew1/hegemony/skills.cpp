@@ -68,7 +68,7 @@ void HegemonyView::createDingList() {
     tDingList.clear();
     if (!data) return;
     for (const auto& [tripodId, role] : data->mapInfo) {
-        const auto seat = makeView<Ding>(gCityList, delegate, tripodId, guard([this] {
+        const auto seat = createDing(gCityList, delegate, tripodId, guard([this] {
                                              if (gRole) gRole->updateBlood();
                                          }));
         const component::TripodRow* row = component::tripodRow(tripodId);
@@ -390,10 +390,10 @@ void RoundDisaster::openDetail() const {
     const auto box = popupMod::createPromptBox({.parent = root.parent(),
                                                 .style = 5,
                                                 .label = {"本次天劫详情"},
-                                                .container = {.rich = {{.content = "场上血量最低的玩家，将直接被淘汰！",
-                                                                        .yPadding = 10},
+                                                .container = {.rich = {{.content = "场上血量最低的玩家，将直接被淘汰！"},
                                                                        {.content = "*场上玩家不超过3人时将不再释放",
-                                                                        .color = "newColor11"}}}});
+                                                                        .color = "newColor11",
+                                                                        .yPadding = 10}}}});
     uiMod::touchDelegate(box->mask, [box] {
         if (box) box->close();
     });
