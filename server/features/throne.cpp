@@ -610,11 +610,29 @@ struct FinalSkill {
 
 const std::vector<FinalSkill>& finalSkills() {
     static const std::vector<FinalSkill> skills = {
-        {1, "雷鸣", "对随机一名敌人造成%s-%s的伤害", "随机一名敌人", 1, 1, 0, 0, 300'000, 600'000,
+        {1,
+         "雷鸣",
+         "对随机一名敌人造成%s-%s的伤害",
+         "随机一名敌人",
+         1,
+         1,
+         0,
+         0,
+         300'000,
+         600'000,
          {{1, "单倍释放", 300}, {3, "三倍释放", 900}}},
         {2, "响雷", "对指定一名敌人造成%s-%s的伤害", "指定一名敌人", 2, 1, 1, 2, 500'000, 900'000, {{1, "释放", 800}}},
         {3, "天谴", "对所有敌人造成%s-%s的伤害", "所有敌人", 3, 0, 0, 3, 200'000, 400'000, {{1, "释放", 1500}}},
-        {4, "跳雷", "对随机三名敌人造成%s-%s的伤害", "随机三名敌人", 1, 3, 0, 2, 200'000, 500'000,
+        {4,
+         "跳雷",
+         "对随机三名敌人造成%s-%s的伤害",
+         "随机三名敌人",
+         1,
+         3,
+         0,
+         2,
+         200'000,
+         500'000,
          {{1, "单倍释放", 1000}, {2, "双倍释放", 2000}}}};
     return skills;
 }
@@ -631,9 +649,8 @@ struct AuraPack {
     Count firstCost, costStep, addValue;
     int limit, continuedRounds;
 };
-const AuraPack auraPacks[] = {{1, "灵气", 100, 50, 500, 10, 0},
-                              {2, "大量灵气", 400, 0, 2000, 3, 0},
-                              {3, "灵气礼包", 300, 0, 300, -1, 5}};
+const AuraPack auraPacks[] = {
+    {1, "灵气", 100, 50, 500, 10, 0}, {2, "大量灵气", 400, 0, 2000, 3, 0}, {3, "灵气礼包", 300, 0, 300, -1, 5}};
 
 struct Disaster {
     int round;
@@ -641,7 +658,8 @@ struct Disaster {
 };
 const Disaster disasters[] = {{2, 500'000}, {4, 1'000'000}};
 
-const char* const finalRivals[] = {"慕容景行", "", "", "上官云起", "欧阳明月", "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
+const char* const finalRivals[] = {"慕容景行", "",         "",         "上官云起", "欧阳明月",
+                                   "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
 
 Json& finalBattle(Call& call) {
     Json& battle = call.state("throneFinal", Json::object());
@@ -650,17 +668,24 @@ Json& finalBattle(Call& call) {
         for (int id = 1; id <= tripodCount; ++id) {
             if (id == emptyFinalTripod) continue;
             const bool isMe = id == myFinalTripod;
-            roles.set(std::to_string(id),
-                      {{"name", isMe ? call.player()["role"]["name"].string("承天大帝") : std::string(finalRivals[id - 1])},
-                       {"headId", isMe ? 7004 : 2000 + id},
-                       {"areaId", 1 + id % 3},
-                       {"blood", isMe ? myBlood : rivalBlood},
-                       {"causeDamage", 0},
-                       {"takeDamage", 0}});
+            roles.set(std::to_string(id), {{"name", isMe ? call.player()["role"]["name"].string("承天大帝")
+                                                         : std::string(finalRivals[id - 1])},
+                                           {"headId", isMe ? 7004 : 2000 + id},
+                                           {"areaId", 1 + id % 3},
+                                           {"blood", isMe ? myBlood : rivalBlood},
+                                           {"causeDamage", 0},
+                                           {"takeDamage", 0}});
         }
-        battle = {{"startAt", call.world.now()}, {"roles", roles}, {"aura", auraAtFirst}, {"resolved", 0},
-                  {"chosen", Json::object()}, {"used", Json::object()}, {"cures", Json::object()},
-                  {"auraBuys", Json::object()}, {"giftRemain", 0}, {"result", Json::array()}};
+        battle = {{"startAt", call.world.now()},
+                  {"roles", roles},
+                  {"aura", auraAtFirst},
+                  {"resolved", 0},
+                  {"chosen", Json::object()},
+                  {"used", Json::object()},
+                  {"cures", Json::object()},
+                  {"auraBuys", Json::object()},
+                  {"giftRemain", 0},
+                  {"result", Json::array()}};
     }
     return battle;
 }
@@ -738,7 +763,8 @@ void settleRound(Json& battle, int round) {
             targets = others;
         } else if (skill->targetType == 2 && skill->targetValue == 1) {
             if (isMe) {
-                if (std::ranges::count(others, chosen["tripodId"].integer()) > 0) targets = {chosen["tripodId"].integer()};
+                if (std::ranges::count(others, chosen["tripodId"].integer()) > 0)
+                    targets = {chosen["tripodId"].integer()};
             } else if (!others.empty()) {
                 // A rival names the weakest.
                 targets = {*std::ranges::min_element(others, {}, [&](int id) {
@@ -754,16 +780,18 @@ void settleRound(Json& battle, int round) {
         entry.set("targetValue", skill->targetValue);
         for (const int defender : targets) {
             Json& hurt = roleOf(battle, defender);
-            const Count damage = std::min(hurt["blood"].count(), damageOf(*skill, round, attacker, defender, multiples));
+            const Count damage =
+                std::min(hurt["blood"].count(), damageOf(*skill, round, attacker, defender, multiples));
             hurt.set("blood", hurt["blood"].count() - damage);
             hurt.set("takeDamage", hurt["takeDamage"].count() + damage);
             if (hurt["blood"].count() == 0) hurt.set("diedIn", round);
             Json& striker = roleOf(battle, attacker);
             striker.set("causeDamage", striker["causeDamage"].count() + damage);
-            entry.edit("requence").push({{"defenderTripodId", defender},
-                                         {"defender", hurt["name"]},
-                                         {"damage", damage},
-                                         {"remainBlood", hurt["blood"]}});
+            entry.edit("requence")
+                .push({{"defenderTripodId", defender},
+                       {"defender", hurt["name"]},
+                       {"damage", damage},
+                       {"remainBlood", hurt["blood"]}});
         }
         entries.push(entry);
     }
@@ -778,9 +806,8 @@ void settleRound(Json& battle, int round) {
         }
         alive = livingRoles(battle);
         if (alive.size() > 3) {
-            const int weakest = *std::ranges::min_element(alive, {}, [&](int id) {
-                return std::pair(battle["roles"][std::to_string(id)]["blood"].count(), id);
-            });
+            const int weakest = *std::ranges::min_element(
+                alive, {}, [&](int id) { return std::pair(battle["roles"][std::to_string(id)]["blood"].count(), id); });
             Json& role = roleOf(battle, weakest);
             role.set("takeDamage", role["takeDamage"].count() + role["blood"].count());
             role.set("blood", 0);
@@ -830,9 +857,8 @@ int skillCd(const Json& battle, const FinalSkill& skill, int round) {
 Json winner(const Json& battle) {
     const std::vector<int> alive = livingRoles(battle);
     if (alive.empty()) return {{"name", ""}};
-    const int best = *std::ranges::max_element(alive, {}, [&](int id) {
-        return std::pair(battle["roles"][std::to_string(id)]["blood"].count(), -id);
-    });
+    const int best = *std::ranges::max_element(
+        alive, {}, [&](int id) { return std::pair(battle["roles"][std::to_string(id)]["blood"].count(), -id); });
     const Json& role = battle["roles"][std::to_string(best)];
     return {{"name", role["name"]},
             {"areaId", role["areaId"]},
@@ -850,7 +876,9 @@ Json finalSeats(const Json& battle, const Phase& phase) {
             seats.push({{"tripodId", id}, {"roleInfo", Json::object()}});
             continue;
         }
-        Json info = {{"headId", role["headId"]}, {"isMe", id == myFinalTripod ? 1 : 0}, {"name", role["name"]},
+        Json info = {{"headId", role["headId"]},
+                     {"isMe", id == myFinalTripod ? 1 : 0},
+                     {"name", role["name"]},
                      {"curBlood", role["blood"]}};
         if (id == myFinalTripod) {
             const Json chosen = battle["chosen"][std::to_string(phase.round)];
@@ -884,17 +912,19 @@ Json finalState(Call& call, bool isEnter) {
             break;
         }
     }
-    Json body = {{"readyState", phase.readyState},
-                 {"stageState", phase.stageState},
-                 {"cdTime", phase.cdTime},
-                 {"curRound", phase.round},
-                 {"remainDisasterRound", remainDisaster},
-                 {"finalActiveCd", phase.readyState == finalEnded ? 0 : std::max<Count>(0, battleEnd - call.world.now())},
-                 {"unitBlood", unitBlood},
-                 {"isAudience", isDead ? 1 : 0},
-                 {"isCanRecover", roleOf(battle, myFinalTripod)["blood"].count() < recoverBars * unitBlood ? 1 : 0},
-                 {"mapInfo", finalSeats(battle, phase)}};
-    const bool hasResult = (phase.readyState == finalRounds && phase.stageState == release) || phase.readyState == finalEnded;
+    Json body = {
+        {"readyState", phase.readyState},
+        {"stageState", phase.stageState},
+        {"cdTime", phase.cdTime},
+        {"curRound", phase.round},
+        {"remainDisasterRound", remainDisaster},
+        {"finalActiveCd", phase.readyState == finalEnded ? 0 : std::max<Count>(0, battleEnd - call.world.now())},
+        {"unitBlood", unitBlood},
+        {"isAudience", isDead ? 1 : 0},
+        {"isCanRecover", roleOf(battle, myFinalTripod)["blood"].count() < recoverBars * unitBlood ? 1 : 0},
+        {"mapInfo", finalSeats(battle, phase)}};
+    const bool hasResult =
+        (phase.readyState == finalRounds && phase.stageState == release) || phase.readyState == finalEnded;
     if (hasResult && !battle["result"].empty()) body.set("curRoundResult", battle["result"]);
     if (phase.readyState == finalEnded) body.set("winRoleInfo", winner(battle));
     Json cds = Json::array();
@@ -915,18 +945,29 @@ Json finalState(Call& call, bool isEnter) {
         Json ways = Json::array();
         for (const auto& [multiples, describe, cost] : skill.ways)
             ways.push({{"multiples", multiples}, {"describe", describe}, {"costValue", cost}});
-        skills.push({{"skillStyle", skill.style}, {"skillName", skill.name}, {"details", skill.details},
-                     {"effectDesc", skill.effectDesc}, {"isAppoint", skill.isAppoint},
-                     {"minDamage", skill.minDamage}, {"maxDamage", skill.maxDamage}, {"maxCd", skill.maxCd},
-                     {"curCd", skillCd(battle, skill, std::max(phase.round, 1))}, {"targetType", skill.targetType},
-                     {"targetValue", skill.targetValue}, {"damageMultiple", ways}});
+        skills.push({{"skillStyle", skill.style},
+                     {"skillName", skill.name},
+                     {"details", skill.details},
+                     {"effectDesc", skill.effectDesc},
+                     {"isAppoint", skill.isAppoint},
+                     {"minDamage", skill.minDamage},
+                     {"maxDamage", skill.maxDamage},
+                     {"maxCd", skill.maxCd},
+                     {"curCd", skillCd(battle, skill, std::max(phase.round, 1))},
+                     {"targetType", skill.targetType},
+                     {"targetValue", skill.targetValue},
+                     {"damageMultiple", ways}});
     }
     body.set("skillList", skills);
     Json offers = Json::array();
     for (const AuraPack& pack : auraPacks) {
         const Count bought = battle["auraBuys"][std::to_string(pack.index)].count();
-        offers.push({{"index", pack.index}, {"title", pack.title}, {"nextCost", pack.firstCost + pack.costStep * bought},
-                     {"buyNums", bought}, {"limitBuyNums", pack.limit}, {"nextAddValue", pack.addValue},
+        offers.push({{"index", pack.index},
+                     {"title", pack.title},
+                     {"nextCost", pack.firstCost + pack.costStep * bought},
+                     {"buyNums", bought},
+                     {"limitBuyNums", pack.limit},
+                     {"nextAddValue", pack.addValue},
                      {"continuedRounds", pack.continuedRounds}});
     }
     body.set("auraCfg", offers);
@@ -969,8 +1010,9 @@ Json useFinalSkill(Call& call) {
 Json useCure(Call& call) {
     Json& battle = finalBattle(call);
     const Phase phase = advance(call, battle);
-    const bool isOpen = phase.readyState == finalPreparation ||
-                        (phase.readyState == finalRounds && phase.stageState == decision && phase.cdTime > lastSecondsWithoutCure);
+    const bool isOpen =
+        phase.readyState == finalPreparation ||
+        (phase.readyState == finalRounds && phase.stageState == decision && phase.cdTime > lastSecondsWithoutCure);
     if (!isOpen) return refuse("当前阶段无法使用该道具");
     if (call["listIndex"].integer() != cureItem) return refuse("道具不存在");
     Json& me = roleOf(battle, myFinalTripod);

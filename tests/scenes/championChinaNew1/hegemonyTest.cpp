@@ -11,7 +11,8 @@ constexpr auto mapPath = "scenes.championChinaNew1.map.scene";
 constexpr Millis countDownAndPreparation = 20'000;
 
 Json seat(int tripodId, Count blood, int isMe = 0) {
-    Json role = {{"headId", 2000 + tripodId}, {"isMe", isMe}, {"name", text::cat("鼎主", tripodId)}, {"curBlood", blood}};
+    Json role = {
+        {"headId", 2000 + tripodId}, {"isMe", isMe}, {"name", text::cat("鼎主", tripodId)}, {"curBlood", blood}};
     if (isMe == 1) {
         role.set("aura", 1000);
         role.set("limitCureNums", 1);
@@ -22,30 +23,35 @@ Json seat(int tripodId, Count blood, int isMe = 0) {
 
 /// Four holders, the player at tripod 4, and nobody at tripod 1.
 Json battle(Json changes = Json::object()) {
-    Json body = {{"readyState", 3},
-                 {"stageState", 1},
-                 {"cdTime", 8},
-                 {"curRound", 2},
-                 {"remainDisasterRound", 1},
-                 {"finalActiveCd", 100},
-                 {"unitBlood", 100},
-                 {"isAudience", 0},
-                 {"isCanRecover", 1},
-                 {"requestInterval", 1},
-                 {"mapInfo", Json::array({{{"tripodId", 1}, {"roleInfo", Json::object()}}, seat(2, 300), seat(3, 300),
-                                          seat(4, 250, 1), seat(5, 300)})},
-                 {"skillList", Json::array({{{"skillStyle", 1},
-                                             {"skillName", "响雷"},
-                                             {"details", "造成%s-%s的伤害"},
-                                             {"isAppoint", 1},
-                                             {"targetType", 2},
-                                             {"targetValue", 1},
-                                             {"minDamage", 50000},
-                                             {"maxDamage", 150000},
-                                             {"maxCd", 2},
-                                             {"damageMultiple", Json::array({{{"multiples", 1}, {"describe", "释放"}, {"costValue", 500}}})}}})},
-                 {"auraCfg", Json::array()},
-                 {"disasterCfg", Json::array({{{"round", 5}, {"damage", 10}}})}};
+    Json body = {
+        {"readyState", 3},
+        {"stageState", 1},
+        {"cdTime", 8},
+        {"curRound", 2},
+        {"remainDisasterRound", 1},
+        {"finalActiveCd", 100},
+        {"unitBlood", 100},
+        {"isAudience", 0},
+        {"isCanRecover", 1},
+        {"requestInterval", 1},
+        {"mapInfo", Json::array({{{"tripodId", 1}, {"roleInfo", Json::object()}},
+                                 seat(2, 300),
+                                 seat(3, 300),
+                                 seat(4, 250, 1),
+                                 seat(5, 300)})},
+        {"skillList", Json::array({{{"skillStyle", 1},
+                                    {"skillName", "响雷"},
+                                    {"details", "造成%s-%s的伤害"},
+                                    {"isAppoint", 1},
+                                    {"targetType", 2},
+                                    {"targetValue", 1},
+                                    {"minDamage", 50000},
+                                    {"maxDamage", 150000},
+                                    {"maxCd", 2},
+                                    {"damageMultiple",
+                                     Json::array({{{"multiples", 1}, {"describe", "释放"}, {"costValue", 500}}})}}})},
+        {"auraCfg", Json::array()},
+        {"disasterCfg", Json::array({{{"round", 5}, {"damage", 10}}})}};
     for (const auto& [key, value] : changes.members()) body.set(key, value);
     return body;
 }
@@ -62,9 +68,12 @@ void openBattle(Client& game, const Json& body) {
 
 TEST(TripodFinalBattle, AnEndedBattleShowsItsWinnerAndNeverPolls) {
     Client game = Client::inMainCity();
-    openBattle(game, battle({{"readyState", 4},
-                             {"winRoleInfo", {{"name", "鼎主3"}, {"areaId", 2}, {"headMark", "2003_0_0_0_0"},
-                                              {"fightRounds", 7}, {"tripodId", 3}}}}));
+    openBattle(
+        game,
+        battle(
+            {{"readyState", 4},
+             {"winRoleInfo",
+              {{"name", "鼎主3"}, {"areaId", 2}, {"headMark", "2003_0_0_0_0"}, {"fightRounds", 7}, {"tripodId", 3}}}}));
     game.expect("最终获胜者");
     EXPECT_TRUE(game.sees("鼎主3"));
     game.wait(3000);
@@ -100,7 +109,8 @@ TEST(TripodFinalBattle, TheRoundPlaysPastAnEmptySeatAndTheDeathBoxShowsOnce) {
           {"targetType", 2},
           {"targetValue", 1},
           {"curBlood", 300},
-          {"requence", Json::array({{{"defenderTripodId", 4}, {"defender", "鼎主4"}, {"damage", 250}, {"remainBlood", 0}}})}},
+          {"requence",
+           Json::array({{{"defenderTripodId", 4}, {"defender", "鼎主4"}, {"damage", 250}, {"remainBlood", 0}}})}},
          {{"tripodId", 4},
           {"curBlood", 0},
           {"requence", Json::array()},
@@ -199,4 +209,3 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.wait(3000);
     EXPECT_EQ(game.server().sent("Throne.Refresh").size(), polls);
 }
-

@@ -188,7 +188,6 @@ Image createInputBox(Group parent, int style, double width, double height) {
     return imgMod::newKitImage(parent, "inset", {width, height});
 }
 
-
 namespace {
 
 constexpr std::string_view layerColors[] = {"red", "orange", "yellow", "green", "blue", "purple"};

@@ -136,7 +136,6 @@ Widget<ResourceBar> createCommonResourceBar(Group parent);
 /// The frame behind a text field. Style 5 has round ends.
 Image createInputBox(Group parent, int style, double width, double height = 50);
 
-
 struct MoreLayerBloodOptions {
     double curValue = 0;
     double unitValue = 0;  ///< The blood of one layer; 0 or less draws one layer.

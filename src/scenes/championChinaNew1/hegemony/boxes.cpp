@@ -57,7 +57,8 @@ Group HegemonyView::createStartCountDown() {
         if (!data) return;
         bar.setVisible(data->isDecision());
         seconds.removeChildren();
-        const Group digits = uiMod::createNumImage(seconds, {.str = text::cat(data->cdTime.value_or(0)), .color = "red5"});
+        const Group digits =
+            uiMod::createNumImage(seconds, {.str = text::cat(data->cdTime.value_or(0)), .color = "red5"});
         uiMod::layout({title, digits}, {.align = "center", .padding = 16});
         func::tryCall(updateSkillBoxCountDown);
     };
@@ -116,9 +117,10 @@ void HegemonyView::refreshAuraBox() {
         imgMod::newImage(row, offerPicture(i)).setSize(100, 100).at(-auraBoxWidth / 2 + 90, 0);
         const double textX = -auraBoxWidth / 2 + 160;
         uiMod::newText(row, {offer.title, 26, "newColor7"}).anchor(0, 0.5).at(textX, -40);
-        uiMod::newText(row, {isContinued ? text::cat("每回合获得", offer.nextAddValue, "灵气,持续", offer.continuedRounds, "回合")
-                                         : text::cat("增加", offer.nextAddValue, "灵气"),
-                             22, "newColor1", offerTextWidth})
+        uiMod::newText(
+            row, {isContinued ? text::cat("每回合获得", offer.nextAddValue, "灵气,持续", offer.continuedRounds, "回合")
+                              : text::cat("增加", offer.nextAddValue, "灵气"),
+                  22, "newColor1", offerTextWidth})
             .anchor(0, 0.5)
             .at(textX, 0);
         const auto button = myWidget::newButton(
@@ -136,7 +138,7 @@ void HegemonyView::refreshAuraBox() {
         if (isContinued && me && me->giftRemainRounds.value_or(-1) >= 0)
             uiMod::newText(row, {text::cat("剩余回合：", *me->giftRemainRounds), 20, "newColor4"})
                 .anchor(0, 0.5)
-                .at(textX + 150, 40);
+                .at(offer.limitBuyNums == -1 ? textX : textX + 150, 40);
         const Image stamp = imgMod::newImage(row, "assets/unpack/stamp/cell_out.png").at(auraBoxWidth / 2 - 110, 0);
         if (!callAction(&Action::judgeIsCanBuyAura, offer.index)) {
             stamp.setVisible(true);
@@ -167,19 +169,21 @@ void HegemonyView::tapAuraOffer(const AuraOffer& offer) {
     }
     const std::optional<RoleInfo> me = callAction(&Action::getMyInfo);
     std::string question = isContinued ? "购买" + offer.title + "?" : text::cat("购买", offer.nextAddValue, "点灵气?");
-    const auto box = popupMod::createCostGoldBox(
-        {.parent = root,
-         .style = 4,
-         .sContent = question,
-         .needGold = offer.nextCost,
-         .offsetY = -30,
-         .okListener = [this, offer] {
-             callAction(&Action::buyAura, offer.index, offer.nextAddValue, offer.continuedRounds,
-                        guard([this] { refreshAuraBox(); }));
-         }});
+    const auto box =
+        popupMod::createCostGoldBox({.parent = root,
+                                     .style = 4,
+                                     .sContent = question,
+                                     .needGold = offer.nextCost,
+                                     .offsetY = -30,
+                                     .okListener = [this, offer] {
+                                         callAction(&Action::buyAura, offer.index, offer.nextAddValue,
+                                                    offer.continuedRounds, guard([this] { refreshAuraBox(); }));
+                                     }});
     if (isContinued && me && me->giftRemainRounds.value_or(0) >= continuedWarning) {
         uiMod::richText(box->content,
-                        {{.content = "当前"}, {.content = "剩余较多回合", .color = "newColor11"}, {.content = "，是否确认继续购买？"}},
+                        {{.content = "当前"},
+                         {.content = "剩余较多回合", .color = "newColor11"},
+                         {.content = "，是否确认继续购买？"}},
                         {.align = Align::center, .size = 24, .color = "newColor4"})
             .at(0, 50);
     }
@@ -202,7 +206,8 @@ void HegemonyView::createBuyCureBox() {
     const Group inside = gCure->content;
     const Rect room = gCure->room;
     const Count owned = ownedCures();
-    headMod::newAwardItem(inside, {.award = {2, cureItemId, 0, static_cast<double>(owned)}, .hideNumber = true}).at(room.left() + 90, room.top() + 80);
+    headMod::newAwardItem(inside, {.award = {2, cureItemId, 0, static_cast<double>(owned)}, .hideNumber = true})
+        .at(room.left() + 90, room.top() + 80);
     const double textX = room.left() + 160;
     uiMod::newText(inside, {itemName, 28, "newColor7"}).anchor(0, 0.5).at(textX, room.top() + 50);
     const Text ownedText = uiMod::newText(inside, {text::cat("拥有数量：", owned), 24, "newColor1"});
@@ -223,13 +228,13 @@ void HegemonyView::createBuyCureBox() {
             return;
         }
         callAction(&Action::cure, roundIndex, cureItemId, guard([this, ownedText] {
-                       const EnterData* after = record();
-                       if (after && after->isDecision()) {
-                           if (gCure) gCure->close();
-                       } else {
-                           ownedText.setText(text::cat("拥有数量：", ownedCures()));
-                       }
-                   }));
+            const EnterData* after = record();
+            if (after && after->isDecision()) {
+                if (gCure) gCure->close();
+            } else {
+                ownedText.setText(text::cat("拥有数量：", ownedCures()));
+            }
+        }));
     });
     judgeCanCure = [this, button, full] {
         const EnterData* now = record();

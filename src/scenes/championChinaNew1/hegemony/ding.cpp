@@ -3,9 +3,9 @@
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "host/kit/imgMod.hpp"
-#include "launch/screen.hpp"
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
+#include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
 #include "lib/animations/shakes.hpp"
 #include "lib/func/calls.hpp"
@@ -94,12 +94,12 @@ void Ding::hideSelectRole() const { marker.setVisible(false); }
 void Ding::updateAuraAndBlood() const {
     using CountField = std::optional<Count> RoleInfo::*;
     using IntField = std::optional<int> RoleInfo::*;
-    const std::optional<Count> value = callAction(static_cast<std::optional<Count> (Action::*)(int, CountField)>(
-                                                      &Action::getTripodInfoAppoint),
-                                                  tripodId, &RoleInfo::curBlood);
-    const std::optional<int> isMe = callAction(
-        static_cast<std::optional<int> (Action::*)(int, IntField)>(&Action::getTripodInfoAppoint), tripodId,
-        &RoleInfo::isMe);
+    const std::optional<Count> value =
+        callAction(static_cast<std::optional<Count> (Action::*)(int, CountField)>(&Action::getTripodInfoAppoint),
+                   tripodId, &RoleInfo::curBlood);
+    const std::optional<int> isMe =
+        callAction(static_cast<std::optional<int> (Action::*)(int, IntField)>(&Action::getTripodInfoAppoint), tripodId,
+                   &RoleInfo::isMe);
     if (!value) return;
     if (blood) blood->updateBloodAndShield(*value);
     if (isMe == 1) func::tryCall(onOwnBlood);
@@ -118,10 +118,8 @@ void Ding::showDie() {
 
 void Ding::headShock() const {
     timer::after(roleLayer, shockDelay, [layer = roleLayer] {
-        animations::apply21({.target = layer,
-                             .times = shockTimes,
-                             .span = shockSpan,
-                             .listener = [layer] { layer.at(0, 0); }});
+        animations::apply21(
+            {.target = layer, .times = shockTimes, .span = shockSpan, .listener = [layer] { layer.at(0, 0); }});
     });
 }
 
@@ -145,7 +143,8 @@ Object Ding::createSingleSkillInfo(int skillStyle, const std::string& defender) 
     const Text cast = uiMod::newText(label, {"施放", 22, "newColor1"});
     const Text skillName = uiMod::newText(label, {name, 22, "newColor2"});
     uiMod::layout({cast, skillName}, {.align = "center", .x = 20, .y = 16});
-    func::groupFlyEffect({label}, {.moveY = 5, .moveTime = 600, .fadeOutY = 5, .fadeOutTime = 600, .isNoPlayMusic = true});
+    func::groupFlyEffect({label},
+                         {.moveY = 5, .moveTime = 600, .fadeOutY = 5, .fadeOutTime = 600, .isNoPlayMusic = true});
     return label;
 }
 

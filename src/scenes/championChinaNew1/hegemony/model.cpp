@@ -121,44 +121,45 @@ bool isHeld(const Json& body) { return body.has("curRoundResult"); }
 // ---- Requests
 
 void Model::request_enter(Outcome<> outcome) {
-    request({.data = finalCommand("Throne.EnterFinal"),
-             .funcCallBack = onBody([this, outcome](const Json& body) {
-                 EnterData data{
-                     .isAudience = body["isAudience"].optInteger(),
-                     .readyState = body["readyState"].optInteger(),
-                     .stageState = body["stageState"].optInteger(),
-                     .cdTime = body["cdTime"].optCount(),
-                     .curRound = body["curRound"].integer(),
-                     .remainDisasterRound = body["remainDisasterRound"].optInteger(),
-                     .finalActiveCd = body["finalActiveCd"].optCount(),
-                     .unitBlood = body["unitBlood"].count(1),
-                     .decisionDuration = body["decisionDuration"].count(),
-                     .animationDuration = body["animationDuration"].count(),
-                     .auraGrowthRate = body["auraGrowthRate"].optNumber(),
-                     .auraGrowthTime = body["auraGrowthTime"].optNumber(),
-                     .isCanRecover = body["isCanRecover"].optInteger(),
-                     .isTip = body["isTip"].integer(),
-                     .winRoleInfo = readWinRole(body["winRoleInfo"]),
-                     .auraCfg = body["auraCfg"].list(readOffer)};
-                 requestInterval = body["requestInterval"].number(1);
-                 for (const Json& entry : body["mapInfo"])
-                     data.mapInfo[entry["tripodId"].integer()] = readRole(entry["roleInfo"], true);
-                 if (isHeld(body)) {
-                     const bool isWinnerMe = data.winRoleInfo && data.winRoleInfo->isMe != 0;
-                     data.curRoundResult = readRoundResult(body["curRoundResult"], isWinnerMe, [](int) { return true; });
-                 }
-                 for (const Json& step : body["disasterCfg"])
-                     data.disasterCfg.push_back({.round = step["round"].optInteger(), .damage = step["damage"].optCount()});
-                 std::ranges::stable_sort(data.disasterCfg, {}, [](const DisasterStep& step) { return step.round.value_or(0); });
-                 for (const Json& row : body["skillList"]) {
-                     Skill skill = readSkill(row);
-                     data.skillList[skill.skillStyle] = std::move(skill);
-                 }
-                 enterData = std::move(data);
-                 func::tryCall(outcome.onSuccess);
-             }),
-             .errorAfter = outcome.onFail,
-             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
+    request(
+        {.data = finalCommand("Throne.EnterFinal"),
+         .funcCallBack = onBody([this, outcome](const Json& body) {
+             EnterData data{.isAudience = body["isAudience"].optInteger(),
+                            .readyState = body["readyState"].optInteger(),
+                            .stageState = body["stageState"].optInteger(),
+                            .cdTime = body["cdTime"].optCount(),
+                            .curRound = body["curRound"].integer(),
+                            .remainDisasterRound = body["remainDisasterRound"].optInteger(),
+                            .finalActiveCd = body["finalActiveCd"].optCount(),
+                            .unitBlood = body["unitBlood"].count(1),
+                            .decisionDuration = body["decisionDuration"].count(),
+                            .animationDuration = body["animationDuration"].count(),
+                            .auraGrowthRate = body["auraGrowthRate"].optNumber(),
+                            .auraGrowthTime = body["auraGrowthTime"].optNumber(),
+                            .isCanRecover = body["isCanRecover"].optInteger(),
+                            .isTip = body["isTip"].integer(),
+                            .winRoleInfo = readWinRole(body["winRoleInfo"]),
+                            .auraCfg = body["auraCfg"].list(readOffer)};
+             requestInterval = body["requestInterval"].number(1);
+             for (const Json& entry : body["mapInfo"])
+                 data.mapInfo[entry["tripodId"].integer()] = readRole(entry["roleInfo"], true);
+             if (isHeld(body)) {
+                 const bool isWinnerMe = data.winRoleInfo && data.winRoleInfo->isMe != 0;
+                 data.curRoundResult = readRoundResult(body["curRoundResult"], isWinnerMe, [](int) { return true; });
+             }
+             for (const Json& step : body["disasterCfg"])
+                 data.disasterCfg.push_back({.round = step["round"].optInteger(), .damage = step["damage"].optCount()});
+             std::ranges::stable_sort(data.disasterCfg, {},
+                                      [](const DisasterStep& step) { return step.round.value_or(0); });
+             for (const Json& row : body["skillList"]) {
+                 Skill skill = readSkill(row);
+                 data.skillList[skill.skillStyle] = std::move(skill);
+             }
+             enterData = std::move(data);
+             func::tryCall(outcome.onSuccess);
+         }),
+         .errorAfter = outcome.onFail,
+         .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
 }
 
 void Model::request_loop(LoopOptions options) {
@@ -188,36 +189,39 @@ void Model::request_selectSkill(int skillStyle, std::optional<int> tripodId, Cou
     Json fields = {{"skillStyle", skillStyle}, {"roundIndex", roundIndex}, {"multiples", multiples}};
     if (tripodId) fields.set("tripodId", *tripodId);
     request({.data = finalCommand("Throne.UseSkill", fields),
-             .funcCallBack = [keep = shared_from_this(), this, skillStyle, costValue, outcome](const Json&) {
-                 if (RoleInfo* me = myRole()) {
-                     if (me->aura) me->aura = std::max<Count>(0, *me->aura - costValue);
-                     if (me->curSkillStyle) me->curSkillStyle = skillStyle;
-                 }
-                 func::tryCall(outcome.onSuccess);
-             },
+             .funcCallBack =
+                 [keep = shared_from_this(), this, skillStyle, costValue, outcome](const Json&) {
+                     if (RoleInfo* me = myRole()) {
+                         if (me->aura) me->aura = std::max<Count>(0, *me->aura - costValue);
+                         if (me->curSkillStyle) me->curSkillStyle = skillStyle;
+                     }
+                     func::tryCall(outcome.onSuccess);
+                 },
              .errorAfter = outcome.onFail});
 }
 
 void Model::request_buyCure(int roundIndex, int listIndex, Outcome<Count> outcome) {
     request({.data = finalCommand("Throne.BuyShield", {{"roundIndex", roundIndex}, {"listIndex", listIndex}}),
-             .funcCallBack = [keep = shared_from_this(), outcome](const Json& reply) {
-                 propMod::subPropNumber(cureItemId, 1);
-                 func::tryCall(outcome.onSuccess, reply["Body"]["effectValue"].count());
-             },
+             .funcCallBack =
+                 [keep = shared_from_this(), outcome](const Json& reply) {
+                     propMod::subPropNumber(cureItemId, 1);
+                     func::tryCall(outcome.onSuccess, reply["Body"]["effectValue"].count());
+                 },
              .errorAfter = outcome.onFail});
 }
 
 void Model::request_buyAure(int index, Outcome<> outcome) {
-    request(finalCommand("Throne.BuyAura", {{"index", index}}), outcome.onFail, [this, index, outcome](const Json& body) {
-        for (AuraOffer& offer : enterData.auraCfg) {
-            if (offer.index != index) continue;
-            offer.nextCost = body["nextCost"].count(offer.nextCost);
-            offer.nextAddValue = body["nextAddValue"].count(offer.nextAddValue);
-            offer.buyNums = body["buyNums"].integer(offer.buyNums);
-        }
-        roleRtUtils::setGoldNum(body["curGold"].count());
-        func::tryCall(outcome.onSuccess);
-    });
+    request(finalCommand("Throne.BuyAura", {{"index", index}}), outcome.onFail,
+            [this, index, outcome](const Json& body) {
+                for (AuraOffer& offer : enterData.auraCfg) {
+                    if (offer.index != index) continue;
+                    offer.nextCost = body["nextCost"].count(offer.nextCost);
+                    offer.nextAddValue = body["nextAddValue"].count(offer.nextAddValue);
+                    offer.buyNums = body["buyNums"].integer(offer.buyNums);
+                }
+                roleRtUtils::setGoldNum(body["curGold"].count());
+                func::tryCall(outcome.onSuccess);
+            });
 }
 
 // ---- The merge of a poll
@@ -225,7 +229,8 @@ void Model::request_buyAure(int index, Outcome<> outcome) {
 template <class T>
 void Model::setEnterData(std::string_view key, std::optional<T>& field, std::optional<T> value) {
     if (!field) return;
-    if (field != value && key != "cdTime" && key != "finalActiveCd") DLog(text::cat("WARNING!!!!!!!!", key, "的值发生了改变"));
+    if (field != value && key != "cdTime" && key != "finalActiveCd")
+        DLog(text::cat("WARNING!!!!!!!!", key, "的值发生了改变"));
     field = value;
 }
 
@@ -263,10 +268,12 @@ void Model::updateData(const Json& body) {
         data.mapInfo[tripodId] = std::move(role);
     }
 
-    const std::optional<WinRoleInfo> winner = body.has("winRoleInfo") ? readWinRole(body["winRoleInfo"]) : data.winRoleInfo;
+    const std::optional<WinRoleInfo> winner =
+        body.has("winRoleInfo") ? readWinRole(body["winRoleInfo"]) : data.winRoleInfo;
     if (isHeld(body)) {
-        data.curRoundResult = readRoundResult(body["curRoundResult"], winner && winner->isMe != 0,
-                                              [this](int tripodId) { return getRoleInfo(tripodId).curBlood.has_value(); });
+        data.curRoundResult =
+            readRoundResult(body["curRoundResult"], winner && winner->isMe != 0,
+                            [this](int tripodId) { return getRoleInfo(tripodId).curBlood.has_value(); });
     } else {
         data.curRoundResult.reset();
     }
@@ -294,8 +301,9 @@ void Model::printRound(const Json& body) const {
         }
         DLog(text::cat(tripodId, "、", name, "，当前血量：", bloodText(row["curBlood"].count(), unit)));
         for (const Json& hit : row["requence"])
-            DLog(text::cat("    打人了！打了 ", hit["defender"].string(), "，造成伤害", bloodText(hit["damage"].count(), unit),
-                           "，防守方剩余血量", bloodText(hit["remainBlood"].count(), unit)));
+            DLog(text::cat("    打人了！打了 ", hit["defender"].string(), "，造成伤害",
+                           bloodText(hit["damage"].count(), unit), "，防守方剩余血量",
+                           bloodText(hit["remainBlood"].count(), unit)));
         if (die["fightRounds"].exists()) DLog("    本回合死亡");
     }
     if (!diedBefore.empty()) DLog(text::cat("本回合前死亡名单：", text::join(diedBefore, "、")));

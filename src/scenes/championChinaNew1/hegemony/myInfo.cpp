@@ -67,9 +67,9 @@ void MyInfo::addBlood(const RoleInfo& me) {
     bloodNum.anchor(0, 0.5).at(bloodBarX - bloodWidth / 2, bloodTextY);
     unitLine = uiMod::newText(root, {"", 22, "newColor4"});
     unitLine.anchor(1, 0.5).at(bloodBarX + bloodWidth / 2, bloodTextY);
-    blood = createBloodProgress(root, delegate,
-                                {.curBlood = me.curBlood.value_or(0), .width = bloodWidth, .height = bloodHeight,
-                                 .isShowNum = 0});
+    blood = createBloodProgress(
+        root, delegate,
+        {.curBlood = me.curBlood.value_or(0), .width = bloodWidth, .height = bloodHeight, .isShowNum = 0});
     blood.root().at(bloodBarX, bloodBarY);
 }
 
@@ -175,7 +175,8 @@ void MyInfo::flyAddAura() const {
         const Group strip = display::newGroup(root).at(btnAura.x(), btnAura.y() - auraHeight / 2 - 20);
         uiMod::createFadeBox(strip, {.width = 160, .height = 36});
         uiMod::newText(strip, {text::cat("+", offer.nextAddValue), 26, "newColor7"});
-        tween::to(strip, {.time = flyTime, .y = strip.y() - flyRise, .alpha = 0, .onComplete = [strip] { strip.remove(); }});
+        tween::to(strip,
+                  {.time = flyTime, .y = strip.y() - flyRise, .alpha = 0, .onComplete = [strip] { strip.remove(); }});
         return;
     }
 }

@@ -91,8 +91,9 @@ void HegemonyView::hitDefender(const RoundEntry& entry, const Hit& hit, const st
     seat->createDamageFlyWord(hit.damage, {});
     const Count remain = hit.remainBlood.value_or(0);
     seat->updateTemporaryBlood(remain);
-    callAction(static_cast<void (Action::*)(int, std::optional<Count> RoleInfo::*, Count)>(&Action::setTripodInfoAppoint),
-               tripodId, &RoleInfo::curBlood, remain);
+    callAction(
+        static_cast<void (Action::*)(int, std::optional<Count> RoleInfo::*, Count)>(&Action::setTripodInfoAppoint),
+        tripodId, &RoleInfo::curBlood, remain);
     const bool isMe = callAction(&Action::getRoleInfo, tripodId).isMe == 1;
     if (isMe && gRole) {
         gRole->updateBlood(remain);
@@ -114,13 +115,15 @@ void HegemonyView::createDisasterAni(Count damage, std::shared_ptr<std::vector<R
     const Shape mask = uiMod::createMaskLayer(group, {.alpha = disasterDimAlpha});
     timer::after(group, disasterSoundDelay, [] { musicMod::playMusic("championChina", "disaster"); });
     const Point centre{screenMW(), screenMH()};
-    const Skeleton words = spineMod::create(group, {.spineName = skillSkeleton, .animationName = "tianjiejianglin_zi_2"});
+    const Skeleton words =
+        spineMod::create(group, {.spineName = skillSkeleton, .animationName = "tianjiejianglin_zi_2"});
     words.at(centre).play();
     words.onComplete([this, group, mask, words, centre, damage, entries](const SkeletonClip&) {
         if (!root) return;
         mask.remove();
         words.remove();
-        const Skeleton sky = spineMod::create(group, {.spineName = skillSkeleton, .animationName = "tianjiejianglin_quanping_1"});
+        const Skeleton sky =
+            spineMod::create(group, {.spineName = skillSkeleton, .animationName = "tianjiejianglin_quanping_1"});
         sky.at(centre).play();
         for (const auto& [tripodId, seat] : tDingList) {
             const RoleInfo role = callAction(&Action::getRoleInfo, tripodId);
@@ -145,16 +148,18 @@ void HegemonyView::settleDisaster(Count damage, const std::vector<RoundEntry>& e
         if (!own || !own->curBlood) continue;
         const Count blood = *own->curBlood;
         seat->updateTemporaryBlood(blood);
-        callAction(static_cast<void (Action::*)(int, std::optional<Count> RoleInfo::*, Count)>(&Action::setTripodInfoAppoint),
-                   tripodId, &RoleInfo::curBlood, blood);
+        callAction(
+            static_cast<void (Action::*)(int, std::optional<Count> RoleInfo::*, Count)>(&Action::setTripodInfoAppoint),
+            tripodId, &RoleInfo::curBlood, blood);
         const bool isMe = role.isMe == 1;
         if (isMe && gRole) {
             gRole->updateBlood(blood);
             gRole->refreBloodNum();
         }
         if (blood != 0 || tripodId == winner) continue;
-        callAction(static_cast<void (Action::*)(int, std::optional<bool> RoleInfo::*, bool)>(&Action::setTripodInfoAppoint),
-                   tripodId, &RoleInfo::isDie, true);
+        callAction(
+            static_cast<void (Action::*)(int, std::optional<bool> RoleInfo::*, bool)>(&Action::setTripodInfoAppoint),
+            tripodId, &RoleInfo::isDie, true);
         seat->showDie();
         if (isMe && own->dieInfo.fightRounds && !isShowDie) createDieBox(own->dieInfo);
     }
@@ -218,11 +223,9 @@ void HegemonyView::createWinRoleInfo() {
     const double titleY = y - 420;
     imgMod::newImage(box, "assets/scene/champion_china_new/hegemony/win_all_tripod.png").at(screenMW(), titleY);
     const Container band = display::newContainer(box, screenW(), 380).at(screenMW(), titleY + 260);
-    headMod::createRoleWholeBody_role_half(band, {.headMark = winner.headMark,
-                                                  .headId = winner.headId,
-                                                  .style = 3,
-                                                  .scale = 0.85,
-                                                  .isNotNeedContainer = true})
+    headMod::createRoleWholeBody_role_half(
+        band,
+        {.headMark = winner.headMark, .headId = winner.headId, .style = 3, .scale = 0.85, .isNotNeedContainer = true})
         .at(0, 0);
     const Group detail = display::newGroup(box).at(screenMW(), titleY + 560);
     imgMod::newImage(detail, "assets/unpack/box_draw/content_box_win.png").setSize(520, 240);
@@ -247,7 +250,8 @@ void HegemonyView::createCourse() {
     const Group frame = display::newGroup(panel).at(screenMW(), screenMH());
     imgMod::newImage(frame, "assets/unpack/box_draw/course_box.png").setSize(width, height);
     gameUiMod::createTitleWithBox(frame, {.style = 6, .label = {"活动说明"}}).at(0, -height / 2 + 10);
-    myWidget::newButton(frame, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [panel] { panel.remove(); }})
+    myWidget::newButton(
+        frame, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [panel] { panel.remove(); }})
         .at(width / 2 - 30, -height / 2 + 10);
     const double left = -width / 2 + 40;
     double y = -height / 2 + 70;
@@ -260,37 +264,39 @@ void HegemonyView::createCourse() {
         .anchor(0, 0.5)
         .at(left + 300, y);
     y += 30;
-    uiMod::newText(frame, {"消耗灵气可以在决策期释放技能。技能造成不同倍数的基础伤害,所有玩家的技能基础伤害相同,详见玉牌。", 24,
-                           "newColor4", width - 80})
+    uiMod::newText(
+        frame, {"消耗灵气可以在决策期释放技能。技能造成不同倍数的基础伤害,所有玩家的技能基础伤害相同,详见玉牌。", 24,
+                "newColor4", width - 80})
         .anchor(0, 0)
         .at(left, y);
     y += 90;
     std::vector<Skill> skills;
     for (const auto& [style, skill] : data->skillList) skills.push_back(skill);
     const double listHeight = height / 2 - 80 - y;
-    ui::drawScrollList({.parent = frame,
-                        .left = -width / 2 + 20,
-                        .top = y,
-                        .width = width - 40,
-                        .height = listHeight,
-                        .totalMember = static_cast<int>(skills.size()),
-                        .drawViewG = [skills](int index) -> Object {
-                            const Skill& skill = skills[static_cast<std::size_t>(index - 1)];
-                            const Group row = display::newGroup();
-                            display::newRoundedRect(row, 600, 150, 10).setFillColor(Color::black(0.25)).anchor(0, 0);
-                            imgMod::newImage(row, text::cat("assets/scene/champion_china_new/hegemony/skill_",
-                                                            skill.skillStyle, ".png"))
-                                .setScale(0.8)
-                                .at(60, 75);
-                            const Count cost = skill.damageMultiple.empty() ? 0 : skill.damageMultiple.front().costValue;
-                            uiMod::newText(row, {skill.skillName, 26, "newColor7"}).anchor(0, 0.5).at(130, 26);
-                            uiMod::newText(row, {text::cat("消耗灵气：", cost), 22, "newColor1"}).anchor(0, 0.5).at(130, 60);
-                            uiMod::newText(row, {text::cat("冷却回合：", skill.maxCd), 22, "newColor1"}).anchor(0, 0.5).at(360, 60);
-                            uiMod::newText(row, {text::cat("效果：", skill.effectDesc), 22, "newColor4", 450})
-                                .anchor(0, 0)
-                                .at(130, 82);
-                            return row;
-                        }});
+    ui::drawScrollList(
+        {.parent = frame,
+         .left = -width / 2 + 20,
+         .top = y,
+         .width = width - 40,
+         .height = listHeight,
+         .totalMember = static_cast<int>(skills.size()),
+         .drawViewG = [skills](int index) -> Object {
+             const Skill& skill = skills[static_cast<std::size_t>(index - 1)];
+             const Group row = display::newGroup();
+             display::newRoundedRect(row, 600, 150, 10).setFillColor(Color::black(0.25)).anchor(0, 0);
+             imgMod::newImage(row,
+                              text::cat("assets/scene/champion_china_new/hegemony/skill_", skill.skillStyle, ".png"))
+                 .setScale(0.8)
+                 .at(60, 75);
+             const Count cost = skill.damageMultiple.empty() ? 0 : skill.damageMultiple.front().costValue;
+             uiMod::newText(row, {skill.skillName, 26, "newColor7"}).anchor(0, 0.5).at(130, 26);
+             uiMod::newText(row, {text::cat("消耗灵气：", cost), 22, "newColor1"}).anchor(0, 0.5).at(130, 60);
+             uiMod::newText(row, {text::cat("冷却回合：", skill.maxCd), 22, "newColor1"}).anchor(0, 0.5).at(360, 60);
+             uiMod::newText(row, {text::cat("效果：", skill.effectDesc), 22, "newColor4", 450})
+                 .anchor(0, 0)
+                 .at(130, 82);
+             return row;
+         }});
     uiMod::newText(frame, {"*灵气在活动结束后将会清空，请谨慎购买", 22, "newColor11"}).at(0, height / 2 - 50);
 }
 

@@ -122,7 +122,7 @@ struct EnterData {
     std::optional<double> auraGrowthTime;
     std::optional<int> isCanRecover;
     int isTip = 0;
-    std::map<int, RoleInfo> mapInfo;  ///< By tripod id.
+    std::map<int, RoleInfo> mapInfo;                          ///< By tripod id.
     std::optional<std::map<int, RoundEntry>> curRoundResult;  ///< By attacker tripod id.
     std::optional<WinRoleInfo> winRoleInfo;
     std::vector<AuraOffer> auraCfg;

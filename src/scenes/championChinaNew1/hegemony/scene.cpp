@@ -76,22 +76,22 @@ void HegemonyScene::useSkill(int skillStyle, int roundIndex, Count costValue, st
 }
 
 void HegemonyScene::cure(int roundIndex, int listIndex, Fn<void()> onSuccess) {
-    model->request_buyCure(roundIndex, listIndex, {guard([this, onSuccess](Count effectValue) {
-                               const Group prompt =
-                                   gameUiMod::showPrompt({.parent = view(), .style = 4, .label = {"", 26}});
-                               uiMod::richText(prompt,
-                                               {{.content = "使用九霄玉露"},
-                                                {.content = "血量+", .yPadding = 8},
-                                                {.content = numlib::formatYiWanNZNew(static_cast<double>(effectValue))}},
-                                               {.align = Align::center, .size = 28})
-                                   .at(screenMW(), screenMH());
-                               musicMod::playMusic("loulanLandmark", "box_open");
-                               if (mainView->gRole) {
-                                   mainView->gRole->updateItemNum();
-                                   mainView->gRole->updateBlood();
-                               }
-                               func::tryCall(onSuccess);
-                           })});
+    model->request_buyCure(
+        roundIndex, listIndex, {guard([this, onSuccess](Count effectValue) {
+            const Group prompt = gameUiMod::showPrompt({.parent = view(), .style = 4, .label = {"", 26}});
+            uiMod::richText(prompt,
+                            {{.content = "使用九霄玉露"},
+                             {.content = "血量+", .yPadding = 8},
+                             {.content = numlib::formatYiWanNZNew(static_cast<double>(effectValue))}},
+                            {.align = Align::center, .size = 28})
+                .at(screenMW(), screenMH());
+            musicMod::playMusic("loulanLandmark", "box_open");
+            if (mainView->gRole) {
+                mainView->gRole->updateItemNum();
+                mainView->gRole->updateBlood();
+            }
+            func::tryCall(onSuccess);
+        })});
 }
 
 void HegemonyScene::buyAura(int index, Count addValue, int continuedRounds, Fn<void()> onSuccess) {

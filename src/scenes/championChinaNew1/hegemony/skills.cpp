@@ -69,8 +69,8 @@ void HegemonyView::createDingList() {
     if (!data) return;
     for (const auto& [tripodId, role] : data->mapInfo) {
         const auto seat = createDing(gCityList, delegate, tripodId, guard([this] {
-                                             if (gRole) gRole->updateBlood();
-                                         }));
+                                         if (gRole) gRole->updateBlood();
+                                     }));
         const component::TripodRow* row = component::tripodRow(tripodId);
         if (row && row->nineTripodPos) seat.root().at(row->nineTripodPos->x, seatY(row->nineTripodPos->y));
         tDingList[tripodId] = seat;
@@ -80,13 +80,10 @@ void HegemonyView::createDingList() {
 // ---- Skill widgets
 
 Ref<SkillAppoint> HegemonyView::createSkillAppoint(Group parent, const Skill& skill) {
-    return makeView<SkillAppoint>(parent, delegate, skill,
-                                  SkillBoxes{.createSelectReleaseRoleBox = guard([this](int style) {
-                                                 createSelectReleaseRoleBox(style);
-                                             }),
-                                             .createSkillDetailBox = guard([this](int style) {
-                                                 createSkillDetailBox(style);
-                                             })});
+    return makeView<SkillAppoint>(
+        parent, delegate, skill,
+        SkillBoxes{.createSelectReleaseRoleBox = guard([this](int style) { createSelectReleaseRoleBox(style); }),
+                   .createSkillDetailBox = guard([this](int style) { createSkillDetailBox(style); })});
 }
 
 void HegemonyView::hideSkill() const {
@@ -185,7 +182,8 @@ void HegemonyView::createSelectReleaseRoleBox(int skillStyle) {
                                 const std::size_t at = static_cast<std::size_t>((index - 1) * 2 + column);
                                 if (at >= others.size()) break;
                                 const OtherRole& other = others[at];
-                                const Group cell = display::newGroup(row).at(cardColumnX[column] + selectBoxWidth / 2 + 160, rowHeight / 2);
+                                const Group cell = display::newGroup(row).at(
+                                    cardColumnX[column] + selectBoxWidth / 2 + 160, rowHeight / 2);
                                 display::newRoundedRect(cell, 320, 116, 12).setFillColor(Color::black(0.4));
                                 createRoleInfo(cell, delegate, other.headId, other.name, other.curBlood).at(-90, 0);
                                 const Group light = display::newGroup(cell);
@@ -205,27 +203,29 @@ void HegemonyView::createSelectReleaseRoleBox(int skillStyle) {
 
     const Group costLine = display::newGroup(box).at(screenMW(), listTop + EX_T() + listHeight + 40);
     const Image auraIcon = imgMod::newImage(costLine, "assets/scene/champion_china_new/hegemony/icon_aura.png");
-    const Text costText = uiMod::newText(
-        costLine, {skill.damageMultiple.empty() ? std::string() : text::cat(cost, "/", aura), 26,
-                   aura < cost ? "newColor11" : "newColor1"});
+    const Text costText =
+        uiMod::newText(costLine, {skill.damageMultiple.empty() ? std::string() : text::cat(cost, "/", aura), 26,
+                                  aura < cost ? "newColor11" : "newColor1"});
     uiMod::layout({auraIcon, costText}, {.align = "center", .padding = 6});
     myWidget::newButton(box, {.label = {"确  定"},
-                              .onRelease = [this, box, selected, aura, cost, multiples, skillStyle] {
-                                  if (aura < cost) {
-                                      func::prompt("灵气不足");
-                                      return;
-                                  }
-                                  if (!*selected) {
-                                      func::prompt("请选择一名玩家");
-                                      return;
-                                  }
-                                  const EnterData* data = record();
-                                  callAction(&Action::useSkill, skillStyle, data ? data->curRound.value_or(0) : 0, cost,
-                                             *selected, multiples);
-                                  box.remove();
-                              }})
+                              .onRelease =
+                                  [this, box, selected, aura, cost, multiples, skillStyle] {
+                                      if (aura < cost) {
+                                          func::prompt("灵气不足");
+                                          return;
+                                      }
+                                      if (!*selected) {
+                                          func::prompt("请选择一名玩家");
+                                          return;
+                                      }
+                                      const EnterData* data = record();
+                                      callAction(&Action::useSkill, skillStyle, data ? data->curRound.value_or(0) : 0,
+                                                 cost, *selected, multiples);
+                                      box.remove();
+                                  }})
         .at(screenMW(), listTop + EX_T() + listHeight + 110);
-    myWidget::newButton(box, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [box] { box.remove(); }})
+    myWidget::newButton(box,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [box] { box.remove(); }})
         .at(screenMW() + selectBoxWidth / 2 - 30, top - infoHeight / 2 - 40);
 }
 
@@ -248,7 +248,8 @@ Widget<popupMod::PromptBox> HegemonyView::createSkillDetailBox(int skillStyle) {
     imgMod::newImage(icon, skillIcon(skillStyle));
     const int left = skill.curCd.value_or(0);
     if (left > 0) {
-        gameUiMod::createCircleProgress(icon, {.radius = 44, .percentage = skill.maxCd > 0 ? double(left) / skill.maxCd : 0});
+        gameUiMod::createCircleProgress(icon,
+                                        {.radius = 44, .percentage = skill.maxCd > 0 ? double(left) / skill.maxCd : 0});
         uiMod::strokeText(icon, {text::cat(left), 36, "white"});
     }
     const double textX = room.left() + 160;
@@ -265,8 +266,7 @@ Widget<popupMod::PromptBox> HegemonyView::createSkillDetailBox(int skillStyle) {
         const CastWay way = skill.damageMultiple[i];
         const double x = (static_cast<double>(i) - (static_cast<double>(count) - 1) / 2) * 220;
         const auto button = myWidget::newButton(
-            buttons, {.label = {way.describe},
-                      .onRelease = [this, aura, way, skillStyle] {
+            buttons, {.label = {way.describe}, .onRelease = [this, aura, way, skillStyle] {
                           if (aura < way.costValue) {
                               func::prompt("灵气不足");
                               return;
@@ -280,8 +280,10 @@ Widget<popupMod::PromptBox> HegemonyView::createSkillDetailBox(int skillStyle) {
         if (aura < way.costValue) button->setIsGray(true, true);
         const Group price = display::newGroup(buttons).at(x, buttonsY + 60);
         const Text say = uiMod::newText(price, {"消耗", 22, "newColor1"});
-        const Image icon2 = imgMod::newImage(price, "assets/scene/champion_china_new/hegemony/icon_aura.png").setScale(0.6);
-        const Text value = uiMod::newText(price, {text::cat(way.costValue), 22, aura < way.costValue ? "newColor11" : "newColor3"});
+        const Image icon2 =
+            imgMod::newImage(price, "assets/scene/champion_china_new/hegemony/icon_aura.png").setScale(0.6);
+        const Text value =
+            uiMod::newText(price, {text::cat(way.costValue), 22, aura < way.costValue ? "newColor11" : "newColor3"});
         uiMod::layout({say, icon2, value}, {.align = "center", .padding = 4});
     }
     const Group tip = display::newGroup(inside).at(0, buttonsY);
@@ -387,13 +389,13 @@ void RoundDisaster::update() const {
 }
 
 void RoundDisaster::openDetail() const {
-    const auto box = popupMod::createPromptBox({.parent = root.parent(),
-                                                .style = 5,
-                                                .label = {"本次天劫详情"},
-                                                .container = {.rich = {{.content = "场上血量最低的玩家，将直接被淘汰！"},
-                                                                       {.content = "*场上玩家不超过3人时将不再释放",
-                                                                        .color = "newColor11",
-                                                                        .yPadding = 10}}}});
+    const auto box = popupMod::createPromptBox(
+        {.parent = root.parent(),
+         .style = 5,
+         .label = {"本次天劫详情"},
+         .container = {
+             .rich = {{.content = "场上血量最低的玩家，将直接被淘汰！"},
+                      {.content = "*场上玩家不超过3人时将不再释放", .color = "newColor11", .yPadding = 10}}}});
     uiMod::touchDelegate(box->mask, [box] {
         if (box) box->close();
     });

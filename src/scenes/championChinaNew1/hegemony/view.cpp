@@ -33,7 +33,8 @@ HegemonyView::HegemonyView(Group parent, Delegate<Action> delegate) : ActivityVi
     gCdTime = display::newGroup(root);
     gSkillTip = display::newGroup(root);
     gAnimation = display::newGroup(root);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
         .at(screenW() - cornerX, EX_T() + closeY);
     gResult = display::newGroup(root);
     gDie = display::newGroup(root);
@@ -50,8 +51,8 @@ void HegemonyView::load() {
     txtOb = imgMod::newImage(contentG, audiencePath).at(screenMW(), panelTop - audienceAbovePanel);
     txtOb.setVisible(false);
     const Count unit = data->unitBlood.value_or(0);
-    unitBloodOb = uiMod::newText(contentG, {text::cat("*血条单位： ", numlib::formatYiWanNZNew(static_cast<double>(unit))),
-                                            22, "newColor4"});
+    unitBloodOb = uiMod::newText(
+        contentG, {text::cat("*血条单位： ", numlib::formatYiWanNZNew(static_cast<double>(unit))), 22, "newColor4"});
     unitBloodOb.at(screenMW(), panelTop - audienceAbovePanel + unitBelowAudience);
     unitBloodOb.setVisible(false);
     if (data->isAudience == 0) {
@@ -60,8 +61,8 @@ void HegemonyView::load() {
         showAudience();
         unitBloodOb.setVisible(unit != 0);
     }
-    btnCourse = myWidget::newButton(contentG, {.defaultFile = "assets/unpack/button/btn_guide_new.png",
-                                               .onRelease = [this] { createCourse(); }});
+    btnCourse = myWidget::newButton(
+        contentG, {.defaultFile = "assets/unpack/button/btn_guide_new.png", .onRelease = [this] { createCourse(); }});
     btnCourse.at(screenW() - cornerX, EX_T() + rulesY);
     if (data->isTip == 1) createCourse();
     addChatBar();

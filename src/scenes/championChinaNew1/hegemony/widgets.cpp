@@ -13,13 +13,13 @@ constexpr double cardBloodWidth = 150, cardBloodHeight = 18;
 
 BloodProgress::BloodProgress(Group parent, Delegate<Action> delegate, const BloodProgressOptions& options)
     : ActivityView(parent, delegate) {
-    bar = gameUiMod::createMoreLayerBlood(
-        root, {.curValue = static_cast<double>(options.curBlood),
-               .unitValue = static_cast<double>(options.unitBlood.value_or(recordUnit())),
-               .width = options.width,
-               .height = options.height,
-               .isShowNum = options.isShowNum == 1,
-               .numTextSize = options.numTextSize});
+    bar = gameUiMod::createMoreLayerBlood(root,
+                                          {.curValue = static_cast<double>(options.curBlood),
+                                           .unitValue = static_cast<double>(options.unitBlood.value_or(recordUnit())),
+                                           .width = options.width,
+                                           .height = options.height,
+                                           .isShowNum = options.isShowNum == 1,
+                                           .numTextSize = options.numTextSize});
 }
 
 Count BloodProgress::recordUnit() const {
