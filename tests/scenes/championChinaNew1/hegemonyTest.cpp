@@ -209,3 +209,33 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.wait(3000);
     EXPECT_EQ(game.server().sent("Throne.Refresh").size(), polls);
 }
+
+TEST(TripodFinalBattle, AnOfferIsSoldOutByItsLimitUnlessSomeOfferIsUnlimited) {
+    const Json full = {{"index", 1},          {"title", "灵气"}, {"nextCost", 100},
+                       {"nextAddValue", 500}, {"buyNums", 10},   {"limitBuyNums", 10}};
+    const Json open = {{"index", 2},           {"title", "大量灵气"}, {"nextCost", 400},
+                       {"nextAddValue", 2000}, {"buyNums", 3},        {"limitBuyNums", 10}};
+    const Json unlimited = {{"index", 3},          {"title", "灵气礼包"}, {"nextCost", 333},
+                            {"nextAddValue", 300}, {"limitBuyNums", -1},  {"continuedRounds", 5}};
+    {
+        Client game = Client::inMainCity();
+        openBattle(game, battle({{"readyState", 2}, {"auraCfg", Json::array({full, open})}}));
+        game.tap("+");
+        game.expect("购  买");
+        EXPECT_EQ(game.count("售罄"), 1);
+        EXPECT_FALSE(game.sees("已达上限"));
+    }
+    Client game = Client::inMainCity();
+    openBattle(game, battle({{"readyState", 2}, {"auraCfg", Json::array({full, open, unlimited})}}));
+    game.tap("+");
+    game.expect("购  买");
+    EXPECT_EQ(game.count("售罄"), 0);
+    game.tap("已达上限");
+    game.expect("已达购买上限");
+    EXPECT_TRUE(game.server().sent("Throne.BuyAura").empty());
+    game.server().replyNext("Throne.BuyAura", {{"curGold", 700}, {"buyNums", 1}});
+    game.tap("333");
+    game.tap("确  定");
+    game.expect("每回合增加300点灵气");
+    EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 3);
+}
