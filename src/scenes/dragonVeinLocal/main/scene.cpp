@@ -84,7 +84,7 @@ void HubScene::enterRank() {
 }
 
 void HubScene::enterAchievementAward() {
-    model->request_enterAchievementAward({guard([this] { makeView<AchievementAwardView>(view(), this, *model); })});
+    model->request_enterAchievementAward({guard([this] { makeView<AchievementAwardView>(view(), this); })});
 }
 
 void HubScene::congratulate(const Awards& rewards, const std::string& title) {
