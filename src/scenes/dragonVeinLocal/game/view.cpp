@@ -44,9 +44,9 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate)
                                             .bgPath = variant.isTeam ? "" : art + "bg.jpg",
                                             .isBlackRoundRect = true,
                                             .ruleIndex = variant.ruleBook,
-                                            .rankPath = "assets/unpack/button/text_btn/rank1.png",
-                                            // The team hunt's ranking is its hub's panel.
-                                            .rankListener = variant.isTeam ? Fn<void()>{} : action(&Action::enterRank),
+                                            .rankPath = variant.isTeam ? "assets/unpack/button/text_btn/rank.png"
+                                                                       : "assets/unpack/button/text_btn/rank1.png",
+                                            .rankListener = action(&Action::enterRank),
                                             .closeListener = action(&Action::goBack)});
     const Group content = gView->content;
     gDragonVeinDoor = display::newGroup(content);
