@@ -18,7 +18,8 @@ constexpr double columnEndAboveBottom = 480, ownColumnLonger = 40;
 constexpr double headY = 75, scoreY = 165, crystalsTop = 200;
 constexpr double crystalScale = 0.6, crystalX = 30, crystalPitchX = 60, crystalY = 40, crystalPitchY = 75;
 constexpr double lightingAboveBottom = 300, powerAboveBottom = 225, teamButtonX = 685, sideButtonsAboveBottom = 170;
-constexpr double stoneAboveBottom = 395;
+/// The player's stone box stands at the foot of his longer column, below his crystals.
+constexpr double stoneAboveBottom = 495, stoneRoom = 110;
 
 double columnX(int place) { return screenMW() + (place - 3) * columnPitch; }
 
@@ -79,7 +80,7 @@ void TeammateListView::addColumn(int place, const Teammate* mate) {
     if (isMine) imgMod::newImage(column, art + "me.png").at(-40, headY - 50);
     imgMod::newImage(column, art + "score_plate.png").at(0, scoreY);
     uiMod::newText(column, {text::cat(mate->score), 22, isMine ? "newColor2" : "newColor1"}).at(0, scoreY);
-    addCrystals(column, place, *mate, crystalsTop, height - crystalsTop - 10);
+    addCrystals(column, place, *mate, crystalsTop, height - crystalsTop - (isMine ? stoneRoom : 10));
 }
 
 void TeammateListView::addCrystals(Group column, int place, const Teammate& mate, double top, double height) {
