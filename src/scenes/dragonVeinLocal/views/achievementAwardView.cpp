@@ -50,6 +50,8 @@ AchievementAwardView::AchievementAwardView(Group parent, Delegate<HubAction> del
                                  root.remove();
                              }},
                .tabCfg = {"个人奖励", "全服奖励", "排行奖励"}});
+    // The pages' buttons stand on the bottom bar.
+    panel->content.insert(0, panel->bottomBox);
     panel->tabPanelGroup->addCreateFunc(personsTab, [this](Group page) { addAchievements(page, true); });
     panel->tabPanelGroup->addCreateFunc(serversTab, [this](Group page) { addAchievements(page, false); });
     panel->tabPanelGroup->addCreateFunc(rankTab, [this](Group page) { addRankReward(page); });

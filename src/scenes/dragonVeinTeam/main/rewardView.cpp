@@ -67,6 +67,8 @@ RewardView::RewardView(Group parent, Delegate<Action> delegate, RewardRecord giv
                                  func::tryCall(onClose, isRed);
                              }},
                .tabCfg = {"队伍成就", "个人奖励"}});
+    // The pages' buttons stand on the bottom bar.
+    panel->content.insert(0, panel->bottomBox);
     panel->tabPanelGroup->addCreateFunc(achievementTab, [this](Group page) { createTeamAchievementView(page); });
     panel->tabPanelGroup->addCreateFunc(personTab, [this](Group page) { createRankReward(page); });
     panel->tabPanelGroup->showTabContent(achievementTab);
