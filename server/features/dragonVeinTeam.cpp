@@ -46,8 +46,12 @@ Count utf8Length(const std::string& text) {
 }
 
 Json member(const Json& row, int index, bool isCaptain, const Json& crystals) {
-    return {{"index", index},         {"score", row["score"].count()}, {"headId", row["headId"].integer(1001)},
-            {"name", row["name"]},    {"isMe", false},                 {"isCaptain", isCaptain},
+    return {{"index", index},
+            {"score", row["score"].count()},
+            {"headId", row["headId"].integer(1001)},
+            {"name", row["name"]},
+            {"isMe", false},
+            {"isCaptain", isCaptain},
             {"crystals", crystals}};
 }
 
@@ -104,19 +108,20 @@ Count teamScore(Call& call) {
 Json enter(Call& call) {
     Json& held = hub(call);
     const Count start = startsAt(call), end = endsAt(call);
-    Json body = {{"teammateList", hasTeam(call) ? team(call)["members"] : Json::array()},
-                 {"applyRedDot", isCaptain(call) && !held["applicants"].empty()},
-                 {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
-                 {"power", call.player()["dragonVeinTeam"]["power"].count(dataModule("server/dragonVein")["power"].count())},
-                 {"chatId", hasTeam(call) ? Json("dragonVeinTeam" + team(call)["id"].string()) : Json("")},
-                 {"hasRedDot", true},
-                 {"picShowStamp", start - secondsPerDay},
-                 {"picHideStamp", end + secondsPerDay},
-                 {"startStamp", start},
-                 {"endStamp", end},
-                 {"dailyBeganOn", design()["dailyBeganOn"]},
-                 {"dailyEndedOn", design()["dailyEndedOn"]},
-                 {"isPool", false}};
+    Json body = {
+        {"teammateList", hasTeam(call) ? team(call)["members"] : Json::array()},
+        {"applyRedDot", isCaptain(call) && !held["applicants"].empty()},
+        {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
+        {"power", call.player()["dragonVeinTeam"]["power"].count(dataModule("server/dragonVein")["power"].count())},
+        {"chatId", hasTeam(call) ? Json("dragonVeinTeam" + team(call)["id"].string()) : Json("")},
+        {"hasRedDot", true},
+        {"picShowStamp", start - secondsPerDay},
+        {"picHideStamp", end + secondsPerDay},
+        {"startStamp", start},
+        {"endStamp", end},
+        {"dailyBeganOn", design()["dailyBeganOn"]},
+        {"dailyEndedOn", design()["dailyEndedOn"]},
+        {"isPool", false}};
     // The day's rewards come with the first Enter of a day, paid here.
     const Count today = (call.world.now() + 8 * 3600) / secondsPerDay;
     if (held["rewardedOn"].count() != today) {
@@ -130,7 +135,8 @@ Json optionalTeams(Call& call) {
     Json list = Json::array();
     if (!hasTeam(call)) {
         for (const Json& row : design()["teams"]) {
-            const bool isApplied = std::ranges::any_of(hub(call)["applied"], [&](const Json& id) { return id == row["id"]; });
+            const bool isApplied =
+                std::ranges::any_of(hub(call)["applied"], [&](const Json& id) { return id == row["id"]; });
             list.push({{"id", row["id"]},
                        {"areaId", row["areaId"]},
                        {"teamName", row["teamName"]},
@@ -226,12 +232,13 @@ Json openStone(Call& call) {
 
 Json rank(Call& call) {
     const Count passed = passedMaps(call);
-    return ok({{"list", design()["personRanks"]},
-               {"myRank", passed > 0 ? 6 : 0},
-               {"myPassed", passed},
-               {"teamRank",
-                {{"myTeamRank", hasTeam(call) ? 5 : 0}, {"myTeamScore", teamScore(call)}, {"list", design()["teamRanks"]}}},
-               {"seasonChoice", 0}});
+    return ok(
+        {{"list", design()["personRanks"]},
+         {"myRank", passed > 0 ? 6 : 0},
+         {"myPassed", passed},
+         {"teamRank",
+          {{"myTeamRank", hasTeam(call) ? 5 : 0}, {"myTeamScore", teamScore(call)}, {"list", design()["teamRanks"]}}},
+         {"seasonChoice", 0}});
 }
 
 /// Progress of an achievement: maps passed for the first, the team's score for the others.
@@ -255,8 +262,10 @@ Json enterReward(Call& call) {
             shown.set("isGet", hub(call)["claimed"].has(claimKey(row["id"], level["progress"])) ? 1 : 0);
             levels.push(shown);
         }
-        achievements.push(
-            {{"id", row["id"]}, {"title", row["title"]}, {"currentProgress", progressOf(call, row)}, {"levels", levels}});
+        achievements.push({{"id", row["id"]},
+                           {"title", row["title"]},
+                           {"currentProgress", progressOf(call, row)},
+                           {"levels", levels}});
     }
     const Count passed = passedMaps(call);
     return ok({{"teamAchievement", achievements},

@@ -331,3 +331,35 @@ TEST(DragonVeinTeamRules, AchievementFramesGrowByRowsOfFourRewards) {
          std::vector<std::pair<std::size_t, double>>{{0, 216}, {4, 216}, {5, 326}, {8, 326}, {9, 436}})
         EXPECT_EQ(dragonVeinTeam::levelFrameHeight(rewards), height) << rewards;
 }
+
+TEST(DragonVeinTeamRules, TeamActionsNeedTheActivityAndItsDailyWindow) {
+    Client game = Client::inMainCity();
+    constexpr Count day = 1767974400, hour = 3600;
+    dragonVeinTeam::HubModel model;
+    EXPECT_EQ(model.getIsActivityTime().type, dragonVeinTeam::TimeType::ended);
+    model.startStamp = UnixStamp(day);
+    model.endStamp = UnixStamp(day + 86400 + 20 * hour);
+    model.dailyBeganOn = 10 * 60;
+    model.dailyEndedOn = 22 * 60;
+    using dragonVeinTeam::TimeType;
+    const struct {
+        Count now;
+        TimeType type;
+        const char* tip;
+    } cases[] = {
+        {day - 1, TimeType::beforeStart, "活动未开始"},
+        {day, TimeType::outsideDaily, "活动未开始"},
+        {day + 10 * hour - 1, TimeType::outsideDaily, "活动未开始"},
+        {day + 10 * hour, TimeType::running, "活动中"},
+        {day + 22 * hour, TimeType::running, "活动中"},
+        {day + 22 * hour + 1, TimeType::outsideDaily, "活动未开始"},
+        {day + 86400 + 20 * hour, TimeType::ended, "活动已结束"},
+    };
+    for (const auto& [now, type, tip] : cases) {
+        timeMod::updateTime(UnixStamp(now));
+        const dragonVeinTeam::ActivityTime time = model.getIsActivityTime();
+        EXPECT_EQ(time.type, type) << now;
+        EXPECT_EQ(time.tip, tip) << now;
+        EXPECT_EQ(time.isAllowed, type == TimeType::running) << now;
+    }
+}

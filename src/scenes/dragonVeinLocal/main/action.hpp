@@ -18,6 +18,7 @@ struct HubAction {
     virtual void getAchieveReward(int id, int subIndex, Fn<void()> listener) = 0;
     virtual void getRankReward(Fn<void()> listener) = 0;
     virtual void oneKeyGetAward(int getType, Fn<void()> listener) = 0;
+    virtual std::optional<int> getGuideIndex() = 0;
     virtual void setGuideIndex(int value) = 0;
     /// Stores the value when given, then the hub redraws its achievements dot.
     virtual void updateAchieveRedPoint(std::optional<bool> value) = 0;

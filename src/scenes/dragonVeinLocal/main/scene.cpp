@@ -119,7 +119,7 @@ void HubScene::updateAchieveRedPoint(std::optional<bool> value) {
 
 void HubScene::playGuide() {
     if (!view()) return;
-    showGuide(view(), this, model->guideIndex);
+    showGuide(view(), this);
 }
 
 }

@@ -24,6 +24,7 @@ public:
     void getAchieveReward(int id, int subIndex, Fn<void()> listener) override;
     void getRankReward(Fn<void()> listener) override;
     void oneKeyGetAward(int getType, Fn<void()> listener) override;
+    std::optional<int> getGuideIndex() override { return model->guideIndex; }
     void setGuideIndex(int value) override { model->setGuideIndex(value); }
     void updateAchieveRedPoint(std::optional<bool> value) override;
     void playGuide() override;

@@ -60,6 +60,20 @@ void createTreasureBoxView(Group parent, const StoneResult& result, int place, F
         uiMod::newText(block, {"队伍积分+" + text::cat(result.personScore), 26, "newColor2"}).at(0, y + 90);
 }
 
+Ref<ApplyInfoView> createApplyInfoView(Group parent, Delegate<Action> delegate, std::vector<Applicant> applyList,
+                                       Fn<void(bool)> onClose) {
+    return makeView<ApplyInfoView>(parent, delegate, std::move(applyList), std::move(onClose));
+}
+Ref<TeamInfoView> createTeamInfoView(Group parent, Delegate<Action> delegate, TeamRecord record) {
+    return makeView<TeamInfoView>(parent, delegate, std::move(record));
+}
+Ref<JoinTeamView> createJoinTeamView(Group parent, Delegate<Action> delegate, const std::vector<TeamEntry>& teamList) {
+    return makeView<JoinTeamView>(parent, delegate, teamList);
+}
+Ref<CreateTeamView> createCreateTeamView(Group parent, Delegate<Action> delegate, bool isPool) {
+    return makeView<CreateTeamView>(parent, delegate, isPool);
+}
+
 // ---- Join requests
 
 ApplyInfoView::ApplyInfoView(Group parent, Delegate<Action> delegate, std::vector<Applicant> given,
@@ -173,23 +187,21 @@ void TeamInfoView::addCaptainControls(Group content, double y) {
     applyButton.at(-150, y);
     applyButton->setRoundNum(record.isHasApply.value_or(false));
     applyButton->setOnRelease([this] {
-        callAction(&Action::enterApplyInfo,
-                   guard([this](bool isHasApply, const std::vector<Teammate>& teammateList) {
-                       record.isHasApply = isHasApply;
-                       record.teammateList = teammateList;
-                       showMembers();
-                       applyButton->setRoundNum(isHasApply);
-                   }));
+        callAction(&Action::enterApplyInfo, guard([this](bool isHasApply, const std::vector<Teammate>& teammateList) {
+            record.isHasApply = isHasApply;
+            record.teammateList = teammateList;
+            showMembers();
+            applyButton->setRoundNum(isHasApply);
+        }));
     });
     uiMod::newText(content, {"自由入队", 24, "newColor1"}).setAnchorX(1).at(130, y);
-    freeJoinBox = gameUiMod::createCheckBox(content, {.style = 2,
-                                                      .isSelected = record.isFreeJoin.value_or(false),
-                                                      .onRelease = [this] {
-                                                          callAction(&Action::setFreeJoin, guard([this] {
-                                                              record.isFreeJoin = !record.isFreeJoin.value_or(false);
-                                                              freeJoinBox->setSelected(*record.isFreeJoin);
-                                                          }));
-                                                      }});
+    freeJoinBox = gameUiMod::createCheckBox(
+        content, {.style = 2, .isSelected = record.isFreeJoin.value_or(false), .onRelease = [this] {
+                      callAction(&Action::setFreeJoin, guard([this] {
+                          record.isFreeJoin = !record.isFreeJoin.value_or(false);
+                          freeJoinBox->setSelected(*record.isFreeJoin);
+                      }));
+                  }});
     freeJoinBox.at(170, y);
 }
 
@@ -198,18 +210,18 @@ void TeamInfoView::addCaptainControls(Group content, double y) {
 JoinTeamView::JoinTeamView(Group parent, Delegate<Action> delegate, const std::vector<TeamEntry>& teamList)
     : ActivityView(parent, delegate) {
     const bool hasTeams = !teamList.empty();
-    auto box = newBox(root, {.style = 4,
-                             .label = {"加入队伍"},
-                             .height = listBoxHeight,
-                             .buttonType = hasTeams ? popupMod::Buttons::confirm : popupMod::Buttons::none,
-                             .confirmLabel = {.text = "随机加入"},
-                             .okListener = [this] {
-                                 callAction(&Action::applyTeam, std::optional<Count>(),
-                                            guard([this](bool isJoinSuccess) {
-                                                if (isJoinSuccess) root.remove();
-                                            }));
-                                 return false;
-                             }});
+    auto box =
+        newBox(root, {.style = 4,
+                      .label = {"加入队伍"},
+                      .height = listBoxHeight,
+                      .buttonType = hasTeams ? popupMod::Buttons::confirm : popupMod::Buttons::none,
+                      .confirmLabel = {.text = "随机加入"},
+                      .okListener = [this] {
+                          callAction(&Action::applyTeam, std::optional<Count>(), guard([this](bool isJoinSuccess) {
+                              if (isJoinSuccess) root.remove();
+                          }));
+                          return false;
+                      }});
     const Rect room = box->room;
     if (!hasTeams) emptyNoteAt(box->content, "圣上，无可加入队伍", room.center().y);
     ui::drawScrollList({.parent = box->content,
@@ -244,9 +256,9 @@ Object JoinTeamView::addRow(const TeamEntry& team) {
     showApplied(team.isApply.value_or(false));
     button->setOnRelease([this, id = team.id, showApplied] {
         callAction(&Action::applyTeam, std::optional<Count>(id), guard([this, showApplied](bool isJoinSuccess) {
-                       if (isJoinSuccess) return root.remove();
-                       showApplied(true);
-                   }));
+            if (isJoinSuccess) return root.remove();
+            showApplied(true);
+        }));
     });
     return row;
 }

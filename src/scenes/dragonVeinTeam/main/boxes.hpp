@@ -14,6 +14,17 @@ namespace dragonVeinTeam {
 void createTreasureBoxView(Group parent, const StoneResult& result, int place, Fn<void()> maskListener);
 
 /// "申请信息": the join requests, agreed to or refused one by one. Closing tells whether rows are left.
+class ApplyInfoView;
+class TeamInfoView;
+class JoinTeamView;
+class CreateTeamView;
+
+Ref<ApplyInfoView> createApplyInfoView(Group parent, Delegate<Action> delegate, std::vector<Applicant> applyList,
+                                       Fn<void(bool)> onClose);
+Ref<TeamInfoView> createTeamInfoView(Group parent, Delegate<Action> delegate, TeamRecord record);
+Ref<JoinTeamView> createJoinTeamView(Group parent, Delegate<Action> delegate, const std::vector<TeamEntry>& teamList);
+Ref<CreateTeamView> createCreateTeamView(Group parent, Delegate<Action> delegate, bool isPool);
+
 class ApplyInfoView : public ActivityView<Action> {
 public:
     ApplyInfoView(Group parent, Delegate<Action> delegate, std::vector<Applicant> applyList, Fn<void(bool)> onClose);

@@ -25,7 +25,9 @@ double columnX(int place) { return screenMW() + (place - 3) * columnPitch; }
 
 }
 
-std::string crystalImage(int place, int type) { return art + "crystal/" + text::cat(place) + "_" + text::cat(type) + ".png"; }
+std::string crystalImage(int place, int type) {
+    return art + "crystal/" + text::cat(place) + "_" + text::cat(type) + ".png";
+}
 
 void TeamContent::addCdBar(double y) {
     const Group bar = display::newGroup(root).at(screenMW(), y);
@@ -46,7 +48,16 @@ MakeTeamView::MakeTeamView(Group parent, Delegate<Action> delegate) : TeamConten
         .at(screenMW(), screenMH() + 120);
 }
 
+Ref<MakeTeamView> createMakeTeamView(Group parent, Delegate<Action> delegate) {
+    return makeView<MakeTeamView>(parent, delegate);
+}
+
 // ---- The own team
+
+Ref<TeammateListView> createTeammateListView(Group parent, Delegate<Action> delegate,
+                                             const std::vector<Teammate>& teammateList, Count power) {
+    return makeView<TeammateListView>(parent, delegate, teammateList, power);
+}
 
 TeammateListView::TeammateListView(Group parent, Delegate<Action> delegate, const std::vector<Teammate>& teammateList,
                                    Count power)
@@ -66,15 +77,18 @@ void TeammateListView::addColumn(int place, const Teammate* mate) {
     const double height = bottom - columnsTop;
     const Group column = display::newGroup(root).at(columnX(place), columnsTop);
     if (!mate) {
-        ui::newSprite9Image({.group = column, .path = art + "team_bg0.png", .width = columnWidth, .height = height,
-                             .anchorY = 0});
+        ui::newSprite9Image(
+            {.group = column, .path = art + "team_bg0.png", .width = columnWidth, .height = height, .anchorY = 0});
         imgMod::newImage(column, art + "head0.png").at(0, headY);
         imgMod::newImage(column, art + "place_free.png").at(0, height / 2);
         return;
     }
     if (isMine) imgMod::newImage(column, art + "team_light.png").anchor(0.5, 0).at(0, -20);
-    ui::newSprite9Image({.group = column, .path = art + "team_bg" + text::cat(place) + ".png", .width = columnWidth,
-                         .height = height, .anchorY = 0});
+    ui::newSprite9Image({.group = column,
+                         .path = art + "team_bg" + text::cat(place) + ".png",
+                         .width = columnWidth,
+                         .height = height,
+                         .anchorY = 0});
     imgMod::newImage(column, art + "team_head_bg" + text::cat(place) + ".png").at(0, headY);
     headMod::createRoleHead(column, {.headId = mate->headId}).setScale(0.6).at(0, headY);
     if (isMine) imgMod::newImage(column, art + "me.png").at(-40, headY - 50);
@@ -84,9 +98,11 @@ void TeammateListView::addColumn(int place, const Teammate* mate) {
 }
 
 void TeammateListView::addCrystals(Group column, int place, const Teammate& mate, double top, double height) {
-    const Ref<ScrollView> list = makeView<ScrollView>(
-        column, ScrollView::Options{.left = -columnWidth / 2, .top = top, .width = columnWidth, .height = height,
-                                    .horizontalScrollDisabled = true});
+    const Ref<ScrollView> list = makeView<ScrollView>(column, ScrollView::Options{.left = -columnWidth / 2,
+                                                                                  .top = top,
+                                                                                  .width = columnWidth,
+                                                                                  .height = height,
+                                                                                  .horizontalScrollDisabled = true});
     int n = 0;
     for (const Crystal& crystal : mate.crystals) {
         for (Count copy = 0; copy < crystal.num; ++copy, ++n) {
@@ -115,8 +131,8 @@ void TeammateListView::addButtons(Count power) {
                                              .tRedCfg = {.offsetX = 10, .offsetY = 10},
                                              .onRelease = action(&Action::enterTeamInfo)});
     btnTeamInfo.at(teamButtonX, screenH() - sideButtonsAboveBottom);
-    auto lighting = myWidget::newButton(root, {.defaultFile = art + "btn_lighting.png",
-                                               .onRelease = action(&Action::playGame)});
+    auto lighting =
+        myWidget::newButton(root, {.defaultFile = art + "btn_lighting.png", .onRelease = action(&Action::playGame)});
     lighting.at(screenMW(), screenH() - lightingAboveBottom);
     if (!isAllowed) lighting->setIsGray(true);
     const Group bar = display::newGroup(root).at(screenMW(), screenH() - powerAboveBottom);

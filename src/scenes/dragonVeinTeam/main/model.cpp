@@ -42,13 +42,13 @@ ActivityTime HubModel::getIsActivityTime() const {
 }
 
 bool HubModel::getIsCaptain() const {
-    return std::ranges::any_of(teammateList, [](const Teammate& mate) {
-        return mate.isMe.value_or(false) && mate.isCaptain.value_or(false);
-    });
+    return std::ranges::any_of(
+        teammateList, [](const Teammate& mate) { return mate.isMe.value_or(false) && mate.isCaptain.value_or(false); });
 }
 
 int HubModel::myPlace() const {
-    const auto mine = std::ranges::find_if(teammateList, [](const Teammate& mate) { return mate.isMe.value_or(false); });
+    const auto mine =
+        std::ranges::find_if(teammateList, [](const Teammate& mate) { return mate.isMe.value_or(false); });
     return mine == teammateList.end() ? 1 : static_cast<int>(mine - teammateList.begin()) + 1;
 }
 
@@ -131,7 +131,8 @@ void HubModel::request_enterTeamInfo(Outcome<TeamRecord> outcome) {
 }
 
 void HubModel::request_setFreeJoin(Outcome<> outcome) {
-    send("TeamDragonVein.SetFreeJoin", {}, outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+    send("TeamDragonVein.SetFreeJoin", {}, outcome.onFail,
+         [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void HubModel::request_enterApplyInfo(Outcome<std::vector<Applicant>> outcome) {
@@ -152,9 +153,9 @@ void HubModel::request_getTreasureBox(Outcome<StoneResult> outcome) {
         --stoneNum;
         std::optional<int> type;
         if (body.has("type")) type = body["type"].integer();
-        func::tryCall(outcome.onSuccess, StoneResult{.type = type,
-                                                     .name = body["name"].string(),
-                                                     .personScore = body["personScore"].count()});
+        func::tryCall(
+            outcome.onSuccess,
+            StoneResult{.type = type, .name = body["name"].string(), .personScore = body["personScore"].count()});
     });
 }
 

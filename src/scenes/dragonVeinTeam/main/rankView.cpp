@@ -59,28 +59,26 @@ Object drawRow(const Row& row, int position, int rows) {
         }
         uiMod::newText(group, {row.name, 24, colour}).at(nameX, y);
     }
-    const Text score = uiMod::newText(group, {numlib::formatYiWanNZNew(static_cast<double>(row.score)), 24, colour})
-                           .at(scoreX, y);
+    const Text score =
+        uiMod::newText(group, {numlib::formatYiWanNZNew(static_cast<double>(row.score)), 24, colour}).at(scoreX, y);
     ui::setRestoreNumber(score, row.score);
     return group;
 }
 
 void addTable(Group parent, double top, double bottom, std::vector<Row> rows) {
     const int count = static_cast<int>(rows.size());
-    ui::drawTableList({.parent = parent,
-                       .left = screenMW() - rowWidth / 2,
-                       .top = top,
-                       .width = rowWidth,
-                       .height = bottom - top,
-                       .totalMember = count,
-                       .rowHeight = rowHeight,
-                       .resetRowHeight = [](int index) -> std::optional<double> {
-                           return index <= 3 ? medalRowHeight : rowHeight;
-                       },
-                       .drawViewG = [rows, count](int index) {
-                           return drawRow(rows[static_cast<std::size_t>(index - 1)], index, count);
-                       },
-                       .isMsg = "暂无排行榜数据"});
+    ui::drawTableList(
+        {.parent = parent,
+         .left = screenMW() - rowWidth / 2,
+         .top = top,
+         .width = rowWidth,
+         .height = bottom - top,
+         .totalMember = count,
+         .rowHeight = rowHeight,
+         .resetRowHeight = [](int index) -> std::optional<double> { return index <= 3 ? medalRowHeight : rowHeight; },
+         .drawViewG = [rows,
+                       count](int index) { return drawRow(rows[static_cast<std::size_t>(index - 1)], index, count); },
+         .isMsg = "暂无排行榜数据"});
 }
 
 void addOwnLine(Group parent, double y, const Rich& line) {
@@ -149,20 +147,22 @@ std::pair<std::string, std::string> rankText(Count rank) {
 
 RankView::RankView(Group parent, const RankRecord& record) : View(parent) {
     auto panel = tabPanel::createTabPanelNew(
-        root, {.board = {.style = 2, .sTitle = "排行榜", .isLongBottom = true, .closeListener = [this] { root.remove(); }},
-               .tabCfg = {"个人排行", "队伍排行"},
-               .isAutoClean = true});
+        root,
+        {.board = {.style = 2, .sTitle = "排行榜", .isLongBottom = true, .closeListener = [this] { root.remove(); }},
+         .tabCfg = {"个人排行", "队伍排行"},
+         .isAutoClean = true});
     const Rect area = panel->area;
     panel->tabPanelGroup->addCreateFunc(personTab, [record, area](Group page) {
         const Json rankData = {{"list", record.list}, {"rankLazy", record.rankLazy}};
-        gameUiMod::createDoubleRankView(
-            {.gParent = page,
-             .area = area,
-             .rankData = rankData,
-             .seasonChoice = record.seasonChoice.integer(),
-             .drwaParams = rankData,
-             .tabNormal = 23,
-             .createRankDetail = [record](const gameUiMod::RankPage& rankPage) { createPersonView(record, rankPage); }});
+        gameUiMod::createDoubleRankView({.gParent = page,
+                                         .area = area,
+                                         .rankData = rankData,
+                                         .seasonChoice = record.seasonChoice.integer(),
+                                         .drwaParams = rankData,
+                                         .tabNormal = 23,
+                                         .createRankDetail = [record](const gameUiMod::RankPage& rankPage) {
+                                             createPersonView(record, rankPage);
+                                         }});
     });
     panel->tabPanelGroup->addCreateFunc(teamTab,
                                         [record, area](Group page) { createTeamView(page, area, record.teamRank); });

@@ -9,13 +9,13 @@ Json listOf(const Json& value) { return value.isArray() ? value : Json::array();
 
 RankRecord readRankRecord(const Json& body) {
     const Json& teamRank = body["teamRank"];
-    RankRecord record{.myRank = body["myRank"].count(),
-                      .myPassed = body["myPassed"].count(),
-                      .list = listOf(body["list"]),
-                      .rankLazy = body["rankLazy"],
-                      .seasonChoice = body["seasonChoice"],
-                      .teamRank = {.myTeamRank = teamRank["myTeamRank"].count(),
-                                   .myTeamScore = teamRank["myTeamScore"].count()}};
+    RankRecord record{
+        .myRank = body["myRank"].count(),
+        .myPassed = body["myPassed"].count(),
+        .list = listOf(body["list"]),
+        .rankLazy = body["rankLazy"],
+        .seasonChoice = body["seasonChoice"],
+        .teamRank = {.myTeamRank = teamRank["myTeamRank"].count(), .myTeamScore = teamRank["myTeamScore"].count()}};
     for (const Json& row : teamRank["list"]) {
         record.teamRank.teamList.push_back({.name = row["name"].string(),
                                             .rank = row["rank"].count(),

@@ -53,20 +53,20 @@ double levelFrameHeight(std::size_t rewards) {
 
 RewardView::RewardView(Group parent, Delegate<Action> delegate, RewardRecord given)
     : ActivityView(parent, delegate), record(std::move(given)) {
-    panel = tabPanel::createTabPanelNew(
-        root, {.board = {.style = 2,
-                         .sTitle = "龙脉奖励",
-                         .isBlackRect = true,
-                         .isLongBottom = true,
-                         .closeListener =
-                             [this] {
-                                 const Fn<void(bool)> onClose = record.onClose;
-                                 const bool isRed = getIsCanGetAchievement(record.teamAchievement) ||
-                                                    getIsCanGetPerson(record.personRewards);
-                                 root.remove();
-                                 func::tryCall(onClose, isRed);
-                             }},
-               .tabCfg = {"队伍成就", "个人奖励"}});
+    panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2,
+                                                         .sTitle = "龙脉奖励",
+                                                         .isBlackRect = true,
+                                                         .isLongBottom = true,
+                                                         .closeListener =
+                                                             [this] {
+                                                                 const Fn<void(bool)> onClose = record.onClose;
+                                                                 const bool isRed =
+                                                                     getIsCanGetAchievement(record.teamAchievement) ||
+                                                                     getIsCanGetPerson(record.personRewards);
+                                                                 root.remove();
+                                                                 func::tryCall(onClose, isRed);
+                                                             }},
+                                               .tabCfg = {"队伍成就", "个人奖励"}});
     // The pages' buttons stand on the bottom bar.
     panel->content.insert(0, panel->bottomBox);
     panel->tabPanelGroup->addCreateFunc(achievementTab, [this](Group page) { createTeamAchievementView(page); });
@@ -93,15 +93,15 @@ void RewardView::addOneKeyButton(Group page, Fn<void()> onClaimed) {
     oneKey.at(screenMW(), panel->bottomArea.center().y);
     oneKey->setOnRelease([this, onClaimed] {
         callAction(&Action::getAchievemRewardOneKey, guard([this, onClaimed] {
-                       for (TeamAchievement& achievement : record.teamAchievement) {
-                           for (AchievementLevel& level : achievement.levels) {
-                               if (isReached(achievement, level)) level.isGet = 1;
-                           }
-                       }
-                       func::tryCall(onClaimed);
-                       setOneKey();
-                       updateRedPoint();
-                   }));
+            for (TeamAchievement& achievement : record.teamAchievement) {
+                for (AchievementLevel& level : achievement.levels) {
+                    if (isReached(achievement, level)) level.isGet = 1;
+                }
+            }
+            func::tryCall(onClaimed);
+            setOneKey();
+            updateRedPoint();
+        }));
     });
     setOneKey();
 }
@@ -114,12 +114,11 @@ void RewardView::setOneKey() {
 
 void RewardView::createSingleTeamAchievementView(Group page) {
     const Rect area = panel->area;
-    const Ref<ScrollView> list =
-        makeView<ScrollView>(page, ScrollView::Options{.left = screenMW() - pageWidth / 2,
-                                                       .top = area.top() + 10,
-                                                       .width = pageWidth,
-                                                       .height = area.height - 20,
-                                                       .horizontalScrollDisabled = true});
+    const Ref<ScrollView> list = makeView<ScrollView>(page, ScrollView::Options{.left = screenMW() - pageWidth / 2,
+                                                                                .top = area.top() + 10,
+                                                                                .width = pageWidth,
+                                                                                .height = area.height - 20,
+                                                                                .horizontalScrollDisabled = true});
     levelMarks.clear();
     double top = 0;
     const std::vector<AchievementLevel>& levels = record.teamAchievement.front().levels;
@@ -145,12 +144,14 @@ Object RewardView::addLevel(Group list, std::size_t index, double top) {
     imgMod::newImage(item, "assets/unpack/box_draw/lookfor_task_box.png").anchor(0.5, 0).setSize({pageWidth, height});
     uiMod::createFadeBox(item, {.width = pageWidth - 40, .height = 44}).at(0, 36);
     const bool isDone = level.progress <= achievement.currentProgress;
-    const Rich line = {{.content = level.detail},
-                       {.content = " (" + text::cat(achievement.currentProgress) + "/" + text::cat(level.progress) + ")",
-                        .color = isDone ? "newColor7" : "newColor11"}};
+    const Rich line = {
+        {.content = level.detail},
+        {.content = " (" + text::cat(achievement.currentProgress) + "/" + text::cat(level.progress) + ")",
+         .color = isDone ? "newColor7" : "newColor11"}};
     uiMod::richText(item, line, {.size = 24}).anchor(0.5, 0.5).at(0, 36);
     for (std::size_t at = 0; at < level.rewards.size(); ++at) {
-        headMod::newAwardItem(item, {.award = level.rewards[at], .width = rewardWidth, .hideSprite = true, .numberType = 1})
+        headMod::newAwardItem(item,
+                              {.award = level.rewards[at], .width = rewardWidth, .hideSprite = true, .numberType = 1})
             .at(-pageWidth / 2 + 70 + static_cast<double>(at % rewardsInRow) * rewardPitch,
                 120 + static_cast<double>(at / rewardsInRow) * rewardRowHeight);
     }
@@ -182,7 +183,8 @@ void RewardView::createMultiTeamAchievementView(Group page) {
         gameUiMod::Achieve achieve{.title = achievement.strTitle, .current = achievement.currentProgress};
         if (!achievement.levels.empty()) achieve.detail = achievement.levels.front().detail;
         for (const AchievementLevel& level : achievement.levels)
-            achieve.stages.push_back({.progress = level.progress, .awards = level.rewards, .isClaimed = level.isGet == 1});
+            achieve.stages.push_back(
+                {.progress = level.progress, .awards = level.rewards, .isClaimed = level.isGet == 1});
         achieves.push_back(std::move(achieve));
     }
     const Rect area = panel->area;
@@ -229,11 +231,11 @@ void RewardView::createPersonRewardView(const gameUiMod::RankPage& page) {
     imgMod::newImage(box, "assets/unpack/box_draw/classify_bg_box_new.png").setSize({pageWidth, 70});
     if (isMine) {
         const auto [rank, colour] = rankText(person.myRank);
-        const Rich mine = {{.content = "我的排名："},
-                           {.content = rank, .color = colour},
-                           {.content = "    我的通关数："},
-                           {.content = numlib::formatYiWanNZNew(static_cast<double>(person.myPassed)),
-                            .color = "newColor7"}};
+        const Rich mine = {
+            {.content = "我的排名："},
+            {.content = rank, .color = colour},
+            {.content = "    我的通关数："},
+            {.content = numlib::formatYiWanNZNew(static_cast<double>(person.myPassed)), .color = "newColor7"}};
         uiMod::richText(box, mine, {.size = 24}).anchor(0.5, 0.5);
     } else {
         uiMod::newText(box, {"圣上未参与此榜单", 24, "newColor1"});
@@ -257,10 +259,10 @@ void RewardView::createPersonRewardView(const gameUiMod::RankPage& page) {
     setState();
     button->setOnRelease([this, setState] {
         callAction(&Action::getPersonReward, guard([this, setState] {
-                       record.personRewards.state = claimed;
-                       setState();
-                       updateRedPoint();
-                   }));
+            record.personRewards.state = claimed;
+            setState();
+            updateRedPoint();
+        }));
     });
 }
 

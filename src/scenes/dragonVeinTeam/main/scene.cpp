@@ -39,7 +39,7 @@ void HubScene::congratulate(const Awards& rewards) {
 void HubScene::enter() {
     model->request_enter({guard([this](const std::optional<Awards>& firstRewards) {
         hubView->load(*model);
-        // Shown after every Enter that carries them; the server has paid them already.
+        // Shown after every Enter that carries them, and applied to nothing.
         if (firstRewards) {
             gameUiMod::createCongratulationView({.parent = view(),
                                                  .title = "获得每日奖励",
@@ -112,10 +112,10 @@ void HubScene::handleApply(Count id, int type, Fn<void()> onSuccess) {
 void HubScene::enterApplyInfo(Fn<void(bool isHasApply, const std::vector<Teammate>& teammateList)> onClose) {
     if (!isAllowed()) return;
     model->request_enterApplyInfo({guard([this, onClose](const std::vector<Applicant>& applyList) {
-        makeView<ApplyInfoView>(view(), this, applyList, guard([this, onClose](bool isHasApply) {
-                                    hubView->updateRedPoint(model->hasRedDot, isHasApply);
-                                    func::tryCall(onClose, isHasApply, model->teammateList);
-                                }));
+        createApplyInfoView(view(), this, applyList, guard([this, onClose](bool isHasApply) {
+                                hubView->updateRedPoint(model->hasRedDot, isHasApply);
+                                func::tryCall(onClose, isHasApply, model->teammateList);
+                            }));
     })});
 }
 
@@ -134,7 +134,7 @@ void HubScene::applyTeam(std::optional<Count> id, Fn<void(bool isJoinSuccess)> o
 
 void HubScene::showTeamList() {
     if (!isAllowed()) return;
-    model->request_enterTeamList({guard([this] { makeView<JoinTeamView>(view(), this, model->teamList); })});
+    model->request_enterTeamList({guard([this] { createJoinTeamView(view(), this, model->teamList); })});
 }
 
 void HubScene::createTeam(const std::string& teamName, bool isFreeJoin) {
@@ -144,9 +144,9 @@ void HubScene::createTeam(const std::string& teamName, bool isFreeJoin) {
 
 void HubScene::enterTeamInfo() {
     model->request_enterTeamInfo(
-        {guard([this](const TeamRecord& record) { makeView<TeamInfoView>(view(), this, record); })});
+        {guard([this](const TeamRecord& record) { createTeamInfoView(view(), this, record); })});
 }
 
-void HubScene::showCreateTeamView() { makeView<CreateTeamView>(view(), this, model->isPool.value_or(false)); }
+void HubScene::showCreateTeamView() { createCreateTeamView(view(), this, model->isPool.value_or(false)); }
 
 }

@@ -30,9 +30,11 @@ std::string cdText(const HubModel& model, UnixStamp now) {
         const UnixStamp dayStart = timeMod::getZeroTime(now);
         const UnixStamp dailyBegin = dayStart + model.dailyBeganOn * secondsPerMinute;
         const UnixStamp dailyEnd = dayStart + model.dailyEndedOn * secondsPerMinute;
-        if (dailyBegin <= now && now <= dailyEnd) return "今日结束倒计时：" + left(std::min(dailyEnd, model.endStamp), now);
+        if (dailyBegin <= now && now <= dailyEnd)
+            return "今日结束倒计时：" + left(std::min(dailyEnd, model.endStamp), now);
         if (now < dailyBegin) return "活动开始倒计时：" + left(dailyBegin, now);
-        if (model.endStamp - dailyEnd > secondsPerDay) return "活动开始倒计时：" + left(dailyBegin + secondsPerDay, now);
+        if (model.endStamp - dailyEnd > secondsPerDay)
+            return "活动开始倒计时：" + left(dailyBegin + secondsPerDay, now);
         return "领奖期结束倒计时：" + left(model.picHideStamp, now);
     }
     if (model.endStamp <= now && now < model.picHideStamp) return "领奖期结束倒计时：" + left(model.picHideStamp, now);
@@ -61,12 +63,12 @@ void HubView::load(const HubModel& model) {
     gContent.remove();
     btnTeamInfo = {};
     if (!model.teammateList.empty()) {
-        Ref<TeammateListView> columns =
-            makeView<TeammateListView>(gView->content, delegate, model.teammateList, model.power);
+        const Ref<TeammateListView> columns =
+            createTeammateListView(gView->content, delegate, model.teammateList, model.power);
         btnTeamInfo = columns->btnTeamInfo;
         gContent = columns;
     } else {
-        gContent = makeView<MakeTeamView>(gView->content, delegate);
+        gContent = createMakeTeamView(gView->content, delegate);
     }
     gContent.root().toBack();
     if (!model.chatId.empty()) {
@@ -78,8 +80,8 @@ void HubView::load(const HubModel& model) {
     }
     updateRedPoint(model.hasRedDot, model.isHasApply);
     rankScoreBtn.remove();
-    rankScoreBtn = gameUiMod::createRankScoreBtn(gView->content,
-                                                 {.style = 2, .activityType = rankScoreType, .id = rankScoreId});
+    rankScoreBtn =
+        gameUiMod::createRankScoreBtn(gView->content, {.style = 2, .activityType = rankScoreType, .id = rankScoreId});
     rankScoreBtn.at(rankX, screenH() - rankScoreAboveBottom);
     updateCdtime(model);
 }

@@ -47,6 +47,10 @@ private:
     Count myPlace = 0;
 };
 
+Ref<MakeTeamView> createMakeTeamView(Group parent, Delegate<Action> delegate);
+Ref<TeammateListView> createTeammateListView(Group parent, Delegate<Action> delegate,
+                                             const std::vector<Teammate>& teammateList, Count power);
+
 class HubView : public ActivityView<Action> {
 public:
     HubView(Group parent, Delegate<Action> delegate);
