@@ -72,6 +72,7 @@
 #include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/dragonVeinLocal/game/scene.hpp"
 #include "scenes/dragonVeinLocal/main/scene.hpp"
+#include "scenes/dragonVeinTeam/main/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
@@ -154,6 +155,7 @@ constexpr struct Entry {
      []() -> std::unique_ptr<SceneBase> {
          return std::make_unique<dragonVeinLocal::LightingScene>(dragonVeinLocal::teamBoard);
      }},
+    {"scenes.dragonVeinTeam.main.scene", make<dragonVeinTeam::HubScene>},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
