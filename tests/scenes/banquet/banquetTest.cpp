@@ -483,6 +483,24 @@ TEST(Banquet, TheTickerWordsEachKindOfNotice) {
     EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], 3);
 }
 
+TEST(Banquet, TheTickerFoldsBy275AndATapMidSlideTurnsItBack) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    holdSmallFamilyBanquet(game);
+    const double open = game.locate("box_notice_board").right();  // the screen cuts a folded panel's left
+    game.tap("btn_fold_arrow");
+    game.wait(400);
+    EXPECT_NEAR(game.locate("box_notice_board").right(), open - 275, 1);
+    EXPECT_GT(game.locate("btn_fold_arrow").center().x, 0);  // the arrow stays on screen
+    game.tap("btn_fold_arrow");
+    game.tap("btn_fold_arrow");  // in the middle of the slide back
+    game.wait(400);
+    EXPECT_NEAR(game.locate("box_notice_board").right(), open - 275, 1);
+    game.tap("btn_fold_arrow");
+    game.wait(400);
+    EXPECT_NEAR(game.locate("box_notice_board").right(), open, 1);
+}
+
 TEST(Banquet, APackBoughtKeepsItsCountAcrossASubTabSwitch) {
     Client game = Client::inMainCity();
     enterBanquet(game);
