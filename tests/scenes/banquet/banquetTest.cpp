@@ -127,6 +127,23 @@ TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
     }
 }
 
+TEST(Banquet, AGrandCardStandsWhereItsInvitationCountSaysWhateverTheListOrder) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Banquet.Enter", [](Json& envelope) {
+        Json::Array grandLast;
+        for (const Json& row : envelope["Body"]["banquetCfgList"].items())
+            if (row["inviteNum"].integer() == 2) grandLast.insert(grandLast.begin(), row);
+            else grandLast.push_back(row);
+        envelope.edit("Body").set("banquetCfgList", Json(grandLast));  // the mentor banquet comes first
+    });
+    enterBanquet(game);
+    game.tap("board3");
+    EXPECT_LT(game.locate("*热度上限：30000").center().x, game.locate("*热度上限：40000").center().x);
+    EXPECT_LT(game.locate("*热度上限：30000").center().y, game.locate("*热度上限：40000").center().y);
+    game.tapNear("text_hold", "*热度上限：30000");
+    game.expect("圣上可邀请共办连理宴的玩家");
+}
+
 TEST(Banquet, NoButtonOfTheEntryCoversAKindBoard) {
     Client game = Client::inMainCity();
     enterBanquet(game);
