@@ -482,6 +482,35 @@ TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {
     game.expect("每日限购：1/99");
 }
 
+TEST(Banquet, TheExchangeSliderStopsAtWhatTheCoinsBuyAndTotalsTheTiers) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.server().editNext("Banquet.EnterExchangeMall", [](Json& envelope) {
+        Json& body = envelope.edit("Body");
+        body.set("exchangeCoin", 45);
+        Json& first = body.edit("mall").edit("products").editItems().front();
+        first.set("limit", 5);
+        first.edit("prices").editItems().front().set(
+            "dangWei", Json::array({{{"consume", 10}}, {{"consume", 20}}, {{"consume", 30}}}));
+    });
+    game.tap("btn_banquet_exchange");
+    game.tap("兑换商店");
+    game.tapNth("style47_default", 1);
+    game.expect("兑换数量：1");
+    EXPECT_TRUE(game.sees("10"));
+    for (int press = 0; press < 3; ++press) game.tap("assets/kit/plus.png");  // a third would bring 60
+    game.expect("兑换数量：2");
+    EXPECT_TRUE(game.sees("30"));
+    game.tap(confirm);
+    game.expect("兑换小宴食材*2?");
+    EXPECT_TRUE(game.sees(" 30"));
+    game.tap(confirm);
+    dismissRewards(game);
+    EXPECT_EQ(game.server().lastSent("Banquet.Exchange")["buyCount"], 2);
+    game.expect("15");
+    game.expect("每日限购：2/5");
+}
+
 TEST(Banquet, TheTickerWordsEachKindOfNotice) {
     Client game = Client::inMainCity();
     enterBanquet(game);
