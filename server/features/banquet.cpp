@@ -112,6 +112,8 @@ Json& banquets(Call& call) {
         banquet.set("curPopularity", seed["curPopularity"]);
         for (const Json& guest : seed["guests"])
             banquet.edit("guestList").push(Json(other(guest.count())).set("seatType", 0));
+        for (const Json& coHost : seed["coHosts"])
+            banquet.edit("guestList").push(Json(other(coHost[0].count())).set("seatType", coHost[1]));
         addNotice(banquet, {{"noticeType", 1}, {"subId", banquet["banquetCfgId"]}, {"name", holder["name"]}});
         if (kindOf(banquet["banquetCfgId"].integer())["type"] != familyKind) {
             banquet.edit("disturbEventList")

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/banquet/model.hpp"
@@ -142,6 +143,25 @@ TEST(Banquet, AGrandCardStandsWhereItsInvitationCountSaysWhateverTheListOrder) {
     EXPECT_LT(game.locate("*热度上限：30000").center().y, game.locate("*热度上限：40000").center().y);
     game.tapNear("text_hold", "*热度上限：30000");
     game.expect("圣上可邀请共办连理宴的玩家");
+}
+
+TEST(Banquet, TheGrandPagerHidesTheArrowThatLeadsNowhere) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap(joinButton);
+    game.expect("师门宴");  // the list opens on the highest kind
+    const double middle = screenMW();
+    ASSERT_EQ(game.count("arrow15"), 1);
+    EXPECT_GT(game.locate("arrow15").center().x, middle);
+    game.tap("arrow15");
+    game.wait(600);
+    game.expect("连理宴");
+    ASSERT_EQ(game.count("arrow15"), 1);
+    EXPECT_LT(game.locate("arrow15").center().x, middle);
+    EXPECT_TRUE(game.sees("逍遥王"));  // the co-host of the couple banquet
+    game.tap("arrow15");
+    game.wait(600);
+    EXPECT_GT(game.locate("arrow15").center().x, middle);
 }
 
 TEST(Banquet, NoButtonOfTheEntryCoversAKindBoard) {
