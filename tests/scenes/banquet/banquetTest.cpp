@@ -433,6 +433,22 @@ TEST(Banquet, AnOwnBanquetReachingItsEndInTheListReloadsTheEntry) {
     EXPECT_FALSE(game.sees("已开启"));
 }
 
+TEST(Banquet, AnOwnBanquetThatCameWithNoTimeLeftReadsZeroAndStopsWithoutAReload) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    holdSmallFamilyBanquet(game);
+    game.tap("btn_close_left_bottom");
+    game.server().editNext("Banquet.MyBanquet", [](Json& envelope) {
+        envelope.edit("Body").edit("banquetList").editItems().front().set("leftTime", 0);
+    });
+    game.tap("btn_my_banquet");
+    game.expect("00:00:00");
+    const std::size_t entries = game.server().sent("Banquet.Enter").size();
+    game.wait(2100);
+    EXPECT_EQ(game.server().sent("Banquet.Enter").size(), entries);
+    EXPECT_TRUE(game.sees("00:00:00"));
+}
+
 TEST(Banquet, AFirstPassIsRewardedOnceWhenItComesWithHeat) {
     Client game = Client::inMainCity();
     // Every score passes, so that the first press ends the game with a pass.
