@@ -547,6 +547,18 @@ TEST(Banquet, TheExchangeSliderStopsAtWhatTheCoinsBuyAndTotalsTheTiers) {
     game.expect("每日限购：2/5");
 }
 
+TEST(Banquet, ALockedProductNamesTheHeatThatUnlocksItAndOffersNoExchange) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("btn_banquet_exchange");
+    game.tap("兑换商店");
+    game.expect("冲榜热度值达");
+    EXPECT_TRUE(game.sees("5000解锁"));
+    EXPECT_EQ(game.count("style47_default"), 5);  // six products, the locked one without a button
+    EXPECT_TRUE(game.sees("瑶池"));                 // a fragment's owner stands at the top of its cell
+    EXPECT_TRUE(game.sees("霓裳羽衣碎片"));
+}
+
 TEST(Banquet, TheTickerWordsEachKindOfNotice) {
     Client game = Client::inMainCity();
     enterBanquet(game);
