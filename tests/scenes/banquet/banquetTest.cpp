@@ -133,8 +133,10 @@ TEST(Banquet, AGrandCardStandsWhereItsInvitationCountSaysWhateverTheListOrder) {
     game.server().editNext("Banquet.Enter", [](Json& envelope) {
         Json::Array grandLast;
         for (const Json& row : envelope["Body"]["banquetCfgList"].items())
-            if (row["inviteNum"].integer() == 2) grandLast.insert(grandLast.begin(), row);
-            else grandLast.push_back(row);
+            if (row["inviteNum"].integer() == 2)
+                grandLast.insert(grandLast.begin(), row);
+            else
+                grandLast.push_back(row);
         envelope.edit("Body").set("banquetCfgList", Json(grandLast));  // the mentor banquet comes first
     });
     enterBanquet(game);
@@ -555,7 +557,7 @@ TEST(Banquet, ALockedProductNamesTheHeatThatUnlocksItAndOffersNoExchange) {
     game.expect("冲榜热度值达");
     EXPECT_TRUE(game.sees("5000解锁"));
     EXPECT_EQ(game.count("style47_default"), 5);  // six products, the locked one without a button
-    EXPECT_TRUE(game.sees("瑶池"));                 // a fragment's owner stands at the top of its cell
+    EXPECT_TRUE(game.sees("瑶池"));               // a fragment's owner stands at the top of its cell
     EXPECT_TRUE(game.sees("霓裳羽衣碎片"));
 }
 
