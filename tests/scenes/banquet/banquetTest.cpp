@@ -131,13 +131,13 @@ TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
 TEST(Banquet, AGrandCardStandsWhereItsInvitationCountSaysWhateverTheListOrder) {
     Client game = Client::inMainCity();
     game.server().editNext("Banquet.Enter", [](Json& envelope) {
-        Json::Array grandLast;
+        Json::Array mentorFirst;
         for (const Json& row : envelope["Body"]["banquetCfgList"].items())
             if (row["inviteNum"].integer() == 2)
-                grandLast.insert(grandLast.begin(), row);
+                mentorFirst.insert(mentorFirst.begin(), row);
             else
-                grandLast.push_back(row);
-        envelope.edit("Body").set("banquetCfgList", Json(grandLast));  // the mentor banquet comes first
+                mentorFirst.push_back(row);
+        envelope.edit("Body").set("banquetCfgList", Json(mentorFirst));  // the mentor banquet comes first
     });
     enterBanquet(game);
     game.tap("board3");
