@@ -307,6 +307,20 @@ TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) 
     game.expect("宴会倒计时");
 }
 
+TEST(Banquet, TheBeginCountdownKeepsEveryPressOffTheBoardForFiveSeconds) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    attendANightBanquet(game);
+    game.tap("banquet_game_enter");
+    game.tap("开 始");
+    game.wait(4700);
+    game.tap("点 击");  // under the countdown's mask
+    EXPECT_FALSE(game.sees("本次得分"));
+    game.wait(300);
+    game.tap("点 击");  // the pointer runs, far from every target
+    game.expect("本次得分");
+}
+
 TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
     Client game = Client::inMainCity();
     enterBanquet(game);
