@@ -246,6 +246,41 @@ TEST(Banquet, ALateUpdateOfTheBanquetShownBeforeASwitchSendsNoActionToIt) {
     EXPECT_NE(shown, first);
 }
 
+TEST(Banquet, ARollingItemOfAnotherBanquetSwitchesToItAndOneOfThisBanquetSaysSo) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    auto shown = std::make_shared<Json>();
+    game.server().editNext("Banquet.Hold", [shown](Json& envelope) { *shown = envelope["Body"]["banquet"]; });
+    auto other = std::make_shared<Json>();
+    game.server().editNext("Banquet.ActiveBarrage", [shown, other](Json& envelope) {
+        const Json& theirs = envelope["Body"]["activeBarrageList"];
+        ASSERT_FALSE(theirs.empty());
+        *other = theirs[0];
+        envelope.edit("Body").set(
+            "activeBarrageList",
+            Json::array(
+                {{{"name", "甲"}, {"banquetId", (*shown)["id"]}, {"banquetCfgId", (*shown)["banquetCfgId"]}}, *other}));
+    });
+    game.tap(nightBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    game.expect("甲");
+    game.tap("甲");
+    game.expect("已处于当前宴会");
+    EXPECT_TRUE(game.server().sent("Banquet.EnterBanquet").empty());
+
+    const std::string name = (*other)["name"].string();
+    game.expect(name, 8000);
+    game.tap(name);
+    game.wait(300);
+    ASSERT_EQ(game.server().sent("Banquet.EnterBanquet").size(), 1u);
+    EXPECT_EQ(game.server().lastSent("Banquet.EnterBanquet")["banquetId"], (*other)["banquetId"]);
+    EXPECT_EQ(game.server().lastSent("Banquet.EnterBanquet")["isNext"], false);
+    game.wait(1100);
+    EXPECT_EQ(game.server().lastSent("Banquet.Update")["banquetId"], (*other)["banquetId"]);
+}
+
 TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
     Client game = Client::inMainCity();
     enterBanquet(game);
