@@ -96,6 +96,32 @@ TEST(SilkRoad, TheStartCellsStandOnlyWhileTheWalkerIsNearTheStart) {
     }
 }
 
+TEST(SilkRoad, TheBoardIsDraggedAheadOnlyAsFarAsTheMapReachesAndNeverBackPastItsFocus) {
+    // A 1334-unit screen without inset holds 27 cells: a map of exactly that many cannot be dragged ahead at all.
+    for (const int count : {27, 60}) {
+        Client game = Client::inMainCity();
+        Json cells = Json::array();
+        for (int index = 1; index <= count; ++index)
+            cells.push({{"index", index}, {"propType", 1}, {"gridReward", {{2, 1, 0, 1}}}});
+        enter(game, {{"mapInfo", cells}, {"roleInfo", {{"gridIndex", 16}}}, {"visibleHistoryCellCount", 15}});
+        const Rect walker = game.locate("silk_road_role");
+        EXPECT_FALSE(game.sees("arrow10"));
+
+        game.drag({375, 500}, {375, 200});
+        EXPECT_EQ(game.locate("silk_road_role").center().y, walker.center().y) << count << ": behind the focus";
+        for (int drag = 0; drag < 10; ++drag) game.drag({375, 300}, {375, 700});
+        if (count == 27) {
+            EXPECT_EQ(game.locate("silk_road_role").center().y, walker.center().y);
+            EXPECT_FALSE(game.sees("arrow10"));
+            continue;
+        }
+        EXPECT_FALSE(game.sees("silk_road_role"));
+        game.tap("arrow10");
+        EXPECT_EQ(game.locate("silk_road_role").center().y, walker.center().y);
+        EXPECT_FALSE(game.sees("arrow10"));
+    }
+}
+
 TEST(SilkRoad, AOneKeyRunRepeatsItsMoveUntilTheCompassesRunOut) {
     Client game = Client::inMainCity();
     hold(game, directionalCompass, 3);
