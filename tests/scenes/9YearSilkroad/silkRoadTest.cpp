@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -215,6 +216,30 @@ TEST(SilkRoad, WhatALateMoveGrantsReachesTheStoreAfterThePlayerHasLeft) {
     reply.answer({{"gridIndexList", {11}}, {"rewards", {2, token, 0, 4}}, {"viewData", {{"myStep", 11}}}});
     EXPECT_EQ(propMod::getPropNumber(randomCompass), before - 1);
     EXPECT_EQ(propMod::getPropNumber(token), game.server().player()["items"]["344"].count() + 4);
+}
+
+TEST(SilkRoad, TheTipOfALandingStandsForOneAndAHalfSecondsAndGoesWithTheScreen) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const auto land = [&game](Count cell, Count count) {
+        const auto reply = game.server().hold("SilkRoad.Move");
+        game.tap(randomRoll);
+        game.wait(100);
+        reply.answer({{"gridIndexList", {cell}}, {"rewards", {2, token, 0, count}}, {"viewData", {{"myStep", cell}}}});
+        game.expect(text::cat("x", count));
+    };
+    land(11, 4);
+    game.wait(1200);
+    EXPECT_TRUE(game.sees("x4"));
+    game.wait(500);
+    EXPECT_FALSE(game.sees("x4"));
+
+    // The close button answers while a tip runs, and the tip does not outlive the screen.
+    land(12, 6);
+    game.tap(closeButton);
+    EXPECT_FALSE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
+    game.wait(100);
+    EXPECT_FALSE(game.sees("x6"));
 }
 
 TEST(SilkRoad, LeavingGoesToTheWelfareHubWhileItsSwitchIsOn) {
