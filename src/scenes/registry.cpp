@@ -74,6 +74,8 @@
 #include "scenes/dragonVeinLocal/main/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/preFight/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -132,6 +134,8 @@ constexpr struct Entry {
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {drillGround::crossReward::crossRewardPath, make<drillGround::crossReward::CrossRewardScene>},
     {drillGround::enter::hubPath, make<drillGround::enter::HubScene>},
+    {drillGround::preFightPath, make<drillGround::preFight::PreFightScene>},
+    {drillGround::drillWanted::drillWantedPath, make<drillGround::drillWanted::DrillWantedScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},

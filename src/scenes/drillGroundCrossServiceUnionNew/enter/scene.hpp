@@ -5,20 +5,11 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/action.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/signupView.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
 
 namespace drillGround::enter {
 
 inline constexpr char hubPath[] = "scenes.drillGroundCrossServiceUnionNew.enter.scene";
-
-/// What the battle preparation hands back after a settlement, and the pursuit screen after a pursuit.
-struct DrillHubParams {
-    std::optional<int> ministerId{};
-    std::optional<int> isAllKill{};
-    std::optional<Count> winTimes{};
-    Count addScore = 0;
-    bool isPursuit = false;
-    std::optional<Json> roleId{};
-};
 
 class EnterView;
 
