@@ -102,20 +102,160 @@ Json hubBody(Call& call) {
               {"endHour", 24}}}};
 }
 
+// ---- The battle preparation: the appointed minister against the opponent's ministers, three on offer at a time.
+
+constexpr int enemyMinisters = 5, onOffer = 3, soulStone = 54;
+
+Json& duel(Call& call) { return call.state("drillGroundDuel", {{"left", enemyMinisters}, {"refreshes", 0}}); }
+
+Json soul(Count num) { return {1, soulStone, 0, num}; }
+
+Json offeredMinisters(Call& call) {
+    Json list = Json::array();
+    const Count left = duel(call)["left"].count();
+    const Count shift = duel(call)["refreshes"].count();
+    for (Count i = 0; i < std::min<Count>(left, onOffer); ++i)
+        list.push({{"id", 1 + (i + shift) % 30}, {"strongTimes", i}, {"skinMark", "0"}});
+    return list;
+}
+
+Json enemyBlock(Call& call) {
+    const Count left = duel(call)["left"].count();
+    return {{"name", "铁骑校尉"},
+            {"areaId", 208},
+            {"gradeId", 5},
+            {"maxMinister", enemyMinisters},
+            {"currentMinister", left},
+            {"curStrength", 30000 * left},
+            {"totalStrength", 30000 * enemyMinisters},
+            {"headMark", "1003_0_0_0_0"},
+            {"roleType", 1},
+            {"strong", 150000},
+            {"ministerList", offeredMinisters(call)}};
+}
+
+Json tempAttrs(Call& call) {
+    const Json& bought = duel(call)["bought"];
+    Json list = Json::array();
+    const double values[] = {0.1, 0.05, 0.2, 0.5};
+    for (int kind = 1; kind <= 4; ++kind) {
+        const int limit = !bought.exists() ? 0 : (bought.integer() == kind ? 1 : -1);
+        list.push({{"id", kind},
+                   {"lv", kind == 2 ? 2 : 1},
+                   {"value", values[kind - 1]},
+                   {"buyLimit", limit},
+                   {"index", kind},
+                   {"consume", kind % 2 == 1 ? gold(20 * kind) : soul(10)}});
+    }
+    return list;
+}
+
+/// The minister of the preparation: the one it was opened with, else the send's appointed one.
+Json fighter(Call& call) { return duel(call)["fighter"].exists() ? duel(call)["fighter"] : hub(call)["id"]; }
+
+Json fightMinisterBlock(Call& call) {
+    const Json& state = duel(call);
+    return {{"id", fighter(call)},
+            {"combat", 8000},
+            {"currentBlood", state["blood"].count(40000)},
+            {"maxBlood", 40000},
+            {"combatAddValue", state["bought"].integer() == 1 ? 0.1 : 0},
+            {"critHurtAddValue", state["bought"].integer() == 3 ? 0.2 : 0},
+            {"critPercentAddValue", state["bought"].integer() == 2 ? 0.05 : 0},
+            {"winTimes", state["winTimes"].count()}};
+}
+
 Json match(Call& call) {
     Json& state = hub(call);
-    if (state["state"].integer() == 0) state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
-    state.set("state", 1);
-    return ok({{"my", {{"ministerList", ministerList(call)}}},
-               {"enemy",
-                {{"name", "铁骑校尉"},
-                 {"areaId", 208},
-                 {"gradeId", 5},
-                 {"maxMinister", 12},
-                 {"headMark", "1003_0_0_0_0"},
-                 {"roleType", 1},
-                 {"strong", 150000}}},
-               {"isPursuit", call["nType"].integer() == 10}});
+    // A catch finds its target on the third asking.
+    if (call["nType"].integer() == 4 && !call["npcId"].exists()) {
+        Json& tries = call.state("drillGroundCatch", {{"asked", 0}});
+        tries.set("asked", tries["asked"].count() + 1);
+        if (tries["asked"].count() % 3 != 0) return ok({{"regain", true}});
+    }
+    const int nType = call["nType"].integer();
+    // The hub opens the preparation of a send as a challenge without a target.
+    const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
+    // A send's own match starts the duel; the preparation's match of the same send carries it on.
+    if (!isSend || state["state"].integer() != 1) {
+        duel(call) = {{"left", enemyMinisters}, {"refreshes", 0}, {"blood", 40000}, {"winTimes", 0}, {"nType", nType}};
+        if (nType == 1 && state["state"].integer() == 0)
+            state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
+        if (isSend) state.set("state", 1).set("id", 0);
+    }
+    if (call["ministerId"].exists()) duel(call).set("fighter", call["ministerId"]);
+    return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", 6}}},
+               {"enemy", enemyBlock(call)},
+               {"isPursuit", call["nType"].integer() == 10},
+               {"quickLv", 1},
+               {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
+               {"fightMinister", fightMinisterBlock(call)},
+               {"tempAttr", tempAttrs(call)}});
+}
+
+/// A fight ends: a send leaves the hub waiting for the next one.
+void endSend(Call& call, Count addScore) {
+    Json& state = hub(call);
+    const int nType = duel(call)["nType"].integer(1);
+    if (nType == 1 || nType == 10 || nType == 2) state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0);
+    state.set("score", state["score"].count() + addScore);
+}
+
+Json fight(Call& call) {
+    Json& state = duel(call);
+    if (fighter(call).integer() == 0) return refuse("请选择出战大臣!");
+    const int fightType = call["fightType"].integer();
+    if (fightType == 1) {
+        const Count killed = state["left"].count();
+        const Count addScore = 10 * killed + 20;
+        state.set("left", 0).set("winTimes", state["winTimes"].count() + killed);
+        endSend(call, addScore);
+        return ok({{"oneKeySettlement",
+                    {{"killNum", killed},
+                     {"maxMinister", enemyMinisters},
+                     {"isWin", 1},
+                     {"fightAwards", {soul(5 * killed)}},
+                     {"awards", {item(82, 1)}},
+                     {"killAwards", {gold(50)}}}},
+                   {"resultSettlement",
+                    {{"killNum", killed},
+                     {"maxMinister", enemyMinisters},
+                     {"addScore", addScore},
+                     {"scoreGrade", 6},
+                     {"lvScore", 10},
+                     {"baseScore", 10}}},
+                   {"enemy", enemyBlock(call)},
+                   {"fightMinister", fightMinisterBlock(call)}});
+    }
+    // Each fight costs a third of the blood; the fourth one is lost.
+    const Count blood = state["blood"].count(40000) - 13500;
+    const bool isWin = blood > 0;
+    state.set("blood", std::max<Count>(blood, 0));
+    if (isWin) state.set("left", state["left"].count() - 1).set("winTimes", state["winTimes"].count() + 1);
+    state.erase("bought");
+    const bool isOver = !isWin || state["left"].count() <= 0;
+    const Count killed = enemyMinisters - state["left"].count();
+    Json settlement = {{"winTimes", state["winTimes"]},
+                       {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
+                       {"isWin", isWin ? 1 : 0},
+                       {"fightAwards", {soul(isWin ? 5 : 1)}},
+                       {"awards", state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array()},
+                       {"addScore", isWin ? 10 : 0}};
+    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", {gold(50)});
+    Json body = {{"fightSettlement", settlement},
+                 {"enemy", enemyBlock(call)},
+                 {"fightMinister", fightMinisterBlock(call)},
+                 {"tempAttr", tempAttrs(call)}};
+    if (isOver) {
+        body.set("resultSettlement", {{"killNum", killed},
+                                      {"maxMinister", enemyMinisters},
+                                      {"addScore", 10 * killed},
+                                      {"scoreGrade", 6},
+                                      {"lvScore", 0},
+                                      {"baseScore", 5 * killed}});
+        endSend(call, 10 * killed);
+    }
+    return ok(body);
 }
 
 const Feature drillGround([] {
@@ -133,7 +273,13 @@ const Feature drillGround([] {
     on("JiaoChangUnion.MatchCompetitor", match);
     on("JiaoChangUnion.AppointMinister", [](Call& call) {
         hub(call).set("id", call["id"]);
-        if (call["id"].integer() != 0) hub(call).edit("sent").push(call["id"]);
+        if (call["id"].integer() != 0) {
+            hub(call).edit("sent").push(call["id"]);
+            duel(call).set("fighter", call["id"]);
+        } else if (const Json& first = call.player()["ministers"][0]; first.exists()) {
+            // A pursuit leaves the choice to the server.
+            duel(call).set("fighter", first["id"]);
+        }
         return ok();
     });
     on("JiaoChangUnion.GetMinisters", [](Call& call) {
@@ -168,6 +314,27 @@ const Feature drillGround([] {
         }
         return ok({{"roleList", candidates}});
     });
+    on("JiaoChangUnion.RefreshMinister", [](Call& call) {
+        Json& state = duel(call);
+        const Count price = state["refreshes"].count() == 0 ? 0 : 20;
+        if (!pay(call, gold(price))) return refuse("元宝不足");
+        state.set("refreshes", state["refreshes"].count() + 1);
+        Json body = {{"enemy", enemyBlock(call)}, {"updateGold", 20}};
+        if (price > 0) body.set("consume", gold(price));
+        return ok(body);
+    });
+    on("JiaoChangUnion.BuyBuff", [](Call& call) {
+        Json& state = duel(call);
+        if (state["bought"].exists()) return refuse("每场战斗只能购买一次");
+        const int kind = call["index"].integer();
+        if (kind < 1 || kind > 4) return refuse("没有这个加成");
+        const Json cost = tempAttrs(call)[kind - 1]["consume"];
+        if (!pay(call, cost)) return refuse("元宝不足");
+        state.set("bought", kind);
+        if (kind == 4) state.set("blood", std::min<Count>(state["blood"].count(40000) + 20000, 40000));
+        return ok({{"consume", cost}, {"fightMinister", fightMinisterBlock(call)}});
+    });
+    on("JiaoChangUnion.Fight", fight);
     on("JiaoChangUnion.GiveUp", [](Call& call) {
         hub(call).set("state", 0);
         return ok();

@@ -76,6 +76,8 @@
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/preFight/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/pursuit/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -136,6 +138,8 @@ constexpr struct Entry {
     {drillGround::enter::hubPath, make<drillGround::enter::HubScene>},
     {drillGround::preFightPath, make<drillGround::preFight::PreFightScene>},
     {drillGround::drillWanted::drillWantedPath, make<drillGround::drillWanted::DrillWantedScene>},
+    {drillGround::pursuit::pursuitPath, make<drillGround::pursuit::PursuitScene>},
+    {drillGround::wanted::wantedPath, make<drillGround::wanted::WantedScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},

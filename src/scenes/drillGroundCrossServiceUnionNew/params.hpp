@@ -24,6 +24,11 @@ struct DrillFightParams {
 /// with the same parameters and `enterStyle` 2.
 void goFight(const DrillFightParams& params);
 
+/// The state of the hub's send, which the pursuit screen checks.
+struct DrillPursuitParams {
+    std::optional<int> state{};
+};
+
 /// What the battle preparation hands back after a settlement, and the pursuit screen after a pursuit.
 struct DrillHubParams {
     std::optional<int> ministerId{};

@@ -4,6 +4,7 @@
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/action.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/ministerLists.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/signupView.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
 
@@ -35,6 +36,10 @@ public:
     std::vector<Beast> getBeastList() const override { return model->baseInfo.beastList; }
     /// The poster, while the union may sign up.
     void createSignupView();
+    /// A page of the activity's notices, for a list that no screen shows yet.
+    void getNotices(int pageIndex, Fn<void(const Json& page)> reloadView);
+    /// A challenge of a known player: the minister, then the letter, then the preparation.
+    void challenge(const Json& roleId);
 
 private:
     void enterWith(const DrillHubParams& options);
@@ -49,6 +54,7 @@ private:
     void goPreFight();
     void gotoFight(std::optional<Json> roleId = {}, std::optional<int> ministerId = {});
     void goPath(const std::string& path);
+    std::vector<component::ListMinister> challengeMinisters(const std::vector<commonModel::MinisterUpdate>& updates);
 
     std::shared_ptr<Model> model = std::make_shared<Model>();
     Ref<EnterView> enterView;
@@ -56,6 +62,8 @@ private:
     bool isStartRefresh = false;
     bool isInitUpdateBtnFight = true;
     Timer refreshTimerId;
+    /// The first notice of the first page, sent with the later pages.
+    std::optional<Json> noticeId;
 };
 
 }
