@@ -78,6 +78,8 @@
 #include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/pursuit/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/rank/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/visitInfo/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -140,6 +142,8 @@ constexpr struct Entry {
     {drillGround::drillWanted::drillWantedPath, make<drillGround::drillWanted::DrillWantedScene>},
     {drillGround::pursuit::pursuitPath, make<drillGround::pursuit::PursuitScene>},
     {drillGround::wanted::wantedPath, make<drillGround::wanted::WantedScene>},
+    {drillGround::rank::rankPath, make<drillGround::rank::RankScene>},
+    {drillGround::visitInfo::visitInfoPath, make<drillGround::visitInfo::VisitInfoScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
