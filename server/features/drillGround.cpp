@@ -258,6 +258,62 @@ Json fight(Call& call) {
     return ok(body);
 }
 
+// ---- Wanted players, pursuits, visits and rankings: a few other servers' players, and the pages that list them.
+
+const char* const rivals[] = {"铁骑校尉", "云中君", "北境王", "东海侯", "南山客", "西凉将", "中原霸主", "江左才子",
+                              "塞北孤狼", "岭南剑客", "关东豪杰", "蜀中隐士"};
+constexpr int rivalCount = 12, perPage = 4;
+
+Json rival(int i) {
+    return {{"id", 9100 + i},
+            {"name", rivals[i % rivalCount]},
+            {"areaId", 200 + i % 3},
+            {"unionName", i % 2 == 0 ? "天下第一盟" : "逍遥阁"},
+            {"unionId", 7 + i % 2},
+            {"headId", 1001 + i % 4},
+            {"headWearId", 0},
+            {"gradeId", 3 + i % 5},
+            {"score", 900 - 60 * i},
+            {"strength", 2'000'000 - 120'000 * i},
+            {"lv", 40 + i}};
+}
+
+/// A page of the rivals, the pages counting down from the last one, as the server lists them.
+Json rivalPage(Call& call) {
+    const int pages = (rivalCount + perPage - 1) / perPage;
+    const int page = call["page"].exists() ? call["page"].integer() : pages;
+    Json list = Json::array();
+    const int first = (pages - page) * perPage;
+    for (int i = first; i < std::min(first + perPage, rivalCount); ++i) list.push(rival(i));
+    return {{"list", list}, {"currentPage", page}, {"totalPage", pages}, {"total", rivalCount}};
+}
+
+Json& wantedState(Call& call) { return call.state("drillGroundWanted", {{"posted", Json::array()}}); }
+
+Json wantedList(Call& call) {
+    Json list = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        Json row = rival(i);
+        row.set("times", 1 + i).set("curReduceScore", 20 * i).set("maxReduceScore", 100);
+        list.push(row);
+    }
+    for (const Json& id : wantedState(call)["posted"].items()) {
+        Json row = rival(id.integer() - 9100);
+        row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
+        list.push(row);
+    }
+    list.push({{"id", call.player()["role"]["userId"]},
+               {"name", "朕"},
+               {"areaId", 1},
+               {"unionName", "君临天下"},
+               {"unionId", 1},
+               {"headId", 1001},
+               {"gradeId", 6},
+               {"times", 1},
+               {"isSelf", 1}});
+    return list;
+}
+
 const Feature drillGround([] {
     extend("Old.Enter", [](Call&, Json& body) {
         if (body.has("drillGroundCrossServiceUnion"))
@@ -338,6 +394,85 @@ const Feature drillGround([] {
     on("JiaoChangUnion.GiveUp", [](Call& call) {
         hub(call).set("state", 0);
         return ok();
+    });
+
+    on("JiaoChangUnion.wanjiatongji", [](Call& call) {
+        return ok({{"myGradeId", 6}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", wantedList(call)}});
+    });
+    on("JiaoChangUnion.daneitongji", [](Call& call) {
+        Json list = Json::array();
+        for (int i = 1; i <= 3; ++i)
+            list.push({{"npcId", 700 + i}, {"difficulty", i}, {"gradeId", 4 + i}, {"strAward", "魂石*5"}, {"strong", 50000 * i}});
+        return ok({{"myGradeId", 6}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
+    });
+    on("JiaoChangUnion.arrestdetails", [](Call& call) {
+        if (call["nType"].integer() != 2) return ok(rivalPage(call));
+        Json list = Json::array();
+        for (int i = 3; i < 5; ++i) list.push(rival(i).set("strTime", "2026-12-2" + std::to_string(i) + " 12:00"));
+        return ok({{"list", list}});
+    });
+    on("JiaoChangUnion.arrest", [](Call& call) {
+        if (!pay(call, item(136, 1))) return refuse("通缉令不足");
+        wantedState(call).edit("posted").push(call["id"]);
+        return ok({{"consume", item(136, 1)}});
+    });
+    on("JiaoChangUnion.defend", [](Call& call) {
+        const int pages = 3;
+        const int page = call["page"].exists() ? call["page"].integer() : pages;
+        Json list = Json::array();
+        for (int i = 0; i < perPage; ++i) {
+            const int n = (pages - page) * perPage + i;
+            const int kinds[] = {1, 2, 5, 10};
+            Json record = rival(n % rivalCount);
+            record.set("noticeId", 5000 - n)
+                .set("nType", kinds[n % 4])
+                .set("strTime", "12-2" + std::to_string(n % 9) + " 10:3" + std::to_string(n % 10))
+                .set("fightId", 1 + n % 20)
+                .set("fightNum", n % 6)
+                .set("isWin", n % 2)
+                .set("ministerId", n % 3 == 0 ? 0 : 2)
+                .set("addScore", n % 2 == 1 ? 5 : -3);
+            list.push(record);
+        }
+        return ok({{"defendList", list}, {"currentPage", page}, {"totalPage", pages}, {"total", pages * perPage}});
+    });
+    on("JiaoChangUnion.enemies", [](Call& call) {
+        Json list = Json::array();
+        for (int i = 5; i < 8; ++i)
+            list.push(rival(i).set("strTime", "12-2" + std::to_string(i)).set("fightValue", 800'000 + 10'000 * i));
+        return ok({{"isFight", hub(call)["state"].integer() == 1 && hub(call)["id"].integer() != 0 ? 1 : 0},
+                   {"list", list},
+                   {"ministerList", ministerList(call)}});
+    });
+    on("JiaoChangUnion.notice", [](Call& call) {
+        Json list = Json::array();
+        const int page = call["page"].integer(1);
+        for (int i = 0; i < perPage; ++i)
+            list.push({{"noticeId", 800 - page * perPage - i}, {"text", std::string(rivals[i]) + "派大臣出使，大获全胜"}});
+        return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
+    });
+    on("JiaoChangUnion.rank", [](Call& call) {
+        Json people = Json::array();
+        for (int i = 0; i < 10; ++i) {
+            Json row = rival(i);
+            people.push({{"rank", i + 1}, {"name", row["name"]}, {"areaId", row["areaId"]}, {"score", row["score"]},
+                         {"isLazy", i == 1 || i == 4 ? 1 : 0}});
+        }
+        Json unions = Json::array();
+        const char* names[] = {"天下第一盟", "逍遥阁", "君临天下", "龙腾四海"};
+        for (int i = 0; i < 4; ++i)
+            unions.push({{"rank", i + 1}, {"unionName", names[i]}, {"unionId", i == 2 ? 1 : 7 + i}, {"areaId", i == 2 ? 1 : 200 + i},
+                         {"score", 9800 - 1100 * i}});
+        return ok({{"isSignUp", true},
+                   {"seasonChoice", 0},
+                   {"person", {{"myRank", 12}, {"myScore", hub(call)["score"]}, {"onRankValue", 100}, {"rankList", people}}},
+                   {"union", {{"myUnion", "君临天下"}, {"areaId", 1}, {"myScore", 7600}, {"rankList", unions}}}});
+    });
+    on("JiaoChangUnion.rankSearch", [](Call&) {
+        Json members = Json::array();
+        const char* names[] = {"张丞相", "李将军", "王尚书", "赵侍郎"};
+        for (int i = 0; i < 4; ++i) members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
+        return ok(members);
     });
 
     on("JiaoChangUnion.crossServiceReward", [](Call& call) {

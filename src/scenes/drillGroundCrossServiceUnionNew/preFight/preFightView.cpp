@@ -102,11 +102,12 @@ void PreFightView::addEnemyPanel() {
     addGrade(side, enemy.gradeId, 34);
 
     builtMaxMinister = enemy.maxMinister;
-    const Group count = display::newGroup(gContent).at(screenMW(), screenMH() - 120);
+    // The figures stand behind the count.
+    gEnemyFigures = display::newGroup(gContent);
+    const Group count = display::newGroup(gContent).at(screenMW(), screenMH() - 115);
     uiMod::createFadeBox(count, {.normal = 15, .width = 260, .height = 36});
     enemyCount = uiMod::newText(count, {"大臣数量:0/0", 22, "newColor3"});
     imgMod::newImage(count, "assets/unpack/other_new/school_challenge.png").at(0, -48);
-    gEnemyFigures = display::newGroup(gContent);
 }
 
 void PreFightView::updateEnemy(const std::optional<Enemy>& newEnemy) {
