@@ -37,8 +37,8 @@ DrillWantedView::DrillWantedView(Group parent, Delegate<Action> delegate, std::s
     area = board->area;
     gContent = display::newGroup(board->getOnBgGroup());
     listArea = display::newGroup(gContent);
-    myWidget::newButton(gContent, {.normal = 18, .label = {"发布通缉令"}, .onRelease = action(&Action::wanted)})
-        .at(screenMW(), board->bottomArea.y);
+    myWidget::newButton(board->bottomBox, {.normal = 18, .label = {"发布通缉令"}, .onRelease = action(&Action::wanted)})
+        .at(board->bottomArea.center());
     callAction(&Action::enter, guard([this](const BaseInfo& info) { reloadView(info); }));
 }
 

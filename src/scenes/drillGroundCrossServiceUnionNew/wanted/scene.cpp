@@ -41,7 +41,7 @@ void WantedScene::callWanted(const Json& id, const std::string& name, int nType)
                                                      gameUiMod::showPrompt({.parent = view(),
                                                                             .style = 4,
                                                                             .label = {"成功通缉" + name},
-                                                                            .y = screenH() * 0.78});
+                                                                            .y = screenH() * 0.86});
                                                  }),
                                                  .onTap = guard([this, id] { goBack(id); })});
                   }),
