@@ -397,7 +397,7 @@ const Feature drillGround([] {
     });
 
     on("JiaoChangUnion.wanjiatongji", [](Call& call) {
-        return ok({{"myGradeId", 6}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", wantedList(call)}});
+        return ok({{"myGradeId", 4}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", wantedList(call)}});
     });
     on("JiaoChangUnion.daneitongji", [](Call& call) {
         Json list = Json::array();
