@@ -260,21 +260,16 @@ Json fight(Call& call) {
 
 // ---- Wanted players, pursuits, visits and rankings: a few other servers' players, and the pages that list them.
 
-const char* const rivals[] = {"铁骑校尉", "云中君", "北境王", "东海侯", "南山客", "西凉将", "中原霸主", "江左才子",
-                              "塞北孤狼", "岭南剑客", "关东豪杰", "蜀中隐士"};
+const char* const rivals[] = {"铁骑校尉", "云中君",   "北境王",   "东海侯",   "南山客",   "西凉将",
+                              "中原霸主", "江左才子", "塞北孤狼", "岭南剑客", "关东豪杰", "蜀中隐士"};
 constexpr int rivalCount = 12, perPage = 4;
 
 Json rival(int i) {
-    return {{"id", 9100 + i},
-            {"name", rivals[i % rivalCount]},
-            {"areaId", 200 + i % 3},
-            {"unionName", i % 2 == 0 ? "天下第一盟" : "逍遥阁"},
-            {"unionId", 7 + i % 2},
-            {"headId", 1001 + i % 4},
-            {"headWearId", 0},
-            {"gradeId", 3 + i % 5},
-            {"score", 900 - 60 * i},
-            {"strength", 2'000'000 - 120'000 * i},
+    return {{"id", 9100 + i},        {"name", rivals[i % rivalCount]},
+            {"areaId", 200 + i % 3}, {"unionName", i % 2 == 0 ? "天下第一盟" : "逍遥阁"},
+            {"unionId", 7 + i % 2},  {"headId", 1001 + i % 4},
+            {"headWearId", 0},       {"gradeId", 3 + i % 5},
+            {"score", 900 - 60 * i}, {"strength", 2'000'000 - 120'000 * i},
             {"lv", 40 + i}};
 }
 
@@ -402,7 +397,11 @@ const Feature drillGround([] {
     on("JiaoChangUnion.daneitongji", [](Call& call) {
         Json list = Json::array();
         for (int i = 1; i <= 3; ++i)
-            list.push({{"npcId", 700 + i}, {"difficulty", i}, {"gradeId", 4 + i}, {"strAward", "魂石*5"}, {"strong", 50000 * i}});
+            list.push({{"npcId", 700 + i},
+                       {"difficulty", i},
+                       {"gradeId", 4 + i},
+                       {"strAward", "魂石*5"},
+                       {"strong", 50000 * i}});
         return ok({{"myGradeId", 6}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
     });
     on("JiaoChangUnion.arrestdetails", [](Call& call) {
@@ -448,30 +447,39 @@ const Feature drillGround([] {
         Json list = Json::array();
         const int page = call["page"].integer(1);
         for (int i = 0; i < perPage; ++i)
-            list.push({{"noticeId", 800 - page * perPage - i}, {"text", std::string(rivals[i]) + "派大臣出使，大获全胜"}});
+            list.push(
+                {{"noticeId", 800 - page * perPage - i}, {"text", std::string(rivals[i]) + "派大臣出使，大获全胜"}});
         return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
     });
     on("JiaoChangUnion.rank", [](Call& call) {
         Json people = Json::array();
         for (int i = 0; i < 10; ++i) {
             Json row = rival(i);
-            people.push({{"rank", i + 1}, {"name", row["name"]}, {"areaId", row["areaId"]}, {"score", row["score"]},
+            people.push({{"rank", i + 1},
+                         {"name", row["name"]},
+                         {"areaId", row["areaId"]},
+                         {"score", row["score"]},
                          {"isLazy", i == 1 || i == 4 ? 1 : 0}});
         }
         Json unions = Json::array();
         const char* names[] = {"天下第一盟", "逍遥阁", "君临天下", "龙腾四海"};
         for (int i = 0; i < 4; ++i)
-            unions.push({{"rank", i + 1}, {"unionName", names[i]}, {"unionId", i == 2 ? 1 : 7 + i}, {"areaId", i == 2 ? 1 : 200 + i},
+            unions.push({{"rank", i + 1},
+                         {"unionName", names[i]},
+                         {"unionId", i == 2 ? 1 : 7 + i},
+                         {"areaId", i == 2 ? 1 : 200 + i},
                          {"score", 9800 - 1100 * i}});
-        return ok({{"isSignUp", true},
-                   {"seasonChoice", 0},
-                   {"person", {{"myRank", 12}, {"myScore", hub(call)["score"]}, {"onRankValue", 100}, {"rankList", people}}},
-                   {"union", {{"myUnion", "君临天下"}, {"areaId", 1}, {"myScore", 7600}, {"rankList", unions}}}});
+        return ok(
+            {{"isSignUp", true},
+             {"seasonChoice", 0},
+             {"person", {{"myRank", 12}, {"myScore", hub(call)["score"]}, {"onRankValue", 100}, {"rankList", people}}},
+             {"union", {{"myUnion", "君临天下"}, {"areaId", 1}, {"myScore", 7600}, {"rankList", unions}}}});
     });
     on("JiaoChangUnion.rankSearch", [](Call&) {
         Json members = Json::array();
         const char* names[] = {"张丞相", "李将军", "王尚书", "赵侍郎"};
-        for (int i = 0; i < 4; ++i) members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
+        for (int i = 0; i < 4; ++i)
+            members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
         return ok(members);
     });
 

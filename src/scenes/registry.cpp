@@ -73,13 +73,13 @@
 #include "scenes/dragonVeinLocal/game/scene.hpp"
 #include "scenes/dragonVeinLocal/main/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/preFight/scene.hpp"
-#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/pursuit/scene.hpp"
-#include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/rank/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/visitInfo/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {

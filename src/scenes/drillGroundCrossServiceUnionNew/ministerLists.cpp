@@ -59,7 +59,8 @@ bool isFree(const ListMinister& minister, bool isChallenge) {
 
 }
 
-void mergeMinisterUpdates(std::vector<ListMinister>& ministers, const std::vector<commonModel::MinisterUpdate>& updates) {
+void mergeMinisterUpdates(std::vector<ListMinister>& ministers,
+                          const std::vector<commonModel::MinisterUpdate>& updates) {
     std::vector<commonModel::LocalMinister> local;
     for (const ListMinister& minister : ministers)
         local.push_back({minister.id, minister.combat, minister.currentBlood, minister.strong});

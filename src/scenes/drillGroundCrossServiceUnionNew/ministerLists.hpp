@@ -69,7 +69,8 @@ struct MinisterListOptions {
 };
 
 /// Lays the fetched values over a screen's ministers, by id, through the shared merge.
-void mergeMinisterUpdates(std::vector<ListMinister>& ministers, const std::vector<commonModel::MinisterUpdate>& updates);
+void mergeMinisterUpdates(std::vector<ListMinister>& ministers,
+                          const std::vector<commonModel::MinisterUpdate>& updates);
 
 /// The weakest free minister who still matches the enemy, else the strongest free one.
 std::optional<ListMinister> recommend(std::vector<ListMinister> ministers, double topMaxStrong);

@@ -33,8 +33,7 @@ PagedCards::PagedCards(Group parent, Rect area, std::string emptyText, Fn<void(i
 }
 
 void PagedCards::appendPage(int cardCount, const CardDrawer& drawCard, std::optional<int> currentPage, int total) {
-    if (!hasReply && cardCount <= 0)
-        gameUiMod::showGuideBox(root, {.normal = 2, .label = {emptyText}});
+    if (!hasReply && cardCount <= 0) gameUiMod::showGuideBox(root, {.normal = 2, .label = {emptyText}});
     hasReply = true;
     nextPage = nextPageOf(currentPage, total);
     totalPage = total;

@@ -22,7 +22,8 @@ Json twoLists() {
 }
 
 TEST(DrillGroundRankings, HiddenPlayersAreNumberedInListOrder) {
-    const Json list = {{{"rank", 1}}, {{"rank", 2}, {"isLazy", 1}}, {{"rank", 3}}, {{"rank", 4}}, {{"rank", 5}, {"isLazy", 1}}};
+    const Json list = {
+        {{"rank", 1}}, {{"rank", 2}, {"isLazy", 1}}, {{"rank", 3}}, {{"rank", 4}}, {{"rank", 5}, {"isLazy", 1}}};
     const auto rows = drillGround::rank::personRows(list);
     EXPECT_EQ(rows[1].lazyNumber, 1);
     EXPECT_EQ(rows[4].lazyNumber, 2);

@@ -21,8 +21,9 @@ void openCatching(Client& game) {
 }
 
 Json player(int id, int unionId, int areaId, int isSelf = 0) {
-    return {{"id", id}, {"name", "玩家" + std::to_string(id)}, {"unionId", unionId}, {"areaId", areaId},
-            {"gradeId", 6}, {"isSelf", isSelf}};
+    return {{"id", id},           {"name", "玩家" + std::to_string(id)},
+            {"unionId", unionId}, {"areaId", areaId},
+            {"gradeId", 6},       {"isSelf", isSelf}};
 }
 
 /// Pulls a list up past its end.
@@ -82,10 +83,14 @@ TEST(DrillGroundCatching, RefusalsComeBeforeAnyRequest) {
         Json reply;
         std::string toast;
     } cases[] = {
-        {{{"myGradeId", 7}, {"isFight", 1}, {"list", {player(1, 99, 200).set("gradeId", 3)}}}, "圣上段位不满足抓捕需求！"},
+        {{{"myGradeId", 7}, {"isFight", 1}, {"list", {player(1, 99, 200).set("gradeId", 3)}}},
+         "圣上段位不满足抓捕需求！"},
         {{{"myGradeId", 6}, {"ministerList", Json::array()}, {"list", {player(1, 99, 200)}}},
          "没有等级>=60级的可出使大臣或太子..."},
-        {{{"myGradeId", 6}, {"isFight", 1}, {"ministerList", {{{"id", 1}, {"state", 0}}}}, {"list", {player(1, 99, 200)}}},
+        {{{"myGradeId", 6},
+          {"isFight", 1},
+          {"ministerList", {{{"id", 1}, {"state", 0}}}},
+          {"list", {player(1, 99, 200)}}},
          "正在出战，无法抓捕！"},
     };
     for (const auto& [reply, toast] : cases) {
@@ -137,10 +142,10 @@ TEST(DrillGroundCatching, TheRankingIsPagedDownwardsOnAPullAndEchoesTheTotal) {
 
 TEST(DrillGroundCatching, OrderingOneselfIsRefusedAndARefusedOrderLeavesUnlit) {
     Client game = Client::inMainCity();
-    game.server().replyNext(
-        "JiaoChangUnion.arrestdetails",
-        {{"list", {{{"id", gConfigure::rank().userId}, {"name", "朕自己"}, {"strength", 100}},
-                   {{"id", 77}, {"name", "对手"}, {"strength", 200}}}}});
+    game.server().replyNext("JiaoChangUnion.arrestdetails",
+                            {{"list",
+                              {{{"id", gConfigure::rank().userId}, {"name", "朕自己"}, {"strength", 100}},
+                               {{"id", 77}, {"name", "对手"}, {"strength", 200}}}}});
     game.open(wantedPath);
     game.expect("朕自己");
     game.tapNear("通 缉", "综合国力：100");

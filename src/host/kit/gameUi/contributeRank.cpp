@@ -17,7 +17,8 @@ Group createUnionContributeRankView(const UnionContributeRankOptions& options) {
     const Group view = display::newGroup(options.parent);
     const Json& data = options.data;
     const Count myRank = data["myRank"].count();
-    uiMod::newText(view, {myRank > 0 ? text::cat("我的排名：", myRank) : std::string("我的排名：未上榜"), 24, "newColor3"})
+    uiMod::newText(view,
+                   {myRank > 0 ? text::cat("我的排名：", myRank) : std::string("我的排名：未上榜"), 24, "newColor3"})
         .anchor(0, 0.5)
         .at(screenMW() - width / 2 + 20, options.top + 30);
     uiMod::newText(view, {text::cat("当前分数：", data["myScore"].count()), 24, "newColor3"})

@@ -29,7 +29,8 @@ Group scrollPaperNew(const ScrollPaperOptions& options) {
     imgMod::newKitImage(paper, "paper", look.paper);
     if (!options.imgPath.empty()) imgMod::newImage(paper, options.imgPath);
     const double rodOffset = look.paper.height / 2 + 10;
-    const Image topRod = imgMod::newImageRect(paper, "assets/unpack/scroll/zhou_blue_new.png", look.paper.width + 60, 36);
+    const Image topRod =
+        imgMod::newImageRect(paper, "assets/unpack/scroll/zhou_blue_new.png", look.paper.width + 60, 36);
     const Image bottomRod =
         imgMod::newImageRect(paper, "assets/unpack/scroll/zhou_blue_new.png", look.paper.width + 60, 36);
     bottomRod.setScale(1, -1);

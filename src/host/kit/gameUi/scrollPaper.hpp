@@ -7,7 +7,7 @@ namespace gameUiMod {
 
 struct ScrollPaperOptions {
     Group parent{};
-    int style = 1;  ///< 2 is the tall red scroll of an order; 1 the plain parchment.
+    int style = 1;          ///< 2 is the tall red scroll of an order; 1 the plain parchment.
     std::string imgPath{};  ///< The words written on it.
     Fn<void()> onOpened{};  ///< Once, when it has unrolled.
     Fn<void()> onTap{};     ///< A tap on it; it removes itself first.

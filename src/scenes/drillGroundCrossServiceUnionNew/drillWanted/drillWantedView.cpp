@@ -76,7 +76,8 @@ Group DrillWantedView::drawRow(const WantedPlayer& player, int index) {
         lightIndex = index;
     }
     uiMod::createLine(row, {.width = rowWidth - 60}).at(rowWidth / 2, 70);
-    component::createHeadView(row, {.headId = player.headId, .gradeId = player.gradeId, .headWearId = player.headWearId})
+    component::createHeadView(row,
+                              {.headId = player.headId, .gradeId = player.gradeId, .headWearId = player.headWearId})
         .at(100, 150);
     uiMod::newText(row, {"【" + func::createAreaTxt(player.areaId) + "】" + player.name, 26, "newColor3"})
         .anchor(0, 0.5)

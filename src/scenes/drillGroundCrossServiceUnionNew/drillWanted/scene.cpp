@@ -30,18 +30,16 @@ void DrillWantedScene::showMinisterList(const Json& roleId) {
         {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
              component::mergeMinisterUpdates(model->baseInfo.ministerList, updates);
              // No item is asked for before a catch.
-             component::createMinisterListView(view(), {.data = model->baseInfo.ministerList,
-                                                        .onRelease = guard([roleId](int ministerId) {
-                                                            goFight({.nFightType = commonModel::FIGHTYPE_CATCH,
-                                                                     .roleId = roleId,
-                                                                     .ministerId = ministerId});
-                                                        })});
+             component::createMinisterListView(
+                 view(),
+                 {.data = model->baseInfo.ministerList,
+                  .onRelease = guard([roleId](int ministerId) {
+                      goFight({.nFightType = commonModel::FIGHTYPE_CATCH, .roleId = roleId, .ministerId = ministerId});
+                  })});
          })});
 }
 
-void DrillWantedScene::wanted() {
-    sceneManager::gotoScene("scenes.drillGroundCrossServiceUnionNew.wanted.scene");
-}
+void DrillWantedScene::wanted() { sceneManager::gotoScene("scenes.drillGroundCrossServiceUnionNew.wanted.scene"); }
 
 void DrillWantedScene::goBack() { convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND); }
 

@@ -342,9 +342,14 @@ void HubScene::gotoFight(std::optional<Json> roleId, std::optional<int> minister
 
 void HubScene::getNotices(int pageIndex, Fn<void(const Json& page)> reloadView) {
     model->request_getNotices(pageIndex, noticeId, guard([this, reloadView](const Json& page) {
-                                  if (!noticeId && page["list"][0].has("noticeId")) noticeId = page["list"][0]["noticeId"];
+                                  if (!noticeId && page["list"][0].has("noticeId"))
+                                      noticeId = page["list"][0]["noticeId"];
                                   func::tryCall(reloadView, page);
                               }));
+}
+
+void HubScene::showStrengthPanel(double totalStrength, double avatarStrength) {
+    enterView->showPvpStrengthOrWuYi(view(), totalStrength, avatarStrength).at(screenMW(), screenMH());
 }
 
 void HubScene::challenge(const Json& roleId) {
@@ -354,11 +359,10 @@ void HubScene::challenge(const Json& roleId) {
              component::createMinisterListView(
                  view(), {.data = ministers,
                           .onRelease = guard([this, roleId](int ministerId) {
-                              component::showPropView({.propId = challengeLetter,
-                                                       .nFightType = commonModel::FIGHTYPE_CHALLENGE,
-                                                       .onRelease = guard([this, roleId, ministerId] {
-                                                           gotoFight(roleId, ministerId);
-                                                       })});
+                              component::showPropView(
+                                  {.propId = challengeLetter,
+                                   .nFightType = commonModel::FIGHTYPE_CHALLENGE,
+                                   .onRelease = guard([this, roleId, ministerId] { gotoFight(roleId, ministerId); })});
                           }),
                           .nFightType = commonModel::FIGHTYPE_CHALLENGE});
          })});

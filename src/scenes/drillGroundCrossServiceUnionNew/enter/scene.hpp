@@ -4,8 +4,8 @@
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/action.hpp"
-#include "scenes/drillGroundCrossServiceUnionNew/ministerLists.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/signupView.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/ministerLists.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
 
 namespace drillGround::enter {
@@ -40,6 +40,8 @@ public:
     void getNotices(int pageIndex, Fn<void(const Json& page)> reloadView);
     /// A challenge of a known player: the minister, then the letter, then the preparation.
     void challenge(const Json& roleId);
+    /// The view's strength panel, which no road of the hub shows.
+    void showStrengthPanel(double totalStrength, double avatarStrength);
 
 private:
     void enterWith(const DrillHubParams& options);

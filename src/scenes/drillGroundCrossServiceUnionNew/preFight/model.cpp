@@ -88,8 +88,7 @@ void Model::mappingData(const Json& body) {
         info.oneKeySettlement = component::readOneKeySettlement(body["oneKeySettlement"]);
         pay(info.oneKeySettlement->fightAwards, info.oneKeySettlement->awards, info.oneKeySettlement->killAwards);
     }
-    if (body.has("resultSettlement"))
-        info.resultSettlement = component::readResultSettlement(body["resultSettlement"]);
+    if (body.has("resultSettlement")) info.resultSettlement = component::readResultSettlement(body["resultSettlement"]);
 }
 
 component::TempAttrData Model::tempAttrData() const {

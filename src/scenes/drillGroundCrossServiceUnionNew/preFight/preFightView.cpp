@@ -73,10 +73,9 @@ void PreFightView::addQuickFight() {
                    .isSelected = gConfigure::newDrillGround().isQuickFight,
                    .label = {"快捷战斗", 24, "newColor3"},
                    .onRelease = [this] {
-                       callAction(&Action::saveQuickFight, !gConfigure::newDrillGround().isQuickFight,
-                                  [this] {
-                                      if (quickBox) quickBox->setSelected(gConfigure::newDrillGround().isQuickFight);
-                                  });
+                       callAction(&Action::saveQuickFight, !gConfigure::newDrillGround().isQuickFight, [this] {
+                           if (quickBox) quickBox->setSelected(gConfigure::newDrillGround().isQuickFight);
+                       });
                    }});
     quickBox.at(50, screenMH() + 135);
 }
@@ -126,20 +125,18 @@ void PreFightView::updateEnemy(const std::optional<Enemy>& newEnemy) {
     for (std::size_t i = 0; i < std::min(shownMinisters, enemy.ministerList.size()); ++i) {
         const EnemyMinister& minister = enemy.ministerList[i];
         const bool isPrince = princeFrom <= minister.id && minister.id <= princeTo;
-        const Group figure =
-            headMod::newMinisterHalfWithName(gEnemyFigures, {.ministerId = minister.id,
-                                                             .skinMark = minister.skinMark,
-                                                             .isNPC = minister.id > npcFrom,
-                                                             .name = isPrince ? "皇太子" : "",
-                                                             .scale = figureScale,
-                                                             .ministerCfgStyle = 2,
-                                                             .changeMinister = minister.nobility > 0
-                                                                                   ? bestowedLook
-                                                                                   : minister.changeMinister,
-                                                             .nobility = minister.nobility,
-                                                             .strongTimes = minister.strongTimes,
-                                                             .kingName = minister.kingName,
-                                                             .treasureLv = minister.treasureLv});
+        const Group figure = headMod::newMinisterHalfWithName(
+            gEnemyFigures, {.ministerId = minister.id,
+                            .skinMark = minister.skinMark,
+                            .isNPC = minister.id > npcFrom,
+                            .name = isPrince ? "皇太子" : "",
+                            .scale = figureScale,
+                            .ministerCfgStyle = 2,
+                            .changeMinister = minister.nobility > 0 ? bestowedLook : minister.changeMinister,
+                            .nobility = minister.nobility,
+                            .strongTimes = minister.strongTimes,
+                            .kingName = minister.kingName,
+                            .treasureLv = minister.treasureLv});
         figure.at(places[i], board->area.top() + 330);
         uiMod::btnClickEffect(figure, [this, id = minister.id, name] {
             const int fightType = gConfigure::newDrillGround().isQuickFight ? quickFightType : ordinaryFightType;
@@ -192,26 +189,24 @@ void PreFightView::updateMyView(const std::optional<BaseInfo>& newData) {
                                          .curValue = share(minister.currentBlood, minister.maxBlood),
                                          .label = {text::number(minister.currentBlood), 18}})
         .at(70 + barWidth / 2, y);
-    myWidget::newButton(gMyLower, {.normal = 17, .label = {"临时属性"}, .onRelease = [this] {
-                                       callAction(&Action::showTempAttr);
-                                   }}).at(screenW() - 110, bottom - 60);
+    myWidget::newButton(
+        gMyLower, {.normal = 17, .label = {"临时属性"}, .onRelease = [this] { callAction(&Action::showTempAttr); }})
+        .at(screenW() - 110, bottom - 60);
     if (minister.winTimes > 0) {
         const bool isBig = minister.winTimes > bigStreak;
         const Group badge = display::newGroup(gMyLower).at(screenW() - 110, bottom - 150);
         imgMod::newImage(badge, "assets/unpack/other/grade_bar.png").setScale(0.85);
         uiMod::createNumImage(badge, {.str = text::cat(minister.winTimes), .color = isBig ? "yellow8" : "green2"})
             .at(-40, 0);
-        imgMod::newImage(badge, std::string("assets/unpack/text/") + (isBig ? "comwin1.png" : "comwin2.png"))
-            .at(30, 0);
+        imgMod::newImage(badge, std::string("assets/unpack/text/") + (isBig ? "comwin1.png" : "comwin2.png")).at(30, 0);
         func::textZoomInZoomOut(badge, {.scaleValue = 1.2, .theTime = 100});
     }
 }
 
 void PreFightView::addRefreshButton() {
     const Group refresh = display::newGroup(gContent).at(screenW() - 80, board->area.top() + 60);
-    myWidget::newButton(refresh, {.defaultFile = "assets/unpack/button/btn_change.png", .onRelease = [this] {
-                                      callAction(&Action::updateEnemy);
-                                  }});
+    myWidget::newButton(refresh, {.defaultFile = "assets/unpack/button/btn_change.png",
+                                  .onRelease = [this] { callAction(&Action::updateEnemy); }});
     const Group price = display::newGroup(refresh).at(0, 62);
     uiMod::createFadeBox(price, {.normal = 15, .width = 130, .height = 32});
     imgMod::newImageRect(price, "assets/unpack/icon/prop_small/gold.png", 30, 30).at(-30, 0);
@@ -235,8 +230,10 @@ void PreFightView::addOneKeyButton() {
 
 void PreFightView::updateContet(const std::optional<BaseInfo>& newData) {
     if (!gContent) return;
-    if (newData) data = *newData;
-    else data = model->baseInfo;
+    if (newData)
+        data = *newData;
+    else
+        data = model->baseInfo;
     updateEnemy();
     updateMyView();
 }

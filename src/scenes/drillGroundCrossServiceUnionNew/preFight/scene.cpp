@@ -37,30 +37,30 @@ void PreFightScene::create() {
 void PreFightScene::destroy() { finishStep = {}; }
 
 void PreFightScene::enter(const DrillFightParams& options) {
-    commonModel::request_matchEnemy({.npcId = options.npcId,
-                                     .roleId = options.roleId,
-                                     .ministerId = options.ministerId ? std::optional<Json>(*options.ministerId)
-                                                                      : std::nullopt,
-                                     .nFightType = options.nFightType,
-                                     .isNpc = options.isNpc,
-                                     .onSuccess =
-                                         [model = model, weak = Owner(view()), this](const Json& body) {
-                                             // The reply is the model's even when the screen has gone.
-                                             model->mappingData(body);
-                                             if (!weak.isAlive()) return;
-                                             fightId = model->baseInfo.fightMinister.id;
-                                             preFightView->load(model->baseInfo);
-                                         },
-                                     .errorAfter = leave()});
+    commonModel::request_matchEnemy(
+        {.npcId = options.npcId,
+         .roleId = options.roleId,
+         .ministerId = options.ministerId ? std::optional<Json>(*options.ministerId) : std::nullopt,
+         .nFightType = options.nFightType,
+         .isNpc = options.isNpc,
+         .onSuccess =
+             [model = model, weak = Owner(view()), this](const Json& body) {
+                 // The reply is the model's even when the screen has gone.
+                 model->mappingData(body);
+                 if (!weak.isAlive()) return;
+                 fightId = model->baseInfo.fightMinister.id;
+                 preFightView->load(model->baseInfo);
+             },
+         .errorAfter = leave()});
 }
 
 void PreFightScene::updateEnemy() {
     const Count price = model->baseInfo.updateGold;
     if (price <= 0) return sendUpdateEnemy();
-    popupMod::createCostGoldBox({.parent = view(),
-                                 .sContent = "刷新敌方大臣?",
-                                 .needGold = price,
-                                 .okListener = guard([this] { sendUpdateEnemy(); })});
+    popupMod::createCostGoldBox(
+        {.parent = view(), .sContent = "刷新敌方大臣?", .needGold = price, .okListener = guard([this] {
+                                                                               sendUpdateEnemy();
+                                                                           })});
 }
 
 void PreFightScene::sendUpdateEnemy() {
@@ -110,17 +110,17 @@ void PreFightScene::fight(std::optional<int> id, int fightType, int isAutoBuy, c
 }
 
 void PreFightScene::sendFight(std::optional<int> id, int fightType, int isAutoBuy, const std::string& name) {
-    model->request_fight(id, fightType, isAutoBuy, {guard([this, name] {
-                                                        const BaseInfo& info = model->baseInfo;
-                                                        finishStep = guard([this, name] { finish(name); });
-                                                        if (info.fightSettlement) {
-                                                            if (gConfigure::newDrillGround().isQuickFight)
-                                                                return finishStep();
-                                                            return showPVP(info.fightSettlement->isWin);
-                                                        }
-                                                        if (info.oneKeySettlement) finishStep();
-                                                    }),
-                                                    leave()});
+    model->request_fight(id, fightType, isAutoBuy,
+                         {guard([this, name] {
+                              const BaseInfo& info = model->baseInfo;
+                              finishStep = guard([this, name] { finish(name); });
+                              if (info.fightSettlement) {
+                                  if (gConfigure::newDrillGround().isQuickFight) return finishStep();
+                                  return showPVP(info.fightSettlement->isWin);
+                              }
+                              if (info.oneKeySettlement) finishStep();
+                          }),
+                          leave()});
 }
 
 void PreFightScene::showPVP(int isWin) {

@@ -35,7 +35,9 @@ private:
     void finish(const std::string& name);
     void goHub(const DrillHubParams& options);
     /// Every failure ends on the hub, without an account.
-    Fn<void()> leave() { return guard([this] { goHub({}); }); }
+    Fn<void()> leave() {
+        return guard([this] { goHub({}); });
+    }
 
     std::shared_ptr<Model> model = std::make_shared<Model>();
     Ref<PreFightView> preFightView;

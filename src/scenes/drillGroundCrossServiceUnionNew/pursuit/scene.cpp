@@ -27,22 +27,24 @@ void PursuitScene::usePursuit(const Json& roleId) {
         {.parent = view(),
          .label = {"追  击"},
          .height = 420,
-         .container = {.rich = {{.content = "是否使用"}, {.content = "追击令*1", .color = "newColor7"}, {.content = "进行追击？"}},
+         .container = {.rich = {{.content = "是否使用"},
+                                {.content = "追击令*1", .color = "newColor7"},
+                                {.content = "进行追击？"}},
                        .offsetY = 60},
          .buttonType = popupMod::Buttons::confirm,
          .okListener = guard([this, roleId] {
-             commonModel::request_matchEnemy(
-                 {.roleId = roleId,
-                  .nFightType = commonModel::FIGHTYPE_PURSUIT,
-                  .sceneType = 1,
-                  .onSuccess = guard([this](const Json&) {
-                      pursuitView->updateTopResources();
-                      convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND,
-                                            SceneParams(DrillHubParams{.isPursuit = true}));
-                  }),
-                  .errorAfter = guard([this] { goBack(); })});
+             commonModel::request_matchEnemy({.roleId = roleId,
+                                              .nFightType = commonModel::FIGHTYPE_PURSUIT,
+                                              .sceneType = 1,
+                                              .onSuccess = guard([this](const Json&) {
+                                                  pursuitView->updateTopResources();
+                                                  convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND,
+                                                                        SceneParams(DrillHubParams{.isPursuit = true}));
+                                              }),
+                                              .errorAfter = guard([this] { goBack(); })});
          })});
-    headMod::newAwardItem(box->content, {.award = {2, pursuitOrder, 0, static_cast<double>(held)}, .hideNumber = true}).at(0, -60);
+    headMod::newAwardItem(box->content, {.award = {2, pursuitOrder, 0, static_cast<double>(held)}, .hideNumber = true})
+        .at(0, -60);
 }
 
 void PursuitScene::goBack() { convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND); }

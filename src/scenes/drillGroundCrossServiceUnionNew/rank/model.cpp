@@ -8,7 +8,9 @@ void Model::request_enterRankNew(Fn<void()> listener) {
     request(roleCommand("JiaoChangUnion.rank"), {}, [this, listener](const Json& body) {
         isSignUp = body["isSignUp"].boolean();
         const Json& block = body["union"];
-        tUnion = {.myUnion = block["myUnion"].string(), .areaId = block["areaId"].integer(), .myScore = block["myScore"].count()};
+        tUnion = {.myUnion = block["myUnion"].string(),
+                  .areaId = block["areaId"].integer(),
+                  .myScore = block["myScore"].count()};
         for (const Json& row : block["rankList"]) {
             tUnion.rankList.push_back({.rank = row["rank"].count(1),
                                        .unionName = row["unionName"].string(),
@@ -29,8 +31,9 @@ void Model::request_rankSearch(const Json& unionId, int areaId, Fn<void(const st
             [listener](const Json& body) {
                 std::vector<Member> members;
                 for (const Json& row : body) {
-                    members.push_back(
-                        {.name = row["name"].string(), .position = row["position"].integer(1), .score = row["score"].count()});
+                    members.push_back({.name = row["name"].string(),
+                                       .position = row["position"].integer(1),
+                                       .score = row["score"].count()});
                 }
                 std::ranges::stable_sort(members, std::ranges::greater{}, &Member::score);
                 func::tryCall(listener, members);

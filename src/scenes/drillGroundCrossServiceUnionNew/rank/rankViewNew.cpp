@@ -85,8 +85,8 @@ void RankViewNew::addPersonTab(Group page) {
              const double lineY = rankPage.posY + 30;
              if (isOwn) {
                  const bool hasRank = isSignUp && person.has("myRank");
-                 uiMod::newText(rankPage.group, {hasRank ? text::cat("我的排名：", person["myRank"].count()) : "未报名", 24,
-                                                 "newColor3"})
+                 uiMod::newText(rankPage.group, {hasRank ? text::cat("我的排名：", person["myRank"].count()) : "未报名",
+                                                 24, "newColor3"})
                      .anchor(0, 0.5)
                      .at(left() + 20, lineY);
                  uiMod::newText(rankPage.group, {text::cat("当前分数：", person["myScore"].count()), 24, "newColor3"})
@@ -121,7 +121,10 @@ void RankViewNew::addUnionTab(Group page) {
         uiMod::newText(page, {title, 24, "newColor4"}).at(screenMW() + columns[i++], titleY);
     std::vector<RankRow> rows;
     for (const UnionRow& row : tUnion.rankList)
-        rows.push_back({.rank = row.rank, .name = row.unionName, .areaId = row.areaId, .score = row.score,
+        rows.push_back({.rank = row.rank,
+                        .name = row.unionName,
+                        .areaId = row.areaId,
+                        .score = row.score,
                         .unionId = row.unionId});
     addRows(page, titleY + 30, rows, true);
 }
@@ -138,9 +141,10 @@ void RankViewNew::addRows(Group parent, double top, const std::vector<RankRow>& 
                        .resetRowHeight = [](int index) -> std::optional<double> {
                            return index <= medals ? std::optional(medalHeight) : std::nullopt;
                        },
-                       .drawViewG = [this, rows, count, isUnion](int index) {
-                           return drawRow(rows[static_cast<std::size_t>(index - 1)], index, count, isUnion);
-                       },
+                       .drawViewG =
+                           [this, rows, count, isUnion](int index) {
+                               return drawRow(rows[static_cast<std::size_t>(index - 1)], index, count, isUnion);
+                           },
                        .isMsg = "暂无排行榜数据"});
 }
 
@@ -161,13 +165,13 @@ Object RankViewNew::drawRow(const RankRow& row, int position, int count, bool is
                 .at(tableWidth / 2, height - 1);
     }
     if (row.lazyNumber) {
-        gameUiMod::createLazySign(line, {.nModel = position <= medals ? 1 : 0, .nLazyRank = *row.lazyNumber,
-                                         .width = tableWidth})
+        gameUiMod::createLazySign(
+            line, {.nModel = position <= medals ? 1 : 0, .nLazyRank = *row.lazyNumber, .width = tableWidth})
             .at(tableWidth / 2, middle);
     } else {
         uiMod::newText(line, {row.name, 22, color}).at(tableWidth / 2 + columns[1], middle);
-        const Text area = uiMod::newText(line, {func::createAreaTxt(row.areaId), 22, color})
-                              .at(tableWidth / 2 + columns[2], middle);
+        const Text area =
+            uiMod::newText(line, {func::createAreaTxt(row.areaId), 22, color}).at(tableWidth / 2 + columns[2], middle);
         if (func::canCreateXuanyuanAreaIcon(row.areaId)) {
             func::createXuanyuanAreaIcon(line, func::getXuanyuanGrade(row.areaId))
                 .setScale(0.85)

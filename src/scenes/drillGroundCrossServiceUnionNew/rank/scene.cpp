@@ -16,8 +16,9 @@ void RankScene::willShow() {
 void RankScene::goBack() { convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND); }
 
 void RankScene::openScoreDetailView(const Json& unionId, int areaId) {
-    model->request_rankSearch(unionId, areaId,
-                              guard([this](const std::vector<Member>& members) { rankView->createScoreDetailView(members); }));
+    model->request_rankSearch(unionId, areaId, guard([this](const std::vector<Member>& members) {
+                                  rankView->createScoreDetailView(members);
+                              }));
 }
 
 }

@@ -48,7 +48,8 @@ std::string defendMessage(const DefendRecord& record) {
     if (record.nType == postedOrder) return "使用了通缉令,对圣上进行了全服通缉！";
     std::string message = "派遣 " + ministerName(record.fightId) + " 前来" + kindWord(record.nType) + ",";
     if (record.isWin == 1) {
-        message += record.ministerId > 0 ? "被我方" + ministerName(record.ministerId) + "数落而回。" : "被我方大臣数落而回。";
+        message +=
+            record.ministerId > 0 ? "被我方" + ministerName(record.ministerId) + "数落而回。" : "被我方大臣数落而回。";
     } else {
         message += text::cat("战胜了我方", record.fightNum, "名大臣");
     }

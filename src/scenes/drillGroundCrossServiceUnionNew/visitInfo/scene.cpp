@@ -34,7 +34,8 @@ void VisitInfoScene::showMinisterList(const Json& roleId) {
         {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
              component::mergeMinisterUpdates(model->baseInfo.ministerList, updates);
              component::createMinisterListView(
-                 view(), {.data = model->baseInfo.ministerList, .onRelease = guard([this, roleId](int ministerId) {
+                 view(), {.data = model->baseInfo.ministerList,
+                          .onRelease = guard([this, roleId](int ministerId) {
                               component::showPropView({.propId = challengeLetter,
                                                        .nFightType = commonModel::FIGHTYPE_REVENGE,
                                                        .onRelease = guard([roleId, ministerId] {

@@ -36,7 +36,9 @@ void VisitInfoView::addDefendTab(Group page) {
         const int first = defendList->cardCount() + 1;
         defendList->appendPage(
             static_cast<int>(records.size()),
-            [this, records, first](int number) { return drawDefendCard(records[static_cast<std::size_t>(number - first)]); },
+            [this, records, first](int number) {
+                return drawDefendCard(records[static_cast<std::size_t>(number - first)]);
+            },
             reply.currentPage, reply.totalPage);
     });
     defendList = makeView<PagedCards>(page, listArea, "圣上，暂无来访事件", [this, reload](int pageIndex) {
@@ -51,7 +53,8 @@ Object VisitInfoView::drawDefendCard(const DefendRecord& record) const {
     const Group card = display::newGroup();
     imgMod::newImageRect(card, "assets/unpack/box_draw/minister_list_box.png", cardWidth, defendHeight)
         .at(cardWidth / 2, defendHeight / 2);
-    component::createHeadView(card, {.headId = record.headId, .gradeId = record.gradeId, .headWearId = record.headWearId})
+    component::createHeadView(card,
+                              {.headId = record.headId, .gradeId = record.gradeId, .headWearId = record.headWearId})
         .at(100, 110);
     uiMod::newText(card, {"【" + func::createAreaTxt(record.areaId) + "】" + record.name, 26, "newColor3"})
         .anchor(0, 0.5)
@@ -80,20 +83,20 @@ void VisitInfoView::addEnemyTab(Group page) {
     uiMod::newText(page, {"*击败我方大臣≥5名，自动成为仇人关系", 22, "newColor11"})
         .at(screenMW(), listArea.bottom() + noteRoom / 2);
     callAction(&Action::enemyList, ::guard(Owner(list), [this, list](const BaseInfo& info) {
-                   const std::vector<Enemy> enemies = info.enemyList;
-                   list.removeChildren();
-                   ui::drawScrollList({.parent = list,
-                                       .left = listArea.left(),
-                                       .top = listArea.top(),
-                                       .width = listArea.width,
-                                       .height = listArea.height,
-                                       .totalMember = static_cast<int>(enemies.size()),
-                                       .addY = 10,
-                                       .drawViewG = [this, enemies](int index) {
-                                           return drawEnemyCard(enemies[static_cast<std::size_t>(index - 1)]);
-                                       },
-                                       .isMsg = true});
-               }));
+        const std::vector<Enemy> enemies = info.enemyList;
+        list.removeChildren();
+        ui::drawScrollList(
+            {.parent = list,
+             .left = listArea.left(),
+             .top = listArea.top(),
+             .width = listArea.width,
+             .height = listArea.height,
+             .totalMember = static_cast<int>(enemies.size()),
+             .addY = 10,
+             .drawViewG = [this,
+                           enemies](int index) { return drawEnemyCard(enemies[static_cast<std::size_t>(index - 1)]); },
+             .isMsg = true});
+    }));
 }
 
 Object VisitInfoView::drawEnemyCard(const Enemy& enemy) {
@@ -109,8 +112,8 @@ Object VisitInfoView::drawEnemyCard(const Enemy& enemy) {
                                  "所在联盟：" + enemy.unionName};
     for (int i = 0; const std::string& line : lines)
         uiMod::newText(card, {line, 22}).anchor(0, 0.5).at(200, 70 + 38.0 * i++);
-    myWidget::newButton(card, {.normal = 17, .label = {"复 仇"}, .width = 150,
-                               .onRelease = action(&Action::revenge, enemy.id)})
+    myWidget::newButton(
+        card, {.normal = 17, .label = {"复 仇"}, .width = 150, .onRelease = action(&Action::revenge, enemy.id)})
         .at(cardWidth - 100, enemyHeight - 50);
     return card;
 }

@@ -30,20 +30,21 @@ void WantedScene::roleWanted(Fn<void(const BaseInfo&)> reloadView) {
 void WantedScene::callWanted(const Json& id, const std::string& name, int nType) {
     if (id.count() == gConfigure::rank().userId) return void(func::prompt("请圣上三思！"));
     component::showPropView(
-        {.propId = wantedOrder, .nFightType = wantedFightType, .onRelease = guard([this, id, name, nType] {
+        {.propId = wantedOrder,
+         .nFightType = wantedFightType,
+         .onRelease = guard([this, id, name, nType] {
              model->request_callWanted(
                  id, nType,
                  {guard([this, id, name] {
-                      gameUiMod::scrollPaperNew({.parent = view(),
-                                                 .style = 2,
-                                                 .imgPath = "assets/scene/drill_ground/txt_wanted.png",
-                                                 .onOpened = guard([this, name] {
-                                                     gameUiMod::showPrompt({.parent = view(),
-                                                                            .style = 4,
-                                                                            .label = {"成功通缉" + name},
-                                                                            .y = screenH() * 0.86});
-                                                 }),
-                                                 .onTap = guard([this, id] { goBack(id); })});
+                      gameUiMod::scrollPaperNew(
+                          {.parent = view(),
+                           .style = 2,
+                           .imgPath = "assets/scene/drill_ground/txt_wanted.png",
+                           .onOpened = guard([this, name] {
+                               gameUiMod::showPrompt(
+                                   {.parent = view(), .style = 4, .label = {"成功通缉" + name}, .y = screenH() * 0.86});
+                           }),
+                           .onTap = guard([this, id] { goBack(id); })});
                   }),
                   guard([this] { goBack({}); })});
          })});

@@ -19,10 +19,10 @@ constexpr int rankTab = 1, enemyTab = 2;
 WantedView::WantedView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model)
     : ActivityView(parent, delegate) {
     model->init();
-    panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2,
-                                                         .sTitle = "发布通缉令",
-                                                         .closeListener = action(&Action::goBack, std::optional<Json>())},
-                                               .tabCfg = {"排名通缉", "仇人通缉"}});
+    panel = tabPanel::createTabPanelNew(
+        root,
+        {.board = {.style = 2, .sTitle = "发布通缉令", .closeListener = action(&Action::goBack, std::optional<Json>())},
+         .tabCfg = {"排名通缉", "仇人通缉"}});
     const Rect area = panel->area;
     listArea = {screenMW() - cardWidth / 2, area.top() + 10, cardWidth, area.height - 20};
     panel->tabPanelGroup->addCreateFunc(rankTab, [this](Group page) { addRankTab(page); });
@@ -51,20 +51,21 @@ void WantedView::addRankTab(Group page) {
 void WantedView::addEnemyTab(Group page) {
     const Group list = display::newGroup(page);
     callAction(&Action::roleWanted, ::guard(Owner(list), [this, list](const BaseInfo& info) {
-                   const std::vector<Candidate> enemies = info.playerList;
-                   list.removeChildren();
-                   ui::drawScrollList({.parent = list,
-                                       .left = listArea.left(),
-                                       .top = listArea.top(),
-                                       .width = listArea.width,
-                                       .height = listArea.height,
-                                       .totalMember = static_cast<int>(enemies.size()),
-                                       .addY = 10,
-                                       .drawViewG = [this, enemies](int index) {
-                                           return drawCard(enemies[static_cast<std::size_t>(index - 1)], byEnemy, {});
-                                       },
-                                       .isMsg = true});
-               }));
+        const std::vector<Candidate> enemies = info.playerList;
+        list.removeChildren();
+        ui::drawScrollList({.parent = list,
+                            .left = listArea.left(),
+                            .top = listArea.top(),
+                            .width = listArea.width,
+                            .height = listArea.height,
+                            .totalMember = static_cast<int>(enemies.size()),
+                            .addY = 10,
+                            .drawViewG =
+                                [this, enemies](int index) {
+                                    return drawCard(enemies[static_cast<std::size_t>(index - 1)], byEnemy, {});
+                                },
+                            .isMsg = true});
+    }));
 }
 
 Object WantedView::drawCard(const Candidate& candidate, int nType, std::optional<int> number) {
@@ -77,14 +78,16 @@ Object WantedView::drawCard(const Candidate& candidate, int nType, std::optional
         uiMod::newText(circle, {text::cat(*number), 24, "newColor3"});
     }
     const int headId = candidate.headId.value_or(nType == byRank ? 1 : 1001);
-    component::createHeadView(card, {.headId = headId, .gradeId = candidate.gradeId, .headWearId = candidate.headWearId})
+    component::createHeadView(card,
+                              {.headId = headId, .gradeId = candidate.gradeId, .headWearId = candidate.headWearId})
         .at(110, 120);
     uiMod::newText(card, {"【" + func::createAreaTxt(candidate.areaId) + "】" + candidate.name, 26, "newColor3"})
         .anchor(0, 0.5)
         .at(210, 40);
-    const std::string strength = (nType == byRank ? "综合国力：" : "对方大臣总战力：") +
-                                 numlib::formatYiWanNZNew(candidate.strength);
-    const std::string lines[] = {"所在联盟：" + candidate.unionName, text::cat("出使积分：", candidate.score), strength};
+    const std::string strength =
+        (nType == byRank ? "综合国力：" : "对方大臣总战力：") + numlib::formatYiWanNZNew(candidate.strength);
+    const std::string lines[] = {"所在联盟：" + candidate.unionName, text::cat("出使积分：", candidate.score),
+                                 strength};
     for (int i = 0; const std::string& line : lines)
         uiMod::newText(card, {line, 22}).anchor(0, 0.5).at(210, 90 + 42.0 * i++);
     if (nType == byEnemy)
