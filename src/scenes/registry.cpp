@@ -9,6 +9,7 @@
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
+#include "host/scenes/mapFightScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "host/scenes/pvpScene.hpp"
@@ -105,6 +106,7 @@ constexpr struct Entry {
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
     {"scenes.pvp.scene", make<PvpScene>},
+    {"scenes.drillGroundMapFight.scene", make<MapFightScene>},
     {"scenes.strength.scene", makeStrength},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 

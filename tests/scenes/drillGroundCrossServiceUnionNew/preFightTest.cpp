@@ -168,3 +168,18 @@ TEST(DrillGroundPreparation, PercentagesAreWrittenShort) {
     EXPECT_EQ(drillGround::preFight::percent(0.07), "7%");
     EXPECT_EQ(drillGround::preFight::percent(0.035), "3.5%");
 }
+
+TEST(DrillGroundPreparation, TheMapFightHandsItsFightToThePreparation) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND);
+    game.expect("跨服联盟积分榜单");
+    game.wait(600);
+    game.tap(battleButton);
+    game.wait(800);
+    game.tap("即刻应战");
+    game.tap("出 战");
+    game.expect(preparation);
+    const Json match = game.server().lastSent("JiaoChangUnion.MatchCompetitor");
+    EXPECT_EQ(match["nType"], 2);
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.MatchCompetitor").size(), 2u);
+}

@@ -317,13 +317,13 @@ void HubScene::showBuyPop(Fn<void()> updateContent) {
     }
 }
 
-void HubScene::recover(const RecoverOption& option, Group popUp, Fn<void()> updateContent) {
-    const AwardTuple award = option.award.value_or(AwardTuple{});
+void HubScene::recover(const RecoverOption& tItemData, Group popUp, Fn<void()> updateContent) {
+    const AwardTuple award = tItemData.award.value_or(AwardTuple{});
     if (goodsAwardMod::GetGoodsNum(award) < award.count()) {
         if (award.bigType == goldKind && award.smallType == goldId) return func::goRecharge();
         return void(func::prompt("道具数量不足！"));
     }
-    model->request_buyTimes(option.id, guard([this, popUp, updateContent] {
+    model->request_buyTimes(tItemData.id, guard([this, popUp, updateContent] {
                                 mathEnemy(false, updateContent, popUp);
                                 func::tryCall(updateContent);
                                 popUp.remove();

@@ -51,7 +51,7 @@ private:
     void showEnemyViewNew(const Json& body, Fn<void()> updateContent);
     void pursuit(const std::optional<Json>& roleId);
     void showBuyPop(Fn<void()> updateContent);
-    void recover(const RecoverOption& option, Group popUp, Fn<void()> updateContent);
+    void recover(const RecoverOption& tItemData, Group popUp, Fn<void()> updateContent);
     void giveup(Fn<void()> updateContent);
     void goPreFight();
     void gotoFight(std::optional<Json> roleId = {}, std::optional<int> ministerId = {});

@@ -30,11 +30,22 @@ void tellBox(const std::string& line) {
 
 void PreFightScene::create() {
     preFightView = makeView<PreFightView>(view(), this, model);
-    enter(params<DrillFightParams>());
+    enter(fightParams());
     musicMod::playMusic("crossFight", "bgm");
 }
 
 void PreFightScene::destroy() { finishStep = {}; }
+
+DrillFightParams PreFightScene::fightParams() const {
+    if (const auto* own = params().find<DrillFightParams>()) return *own;
+    // From the map fight, which speaks in plain fields.
+    const Json& fields = params<HostParams>().fields;
+    DrillFightParams options{.nFightType = fields["nFightType"].integer(1)};
+    if (fields.has("npcId")) options.npcId = fields["npcId"];
+    if (fields.has("roleId")) options.roleId = fields["roleId"];
+    options.ministerId = fields["ministerId"].optInteger();
+    return options;
+}
 
 void PreFightScene::enter(const DrillFightParams& options) {
     commonModel::request_matchEnemy(

@@ -27,6 +27,7 @@ public:
     void fightFinish() override;
 
 private:
+    DrillFightParams fightParams() const;
     void enter(const DrillFightParams& options);
     void sendUpdateEnemy();
     void buyTempAttr(const Json& serverIndex);
