@@ -335,7 +335,8 @@ const Feature drillGround([] {
     });
     on("JiaoChangUnion.GetMinisters", [](Call& call) {
         Json ministers = Json::array();
-        for (const Json& row : ministerList(call).items())
+        const Json list = ministerList(call);
+        for (const Json& row : list.items())
             ministers.push(
                 {{"id", row["id"]}, {"atk", row["combat"]}, {"curBlood", row["currentBlood"]}, {"pvp", row["strong"]}});
         return ok({{"ministers", ministers}});

@@ -168,3 +168,17 @@ TEST(DrillGroundCatching, TheLitRowScrollsIntoSightWithinTheList) {
     EXPECT_EQ(scrollFor(10, 10, 270, 1000), 1700) << "no further than the end";
     EXPECT_EQ(scrollFor(2, 2, 270, 1000), 0) << "a short list does not move";
 }
+
+TEST(DrillGroundCatching, EmptyListsSaySo) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("JiaoChangUnion.wanjiatongji", {{"myGradeId", 6}, {"list", Json::array()}});
+    openCatching(game);
+    game.expect("圣上，暂无相关内容");
+    EXPECT_TRUE(game.sees("发布通缉令"));
+    game.server().replyNext("JiaoChangUnion.arrestdetails", {{"list", Json::array()}, {"currentPage", 1}});
+    game.tap("发布通缉令");
+    game.expect("圣上，暂无排名通缉");
+    game.server().replyNext("JiaoChangUnion.arrestdetails", {{"list", Json::array()}});
+    game.tap("仇人通缉");
+    game.expect("圣上，暂无相关内容");
+}
