@@ -73,6 +73,7 @@
 #include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/dragonVeinLocal/game/scene.hpp"
 #include "scenes/dragonVeinLocal/main/scene.hpp"
+#include "scenes/dragonVeinTeam/main/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
@@ -168,6 +169,7 @@ constexpr struct Entry {
      []() -> std::unique_ptr<SceneBase> {
          return std::make_unique<dragonVeinLocal::LightingScene>(dragonVeinLocal::teamBoard);
      }},
+    {"scenes.dragonVeinTeam.main.scene", make<dragonVeinTeam::HubScene>},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
