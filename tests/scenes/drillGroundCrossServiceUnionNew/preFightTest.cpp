@@ -183,3 +183,22 @@ TEST(DrillGroundPreparation, TheMapFightHandsItsFightToThePreparation) {
     EXPECT_EQ(match["nType"], 2);
     EXPECT_EQ(game.server().sent("JiaoChangUnion.MatchCompetitor").size(), 2u);
 }
+
+TEST(DrillGroundPreparation, QuickFightIsKeptOnTheServerAndAFailedSaveChangesNothing) {
+    Client game = Client::inMainCity();
+    useOlderDrillGround(game);
+    sendIntoPreparation(game);
+    game.server().refuseNext("Old.SetUserOneKeyRecord", "保存失败");
+    game.tap("快捷战斗");
+    game.wait(300);
+    EXPECT_FALSE(gConfigure::newDrillGround().isQuickFight);
+    game.tap("快捷战斗");
+    game.wait(300);
+    const Json saved = game.server().lastSent("Old.SetUserOneKeyRecord");
+    EXPECT_EQ(saved["OneKeyTypeName"], "DRILLGROUND_QUICKFIGHT");
+    EXPECT_EQ(saved["IsOpen"], 1);
+    EXPECT_TRUE(gConfigure::newDrillGround().isQuickFight);
+    game.tap(thirdEnemy);
+    game.tap("确  定");
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.Fight")["fightType"], 2);
+}
