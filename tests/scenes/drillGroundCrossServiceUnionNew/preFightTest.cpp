@@ -202,3 +202,22 @@ TEST(DrillGroundPreparation, QuickFightIsKeptOnTheServerAndAFailedSaveChangesNot
     game.tap("确  定");
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.Fight")["fightType"], 2);
 }
+
+TEST(DrillGroundPreparation, TheStreakBadgeTakesItsLooksFromTheStreak) {
+    const struct {
+        Count winTimes;
+        std::string look;
+    } cases[] = {{5, "comwin2"}, {6, "comwin1"}, {0, ""}};
+    for (const auto& [winTimes, look] : cases) {
+        Client game = Client::inMainCity();
+        useOlderDrillGround(game);
+        for (int match = 0; match < 2; ++match) {
+            game.server().editNext("JiaoChangUnion.MatchRival", [winTimes](Json& reply) {
+                reply.edit("Body").edit("fightMinister").set("winTimes", winTimes);
+            });
+        }
+        sendIntoPreparation(game);
+        EXPECT_EQ(game.sees("comwin1"), look == "comwin1") << winTimes;
+        EXPECT_EQ(game.sees("comwin2"), look == "comwin2") << winTimes;
+    }
+}
