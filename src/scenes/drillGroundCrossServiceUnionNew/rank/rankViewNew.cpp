@@ -82,7 +82,7 @@ void RankViewNew::addPersonTab(Group page) {
              const bool isSecond = rankPage.isDouble && rankPage.tabIndex == 2;
              const std::vector<RankRow> rows = personRows(person[isSecond ? "rankLazy" : "rankList"]);
              const bool isOwn = !rankPage.isDouble || seasonChoice == rankPage.tabIndex - 1;
-             const double lineY = rankPage.posY + 30;
+             const double lineY = rankPage.posY + 80;
              if (isOwn) {
                  const bool hasRank = isSignUp && person.has("myRank");
                  uiMod::newText(rankPage.group, {hasRank ? text::cat("我的排名：", person["myRank"].count()) : "未报名",
