@@ -9,6 +9,7 @@
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
+#include "host/scenes/mapFightScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "host/scenes/pvpScene.hpp"
@@ -74,7 +75,13 @@
 #include "scenes/dragonVeinLocal/main/scene.hpp"
 #include "scenes/dragonVeinTeam/main/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/preFight/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/pursuit/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/rank/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/visitInfo/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -100,6 +107,7 @@ constexpr struct Entry {
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
     {"scenes.pvp.scene", make<PvpScene>},
+    {"scenes.drillGroundMapFight.scene", make<MapFightScene>},
     {"scenes.strength.scene", makeStrength},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
@@ -133,6 +141,12 @@ constexpr struct Entry {
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {drillGround::crossReward::crossRewardPath, make<drillGround::crossReward::CrossRewardScene>},
     {drillGround::enter::hubPath, make<drillGround::enter::HubScene>},
+    {drillGround::preFightPath, make<drillGround::preFight::PreFightScene>},
+    {drillGround::drillWanted::drillWantedPath, make<drillGround::drillWanted::DrillWantedScene>},
+    {drillGround::pursuit::pursuitPath, make<drillGround::pursuit::PursuitScene>},
+    {drillGround::wanted::wantedPath, make<drillGround::wanted::WantedScene>},
+    {drillGround::rank::rankPath, make<drillGround::rank::RankScene>},
+    {drillGround::visitInfo::visitInfoPath, make<drillGround::visitInfo::VisitInfoScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
