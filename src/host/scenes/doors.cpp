@@ -138,6 +138,7 @@ std::vector<Door> festivities() {
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
+        {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"跨服远征", "flag", openExpedition},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
@@ -145,11 +146,7 @@ std::vector<Door> festivities() {
 }
 
 /// Activities that only have a placeholder so far.
-std::vector<Door> preparations() {
-    return {
-        {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-    };
-}
+std::vector<Door> preparations() { return {}; }
 
 /// The immortals' hall itself is the app's; this shows what the client knows of the two stars once they are loaded.
 void showImmortals() {
