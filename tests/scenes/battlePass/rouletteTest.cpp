@@ -190,3 +190,21 @@ TEST(BattlePassRoulette, ASpinStopsOnTheFirstEntryUnlessALaterOneIsTheBox) {
         EXPECT_EQ(result.deluxeIndex, std::vector<int>{1}) << "none sent";
     }
 }
+
+TEST(BattlePassRoulette, ThePollAsksAfterTheNewestNoticeSeen) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Boisterous.NewNotice", {{"messageList", Json::array()}});
+    openRoulette(game, rouletteBody(5));
+    EXPECT_FALSE(game.server().lastSent("Boisterous.NewNotice").has("noticeId")) << "none seen yet";
+    game.server().replyNext(
+        "Boisterous.NewNotice",
+        {{"messageList", Json::array({{{"noticeId", 42}, {"name", "甲君"}, {"award", Json::array()}},
+                                      {{"noticeId", 41}, {"name", "乙君"}}})}});
+    game.wait(5000);
+    EXPECT_FALSE(game.server().lastSent("Boisterous.NewNotice").has("noticeId"));
+    game.server().replyNext("Boisterous.NewNotice", {});
+    game.wait(5000);
+    EXPECT_EQ(game.server().lastSent("Boisterous.NewNotice")["noticeId"], 42) << "the newest comes first";
+    game.wait(5000);
+    EXPECT_EQ(game.server().lastSent("Boisterous.NewNotice")["noticeId"], 42) << "an empty answer keeps the marker";
+}
