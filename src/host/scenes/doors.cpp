@@ -145,9 +145,6 @@ std::vector<Door> festivities() {
     };
 }
 
-/// Activities that only have a placeholder so far.
-std::vector<Door> preparations() { return {}; }
-
 /// The immortals' hall itself is the app's; this shows what the client knows of the two stars once they are loaded.
 void showImmortals() {
     dataNetMod::getImmortal([] {
@@ -237,11 +234,7 @@ std::vector<Door> household() {
 }
 
 std::vector<Quarter> quarters() {
-    return {{"盛典", festivities()},
-            {"内务", household()},
-            {"账号", accountDoors()},
-            {"宫廷", court()},
-            {"筹备", preparations()}};
+    return {{"盛典", festivities()}, {"内务", household()}, {"账号", accountDoors()}, {"宫廷", court()}};
 }
 
 Fn<void()> to(Scene id) {
