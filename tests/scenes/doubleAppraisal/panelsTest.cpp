@@ -245,3 +245,27 @@ TEST(AppraisalShop, AGemBoxBoughtWithMoneyIsCheckedPaidAndThenOpened) {
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.OpenBlindBox")["id"], "2");
     EXPECT_FALSE(game.sees("领 取"));
 }
+
+TEST(AppraisalShop, OnlyAPaidOrderBuysABoxForMoney) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 0);
+    openHub(game);
+    const auto reopenShop = [&game] {
+        game.tap(closeButton);
+        game.expect("今日关卡");
+        game.tap("btn_shop");
+    };
+    game.tap("btn_shop");
+    game.expect("0/5");
+    game.tapNth("¥", 1);
+    game.tap("取消支付");
+    reopenShop();
+    game.expect("0/5");
+    EXPECT_FALSE(game.sees("领 取"));
+    game.tapNth("¥", 1);
+    game.tap("确认支付");
+    game.expect("领 取");
+    reopenShop();
+    game.expect("1/5");
+    EXPECT_TRUE(game.sees("领 取"));
+}
