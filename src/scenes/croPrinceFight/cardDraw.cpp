@@ -121,12 +121,13 @@ void CardDraw::build() {
 void CardDraw::onCardTapped(std::size_t index) {
     if (chosenCard) return;
     const Rect place = cards[index].back.boundsInParent();
-    // The card takes no second tap, even when the claim fails.
-    display::newRect(
-        root, {place.x - hitMargin / 2, place.y - hitMargin / 2, place.width + hitMargin, place.height + hitMargin})
-        .setFillColor(Color::clear())
-        .swallowTouches();
-    scene.model().requreComboWinAward({guard([this, index] { reveal(index); })});
+    // The card takes no second tap while its claim is under way; a failed claim frees it again.
+    const Shape cover = display::newRect(root, {place.x - hitMargin / 2, place.y - hitMargin / 2,
+                                                place.width + hitMargin, place.height + hitMargin})
+                            .setFillColor(Color::clear())
+                            .swallowTouches();
+    scene.model().requreComboWinAward(
+        {.onSuccess = guard([this, index] { reveal(index); }), .onFail = [cover] { cover.remove(); }});
 }
 
 void CardDraw::reveal(std::size_t chosen) {
@@ -148,7 +149,7 @@ void CardDraw::reveal(std::size_t chosen) {
             card.award = decoys.back();
             decoys.pop_back();
         } else {
-            card.award = options.awardTable;
+            continue;  // an empty pool has no decoys: the card stays face down
         }
         // A growth point of no named attribute is shown, and named, as one of the four.
         if (card.award.bigType == princeGrowth && card.award.attribute == anyGrowth) {
@@ -166,7 +167,7 @@ void CardDraw::reveal(std::size_t chosen) {
 
 void CardDraw::turn(std::size_t index) {
     Card& card = cards[index];
-    if (card.isTurned) return;
+    if (card.isTurned || !card.face) return;
     card.isTurned = true;
     tween::to(card.back, {.time = turnTime, .xScale = 0, .tag = turnTag, .onComplete = [this, index] {
                               Card& turned = cards[index];
@@ -198,7 +199,11 @@ void CardDraw::showAwardLine() {
     func::textZoomInZoomOut(mark, {.scaleValue = 2, .theTime = 300, .objScaleValue = 2});
     tween::to(mark, {.time = 2000, .dy = -250, .alpha = 0});
     timer::after(bar, 50, [bar, award, count] {
-        const Text doubled = uiMod::getRichTextByIndex(bar, 2);
+        Text doubled;
+        for (const Object& child : bar.children()) {
+            if (const Group words = child.as<Group>(); words && !doubled) doubled = uiMod::getRichTextByIndex(words, 2);
+        }
+        if (!doubled) return;
         doubled.setText(text::cat("+", count * 2));
         func::textZoomInZoomOut(doubled, {.scaleValue = 2, .theTime = 500, .objScaleValue = 1});
     });
@@ -209,6 +214,7 @@ void CardDraw::openAll() {
     if (!options.isAfterFight) Tweens(turnTag).cancel();
     for (std::size_t index = 0; index < cards.size(); ++index) {
         Card& card = cards[index];
+        if (!card.face) continue;
         const bool isTurning = options.isAfterFight && card.isTurned && card.back;
         if (isTurning) continue;  // after a fight, a turn already under way runs to its end
         card.isTurned = true;

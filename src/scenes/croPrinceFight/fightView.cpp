@@ -572,7 +572,7 @@ void createFightViewNew(DuelScene& scene, Group group, const FightReply& reply) 
         }
     }
     makeView<Stage>(group, scene, std::vector<Fighter>{theirs, ours}, addInFight(attackStr))->createFightEffect();
-    scene.dataT().enemy = readEnemy(body["Enemy"]);
+    if (body.has("Enemy")) scene.dataT().enemy = readEnemy(body["Enemy"]);
 }
 
 }
