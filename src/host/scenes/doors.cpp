@@ -20,6 +20,7 @@
 #include "lib/func/ministerInfoView.hpp"
 #include "lib/func/playerMessage.hpp"
 #include "lib/func/prompt.hpp"
+#include "modules/minister/formulas.hpp"
 #include "lib/func/recharge.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/festival/entrance.hpp"
@@ -66,6 +67,10 @@ void openLevy() {
 
 /// The East Palace is the app's; the duel that it opens is the client's own.
 void openDuel() {
+    if (!globalFunction::getCrownPrince()) {
+        func::prompt("圣上尚未册立太子，无人可遣出使！");
+        return;
+    }
     convertMod::gotoScene(SCENE_EAST, {}, [](Scene, SceneParams&) {
         return convertMod::Verdict{true, std::string(croPrinceFight::scenePath)};
     });

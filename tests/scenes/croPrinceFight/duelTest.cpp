@@ -8,6 +8,7 @@
 #include "store/items.hpp"
 #include "store/minister.hpp"
 #include "store/prince.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -90,9 +91,12 @@ TEST(Duel, ASortieFoughtAndWonRaisesTheStreakAndComesBackToTheMainView) {
     game.expect("进攻连胜数：");
     EXPECT_TRUE(game.sees("再连胜4场获得抽奖机会"));
     game.tap({375, 300});
-    game.wait(300);
-    game.tap({375, 300});
+    EXPECT_TRUE(game.sees("请翻选以下任一牌子")) << "the server's fifth straight win brought an award";
+    game.tapNth(card, 1);
+    game.wait(2500);
+    game.tap({375, 200});
     game.expect("当前进攻");
+    EXPECT_EQ(game.server().sent("RoyalWar.ChangeReward").size(), 1u);
     EXPECT_TRUE(game.sees("出使次数: 1/4")) << "a sortie was used";
     EXPECT_TRUE(game.sees("green1/1")) << "the streak of one win";
     EXPECT_EQ(game.server().sent("RoyalWar.Fight").size(), 1u);
@@ -282,4 +286,18 @@ TEST(Duel, ADoublingPoolShowsTheCountAndThenTwiceIt) {
     EXPECT_FALSE(game.sees("+6"));
     game.expect("+6", 200);
     EXPECT_TRUE(game.sees("award_double"));
+}
+
+TEST(Duel, TheDoorOpensTheDuelOnlyForAPlayerWithACrownPrince) {
+    Client game = Client::inMainCity();
+    const auto prince = gConfigure::crownPrince();
+    gConfigure::crownPrince().reset();
+    openDoor(game, "盛典", "太子出使");
+    EXPECT_TRUE(game.sees("圣上尚未册立太子"));
+    EXPECT_TRUE(game.server().sent("RoyalWar.Enter").empty());
+    gConfigure::crownPrince() = prince;
+    game.wait(2500);
+    game.tap("太子出使");
+    game.expect("当前进攻");
+    EXPECT_EQ(game.server().sent("RoyalWar.Enter").size(), 1u);
 }
