@@ -98,17 +98,19 @@ void CardDraw::build() {
     uiMod::createMaskLayer(root, {.alpha = 0.01});
     musicMod::playMusic("crossFight", "bgm");
     if (options.isAfterFight) imgMod::newImage(root, "assets/unpack/bg/croprince_bg.jpg").at(screenMW(), screenMH());
-    const auto congratulation =
-        gameUiMod::createCongratulationView({.parent = root,
-                                             .style = 2,
-                                             .rich = {{.content = text::cat("恭喜圣上获得", options.comboWin, "连胜")},
-                                                      {.yPadding = 10},
-                                                      {.content = "请翻选以下任一牌子"}},
-                                             .height = 500});
+    const auto congratulation = gameUiMod::createCongratulationView({.parent = root, .style = 2, .height = 500});
     congratulation->setMaskNotTouchable();
+    // The two lines stand at the top of the band, the cards below them.
+    uiMod::richText(congratulation->getView(),
+                    {{.content = text::cat("恭喜圣上获得", options.comboWin, "连胜")},
+                     {.yPadding = 10},
+                     {.content = "请翻选以下任一牌子"}},
+                    {.width = 640, .align = Align::center, .size = 28})
+        .anchor(0.5, 0)
+        .at(0, congratulation->band.top() + 60);
     box = congratulation;
     if (options.isAfterFight) box.moveBy(0, 60);
-    const double top = screenMH() - rowStep / 2 + (options.isAfterFight ? 60 : 0) + 40;
+    const double top = screenMH() - 30 + (options.isAfterFight ? 60 : 0);
     for (std::size_t index = 0; index < cardCount; ++index) {
         const double x = screenMW() + (static_cast<double>(index % perRow) - 1) * cardStep;
         const double y = top + static_cast<double>(index / perRow) * rowStep;

@@ -183,7 +183,7 @@ FighterPanel::FighterPanel(Group parent, Stage& stage, const Fighter& fighter, i
     createHalfBody(portrait,
                    side == player ? (stage.scene.prince() ? stage.scene.prince()->imageNum : 0) : fighter.ministerID)
         .setScale(0.5);
-    bubblePlace = {isTop ? portraitX - 260 : portraitX + 260, isTop ? y + 200 : y - 230};
+    bubblePlace = {isTop ? portraitX - 260 : portraitX + 260, isTop ? y + 310 : y - 230};
 }
 
 void FighterPanel::showBubble(Size size, const Rich& words, Millis delay) {
@@ -198,12 +198,12 @@ void FighterPanel::attack(int taskIndex, int taskType) {
     const auto attribute = toAttribute(taskType);
     const auto& lines = gSetting::ministerPK().fightTask.lines;
     const gSetting::DuelExchange* exchange = attribute ? nth(lines[*attribute].exchanges, taskIndex) : nullptr;
-    tween::to(portrait, {.time = 250, .scale = 1.15, .tag = stageTag});
     showBubble({400, 211}, {{.imgPath = text::cat("assets/scene/drillground/drillground_2/icon_new", taskType, ".png")},
                             {.content = text::cat(" 资质:", attribute ? fighter.talent[*attribute] : 0)},
                             {.yPadding = 6},
                             {.content = exchange ? exchange->attack : ""}});
-    tween::chain(portrait, {{.time = 200, .xScale = 1.15, .yScale = 1.15 * 1.16, .rotation = -12, .tag = stageTag},
+    tween::chain(portrait, {{.time = 250, .scale = 1.15, .tag = stageTag},
+                            {.time = 200, .xScale = 1.15, .yScale = 1.15 * 1.16, .rotation = -12, .tag = stageTag},
                             {.time = 200, .scale = 1.15, .rotation = 0, .tag = stageTag},
                             {.time = 750, .tag = stageTag}});
     stage.after(1400, [this] { stage.battleAction(); });
@@ -222,9 +222,11 @@ void FighterPanel::hurt(Count blood) {
         portrait,
         {.time = shrink, .scale = 0.85, .tag = stageTag, .onComplete = [this, blood] {
              bar->setText(text::cat(hp));
+             // Above the bar's far end, clear of the name over its start.
              const Text damage =
                  uiMod::newText(root, {.text = text::cat("-", blood), .size = 40, .color = "newColor11"})
-                     .at(bar.x() + 140, bar.y() - 30);
+                     .anchor(0, 0.5)
+                     .at(bar.x() + 235, bar.y() - 30);
              tween::to(damage, {.time = 300, .dy = -30, .alpha = 0.5, .tag = stageTag, .onComplete = [damage] {
                                     damage.remove();
                                 }});
@@ -243,17 +245,21 @@ void FighterPanel::crit(Count blood, int) {
                                        .onComplete = [this] { stage.after(0, [this] { stage.battleAction(); }); }})
         .setVisible(false)
         .play();
-    tween::to(portrait, {.time = 300, .scale = 0.85, .tag = stageTag, .onComplete = [this, blood] {
-                             bar->setText(text::cat(hp));
-                             const Group damage = uiMod::createNumImage(
-                                 root, {.str = text::cat("-", blood), .color = "red4", .scale = 1.3});
-                             damage.at(bar.x() + 140, bar.y() - 20);
-                             tween::chain(damage,
-                                          {{.time = 100, .scale = 1.725, .tag = stageTag},
-                                           {.time = 100, .scale = 1.62, .tag = stageTag},
-                                           {.time = 300, .dy = -30, .alpha = 0.5, .tag = stageTag}},
-                                          [damage] { damage.remove(); });
-                         }});
+    tween::to(portrait,
+              {.time = 300, .scale = 0.85, .tag = stageTag, .onComplete = [this, blood] {
+                   bar->setText(text::cat(hp));
+                   // Beside the bar, on the side away from the portrait.
+                   const bool isTop = side == opponent;
+                   const Group damage = uiMod::createNumImage(
+                       root,
+                       {.str = text::cat("-", blood), .color = "red4", .scale = 1.3, .gAnchorX = isTop ? 0.0 : 1.0});
+                   damage.at(isTop ? bar.x() + 290 : bar.x() - 10, bar.y());
+                   tween::chain(damage,
+                                {{.time = 100, .scale = 1.725, .tag = stageTag},
+                                 {.time = 100, .scale = 1.62, .tag = stageTag},
+                                 {.time = 300, .dy = -30, .alpha = 0.5, .tag = stageTag}},
+                                [damage] { damage.remove(); });
+               }});
 }
 
 void FighterPanel::reflex(int taskIndex, int taskType) {
@@ -303,7 +309,7 @@ void Stage::createFightEffect() {
     ourPanel->root.setX(-screenW());
     skipButton = myWidget::newButton(
                      root, {.defaultFile = "assets/unpack/button/skip_new.png", .onRelease = guard([this] { skip(); })})
-                     .at(screenW() - 80, screenH() - EX_B() - 160);
+                     .at(screenW() - 80, screenH() - EX_B() - 50);
     skipButton.setVisible(false);
     timer::after(skipButton, skipAfter, [button = skipButton] { button.setVisible(true); });
     createTitle();
