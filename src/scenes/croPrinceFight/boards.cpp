@@ -21,6 +21,8 @@ namespace croPrinceFight {
 namespace {
 
 constexpr int challengeBookId = 82;
+/// The notice board's sheet keeps its top for the control that folds it.
+constexpr double collapseStrip = 56;
 const AwardTuple arrowAward{1, 16, 0, 1};
 
 // ---- Leaderboards
@@ -76,6 +78,9 @@ void addBoardPage(Group page, Rect area, const Board& board, const BoardTab& tab
              if (index <= 3) {
                  imgMod::newImage(line, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"))
                      .at(area.width / 2, height / 2);
+                 // The bar's medal carries the rank.
+                 imgMod::newKitImage(line, "badge").at(columns[0] - area.left(), height / 2);
+                 uiMod::newText(line, {.text = text::cat(index), .size = 26}).at(columns[0] - area.left(), height / 2);
              } else {
                  uiMod::createLine(line, {.width = area.width - 40}).at(area.width / 2, height);
                  uiMod::newText(line, {.text = text::cat(index), .size = 24}).at(columns[0] - area.left(), height / 2);
@@ -400,9 +405,9 @@ void createBillboard(DuelScene& scene, Group parent) {
                      sortNoticeItem(*notices);
                      ui::drawTableList({.parent = page,
                                         .left = 0,
-                                        .top = 0,
+                                        .top = collapseStrip,
                                         .width = size.width,
-                                        .height = size.height,
+                                        .height = size.height - collapseStrip,
                                         .totalMember = static_cast<int>(notices->size()),
                                         .rowHeight = 210,
                                         .drawViewG = [&scene, notices, size, owner](int index) {
