@@ -430,7 +430,7 @@ void Stage::showCrit(int side, int taskType) {
                          for (int k = 2; k <= 3; ++k) {
                              const Image image =
                                  imgMod::newImage(cutIn, text::cat(folder, "skill", taskType, "_", k, ".png"))
-                                     .at(screenMW(), screenMH() + (k - 1) * 110)
+                                     .at(screenMW(), screenMH() + 10 + (k - 1) * 120)
                                      .setVisible(false);
                              after((k - 1) * 600, [image] {
                                  image.setVisible(true).setScale(3).setAlpha(0);
