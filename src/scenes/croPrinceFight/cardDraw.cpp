@@ -133,6 +133,7 @@ void CardDraw::onCardTapped(std::size_t index) {
 }
 
 void CardDraw::reveal(std::size_t chosen) {
+    if (chosenCard) return;  // a second card's claim, sent before the first came back
     chosenCard = chosen;
     Awards faces = facesOf(options.awardTable, options.comboAwardInfo);
     if (!options.isAfterFight) credit(options.awardTable, options.ministerID);
