@@ -48,24 +48,10 @@ using Kind = ActionRecord::Kind;
 
 const Json& at(const Json& list, int position) { return list[position - 1]; }
 
-/// Draws a line of the attribute, not the one drawn before for the same attribute where there is another.
-class LineDraw {
-public:
-    int getTaskIndex(int taskType) {
-        const auto* lines =
-            toAttribute(taskType) ? &gSetting::ministerPK().fightTask.lines[*toAttribute(taskType)] : nullptr;
-        const int count = lines ? static_cast<int>(lines->exchanges.size()) : 0;
-        int index = rng::between(1, std::max(count, 1));
-        while (taskType == previousType && count > 1 && index == previousIndex) index = rng::between(1, count);
-        previousType = taskType;
-        previousIndex = index;
-        return index;
-    }
-
-private:
-    int previousType = 0;
-    int previousIndex = 0;
-};
+int lineCount(int taskType) {
+    const auto attribute = toAttribute(taskType);
+    return attribute ? static_cast<int>(gSetting::ministerPK().fightTask.lines[*attribute].exchanges.size()) : 0;
+}
 
 /// The action list: each strike of the reply as the records that play it, and then the loser's end and the result.
 std::vector<ActionRecord> addInFight(const Json& attackStr) {
@@ -77,7 +63,7 @@ std::vector<ActionRecord> addInFight(const Json& attackStr) {
         const Json& strike = strikes[entry];
         const int struck = striker == player ? opponent : player;
         const int taskType = at(strike, 1).integer();
-        const int taskIndex = draw.getTaskIndex(taskType);
+        const int taskIndex = draw.getTaskIndex(taskType, lineCount(taskType));
         const Count damage = at(strike, 3).count();
         if (at(strike, 2).integer() == 1) {
             actions.push_back({.kind = Kind::crit, .side = striker, .taskType = taskType});
@@ -545,6 +531,15 @@ void Stage::showResult(int result) {
     });
 }
 
+}
+
+int LineDraw::getTaskIndex(int taskType, int count) {
+    int index = rng::between(1, std::max(count, 1));
+    // With a single line there is no other to draw.
+    while (taskType == previousType && count > 1 && index == previousIndex) index = rng::between(1, count);
+    previousType = taskType;
+    previousIndex = index;
+    return index;
 }
 
 void createFightViewNew(DuelScene& scene, Group group, const FightReply& reply) {

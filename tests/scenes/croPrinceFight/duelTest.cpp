@@ -301,3 +301,23 @@ TEST(Duel, TheDoorOpensTheDuelOnlyForAPlayerWithACrownPrince) {
     game.expect("当前进攻");
     EXPECT_EQ(game.server().sent("RoyalWar.Enter").size(), 1u);
 }
+
+TEST(Duel, ALineIsNotDrawnTwiceInARowUnlessItIsTheOnlyOne) {
+    duel::LineDraw single;
+    EXPECT_EQ(single.getTaskIndex(2, 1), 1);
+    EXPECT_EQ(single.getTaskIndex(2, 1), 1) << "one line: drawn once, again";
+    duel::LineDraw pair;
+    int previous = pair.getTaskIndex(3, 2);
+    for (int strike = 0; strike < 20; ++strike) {
+        const int index = pair.getTaskIndex(3, 2);
+        EXPECT_NE(index, previous);
+        previous = index;
+    }
+    bool isRepeated = false;
+    for (int strike = 0; strike < 40 && !isRepeated; ++strike) {
+        const int first = pair.getTaskIndex(1, 2);
+        pair.getTaskIndex(4, 2);
+        isRepeated = pair.getTaskIndex(1, 2) == first;
+    }
+    EXPECT_TRUE(isRepeated) << "another attribute in between lets a line come again";
+}
