@@ -333,6 +333,12 @@ void openChallenge(DuelScene& scene, const Notice& notice, Group owner) {
     headMod::newAwardItem(box->content, {.award = {2, challengeBookId, 0, 1}, .hideNumber = true}).at(0, -40);
 }
 
+/// A user id may come as a number or as its digits.
+bool isPlayersId(const Json& userId) {
+    const Count own = gConfigure::rank().userId;
+    return userId.isString() ? userId.string() == text::cat(own) : userId.isNumber() && userId.count() == own;
+}
+
 Object noticeRow(DuelScene& scene, const Notice& notice, int index, double width, Group owner) {
     const Group row = display::newGroup();
     const Image circle = imgMod::newImage(row, "assets/unpack/other/circle_new.png").at(40, 36);
@@ -351,8 +357,7 @@ Object noticeRow(DuelScene& scene, const Notice& notice, int index, double width
                          .color = "newColor19"})
         .anchor(0, 0.5)
         .at(30, 180);
-    const bool isOwn =
-        notice.holderUserId == Json(gConfigure::rank().userId) && notice.holderAreaId == routeRtUtils::getCurAreaId();
+    const bool isOwn = isPlayersId(notice.holderUserId) && notice.holderAreaId == routeRtUtils::getCurAreaId();
     if (notice.kind == NoticeKind::streakReached && !isOwn) {
         myWidget::newButton(row, {.normal = 17,
                                   .label = {"挑  战"},

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/routeRtUtils.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
 #include "store/items.hpp"
 #include "store/minister.hpp"
 #include "store/prince.hpp"
+#include "store/role.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
@@ -320,4 +323,18 @@ TEST(Duel, ALineIsNotDrawnTwiceInARowUnlessItIsTheOnlyOne) {
         isRepeated = pair.getTaskIndex(1, 2) == first;
     }
     EXPECT_TRUE(isRepeated) << "another attribute in between lets a line come again";
+}
+
+TEST(Duel, NeitherTheOwnNorAnEndedStreakCanBeChallenged) {
+    Client game = Client::inMainCity();
+    const Json notice = Json::array({"", 0, "长风", "2026-01-01", "09:15:00", 30102, 0, 10102, 0, 1, 6});
+    game.server().replyNext("RoyalWar.Enter", {{"My", my(2, 600)}, {"Enemy", enemy()}, {"Notice", notice}});
+    const Json own = Json::array({"", 0, "我", "2026-01-01", "09:00:00", text::cat(gConfigure::rank().userId), 0,
+                                  routeRtUtils::getCurAreaId(), 0, 0, 3});
+    const Json ended = Json::array({"清辞", 0, "疏影", "2026-01-01", "10:40:00", 30103, 10101, 10103, 1, 0, 4});
+    game.server().replyNext("RoyalWar.FindNewestNoticeResponses", {{"All", Json::array({own, ended})}});
+    game.open(std::string(duel::scenePath));
+    game.tap("成功抵御");
+    game.expect("技不如人");
+    EXPECT_EQ(game.count("挑  战"), 0);
 }
