@@ -137,6 +137,7 @@ const Feature royalWar([] {
             const Json& pool = dataModule("server/configurations/CrownPrinceFight")["comboAwardInfo"];
             award = pool[static_cast<std::size_t>(streak / winsPerDraw - 1) % pool.size()];
             state.set("pendingAward", award);
+            put(mine, 7, award);  // still waiting at the next entry if the draw is left undone
         }
         const Count enemyBlood = enemy[0].count() * (10 - enemy[1].count()) / 10;
         const Count bloodAfter = isWon ? mine[1].count() : mine[1].count() / 2;
