@@ -37,7 +37,8 @@ Json rival(int index, int state) {
 Json& duel(Call& call) {
     Json& state = call.state("royalWar");
     if (!state.has("my")) {
-        state.set("my", Json::array({0, fullBlood, fullBlood, 3, 2, 2, stamp2010(call) - 600, Json::array(), 2}));
+        // Four straight wins already: the next one is the fifth, which earns a card draw.
+        state.set("my", Json::array({4, fullBlood, fullBlood, 3, 2, 2, stamp2010(call) - 600, Json::array(), 2}));
         state.set("rivalIndex", 0);
         state.set("enemy", rival(0, matched));
         state.set("messages", Json::array({Json::array({1, "长风", 1, 0, 0, 4, 0, 10102, 2}),
@@ -136,6 +137,7 @@ const Feature royalWar([] {
             const Json& pool = dataModule("server/configurations/CrownPrinceFight")["comboAwardInfo"];
             award = pool[static_cast<std::size_t>(streak / winsPerDraw - 1) % pool.size()];
             state.set("pendingAward", award);
+            put(mine, 7, award);  // still waiting at the next entry if the draw is left undone
         }
         const Count enemyBlood = enemy[0].count() * (10 - enemy[1].count()) / 10;
         const Count bloodAfter = isWon ? mine[1].count() : mine[1].count() / 2;
@@ -187,11 +189,13 @@ const Feature royalWar([] {
 
     on("RoyalWar.FindNewestNoticeResponses", [](Call& call) { return ok({{"All", notices()}, {"DN", dn(call)}}); });
 
+    // The holder of the oldest streak has lost it since his notice (2); one that no notice names is gone (0).
     on("RoyalWar.Challenge", [](Call& call) {
-        if (!pay(call, Json::array({item(challengeBook, 1)}))) return refuse("挑战书不足");
         const Json& holder = call["EnemyUserID"];
+        if (holder == notices()[2][5]) return ok({{"Fight", 2}});
         for (const Json& notice : notices()) {
             if (notice[5] != holder || notice[8].integer() != 0) continue;
+            if (!pay(call, Json::array({item(challengeBook, 1)}))) return refuse("挑战书不足");
             Json enemy = rival(duel(call)["rivalIndex"].integer() + 1, challenging);
             put(enemy, 4, notice[2]);
             put(enemy, 5, notice[7]);

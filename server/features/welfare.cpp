@@ -28,6 +28,8 @@ void addWindows(Call& call, Json& body) {
                                               feast(now2010 - 3600, now2010 + secondsPerDay)}));
     body.set("ZhengJunZhiGuo", window(now, "startTime", "endTime").set("strPeriod", "每月1日至月末"));
     body.set("LimitPrizeWheel", window(now, "beginTime", "endTime"));
+    // The older festival, on the Unix clock: the hall shows the poster of its style.
+    body.set("Festival", Json::array({Json(week).set("id", 1)}));
 }
 
 const Feature welfare([] { extend("Old.Enter", addWindows); });

@@ -83,6 +83,7 @@ inline EastPalace& eastPalace() { return section<EastPalace>(); }
 struct PrinceFight {
     std::map<int, Count> info;  ///< By position; the fifth is the cap of sorties.
     Awards awardT;              ///< The card pool of a winning streak.
+    int isDouble = 0;           ///< 1: the pool's draw shows its award doubled
     Count remainTimes = 0;
 };
 inline PrinceFight& princeFight() { return section<PrinceFight>(); }

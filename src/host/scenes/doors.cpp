@@ -23,6 +23,7 @@
 #include "lib/func/recharge.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/festival/entrance.hpp"
+#include "modules/minister/formulas.hpp"
 #include "modules/navigation/accountRules.hpp"
 #include "modules/navigation/activityWindows.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -66,6 +67,10 @@ void openLevy() {
 
 /// The East Palace is the app's; the duel that it opens is the client's own.
 void openDuel() {
+    if (!globalFunction::getCrownPrince()) {
+        func::prompt("圣上尚未册立太子，无人可遣出使！");
+        return;
+    }
     convertMod::gotoScene(SCENE_EAST, {}, [](Scene, SceneParams&) {
         return convertMod::Verdict{true, std::string(croPrinceFight::scenePath)};
     });

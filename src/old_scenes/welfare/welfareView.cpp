@@ -37,6 +37,7 @@ WelfareView::WelfareView(Group parent, Delegate<Action> delegate) : ActivityView
                                                              .closeListener = action(&Action::goBack)});
     board = frame->getOnBgGroup();
     topBand = frame->topBgGroup;
+    closeButton = frame->btnClose;
     area = frame->area;
     ui::newSprite9Image({.group = board,
                          .path = "assets/unpack/box/bg_rect.png",
@@ -113,6 +114,7 @@ void WelfareView::addCurtains() {
     imgMod::newImage(root, curtain).anchor(0, 0).at(0, area.top());
     imgMod::newImage(root, curtain).anchor(0, 0).setXScale(-1).at(screenW(), area.top());
     topBand.toFront();
+    closeButton.toFront();  // above the band's shade
 }
 
 /// The pass enters whatever its window says; a poster without a window always enters.

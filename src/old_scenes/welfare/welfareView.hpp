@@ -34,6 +34,7 @@ private:
 
     Group board;
     Group topBand;
+    Object closeButton;
     Rect area;
     std::vector<PosterRow> rows;
 };

@@ -21,6 +21,8 @@ namespace croPrinceFight {
 namespace {
 
 constexpr int challengeBookId = 82;
+/// The notice board's sheet keeps its top for the control that folds it.
+constexpr double collapseStrip = 56;
 const AwardTuple arrowAward{1, 16, 0, 1};
 
 // ---- Leaderboards
@@ -76,6 +78,9 @@ void addBoardPage(Group page, Rect area, const Board& board, const BoardTab& tab
              if (index <= 3) {
                  imgMod::newImage(line, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"))
                      .at(area.width / 2, height / 2);
+                 // The bar's medal carries the rank.
+                 imgMod::newKitImage(line, "badge").at(columns[0] - area.left(), height / 2);
+                 uiMod::newText(line, {.text = text::cat(index), .size = 26}).at(columns[0] - area.left(), height / 2);
              } else {
                  uiMod::createLine(line, {.width = area.width - 40}).at(area.width / 2, height);
                  uiMod::newText(line, {.text = text::cat(index), .size = 24}).at(columns[0] - area.left(), height / 2);
@@ -165,7 +170,7 @@ void VisitView::build() {
                            .totalMember = static_cast<int>(messages.size()),
                            .rowHeight = 230,
                            .drawViewG = [this](int index) { return drawRow(index); },
-                           .isMsg = "暂无防守信息"});
+                           .isMsg = "圣上，暂无防守信息"});
     });
     panel->tabPanelGroup->showTabContent(1);
     const Rect bottom = panel->bottomArea;
@@ -289,7 +294,9 @@ Rich asRich(const std::vector<ui::TextPiece>& pieces) {
     return rich;
 }
 
-void openChallenge(DuelScene& scene, const Notice& notice) {
+/// `owner` is the main or pre-fight view whose notice board the challenge came from; an accepted challenge takes
+/// its place.
+void openChallenge(DuelScene& scene, const Notice& notice, Group owner) {
     const DataT& data = scene.dataT();
     if (data.enemy && data.enemy->state == Engagement::challenging) return (void)func::prompt("太子正在挑战中...");
     if (data.enemy && data.enemy->state == Engagement::sortie) return (void)func::prompt("太子正在出使中...");
@@ -305,14 +312,17 @@ void openChallenge(DuelScene& scene, const Notice& notice) {
                        .offsetY = 60},
          .buttonType = books > 0 ? popupMod::Buttons::confirmAndCancel : popupMod::Buttons::confirm,
          .confirmLabel = {.text = books > 0 ? "" : "前往合成"},
-         .okListener = [&scene, notice, books, parent] {
+         .okListener = [&scene, notice, books, parent, owner] {
              if (books <= 0) {
                  commonLayer::onCombineTreasure({challengeBookId});
                  return true;
              }
              scene.model().requireChallenge(
-                 notice.holderAreaId, notice.holderUserId, {[&scene, parent](int fight) {
-                     if (fight == 1) return scene.preFightView(true);
+                 notice.holderAreaId, notice.holderUserId, {[&scene, parent, owner](int fight) {
+                     if (fight == 1) {
+                         owner.remove();
+                         return scene.preFightView(true);
+                     }
                      popupMod::alertView({.parent = parent,
                                           .lines = {fight == 0 ? "太子已被罢免！" : "太子连胜已被终结！"},
                                           .size = 26,
@@ -323,13 +333,21 @@ void openChallenge(DuelScene& scene, const Notice& notice) {
     headMod::newAwardItem(box->content, {.award = {2, challengeBookId, 0, 1}, .hideNumber = true}).at(0, -40);
 }
 
-Object noticeRow(DuelScene& scene, const Notice& notice, int index, double width) {
+/// A user id may come as a number or as its digits.
+bool isPlayersId(const Json& userId) {
+    const Count own = gConfigure::rank().userId;
+    return userId.isString() ? userId.string() == text::cat(own) : userId.isNumber() && userId.count() == own;
+}
+
+Object noticeRow(DuelScene& scene, const Notice& notice, int index, double width, Group owner) {
     const Group row = display::newGroup();
     const Image circle = imgMod::newImage(row, "assets/unpack/other/circle_new.png").at(40, 36);
     uiMod::newText(row, {.text = text::cat(index), .size = 24}).at(circle.position());
     std::vector<Object> head{createAreaSmallG(row, isOurArea(notice.holderAreaId), notice.holderAreaId),
                              uiMod::newText(row, {.text = notice.holderName, .size = 28, .color = "newColor17"})};
-    if (notice.titleBadge == 1 || notice.titleBadge == 2) headMod::newTitleIcon(row, notice.titleBadge == 1 ? 7 : 8);
+    if (notice.titleBadge == 1 || notice.titleBadge == 2) {
+        head.push_back(headMod::newTitleIcon(row, notice.titleBadge == 1 ? 7 : 8));
+    }
     uiMod::layout(head, {.align = "left", .x = 80, .y = 36, .padding = 8});
     ui::createMultipleText(row, {.texts = noticeWords(notice, "newColor1", false), .width = 620, .size = 26})
         .at(30, 70);
@@ -339,11 +357,11 @@ Object noticeRow(DuelScene& scene, const Notice& notice, int index, double width
                          .color = "newColor19"})
         .anchor(0, 0.5)
         .at(30, 180);
-    const bool isOwn =
-        notice.holderUserId == Json(gConfigure::rank().userId) && notice.holderAreaId == routeRtUtils::getCurAreaId();
+    const bool isOwn = isPlayersId(notice.holderUserId) && notice.holderAreaId == routeRtUtils::getCurAreaId();
     if (notice.kind == NoticeKind::streakReached && !isOwn) {
-        myWidget::newButton(
-            row, {.normal = 17, .label = {"挑  战"}, .onRelease = [&scene, notice] { openChallenge(scene, notice); }})
+        myWidget::newButton(row, {.normal = 17,
+                                  .label = {"挑  战"},
+                                  .onRelease = [&scene, notice, owner] { openChallenge(scene, notice, owner); }})
             .at(width - 110, 170);
     }
     return row;
@@ -372,35 +390,36 @@ void createVisitView(DuelScene& scene, std::vector<DefendMessage> data) {
 
 void createBillboard(DuelScene& scene, Group parent) {
     const auto board = gameUiMod::createBillboard(
-        parent, {.style = 2,
-                 .onBottomNotice =
-                     [&scene](Group line) {
-                         if (scene.model().judgeNoticeStatus() == 1 || !scene.dataT().notice) return;
-                         const Notice& notice = *scene.dataT().notice;
-                         std::vector<Object> parts{
-                             createAreaSmallG(line, isOurArea(notice.holderAreaId), notice.holderAreaId),
-                             uiMod::newText(line, {.text = notice.holderName, .size = 24, .color = "newColor2"}),
-                             uiMod::richText(line, asRich(noticeWords(notice, "newColor6", true)), {.size = 24})};
-                         uiMod::layout(parts, {.align = "left", .padding = 6});
-                     },
-                 .onExpand =
-                     [&scene](Group page, Size size) {
-                         scene.model().requireNoticeDetail({[&scene, page, size](const std::vector<Notice>& all) {
-                             if (!page) return;
-                             auto notices = std::make_shared<std::vector<Notice>>(all);
-                             sortNoticeItem(*notices);
-                             ui::drawTableList({.parent = page,
-                                                .left = 0,
-                                                .top = 0,
-                                                .width = size.width,
-                                                .height = size.height,
-                                                .totalMember = static_cast<int>(notices->size()),
-                                                .rowHeight = 210,
-                                                .drawViewG = [&scene, notices, size](int index) {
-                                                    return noticeRow(scene, (*notices)[index - 1], index, size.width);
-                                                }});
-                         }});
-                     }});
+        parent,
+        {.style = 2,
+         .onBottomNotice =
+             [&scene](Group line) {
+                 if (scene.model().judgeNoticeStatus() == 1 || !scene.dataT().notice) return;
+                 const Notice& notice = *scene.dataT().notice;
+                 std::vector<Object> parts{
+                     createAreaSmallG(line, isOurArea(notice.holderAreaId), notice.holderAreaId),
+                     uiMod::newText(line, {.text = notice.holderName, .size = 24, .color = "newColor2"}),
+                     uiMod::richText(line, asRich(noticeWords(notice, "newColor6", true)), {.size = 24})};
+                 uiMod::layout(parts, {.align = "left", .padding = 6});
+             },
+         .onExpand =
+             [&scene, owner = parent](Group page, Size size) {
+                 scene.model().requireNoticeDetail({[&scene, page, size, owner](const std::vector<Notice>& all) {
+                     if (!page) return;
+                     auto notices = std::make_shared<std::vector<Notice>>(all);
+                     sortNoticeItem(*notices);
+                     ui::drawTableList({.parent = page,
+                                        .left = 0,
+                                        .top = collapseStrip,
+                                        .width = size.width,
+                                        .height = size.height - collapseStrip,
+                                        .totalMember = static_cast<int>(notices->size()),
+                                        .rowHeight = 210,
+                                        .drawViewG = [&scene, notices, size, owner](int index) {
+                                            return noticeRow(scene, (*notices)[index - 1], index, size.width, owner);
+                                        }});
+                 }});
+             }});
     if (scene.controlG()) scene.controlG()->gBillBoard = board;
 }
 

@@ -98,17 +98,19 @@ void CardDraw::build() {
     uiMod::createMaskLayer(root, {.alpha = 0.01});
     musicMod::playMusic("crossFight", "bgm");
     if (options.isAfterFight) imgMod::newImage(root, "assets/unpack/bg/croprince_bg.jpg").at(screenMW(), screenMH());
-    const auto congratulation =
-        gameUiMod::createCongratulationView({.parent = root,
-                                             .style = 2,
-                                             .rich = {{.content = text::cat("恭喜圣上获得", options.comboWin, "连胜")},
-                                                      {.yPadding = 10},
-                                                      {.content = "请翻选以下任一牌子"}},
-                                             .height = 500});
+    const auto congratulation = gameUiMod::createCongratulationView({.parent = root, .style = 2, .height = 500});
     congratulation->setMaskNotTouchable();
+    // The two lines stand at the top of the band, the cards below them.
+    uiMod::richText(congratulation->getView(),
+                    {{.content = text::cat("恭喜圣上获得", options.comboWin, "连胜")},
+                     {.yPadding = 10},
+                     {.content = "请翻选以下任一牌子"}},
+                    {.width = 640, .align = Align::center, .size = 28})
+        .anchor(0.5, 0)
+        .at(0, congratulation->band.top() + 60);
     box = congratulation;
     if (options.isAfterFight) box.moveBy(0, 60);
-    const double top = screenMH() - rowStep / 2 + (options.isAfterFight ? 60 : 0) + 40;
+    const double top = screenMH() - 30 + (options.isAfterFight ? 60 : 0);
     for (std::size_t index = 0; index < cardCount; ++index) {
         const double x = screenMW() + (static_cast<double>(index % perRow) - 1) * cardStep;
         const double y = top + static_cast<double>(index / perRow) * rowStep;
@@ -121,15 +123,17 @@ void CardDraw::build() {
 void CardDraw::onCardTapped(std::size_t index) {
     if (chosenCard) return;
     const Rect place = cards[index].back.boundsInParent();
-    // The card takes no second tap, even when the claim fails.
-    display::newRect(
-        root, {place.x - hitMargin / 2, place.y - hitMargin / 2, place.width + hitMargin, place.height + hitMargin})
-        .setFillColor(Color::clear())
-        .swallowTouches();
-    scene.model().requreComboWinAward({guard([this, index] { reveal(index); })});
+    // The card takes no second tap while its claim is under way; a failed claim frees it again.
+    const Shape cover = display::newRect(root, {place.x - hitMargin / 2, place.y - hitMargin / 2,
+                                                place.width + hitMargin, place.height + hitMargin})
+                            .setFillColor(Color::clear())
+                            .swallowTouches();
+    scene.model().requreComboWinAward(
+        {.onSuccess = guard([this, index] { reveal(index); }), .onFail = [cover] { cover.remove(); }});
 }
 
 void CardDraw::reveal(std::size_t chosen) {
+    if (chosenCard) return;  // a second card's claim, sent before the first came back
     chosenCard = chosen;
     Awards faces = facesOf(options.awardTable, options.comboAwardInfo);
     if (!options.isAfterFight) credit(options.awardTable, options.ministerID);
@@ -148,7 +152,7 @@ void CardDraw::reveal(std::size_t chosen) {
             card.award = decoys.back();
             decoys.pop_back();
         } else {
-            card.award = options.awardTable;
+            continue;  // an empty pool has no decoys: the card stays face down
         }
         // A growth point of no named attribute is shown, and named, as one of the four.
         if (card.award.bigType == princeGrowth && card.award.attribute == anyGrowth) {
@@ -166,7 +170,7 @@ void CardDraw::reveal(std::size_t chosen) {
 
 void CardDraw::turn(std::size_t index) {
     Card& card = cards[index];
-    if (card.isTurned) return;
+    if (card.isTurned || !card.face) return;
     card.isTurned = true;
     tween::to(card.back, {.time = turnTime, .xScale = 0, .tag = turnTag, .onComplete = [this, index] {
                               Card& turned = cards[index];
@@ -198,7 +202,11 @@ void CardDraw::showAwardLine() {
     func::textZoomInZoomOut(mark, {.scaleValue = 2, .theTime = 300, .objScaleValue = 2});
     tween::to(mark, {.time = 2000, .dy = -250, .alpha = 0});
     timer::after(bar, 50, [bar, award, count] {
-        const Text doubled = uiMod::getRichTextByIndex(bar, 2);
+        Text doubled;
+        for (const Object& child : bar.children()) {
+            if (const Group words = child.as<Group>(); words && !doubled) doubled = uiMod::getRichTextByIndex(words, 2);
+        }
+        if (!doubled) return;
         doubled.setText(text::cat("+", count * 2));
         func::textZoomInZoomOut(doubled, {.scaleValue = 2, .theTime = 500, .objScaleValue = 1});
     });
@@ -209,6 +217,7 @@ void CardDraw::openAll() {
     if (!options.isAfterFight) Tweens(turnTag).cancel();
     for (std::size_t index = 0; index < cards.size(); ++index) {
         Card& card = cards[index];
+        if (!card.face) continue;
         const bool isTurning = options.isAfterFight && card.isTurned && card.back;
         if (isTurning) continue;  // after a fight, a turn already under way runs to its end
         card.isTurned = true;

@@ -48,24 +48,10 @@ using Kind = ActionRecord::Kind;
 
 const Json& at(const Json& list, int position) { return list[position - 1]; }
 
-/// Draws a line of the attribute, not the one drawn before for the same attribute where there is another.
-class LineDraw {
-public:
-    int getTaskIndex(int taskType) {
-        const auto* lines =
-            toAttribute(taskType) ? &gSetting::ministerPK().fightTask.lines[*toAttribute(taskType)] : nullptr;
-        const int count = lines ? static_cast<int>(lines->exchanges.size()) : 0;
-        int index = rng::between(1, std::max(count, 1));
-        while (taskType == previousType && count > 1 && index == previousIndex) index = rng::between(1, count);
-        previousType = taskType;
-        previousIndex = index;
-        return index;
-    }
-
-private:
-    int previousType = 0;
-    int previousIndex = 0;
-};
+int lineCount(int taskType) {
+    const auto attribute = toAttribute(taskType);
+    return attribute ? static_cast<int>(gSetting::ministerPK().fightTask.lines[*attribute].exchanges.size()) : 0;
+}
 
 /// The action list: each strike of the reply as the records that play it, and then the loser's end and the result.
 std::vector<ActionRecord> addInFight(const Json& attackStr) {
@@ -77,7 +63,7 @@ std::vector<ActionRecord> addInFight(const Json& attackStr) {
         const Json& strike = strikes[entry];
         const int struck = striker == player ? opponent : player;
         const int taskType = at(strike, 1).integer();
-        const int taskIndex = draw.getTaskIndex(taskType);
+        const int taskIndex = draw.getTaskIndex(taskType, lineCount(taskType));
         const Count damage = at(strike, 3).count();
         if (at(strike, 2).integer() == 1) {
             actions.push_back({.kind = Kind::crit, .side = striker, .taskType = taskType});
@@ -183,7 +169,7 @@ FighterPanel::FighterPanel(Group parent, Stage& stage, const Fighter& fighter, i
     createHalfBody(portrait,
                    side == player ? (stage.scene.prince() ? stage.scene.prince()->imageNum : 0) : fighter.ministerID)
         .setScale(0.5);
-    bubblePlace = {isTop ? portraitX - 260 : portraitX + 260, isTop ? y + 200 : y - 230};
+    bubblePlace = {isTop ? portraitX - 260 : portraitX + 260, isTop ? y + 310 : y - 230};
 }
 
 void FighterPanel::showBubble(Size size, const Rich& words, Millis delay) {
@@ -198,12 +184,12 @@ void FighterPanel::attack(int taskIndex, int taskType) {
     const auto attribute = toAttribute(taskType);
     const auto& lines = gSetting::ministerPK().fightTask.lines;
     const gSetting::DuelExchange* exchange = attribute ? nth(lines[*attribute].exchanges, taskIndex) : nullptr;
-    tween::to(portrait, {.time = 250, .scale = 1.15, .tag = stageTag});
     showBubble({400, 211}, {{.imgPath = text::cat("assets/scene/drillground/drillground_2/icon_new", taskType, ".png")},
                             {.content = text::cat(" 资质:", attribute ? fighter.talent[*attribute] : 0)},
                             {.yPadding = 6},
                             {.content = exchange ? exchange->attack : ""}});
-    tween::chain(portrait, {{.time = 200, .xScale = 1.15, .yScale = 1.15 * 1.16, .rotation = -12, .tag = stageTag},
+    tween::chain(portrait, {{.time = 250, .scale = 1.15, .tag = stageTag},
+                            {.time = 200, .xScale = 1.15, .yScale = 1.15 * 1.16, .rotation = -12, .tag = stageTag},
                             {.time = 200, .scale = 1.15, .rotation = 0, .tag = stageTag},
                             {.time = 750, .tag = stageTag}});
     stage.after(1400, [this] { stage.battleAction(); });
@@ -222,9 +208,11 @@ void FighterPanel::hurt(Count blood) {
         portrait,
         {.time = shrink, .scale = 0.85, .tag = stageTag, .onComplete = [this, blood] {
              bar->setText(text::cat(hp));
+             // Above the bar's far end, clear of the name over its start.
              const Text damage =
                  uiMod::newText(root, {.text = text::cat("-", blood), .size = 40, .color = "newColor11"})
-                     .at(bar.x() + 140, bar.y() - 30);
+                     .anchor(0, 0.5)
+                     .at(bar.x() + 235, bar.y() - 30);
              tween::to(damage, {.time = 300, .dy = -30, .alpha = 0.5, .tag = stageTag, .onComplete = [damage] {
                                     damage.remove();
                                 }});
@@ -243,17 +231,21 @@ void FighterPanel::crit(Count blood, int) {
                                        .onComplete = [this] { stage.after(0, [this] { stage.battleAction(); }); }})
         .setVisible(false)
         .play();
-    tween::to(portrait, {.time = 300, .scale = 0.85, .tag = stageTag, .onComplete = [this, blood] {
-                             bar->setText(text::cat(hp));
-                             const Group damage = uiMod::createNumImage(
-                                 root, {.str = text::cat("-", blood), .color = "red4", .scale = 1.3});
-                             damage.at(bar.x() + 140, bar.y() - 20);
-                             tween::chain(damage,
-                                          {{.time = 100, .scale = 1.725, .tag = stageTag},
-                                           {.time = 100, .scale = 1.62, .tag = stageTag},
-                                           {.time = 300, .dy = -30, .alpha = 0.5, .tag = stageTag}},
-                                          [damage] { damage.remove(); });
-                         }});
+    tween::to(portrait,
+              {.time = 300, .scale = 0.85, .tag = stageTag, .onComplete = [this, blood] {
+                   bar->setText(text::cat(hp));
+                   // Beside the bar, on the side away from the portrait.
+                   const bool isTop = side == opponent;
+                   const Group damage = uiMod::createNumImage(
+                       root,
+                       {.str = text::cat("-", blood), .color = "red4", .scale = 1.3, .gAnchorX = isTop ? 0.0 : 1.0});
+                   damage.at(isTop ? bar.x() + 290 : bar.x() - 10, bar.y());
+                   tween::chain(damage,
+                                {{.time = 100, .scale = 1.725, .tag = stageTag},
+                                 {.time = 100, .scale = 1.62, .tag = stageTag},
+                                 {.time = 300, .dy = -30, .alpha = 0.5, .tag = stageTag}},
+                                [damage] { damage.remove(); });
+               }});
 }
 
 void FighterPanel::reflex(int taskIndex, int taskType) {
@@ -303,7 +295,7 @@ void Stage::createFightEffect() {
     ourPanel->root.setX(-screenW());
     skipButton = myWidget::newButton(
                      root, {.defaultFile = "assets/unpack/button/skip_new.png", .onRelease = guard([this] { skip(); })})
-                     .at(screenW() - 80, screenH() - EX_B() - 160);
+                     .at(screenW() - 80, screenH() - EX_B() - 50);
     skipButton.setVisible(false);
     timer::after(skipButton, skipAfter, [button = skipButton] { button.setVisible(true); });
     createTitle();
@@ -424,7 +416,7 @@ void Stage::showCrit(int side, int taskType) {
                          for (int k = 2; k <= 3; ++k) {
                              const Image image =
                                  imgMod::newImage(cutIn, text::cat(folder, "skill", taskType, "_", k, ".png"))
-                                     .at(screenMW(), screenMH() + (k - 1) * 110)
+                                     .at(screenMW(), screenMH() + 10 + (k - 1) * 120)
                                      .setVisible(false);
                              after((k - 1) * 600, [image] {
                                  image.setVisible(true).setScale(3).setAlpha(0);
@@ -541,6 +533,15 @@ void Stage::showResult(int result) {
 
 }
 
+int LineDraw::getTaskIndex(int taskType, int count) {
+    int index = rng::between(1, std::max(count, 1));
+    // With a single line there is no other to draw.
+    while (taskType == previousType && count > 1 && index == previousIndex) index = rng::between(1, count);
+    previousType = taskType;
+    previousIndex = index;
+    return index;
+}
+
 void createFightViewNew(DuelScene& scene, Group group, const FightReply& reply) {
     const DataT& data = scene.dataT();
     const Enemy enemy = data.enemy.value_or(Enemy{});
@@ -572,7 +573,7 @@ void createFightViewNew(DuelScene& scene, Group group, const FightReply& reply) 
         }
     }
     makeView<Stage>(group, scene, std::vector<Fighter>{theirs, ours}, addInFight(attackStr))->createFightEffect();
-    scene.dataT().enemy = readEnemy(body["Enemy"]);
+    if (body.has("Enemy")) scene.dataT().enemy = readEnemy(body["Enemy"]);
 }
 
 }

@@ -16,6 +16,11 @@ constexpr int challengeBookId = 82;
 
 const Json& at(const Json& list, int position) { return list[position - 1]; }
 
+/// Some statuses reach the success callback without the fields of the reply: what is missing is left as it was.
+void readCount(const Json& value, Count& into) {
+    if (value.exists()) into = value.count();
+}
+
 /// Numbers by value, texts letter by letter.
 bool isEarlier(const Json& a, const Json& b) {
     if (a.isNumber() && b.isNumber()) return a.number() < b.number();
@@ -49,6 +54,8 @@ std::string getNewServerCmd(const std::string& cmd) {
 }
 
 const Awards& getRewardInfo() { return gConfigure::princeFight().awardT; }
+
+bool isDoubleReward() { return gConfigure::princeFight().isDouble == 1; }
 
 double getPrinceTotalTalent() {
     const CrownPrince* prince = globalFunction::getCrownPrince();
@@ -91,15 +98,17 @@ void Model::send(const std::string& legacyId, Json fields, Fn<void()> onFail, Bo
 
 void Model::readDN(const Json& body) {
     const Json& dn = body["DN"];
-    if (dataT.my) dataT.my->defendWin = at(dn, 1).count();
-    dataT.notice = readNotice(at(dn, 2));
+    if (!dn.isArray()) return;
+    if (dataT.my) readCount(at(dn, 1), dataT.my->defendWin);
+    if (at(dn, 2).exists()) dataT.notice = readNotice(at(dn, 2));
 }
 
 void Model::requireEnterFight(Outcome<> outcome) {
     send("3001_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
+        if (!body.has("My")) return;
         dataT.my = readMy(body["My"]);
-        dataT.enemy = readEnemy(body["Enemy"]);
-        dataT.notice = readNotice(body["Notice"]);
+        if (body.has("Enemy")) dataT.enemy = readEnemy(body["Enemy"]);
+        if (body.has("Notice")) dataT.notice = readNotice(body["Notice"]);
         gConfigure::princeFight().remainTimes = dataT.my ? dataT.my->fightTimes : 0;
         func::tryCall(outcome.onSuccess);
     });
@@ -116,15 +125,16 @@ void Model::requireRankData(Outcome<std::vector<Board>> outcome) {
 void Model::requireToFight(Outcome<FightReply> outcome, bool isChallenge) {
     send("3003_C", Json::object(), outcome.onFail, [this, outcome, isChallenge](const Json& body) {
         const Json& mine = body["My"];
+        if (!mine.isArray() || !body["AttackStr"].isArray()) return;
         if (dataT.my) {
             My& my = *dataT.my;
             if (!isChallenge && my.fightTimes != 0) --my.fightTimes;
             gConfigure::princeFight().remainTimes = my.fightTimes;
-            my.unreadMessages = at(mine, 3).count();
-            my.blood = at(mine, 1).count();
-            my.defendWin = at(mine, 4).count();
+            readCount(at(mine, 3), my.unreadMessages);
+            readCount(at(mine, 1), my.blood);
+            readCount(at(mine, 4), my.defendWin);
         }
-        dataT.notice = readNotice(body["Notice"]);
+        if (body.has("Notice")) dataT.notice = readNotice(body["Notice"]);
         func::tryCall(outcome.onSuccess, FightReply{.body = body, .comboAward = readComboAward(at(mine, 2))});
     });
 }
@@ -156,18 +166,18 @@ void Model::requireVisitReward(const Json& type, Outcome<Count> outcome) {
 void Model::requireTimeOut(Outcome<> outcome) {
     send("3009_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
         if (dataT.my) {
-            dataT.my->lastTime = Stamp2010{body["Time"].count()};
+            if (body.has("Time")) dataT.my->lastTime = Stamp2010{body["Time"].count()};
             ++dataT.my->fightTimes;
             gConfigure::princeFight().remainTimes = dataT.my->fightTimes;
         }
-        dataT.enemy = readEnemy(body["Enemy"]);
+        if (body.has("Enemy")) dataT.enemy = readEnemy(body["Enemy"]);
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void Model::requireNoticeDetail(Outcome<std::vector<Notice>> outcome) {
     send("3010_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
-        if (body.has("DN")) readDN(body);
+        readDN(body);
         func::tryCall(outcome.onSuccess, readNotices(body["All"]));
     });
 }
@@ -177,7 +187,7 @@ void Model::requireChallenge(int EnemyAreaType, const Json& EnemyUserID, Outcome
     send("3011_C", fields, outcome.onFail, [this, outcome](const Json& body) {
         const int fight = body["Fight"].integer();
         if (fight == 1) {
-            dataT.enemy = readEnemy(body["Enemy"]);
+            if (body.has("Enemy")) dataT.enemy = readEnemy(body["Enemy"]);
             gConfigure::treasure()[challengeBookId].number -= 1;
         }
         func::tryCall(outcome.onSuccess, fight);
@@ -191,7 +201,7 @@ void Model::requreComboWinAward(Outcome<> outcome) {
 void Model::requireAllowFight(Outcome<int> outcome) {
     send("3013_C", Json::object(), outcome.onFail, [this, outcome](const Json& body) {
         readDN(body);
-        dataT.enemy = readEnemy(body["Enemy"]);
+        if (body.has("Enemy")) dataT.enemy = readEnemy(body["Enemy"]);
         func::tryCall(outcome.onSuccess, body["Status"].integer());
     });
 }

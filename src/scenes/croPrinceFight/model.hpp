@@ -27,6 +27,8 @@ inline bool isNewServer() { return true; }
 
 /// The card pool of a winning streak.
 const Awards& getRewardInfo();
+/// Whether the pool's draw shows its award doubled: the configuration's `isDouble` beside the pool.
+bool isDoubleReward();
 /// The four talents and the four trained additions of the crown prince.
 double getPrinceTotalTalent();
 int isOurArea(int areaID);

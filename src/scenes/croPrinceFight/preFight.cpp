@@ -84,8 +84,11 @@ void PreFightView::addFrame() {
                    root.remove();
                    scene.createMainView();
                })});
-    // The top bar stands above everything the view adds.
-    tween::wait(root, 0, [bar = frame->topBgGroup] { bar.toFront(); });
+    // The top bar stands above everything the view adds, and its buttons above its shade.
+    tween::wait(root, 0, [frame] {
+        frame->topBgGroup.toFront();
+        for (const auto& button : {frame->btnRule, frame->btnRank, frame->btnClose}) button.toFront();
+    });
 }
 
 void PreFightView::addPlayerSide() {
@@ -95,7 +98,10 @@ void PreFightView::addPlayerSide() {
     ControlG& control = *scene.controlG();
     control.ourPrinceG = display::newGroup(content).at(leftX, figureY());
     if (my.arrowNum != 0) {
-        control.bowBg = imgMod::newImage(control.ourPrinceG, "assets/scene/east_palace/east_palace_1/bow.png");
+        // Slung across his back: it shows past his shoulder.
+        control.bowBg = imgMod::newImage(control.ourPrinceG, "assets/scene/east_palace/east_palace_1/bow.png")
+                            .setRotation(-18)
+                            .at(-120, -90);
     }
     myWidget::newButton(control.ourPrinceG, {.defaultFile = drawHoldBody(content, imageNum).setScale(figureScale),
                                              .overFile = drawBodyHalo(content, imageNum).setScale(figureScale),

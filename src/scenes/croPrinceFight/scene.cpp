@@ -80,6 +80,7 @@ void MainView::build() {
                                .awardTable = *my.comboAward,
                                .ministerID = scene.prince() ? scene.prince()->imageNum : 0,
                                .comboWin = my.comboWin,
+                               .isDouble = isDoubleReward(),
                                .closeListener = [&scene = scene] {
                                    if (scene.dataT().my) scene.dataT().my->comboAward.reset();
                                }});

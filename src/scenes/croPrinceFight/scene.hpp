@@ -87,6 +87,17 @@ void createVisitView(DuelScene& scene, std::vector<DefendMessage> data);
 void createBillboard(DuelScene& scene, Group parent);
 /// The arrow that flies once a shot is accepted; the bubble then says `talkText`.
 void usePropsView(DuelScene& scene, Group group, const std::string& talkText);
+/// Draws a line of an attribute that has `count` lines, not the one drawn before for the same attribute where there
+/// is another. Each fight has its own.
+class LineDraw {
+public:
+    int getTaskIndex(int taskType, int count);
+
+private:
+    int previousType = 0;
+    int previousIndex = 0;
+};
+
 /// Plays the fight of the reply in the pre-fight view's group, then hands the model its next opponent.
 void createFightViewNew(DuelScene& scene, Group group, const FightReply& reply);
 

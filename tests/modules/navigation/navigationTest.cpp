@@ -4,6 +4,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/openChecks.hpp"
+#include "store/activities.hpp"
 #include "store/court.hpp"
 #include "store/harem.hpp"
 #include "store/prince.hpp"
@@ -43,7 +44,12 @@ TEST_F(Navigation, ARefusalShowsItsReasonAndChangesNothing) {
         {SCENE_FOREIGN, [this] { game.setSwitch("foreignOffice", 3); }, "外务府正处于关闭状态，"},
         {SCENE_FRIEND, [this] { game.setSwitch("friendSystem", 0); }, "友邦系统正处于关闭状态"},
         {SCENE_TREASURE_BOOK, [this] { game.setSwitch("treasureBook", 0); }, "赏宝阁暂未开启"},
-        {SCENE_FESTIVAL, [this] { game.setSwitch("newLimitActivity", 0); }, "节日庆典尚未开启"},
+        {SCENE_FESTIVAL,
+         [this] {
+             game.setSwitch("newLimitActivity", 0);
+             gConfigure::festival().clear();
+         },
+         "节日庆典尚未开启"},
         {SCENE_EAST, [] { gConfigure::eastPalace().isOpen = 0; }, "该功能暂时关闭"},
         {SCENE_UNION, [] { gConfigure::union_().switch_ = 0; }, "联盟系统正处于关闭状态，"},
         {SCENE_CHUXIU, [] { gConfigure::haremFun().openPalace = 0; }, "累计谈心2014次"},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/input.hpp"
 #include "host/account/accountModel.hpp"
 #include "host/sdk/rechargeModel.hpp"
 #include "host/sdk/sdkFunc.hpp"
@@ -169,8 +170,18 @@ TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePage) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
     game.expect("VIP9");
-    const Rect text = game.locate("每日处理政务 13 次");
-    game.drag(text.center(), {text.center().x - 300, text.center().y + 2});
+    const Point start = game.locate("每日处理政务 13 次").center();
+    // The text's scroll view takes the touch as it moves down; only the hand-off lets the sideways move that
+    // follows turn the page.
+    input::touchBegan(start);
+    game.frame();
+    input::touchMoved({start.x, start.y + 10});
+    for (int step = 1; step <= 10; ++step) {
+        game.frame();
+        input::touchMoved({start.x - 30.0 * step, start.y + 12});
+    }
+    game.frame();
+    input::touchEnded({start.x - 300, start.y + 12});
     game.wait(800);
     game.expect("VIP10");
 }

@@ -34,6 +34,7 @@ std::size_t countOf(enumType kind) { return std::ranges::count(listed(), kind); 
 /// Leaves one poster listed, the prize wheel's, whose point never lights.
 void closeAllBut(Client& game, const std::vector<std::string>& kept) {
     const auto keep = [&](const char* name) { return std::ranges::count(kept, name) > 0; };
+    if (!keep("festival")) gConfigure::festival().clear();
     if (!keep("chess")) gConfigure::chess().picHideTime = timelib::getCurrentStamp();
     if (!keep("limitAward")) gConfigure::limitAward().limitTimeActInfo.icoEndTime = Stamp2010(0);
     if (!keep("dragon")) gConfigure::dragon().iconEndTime = Stamp2010(0);

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/routeRtUtils.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
 #include "store/items.hpp"
 #include "store/minister.hpp"
+#include "store/prince.hpp"
+#include "store/role.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -89,9 +94,12 @@ TEST(Duel, ASortieFoughtAndWonRaisesTheStreakAndComesBackToTheMainView) {
     game.expect("进攻连胜数：");
     EXPECT_TRUE(game.sees("再连胜4场获得抽奖机会"));
     game.tap({375, 300});
-    game.wait(300);
-    game.tap({375, 300});
+    EXPECT_TRUE(game.sees("请翻选以下任一牌子")) << "the server's fifth straight win brought an award";
+    game.tapNth(card, 1);
+    game.wait(2500);
+    game.tap({375, 200});
     game.expect("当前进攻");
+    EXPECT_EQ(game.server().sent("RoyalWar.ChangeReward").size(), 1u);
     EXPECT_TRUE(game.sees("出使次数: 1/4")) << "a sortie was used";
     EXPECT_TRUE(game.sees("green1/1")) << "the streak of one win";
     EXPECT_EQ(game.server().sent("RoyalWar.Fight").size(), 1u);
@@ -196,4 +204,137 @@ TEST(Duel, DefenceMessagesTellEachVisitAndTheirArrowsAreClaimedOnceOrAllAtOnce) 
     EXPECT_EQ(game.count("stamp/geted"), 2) << "stamped before the reply";
     EXPECT_EQ(game.server().lastSent("RoyalWar.OneKeyToDraw")["Type"], 0);
     EXPECT_TRUE(game.sees("我的弓箭数量: 5"));
+}
+
+TEST(Duel, RepliesWithoutTheirFieldsLeaveTheDuelAsItWas) {
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<duel::Model>();
+    int called = 0;
+    game.server().replyNext("RoyalWar.Enter", {{"Enemy", enemy()}});
+    model->requireEnterFight({[&] { ++called; }});
+    game.wait(300);
+    EXPECT_FALSE(model->getData().my) << "an enter reply without My changes nothing";
+    EXPECT_FALSE(model->getData().enemy);
+    EXPECT_EQ(called, 0);
+
+    game.server().replyNext("RoyalWar.Enter", {{"My", my(2, 600)}, {"Enemy", enemy()}});
+    model->requireEnterFight({[&] { ++called; }});
+    game.wait(300);
+    ASSERT_EQ(called, 1);
+    for (const Json& body : {Json{{"AttackStr", Json::array({1, 1, 1, Json::array()})}},
+                             Json{{"My", Json::array({10, Json::array(), 0, 0})}}}) {
+        game.server().replyNext("RoyalWar.Fight", body);
+        model->requireToFight({[&](const duel::FightReply&) { ++called; }}, false);
+        game.wait(300);
+    }
+    EXPECT_EQ(called, 1) << "a fight reply without My or AttackStr calls nothing back";
+    EXPECT_EQ(model->getData().my->fightTimes, 2) << "and uses no sortie";
+    EXPECT_EQ(model->getData().my->blood, 5819);
+
+    game.server().replyNext("RoyalWar.Leaderboard", Json::object());
+    game.server().replyNext("RoyalWar.Allow", {{"Status", 1}});
+    model->requireRankData({[&](const std::vector<duel::Board>&) { ++called; }});
+    model->requireAllowFight({[&](int) { ++called; }});
+    game.wait(500);
+    EXPECT_EQ(called, 3);
+    EXPECT_EQ(model->getData().my->defendWin, 2) << "a missing DN leaves the defence streak";
+    EXPECT_TRUE(model->getData().enemy) << "a missing Enemy leaves the opponent";
+}
+
+TEST(Duel, AnAcceptedChallengeTakesThePlaceOfTheViewItCameFrom) {
+    Client game = Client::inMainCity();
+    gConfigure::treasure()[82].number = 2;
+    const Json notice = Json::array({"", 0, "长风", "2026-01-01", "09:15:00", 30102, 0, 10102, 0, 1, 6});
+    game.server().replyNext("RoyalWar.Enter", {{"My", my(2, 600)}, {"Enemy", Json::array()}, {"Notice", notice}});
+    game.open(std::string(duel::scenePath));
+    game.tap("成功抵御");
+    game.tapNth("挑  战", 1);
+    game.tap("确");
+    game.expect("暗箭数量");
+    EXPECT_EQ(game.server().sent("RoyalWar.Challenge").size(), 1u);
+    EXPECT_FALSE(game.sees("当前进攻")) << "the main view is gone";
+    EXPECT_EQ(valueOr(gConfigure::treasure(), 82).number, 1);
+    game.tap("close");
+    game.expect("当前进攻");
+    EXPECT_EQ(game.count("当前进攻"), 1) << "one main view, one countdown";
+}
+
+TEST(Duel, AFailedClaimFreesItsCardAndAnEmptyPoolTurnsTheChosenOneAlone) {
+    Client game = Client::inMainCity();
+    gConfigure::princeFight().awardT.clear();
+    game.server().refuseNext("RoyalWar.ChangeReward", "暂无连胜奖励");
+    enterDuel(game, my(2, 600, Json::array({2, 20, 0, 1})));
+    game.tapNth(card, 2);
+    game.wait(500);
+    game.tap("确  定");
+    game.server().replyNext("RoyalWar.ChangeReward", Json::object());
+    game.tapNth(card, 2);
+    game.wait(500);
+    EXPECT_EQ(game.server().sent("RoyalWar.ChangeReward").size(), 2u) << "the failed card takes a tap again";
+    game.wait(2500);
+    EXPECT_EQ(game.count(card), 5) << "without decoys the others stay face down";
+    game.tap({375, 200});
+    game.wait(300);
+    EXPECT_EQ(game.count(card), 0) << "and the draw closes as usual";
+    EXPECT_TRUE(game.sees("当前进攻"));
+}
+
+TEST(Duel, ADoublingPoolShowsTheCountAndThenTwiceIt) {
+    Client game = Client::inMainCity();
+    gConfigure::princeFight().isDouble = 1;
+    game.server().replyNext("RoyalWar.ChangeReward", Json::object());
+    enterDuel(game, my(2, 600, Json::array({2, 20, 0, 3})));
+    game.tapNth(card, 1);
+    game.expect("+3", 1500);
+    EXPECT_FALSE(game.sees("+6"));
+    game.expect("+6", 200);
+    EXPECT_TRUE(game.sees("award_double"));
+}
+
+TEST(Duel, TheDoorOpensTheDuelOnlyForAPlayerWithACrownPrince) {
+    Client game = Client::inMainCity();
+    const auto prince = gConfigure::crownPrince();
+    gConfigure::crownPrince().reset();
+    openDoor(game, "盛典", "太子出使");
+    EXPECT_TRUE(game.sees("圣上尚未册立太子"));
+    EXPECT_TRUE(game.server().sent("RoyalWar.Enter").empty());
+    gConfigure::crownPrince() = prince;
+    game.wait(2500);
+    game.tap("太子出使");
+    game.expect("当前进攻");
+    EXPECT_EQ(game.server().sent("RoyalWar.Enter").size(), 1u);
+}
+
+TEST(Duel, ALineIsNotDrawnTwiceInARowUnlessItIsTheOnlyOne) {
+    duel::LineDraw single;
+    EXPECT_EQ(single.getTaskIndex(2, 1), 1);
+    EXPECT_EQ(single.getTaskIndex(2, 1), 1) << "one line: drawn once, again";
+    duel::LineDraw pair;
+    int previous = pair.getTaskIndex(3, 2);
+    for (int strike = 0; strike < 20; ++strike) {
+        const int index = pair.getTaskIndex(3, 2);
+        EXPECT_NE(index, previous);
+        previous = index;
+    }
+    bool isRepeated = false;
+    for (int strike = 0; strike < 40 && !isRepeated; ++strike) {
+        const int first = pair.getTaskIndex(1, 2);
+        pair.getTaskIndex(4, 2);
+        isRepeated = pair.getTaskIndex(1, 2) == first;
+    }
+    EXPECT_TRUE(isRepeated) << "another attribute in between lets a line come again";
+}
+
+TEST(Duel, NeitherTheOwnNorAnEndedStreakCanBeChallenged) {
+    Client game = Client::inMainCity();
+    const Json notice = Json::array({"", 0, "长风", "2026-01-01", "09:15:00", 30102, 0, 10102, 0, 1, 6});
+    game.server().replyNext("RoyalWar.Enter", {{"My", my(2, 600)}, {"Enemy", enemy()}, {"Notice", notice}});
+    const Json own = Json::array({"", 0, "我", "2026-01-01", "09:00:00", text::cat(gConfigure::rank().userId), 0,
+                                  routeRtUtils::getCurAreaId(), 0, 0, 3});
+    const Json ended = Json::array({"清辞", 0, "疏影", "2026-01-01", "10:40:00", 30103, 10101, 10103, 1, 0, 4});
+    game.server().replyNext("RoyalWar.FindNewestNoticeResponses", {{"All", Json::array({own, ended})}});
+    game.open(std::string(duel::scenePath));
+    game.tap("成功抵御");
+    game.expect("技不如人");
+    EXPECT_EQ(game.count("挑  战"), 0);
 }

@@ -128,6 +128,7 @@ void crownPrinceFightSetting(const Json& cfg) {
     fight.info[isOpenPosition] = 1;
     fight.info[sortieCapPosition] = cfg["totalFightTimes"].count();
     fight.awardT = readAwards(cfg["comboAwardInfo"]);
+    fight.isDouble = cfg["isDouble"].integer();
 }
 
 void AsgardSetting(const Json& cfg) {

@@ -98,7 +98,8 @@ void PrivilegesView::addPrivileges(Group page, const Rich& text) {
     const auto start = std::make_shared<std::optional<Point>>();
     scroll->setListener([this, start](const ScrollEvent& event) {
         using Phase = ScrollEvent::Phase;
-        if (event.phase == Phase::ended) start->reset();
+        // A cancelled touch reports no end: a new one starts afresh all the same.
+        if (event.phase == Phase::ended || event.phase == Phase::began) start->reset();
         if (event.phase != Phase::moved) return;
         if (!*start) {
             *start = event.finger;
