@@ -30,6 +30,7 @@
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/annualTop/scene.hpp"
 #include "scenes/artifacts/scene.hpp"
 #include "scenes/banquet/scene.hpp"
 #include "scenes/catastrophe/buyAndFight/scene.hpp"
@@ -108,6 +109,7 @@ constexpr struct Entry {
     {"scenes.catastrophe.main.scene", make<catastrophe::HubScene>},
     {catastrophe::fightPath, make<catastrophe::FightScene>},
     {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
+    {"scenes.annualTop.scene", make<annualHall::AnnualHallScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},

@@ -33,6 +33,7 @@
 #include "modules/navigation/redDots.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "net/dataNetMod.hpp"
+#include "store/switches.hpp"
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
 #include "scenes/catastrophe/backServer/view.hpp"
@@ -92,6 +93,13 @@ void openAlmanacPage() {
         .at(screenW() - 60, EX_T() + 60);
 }
 
+/// The season hall stands behind "xuanyuanSeason10_1", and its layout behind "xuanyuan2025", which the stand-in
+/// leaves off: these doors open it by its path in the layout that they name.
+void openSeasonHall(int layout) {
+    gConfigure::activityKg()["xuanyuan2025"] = layout;
+    sceneManager::gotoScene("scenes.annualTop.scene");
+}
+
 /// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
 void openExpedition() {
     const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
@@ -140,6 +148,8 @@ std::vector<Door> festivities() {
         {"跨服远征", "flag", openExpedition},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
+        {"年度赛季", "cup", [] { openSeasonHall(1); }},
+        {"年度帝星", "cup", [] { openSeasonHall(0); }},
     };
 }
 
