@@ -91,10 +91,10 @@ Group AwardView::addEntryRow(Group list, int index, double y) {
     const double nodeX = 80, nodeY = 60;
     if (index > 1) {
         if (isReached) {
-            display::newRect(row, 8, rowPitch - 40).setFillColor(Color::rgb(0xe8b54a)).anchor(0.5, 0).at(nodeX, nodeY + 20);
+            display::newRect(row, 8, rowPitch - 80).setFillColor(Color::rgb(0xe8b54a)).anchor(0.5, 0).at(nodeX, nodeY + 52);
         } else {
             for (int dot = 0; dot < 4; ++dot)
-                display::newCircle(row, 4).setFillColor(Color::rgb(0x9a8a78)).at(nodeX, nodeY + 50 + dot * 32);
+                display::newCircle(row, 4).setFillColor(Color::rgb(0x9a8a78)).at(nodeX, nodeY + 70 + dot * 30);
         }
     }
     imgMod::newImage(row, isReached ? "assets/unpack/other_new/design_7.png" : "assets/unpack/other_new/design_6.png")
@@ -125,7 +125,7 @@ Group AwardView::addEntryRow(Group list, int index, double y) {
                                                      refreshOneKey();
                                                  }));
                                   }})
-            .at(600, nodeY + 20);
+            .at(560, nodeY + 20);
     }
     return row;
 }

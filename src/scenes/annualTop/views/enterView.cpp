@@ -10,9 +10,8 @@ namespace {
 const std::string art = "assets/scene/annual/";
 constexpr double digitPitch = 40;
 /// The twelve places, from the top of the pager: one, two, two set wider, three, two and two close to the centre.
-constexpr Point spots[] = {{0, -380},   {-150, -250}, {150, -250}, {-250, -80}, {250, -80},  {-240, 90},
-                           {0, 90},     {240, 90},    {-150, 260}, {150, 260},  {-90, 420},  {90, 420}};
-
+constexpr Point spots[] = {{0, -330},   {-160, -185}, {160, -185}, {-280, -40}, {280, -40},  {-230, 105},
+                           {0, 105},    {230, 105},   {-160, 250}, {160, 250},  {-90, 395},  {90, 395}};
 }
 
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
@@ -57,7 +56,7 @@ void EnterView::showYearPage(int position) {
     page.removeChildren();
     const Year& entry = (*tabList)[position - 1];
     const double top = -(screenH() - EX_T() - 300) / 2;
-    imgMod::newImage(page, art + "enter_title.png").at(0, top + 90);
+    imgMod::newImage(page, art + "enter_title.png").at(0, top + 82);
     uiMod::createNumImage(page, {.str = yearText(entry.year), .color = "yellow23", .increateX = digitPitch})
         .at(0, top + 20);
     if (entry.topList.empty()) imgMod::newImage(page, art + "enter_empty.png");

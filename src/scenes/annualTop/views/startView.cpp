@@ -69,7 +69,8 @@ void StartView::addStarRewards() {
     for (int index = 0; index < std::ssize(starData.starRewards); ++index)
         headMod::newAwardItem(row, {.award = starData.starRewards[index], .width = rewardWidth})
             .at(50 + index * rewardPitch, 0);
-    const double endX = 50 + std::max<double>(static_cast<double>(starData.starRewards.size()), 1) * rewardPitch + 20;
+    const double endX = 50 + std::max<double>(static_cast<double>(starData.starRewards.size()) - 1, 0) * rewardPitch +
+                        rewardWidth / 2 + 110;
     claimButton = myWidget::newButton(row, {.defaultFile = "assets/unpack/button/btn_get.png", .onRelease = [this] {
                                                 callAction(&Action::getStarRewards, year, seasonIndex, guard([this] {
                                                                callAction(&Action::setRedPoint,
@@ -107,12 +108,14 @@ void StartView::addRanking() {
                        .drawViewG = [this](int index) -> Object {
                            if (index < 1 || index > std::ssize(starData.rankList)) return display::newGroup();
                            const StarPlayer& player = starData.rankList[index - 1];
-                           const Group row = addRankRow({}, index, player, false);
+                           // The list takes a row by its top left corner.
+                           const Group cell = display::newGroup();
+                           const Group row = addRankRow(cell, index, player, false).at((frameWidth - 20) / 2, rowHeight / 2);
                            if (player.userId.count() != roleRtUtils::getRoleId())
                                uiMod::touchDelegate(row, [userId = player.userId] {
                                    commonLayer::createRoleInfoLayerNew({.roleId = userId});
                                });
-                           return row;
+                           return cell;
                        }});
     const double ownY = rankBottom() + 50;
     display::newRect(contentG, frameWidth - 20, rowHeight).setFillColor(Color::rgb(0xc89b50, 0.35)).at(screenMW(), ownY);

@@ -140,7 +140,7 @@ void AwardPreview::createSingleAwardView(Group page, const Year& entry) {
             } else {
                 headMod::createMinisterWholeBody(figure, {.ministerId = item.id, .isShowName = false, .scale = 0.7});
             }
-            figure.setMask({.path = "assets/unpack/mask/sevenday_mask.png"});
+            figure.setMask({.path = "assets/unpack/mask/sevenday_mask.png", .y = -150, .xScale = 1.3, .yScale = 1.6});
             isFigureLeft = false;
         }
         // The doubled extension is the picture's own name.
