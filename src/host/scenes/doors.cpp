@@ -4,6 +4,7 @@
 #include "engine/core/text.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/scenes/accountDoors.hpp"
+#include "host/scenes/avatarHost.hpp"
 #include "host/scenes/chatDoors.hpp"
 #include "host/scenes/saleBox.hpp"
 #include "host/scenes/showcaseBox.hpp"
@@ -150,6 +151,8 @@ std::vector<Door> festivities() {
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"年度赛季", "cup", [] { openSeasonHall(1); }},
         {"年度帝星", "cup", [] { openSeasonHall(0); }},
+        {"化身挑战", "swords", [] { avatarHost::open("sprint.EnterRank", "逐鹿冲榜"); }},
+        {"化身守卫", "helmet", [] { avatarHost::open("sprint.EnterBeautyRank", "佳人冲榜"); }},
     };
 }
 
