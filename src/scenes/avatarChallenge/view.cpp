@@ -399,10 +399,10 @@ Group challengeRow(const DefenceRecord& entry, std::shared_ptr<std::vector<Defen
     } else {
         ui::newSprite9Image({.group = row, .path = "assets/unpack/box_draw/avatar_challenge_list_box.png",
                              .width = listFrameWidth - 80, .height = height, .x = middle, .y = height / 2});
-        if (entry.resultState == DefenceRecord::fell)
-            imgMod::newImage(row, "assets/unpack/other_new/avatar_challenge_defend_fail.png").at(70, height / 2);
     }
-    headMod::createRoleHeadWithBox(row, {.headId = entry.headId, .headWearId = entry.headWearId}).setScale(0.8).at(120, height / 2);
+    headMod::createRoleHeadWithBox(row, {.headId = entry.headId, .headWearId = entry.headWearId}).setScale(0.8).at(150, height / 2);
+    if (entry.resultState == DefenceRecord::fell)
+        imgMod::newImage(row, "assets/unpack/other_new/avatar_challenge_defend_fail.png").at(80, height / 2);
     const std::string scoreColor = entry.resultState == DefenceRecord::held ? "newColor11" : "newColor13";
     uiMod::richText(row,
                     {{.content = text::cat("【", func::createAreaTxt(entry.areaId), "】")},
@@ -415,7 +415,7 @@ Group challengeRow(const DefenceRecord& entry, std::shared_ptr<std::vector<Defen
                      {.content = numlib::formatYiWanNZNew(static_cast<double>(entry.score)), .color = scoreColor}},
                     {.size = 20, .color = "newColor4"})
         .anchor(0, 0.5)
-        .at(190, height / 2);
+        .at(225, height / 2);
     const Widget<myWidget::Button> box = myWidget::newButton(
         row, {.defaultFile = "assets/unpack/other_new/avatar_challenge_defend_box.png"});
     box.at(listFrameWidth - 130, height / 2).setVisible(entry.state == DefenceRecord::boxReady);
