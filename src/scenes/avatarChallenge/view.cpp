@@ -111,11 +111,11 @@ Group buildGiftBox() {
     if (!titles.empty()) {
         const double left = titles.size() > 1 ? -90 : 0;
         for (int index = 0; index < std::ssize(titles); ++index) {
-            const Group badge = display::newGroup(frame).at(left + (index % 2) * 180, y + 40 + (index / 2) * 180 / 2);
+            const Group badge = display::newGroup(frame).at(left + (index % 2) * 180, y + 40 + (index / 2) * 180);
             uiMod::createFadeBox(badge, {.normal = 5, .width = 170, .height = 70, .alpha = 0.3});
             headMod::newTitleIcon(badge, titles[index].smallType, 0);
         }
-        y += 90 * ((titles.size() + 1) / 2) + 10;
+        y += 180.0 * static_cast<double>((titles.size() + 1) / 2) - 80;
     }
     const Ref<ScrollView> grid = makeView<ScrollView>(
         frame, ScrollView::Options{.x = 0, .top = y, .width = 520, .height = 185, .horizontalScrollDisabled = true, .friction = 0.88});
