@@ -12,7 +12,8 @@ constexpr Count day = 24 * 3600;
 constexpr int personalRace = 8;
 constexpr int beautyRace = 12;
 constexpr const char* productId = "incarnate_gift";
-constexpr int reuseId = 6;
+/// The recharge tier of ¥ 30 in the app store, and as many diamonds in diamond-recharge mode.
+constexpr int reuseId = 2;
 constexpr int targetArea = 10102;
 constexpr Count myScore = 380000;
 constexpr const char* rivals[] = {"萧逸尘", "沈月华", "陆长风", "慕容云", "踏浪郎", "击鼓娘", "顾清辞", "秦无衣", "柳如烟", "白子画"};
@@ -105,6 +106,10 @@ Json challengeRank(Call& call) {
 }
 
 const Feature incarnate([] {
+    // The payment service needs a name for every product.
+    extend("SendOut.Enter", [](Call&, Json& body) {
+        body.edit("productList").push({{"productId", productId}, {"productName", "化身礼包"}});
+    });
     extend("sprint.EnterRank", [](Call& call, Json& body) { body.set("avatarChallenge", challengerBlock(call)); });
     extend("sprint.EnterBeautyRank", [](Call& call, Json& body) { body.set("avatarChallenge", defenderBlock(call)); });
 
