@@ -19,9 +19,10 @@ constexpr Count seasonScores[] = {55, 25, 0, 0};
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
 Json& mine(Call& call) {
-    return call.state("annualSeason",
-                      {{"exchanged", Json::object()}, {"achievements", Json::object()}, {"stars", Json::object()},
-                       {"bought", Json::object()}});
+    return call.state("annualSeason", {{"exchanged", Json::object()},
+                                       {"achievements", Json::object()},
+                                       {"stars", Json::object()},
+                                       {"bought", Json::object()}});
 }
 
 std::string yearKey(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string(); }
@@ -82,7 +83,8 @@ Json yearsOf(Call& call, std::string_view cmd) {
             ++index;
             const std::string key = text::cat(yearKey(entry["year"]), "-", index);
             bool isClaimable = false;
-            for (const Json& tier : achievementOf(call, key, index)["list"]) isClaimable |= tier["state"].integer() == 1;
+            for (const Json& tier : achievementOf(call, key, index)["list"])
+                isClaimable |= tier["state"].integer() == 1;
             season.set("rewardRedPoint", isClaimable ? 1 : 0);
             season.set("starRedPoint", starStateOf(call, key, season) == 1 ? 1 : 0);
         }

@@ -16,7 +16,8 @@ constexpr const char* productId = "incarnate_gift";
 constexpr int reuseId = 2;
 constexpr int targetArea = 10102;
 constexpr Count myScore = 380000;
-constexpr const char* rivals[] = {"萧逸尘", "沈月华", "陆长风", "慕容云", "踏浪郎", "击鼓娘", "顾清辞", "秦无衣", "柳如烟", "白子画"};
+constexpr const char* rivals[] = {"萧逸尘", "沈月华", "陆长风", "慕容云", "踏浪郎",
+                                  "击鼓娘", "顾清辞", "秦无衣", "柳如烟", "白子画"};
 constexpr Count rivalScores[] = {190000, 150000, 120000, 99000, 85000, 72000, 60000, 41000, 30000, 12000};
 
 enum State { notBought = 0, bought = 1, sent = 2, rewarded = 3 };
@@ -25,7 +26,9 @@ Json& mine(Call& call) {
     return call.state("incarnate", {{"state", notBought}, {"checked", false}, {"defended", Json::object()}});
 }
 
-Json giftRewards() { return Json::array({{7, 31, 0, 1}, item(101, 2), item(102, 5), gold(300), diamonds(100), item(103, 1)}); }
+Json giftRewards() {
+    return Json::array({{7, 31, 0, 1}, item(101, 2), item(102, 5), gold(300), diamonds(100), item(103, 1)});
+}
 Json challengeRewards() { return Json::array({item(201, 1), diamonds(300), gold(500)}); }
 
 /// The avatars that came: two held, one fell, one undecided; the held ones carry a box.
@@ -36,7 +39,10 @@ Json challengers(Call& call) {
         int area;
         int result;
         Count score;
-    } rows[] = {{"赵破虏", 10103, 2, 210000}, {"孙惊鸿", 10104, 2, 188000}, {"钱不语", 10105, 3, 420000}, {"李长歌", 10106, 1, 96000}};
+    } rows[] = {{"赵破虏", 10103, 2, 210000},
+                {"孙惊鸿", 10104, 2, 188000},
+                {"钱不语", 10105, 3, 420000},
+                {"李长歌", 10106, 1, 96000}};
     Json list = Json::array();
     int id = 0;
     for (const auto& row : rows) {
@@ -66,7 +72,11 @@ Json challengerBlock(Call& call) {
             {"redPoint", state == sent ? 1 : 0},
             {"id", "incarnate_1"},
             {"buyCfg",
-             {{"rewards", giftRewards()}, {"productId", productId}, {"reuseId", reuseId}, {"price", 30}, {"giftName", "化身礼包"}}},
+             {{"rewards", giftRewards()},
+              {"productId", productId},
+              {"reuseId", reuseId},
+              {"price", 30},
+              {"giftName", "化身礼包"}}},
             {"challengeList", Json::array()},
             {"iconId", 1},
             {"activityType", personalRace}};
@@ -89,7 +99,10 @@ Json challengeRank(Call& call) {
     Json list = Json::array();
     Json tops = Json::array();
     for (int rank = 1; rank <= std::ssize(rivals); ++rank) {
-        list.push({{"roleId", 6000 + rank}, {"rank", rank}, {"name", rivals[rank - 1]}, {"score", rivalScores[rank - 1]},
+        list.push({{"roleId", 6000 + rank},
+                   {"rank", rank},
+                   {"name", rivals[rank - 1]},
+                   {"score", rivalScores[rank - 1]},
                    {"areaId", targetArea}});
         if (rank <= 3) tops.push({{"headMark", text::cat(1000 + rank)}, {"roleId", 6000 + rank}});
     }

@@ -92,14 +92,16 @@ void crossOnce(Group row, double width) {
     const double from = screenW() + 20;
     const double to = -width - 20;
     row.setX(from);
-    tween::to(row, {.time = (from - to) / barrageSpeed, .x = to, .onComplete = [row, width] { crossOnce(row, width); }});
+    tween::to(row,
+              {.time = (from - to) / barrageSpeed, .x = to, .onComplete = [row, width] { crossOnce(row, width); }});
 }
 
 }
 
 void barrageGroupEffect(const BarrageOptions& options) {
     if (options.tGroup.empty()) return;
-    const int lanes = std::max(1, static_cast<int>((options.maxY - options.minY) / std::max(options.intervalY, 1.0)) + 1);
+    const int lanes =
+        std::max(1, static_cast<int>((options.maxY - options.minY) / std::max(options.intervalY, 1.0)) + 1);
     std::vector<double> laneEnds(static_cast<std::size_t>(lanes), 0);
     for (std::size_t index = 0; index < options.tGroup.size(); ++index) {
         const Group row = options.tGroup[index];
@@ -115,4 +117,3 @@ void barrageGroupEffect(const BarrageOptions& options) {
 }
 
 }
-

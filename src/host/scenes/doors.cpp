@@ -34,7 +34,6 @@
 #include "modules/navigation/redDots.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "net/dataNetMod.hpp"
-#include "store/switches.hpp"
 #include "scenes/activityPreview/view.hpp"
 #include "scenes/almanac/view.hpp"
 #include "scenes/catastrophe/backServer/view.hpp"
@@ -43,6 +42,7 @@
 #include "store/contests.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
+#include "store/switches.hpp"
 
 namespace mainCity {
 namespace {

@@ -95,7 +95,8 @@ Product readProduct(const Json& row) {
 }
 
 ShopData readShop(const Json& body) {
-    return {.currentProgress = body["currentProgress"].count(), .rewardList = body["rewardList"].list([](const Json& row) {
+    return {.currentProgress = body["currentProgress"].count(),
+            .rewardList = body["rewardList"].list([](const Json& row) {
                 return ShopTab{.title = row["title"].string(), .products = row["products"].list(readProduct)};
             })};
 }
@@ -201,10 +202,9 @@ void Model::request_buy(const BuyRecord& record, Outcome<Awards, Count> outcome)
         fields.set("consumeProType", record.consumeProType);
         fields.set("id", record.id);
         fields.set("buyCount", buyCount);
-        keptAlive->request(command("XuanYuanSeason.Buy", fields), outcome.onFail,
-                           [outcome, buyCount](const Json& body) {
-                               func::tryCall(outcome.onSuccess, payRewards(body), buyCount);
-                           });
+        keptAlive->request(
+            command("XuanYuanSeason.Buy", fields), outcome.onFail,
+            [outcome, buyCount](const Json& body) { func::tryCall(outcome.onSuccess, payRewards(body), buyCount); });
     };
     logicMod::unityPayment(purchase);
 }
@@ -226,7 +226,8 @@ void Model::buildRedData(const EnterData& data) {
         YearNode& node = redData[yearText(entry.year)];
         node = {.year = entry.canAward};
         for (const Season& season : entry.seasonList)
-            node.season.push_back({.starRedPoint = season.starRedPoint == 1, .rewardRedPoint = season.rewardRedPoint == 1});
+            node.season.push_back(
+                {.starRedPoint = season.starRedPoint == 1, .rewardRedPoint = season.rewardRedPoint == 1});
     }
 }
 

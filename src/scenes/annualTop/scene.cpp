@@ -42,16 +42,16 @@ void AnnualHallScene::exchange(const Json& year, Fn<void(const Awards&)> funcCal
 }
 
 void AnnualHallScene::visit(const Json& year, const Json& userId) {
-    model->request_visit(year, userId, {.onSuccess = guard([this, year](const VisitData& data) {
-                                            makeView<VisitView>(view(), this, data, year);
-                                        })});
+    model->request_visit(
+        year, userId,
+        {.onSuccess = guard([this, year](const VisitData& data) { makeView<VisitView>(view(), this, data, year); })});
 }
 
 void AnnualHallScene::enterAchievement(const Json& year, int seasonIndex) {
     model->request_enterAchievement(year, seasonIndex,
                                     {.onSuccess = guard([this, year, seasonIndex](const AchievementData& data) {
-                                        makeView<AwardView>(view(), this, data, year, seasonIndex);
-                                    })});
+                                         makeView<AwardView>(view(), this, data, year, seasonIndex);
+                                     })});
 }
 
 void AnnualHallScene::enterStar(const Json& year, int seasonIndex) {
@@ -70,13 +70,12 @@ void AnnualHallScene::showRewards(const Awards& rewards) {
     gameUiMod::createCongratulationView({.parent = func::getCurrentSceneGroup(), .tAward = rewards});
 }
 
-void AnnualHallScene::getAchievement(const Json& year, int seasonIndex, Count maxProgress,
-                                     Fn<void()> refreshListener) {
+void AnnualHallScene::getAchievement(const Json& year, int seasonIndex, Count maxProgress, Fn<void()> refreshListener) {
     model->request_getAchievement(year, seasonIndex, maxProgress,
                                   {.onSuccess = guard([this, refreshListener](const Awards& rewards) {
-                                      showRewards(rewards);
-                                      func::tryCall(refreshListener);
-                                  })});
+                                       showRewards(rewards);
+                                       func::tryCall(refreshListener);
+                                   })});
 }
 
 void AnnualHallScene::getAchievementOneKey(const Json& year, int seasonIndex,
@@ -84,17 +83,18 @@ void AnnualHallScene::getAchievementOneKey(const Json& year, int seasonIndex,
     model->request_getAchievementOneKey(
         year, seasonIndex,
         {.onSuccess = guard([this, refreshListener](const Awards& rewards, const Achievement& achievement) {
-            if (rewards.empty()) return void(func::prompt("暂无奖励可领取"));
-            showRewards(rewards);
-            func::tryCall(refreshListener, achievement);
-        })});
+             if (rewards.empty()) return void(func::prompt("暂无奖励可领取"));
+             showRewards(rewards);
+             func::tryCall(refreshListener, achievement);
+         })});
 }
 
 void AnnualHallScene::getStarRewards(const Json& year, int seasonIndex, Fn<void()> refreshListener) {
-    model->request_getStarRewards(year, seasonIndex, {.onSuccess = guard([this, refreshListener](const Awards& rewards) {
-                                                          showRewards(rewards);
-                                                          func::tryCall(refreshListener);
-                                                      })});
+    model->request_getStarRewards(year, seasonIndex,
+                                  {.onSuccess = guard([this, refreshListener](const Awards& rewards) {
+                                       showRewards(rewards);
+                                       func::tryCall(refreshListener);
+                                   })});
 }
 
 void AnnualHallScene::buy(const BuyRecord& record, Fn<void(Count buyCount)> refreshListener) {

@@ -21,8 +21,7 @@ public:
     void enterStar(const Json& year, int seasonIndex) override;
     void shop(const Json& year, int seasonIndex) override;
     void getAchievement(const Json& year, int seasonIndex, Count maxProgress, Fn<void()> refreshListener) override;
-    void getAchievementOneKey(const Json& year, int seasonIndex,
-                              Fn<void(const Achievement&)> refreshListener) override;
+    void getAchievementOneKey(const Json& year, int seasonIndex, Fn<void(const Achievement&)> refreshListener) override;
     void getStarRewards(const Json& year, int seasonIndex, Fn<void()> refreshListener) override;
     void buy(const BuyRecord& record, Fn<void(Count buyCount)> refreshListener) override;
     void setSingleTopViewVisible(bool isVisible) override;

@@ -106,43 +106,49 @@ void mapData(const Json& block) {
 }
 
 void request_checkBuyState(const std::string& productId, Callbacks callbacks) {
-    send("Incarnate.CheckBuyState", {{"productId", productId}},
-         [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); }, callbacks.onFail);
+    send(
+        "Incarnate.CheckBuyState", {{"productId", productId}},
+        [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); }, callbacks.onFail);
 }
 
 void request_match(Callbacks callbacks) {
-    send("Incarnate.Match", Json::object(), [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); },
-         callbacks.onFail);
+    send(
+        "Incarnate.Match", Json::object(), [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); },
+        callbacks.onFail);
 }
 
 void request_checkChallengeList(Fn<void(const std::vector<DefenceRecord>&)> onSuccess, Fn<void()> onFail) {
-    send("Incarnate.GetIncarnateList", Json::object(),
-         [onSuccess](const Json& body) { func::tryCall(onSuccess, body["challengeList"].list(readDefence)); }, onFail);
+    send(
+        "Incarnate.GetIncarnateList", Json::object(),
+        [onSuccess](const Json& body) { func::tryCall(onSuccess, body["challengeList"].list(readDefence)); }, onFail);
 }
 
 void request_getDefendAwards(const Json& id, Fn<void(const Awards&)> onSuccess, Fn<void()> onFail) {
-    send("Incarnate.ReceiveDefendRewards", {{"id", id}},
-         [onSuccess](const Json& body) {
-             const Awards rewards = readAwards(body["rewards"]);
-             goodsAwardMod::Award(rewards);
-             func::tryCall(onSuccess, rewards);
-         },
-         onFail);
+    send(
+        "Incarnate.ReceiveDefendRewards", {{"id", id}},
+        [onSuccess](const Json& body) {
+            const Awards rewards = readAwards(body["rewards"]);
+            goodsAwardMod::Award(rewards);
+            func::tryCall(onSuccess, rewards);
+        },
+        onFail);
 }
 
 void request_enterRank(Fn<void(const ChallengeRank&)> onSuccess, Fn<void()> onFail) {
-    send("Incarnate.GetChallengeRank", Json::object(),
-         [onSuccess](const Json& body) { func::tryCall(onSuccess, readRank(body)); }, onFail);
+    send(
+        "Incarnate.GetChallengeRank", Json::object(),
+        [onSuccess](const Json& body) { func::tryCall(onSuccess, readRank(body)); }, onFail);
 }
 
 void request_getChallengeAwards(Fn<void(const Awards&)> onSuccess, Fn<void()> onFail) {
-    send("Incarnate.ReceiveChallengeReward", Json::object(),
-         [onSuccess](const Json& body) {
-             const Awards rewards = readAwards(body["rewards"]);
-             goodsAwardMod::Award(rewards);
-             func::tryCall(onSuccess, rewards);
-         },
-         onFail);
+    send(
+        "Incarnate.ReceiveChallengeReward", Json::object(),
+        [onSuccess](const Json& body) {
+            const Awards rewards = readAwards(body["rewards"]);
+            goodsAwardMod::Award(rewards);
+            func::tryCall(onSuccess, rewards);
+        },
+        onFail);
 }
 
 void request_diamondBuyGift(const std::string& productId, int reuseId, Fn<void()> onSuccess) {

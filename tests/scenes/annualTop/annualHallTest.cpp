@@ -37,8 +37,9 @@ void chooseYear(Client& game, const char* shown, const char* year) {
 }
 
 Json season(const char* name, int state, int star = 0, int reward = 0) {
-    return {{"seasonName", name}, {"state", state}, {"activityTime", "1.1-3.30"}, {"posterHeadMark", "1001"},
-            {"starRedPoint", star}, {"rewardRedPoint", reward}, {"topList", Json::array()}};
+    return {{"seasonName", name},       {"state", state},       {"activityTime", "1.1-3.30"},
+            {"posterHeadMark", "1001"}, {"starRedPoint", star}, {"rewardRedPoint", reward},
+            {"topList", Json::array()}};
 }
 
 }
@@ -48,7 +49,9 @@ TEST(SeasonHall, TheLayoutSwitchChoosesTheEntryAndItsCommand) {
         int layout;
         const char* command;
         const char* shown;
-    } cases[] = {{0, "Annual.Enter", "2023年帝星奖励"}, {1, "Annual.EnterNew", runningSeason}, {7, "Annual.EnterNew", runningSeason}};
+    } cases[] = {{0, "Annual.Enter", "2023年帝星奖励"},
+                 {1, "Annual.EnterNew", runningSeason},
+                 {7, "Annual.EnterNew", runningSeason}};
     for (const auto& [layout, command, shown] : cases) {
         Client game = Client::inMainCity();
         openHall(game, layout);
@@ -81,8 +84,10 @@ TEST(SeasonHall, RedPointsAnswerByYearSeasonAndKey) {
         "Annual.EnterNew",
         {{"showYear", 2025},
          {"showIndex", 0},
-         {"tabList", Json::array({{{"year", 2025}, {"canAward", true},
-                                   {"seasonList", Json::array({season("春", 2, 1, 0), season("夏", 1), season("秋", 1), season("冬", 1)})}},
+         {"tabList", Json::array({{{"year", 2025},
+                                   {"canAward", true},
+                                   {"seasonList", Json::array({season("春", 2, 1, 0), season("夏", 1), season("秋", 1),
+                                                               season("冬", 1)})}},
                                   {{"year", 2024}, {"canAward", false}}})}});
     openHall(game, 1);
     game.tap(previewClose);
@@ -247,17 +252,22 @@ TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
 TEST(SeasonHall, TheShopChargesTheDiscountedPriceAndAnnouncesBothCurrencies) {
     Client game = Client::inMainCity();
     const auto product = [](const char* id, Count unlock, int currency, Count price, double discount, Count hasBuy) {
-        return Json{{"id", id}, {"items", Json::array({Json::array({2, 1, 0, 1})})}, {"unlockCount", unlock},
+        return Json{{"id", id},
+                    {"items", Json::array({Json::array({2, 1, 0, 1})})},
+                    {"unlockCount", unlock},
                     {"costInfo", {{"item", Json::array({1, currency, 0, price})}, {"consumeProType", 3}}},
-                    {"hasBuy", hasBuy}, {"limit", 5}, {"discount", discount}};
+                    {"hasBuy", hasBuy},
+                    {"limit", 5},
+                    {"discount", discount}};
     };
     game.server().replyNext(
         "XuanYuanSeason.Shop",
         {{"currentProgress", 1222},
-         {"rewardList", Json::array({{{"title", "钻石商店"},
-                                      {"products", Json::array({product("a", 0, 125, 400, 0.75, 0), product("b", 1223, 125, 50, 1, 0),
-                                                                product("c", 1222, 125, 80, 1, 5)})}},
-                                     {{"title", "元宝商店"}, {"products", Json::array({product("g", 1222, 4, 201, 0.5, 0)})}}})}});
+         {"rewardList",
+          Json::array({{{"title", "钻石商店"},
+                        {"products", Json::array({product("a", 0, 125, 400, 0.75, 0), product("b", 1223, 125, 50, 1, 0),
+                                                  product("c", 1222, 125, 80, 1, 5)})}},
+                       {{"title", "元宝商店"}, {"products", Json::array({product("g", 1222, 4, 201, 0.5, 0)})}}})}});
     openHall(game, 1);
     game.tap("btn_season_shop");
     game.expect("7.5折");
@@ -350,4 +360,17 @@ TEST(SeasonHall, TheFirstLayoutOpensOnItsFirstYearWithoutAPriorityAndSurvivesAnE
         game.tap(previewClose);
         EXPECT_EQ(game.sees("虚位以待"), !isEmpty);
     }
+}
+
+TEST(SeasonHall, TheNewerLayoutWithoutYearsShowsItsFrameAndAnEmptyPreview) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Annual.EnterNew", {{"tabList", Json::array()}});
+    openHall(game, 1);
+    game.expect(starLink);
+    game.tap(previewClose);
+    EXPECT_TRUE(game.sees("年度巅峰"));
+    EXPECT_EQ(game.count(seasonButton), 0);
+    game.tap("btn_close_left_bottom_default");
+    game.wait(300);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
 }

@@ -31,8 +31,9 @@ void hostWith(Client& game, const Json& block) {
 }
 
 Json rankReply(int state, int activityState, Json fields = Json::object()) {
-    Json body = {{"areaId", 10102}, {"activityState", activityState}, {"countdown", 0}, {"aimValue", 100},
-                 {"currentScore", 120}, {"state", state}, {"rankList", Json::array()}};
+    Json body = {
+        {"areaId", 10102}, {"activityState", activityState}, {"countdown", 0}, {"aimValue", 100}, {"currentScore", 120},
+        {"state", state},  {"rankList", Json::array()}};
     for (const auto& [key, value] : fields.members()) body.set(key, value);
     return body;
 }
@@ -54,7 +55,8 @@ TEST(AvatarChallenge, TheBlockIsMappedWithItsDefaultsAndKeepsTheLastScoreName) {
     const int kind = gSetting::allWholeRunCfg().begin()->first;
     avatarChallengeModel::mapData(
         {{"iconId", kind},
-         {"challengeList", Json::array({{{"headId", 1003}, {"headWearId", 2}, {"areaId", 7}, {"name", "甲"}, {"score", 9}}})}});
+         {"challengeList",
+          Json::array({{{"headId", 1003}, {"headWearId", 2}, {"areaId", 7}, {"name", "甲"}, {"score", 9}}})}});
     const std::string name = gSetting::allWholeRunCfg().get(kind).growthName;
     EXPECT_EQ(record().scoreType, name);
     ASSERT_EQ(record().challengeList.size(), 1u);

@@ -22,10 +22,14 @@ double listHeight() { return screenH() - EX_B() - 220 - listTop(); }
 }
 
 AwardView::AwardView(Group parent, Delegate<Action> delegate, AchievementData data, Json shownYear, int season)
-    : ActivityView(parent, delegate), achievementData(std::move(data)), year(std::move(shownYear)), seasonIndex(season) {
+    : ActivityView(parent, delegate),
+      achievementData(std::move(data)),
+      year(std::move(shownYear)),
+      seasonIndex(season) {
     callAction(&Action::setSingleTopViewVisible, false);
     uiMod::createMaskLayer(root, {.alpha = 0.01});
-    imgMod::newImage(root, text::cat("assets/unpack/bg/annual_season", seasonIndex, "_bg.jpg")).at(screenMW(), screenMH());
+    imgMod::newImage(root, text::cat("assets/unpack/bg/annual_season", seasonIndex, "_bg.jpg"))
+        .at(screenMW(), screenMH());
     imgMod::newImage(root, "assets/scene/annual/season_reward_title.png").at(screenMW(), EX_T() + 110);
     addSeasonClock(root, achievementData.endStamp).at(screenMW(), EX_T() + 200);
     contentG = display::newGroup(root);
@@ -73,13 +77,14 @@ void AwardView::load() {
                      {.content = text::cat(achievementData.achievement.currentProgress), .color = "newColor7"}},
                     {.size = 24})
         .at(screenMW(), bottom - 40);
-    oneKeyButton = myWidget::newButton(contentG, {.normal = 17, .label = {"一键领取奖励"}, .width = 240, .onRelease = [this] {
-                                                      callAction(&Action::getAchievementOneKey, year, seasonIndex,
-                                                                 guard([this](const Achievement& achievement) {
-                                                                     achievementData.achievement = achievement;
-                                                                     load();
-                                                                 }));
-                                                  }});
+    oneKeyButton =
+        myWidget::newButton(contentG, {.normal = 17, .label = {"一键领取奖励"}, .width = 240, .onRelease = [this] {
+                                           callAction(&Action::getAchievementOneKey, year, seasonIndex,
+                                                      guard([this](const Achievement& achievement) {
+                                                          achievementData.achievement = achievement;
+                                                          load();
+                                                      }));
+                                       }});
     oneKeyButton.at(screenMW(), bottom + 40);
     refreshOneKey();
 }
@@ -91,7 +96,10 @@ Group AwardView::addEntryRow(Group list, int index, double y) {
     const double nodeX = 80, nodeY = 60;
     if (index > 1) {
         if (isReached) {
-            display::newRect(row, 8, rowPitch - 80).setFillColor(Color::rgb(0xe8b54a)).anchor(0.5, 0).at(nodeX, nodeY + 52);
+            display::newRect(row, 8, rowPitch - 80)
+                .setFillColor(Color::rgb(0xe8b54a))
+                .anchor(0.5, 0)
+                .at(nodeX, nodeY + 52);
         } else {
             for (int dot = 0; dot < 4; ++dot)
                 display::newCircle(row, 4).setFillColor(Color::rgb(0x9a8a78)).at(nodeX, nodeY + 70 + dot * 30);
@@ -102,8 +110,8 @@ Group AwardView::addEntryRow(Group list, int index, double y) {
     uiMod::newText(row, {text::cat("霸榜：", entry.maxProgress), 20, isReached ? "newColor2" : "newColor1"})
         .at(nodeX, nodeY + 34);
     const bool isClaimable = entry.state == AchievementEntry::claimable;
-    imgMod::newImageRect(row, isClaimable ? "assets/unpack/box_new/info_box11.png" : "assets/unpack/box_new/info_box10.png",
-                         520, 150)
+    imgMod::newImageRect(
+        row, isClaimable ? "assets/unpack/box_new/info_box11.png" : "assets/unpack/box_new/info_box10.png", 520, 150)
         .anchor(0, 0.5)
         .at(150, nodeY + 20);
     for (int item = 0; item < std::ssize(entry.rewards); ++item) {
@@ -113,18 +121,20 @@ Group AwardView::addEntryRow(Group list, int index, double y) {
             imgMod::newImage(icon, "assets/unpack/other_new/new_union_battle_check.png").at(20, 20);
     }
     if (isClaimable) {
-        myWidget::newButton(row, {.defaultFile = "assets/unpack/button/btn_get.png", .onRelease = [this, index, row, y] {
-                                      const Count maxProgress = achievementData.achievement.list[index - 1].maxProgress;
-                                      callAction(&Action::getAchievement, year, seasonIndex, maxProgress,
-                                                 guard([this, index, row, y] {
-                                                     achievementData.achievement.list[index - 1].state =
-                                                         AchievementEntry::claimed;
-                                                     const Group list = row.parent();
-                                                     row.remove();
-                                                     addEntryRow(list, index, y);
-                                                     refreshOneKey();
-                                                 }));
-                                  }})
+        myWidget::newButton(
+            row, {.defaultFile = "assets/unpack/button/btn_get.png",
+                  .onRelease =
+                      [this, index, row, y] {
+                          const Count maxProgress = achievementData.achievement.list[index - 1].maxProgress;
+                          callAction(&Action::getAchievement, year, seasonIndex, maxProgress,
+                                     guard([this, index, row, y] {
+                                         achievementData.achievement.list[index - 1].state = AchievementEntry::claimed;
+                                         const Group list = row.parent();
+                                         row.remove();
+                                         addEntryRow(list, index, y);
+                                         refreshOneKey();
+                                     }));
+                      }})
             .at(560, nodeY + 20);
     }
     return row;

@@ -10,14 +10,15 @@ namespace {
 const std::string art = "assets/scene/annual/";
 constexpr double digitPitch = 40;
 /// The twelve places, from the top of the pager: one, two, two set wider, three, two and two close to the centre.
-constexpr Point spots[] = {{0, -330},   {-160, -185}, {160, -185}, {-280, -40}, {280, -40},  {-230, 105},
-                           {0, 105},    {230, 105},   {-160, 250}, {160, 250},  {-90, 395},  {90, 395}};
+constexpr Point spots[] = {{0, -330}, {-160, -185}, {160, -185}, {-280, -40}, {280, -40}, {-230, 105},
+                           {0, 105},  {230, 105},   {-160, 250}, {160, 250},  {-90, 395}, {90, 395}};
 }
 
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     imgMod::newImage(root, "assets/unpack/bg/annual_enter_bg.png").at(screenMW(), screenMH());
     imgMod::newImage(root, art + "enter_bottom.png").anchor(0.5, 1).at(screenMW(), screenH());
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close17.png", .onRelease = action(&Action::goBack)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close17.png", .onRelease = action(&Action::goBack)})
         .at(screenW() - 50, EX_T() + 50);
     myWidget::newButton(root,
                         {.defaultFile = art + "btn_activity_award.png", .onRelease = [this] { openAwardPreview(); }})

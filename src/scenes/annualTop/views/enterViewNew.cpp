@@ -162,8 +162,9 @@ void EnterViewNew::addSeasonPage(const Season& season, int page) {
     imgMod::newImage(seasonBg, text::cat("assets/unpack/bg/annual_season", page, "_bg.jpg")).at(screenMW(), screenMH());
     const double stripY = EX_T() + 210;
     imgMod::newImageRect(content, "assets/unpack/box_draw/bandit_data_bg.png", 520, 44).at(screenMW(), stripY);
-    uiMod::newText(content, {season.state == Season::running ? text::cat("活动时间：", season.activityTime) : "赛季已结束",
-                             22, "newColor1"})
+    uiMod::newText(content,
+                   {season.state == Season::running ? text::cat("活动时间：", season.activityTime) : "赛季已结束", 22,
+                    "newColor1"})
         .at(screenMW(), stripY);
     if (season.state == Season::running) {
         headMod::createRoleHalfBody_role_half(content,
@@ -185,13 +186,15 @@ void EnterViewNew::addSeasonTop(const Season& season) {
         const SeasonPlayer& player = season.topList[place - 1];
         const TopLook& look = seasonTops[place - 1];
         const Group spot = display::newGroup(content).at(look.x, EX_T() + look.y);
-        headMod::createRoleHalfBody_role_half(spot,
-                                              {.headMark = player.headMark, .scale = look.figureScale, .isShowSpine = true});
-        imgMod::newImage(spot, text::cat("assets/unpack/other_new/rank3_", place, ".png")).at(0, -150 * look.figureScale / 0.6);
+        headMod::createRoleHalfBody_role_half(
+            spot, {.headMark = player.headMark, .scale = look.figureScale, .isShowSpine = true});
+        imgMod::newImage(spot, text::cat("assets/unpack/other_new/rank3_", place, ".png"))
+            .at(0, -150 * look.figureScale / 0.6);
         uiMod::strokeText(spot, {player.name, look.nameSize, "newColor2"}).at(0, 150);
         uiMod::newText(spot, {text::cat("【", func::createAreaTxt(player.areaId), "】"), 20, "newColor1"}).at(0, 182);
         uiMod::newText(spot, {text::cat("赛季霸榜值 ", player.score), 20, "newColor1"}).at(0, 208);
-        uiMod::touchDelegate(spot, [userId = player.userId] { commonLayer::createRoleInfoLayerNew({.roleId = userId}); });
+        uiMod::touchDelegate(spot,
+                             [userId = player.userId] { commonLayer::createRoleInfoLayerNew({.roleId = userId}); });
     }
 }
 
@@ -206,10 +209,10 @@ void EnterViewNew::addSeasonButtons(int page) {
     const double y = screenH() - EX_B() - 330;
     for (int index = 0; index < 3; ++index) {
         const auto& look = buttons[index];
-        const Widget<myWidget::Button> button = myWidget::newButton(
-            content, {.defaultFile = text::cat("assets/unpack/button/", look.picture, ".png"),
-                      .tRedCfg = {.offsetX = -20, .offsetY = 15},
-                      .onRelease = action(look.open, selectYear, page)});
+        const Widget<myWidget::Button> button =
+            myWidget::newButton(content, {.defaultFile = text::cat("assets/unpack/button/", look.picture, ".png"),
+                                          .tRedCfg = {.offsetX = -20, .offsetY = 15},
+                                          .onRelease = action(look.open, selectYear, page)});
         button.at(screenMW() + (index - 1) * 200, y);
         if (!look.redKey.empty())
             button->setRoundNum(callAction(&Action::getRedPoint,
@@ -230,12 +233,13 @@ void EnterViewNew::addModeButtons() {
         buttonLayer, {.defaultFile = art + "btn_activity_award.png", .onRelease = [this] { openAwardPreview(); }});
     awardButton.at(screenW() - 80, EX_T() + 200);
     seasonGroup = display::newGroup(buttonLayer);
-    seasonButton = myWidget::newButton(seasonGroup, {.defaultFile = art + "button/season_default.png",
-                                                     .tRedCfg = {.offsetX = -15, .offsetY = 15},
-                                                     .onRelease = [this] {
-                                                         const bool isShownYear = isSameYear(selectYear, showYear);
-                                                         refreshButton(isShownYear && showIndex != 0 ? showIndex : 1, false);
-                                                     }});
+    seasonButton =
+        myWidget::newButton(seasonGroup, {.defaultFile = art + "button/season_default.png",
+                                          .tRedCfg = {.offsetX = -15, .offsetY = 15},
+                                          .onRelease = [this] {
+                                              const bool isShownYear = isSameYear(selectYear, showYear);
+                                              refreshButton(isShownYear && showIndex != 0 ? showIndex : 1, false);
+                                          }});
     seasonButton.at(screenW() - 110, y);
     seasonOver = imgMod::newImage(seasonGroup, art + "button/season_over.png").at(screenW() - 110, y);
     tabBar = display::newGroup(seasonGroup);
@@ -246,11 +250,12 @@ void EnterViewNew::addModeButtons() {
         const double x = screenMW() + (index - 2.5) * 170;
         SeasonTab tab;
         tab.button = myWidget::newButton(
-            tabBar, {.defaultFile = text::cat(art, "button/season_", index, "_default.png"), .onRelease = [this, index] {
-                         if (std::find(unLockTab.begin(), unLockTab.end(), index) == unLockTab.end())
-                             return void(func::prompt("敬请期待"));
-                         refreshButton(index, false);
-                     }});
+            tabBar,
+            {.defaultFile = text::cat(art, "button/season_", index, "_default.png"), .onRelease = [this, index] {
+                 if (std::find(unLockTab.begin(), unLockTab.end(), index) == unLockTab.end())
+                     return void(func::prompt("敬请期待"));
+                 refreshButton(index, false);
+             }});
         tab.button.at(x, barY);
         tab.over = imgMod::newImage(tabBar, text::cat(art, "button/season_", index, "_over.png")).at(x, barY);
         tab.lock = imgMod::newImage(tabBar, "assets/unpack/other_new/lock6.png").at(x + 40, barY - 15);
@@ -268,7 +273,8 @@ void EnterViewNew::refreshButton(std::optional<int> selectIndex, bool noJump) {
         seasonGroup.setVisible(false);
     } else {
         for (int tab = 1; tab <= seasonCount; ++tab) {
-            const bool isLocked = tab > std::ssize(entry->seasonList) || entry->seasonList[tab - 1].state == Season::notOpen;
+            const bool isLocked =
+                tab > std::ssize(entry->seasonList) || entry->seasonList[tab - 1].state == Season::notOpen;
             tabs[tab - 1].lock.setVisible(isLocked);
         }
     }
@@ -314,7 +320,8 @@ void EnterViewNew::setSingleTopViewVisible(bool isVisible) {
 void EnterViewNew::addDropDown() {
     const double y = EX_T() + 150;
     const Group header = display::newGroup(dropLayer).at(screenMW(), y);
-    ui::newSprite9Image({.group = header, .path = "assets/unpack/box_bar/label_bar.png", .width = headerWidth, .height = headerHeight});
+    ui::newSprite9Image(
+        {.group = header, .path = "assets/unpack/box_bar/label_bar.png", .width = headerWidth, .height = headerHeight});
     headerYear = uiMod::newText(header, {yearText(selectYear), 28, "newColor2"}).at(-15, 0);
     headerArrow = imgMod::newImage(header, "assets/unpack/other_new/new_union_battle_arrow.png").at(100, 0);
     uiMod::touchDelegate(header, [this] {
@@ -390,7 +397,8 @@ void EnterViewNew::openAwardPreview() {
                                                      refreshButton(0, false);
                                                  }),
                                                  .onClaimed = guard([this](const Json& year) {
-                                                     callAction(&Action::setRedPoint, RedPointQuery{.year = year}, false);
+                                                     callAction(&Action::setRedPoint, RedPointQuery{.year = year},
+                                                                false);
                                                      refreshRedPoint();
                                                  })});
 }

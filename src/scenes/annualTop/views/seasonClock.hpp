@@ -1,8 +1,8 @@
 // The time bar of the season popups: the time left until the season's end, or "赛季已结束" once it has passed.
 #pragma once
 
-#include "engine/display/object.hpp"
 #include "engine/core/basics.hpp"
+#include "engine/display/object.hpp"
 
 namespace annualHall {
 

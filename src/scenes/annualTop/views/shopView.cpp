@@ -39,16 +39,19 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, ShopData data, Json 
     callAction(&Action::setSingleTopViewVisible, false);
     uiMod::createMaskLayer(root, {.alpha = 0.6});
     imgMod::newImage(root, "assets/unpack/bg/territory_combination_handbook_bg.jpg").at(screenMW(), screenMH());
-    imgMod::newImageRect(root, "assets/unpack/box_new/info_box10.png", screenW() - 20, screenH() - EX_T() - EX_B() - 170)
+    imgMod::newImageRect(root, "assets/unpack/box_new/info_box10.png", screenW() - 20,
+                         screenH() - EX_T() - EX_B() - 170)
         .anchor(0.5, 0)
         .at(screenMW(), EX_T() + 140);
-    uiMod::richText(root,
-                    {{.content = "赛季霸榜值："}, {.content = text::cat(shopData.currentProgress), .color = "newColor7"}},
-                    {.size = 24})
+    uiMod::richText(
+        root, {{.content = "赛季霸榜值："}, {.content = text::cat(shopData.currentProgress), .color = "newColor7"}},
+        {.size = 24})
         .at(screenMW(), EX_T() + 180);
-    const Widget<tabPanel::TabMenu> tabs = tabPanel::createTabIcon(
-        root, {.tabCfg = {tabTitles[0], tabTitles[1]}, .x = 200, .y = EX_T() + 240, .spacing = 350,
-               .iconCfg = {tabIcons[0], tabIcons[1]}});
+    const Widget<tabPanel::TabMenu> tabs = tabPanel::createTabIcon(root, {.tabCfg = {tabTitles[0], tabTitles[1]},
+                                                                          .x = 200,
+                                                                          .y = EX_T() + 240,
+                                                                          .spacing = 350,
+                                                                          .iconCfg = {tabIcons[0], tabIcons[1]}});
     for (int tab = 1; tab <= 2; ++tab)
         tabs->addCreateFunc(tab, [this, tab](Group page) { addProductList(page, tabTitles[tab - 1], tab == 1); });
     tabs->showTabContent(1);
@@ -70,19 +73,21 @@ void ShopView::addProductList(Group page, const std::string& title, bool isDiamo
     for (int index = 1; index <= std::ssize(shopData.rewardList); ++index)
         if (shopData.rewardList[index - 1].title == title) tab = index;
     if (tab == 0) return;
-    const Ref<ScrollView> scroll = makeView<ScrollView>(page, ScrollView::Options{.x = screenMW(),
-                                                                                  .top = listTop(),
-                                                                                  .width = screenW() - 40,
-                                                                                  .height = screenH() - EX_B() - 40 - listTop(),
-                                                                                  .horizontalScrollDisabled = true,
-                                                                                  .friction = 0.9});
+    const Ref<ScrollView> scroll =
+        makeView<ScrollView>(page, ScrollView::Options{.x = screenMW(),
+                                                       .top = listTop(),
+                                                       .width = screenW() - 40,
+                                                       .height = screenH() - EX_B() - 40 - listTop(),
+                                                       .horizontalScrollDisabled = true,
+                                                       .friction = 0.9});
     const int count = static_cast<int>(shopData.rewardList[tab - 1].products.size());
     const int rows = (count + 1) / 2;
     for (int index = 1; index <= count; ++index) {
         const int row = (index - 1) / 2;
         const bool isLeft = index % 2 == 1;
         const double x = (screenW() - 40) / 2 + (isLeft ? -1 : 1) * (cardSize.width + cardGap) / 2;
-        addCard(scroll->getView(), tab, index, isDiamondTab).at(x, row * (cardSize.height + cardGap) + cardSize.height / 2);
+        addCard(scroll->getView(), tab, index, isDiamondTab)
+            .at(x, row * (cardSize.height + cardGap) + cardSize.height / 2);
     }
     scroll->setScrollHeight(rows * (cardSize.height + cardGap));
 }
@@ -91,13 +96,15 @@ Group ShopView::addCard(Group parent, int tab, int index, bool isDiamondTab) {
     const Product& product = shopData.rewardList[tab - 1].products[index - 1];
     const Group card = display::newGroup(parent);
     Card& parts = cards[{tab, index}];
-    imgMod::newImageRect(card, isDiamondTab ? "assets/scene/shop/gift_item_bg.png" : "assets/scene/shop/single_item_bg.png",
+    imgMod::newImageRect(card,
+                         isDiamondTab ? "assets/scene/shop/gift_item_bg.png" : "assets/scene/shop/single_item_bg.png",
                          cardSize.width, cardSize.height);
     display::newRect(card, cardSize.width - 20, 40)
         .setFillColor(isDiamondTab ? Color::rgb(0x7a4fa0, 0.8) : Color::rgb(0xb0782a, 0.8))
         .at(0, -cardSize.height / 2 + 35);
     if (product.unlockCount > 0)
-        uiMod::newText(card, {text::cat("霸榜值达", product.unlockCount), 22, "white"}).at(0, -cardSize.height / 2 + 35);
+        uiMod::newText(card, {text::cat("霸榜值达", product.unlockCount), 22, "white"})
+            .at(0, -cardSize.height / 2 + 35);
     const AwardTuple goods = product.items.empty() ? AwardTuple{} : product.items.front();
     uiMod::newText(card, {goodsAwardMod::GetGoodsName(goods), 24, "newColor3"}).at(0, -cardSize.height / 2 + 85);
     const bool isLocked = product.unlockCount > shopData.currentProgress;
@@ -119,13 +126,15 @@ Group ShopView::addCard(Group parent, int tab, int index, bool isDiamondTab) {
     // The price: the currency, what is charged, and the list price struck through when there is a discount.
     const Group price = display::newGroup();
     const std::string currency = product.cost.smallType == goldId ? "assets/unpack/icon/prop_small/gold.png"
-                                                                   : "assets/unpack/icon/prop_small/diamond.png";
+                                                                  : "assets/unpack/icon/prop_small/diamond.png";
     const Image coin = imgMod::newImage(price, currency).setSize({36, 36}).anchor(0, 0.5);
     double width = 40;
-    const Text charged = uiMod::newText(price, {text::cat(chargedPrice(product)), 24, "white"}).anchor(0, 0.5).at(width, 0);
+    const Text charged =
+        uiMod::newText(price, {text::cat(chargedPrice(product)), 24, "white"}).anchor(0, 0.5).at(width, 0);
     width += charged.width() + 8;
     if (product.discount < 1) {
-        const Text listed = uiMod::newText(price, {text::cat(product.cost.count()), 20, "white"}).anchor(0, 0.5).at(width, 0);
+        const Text listed =
+            uiMod::newText(price, {text::cat(product.cost.count()), 20, "white"}).anchor(0, 0.5).at(width, 0);
         listed.setAlpha(0.8);
         uiMod::createLine(price, {.normal = 16, .width = listed.width() + 6})
             .setAlpha(0.8)
@@ -137,7 +146,9 @@ Group ShopView::addCard(Group parent, int tab, int index, bool isDiamondTab) {
     const Group face = display::newGroup();
     face.insert(price);
     const Widget<myWidget::Button> button = myWidget::newButton(
-        card, {.normal = 17, .label = {" "}, .width = std::max(175.0, width + 35), .onRelease = [this, tab, index] { buy(tab, index); }});
+        card, {.normal = 17, .label = {" "}, .width = std::max(175.0, width + 35), .onRelease = [this, tab, index] {
+                   buy(tab, index);
+               }});
     button.at(0, cardSize.height / 2 - 60);
     button.insert(face);
     if (isLocked) button->setIsGray(true);
@@ -177,7 +188,8 @@ void ShopView::buy(int tab, int index) {
                    goodsAwardMod::Award({cost});
                    func::dispatchEvent(events::diamondNumChange);
                    func::dispatchEvent(events::goldNumChange);
-                   if (const auto found = cards.find({tab, index}); found != cards.end()) showCardState(found->second, bought);
+                   if (const auto found = cards.find({tab, index}); found != cards.end())
+                       showCardState(found->second, bought);
                }));
 }
 

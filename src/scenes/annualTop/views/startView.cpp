@@ -33,7 +33,8 @@ StartView::StartView(Group parent, Delegate<Action> delegate, StarData data, Jso
     : ActivityView(parent, delegate), starData(std::move(data)), year(std::move(shownYear)), seasonIndex(season) {
     callAction(&Action::setSingleTopViewVisible, false);
     uiMod::createMaskLayer(root, {.alpha = 0.01});
-    imgMod::newImage(root, text::cat("assets/unpack/bg/annual_season", seasonIndex, "_bg.jpg")).at(screenMW(), screenMH());
+    imgMod::newImage(root, text::cat("assets/unpack/bg/annual_season", seasonIndex, "_bg.jpg"))
+        .at(screenMW(), screenMH());
     imgMod::newImage(root, "assets/scene/annual/season_star_decoration.png").at(screenMW(), EX_T() + 320);
     imgMod::newImageRect(root, "assets/unpack/box_new/info_box10.png", frameWidth, rankBottom() - rankTop() + 190)
         .anchor(0.5, 0)
@@ -71,17 +72,15 @@ void StartView::addStarRewards() {
             .at(50 + index * rewardPitch, 0);
     const double endX = 50 + std::max<double>(static_cast<double>(starData.starRewards.size()) - 1, 0) * rewardPitch +
                         rewardWidth / 2 + 110;
-    claimButton = myWidget::newButton(row, {.defaultFile = "assets/unpack/button/btn_get.png", .onRelease = [this] {
-                                                callAction(&Action::getStarRewards, year, seasonIndex, guard([this] {
-                                                               callAction(&Action::setRedPoint,
-                                                                          RedPointQuery{.year = year,
-                                                                                        .seasonIndex = seasonIndex,
-                                                                                        .key = "starRedPoint"},
-                                                                          false);
-                                                               starData.state = StarData::claimed;
-                                                               showStarState();
-                                                           }));
-                                            }});
+    claimButton = myWidget::newButton(
+        row, {.defaultFile = "assets/unpack/button/btn_get.png", .onRelease = [this] {
+                  callAction(&Action::getStarRewards, year, seasonIndex, guard([this] {
+                      callAction(&Action::setRedPoint,
+                                 RedPointQuery{.year = year, .seasonIndex = seasonIndex, .key = "starRedPoint"}, false);
+                      starData.state = StarData::claimed;
+                      showStarState();
+                  }));
+              }});
     claimButton.at(endX, 0);
     claimedStamp = imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(endX, 0);
     showStarState();
@@ -110,7 +109,8 @@ void StartView::addRanking() {
                            const StarPlayer& player = starData.rankList[index - 1];
                            // The list takes a row by its top left corner.
                            const Group cell = display::newGroup();
-                           const Group row = addRankRow(cell, index, player, false).at((frameWidth - 20) / 2, rowHeight / 2);
+                           const Group row =
+                               addRankRow(cell, index, player, false).at((frameWidth - 20) / 2, rowHeight / 2);
                            if (player.userId.count() != roleRtUtils::getRoleId())
                                uiMod::touchDelegate(row, [userId = player.userId] {
                                    commonLayer::createRoleInfoLayerNew({.roleId = userId});
@@ -118,7 +118,9 @@ void StartView::addRanking() {
                            return cell;
                        }});
     const double ownY = rankBottom() + 50;
-    display::newRect(contentG, frameWidth - 20, rowHeight).setFillColor(Color::rgb(0xc89b50, 0.35)).at(screenMW(), ownY);
+    display::newRect(contentG, frameWidth - 20, rowHeight)
+        .setFillColor(Color::rgb(0xc89b50, 0.35))
+        .at(screenMW(), ownY);
     const StarPlayer own{.name = roleRtUtils::getRoleName(),
                          .areaId = routeRtUtils::getCurAreaId(),
                          .headId = Json(roleRtUtils::getRoleHeadMark()).integer(1001),
@@ -132,7 +134,9 @@ Group StartView::addRankRow(Group parent, Count rank, const StarPlayer& player, 
     display::newRect(row, frameWidth - 20, rowHeight - 4).setFillColor(Color::clear());
     const std::string color = isOwn ? "newColor2" : "newColor1";
     if (rank >= 1 && rank <= 3) {
-        imgMod::newImage(row, text::cat("assets/unpack/other_new/rank3_", rank, ".png")).setScale(0.5).at(columns[0], 0);
+        imgMod::newImage(row, text::cat("assets/unpack/other_new/rank3_", rank, ".png"))
+            .setScale(0.5)
+            .at(columns[0], 0);
     } else {
         uiMod::newText(row, {rank == 0 ? std::string("未上榜") : text::cat(rank), 22, color}).at(columns[0], 0);
     }

@@ -97,7 +97,7 @@ void AwardPreview::showPage(int page) {
     for (int index = 0; index < std::ssize(dots); ++index) {
         const bool isCurrent = index + 1 == page;
         dots[index].setPicture(isCurrent ? "assets/unpack/other_new/point_4.png"
-                                      : "assets/scene/prince_regent/prince_regent_1/point.png");
+                                         : "assets/scene/prince_regent/prince_regent_1/point.png");
         dots[index].setFillColor(isCurrent ? Color::white() : dotTint);
     }
     const Group content = pager->getPage(page);
@@ -147,7 +147,8 @@ void AwardPreview::createSingleAwardView(Group page, const Year& entry) {
         imgMod::newImage(page, art + "prop_circle_box_bg.png.png");
         circles.toFront();
     }
-    uiMod::strokeText(page, {text::cat(yearText(entry.year.exists() ? entry.year : Json(0)), "年帝星奖励"), 30, "newColor2"})
+    uiMod::strokeText(page,
+                      {text::cat(yearText(entry.year.exists() ? entry.year : Json(0)), "年帝星奖励"), 30, "newColor2"})
         .at(0, -posterSize.height / 2 + 50);
 }
 
@@ -155,17 +156,16 @@ void AwardPreview::claim() {
     if (position < 1 || position > std::ssize(*options.tabList)) return;
     const Json year = (*options.tabList)[position - 1].year;
     callAction(&Action::exchange, year, guard([this, year](const Awards& rewards) {
-                   gameUiMod::createCongratulationView(
-                       {.parent = root,
-                        .isNoBg = true,
-                        .label = {text::cat("获得", yearText(year), "年帝星奖励"), 24},
-                        .tAward = rewards,
-                        .isShowAwardName = true});
-                   claimButton.setVisible(false);
-                   for (Year& entry : *options.tabList)
-                       if (yearText(entry.year) == yearText(year)) entry.canAward = false;
-                   func::tryCall(options.onClaimed, year);
-               }));
+        gameUiMod::createCongratulationView({.parent = root,
+                                             .isNoBg = true,
+                                             .label = {text::cat("获得", yearText(year), "年帝星奖励"), 24},
+                                             .tAward = rewards,
+                                             .isShowAwardName = true});
+        claimButton.setVisible(false);
+        for (Year& entry : *options.tabList)
+            if (yearText(entry.year) == yearText(year)) entry.canAward = false;
+        func::tryCall(options.onClaimed, year);
+    }));
 }
 
 }
