@@ -10,8 +10,8 @@ namespace {
 const std::string art = "assets/scene/annual/";
 constexpr double digitPitch = 40;
 /// The twelve places, from the top of the pager: one, two, two set wider, three, two and two close to the centre.
-constexpr Point spots[] = {{0, -330}, {-160, -185}, {160, -185}, {-280, -40}, {280, -40}, {-230, 105},
-                           {0, 105},  {230, 105},   {-160, 250}, {160, 250},  {-90, 395}, {90, 395}};
+constexpr Point spots[] = {{0, -345}, {-160, -195}, {160, -195}, {-260, -45}, {260, -45}, {-225, 107},
+                           {0, 107},  {225, 107},   {-150, 259}, {150, 259},  {-85, 405}, {85, 405}};
 }
 
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
@@ -57,9 +57,9 @@ void EnterView::showYearPage(int position) {
     page.removeChildren();
     const Year& entry = (*tabList)[position - 1];
     const double top = -(screenH() - EX_T() - 300) / 2;
-    imgMod::newImage(page, art + "enter_title.png").at(0, top + 82);
+    imgMod::newImage(page, art + "enter_title.png").at(0, top + 72);
     uiMod::createNumImage(page, {.str = yearText(entry.year), .color = "yellow23", .increateX = digitPitch})
-        .at(0, top + 20);
+        .at(0, top + 14);
     if (entry.topList.empty()) imgMod::newImage(page, art + "enter_empty.png");
     for (int place = 1; place <= std::min<int>(std::ssize(entry.topList), std::ssize(spots)); ++place) {
         const Player& player = entry.topList[place - 1];

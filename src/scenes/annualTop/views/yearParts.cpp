@@ -26,9 +26,9 @@ const Color dotTint = Color::bytes(120, 104, 96);
 Group drawYearPlayer(Group parent, const Player& player, Fn<void()> onRelease) {
     const Group spot = display::newGroup(parent);
     headMod::createRoleHeadWithBox(spot, {.headId = player.headId, .headWearId = player.headWearId}).setScale(0.8);
-    imgMod::newImage(spot, art + "name_bar.png").at(0, 82);
-    uiMod::newText(spot, {text::cat("【", func::createAreaTxt(player.areaId), "】"), 20, "newColor1"}).at(0, 70);
-    uiMod::newText(spot, {player.name, 20, "newColor2"}).at(0, 94);
+    imgMod::newImage(spot, art + "name_bar.png").at(0, 76);
+    uiMod::newText(spot, {text::cat("【", func::createAreaTxt(player.areaId), "】"), 20, "newColor1"}).at(0, 65);
+    uiMod::newText(spot, {player.name, 20, "newColor2"}).at(0, 87);
     uiMod::touchDelegate(spot, std::move(onRelease));
     return spot;
 }
