@@ -66,14 +66,17 @@ Json commandOf(std::string_view cmd, Json fields = Json::object()) {
     return ::command(cmd, fields);
 }
 
-/// A refusal, a `uiType` refusal and a lost reply each reach `onFail` once; a reply without `Body` reaches nothing.
-void send(std::string_view cmd, Json fields, Fn<void(const Json& body)> onBody, Fn<void()> onFail) {
+/// A refusal, a `uiType` refusal and a lost reply each reach `onFail` once. Replies that carry data reach nothing
+/// without `Body`; the others succeed with or without one.
+enum class Reply { withBody, any };
+void send(std::string_view cmd, Json fields, Reply needs, Fn<void(const Json& body)> onBody, Fn<void()> onFail) {
     dataNetMod::callNewServer({.data = commandOf(cmd, std::move(fields)),
                                .isSend = true,
                                .isDebug = record().isDebug,
                                .funcCallBack =
-                                   [onBody](const Json& reply) {
-                                       if (reply["Body"].exists()) func::tryCall(onBody, reply["Body"]);
+                                   [onBody, needs](const Json& reply) {
+                                       if (needs == Reply::any || reply["Body"].exists())
+                                           func::tryCall(onBody, reply["Body"]);
                                    },
                                .errorAfter = onFail,
                                .uiTypeCallBack = [onFail](const Json&) { func::tryCall(onFail); }});
@@ -107,25 +110,25 @@ void mapData(const Json& block) {
 
 void request_checkBuyState(const std::string& productId, Callbacks callbacks) {
     send(
-        "Incarnate.CheckBuyState", {{"productId", productId}},
+        "Incarnate.CheckBuyState", {{"productId", productId}}, Reply::any,
         [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); }, callbacks.onFail);
 }
 
 void request_match(Callbacks callbacks) {
     send(
-        "Incarnate.Match", Json::object(), [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); },
-        callbacks.onFail);
+        "Incarnate.Match", Json::object(), Reply::any,
+        [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); }, callbacks.onFail);
 }
 
 void request_checkChallengeList(Fn<void(const std::vector<DefenceRecord>&)> onSuccess, Fn<void()> onFail) {
     send(
-        "Incarnate.GetIncarnateList", Json::object(),
+        "Incarnate.GetIncarnateList", Json::object(), Reply::withBody,
         [onSuccess](const Json& body) { func::tryCall(onSuccess, body["challengeList"].list(readDefence)); }, onFail);
 }
 
 void request_getDefendAwards(const Json& id, Fn<void(const Awards&)> onSuccess, Fn<void()> onFail) {
     send(
-        "Incarnate.ReceiveDefendRewards", {{"id", id}},
+        "Incarnate.ReceiveDefendRewards", {{"id", id}}, Reply::withBody,
         [onSuccess](const Json& body) {
             const Awards rewards = readAwards(body["rewards"]);
             goodsAwardMod::Award(rewards);
@@ -136,13 +139,13 @@ void request_getDefendAwards(const Json& id, Fn<void(const Awards&)> onSuccess, 
 
 void request_enterRank(Fn<void(const ChallengeRank&)> onSuccess, Fn<void()> onFail) {
     send(
-        "Incarnate.GetChallengeRank", Json::object(),
+        "Incarnate.GetChallengeRank", Json::object(), Reply::withBody,
         [onSuccess](const Json& body) { func::tryCall(onSuccess, readRank(body)); }, onFail);
 }
 
 void request_getChallengeAwards(Fn<void(const Awards&)> onSuccess, Fn<void()> onFail) {
     send(
-        "Incarnate.ReceiveChallengeReward", Json::object(),
+        "Incarnate.ReceiveChallengeReward", Json::object(), Reply::withBody,
         [onSuccess](const Json& body) {
             const Awards rewards = readAwards(body["rewards"]);
             goodsAwardMod::Award(rewards);
@@ -155,8 +158,7 @@ void request_diamondBuyGift(const std::string& productId, int reuseId, Fn<void()
     dataNetMod::callNewServer({.data = commandOf("Incarnate.Buy", {{"productId", productId}}),
                                .isSend = true,
                                .isDebug = record().isDebug,
-                               .funcCallBack = [onSuccess, reuseId](const Json& reply) {
-                                   if (!reply["Body"].exists()) return;
+                               .funcCallBack = [onSuccess, reuseId](const Json&) {
                                    // The avatar's price is the diamonds of its tier, as the payment view showed.
                                    roleRtUtils::addDiamondNum(-reuseId);
                                    record().isActivate = 1;

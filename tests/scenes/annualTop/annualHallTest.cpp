@@ -4,6 +4,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/events.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/annualTop/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -373,4 +374,84 @@ TEST(SeasonHall, TheNewerLayoutWithoutYearsShowsItsFrameAndAnEmptyPreview) {
     game.tap("btn_close_left_bottom_default");
     game.wait(300);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
+
+TEST(SeasonHall, TheRedPointTreeAnswersEachQueryByItsFirstRule) {
+    using annualHall::RedPointQuery;
+    Client game = Client::inMainCity();
+    game.server().replyNext(
+        "Annual.EnterNew",
+        {{"tabList", Json::array({{{"year", 2025},
+                                   {"canAward", true},
+                                   {"seasonList", Json::array({season("春", 2), season("夏", 1, 1, 0), season("秋", 0),
+                                                               season("冬", 0)})}},
+                                  {{"year", 2024}, {"canAward", false}},
+                                  {{"year", "2023"}}})}});
+    const auto model = std::make_shared<annualHall::Model>();
+    bool isLoaded = false;
+    model->request_enterNew({.onSuccess = [&isLoaded](const annualHall::EnterData&) { isLoaded = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isLoaded);
+    const struct {
+        RedPointQuery query;
+        bool isRed;
+    } cases[] = {
+        {{.year = 2025}, true},
+        {{.year = 2025, .onlySeason = true}, true},
+        {{.year = 2025, .onlyYear = true}, true},
+        {{.year = 2025, .seasonIndex = 1}, false},
+        {{.year = 2025, .seasonIndex = 2}, true},
+        {{.year = 2025, .seasonIndex = 2, .key = "rewardRedPoint"}, false},
+        {{.year = 2025, .seasonIndex = 2, .key = "starRedPoint"}, true},
+        {{.year = "2025", .seasonIndex = 2}, true},
+        {{.year = 2024}, false},
+        {{.year = 2024, .onlyYear = true}, false},
+        {{.year = 2023}, false},
+        {{.year = 1999}, false},
+    };
+    for (const auto& [query, isRed] : cases)
+        EXPECT_EQ(model->getRedPoint(query), isRed)
+            << query.year.dump() << " " << query.seasonIndex.value_or(0) << query.key;
+    model->setRedPoint({.year = 2025, .seasonIndex = 2, .key = "starRedPoint"});
+    EXPECT_FALSE(model->getRedPoint({.year = 2025, .onlySeason = true})) << "isRed is false unless given";
+    EXPECT_TRUE(model->getRedPoint({.year = 2025})) << "the year's own point";
+    model->setRedPoint({.year = 2025}, false);
+    EXPECT_FALSE(model->getRedPoint({.year = 2025}));
+}
+
+TEST(SeasonHall, ADiscountIsChargedRoundedUp) {
+    const struct {
+        Count price;
+        double discount;
+        Count charged;
+    } cases[] = {{400, 0.75, 300}, {201, 0.5, 101}, {99, 0.3, 30}, {100, 1, 100}, {100, 1.2, 100}};
+    for (const auto& [price, discount, charged] : cases) {
+        const annualHall::Product product{.cost = {.bigType = 1, .smallType = 125, .num = static_cast<double>(price)},
+                                          .discount = discount};
+        EXPECT_EQ(annualHall::chargedPrice(product), charged) << price << " " << discount;
+    }
+}
+
+TEST(SeasonHall, WithEverySeasonOpenTheYearPageFollowsTheFourth) {
+    Client game = Client::inMainCity();
+    game.server().replyNext(
+        "Annual.EnterNew",
+        {{"showYear", 2025},
+         {"showIndex", 4},
+         {"tabList", Json::array({{{"year", 2025},
+                                   {"seasonList", Json::array({season("春", 2), season("夏", 2), season("秋", 2),
+                                                               season("冬", 1)})}}})}});
+    openHall(game, 1);
+    game.expect("活动时间：1.1-3.30");
+    game.drag(swipeLeft, swipeRight);  // the page after
+    game.expect(starLink);
+    EXPECT_EQ(game.count("point.png") + game.count("point_4"), 0) << "a single year has no dots";
+    EXPECT_EQ(game.count("arrow24"), 1) << "the page's own, under the preview, which has none";
+    game.tap(previewClose);
+    game.expect("虚位以待");
+    EXPECT_TRUE(game.sees("arrow24")) << "the year page joins the seasons";
+    game.drag(swipeRight, swipeLeft);
+    game.expect("活动时间：1.1-3.30");
+    game.tap("arrow24");
+    game.expect("2025秋三强");
 }
