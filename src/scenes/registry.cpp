@@ -9,6 +9,7 @@
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
+#include "host/scenes/mapFightScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "host/scenes/pvpScene.hpp"
@@ -39,6 +40,7 @@
 #include "scenes/championChinaNew1/championshipRank/scene.hpp"
 #include "scenes/championChinaNew1/damageRank/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/hegemony/scene.hpp"
 #include "scenes/championChinaNew1/hegemonyWarReport/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -73,8 +75,15 @@
 #include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/dragonVeinLocal/game/scene.hpp"
 #include "scenes/dragonVeinLocal/main/scene.hpp"
+#include "scenes/dragonVeinTeam/main/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/preFight/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/pursuit/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/rank/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/visitInfo/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -100,6 +109,7 @@ constexpr struct Entry {
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
     {"scenes.pvp.scene", make<PvpScene>},
+    {"scenes.drillGroundMapFight.scene", make<MapFightScene>},
     {"scenes.strength.scene", makeStrength},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
@@ -119,6 +129,7 @@ constexpr struct Entry {
     {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
     {championChinaNew1::achievementPath, make<championChinaNew1::achievement::AchievementScene>},
     {championChinaNew1::damageRankPath, make<championChinaNew1::damageRank::DamageRankScene>},
+    {championChinaNew1::hegemonyPath, make<championChinaNew1::hegemony::HegemonyScene>},
     {championChinaNew1::warReportPath, make<championChinaNew1::hegemonyWarReport::WarReportScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
@@ -134,6 +145,12 @@ constexpr struct Entry {
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {drillGround::crossReward::crossRewardPath, make<drillGround::crossReward::CrossRewardScene>},
     {drillGround::enter::hubPath, make<drillGround::enter::HubScene>},
+    {drillGround::preFightPath, make<drillGround::preFight::PreFightScene>},
+    {drillGround::drillWanted::drillWantedPath, make<drillGround::drillWanted::DrillWantedScene>},
+    {drillGround::pursuit::pursuitPath, make<drillGround::pursuit::PursuitScene>},
+    {drillGround::wanted::wantedPath, make<drillGround::wanted::WantedScene>},
+    {drillGround::rank::rankPath, make<drillGround::rank::RankScene>},
+    {drillGround::visitInfo::visitInfoPath, make<drillGround::visitInfo::VisitInfoScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
@@ -156,6 +173,7 @@ constexpr struct Entry {
      []() -> std::unique_ptr<SceneBase> {
          return std::make_unique<dragonVeinLocal::LightingScene>(dragonVeinLocal::teamBoard);
      }},
+    {"scenes.dragonVeinTeam.main.scene", make<dragonVeinTeam::HubScene>},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
@@ -195,8 +213,7 @@ void addPlaceholders() {
         addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
-    for (const auto& [path, title] : {std::pair{pvpPath, "九鼎争霸 夺鼎"}, {hegemonyPath, "九州争霸"}})
-        addPlaceholder(std::string(path), title);
+    addPlaceholder(std::string(pvpPath), "九鼎争霸 夺鼎");
     addPlaceholder("scenes.envoy.scene", "特使");
 }
 

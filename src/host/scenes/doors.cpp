@@ -146,6 +146,7 @@ std::vector<Door> festivities() {
         {"神器", "egg", to(SCENE_ARTIFACTS)},
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
+        {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"跨服远征", "flag", openExpedition},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
@@ -159,7 +160,6 @@ std::vector<Door> festivities() {
 /// Activities that only have a placeholder so far.
 std::vector<Door> preparations() {
     return {
-        {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"战令", "flag", to(SCENE_BATTLE_PASS)},
     };
 }
