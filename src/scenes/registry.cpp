@@ -34,6 +34,7 @@
 #include "scenes/annualTop/scene.hpp"
 #include "scenes/artifacts/scene.hpp"
 #include "scenes/banquet/scene.hpp"
+#include "scenes/battlePass/scene.hpp"
 #include "scenes/catastrophe/buyAndFight/scene.hpp"
 #include "scenes/catastrophe/main/scene.hpp"
 #include "scenes/championChinaNew1/achievement/scene.hpp"
@@ -121,6 +122,7 @@ constexpr struct Entry {
     {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
     {"scenes.annualTop.scene", make<annualHall::AnnualHallScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
+    {"scenes.battlePass.scene", make<battlePass::BattlePassScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},

@@ -144,6 +144,7 @@ std::vector<Door> festivities() {
         {"重返九州", "refresh", catastrophe::backServer::load},
         {"合服投票", "scroll", [] { catastrophe::openVoteBox(mainPopupGroup()); }},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
+        {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
@@ -158,11 +159,7 @@ std::vector<Door> festivities() {
 }
 
 /// Activities that only have a placeholder so far.
-std::vector<Door> preparations() {
-    return {
-        {"战令", "flag", to(SCENE_BATTLE_PASS)},
-    };
-}
+std::vector<Door> preparations() { return {}; }
 
 /// The immortals' hall itself is the app's; this shows what the client knows of the two stars once they are loaded.
 void showImmortals() {
