@@ -31,6 +31,7 @@
 #include "old_scenes/welfare/scene.hpp"
 #include "scenes/9YearSilkroad/main/scene.hpp"
 #include "scenes/9YearSilkroad/tool/scene.hpp"
+#include "scenes/annualTop/scene.hpp"
 #include "scenes/artifacts/scene.hpp"
 #include "scenes/banquet/scene.hpp"
 #include "scenes/battlePass/scene.hpp"
@@ -119,6 +120,7 @@ constexpr struct Entry {
     {"scenes.catastrophe.main.scene", make<catastrophe::HubScene>},
     {catastrophe::fightPath, make<catastrophe::FightScene>},
     {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
+    {"scenes.annualTop.scene", make<annualHall::AnnualHallScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
     {"scenes.battlePass.scene", make<battlePass::BattlePassScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},

@@ -83,4 +83,37 @@ Group createDropDecorationGroup(Group parent, const std::string& leafPath, int c
     return shower;
 }
 
+namespace {
+
+constexpr double barrageSpeed = 0.12;  ///< units a millisecond
+constexpr double barrageGap = 160;     ///< between two rows of a lane
+
+void crossOnce(Group row, double width) {
+    const double from = screenW() + 20;
+    const double to = -width - 20;
+    row.setX(from);
+    tween::to(row,
+              {.time = (from - to) / barrageSpeed, .x = to, .onComplete = [row, width] { crossOnce(row, width); }});
+}
+
+}
+
+void barrageGroupEffect(const BarrageOptions& options) {
+    if (options.tGroup.empty()) return;
+    const int lanes =
+        std::max(1, static_cast<int>((options.maxY - options.minY) / std::max(options.intervalY, 1.0)) + 1);
+    std::vector<double> laneEnds(static_cast<std::size_t>(lanes), 0);
+    for (std::size_t index = 0; index < options.tGroup.size(); ++index) {
+        const Group row = options.tGroup[index];
+        options.parent.insert(row);
+        const int lane = static_cast<int>(index % static_cast<std::size_t>(lanes));
+        const double width = std::max(row.contentWidth(), 100.0);
+        row.at(screenW() + 20, options.minY + lane * options.intervalY);
+        // Rows of one lane follow each other; the lanes start apart so that they do not move as one column.
+        const Millis delay = (laneEnds[lane] + lane * 90) / barrageSpeed;
+        laneEnds[lane] += width + barrageGap;
+        tween::to(row, {.time = delay, .delay = 0, .onComplete = [row, width] { crossOnce(row, width); }});
+    }
+}
+
 }

@@ -25,4 +25,17 @@ Group createStars(Group parent, int count, Size area);
 /// Copies of a picture that drift down the screen for ever.
 Group createDropDecorationGroup(Group parent, const std::string& leafPath, int count);
 
+struct BarrageOptions {
+    std::vector<Group> tGroup{};  ///< The rows; the effect takes them into `parent`.
+    Group parent{};
+    double intervalY = 130;  ///< Between two lanes.
+    /// The band of the lanes, from the top of the screen.
+    double minY = 0;
+    double maxY = 0;
+};
+
+/// Rows that cross the screen from right to left in lanes within the band, one after another, again and again, until
+/// the parent is gone.
+void barrageGroupEffect(const BarrageOptions& options);
+
 }

@@ -31,9 +31,13 @@ void TabMenu::addTab(Group row, const std::string& caption) {
     };
     addFace(options.defaultFile, "assets/kit/tab.png");
     const Image selectedFace = addFace(options.overFile, "assets/kit/tab_over.png").setVisible(false);
-    const auto button = myWidget::newButton(row, {.defaultFile = faces,
-                                                  .label = {caption, options.labelSize, "newColor19"},
-                                                  .onRelease = [this, index] { onTapped(index + 1); }});
+    const auto button =
+        myWidget::newButton(row, {.defaultFile = faces,
+                                  .label = {caption, options.labelSize, "newColor19"},
+                                  .iconPath = index < std::ssize(options.iconCfg)
+                                                  ? "assets/unpack/icon/tab/" + options.iconCfg[index] + ".png"
+                                                  : std::string(),
+                                  .onRelease = [this, index] { onTapped(index + 1); }});
     tabs.push_back({button.at(options.x + index * options.spacing, options.y), selectedFace});
 }
 
@@ -96,6 +100,8 @@ void TabMenu::setRoundNum(int tab, bool isShown, std::optional<Count> count) {
 Widget<TabMenu> createTabMenu(Group parent, const TabMenuOptions& options) {
     return makeView<TabMenu>(parent, options);
 }
+
+Widget<TabMenu> createTabIcon(Group parent, const TabMenuOptions& options) { return createTabMenu(parent, options); }
 
 TabPanel::TabPanel(Group parent, const TabPanelOptions& options) : Board(parent, options.board, options.tabRowHeight) {
     const bool scrolls = options.stripWidth > 0;

@@ -17,6 +17,8 @@ struct TabMenuOptions {
     /// Pictures for a tab and for the selected tab, in place of the kit's.
     std::string defaultFile{};
     std::string overFile{};
+    /// A picture before each tab's caption, by its name in "assets/unpack/icon/tab/".
+    std::vector<std::string> iconCfg{};
     bool isAutoClean = false;  ///< A page is removed when it is left, and built again on return.
     /// With them the tabs lie in a strip that scrolls; `x` and `y` then count from its top left corner.
     std::optional<ScrollView::Options> tScrParams{};
@@ -68,6 +70,8 @@ private:
 };
 
 Widget<TabMenu> createTabMenu(Group parent, const TabMenuOptions& options);
+/// Tabs whose captions are led by the pictures of `iconCfg`.
+Widget<TabMenu> createTabIcon(Group parent, const TabMenuOptions& options);
 
 struct TabPanelOptions {
     gameUiMod::BoardOptions board{};

@@ -4,6 +4,7 @@
 #include "engine/core/text.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/scenes/accountDoors.hpp"
+#include "host/scenes/avatarHost.hpp"
 #include "host/scenes/chatDoors.hpp"
 #include "host/scenes/saleBox.hpp"
 #include "host/scenes/showcaseBox.hpp"
@@ -42,6 +43,7 @@
 #include "store/contests.hpp"
 #include "store/immortals.hpp"
 #include "store/settings/court.hpp"
+#include "store/switches.hpp"
 
 namespace mainCity {
 namespace {
@@ -97,6 +99,13 @@ void openAlmanacPage() {
         .at(screenW() - 60, EX_T() + 60);
 }
 
+/// The season hall stands behind "xuanyuanSeason10_1", and its layout behind "xuanyuan2025", which the stand-in
+/// leaves off: these doors open it by its path in the layout that they name.
+void openSeasonHall(int layout) {
+    gConfigure::activityKg()["xuanyuan2025"] = layout;
+    sceneManager::gotoScene("scenes.annualTop.scene");
+}
+
 /// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.
 void openExpedition() {
     const bool isSignedUp = gConfigure::crossBattle().isEnter != 0;
@@ -147,6 +156,10 @@ std::vector<Door> festivities() {
         {"跨服远征", "flag", openExpedition},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
+        {"年度赛季", "cup", [] { openSeasonHall(1); }},
+        {"年度帝星", "cup", [] { openSeasonHall(0); }},
+        {"化身挑战", "swords", [] { avatarHost::open("sprint.EnterRank", "逐鹿冲榜"); }},
+        {"化身守卫", "helmet", [] { avatarHost::open("sprint.EnterBeautyRank", "佳人冲榜"); }},
     };
 }
 

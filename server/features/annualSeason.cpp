@@ -1,0 +1,218 @@
+// The annual hall of the seasons: the years and their rankings as the constant replies have them, with what this
+// player has claimed and bought kept: the years' emperor-star awards, the seasons' achievements, star rewards and
+// shops, paid from the player's purse.
+#include <cmath>
+
+#include "engine/core/storedReplies.hpp"
+#include "engine/core/text.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count day = 24 * 3600;
+constexpr int tierCount = 9;
+constexpr Count tierStep = 10;
+/// The season score of each season of a year that has them; the second season runs.
+constexpr Count seasonScores[] = {55, 25, 0, 0};
+
+Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
+
+Json& mine(Call& call) {
+    return call.state("annualSeason", {{"exchanged", Json::object()},
+                                       {"achievements", Json::object()},
+                                       {"stars", Json::object()},
+                                       {"bought", Json::object()}});
+}
+
+std::string yearKey(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string(); }
+std::string seasonKey(Call& call) { return text::cat(yearKey(call["year"]), "-", call["seasonIndex"].count()); }
+
+/// The season of the newer reply that the command names; null when there is none.
+Json seasonOf(const Json& year, Count seasonIndex) {
+    for (const Json& entry : stored("Annual.EnterNew")["tabList"])
+        if (yearKey(entry["year"]) == yearKey(year)) return entry["seasonList"].nth(seasonIndex);
+    return {};
+}
+
+Count scoreOf(Count seasonIndex) {
+    return seasonIndex >= 1 && seasonIndex <= std::ssize(seasonScores) ? seasonScores[seasonIndex - 1] : 0;
+}
+
+Count endOf(Call& call, const Json& season) {
+    const Count now = call.world.now();
+    return season["state"].integer() == 1 ? now + 40 * day : now - day;
+}
+
+Json tierRewards(int tier) { return Json::array({item(tier, 1), gold(tier * 10)}); }
+
+Json achievementOf(Call& call, const std::string& key, Count seasonIndex) {
+    const Json& claimed = mine(call)["achievements"][key];
+    const Count score = scoreOf(seasonIndex);
+    Json list = Json::array();
+    for (int tier = 1; tier <= tierCount; ++tier) {
+        const Count aim = tier * tierStep;
+        const int state = claimed.has(text::cat(aim)) ? 2 : score >= aim ? 1 : 0;
+        list.push({{"maxProgress", aim}, {"rewards", tierRewards(tier)}, {"state", state}});
+    }
+    return {{"currentProgress", score}, {"list", list}};
+}
+
+int starStateOf(Call& call, const std::string& key, const Json& season) {
+    if (mine(call)["stars"].has(key)) return 2;
+    return season["state"].integer() == 2 ? 1 : 0;
+}
+
+bool canExchange(Call& call, const Json& year) {
+    if (mine(call)["exchanged"].has(yearKey(year))) return false;
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : stored(cmd)["tabList"])
+            if (yearKey(entry["year"]) == yearKey(year) && entry["canAward"].boolean()) return true;
+    return false;
+}
+
+/// The years as stored, with the claims and red points of this player.
+Json yearsOf(Call& call, std::string_view cmd) {
+    Json body = stored(cmd);
+    Json& years = body.edit("tabList");
+    for (Json& entry : years.editItems()) {
+        if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
+        if (!entry["seasonList"].isArray()) continue;
+        Count index = 0;
+        for (Json& season : entry.edit("seasonList").editItems()) {
+            ++index;
+            const std::string key = text::cat(yearKey(entry["year"]), "-", index);
+            bool isClaimable = false;
+            for (const Json& tier : achievementOf(call, key, index)["list"])
+                isClaimable |= tier["state"].integer() == 1;
+            season.set("rewardRedPoint", isClaimable ? 1 : 0);
+            season.set("starRedPoint", starStateOf(call, key, season) == 1 ? 1 : 0);
+        }
+    }
+    return body;
+}
+
+const Json* productOf(const Json& shop, const Json& id, int* tab) {
+    int index = 0;
+    for (const Json& entry : shop["rewardList"]) {
+        ++index;
+        for (const Json& product : entry["products"])
+            if (product["id"] == id) {
+                *tab = index;
+                return &product;
+            }
+    }
+    return nullptr;
+}
+
+/// The constant shop, with this season's score and what the player has bought.
+Json shopOf(Call& call, const std::string& key, Count seasonIndex) {
+    Json body = stored("XuanYuanSeason.Shop");
+    body.set("currentProgress", scoreOf(seasonIndex) * 100);
+    const Json& bought = mine(call)["bought"][key];
+    int tab = 0;
+    for (Json& entry : body.edit("rewardList").editItems()) {
+        ++tab;
+        for (Json& product : entry.edit("products").editItems()) {
+            const std::string id = text::cat(tab, "-", product["id"].string());
+            if (bought.has(id)) product.set("hasBuy", bought[id].count());
+        }
+    }
+    return body;
+}
+
+const Feature annualSeason([] {
+    on("Annual.Enter", [](Call& call) { return ok(yearsOf(call, "Annual.Enter")); });
+    on("Annual.EnterNew", [](Call& call) { return ok(yearsOf(call, "Annual.EnterNew")); });
+    on("Annual.Visit", [](Call& call) {
+        Json body = stored("Annual.Visit");
+        body.set("year", call["year"]);
+        body.set("userId", call["userId"]);
+        return ok(body);
+    });
+    on("Annual.Exchange", [](Call& call) {
+        if (!canExchange(call, call["year"])) return refuse("奖励已领取");
+        mine(call).edit("exchanged").set(yearKey(call["year"]), true);
+        return ok({{"rewards", grant(call, Json::array({item(101, 1), diamonds(200)}))}});
+    });
+
+    on("XuanYuanSeason.EnterAchievement", [](Call& call) {
+        const Json season = seasonOf(call["year"], call["seasonIndex"].count());
+        if (!season.exists()) return refuse("赛季未开启");
+        return ok({{"endStamp", endOf(call, season)},
+                   {"achievement", achievementOf(call, seasonKey(call), call["seasonIndex"].count())}});
+    });
+    on("XuanYuanSeason.GetAchievement", [](Call& call) {
+        const std::string key = seasonKey(call);
+        const Json achievement = achievementOf(call, key, call["seasonIndex"].count());
+        for (const Json& tier : achievement["list"]) {
+            if (tier["maxProgress"].count() != call["maxProgress"].count()) continue;
+            if (tier["state"].integer() != 1) return refuse(tier["state"].integer() == 2 ? "奖励已领取" : "霸榜值不足");
+            Json& claimed = mine(call).edit("achievements");
+            if (!claimed.has(key)) claimed.set(key, Json::object());
+            claimed.edit(key).set(text::cat(tier["maxProgress"].count()), true);
+            return ok({{"rewards", grant(call, tier["rewards"])}});
+        }
+        return refuse("没有该成就");
+    });
+    on("XuanYuanSeason.GetAchievementOneKey", [](Call& call) {
+        const std::string key = seasonKey(call);
+        const Count seasonIndex = call["seasonIndex"].count();
+        Json rewards = Json::array();
+        Json& claimed = mine(call).edit("achievements");
+        if (!claimed.has(key)) claimed.set(key, Json::object());
+        for (const Json& tier : achievementOf(call, key, seasonIndex)["list"]) {
+            if (tier["state"].integer() != 1) continue;
+            claimed.edit(key).set(text::cat(tier["maxProgress"].count()), true);
+            for (const Json& award : grant(call, tier["rewards"])) rewards.push(award);
+        }
+        return ok({{"rewards", rewards}, {"achievement", achievementOf(call, key, seasonIndex)}});
+    });
+
+    on("XuanYuanSeason.EnterStar", [](Call& call) {
+        const Json season = seasonOf(call["year"], call["seasonIndex"].count());
+        if (!season.exists()) return refuse("赛季未开启");
+        Json body = stored("XuanYuanSeason.EnterStar");
+        body.set("endStamp", endOf(call, season));
+        body.set("state", starStateOf(call, seasonKey(call), season));
+        body.set("starRewards", Json::array({item(201, 1), diamonds(500)}));
+        return ok(body);
+    });
+    on("XuanYuanSeason.GetStarRewards", [](Call& call) {
+        const Json season = seasonOf(call["year"], call["seasonIndex"].count());
+        if (starStateOf(call, seasonKey(call), season) != 1) return refuse("赛季之星奖励不可领取");
+        mine(call).edit("stars").set(seasonKey(call), true);
+        return ok({{"rewards", grant(call, Json::array({item(201, 1), diamonds(500)}))}});
+    });
+
+    on("XuanYuanSeason.Shop", [](Call& call) {
+        if (!seasonOf(call["year"], call["seasonIndex"].count()).exists()) return refuse("赛季未开启");
+        return ok(shopOf(call, seasonKey(call), call["seasonIndex"].count()));
+    });
+    on("XuanYuanSeason.Buy", [](Call& call) {
+        const std::string key = seasonKey(call);
+        const Json shop = shopOf(call, key, call["seasonIndex"].count());
+        int tab = 0;
+        const Json* product = productOf(shop, call["id"], &tab);
+        const Count buyCount = call["buyCount"].count();
+        if (!product || buyCount <= 0) return refuse("商品不存在");
+        if ((*product)["unlockCount"].count() > shop["currentProgress"].count()) return refuse("霸榜值不足");
+        const Count hasBuy = (*product)["hasBuy"].count();
+        if (hasBuy + buyCount > (*product)["limit"].count()) return refuse("已达购买上限");
+        const Json& cost = (*product)["costInfo"]["item"];
+        const double discount = (*product)["discount"].number(1);
+        const Count unit = discount < 1 ? static_cast<Count>(std::ceil(cost[3].number() * discount)) : cost[3].count();
+        if (!pay(call, Json::array({cost[0], cost[1], cost[2], unit * buyCount})))
+            return refuse(cost[1].integer() == 4 ? "元宝不足" : "钻石不足");
+        Json& bought = mine(call).edit("bought");
+        if (!bought.has(key)) bought.set(key, Json::object());
+        bought.edit(key).set(text::cat(tab, "-", (*product)["id"].string()), hasBuy + buyCount);
+        Json rewards = Json::array();
+        for (const Json& award : (*product)["items"])
+            rewards.push(Json::array({award[0], award[1], award[2], award[3].count() * buyCount}));
+        return ok({{"rewards", grant(call, rewards)}});
+    });
+});
+
+}
+}

@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/avatarChallenge/model.hpp"
+#include "store/settings/activities.hpp"
+#include "support/awards.hpp"
+#include "support/cityDoors.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+using avatarChallengeModel::record;
+
+constexpr auto challengerDoor = "化身挑战";
+constexpr auto defenderDoor = "化身守卫";
+constexpr auto challengeEntry = "btn_avatar_challenge";
+constexpr auto defenceEntry = "btn_avatar_come";
+constexpr auto activated = "成功激活化身挑战!";
+constexpr auto refresh = "刷新榜单";
+constexpr auto rewardBox = "avatar_reward_box";
+constexpr auto giftRule = "挑战成功可获得对应奖励，失败则无奖励";
+
+void openHost(Client& game, const char* door) {
+    openDoor(game, "盛典", door);
+    game.wait(300);
+}
+
+/// The host's rank reply with the block as given.
+void hostWith(Client& game, const Json& block) {
+    game.server().replyNext("sprint.EnterRank", {{"rankList", Json::array()}, {"avatarChallenge", block}});
+}
+
+Json rankReply(int state, int activityState, Json fields = Json::object()) {
+    Json body = {
+        {"areaId", 10102}, {"activityState", activityState}, {"countdown", 0}, {"aimValue", 100}, {"currentScore", 120},
+        {"state", state},  {"rankList", Json::array()}};
+    for (const auto& [key, value] : fields.members()) body.set(key, value);
+    return body;
+}
+
+}
+
+TEST(AvatarChallenge, TheBlockIsMappedWithItsDefaultsAndKeepsTheLastScoreName) {
+    Client game = Client::inMainCity();
+    avatarChallengeModel::mapData(Json());
+    EXPECT_EQ(record().scoreType, "活动分数");
+    EXPECT_FALSE(record().buttonType) << "no entry";
+    EXPECT_EQ(record().state, 0);
+    avatarChallengeModel::mapData({{"buyCfg", nullptr}, {"buttonType", 0}});
+    EXPECT_EQ(record().buyCfg.reuseId, 5);
+    EXPECT_EQ(record().buyCfg.price, 30);
+    EXPECT_TRUE(record().buyCfg.productId.empty());
+    EXPECT_TRUE(record().buyCfg.rewards.empty());
+
+    const int kind = gSetting::allWholeRunCfg().begin()->first;
+    avatarChallengeModel::mapData(
+        {{"iconId", kind},
+         {"challengeList",
+          Json::array({{{"headId", 1003}, {"headWearId", 2}, {"areaId", 7}, {"name", "甲"}, {"score", 9}}})}});
+    const std::string name = gSetting::allWholeRunCfg().get(kind).growthName;
+    EXPECT_EQ(record().scoreType, name);
+    ASSERT_EQ(record().challengeList.size(), 1u);
+    EXPECT_EQ(record().challengeList[0].headWearId, 2);
+    avatarChallengeModel::mapData({{"iconId", 0}});
+    EXPECT_EQ(record().scoreType, name) << "0 keeps the name";
+    avatarChallengeModel::mapData({{"iconId", 99999}});
+    EXPECT_EQ(record().scoreType, name) << "a kind without a row too";
+}
+
+TEST(AvatarChallenge, DiamondsBuyTheAvatarWhichIsThenActivatedAndItsChallengeClaimed) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 1);
+    openHost(game, challengerDoor);
+    const auto diamonds = roleRtUtils::getDiamondNum();
+    game.tap(challengeEntry);
+    game.expect(giftRule);
+    EXPECT_FALSE(game.sees("激活化身"));
+    game.tap("prop_small/diamond");
+    game.tap("确认购买");
+    game.expect(activated);
+    EXPECT_FALSE(game.sees(giftRule)) << "the gift box has closed";
+    EXPECT_EQ(game.server().lastSent("Incarnate.Buy")["productId"], "incarnate_gift");
+    EXPECT_EQ(game.server().lastSent("Incarnate.Buy")["activityType"], 8);
+    EXPECT_FALSE(game.server().lastSent("Incarnate.Buy").has("reuseId"));
+    EXPECT_TRUE(game.server().sent("Incarnate.Match").empty()) << "the diamond route sends no match";
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 2) << "the tier is the price in diamonds";
+    EXPECT_EQ(record().isActivate, 1);
+    EXPECT_EQ(record().state, 0) << "until the host maps the block again";
+
+    game.expectGone(activated);
+    game.tap(refresh);
+    game.wait(300);
+    game.tap(challengeEntry);
+    game.tap("激活化身");
+    game.expect(activated);
+    EXPECT_EQ(game.server().sent("Incarnate.Match").size(), 1u);
+    EXPECT_EQ(record().state, 2);
+
+    game.tap(challengeEntry);
+    game.expect("活动倒计时：48:00:00");
+    EXPECT_TRUE(game.sees("34万")) << "the target";
+    EXPECT_TRUE(game.sees("萧逸尘"));
+    const auto gold = roleRtUtils::getGoldNum();
+    game.tap(rewardBox);
+    dismissRewards(game);
+    EXPECT_EQ(game.server().sent("Incarnate.ReceiveChallengeReward").size(), 1u);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 500);
+    EXPECT_EQ(record().state, 3);
+    EXPECT_FALSE(game.sees(rewardBox));
+    EXPECT_TRUE(game.sees("geted"));
+    game.tap("assets/kit/close.png");
+    game.wait(300);
+    game.tap(challengeEntry);
+    game.wait(300);
+    EXPECT_EQ(game.server().sent("Incarnate.GetChallengeRank").size(), 1u) << "state 3 opens nothing";
+}
+
+TEST(AvatarChallenge, TheAppStoreChecksThenPaysThenMatches) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 0);
+    openHost(game, challengerDoor);
+    game.tap(challengeEntry);
+    game.server().refuseNext("Incarnate.CheckBuyState", "暂不可购买");
+    game.tap("¥ 30");
+    game.expect("暂不可购买");
+    game.tap("确  定");
+    EXPECT_FALSE(game.sees("确认支付"));
+    EXPECT_TRUE(game.sees(giftRule)) << "a refusal leaves the box open";
+
+    game.tap("¥ 30");
+    EXPECT_EQ(game.server().lastSent("Incarnate.CheckBuyState")["productId"], "incarnate_gift");
+    game.tap("确认支付");
+    game.expect(activated);
+    EXPECT_EQ(game.server().sent("Incarnate.Match").size(), 1u);
+    EXPECT_EQ(record().isActivate, 1);
+    EXPECT_EQ(record().state, 0);
+    EXPECT_FALSE(game.sees(giftRule));
+}
+
+TEST(AvatarChallenge, TheRewardBoxFollowsTheResultAndTheRace) {
+    const struct {
+        int state;
+        int activityState;
+        bool isBoxShown;
+        bool isStampShown;
+        const char* toast;
+    } cases[] = {{1, 1, false, false, nullptr},
+                 {1, 2, true, false, "挑战失败无法领取宝箱"},
+                 {2, 2, true, false, nullptr},
+                 {3, 1, false, true, nullptr}};
+    for (const auto& [state, activityState, isBoxShown, isStampShown, toast] : cases) {
+        Client game = Client::inMainCity();
+        hostWith(game, {{"buttonType", 1}, {"state", 2}});
+        openHost(game, challengerDoor);
+        game.server().replyNext("Incarnate.GetChallengeRank", rankReply(state, activityState));
+        game.tap(challengeEntry);
+        game.expect(activityState == 1 ? "活动倒计时：00:00:00" : "活动结束倒计时：00:00:00");
+        EXPECT_EQ(game.sees(rewardBox), isBoxShown) << state << activityState;
+        EXPECT_EQ(game.sees("geted"), isStampShown) << state << activityState;
+        EXPECT_TRUE(game.sees("暂无相关内容")) << "an empty ranking";
+        if (toast) {
+            game.tap(rewardBox);
+            game.expect(toast);
+            EXPECT_TRUE(game.server().sent("Incarnate.ReceiveChallengeReward").empty());
+        }
+    }
+}
+
+TEST(AvatarChallenge, TheBoardRefreshesOnceWhenItsCountdownRunsOut) {
+    Client game = Client::inMainCity();
+    hostWith(game, {{"buttonType", 1}, {"state", 2}});
+    openHost(game, challengerDoor);
+    game.server().replyNext("Incarnate.GetChallengeRank", rankReply(1, 1, {{"countdown", 2}}));
+    game.tap(challengeEntry);
+    game.expect("活动倒计时：00:00:02");
+    game.server().replyNext("Incarnate.GetChallengeRank", rankReply(1, 2));
+    game.wait(2500);
+    game.expect("活动结束倒计时：00:00:00");
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Incarnate.GetChallengeRank").size(), 2u);
+}
+
+TEST(AvatarChallenge, TopPlacesNeedTheirWholeRecord) {
+    Client game = Client::inMainCity();
+    hostWith(game, {{"buttonType", 1}, {"state", 2}});
+    openHost(game, challengerDoor);
+    const Json rows = Json::array({{{"roleId", 1}, {"rank", 1}, {"name", "甲一"}, {"score", 9}, {"areaId", 3}},
+                                   {{"roleId", 2}, {"rank", 2}, {"name", "乙二"}, {"score", 8}}});
+    const Json tops = Json::array({{{"headMark", "1001"}, {"roleId", 1}}, {{"headMark", "1002"}, {"roleId", 2}}});
+    game.server().replyNext("Incarnate.GetChallengeRank", rankReply(1, 1, {{"rankList", rows}, {"rankTopInfo", tops}}));
+    game.tap(challengeEntry);
+    game.expect("乙二");
+    EXPECT_EQ(game.count("甲一"), 2) << "the list and the first place";
+    EXPECT_EQ(game.count("乙二"), 1) << "the second place has no area";
+}
+
+TEST(AvatarChallenge, TheRuleBoxGrowsARowOfRewardsForEveryFiveBeyondTen) {
+    for (const int count : {10, 12}) {
+        Client game = Client::inMainCity();
+        hostWith(game, {{"buttonType", 1}, {"state", 2}});
+        openHost(game, challengerDoor);
+        Json rewards = Json::array();
+        for (int index = 1; index <= count; ++index) rewards.push(Json::array({2, index, 0, 1}));
+        game.server().replyNext("Incarnate.GetChallengeRank", rankReply(1, 1, {{"rewards", rewards}}));
+        game.tap(challengeEntry);
+        game.tap("btn_rule_new_default");
+        game.expect("本次挑战成功奖励");
+        EXPECT_TRUE(game.sees("购买化身将派遣化身到与圣上君王等级匹配的逐鹿区服开启挑战，化身仅在本次活动中生效") ||
+                    game.sees("购买化身将派遣化身到与圣上君王等级匹配的逐鹿"));
+        EXPECT_EQ(game.locate("info_box10").height, count > 10 ? 339 : 234);
+    }
+}
+
+TEST(AvatarChallenge, DefendersClaimTheirBoxesAndTheEntrysDotGoesWithTheLast) {
+    Client game = Client::inMainCity();
+    openHost(game, defenderDoor);
+    game.expect("化身降临，前来挑战");
+    EXPECT_EQ(game.count("red_dot"), 1);
+    game.tap(defenceEntry);
+    game.expect("以下圣上的化身降临挑战");
+    EXPECT_TRUE(game.sees("君王等级：23"));
+    EXPECT_EQ(game.count("avatar_challenge_defend_box"), 2);
+    EXPECT_EQ(game.count("avatar_challenge_defend_fail"), 1);
+    game.tapNth("avatar_challenge_defend_box", 1);
+    dismissRewards(game);
+    EXPECT_EQ(game.count("avatar_challenge_defend_box"), 1);
+    EXPECT_EQ(game.count("red_dot"), 1) << "one box is left";
+    game.tap("avatar_challenge_defend_box");
+    dismissRewards(game);
+    EXPECT_EQ(game.count("red_dot"), 0);
+    EXPECT_EQ(game.server().sent("Incarnate.ReceiveDefendRewards").size(), 2u);
+    game.tap("btn_close10");
+    game.wait(100);
+    EXPECT_FALSE(game.sees("以下圣上的化身降临挑战"));
+}
+
+TEST(AvatarChallenge, WithoutAnEntryKindThereIsNoButtonAndAnEmptyListAnEmptyScroll) {
+    for (const Json& kind : {Json(), Json(0), Json(2)}) {
+        Client game = Client::inMainCity();
+        Json block = {{"challengeList", Json::array()}};
+        if (kind.exists()) block.set("buttonType", kind);
+        hostWith(game, block);
+        openHost(game, challengerDoor);
+        EXPECT_FALSE(game.sees(challengeEntry));
+        EXPECT_EQ(game.sees(defenceEntry), kind == Json(2));
+        EXPECT_FALSE(game.sees("化身降临，前来挑战"));
+        if (kind != Json(2)) continue;
+        game.server().replyNext("Incarnate.GetIncarnateList", {{"challengeList", Json::array()}});
+        game.tap(defenceEntry);
+        game.expect("以下圣上的化身降临挑战");
+        EXPECT_FALSE(game.sees("君王等级"));
+    }
+}
