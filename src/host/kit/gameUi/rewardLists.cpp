@@ -54,6 +54,7 @@ Group createRankRewardView(Group parent, const RankRewardOptions& options) {
                       headMod::newAwardGrid(card, reward.award,
                                             {.item = {.width = options.awardItemWidth, .hideSprite = true},
                                              .numOfLine = options.lineNum,
+                                             .gap = options.intervalX,
                                              .align = Align::center}),
                       reward.extra.empty() ? Group()
                                            : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},

@@ -245,7 +245,8 @@ void RewardView::createPersonRewardView(const gameUiMod::RankPage& page) {
         page.group, {.area = {screenMW() - pageWidth / 2, page.posY + 90, pageWidth, bottom - page.posY - 100},
                      .rankList = bandsOf(isSecond ? person.rewardsLazy : person.list),
                      .lineNum = 5,
-                     .awardItemWidth = 110});
+                     .awardItemWidth = 110,
+                     .intervalX = 10});
     const double y = panel->bottomArea.center().y;
     const Image stamp = imgMod::newImage(page.group, claimedStamp).at(screenMW(), y);
     auto button = myWidget::newButton(page.group, {.normal = 17, .label = {"领取奖励"}});
