@@ -28,6 +28,7 @@ struct AchieveStage {
     Count progress = 0;  ///< Its target.
     Awards awards{};
     bool isClaimed = false;
+    std::string detail{};  ///< In place of the achievement's.
 };
 
 struct Achieve {
