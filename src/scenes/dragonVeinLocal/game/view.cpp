@@ -138,7 +138,9 @@ void BoardView::openTeamDoor() {
 Group BoardView::createTempBg(Group parent) {
     const Group background = display::newGroup(parent).at(HALF_W() + 10, HALF_H()).setScale(1.5);
     spineMod::create(background, {.spineName = "dragonveinteam_men", .isLockColor = true}).at(0, -200);
-    spineMod::create(background, {.spineName = "dragonveinteam_daiji", .isLoop = true, .isLockColor = true}).at(6, 0).play();
+    spineMod::create(background, {.spineName = "dragonveinteam_daiji", .isLoop = true, .isLockColor = true})
+        .at(6, 0)
+        .play();
     tween::to(background, {.time = 200, .delay = 300, .scale = 1, .tag = animation::effectTag});
     return background;
 }

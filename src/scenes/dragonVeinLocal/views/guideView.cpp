@@ -26,11 +26,11 @@ void darkLayer(Group guide, Millis lock) {
 
 Object addSkip(Group guide, Delegate<HubAction> delegate) {
     return myWidget::newButton(guide, {.defaultFile = "assets/unpack/button/skip.png",
-                                .onRelease =
-                                    [guide, delegate] {
-                                        delegate.callAction(&HubAction::setGuideIndex, skipped);
-                                        guide.remove();
-                                    }})
+                                       .onRelease =
+                                           [guide, delegate] {
+                                               delegate.callAction(&HubAction::setGuideIndex, skipped);
+                                               guide.remove();
+                                           }})
         .at(screenW() - 80, EX_T() + 160);
 }
 
@@ -56,11 +56,10 @@ void showGuide(Group parent, Delegate<HubAction> delegate) {
                          .text = "据古籍记载，唯有真龙天子的血脉方可唤醒守护神龙，获其帮助开启宝藏。",
                          .options = {"朕知道了"}}},
              .alpha = 0.7,
-             .onClose =
-                 [guide, delegate, skip] {
-                     skip->remove();
-                     stoneGuide(guide, delegate);
-                 }});
+             .onClose = [guide, delegate, skip] {
+                 skip->remove();
+                 stoneGuide(guide, delegate);
+             }});
         // Over the dialogue, so that it can be skipped too.
         *skip = addSkip(guide, delegate);
         return;

@@ -183,11 +183,10 @@ void RewardView::createMultiTeamAchievementView(Group page) {
         gameUiMod::Achieve achieve{.title = achievement.strTitle, .current = achievement.currentProgress};
         if (!achievement.levels.empty()) achieve.detail = achievement.levels.front().detail;
         for (const AchievementLevel& level : achievement.levels)
-            achieve.stages.push_back(
-                {.progress = level.progress,
-                 .awards = level.rewards,
-                 .isClaimed = level.isGet == 1,
-                 .detail = level.detail});
+            achieve.stages.push_back({.progress = level.progress,
+                                      .awards = level.rewards,
+                                      .isClaimed = level.isGet == 1,
+                                      .detail = level.detail});
         achieves.push_back(std::move(achieve));
     }
     const Rect area = panel->area;
