@@ -105,6 +105,8 @@ Count teamScore(Call& call) {
     return total;
 }
 
+bool canClaimSomething(Call& call);
+
 Json enter(Call& call) {
     Json& held = hub(call);
     const Count start = startsAt(call), end = endsAt(call);
@@ -114,7 +116,7 @@ Json enter(Call& call) {
         {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
         {"power", call.player()["dragonVeinTeam"]["power"].count(dataModule("server/dragonVein")["power"].count())},
         {"chatId", hasTeam(call) ? Json("dragonVeinTeam" + team(call)["id"].string()) : Json("")},
-        {"hasRedDot", true},
+        {"hasRedDot", canClaimSomething(call)},
         {"picShowStamp", start - secondsPerDay},
         {"picHideStamp", end + secondsPerDay},
         {"startStamp", start},
@@ -251,6 +253,19 @@ std::string claimKey(const Json& id, const Json& progress) { return id.string() 
 int personState(Call& call) {
     if (hub(call)["rankClaimed"].boolean()) return 2;
     return passedMaps(call) > 0 ? 1 : 0;
+}
+
+/// The reward button's dot: a reached level not yet claimed, or the rank reward.
+bool canClaimSomething(Call& call) {
+    if (personState(call) == 1) return true;
+    for (const Json& row : design()["achievements"]) {
+        for (const Json& level : row["levels"]) {
+            if (progressOf(call, row) >= level["progress"].count() &&
+                !hub(call)["claimed"].has(claimKey(row["id"], level["progress"])))
+                return true;
+        }
+    }
+    return false;
 }
 
 Json enterReward(Call& call) {

@@ -6,6 +6,7 @@
 #include "host/kit/gameUi/badges.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/layout.hpp"
 
 namespace myWidget {
 namespace {
@@ -25,6 +26,7 @@ void resize(Object face, double width, double height, bool keepsShape) {
 }
 
 void setGray(Object object, bool isGray) {
+    if (func::isColorLocked(object)) return;
     object.setEffect(isGray ? Effect::grayscale() : Effect{});
     for (const Object& child : object.as<Group>().children()) setGray(child, isGray);
 }

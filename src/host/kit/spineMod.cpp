@@ -7,6 +7,7 @@
 #include "engine/core/moduleState.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/skin/skin.hpp"
+#include "lib/func/layout.hpp"
 
 namespace spineMod {
 namespace {
@@ -61,6 +62,7 @@ Skeleton create(Group parent, const SpineOptions& options) {
         display::newSkeleton(parent, {.clipTimes = std::move(clipTimes),
                                       .defaultClipTime = defaultClipTime,
                                       .figure = figureOf("assets/spine/" + name + ".png", options.drawFigure)});
+    if (options.isLockColor) func::lockColor(skeleton);
     if (options.onComplete)
         skeleton.onComplete([onComplete = options.onComplete](const SkeletonClip&) { onComplete(); });
     return skeleton.show({.animationName = options.animationName, .isLoop = options.isLoop});

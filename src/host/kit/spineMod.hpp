@@ -10,6 +10,8 @@ struct SpineOptions {
     std::string jsonName{};  ///< In place of the name: the base name of the skeleton's files.
     std::string animationName = "animation";
     bool isLoop = false;
+    /// Keeps its own colours when a group around it is greyed.
+    bool isLockColor = false;
     Fn<void()> onComplete{};            ///< After every run.
     Fn<void(Group body)> drawFigure{};  ///< In place of the picture.
     /// Lengths of clips by animation name, over those that `data/art/` gives the skeleton.

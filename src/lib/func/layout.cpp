@@ -11,6 +11,7 @@ namespace func {
 namespace {
 
 struct GrayMark {};
+struct ColorLock {};
 
 void setGrayMark(Object object, bool isGray) {
     if (isGray) {
@@ -55,6 +56,7 @@ void displayBottomInY(double y, double span, const std::vector<Object>& objects)
 }
 
 void fillGrey(Object object, const Effect& effect) {
+    if (isColorLocked(object)) return;
     if (!effect || effect == Effect::grayscale()) setGrayMark(object, bool(effect));
     const Group group = object.as<Group>();
     if (!group) object.setEffect(effect);
@@ -62,6 +64,7 @@ void fillGrey(Object object, const Effect& effect) {
 }
 
 void setGray(Object object, bool isGray, bool isCascade, const Effect& effect) {
+    if (isColorLocked(object)) return;
     setGrayMark(object, isGray && effect == Effect::grayscale());
     if (const Group group = object.as<Group>(); group && isCascade) {
         for (const Object& child : group.children()) setGray(child, isGray, isCascade, effect);
@@ -71,6 +74,10 @@ void setGray(Object object, bool isGray, bool isCascade, const Effect& effect) {
 }
 
 bool objIsGray(Object object) { return object.attached<GrayMark>() != nullptr; }
+
+void lockColor(Object object) { object.attach(ColorLock{}); }
+
+bool isColorLocked(Object object) { return object && object.attached<ColorLock>() != nullptr; }
 
 void touchRelease(Object object, Fn<void(const Touch&)> listener) {
     object.addTouchListener([listener](const Touch& touch) {

@@ -31,6 +31,9 @@ void fillGrey(Object object, const Effect& effect = Effect::grayscale());
 void setGray(Object object, bool isGray = true, bool isCascade = true, const Effect& effect = Effect::grayscale());
 /// Whether one of the two above has greyed the object, so that what is added to it later can match.
 bool objIsGray(Object object);
+/// The object keeps its own colours when a group around it is greyed: the two above pass it by.
+void lockColor(Object object);
+bool isColorLocked(Object object);
 
 // ---- Touches
 

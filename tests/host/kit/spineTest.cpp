@@ -1,10 +1,20 @@
 // Skeletons run their clips for the lengths that the art files give them.
 #include <gtest/gtest.h>
 
+#include "host/kit/imgMod.hpp"
+#include "host/kit/myWidget.hpp"
 #include "host/kit/spineMod.hpp"
+#include "lib/func/layout.hpp"
 #include "support/kitPhone.hpp"
 
 namespace {
+
+/// Whether anything the object draws carries the grey effect.
+bool anyGrey(Object object) {
+    if (object.effect() == Effect::grayscale()) return true;
+    const Group group = object.as<Group>();
+    return group && std::ranges::any_of(group.children(), anyGrey);
+}
 
 /// Plays one clip once, and gives how long it ran.
 Millis runOf(KitPhone& phone, const spineMod::SpineOptions& options) {
@@ -46,6 +56,34 @@ TEST(Skeleton, TakesTheCallersLengthsOverThoseOfTheArtFiles) {
     EXPECT_NEAR(runOf(phone, {.spineName = "ndsq", .animationName = "kaishi", .clipTimes = {{"kaishi", 600}}}), 600,
                 20);
     EXPECT_NEAR(runOf(phone, {.jsonName = "baoxiang", .animationName = "baoxiang"}), 1800, 20);
+}
+
+TEST(Skeleton, ALockedOneKeepsItsColoursWhenItsGroupIsGreyed) {
+    KitPhone phone;
+    for (const bool isLockColor : {false, true}) {
+        SCOPED_TRACE(isLockColor);
+        const Group holder = display::newGroup({});
+        const Image picture = imgMod::newImage(holder, "assets/unpack/button/btn_guide.png");
+        const Skeleton skeleton = spineMod::create(holder, {.spineName = "shine", .isLockColor = isLockColor});
+        func::setGray(holder, true);
+        EXPECT_TRUE(anyGrey(picture));
+        EXPECT_EQ(anyGrey(skeleton), !isLockColor);
+        func::fillGrey(holder);
+        EXPECT_EQ(anyGrey(skeleton), !isLockColor);
+        func::setGray(holder, false);
+        EXPECT_FALSE(anyGrey(picture));
+
+        // A grey button with the skeleton in its face.
+        const Group face = display::newGroup({});
+        imgMod::newImage(face, "assets/unpack/button/btn_guide.png");
+        const Skeleton inFace =
+            spineMod::create(face, {.spineName = "shine", .isLoop = true, .isLockColor = isLockColor});
+        auto button = myWidget::newButton({}, {.defaultFile = Object(face)});
+        button->setIsGray(true);
+        EXPECT_EQ(anyGrey(inFace), !isLockColor);
+        holder.remove();
+        button.remove();
+    }
 }
 
 }

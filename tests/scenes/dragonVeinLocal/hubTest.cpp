@@ -47,6 +47,23 @@ TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
     EXPECT_FALSE(game.sees("活动日期 : "));
 }
 
+TEST(DragonVeinHub, ASkipDuringTheDialogueEndsTheGuideForTheVisit) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.expect("启禀圣上，此地乃龙脉宝库");
+    game.tap("button/skip");
+    game.expectGone("启禀圣上");
+    EXPECT_FALSE(game.sees("guide1_1"));
+    for (int click = 1; click <= 3; ++click) {
+        game.tap(stone);
+        game.wait(300);
+    }
+    game.wait(2000);
+    game.expect("500/300");
+    EXPECT_FALSE(game.sees("guide2_1"));
+    EXPECT_FALSE(game.sees("button/skip"));
+}
+
 TEST(DragonVeinHub, TheTimeStatesFollowTheWindowAndTheDailyHours) {
     const struct {
         Count cdTime;

@@ -271,6 +271,38 @@ TEST(DragonVeinTeamHub, ClaimingEveryLevelStampsThemAndClearsTheTab) {
     game.expect("龙脉奖励");
 }
 
+TEST(DragonVeinTeamHub, SeveralAchievementsShowEachStageWithItsOwnDescription) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    const auto level = [](Count progress, const char* detail, int isGet) {
+        return Json{
+            {"progress", progress}, {"detail", detail}, {"isGet", isGet}, {"rewards", Json::array({{1, 4, 0, 5}})}};
+    };
+    game.server().replyNext(
+        "TeamDragonVein.EnterReward",
+        {{"teamAchievement",
+          Json::array({{{"id", 7},
+                        {"title", "队伍通关"},
+                        {"currentProgress", 4},
+                        {"levels", Json::array({level(1, "累计通关一次", 1), level(3, "累计通关三次", 0)})}},
+                       {{"id", 8},
+                        {"title", "队伍积分"},
+                        {"currentProgress", 0},
+                        {"levels", Json::array({level(100, "总积分一百", 0)})}}})},
+         {"personRewards", {{"state", 2}}}});
+    game.tap(rewardButton);
+    game.expect("队伍通关");
+    game.expect("累计通关三次");
+    EXPECT_FALSE(game.sees("累计通关一次"));
+    game.expect("总积分一百");
+    game.server().replyNext("TeamDragonVein.ReceiveAchievementReward", {{"rewards", Json::array({{1, 4, 0, 5}})}});
+    game.tapNear("领  取", "累计通关三次");
+    game.expect("恭喜获得");
+    const Json sent = game.server().sent("TeamDragonVein.ReceiveAchievementReward").front();
+    EXPECT_EQ(sent["id"].integer(), 7);
+    EXPECT_EQ(sent["progress"].integer(), 3);
+}
+
 TEST(DragonVeinTeamHub, ThePersonalRewardIsClaimedOnceAndTheHubKeepsTheDot) {
     Client game = Client::inMainCity();
     openHub(game);

@@ -33,7 +33,8 @@ std::string rankText(const RankReward& reward) {
 
 std::string detailText(const Achieve& achieve, const AchieveStage& stage) {
     const std::string target = text::cat(stage.progress);
-    return text::replaceAll(text::replaceAll(achieve.detail, "%d", target), "%s", target);
+    const std::string& detail = stage.detail.empty() ? achieve.detail : stage.detail;
+    return text::replaceAll(text::replaceAll(detail, "%d", target), "%s", target);
 }
 
 bool isClaimable(const Achieve& achieve, const AchieveStage& stage) {
@@ -54,6 +55,7 @@ Group createRankRewardView(Group parent, const RankRewardOptions& options) {
                       headMod::newAwardGrid(card, reward.award,
                                             {.item = {.width = options.awardItemWidth, .hideSprite = true},
                                              .numOfLine = options.lineNum,
+                                             .gap = options.intervalX,
                                              .align = Align::center}),
                       reward.extra.empty() ? Group()
                                            : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},

@@ -19,6 +19,7 @@ struct RankRewardOptions {
     std::vector<RankReward> rankList{};
     int lineNum = 5;
     double awardItemWidth = 100;
+    double intervalX = 20;  ///< Between the awards of a line.
 };
 
 Group createRankRewardView(Group parent, const RankRewardOptions& options);
@@ -27,6 +28,7 @@ struct AchieveStage {
     Count progress = 0;  ///< Its target.
     Awards awards{};
     bool isClaimed = false;
+    std::string detail{};  ///< In place of the achievement's.
 };
 
 struct Achieve {

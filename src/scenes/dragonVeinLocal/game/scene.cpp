@@ -106,7 +106,9 @@ void LightingScene::playSingle(const LightingResult& result, std::size_t next) {
              boardView->createReturnPower(entry.index, returnAboveSingle);
              boardView->updatePowerProgress(200, entry.curPower, model->maxPower);
              timer::after(view(), afterRight, goOn);
-         })});
+         }),
+         .time = ballFlight,
+         .spaceTime = ballSpacing});
 }
 
 void LightingScene::playOneKey(const LightingResult& result) {

@@ -73,7 +73,7 @@ BoardView::~BoardView() { Tweens(animation::effectTag).cancel(); }
 
 void BoardView::createDoor() {
     if (variant.isTeam) {
-        door = spineMod::create(gDragonVeinDoor, {.spineName = "dragonveinteam_men"});
+        door = spineMod::create(gDragonVeinDoor, {.spineName = "dragonveinteam_men", .isLockColor = true});
         door.at(HALF_W() + 10, HALF_H() - 200);
         return;
     }
@@ -137,8 +137,10 @@ void BoardView::openTeamDoor() {
 
 Group BoardView::createTempBg(Group parent) {
     const Group background = display::newGroup(parent).at(HALF_W() + 10, HALF_H()).setScale(1.5);
-    spineMod::create(background, {.spineName = "dragonveinteam_men"}).at(0, -200);
-    spineMod::create(background, {.spineName = "dragonveinteam_daiji", .isLoop = true}).at(6, 0).play();
+    spineMod::create(background, {.spineName = "dragonveinteam_men", .isLockColor = true}).at(0, -200);
+    spineMod::create(background, {.spineName = "dragonveinteam_daiji", .isLoop = true, .isLockColor = true})
+        .at(6, 0)
+        .play();
     tween::to(background, {.time = 200, .delay = 300, .scale = 1, .tag = animation::effectTag});
     return background;
 }
@@ -344,7 +346,7 @@ void BoardView::updateStrategy() {
 void BoardView::createDragonVeinBg() {
     const Group back = display::newGroup(gView->content);
     if (variant.isTeam) {
-        spineMod::create(back, {.spineName = "dragonveinteam_daiji", .isLoop = true})
+        spineMod::create(back, {.spineName = "dragonveinteam_daiji", .isLoop = true, .isLockColor = true})
             .at(HALF_W() + 10, HALF_H())
             .play();
         return;

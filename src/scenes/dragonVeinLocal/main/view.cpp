@@ -24,6 +24,8 @@ const std::string art = "assets/scene/dragonVein/dragonVein1/";
 constexpr int ruleBook = 52;
 constexpr double stoneAboveBottom = 520, doorY = 817, lampPitch = 70;
 constexpr Count fullPage = 30;
+/// What the notice board's bar shows of its bottom line.
+constexpr double bottomLineWidth = 640;
 
 std::string stateWords(TimeState state) {
     switch (state) {
@@ -244,18 +246,27 @@ void HubView::updateAchieveRedPoint() {
 // ---- The notices
 
 void HubView::drawNoticeLine(Group line, const Notice& notice, double width) const {
-    Rich words = {{.content = "洪福齐天！君主：", .color = "newColor6"},
-                  {.content = notice.name, .color = "newColor2"}};
+    // The list's rows are smaller, and their words all in one colour but the name's and the item's.
+    const bool isRow = width > 0;
+    const double size = isRow ? 24 : 26;
+    const std::string wordColor = isRow ? "newColor1" : "newColor6";
+    Rich words = {{.content = "洪福齐天！君主：", .size = size, .color = wordColor},
+                  {.content = notice.name, .size = size, .color = "newColor2"}};
     if (notice.type == 1) {
-        words.push_back({.content = "，在龙脉探宝中，获得", .color = "newColor6"});
+        words.push_back({.content = "，在龙脉探宝中，获得", .size = size, .color = wordColor});
     } else {
-        words.push_back({.content = " 成功解封", .color = "newColor6"});
-        words.push_back({.content = HubModel::getGodAnimalName(notice.animal) + "图腾", .color = "newColor1"});
-        words.push_back({.content = "，获得", .color = "newColor6"});
+        words.push_back({.content = " 成功解封", .size = size, .color = wordColor});
+        words.push_back(
+            {.content = HubModel::getGodAnimalName(notice.animal) + "图腾", .size = size, .color = "newColor1"});
+        words.push_back({.content = "，获得", .size = 26, .color = wordColor});
     }
     words.push_back({.content = goodsAwardMod::GetGoodsName(notice.award) + "*" + text::cat(notice.award.count()),
+                     .size = 26,
                      .color = "newColor17"});
-    uiMod::richText(line, words, {.width = width, .size = 24}).anchor(0, 0.5);
+    // A row's lines grow downwards from its top; the bottom line is centred on its place.
+    const Group text = uiMod::richText(line, words, {.width = width}).anchor(0, isRow ? 0 : 0.5);
+    // The bottom line is read whole, however long the names.
+    if (!isRow) uiMod::shrinkToFit(text, {bottomLineWidth, 60});
 }
 
 void HubView::createBillboard() {
@@ -271,6 +282,8 @@ void HubView::createBillboard() {
 }
 
 void HubView::expandNotices(Group page, Size size) {
+    // Below the board's fold arrow.
+    constexpr double listTop = 34;
     callAction(&HubAction::getNotices, Count{0}, guard([this, page, size] {
         if (!page) return;
         noticeRows = model.noticeList;
@@ -283,17 +296,17 @@ void HubView::expandNotices(Group page, Size size) {
             Group row = display::newGroup();
             display::newCircle(row, 18).setFillColor(Color::rgb(0x6b4a2a)).at(24, 24);
             uiMod::newText(row, {text::cat(index), 20, "white"}).at(24, 24);
-            const Group line = display::newGroup(row).at(56, 24);
+            const Group line = display::newGroup(row).at(56, 8);
             drawNoticeLine(line, notice, 600);
-            uiMod::newText(row, {"时间：" + notice.time, 20, "newColor19"}).setAnchorX(0).at(56, line.height() + 30);
+            uiMod::newText(row, {"时间：" + notice.time, 20, "newColor19"}).setAnchorX(0).at(56, line.height() + 28);
             return row;
         };
         noticeListView =
             ui::newDivisionScrollView({.scrollViewParams = {.parent = page,
                                                             .left = 0,
-                                                            .top = 0,
+                                                            .top = listTop,
                                                             .width = std::min(690.0, size.width),
-                                                            .height = size.height,
+                                                            .height = size.height - listTop,
                                                             .totalMember = static_cast<int>(noticeRows.size()),
                                                             .addY = 15,
                                                             .drawViewG = addRow,

@@ -48,6 +48,7 @@ private:
     void createTopInfo();
     void showStateText();
     void createBillboard();
+    /// The board's bottom line without a width; a row of the notice list, wrapped, with one.
     void drawNoticeLine(Group line, const Notice& notice, double width) const;
     void expandNotices(Group page, Size size);
     void loadMoreNotices();

@@ -12,6 +12,8 @@ namespace {
 const std::string art = "assets/scene/dragonVein/dragonVein1/";
 constexpr int skipped = 999;
 constexpr Millis doorGuideLock = 1000;
+/// The stone stands 520 above the bottom; its pointer just over it.
+constexpr double stonePointerAboveBottom = 660;
 
 /// The dark layer of a stage; a tap closes the guide once `lock` has passed.
 void darkLayer(Group guide, Millis lock) {
@@ -22,19 +24,19 @@ void darkLayer(Group guide, Millis lock) {
                                    }});
 }
 
-void addSkip(Group guide, Delegate<HubAction> delegate) {
-    myWidget::newButton(guide, {.defaultFile = "assets/unpack/button/skip.png",
-                                .onRelease =
-                                    [guide, delegate] {
-                                        delegate.callAction(&HubAction::setGuideIndex, skipped);
-                                        guide.remove();
-                                    }})
+Object addSkip(Group guide, Delegate<HubAction> delegate) {
+    return myWidget::newButton(guide, {.defaultFile = "assets/unpack/button/skip.png",
+                                       .onRelease =
+                                           [guide, delegate] {
+                                               delegate.callAction(&HubAction::setGuideIndex, skipped);
+                                               guide.remove();
+                                           }})
         .at(screenW() - 80, EX_T() + 160);
 }
 
 void stoneGuide(Group guide, Delegate<HubAction> delegate) {
     darkLayer(guide, 0);
-    imgMod::newImage(guide, art + "guide1_1.png").at(HALF_W(), 460);
+    imgMod::newImage(guide, art + "guide1_1.png").at(HALF_W(), screenH() - stonePointerAboveBottom);
     addSkip(guide, delegate);
 }
 
@@ -45,7 +47,7 @@ void showGuide(Group parent, Delegate<HubAction> delegate) {
     if (!guideIndex || !parent) return;
     const Group guide = display::newGroup(parent);
     if (*guideIndex == 1) {
-        addSkip(guide, delegate);
+        auto skip = std::make_shared<Object>();
         dialogMod::createDialogView_new(
             {.parent = guide,
              .dialog = {{.role = {.type = dialogMod::Speaker{10}, .dir = 2},
@@ -54,7 +56,12 @@ void showGuide(Group parent, Delegate<HubAction> delegate) {
                          .text = "据古籍记载，唯有真龙天子的血脉方可唤醒守护神龙，获其帮助开启宝藏。",
                          .options = {"朕知道了"}}},
              .alpha = 0.7,
-             .onClose = [guide, delegate] { stoneGuide(guide, delegate); }});
+             .onClose = [guide, delegate, skip] {
+                 skip->remove();
+                 stoneGuide(guide, delegate);
+             }});
+        // Over the dialogue, so that it can be skipped too.
+        *skip = addSkip(guide, delegate);
         return;
     }
     if (*guideIndex == 2) {

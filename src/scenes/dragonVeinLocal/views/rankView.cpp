@@ -38,7 +38,9 @@ RankView::RankView(Group parent, const RankRecord& person) : View(parent) {
     const double headY = area.top() + 115, left = screenMW() - rowWidth / 2;
     for (const auto& [title, x] :
          std::vector<std::pair<std::string, double>>{{"排名", placeX}, {"玩家", nameX + 60}, {"积分", scoreX - 40}})
-        uiMod::newText(root, {title, 28, "newColor5"}).at(left + x, headY);
+        uiMod::richText(root, {{.content = title}}, {.size = 28, .color = "newColor5", .isBold = true})
+            .anchor(0.5, 0.5)
+            .at(left + x, headY);
     const std::vector<RankRecord::Row> ranks = person.ranks;
     ui::drawTableList(
         {.parent = root,

@@ -240,7 +240,7 @@ Object JoinTeamView::addRow(const TeamEntry& team) {
     imgMod::newImage(row, art + "title_bar.png").setSize({listWidth - 20, 36}).at(listWidth / 2, 24);
     uiMod::newText(row, {areaName(team.areaId) + " " + team.teamName, 22, "newColor2"}).at(listWidth / 2, 24);
     headMod::createRoleHeadWithBox(row, {.headId = team.headId, .headWearId = team.headFrameId})
-        .setScale(0.8 * 0.6)
+        .setScale(0.8)
         .at(70, 95);
     uiMod::newText(row, {"队长：" + team.name, 22, "newColor1"}).setAnchorX(0).at(140, 78);
     uiMod::newText(row, {"人数：" + text::cat(team.curMate) + "/" + text::cat(team.maxMate), 22, "newColor1"})

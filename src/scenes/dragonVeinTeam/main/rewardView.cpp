@@ -183,8 +183,10 @@ void RewardView::createMultiTeamAchievementView(Group page) {
         gameUiMod::Achieve achieve{.title = achievement.strTitle, .current = achievement.currentProgress};
         if (!achievement.levels.empty()) achieve.detail = achievement.levels.front().detail;
         for (const AchievementLevel& level : achievement.levels)
-            achieve.stages.push_back(
-                {.progress = level.progress, .awards = level.rewards, .isClaimed = level.isGet == 1});
+            achieve.stages.push_back({.progress = level.progress,
+                                      .awards = level.rewards,
+                                      .isClaimed = level.isGet == 1,
+                                      .detail = level.detail});
         achieves.push_back(std::move(achieve));
     }
     const Rect area = panel->area;
@@ -245,7 +247,8 @@ void RewardView::createPersonRewardView(const gameUiMod::RankPage& page) {
         page.group, {.area = {screenMW() - pageWidth / 2, page.posY + 90, pageWidth, bottom - page.posY - 100},
                      .rankList = bandsOf(isSecond ? person.rewardsLazy : person.list),
                      .lineNum = 5,
-                     .awardItemWidth = 110});
+                     .awardItemWidth = 110,
+                     .intervalX = 10});
     const double y = panel->bottomArea.center().y;
     const Image stamp = imgMod::newImage(page.group, claimedStamp).at(screenMW(), y);
     auto button = myWidget::newButton(page.group, {.normal = 17, .label = {"领取奖励"}});

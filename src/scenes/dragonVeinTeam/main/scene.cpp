@@ -42,8 +42,8 @@ void HubScene::enter() {
         // Shown after every Enter that carries them, and applied to nothing.
         if (firstRewards) {
             gameUiMod::createCongratulationView({.parent = view(),
-                                                 .title = "获得每日奖励",
                                                  .isNoBg = true,
+                                                 .label = {"获得每日奖励", 30, "newColor17"},
                                                  .tAward = *firstRewards,
                                                  .awardWidth = 130,
                                                  .isShowAwardName = true});

@@ -47,7 +47,9 @@ HubView::HubView(Group parent, Delegate<Action> delegate) : ActivityView(parent,
                                                   .bgPath = "assets/unpack/bg/dragonVeinTeam_bg.jpg",
                                                   .ruleIndex = ruleBook,
                                                   .closeListener = action(&Action::goBack)});
-    spineMod::create(gView->gPanelBg, {.spineName = "wp_lmcj", .isLoop = true}).at(HALF_W(), HALF_H()).play();
+    spineMod::create(gView->gPanelBg, {.spineName = "wp_lmcj", .isLoop = true, .isLockColor = true})
+        .at(HALF_W(), HALF_H())
+        .play();
     const double y = screenH() - buttonsAboveBottom;
     myWidget::newButton(gView->content, {.defaultFile = "assets/unpack/button/text_btn/rank.png",
                                          .onRelease = action(&Action::enterRank)})
