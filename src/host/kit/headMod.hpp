@@ -171,7 +171,7 @@ struct MinisterHeadOptions {
     bool isNotStrongTimes = false;
     /// Round heads: a frame of the caller's own, in place of the plain circle.
     std::string framePath{};
-    /// Round heads: a minister whom the player holds carries the seal of his own.
+    /// Round heads: the id is read as a minister's, never as a crown prince's picture.
     bool isShowOwnMinister = false;
     /// Round heads: a monster's face, by its id.
     bool isNpc = false;

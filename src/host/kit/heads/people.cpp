@@ -218,15 +218,21 @@ Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options)
 Group newMinisterCircleHead(Group parent, const MinisterHeadOptions& options) {
     const Group head = display::newGroup(parent).setAnchorChildren();
     const double face = options.width * 0.9;
-    rounded(options.isNpc ? imgMod::newImageRect(head, avatarPath("npc_head", options.ministerId), face, face)
-                          : newMinisterPortrait(head, options, face));
-    imgMod::newImageRect(head, options.framePath.empty() ? "assets/unpack/box/minister_circle_box/1.png" : options.framePath,
-                         options.width, options.width);
-    if (options.isShowOwnMinister && !options.isNpc && ministerMod::getMinisterData(options.ministerId)) {
-        const double seal = options.width * 0.3;
-        imgMod::newImageRect(head, "assets/unpack/other_new/own_minister_mark.png", seal, seal)
-            .at(options.width / 2 - seal / 2, options.width / 2 - seal / 2);
+    Image portrait;
+    if (options.isNpc) {
+        portrait = imgMod::newImageRect(head, avatarPath("npc_head", options.ministerId), face, face);
+    } else if (options.isShowOwnMinister) {
+        // Never a crown prince's picture: the id is that of a minister.
+        const std::string path = text::cat("assets/unpack/icon/minister/hanlin_head/", options.ministerId, ".png");
+        portrait = imgMod::newImageRect(
+            head, display::pictureSize(path) ? path : avatarPath("npc_head", options.ministerId), face, face);
+    } else {
+        portrait = newMinisterPortrait(head, options, face);
     }
+    rounded(portrait);
+    imgMod::newImageRect(head,
+                         options.framePath.empty() ? "assets/unpack/box/minister_circle_box/1.png" : options.framePath,
+                         options.width, options.width);
     return head;
 }
 

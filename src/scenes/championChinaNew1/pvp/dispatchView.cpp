@@ -26,7 +26,8 @@ namespace {
 inline constexpr auto CHAMPION_CHINA_NEW_NO_GOLD_TIP = "CHAMPION_CHINA_NEW_NO_GOLD_TIP";
 const std::string goldIcon = "assets/unpack/icon/prop_small/gold.png";
 constexpr Size dispatchBoxSize{740, 330}, itemIcon{27, 40}, goldSize{40, 40};
-constexpr double boxAboveBottom = 10, itemPitch = 190, stripHeight = 250, headWidth = 170;
+// The box stands above the chat bar, which runs the whole width of the screen's foot.
+constexpr double boxAboveBottom = 100, itemPitch = 190, stripHeight = 250, headWidth = 170;
 constexpr Size band{157, 32}, glowSize{176, 176};
 constexpr Millis glowBlink = 800;
 constexpr int goldKind = 1;
@@ -63,7 +64,7 @@ Group PvpView::createDispatchView() {
     const double countsY = top + 30;
     myWidget::newButton(dispatchBox, {.defaultFile = "assets/unpack/button/btn_dispatch.png",
                                       .onRelease = [this] { oneKeyDispatch(); }})
-        .at(80, countsY);
+        .at(100, countsY);
     myWidget::newButton(dispatchBox,
                         {.defaultFile = "assets/unpack/button/btn_minister_sort_default.png",
                          .overFile = "assets/unpack/button/btn_minister_sort_over.png",
@@ -76,7 +77,7 @@ Group PvpView::createDispatchView() {
                              updateItemNum();
                              updateBaGuaJing();
                          }})
-        .at(screenW() - 80, countsY);
+        .at(screenW() - 100, countsY);
     const Group counts = display::newGroup(dispatchBox).at(screenMW() - 150, countsY);
     imgMod::newImage(counts, goldIcon).setSize(goldSize.width, goldSize.height).at(0, 0);
     goldText = uiMod::newText(counts, {"", 22, "newColor1"}).anchor(0, 0.5).at(24, 0);
@@ -334,8 +335,15 @@ void PvpView::revive(int ministerId) {
     uiMod::newText(content, {text::cat("复活次数", entry.revives, "/", entry.revivesMax), 24, "newColor4"})
         .at(0, box->room.y + 110);
     const Group check = display::newGroup(content).at(60, box->room.y + 170);
-    uiMod::newText(check, {"不再提醒", 24, "newColor4"}).anchor(1, 0.5).at(-30, 0);
-    gameUiMod::createCheckBox(check, {.style = 2, .onCheck = [touched](bool isSelected) { *touched = isSelected; }});
+    const Text label = uiMod::newText(check, {"不再提醒", 24, "newColor4"}).anchor(1, 0.5).at(-30, 0);
+    const auto tick = gameUiMod::createCheckBox(
+        check, {.style = 2, .onCheck = [touched](bool isSelected) { *touched = isSelected; }});
+    // The label to its left takes taps too.
+    uiMod::touchDelegate(label, [tick, touched] {
+        if (!tick) return;
+        tick->setSelected(!tick->isSelected());
+        *touched = tick->isSelected();
+    });
 }
 
 }

@@ -28,6 +28,8 @@ constexpr int starCount = 7;
 constexpr Millis chargeTick = 1000, protectTick = 500, protectEndLongest = 1500;
 constexpr Count mirrorShownBelow = 30;
 constexpr Size chargeBar{300, 28};
+constexpr Size settleBox{520, 250};
+constexpr double settleBoxY = 190;
 
 double dividingLineY() { return screenH() - 400; }
 Point tripodAt() { return {screenMW(), dividingLineY() - 560}; }
@@ -286,15 +288,17 @@ void PvpView::useMirrorFlyWords() {
 Group PvpView::createSettlementInfo() {
     musicMod::playMusic("catastrophe", "fix");
     const ResultInfo result = callAction(&Action::getResultInfo);
-    const Group panel = display::newGroup(root).at(screenMW(), screenMH() - 80);
-    uiMod::createMaskLayer(panel, {.alpha = 0.5}).at(-screenMW(), -(screenMH() - 80));
+    const Group panel = display::newGroup(root).at(screenMW(), screenMH());
+    uiMod::createMaskLayer(panel, {.alpha = 0.6}).at(-screenMW(), -screenMH());
     const component::TripodRow* row = component::tripodRow(tripodId);
     const std::string titleImage = row ? row->imgText : std::string();
     const bool hasWinner = result.areaId && result.ministerId && result.headId && result.headWearId &&
                            result.nobilityLv && result.huaLingLv;
-    const Group box = display::newGroup(panel).at(0, hasWinner ? 230 : 0);
-    ui::newSprite9Image({.group = box, .path = "assets/unpack/box_new/champion_china_result_box.png",
-                         .width = 520, .height = hasWinner ? 250 : 200});
+    const Group box = display::newGroup(panel).at(0, hasWinner ? settleBoxY : 0);
+    ui::newSprite9Image({.group = box,
+                         .path = "assets/unpack/box_new/champion_china_settle_box.png",
+                         .width = settleBox.width,
+                         .height = hasWinner ? settleBox.height : 200});
     const Group titles = display::newGroup(box).at(0, hasWinner ? -90 : -50);
     if (!titleImage.empty()) imgMod::newImage(titles, titleImage).anchor(1, 0.5).at(-4, 0);
     imgMod::newImage(titles, "assets/unpack/text/text_champion.png").anchor(0, 0.5).at(4, 0);
@@ -305,14 +309,14 @@ Group PvpView::createSettlementInfo() {
     }
     const std::string headMark =
         headIdMappingCfg::ministerIdAndSkinMarkTranHeadMark(*result.ministerId, result.skinMark.value_or("0"));
-    headMod::createRoleWholeBody_role_half(panel, {.headMark = headMark, .style = 3, .scale = 0.8}).at(0, -150);
+    headMod::createRoleWholeBody_role_half(panel, {.headMark = headMark, .style = 3, .scale = 0.5}).at(0, -250);
     headMod::ministerNameWithBgNew(panel, {.ministerId = *result.ministerId,
                                            .changeMinister = *result.huaLingLv,
                                            .nobility = *result.nobilityLv,
                                            .kingName = result.kingName.value_or(""),
                                            .strongTimes = result.strongTimes})
-        .at(0, 60);
-    uiMod::newText(box, {"【" + func::createAreaTxt(*result.areaId) + "】", 24, "newColor2"}).at(0, -40);
+        .at(0, 10);
+    uiMod::newText(box, {"【" + func::createAreaTxt(*result.areaId) + "】", 24, "newColor2"}).at(0, -44);
     headMod::createRoleHeadWithBox(box, {.headId = *result.headId, .headWearId = *result.headWearId})
         .setScale(0.6)
         .at(-170, 40);
@@ -331,8 +335,8 @@ void PvpView::createExchangeInfoFly() {
                            .rich = {{.content = name, .color = "newColor2"},
                                     {.content = "攻破"},
                                     {.content = oldName, .color = "newColor2"},
-                                    {.content = "的防守", .yPadding = 6},
-                                    {.content = "成功占领神台"}}});
+                                    {.content = "的防守"},
+                                    {.content = "成功占领神台", .yPadding = 6}}});
 }
 
 }

@@ -9,9 +9,10 @@ namespace championChinaNew1::pvp {
 namespace {
 
 constexpr Size ownBar{250, 28}, rowBar{182, 23};
-constexpr double ownBarAboveBottom = 340;
+/// Above the dispatch box, which stands above the chat bar.
+constexpr double ownBarAboveBottom = 430;
 constexpr double panelBelowTop = 200, packedX = -204, rowFirst = 40, rowPitch = 70;
-constexpr Size panelBox{250, 420};
+constexpr Size panelBox{250, 330};
 constexpr Millis defaultSlide = 150;
 
 }

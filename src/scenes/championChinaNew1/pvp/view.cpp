@@ -17,7 +17,7 @@ namespace {
 
 constexpr Millis activityTick = 500;
 constexpr Size cdBar{350, 33};
-constexpr double chatBarAboveBottom = 70;
+constexpr double chatBarAboveBottom = 50;
 
 }
 
@@ -46,6 +46,8 @@ void PvpView::load() {
 }
 
 void PvpView::configUI() {
+    // The tripod that the panels stand around.
+    imgMod::newImage(contentG, "assets/scene/champion_china_new/ding.png").at(screenMW(), screenH() - 960);
     createTopActivityCountDown();
     createMyUnionProgresss();
     myUnionProgressG.setVisible(callAction(&Action::getEnterData).isCanPvp);
