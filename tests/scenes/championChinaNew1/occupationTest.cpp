@@ -319,6 +319,18 @@ TEST(TripodOccupation, AReviveChargesThePriceShownAndCanBeSentWithoutAskingAgain
     EXPECT_FALSE(game.sees("复活次数")) << "no box once the choice is saved";
     EXPECT_EQ(game.server().lastSent("Throne.Revive")["ministerId"], 4);
     EXPECT_EQ(propMod::getPropNumber(247).value_or(0), 3);
+
+    // That reply named no next price: the next revive charges nothing.
+    game.server().replyNext("Throne.PVPRefresh",
+                            pollBody({{"ministerInfo", {{"list", Json::array({{{"ministerId", 4}, {"dispatchState", 3}}})}}}}));
+    game.wait(2100);
+    const Count goldNow = roleRtUtils::getGoldNum();
+    game.server().replyNext("Throne.Revive", {{"revives", 2}});
+    game.tapNth("prop_small/gold", 2);
+    game.wait(300);
+    EXPECT_EQ(game.server().sent("Throne.Revive").size(), 3u);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldNow);
+    EXPECT_EQ(propMod::getPropNumber(247).value_or(0), 3);
 }
 
 TEST(TripodOccupation, APlayerWhoMayOnlyWatchSeesTheSpectatorSign) {

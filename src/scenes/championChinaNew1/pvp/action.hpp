@@ -14,8 +14,8 @@ struct Action {
     virtual void request_dispatch(int ministerId, Fn<void()> onSuccess) = 0;
     virtual void request_oneKey_dispatch(int dispatchType, Fn<void()> onSuccess) = 0;
     virtual void request_revive(int ministerId, Fn<void()> onSuccess) = 0;
-    /// Its success gives the protection's new remaining seconds.
-    virtual void request_useBaGuaMirror(Fn<void(Count protectCd)> onSuccess) = 0;
+    /// Its success gives the protection's new remaining seconds, none when the reply names none.
+    virtual void request_useBaGuaMirror(Fn<void(std::optional<Count> protectCd)> onSuccess) = 0;
     virtual void stopLoopRequest() = 0;
     virtual EnterData getEnterData() = 0;
     virtual OccupyInfo getOccupyInfo() = 0;

@@ -25,7 +25,7 @@ namespace {
 
 inline constexpr auto CHAMPION_CHINA_NEW_NO_GOLD_TIP = "CHAMPION_CHINA_NEW_NO_GOLD_TIP";
 const std::string goldIcon = "assets/unpack/icon/prop_small/gold.png";
-constexpr Size dispatchBoxSize{740, 330}, itemIcon{27, 40}, goldSize{40, 40};
+constexpr Size dispatchBoxSize{740, 316}, itemIcon{27, 40}, goldSize{40, 40};
 // The box stands above the chat bar, which runs the whole width of the screen's foot.
 constexpr double boxAboveBottom = 100, itemPitch = 190, stripHeight = 250, headWidth = 170;
 constexpr Size band{157, 32}, glowSize{176, 176};
@@ -61,7 +61,7 @@ Group PvpView::createDispatchView() {
     audienceImg.setVisible(!data.isCanPvp);
     dispatchBox.setVisible(data.isCanPvp);
 
-    const double countsY = top + 30;
+    const double countsY = top + 28;
     myWidget::newButton(dispatchBox, {.defaultFile = "assets/unpack/button/btn_dispatch.png",
                                       .onRelease = [this] { oneKeyDispatch(); }})
         .at(100, countsY);
@@ -89,14 +89,14 @@ Group PvpView::createDispatchView() {
     uiMod::touchDelegate(mirror, [] { func::createTreasureDetailView(baGuaJingItemId); });
     baGuaText = uiMod::newText(counts, {"", 22, "newColor1"}).anchor(0, 0.5).at(240, 0);
 
-    const double bottomY = top + dispatchBoxSize.height - 22;
+    const double bottomY = top + dispatchBoxSize.height - 18;
     uiMod::newText(dispatchBox, {"场上剩余大臣：", 22, "newColor4"}).anchor(1, 0.5).at(screenMW() - 60, bottomY);
     remainText = uiMod::newText(dispatchBox, {"", 22, "newColor7"}).anchor(0, 0.5).at(screenMW() - 60, bottomY);
     uiMod::newText(dispatchBox, {"可复活大臣：", 22, "newColor4"}).anchor(1, 0.5).at(screenMW() + 150, bottomY);
     reviveText = uiMod::newText(dispatchBox, {"", 22, "newColor7"}).anchor(0, 0.5).at(screenMW() + 150, bottomY);
 
     allDispatchTip = imgMod::newImage(group, "assets/scene/union_acmewar/minister_all_dispatch_tip.png")
-                         .at(screenMW(), top + 60 + stripHeight / 2);
+                         .at(screenMW(), top + 52 + stripHeight / 2);
     allDispatchTip.setVisible(false);
     updateFuncTable["updateMinisterList"] = [this] { updateMinisterList(); };
     sortMinisterList();
@@ -125,7 +125,7 @@ void PvpView::refreshMinisterView() {
     const double top = boxTop();
     strip = ui::createScrollViewWithArrow({.parent = dispatchBox,
                                            .tScrParams = {.x = screenMW(),
-                                                          .y = top + 60 + stripHeight / 2,
+                                                          .y = top + 52 + stripHeight / 2,
                                                           .width = screenW() - 50,
                                                           .height = stripHeight,
                                                           .verticalScrollDisabled = true},

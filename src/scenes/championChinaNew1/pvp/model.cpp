@@ -226,12 +226,11 @@ void Model::request_revive(int ministerId, Outcome<> outcome) {
             });
 }
 
-void Model::request_useBaGuaMirror(Outcome<Count> outcome) {
+void Model::request_useBaGuaMirror(Outcome<std::optional<Count>> outcome) {
     request(command("Throne.Shield"), outcome.onFail, [this, outcome](const Json& body) {
         const Count held = propMod::getPropNumber(baGuaJingItemId).value_or(0);
         if (held > 0) propMod::subPropNumber(baGuaJingItemId, 1);
-        // Without a new figure the protection keeps what the record last said.
-        func::tryCall(outcome.onSuccess, body["protectCd"].count(occupyInfo.protectCd));
+        func::tryCall(outcome.onSuccess, body["protectCd"].optCount());
     });
 }
 

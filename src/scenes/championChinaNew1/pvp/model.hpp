@@ -24,8 +24,8 @@ public:
     void request_dispatch(int ministerId, Outcome<> outcome);
     void request_oneKey_dispatch(int dispatchType, Outcome<> outcome);
     void request_revive(int ministerId, Outcome<> outcome);
-    /// Its success gives the protection's new remaining seconds.
-    void request_useBaGuaMirror(Outcome<Count> outcome);
+    /// Its success gives the protection's new remaining seconds, none when the reply names none.
+    void request_useBaGuaMirror(Outcome<std::optional<Count>> outcome);
 
     const EnterData& getEnterData() const { return enterData; }
     const OccupyInfo& getOccupyInfo() const { return occupyInfo; }

@@ -52,10 +52,10 @@ Group PvpView::createOccupyBtn() {
                                                      }
                                                      callAction(&Action::request_occupy);
                                                  }});
-    startCdBox = display::newGroup(startPanel).at(0, 120);
-    uiMod::createFadeBox(startCdBox, {.normal = 15, .width = 320, .height = 80});
-    uiMod::newText(startCdBox, {"夺鼎开启倒计时：", 24, "newColor2"}).at(0, -16);
-    startCdText = uiMod::newText(startCdBox, {"", 24, "newColor1"}).at(0, 16);
+    startCdBox = display::newGroup(startPanel).at(0, 135);
+    uiMod::createFadeBox(startCdBox, {.normal = 15, .width = 320, .height = 84});
+    uiMod::newText(startCdBox, {"夺鼎开启倒计时：", 24, "newColor2"}).at(0, -18);
+    startCdText = uiMod::newText(startCdBox, {"", 24, "newColor1"}).at(0, 18);
     updateStartPvpCd();
     return startPanel;
 }
@@ -83,7 +83,7 @@ Group PvpView::createOccuping() {
     occupierBar.at(0, 40);
     setCharge(occupierBar, std::max<Count>(0, info.replenishEnergyTime));
 
-    protectG = display::newGroup(panel).at(tripod.x, tripod.y + 120);
+    protectG = display::newGroup(panel).at(tripod.x, tripod.y + 100);
     protectTitle = display::newGroup(protectG).at(-40, 0);
     uiMod::createFadeBox(protectTitle, {.normal = 15, .width = 200, .height = 44});
     uiMod::newText(protectTitle, {"保护期", 24, "newColor2"}).anchor(1, 0.5).at(-10, 0);
@@ -91,7 +91,7 @@ Group PvpView::createOccuping() {
     occupingText = uiMod::newText(protectG, {"占领中...", 26, "newColor2"}).at(-40, 0);
     btnMirror = myWidget::newButton(protectG, {.defaultFile = "assets/unpack/button/btn_mirror.png",
                                                .onRelease = [this] { pressMirror(); }});
-    btnMirror.at(130, 0);
+    btnMirror.at(150, -20);
     for (const Object& hidden : {Object(protectTitle), Object(protectNum), Object(occupingText)})
         hidden.setVisible(false);
     btnMirror.setVisible(false);
@@ -215,11 +215,12 @@ void PvpView::pressMirror() {
         {.parent = root,
          .style = 4,
          .label = {"玄天镜"},
-         .container = {.text = "在保护期使用，可延长3分钟保护期，是否确认使用？", .size = 24, .width = 440},
+         .container = {.text = "在保护期使用，可延长3分钟保护期，是否确认使用？", .size = 24, .width = 520},
          .buttonType = popupMod::Buttons::confirmAndCancel,
          .okListener = guard([this] {
-             callAction(&Action::request_useBaGuaMirror, guard([this](Count protectCd) {
-                            updateProtectCd(true, protectCd);
+             callAction(&Action::request_useBaGuaMirror, guard([this](std::optional<Count> protectCd) {
+                            // Without a new figure the running count-down goes on as it was.
+                            if (protectCd) updateProtectCd(true, *protectCd);
                             updateBaGuaJing();
                         }));
          })});

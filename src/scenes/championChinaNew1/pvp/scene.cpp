@@ -86,8 +86,9 @@ void PvpScene::request_revive(int ministerId, Fn<void()> onSuccess) {
     model->request_revive(ministerId, {guard([onSuccess] { func::tryCall(onSuccess); })});
 }
 
-void PvpScene::request_useBaGuaMirror(Fn<void(Count)> onSuccess) {
-    model->request_useBaGuaMirror({guard([onSuccess](Count protectCd) { func::tryCall(onSuccess, protectCd); })});
+void PvpScene::request_useBaGuaMirror(Fn<void(std::optional<Count>)> onSuccess) {
+    model->request_useBaGuaMirror(
+        {guard([onSuccess](std::optional<Count> protectCd) { func::tryCall(onSuccess, protectCd); })});
 }
 
 }

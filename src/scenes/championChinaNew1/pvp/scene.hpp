@@ -19,7 +19,7 @@ public:
     void request_dispatch(int ministerId, Fn<void()> onSuccess) override;
     void request_oneKey_dispatch(int dispatchType, Fn<void()> onSuccess) override;
     void request_revive(int ministerId, Fn<void()> onSuccess) override;
-    void request_useBaGuaMirror(Fn<void(Count)> onSuccess) override;
+    void request_useBaGuaMirror(Fn<void(std::optional<Count>)> onSuccess) override;
     void stopLoopRequest() override;
     EnterData getEnterData() override { return model->getEnterData(); }
     OccupyInfo getOccupyInfo() override { return model->getOccupyInfo(); }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Size ownBar{250, 28}, rowBar{182, 23};
 /// Above the dispatch box, which stands above the chat bar.
-constexpr double ownBarAboveBottom = 430;
+constexpr double ownBarAboveBottom = 416;
 constexpr double panelBelowTop = 200, packedX = -204, rowFirst = 40, rowPitch = 70;
 constexpr Size panelBox{250, 330};
 constexpr Millis defaultSlide = 150;
