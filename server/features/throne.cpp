@@ -435,7 +435,6 @@ Json notices(Call& call) {
     return ok({{"current", page}, {"rows", rows}});
 }
 
-
 // ---- Occupation
 //
 // Each tripod's fight is kept apart and moves on with the clock, one step every few seconds: the front ministers
@@ -605,8 +604,8 @@ void fightStep(Call& call, Json& pvp) {
     pvp.set(defenderFalls ? "defenderDead" : "attackDead", 1);
     if (fallen["userId"].string() == myUserId(call)) {
         if (Json* mine = ministerEntry(pvp, fallen["ministerId"].integer()))
-            mine->set("dispatchState", (*mine)["revives"].count() < (*mine)["revivesMax"].count() ? ministerRevivable
-                                                                                                  : ministerSpent);
+            mine->set("dispatchState",
+                      (*mine)["revives"].count() < (*mine)["revivesMax"].count() ? ministerRevivable : ministerSpent);
     }
     bool isDefended = false;
     for (const Json& entry : pvp["defender"].items()) isDefended = isDefended || entry["state"] == 1;
@@ -722,7 +721,8 @@ Json pvpState(Call& call, int tripodId, bool isEnter) {
     body.set("isCanPvp", tripodId != watchedTripod);
     body.set("countDown", std::max<Count>(0, dayEnd - call.world.now()));
     body.set("requestInterval", 2);
-    body.set("startPvpCd", pvp["phase"] == occupyFree ? std::max<Count>(0, pvp["openAt"].count() - call.world.now()) : 0);
+    body.set("startPvpCd",
+             pvp["phase"] == occupyFree ? std::max<Count>(0, pvp["openAt"].count() - call.world.now()) : 0);
     body.set("replenishEnergyTimeMax", chargeMax);
     Json props = Json::array();
     for (const int id : {reviveItem, mirrorItem}) {

@@ -19,8 +19,8 @@ constexpr auto sortButton = "btn_minister_sort_default";
 constexpr int tripodId = 2;
 
 Json minister(int id, int state, Count fightValue, Json cost = {1, 4, 0, 100}) {
-    return {{"ministerId", id}, {"dispatchState", state}, {"fightValue", fightValue}, {"revives", 0},
-            {"revivesMax", 2}, {"reviveCost", cost}};
+    return {{"ministerId", id}, {"dispatchState", state}, {"fightValue", fightValue},
+            {"revives", 0},     {"revivesMax", 2},        {"reviveCost", cost}};
 }
 
 Json fighter(int ministerId, const std::string& userId, int state = 1) {
@@ -28,8 +28,8 @@ Json fighter(int ministerId, const std::string& userId, int state = 1) {
 }
 
 Json occupyInfo(Json changes = Json::object()) {
-    Json info = {{"userId", "9002"}, {"name", "司马长风"}, {"replenishEnergyTime", 0}, {"protectCd", 0},
-                 {"attackerDispatchs", 2}, {"defenderDispatchs", 3}};
+    Json info = {{"userId", "9002"}, {"name", "司马长风"},     {"replenishEnergyTime", 0},
+                 {"protectCd", 0},   {"attackerDispatchs", 2}, {"defenderDispatchs", 3}};
     for (const auto& [key, value] : changes.members()) info.set(key, value);
     return info;
 }
@@ -42,23 +42,24 @@ Json sequence(Json attacker, Json defender, Json changes = Json::object()) {
 
 /// An occupied tripod, the player among the attackers.
 Json enterBody(Json changes = Json::object()) {
-    Json body = {{"countDown", 3600},
-                 {"requestInterval", 2},
-                 {"occupyState", 2},
-                 {"myState", 1},
-                 {"startPvpCd", 0},
-                 {"replenishEnergyTimeMax", 700},
-                 {"occupyInfo", occupyInfo()},
-                 {"roleProgress",
-                  {{"myUserId", "10001"},
-                   {"progressList", Json::array({{{"rankIndex", 2}, {"name", "上官云起"}, {"userId", "9003"},
-                                                  {"replenishEnergyTime", 150}},
-                                                 {{"rankIndex", 1}, {"name", "司马长风"}, {"userId", "9002"},
-                                                  {"replenishEnergyTime", 200}}})}}},
-                 {"ministerInfo", {{"list", Json::array({minister(1, 1, 5000), minister(2, 1, 9000),
-                                                         minister(3, 3, 7000), minister(4, 2, 3000)})}}},
-                 {"fightSequence", sequence(Json::array({fighter(7, "9003")}), Json::array({fighter(5, "9002")}))},
-                 {"syncProp", Json::array({{2, 247, 0, 4}, {2, 249, 0, 1}})}};
+    Json body = {
+        {"countDown", 3600},
+        {"requestInterval", 2},
+        {"occupyState", 2},
+        {"myState", 1},
+        {"startPvpCd", 0},
+        {"replenishEnergyTimeMax", 700},
+        {"occupyInfo", occupyInfo()},
+        {"roleProgress",
+         {{"myUserId", "10001"},
+          {"progressList",
+           Json::array({{{"rankIndex", 2}, {"name", "上官云起"}, {"userId", "9003"}, {"replenishEnergyTime", 150}},
+                        {{"rankIndex", 1}, {"name", "司马长风"}, {"userId", "9002"}, {"replenishEnergyTime", 200}}})}}},
+        {"ministerInfo",
+         {{"list",
+           Json::array({minister(1, 1, 5000), minister(2, 1, 9000), minister(3, 3, 7000), minister(4, 2, 3000)})}}},
+        {"fightSequence", sequence(Json::array({fighter(7, "9003")}), Json::array({fighter(5, "9002")}))},
+        {"syncProp", Json::array({{2, 247, 0, 4}, {2, 249, 0, 1}})}};
     for (const auto& [key, value] : changes.members()) body.set(key, value);
     return body;
 }
@@ -136,9 +137,9 @@ TEST(TripodOccupation, TheOccupyButtonWaitsForItsCountDownThenOccupiesAndUpdates
     EXPECT_FALSE(game.sees("夺鼎开启倒计时：")) << "the box hides at 0";
     game.server().forgetSent();
     game.server().replyNext("Throne.Occupy", Json::object());
-    game.server().replyNext("Throne.EnterPVP",
-                            enterBody({{"myState", 2}, {"occupyInfo", occupyInfo({{"userId", "10001"},
-                                                                                   {"name", "承天大帝"}})}}));
+    game.server().replyNext(
+        "Throne.EnterPVP",
+        enterBody({{"myState", 2}, {"occupyInfo", occupyInfo({{"userId", "10001"}, {"name", "承天大帝"}})}}));
     game.tap(occupyButton);
     game.expect("承天大帝");
     EXPECT_EQ(game.server().sentNames(), (std::vector<std::string>{"Throne.Occupy", "Throne.EnterPVP"}));
@@ -171,8 +172,13 @@ TEST(TripodOccupation, TheSettlementStopsThePollAndShowsTheWinnerOrThatNobodyFou
     Client winner = Client::inMainCity();
     openPvp(winner, enterBody({{"occupyState", 3},
                                {"resultInfo",
-                                {{"areaId", 2}, {"name", "司马长风"}, {"ministerId", 5}, {"headId", 3001},
-                                 {"headWearId", 1}, {"nobilityLv", 3}, {"huaLingLv", 2}}}}));
+                                {{"areaId", 2},
+                                 {"name", "司马长风"},
+                                 {"ministerId", 5},
+                                 {"headId", 3001},
+                                 {"headWearId", 1},
+                                 {"nobilityLv", 3},
+                                 {"huaLingLv", 2}}}}));
     winner.expect("夺鼎大臣：");
     EXPECT_TRUE(winner.sees("司马长风"));
     EXPECT_FALSE(winner.sees("无战事发生"));
@@ -193,8 +199,9 @@ TEST(TripodOccupation, TheActivityCountDownEndsOnceWithItsToast) {
 
 TEST(TripodOccupation, TheChargeRunsOnForTheOccupierAndStopsAtTheMost) {
     Client game = Client::inMainCity();
-    openPvp(game, enterBody({{"myState", 2},
-                             {"occupyInfo", occupyInfo({{"replenishEnergyTime", 695}, {"myReplenishEnergyTime", 900}})}}));
+    openPvp(game,
+            enterBody({{"myState", 2},
+                       {"occupyInfo", occupyInfo({{"replenishEnergyTime", 695}, {"myReplenishEnergyTime", 900}})}}));
     EXPECT_TRUE(game.sees("充能时长:00:11:35"));
     game.wait(3000);
     EXPECT_GE(game.count("充能时长:00:11:38"), 2) << "the occupier's bar and the defender's own bar";
@@ -298,8 +305,8 @@ TEST(TripodOccupation, TheSortOrderHoldsForTheNextVisit) {
 
 TEST(TripodOccupation, AReviveChargesThePriceShownAndCanBeSentWithoutAskingAgain) {
     Client game = Client::inMainCity();
-    openPvp(game, enterBody({{"ministerInfo", {{"list", Json::array({minister(3, 3, 7000),
-                                                                       minister(4, 3, 3000, {2, 247, 0, 1})})}}}}));
+    openPvp(game, enterBody({{"ministerInfo",
+                              {{"list", Json::array({minister(3, 3, 7000), minister(4, 3, 3000, {2, 247, 0, 1})})}}}}));
     const Count goldBefore = roleRtUtils::getGoldNum();
     game.server().replyNext("Throne.Revive", {{"revives", 1}, {"reviveCost", {1, 4, 0, 300}}});
     game.tap("100");
@@ -321,8 +328,9 @@ TEST(TripodOccupation, AReviveChargesThePriceShownAndCanBeSentWithoutAskingAgain
     EXPECT_EQ(propMod::getPropNumber(247).value_or(0), 3);
 
     // That reply named no next price: the next revive charges nothing.
-    game.server().replyNext("Throne.PVPRefresh",
-                            pollBody({{"ministerInfo", {{"list", Json::array({{{"ministerId", 4}, {"dispatchState", 3}}})}}}}));
+    game.server().replyNext(
+        "Throne.PVPRefresh",
+        pollBody({{"ministerInfo", {{"list", Json::array({{{"ministerId", 4}, {"dispatchState", 3}}})}}}}));
     game.wait(2100);
     const Count goldNow = roleRtUtils::getGoldNum();
     game.server().replyNext("Throne.Revive", {{"revives", 2}});
@@ -361,7 +369,8 @@ TEST(TripodOccupation, TheChargeRankingMarksTheOccupierAndSlidesAway) {
 TEST(TripodOccupation, HeadsMatchTheirSequenceEntries) {
     using namespace championChinaNew1::pvp;
     const auto head = [](int ministerId, const std::string& userId, std::optional<int> monster = {}) {
-        return std::make_shared<MinisterHead>(MinisterHead{.ministerId = ministerId, .userId = userId, .monsterId = monster});
+        return std::make_shared<MinisterHead>(
+            MinisterHead{.ministerId = ministerId, .userId = userId, .monsterId = monster});
     };
     const std::vector<Fighter> list = {{.ministerId = 5, .userId = "9002", .state = 1},
                                        {.ministerId = 6, .userId = "9002", .state = 0},

@@ -17,8 +17,8 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/oneKeyRecordMod.hpp"
-#include "store/contests.hpp"
 #include "scenes/championChinaNew1/pvp/view.hpp"
+#include "store/contests.hpp"
 
 namespace championChinaNew1::pvp {
 namespace {
@@ -65,18 +65,18 @@ Group PvpView::createDispatchView() {
     myWidget::newButton(dispatchBox, {.defaultFile = "assets/unpack/button/btn_dispatch.png",
                                       .onRelease = [this] { oneKeyDispatch(); }})
         .at(100, countsY);
-    myWidget::newButton(dispatchBox,
-                        {.defaultFile = "assets/unpack/button/btn_minister_sort_default.png",
-                         .overFile = "assets/unpack/button/btn_minister_sort_over.png",
-                         .onRelease = [this] {
-                             int& sortType = gConfigure::championChinaNew().ministerListSortType;
-                             sortType = sortType == 1 ? 2 : 1;
-                             sortMinisterList();
-                             refreshMinisterView();
-                             updateGoldNum();
-                             updateItemNum();
-                             updateBaGuaJing();
-                         }})
+    myWidget::newButton(dispatchBox, {.defaultFile = "assets/unpack/button/btn_minister_sort_default.png",
+                                      .overFile = "assets/unpack/button/btn_minister_sort_over.png",
+                                      .onRelease =
+                                          [this] {
+                                              int& sortType = gConfigure::championChinaNew().ministerListSortType;
+                                              sortType = sortType == 1 ? 2 : 1;
+                                              sortMinisterList();
+                                              refreshMinisterView();
+                                              updateGoldNum();
+                                              updateItemNum();
+                                              updateBaGuaJing();
+                                          }})
         .at(screenW() - 100, countsY);
     const Group counts = display::newGroup(dispatchBox).at(screenMW() - 150, countsY);
     imgMod::newImage(counts, goldIcon).setSize(goldSize.width, goldSize.height).at(0, 0);
@@ -159,8 +159,8 @@ Group PvpView::createMinisterItem(std::size_t position) {
     display::newRect(shown.band, band.width, band.height).setFillColor(Color::black()).setAlpha(0.6);
     shown.bandBusy = uiMod::newText(shown.band, {"派遣中...", 22, "newColor1"});
     shown.bandMax = uiMod::newText(shown.band, {"已达复活上限", 22, "newColor1"});
-    shown.btnRevive = myWidget::newButton(item, {.normal = 18, .width = 150, .height = 50,
-                                                 .onRelease = [this, ministerId] { revive(ministerId); }});
+    shown.btnRevive = myWidget::newButton(
+        item, {.normal = 18, .width = 150, .height = 50, .onRelease = [this, ministerId] { revive(ministerId); }});
     shown.btnRevive.at(0, 45);
     const Group tally = display::newGroup(item).at(-50, -75);
     uiMod::createFadeBox(tally, {.width = 70, .height = 26});
@@ -197,8 +197,8 @@ void PvpView::updateState(std::size_t position) {
         if (const Object old = label.child("cost")) old.remove();
         const Group cost = display::newGroup(label).setName("cost");
         const Object icon = costIcon(cost, entry.reviveCost);
-        const Text count = uiMod::strokeText(
-            cost, {text::cat(entry.reviveCost ? entry.reviveCost->count() : 0), 24, "newColor1"});
+        const Text count =
+            uiMod::strokeText(cost, {text::cat(entry.reviveCost ? entry.reviveCost->count() : 0), 24, "newColor1"});
         uiMod::layout({icon, count}, {.align = "center", .padding = 6});
     }
 }
@@ -284,9 +284,9 @@ void PvpView::oneKeyDispatch() {
             return;
         }
         callAction(&Action::request_oneKey_dispatch, dispatchType, guard([this] {
-                       sortMinisterList();
-                       refreshMinisterView();
-                   }));
+            sortMinisterList();
+            refreshMinisterView();
+        }));
     };
     popupMod::createPromptBox({.parent = root,
                                .style = 4,
@@ -318,9 +318,9 @@ void PvpView::revive(int ministerId) {
          .okListener = [send, touched] {
              if (*touched) {
                  oneKeyRecordMod::requestSaveCheckBox(
-                     {.name = CHAMPION_CHINA_NEW_NO_GOLD_TIP,
-                      .flag = **touched,
-                      .netErrorCallBack = [] { func::prompt("复活元宝消耗提醒设置保存失败，请重试"); }});
+                     {.name = CHAMPION_CHINA_NEW_NO_GOLD_TIP, .flag = **touched, .netErrorCallBack = [] {
+                          func::prompt("复活元宝消耗提醒设置保存失败，请重试");
+                      }});
              }
              send();
          }});

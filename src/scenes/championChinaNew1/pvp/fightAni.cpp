@@ -116,8 +116,8 @@ void PvpView::updatePvpAni() {
     lastDefenderDispatchs = info.defenderDispatchs;
 }
 
-void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders,
-                           int dir, Millis delay) {
+void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
+                           Millis delay) {
     const bool isChange = callAction(&Action::getEnterData).masterIsChange == 1;
     const Point defenderFront{screenMW(), lineOf(DEFENDER)};
     if (!fallenAttackers.empty()) {
@@ -151,8 +151,8 @@ void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::
     if (isChange) fadeQueue(tAttacker, delay + laterFade);
 }
 
-void PvpView::defenderPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders,
-                           int dir, Millis delay) {
+void PvpView::defenderPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
+                           Millis delay) {
     const bool isChange = callAction(&Action::getEnterData).masterIsChange == 1;
     const Point attackerFront{screenMW(), lineOf(ATTACKER)};
     if (!fallenDefenders.empty()) {

@@ -2,11 +2,11 @@
 #include "scenes/championChinaNew1/pvp/heads.hpp"
 
 #include "engine/core/rng.hpp"
-#include "lib/func/calls.hpp"
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
+#include "lib/func/calls.hpp"
 #include "scenes/championChinaNew1/pvp/view.hpp"
 
 namespace championChinaNew1::pvp {
@@ -65,13 +65,13 @@ bool judgeIsOwnBumpOwn(const std::vector<Head>& dead, const Head& head) {
 Head PvpView::createMinisterHead(Group parent, int camp, const Fighter& entry) {
     const Group group = display::newGroup(parent);
     const Group portrait = display::newGroup(group);
-    headMod::newMinisterCircleHead(
-        portrait, {.ministerId = entry.ministerId,
-                   .width = headWidth,
-                   .framePath = entry.isMyUnion == 1 ? "assets/unpack/other_new/gold_head_box.png"
-                                                     : "assets/unpack/box/minister_circle_box/1.png",
-                   .isShowOwnMinister = true,
-                   .isNpc = entry.ministerId == monsterMinisterId})
+    headMod::newMinisterCircleHead(portrait,
+                                   {.ministerId = entry.ministerId,
+                                    .width = headWidth,
+                                    .framePath = entry.isMyUnion == 1 ? "assets/unpack/other_new/gold_head_box.png"
+                                                                      : "assets/unpack/box/minister_circle_box/1.png",
+                                    .isShowOwnMinister = true,
+                                    .isNpc = entry.ministerId == monsterMinisterId})
         .setScale(headScale);
     return std::make_shared<MinisterHead>(MinisterHead{.group = group,
                                                        .camp = camp,
@@ -87,19 +87,18 @@ Point PvpView::homeOf(const Head& head) const {
 
 void PvpView::die(const Head& head, Millis delay, Fn<void()> onComplete) {
     if (!root || !head->group) return;
-    tween::to(head->group, {.time = dieFade,
-                            .delay = delay,
-                            .alpha = 0,
-                            .onComplete = guard([group = head->group, onComplete] {
-                                group.remove();
-                                func::tryCall(onComplete);
-                            })});
+    tween::to(head->group,
+              {.time = dieFade, .delay = delay, .alpha = 0, .onComplete = guard([group = head->group, onComplete] {
+                                                                group.remove();
+                                                                func::tryCall(onComplete);
+                                                            })});
 }
 
 void PvpView::bump(const Head& head, Point aimPos, Millis delay, bool isDie) {
     if (!root || !head->group) return;
     const Point home = homeOf(head);
-    tween::to(head->group, {.time = strikeOut, .delay = delay, .x = aimPos.x, .y = aimPos.y, .easing = Easing::outBounce});
+    tween::to(head->group,
+              {.time = strikeOut, .delay = delay, .x = aimPos.x, .y = aimPos.y, .easing = Easing::outBounce});
     tween::to(head->group, {.time = strikeBack,
                             .delay = delay + strikeOut,
                             .x = home.x,

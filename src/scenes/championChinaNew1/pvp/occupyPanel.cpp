@@ -72,7 +72,8 @@ Group PvpView::createAttackerOrDefender() {
         ui::newSprite9Image({.group = group, .path = bar, .width = campBar.width, .height = campBar.height});
         imgMod::newImage(group, label).at(10, -16);
         count = uiMod::newText(group, {"0", 24, "newColor1"}).at(10, 18);
-        mark = imgMod::newImage(group, "assets/unpack/other_new/my_circle2.png").setScale(0.85).at(-campBar.width / 2, 0);
+        mark =
+            imgMod::newImage(group, "assets/unpack/other_new/my_circle2.png").setScale(0.85).at(-campBar.width / 2, 0);
     };
     const double top = dividingLineY() - 300;
     addBar("assets/unpack/box_bar/defender_bar.png", "assets/unpack/text/text_defend_1.png", top, defenderCount,

@@ -44,14 +44,14 @@ constexpr Point starPoints[starCount] = {{-170, -40}, {-120, -105}, {-62, -140},
 
 Group PvpView::createOccupyBtn() {
     startPanel = display::newGroup(occupyPanel).at(tripodAt().x, tripodAt().y + 150);
-    btnOccupy = myWidget::newButton(startPanel, {.defaultFile = "assets/unpack/button/btn_occupy.png",
-                                                 .onRelease = [this] {
-                                                     if (callAction(&Action::getStartPvpCd) > 0) {
-                                                         func::prompt("夺鼎阶段尚未开启");
-                                                         return;
-                                                     }
-                                                     callAction(&Action::request_occupy);
-                                                 }});
+    btnOccupy =
+        myWidget::newButton(startPanel, {.defaultFile = "assets/unpack/button/btn_occupy.png", .onRelease = [this] {
+                                             if (callAction(&Action::getStartPvpCd) > 0) {
+                                                 func::prompt("夺鼎阶段尚未开启");
+                                                 return;
+                                             }
+                                             callAction(&Action::request_occupy);
+                                         }});
     startCdBox = display::newGroup(startPanel).at(0, 135);
     uiMod::createFadeBox(startCdBox, {.normal = 15, .width = 320, .height = 84});
     uiMod::newText(startCdBox, {"夺鼎开启倒计时：", 24, "newColor2"}).at(0, -18);
@@ -89,8 +89,8 @@ Group PvpView::createOccuping() {
     uiMod::newText(protectTitle, {"保护期", 24, "newColor2"}).anchor(1, 0.5).at(-10, 0);
     protectNum = display::newGroup(protectG).at(10, 0);
     occupingText = uiMod::newText(protectG, {"占领中...", 26, "newColor2"}).at(-40, 0);
-    btnMirror = myWidget::newButton(protectG, {.defaultFile = "assets/unpack/button/btn_mirror.png",
-                                               .onRelease = [this] { pressMirror(); }});
+    btnMirror = myWidget::newButton(
+        protectG, {.defaultFile = "assets/unpack/button/btn_mirror.png", .onRelease = [this] { pressMirror(); }});
     btnMirror.at(150, -20);
     for (const Object& hidden : {Object(protectTitle), Object(protectNum), Object(occupingText)})
         hidden.setVisible(false);
@@ -148,13 +148,15 @@ void PvpView::showStartAni(int stars) {
         spriteMod::createSprite(starAniG, {.sprName = "champion_china_sevenstar_start",
                                            .loopCount = 1,
                                            .autoRemove = true,
-                                           .onComplete = [starG, at] {
-                                               spriteMod::createSprite(
-                                                   starG, {.sprName = "champion_china_sevenstar_loop", .loopCount = 0})
-                                                   .setBlend(Blend::add)
-                                                   .at(at)
-                                                   .play();
-                                           }})
+                                           .onComplete =
+                                               [starG, at] {
+                                                   spriteMod::createSprite(
+                                                       starG,
+                                                       {.sprName = "champion_china_sevenstar_loop", .loopCount = 0})
+                                                       .setBlend(Blend::add)
+                                                       .at(at)
+                                                       .play();
+                                               }})
             .setBlend(Blend::add)
             .at(at)
             .play();
@@ -191,9 +193,8 @@ void PvpView::updateProtectCd(bool isUseItem, Count seconds) {
                  protectTitle.setVisible(isCounting);
                  protectNum.setVisible(isCounting);
                  protectNum.removeChildren();
-                 uiMod::createNumImage(protectNum, {.str = text::cat(std::max<Count>(0, *remaining)),
-                                                    .color = "red1",
-                                                    .gAnchorX = 0});
+                 uiMod::createNumImage(
+                     protectNum, {.str = text::cat(std::max<Count>(0, *remaining)), .color = "red1", .gAnchorX = 0});
                  protectG.setVisible(true);
              }));
 }
@@ -219,10 +220,10 @@ void PvpView::pressMirror() {
          .buttonType = popupMod::Buttons::confirmAndCancel,
          .okListener = guard([this] {
              callAction(&Action::request_useBaGuaMirror, guard([this](std::optional<Count> protectCd) {
-                            // Without a new figure the running count-down goes on as it was.
-                            if (protectCd) updateProtectCd(true, *protectCd);
-                            updateBaGuaJing();
-                        }));
+                 // Without a new figure the running count-down goes on as it was.
+                 if (protectCd) updateProtectCd(true, *protectCd);
+                 updateBaGuaJing();
+             }));
          })});
 }
 
@@ -232,17 +233,18 @@ void PvpView::showProtectAni(int kind) {
     const Point at = tripodAt();
     const std::string digit = text::cat(kind);
     const Skeleton loop =
-        spineMod::create(protectAniG, {.spineName = "champion_china_protect", .animationName = digit + "xunhuan",
-                                       .isLoop = true})
+        spineMod::create(protectAniG,
+                         {.spineName = "champion_china_protect", .animationName = digit + "xunhuan", .isLoop = true})
             .at(at)
             .setVisible(false);
     const auto start = std::make_shared<Skeleton>();
     *start = spineMod::create(protectAniG, {.spineName = "champion_china_protect",
                                             .animationName = digit + "kaishi",
-                                            .onComplete = [start, loop] {
-                                                start->remove();
-                                                loop.setVisible(true).play();
-                                            }})
+                                            .onComplete =
+                                                [start, loop] {
+                                                    start->remove();
+                                                    loop.setVisible(true).play();
+                                                }})
                  .at(at)
                  .play();
     cleanProtect = [this, start, loop, digit, at](Count seconds) {
@@ -251,12 +253,11 @@ void PvpView::showProtectAni(int kind) {
         loop.remove();
         const Group layer = protectAniG;
         const auto end = [layer] { layer.removeChildren(); };
-        const Skeleton ending =
-            spineMod::create(protectAniG, {.spineName = "champion_china_protect",
-                                           .animationName = digit + "siwang",
-                                           .onComplete = end})
-                .at(at)
-                .play();
+        const Skeleton ending = spineMod::create(protectAniG, {.spineName = "champion_china_protect",
+                                                               .animationName = digit + "siwang",
+                                                               .onComplete = end})
+                                    .at(at)
+                                    .play();
         timer::after(ending, protectEndLongest, end);
         cleanProtect = {};
     };
@@ -273,10 +274,11 @@ void PvpView::useMirrorFlyWords() {
     const Group strip = display::newGroup(root).at(screenMW(), y).setAlpha(0);
     ui::newSprite9Image(
         {.group = strip, .path = "assets/unpack/box_bar/fly_words_bar.png", .width = screenW(), .height = 56});
-    uiMod::richText(strip, {{.content = name, .color = "newColor2"},
-                            {.content = " 使用了玄天镜，保护期延长"},
-                            {.content = "3分钟", .color = "newColor2"},
-                            {.content = "！"}},
+    uiMod::richText(strip,
+                    {{.content = name, .color = "newColor2"},
+                     {.content = " 使用了玄天镜，保护期延长"},
+                     {.content = "3分钟", .color = "newColor2"},
+                     {.content = "！"}},
                     {.size = 24});
     tween::to(strip, {.time = 500, .alpha = 1});
     tween::to(strip, {.time = 700, .delay = 500, .y = y - 100});

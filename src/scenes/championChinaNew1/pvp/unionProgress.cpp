@@ -18,9 +18,11 @@ constexpr Millis defaultSlide = 150;
 }
 
 Widget<gameUiMod::ProgressBar> PvpView::createChargeBar(Group parent, Size size, std::string_view color) {
-    return gameUiMod::createProgressBarNew(
-        parent, {.color = std::string(color), .width = size.width, .height = size.height, .isBoard = false,
-                 .label = {"", size.height - 8, "newColor1"}});
+    return gameUiMod::createProgressBarNew(parent, {.color = std::string(color),
+                                                    .width = size.width,
+                                                    .height = size.height,
+                                                    .isBoard = false,
+                                                    .label = {"", size.height - 8, "newColor1"}});
 }
 
 void PvpView::setCharge(const Widget<gameUiMod::ProgressBar>& bar, Count charge) const {
@@ -34,8 +36,8 @@ Group PvpView::createMyUnionProgresss() {
     const EnterData data = callAction(&Action::getEnterData);
     if (!data.isCanPvp) return group;
     const double y = screenH() - ownBarAboveBottom;
-    const Image back = imgMod::newImage(group, "assets/unpack/box_bar/champion_union_bar.png").anchor(0.5, 1).at(
-        screenMW(), y);
+    const Image back =
+        imgMod::newImage(group, "assets/unpack/box_bar/champion_union_bar.png").anchor(0.5, 1).at(screenMW(), y);
     const double middle = y - back.height() / 2;
     uiMod::newText(group, {"我的充能", 24, "newColor2"}).anchor(0, 0.5).at(screenMW() - 200, middle);
     myUnionProgress = createChargeBar(group, ownBar, "green");
@@ -78,7 +80,6 @@ void PvpView::updateRoleProgress() {
     if (!root || !gRoleProgress) return;
     const std::optional<RoleProgress> progress = callAction(&Action::getRoleProgress);
     const std::vector<ProgressEntry> list = progress ? progress->progressList : std::vector<ProgressEntry>{};
-    const std::optional<std::string> occupier = callAction(&Action::getOccupyInfo).userId;
     for (std::size_t k = 0; k < list.size(); ++k) {
         if (k >= tItem.size()) {
             const Group row = display::newGroup(gRoleProgress).at(16, progressTitleY + rowFirst + rowPitch * k);
@@ -89,16 +90,21 @@ void PvpView::updateRoleProgress() {
             made.bar->setBarScale(0);
             tItem.push_back(made);
         }
-        RankRow& row = tItem[k];
-        const ProgressEntry& entry = list[k];
-        row.title.setText(text::cat(entry.rankIndex, ".", entry.name));
-        if (occupier && entry.userId == *occupier) {
-            row.bar->setColor("yellow");
-            rankOccupingUnionProgress = row.bar;
-        } else {
-            row.bar->setColor("green");
-            setCharge(row.bar, entry.replenishEnergyTime);
-        }
+        updateRankInfo(tItem[k], list[k]);
+    }
+}
+
+void PvpView::updateRankInfo(const RankRow& row, const ProgressEntry& entry) {
+    if (!root || !row.group) return;
+    row.title.setText(text::cat(entry.rankIndex, ".", entry.name));
+    const std::optional<std::string> occupier = callAction(&Action::getOccupyInfo).userId;
+    if (occupier && entry.userId == *occupier) {
+        // The charge timer of the occupying panel fills it.
+        row.bar->setColor("yellow");
+        rankOccupingUnionProgress = row.bar;
+    } else {
+        row.bar->setColor("green");
+        setCharge(row.bar, entry.replenishEnergyTime);
     }
     if (!callAction(&Action::judgeIsMyRankIsOccuping)) rankOccupingUnionProgress = {};
 }

@@ -56,8 +56,8 @@ void PvpView::configUI() {
     createAttackerOrDefender();
     createPvpFightAni();
     createDispatchView();
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_capture_rank.png",
-                               .onRelease = action(&Action::enterRank)})
+    myWidget::newButton(
+        root, {.defaultFile = "assets/unpack/button/btn_capture_rank.png", .onRelease = action(&Action::enterRank)})
         .at(60, EX_T() + 60);
     commonLayer::createChatBar(root, {.style = 4,
                                       .schemeType = 17,
@@ -114,8 +114,10 @@ Group PvpView::createTopActivityCountDown() {
     if (data.occupyState == SETTLEMENT) return bar;
     const Count countDown = data.countDown.value_or(0);
     bar.at(screenMW(), EX_T() + 40);
-    ui::newSprite9Image(
-        {.group = bar, .path = "assets/unpack/box_bar/catastrophe_bar.png", .width = cdBar.width, .height = cdBar.height});
+    ui::newSprite9Image({.group = bar,
+                         .path = "assets/unpack/box_bar/catastrophe_bar.png",
+                         .width = cdBar.width,
+                         .height = cdBar.height});
     imgMod::newImage(bar, "assets/unpack/other_new/clock.png").anchor(1, 0.5).at(-40, 0);
     const Text left = uiMod::newText(bar, {timelib::formatTime(countDown), 24, "newColor1"}).anchor(0, 0.5).at(-30, 0);
     const UnixStamp end = timeMod::getTime() + countDown;

@@ -78,6 +78,8 @@ private:
     Group createUnionProgress();
     void expandOrPackUpInfo(int curIsPack, Millis time = 150);
     void updateRoleProgress();
+    struct RankRow;
+    void updateRankInfo(const RankRow& row, const ProgressEntry& entry);
     Widget<gameUiMod::ProgressBar> createChargeBar(Group parent, Size size, std::string_view color);
     void setCharge(const Widget<gameUiMod::ProgressBar>& bar, Count charge) const;
 
