@@ -419,3 +419,51 @@ TEST(TripodOccupation, TheStandInPlaysAnOccupationFromTheStartToTheSettlement) {
     game.wait(600000);
     game.expect("夺鼎大臣：");
 }
+
+TEST(TripodOccupation, EachPollIsOneStepOfTheFightQueues) {
+    constexpr auto head = "minister_circle_box/1";
+    Client game = Client::inMainCity();
+    openPvp(game);
+    EXPECT_EQ(game.count(head), 0) << "nothing before the first poll";
+    const Json attackers = Json::array({fighter(7, "9003"), fighter(8, "9004")});
+    game.server().replyNext("Throne.PVPRefresh",
+                            pollBody({{"fightSequence", sequence(attackers, Json::array({fighter(5, "9002")}))}}));
+    game.wait(2100);
+    EXPECT_EQ(game.count(head), 3);
+
+    Json more = attackers;
+    more.push(fighter(9, "9005"));
+    game.server().replyNext(
+        "Throne.PVPRefresh",
+        pollBody({{"occupyInfo", occupyInfo({{"attackerDispatchs", 3}})},
+                  {"fightSequence", sequence(more, Json::array({fighter(5, "9002", 0)}), {{"defenderDeadNum", 1}})}}));
+    game.wait(2000);
+    EXPECT_EQ(game.count(head), 4) << "the newcomer joins at once, the fallen defender strikes first";
+    game.wait(1000);
+    EXPECT_EQ(game.count(head), 3) << "the fallen defender is gone";
+
+    // The owner of the front attacker takes the tripod: both queues go, to be built again from the next poll.
+    const Json taken = pollBody({{"occupyInfo", occupyInfo({{"userId", "9003"}, {"name", "上官云起"}})},
+                                 {"fightSequence", sequence(Json::array({fighter(8, "9004"), fighter(9, "9005")}),
+                                                            Json::array({fighter(7, "9003")}))}});
+    game.server().replyNext("Throne.PVPRefresh", taken);
+    game.wait(1500);
+    EXPECT_EQ(game.count(head), 0);
+    game.server().replyNext("Throne.PVPRefresh", taken);
+    game.wait(2000);
+    EXPECT_EQ(game.count(head), 3);
+}
+
+TEST(TripodOccupation, TheStarsLightWithTheCharge) {
+    constexpr auto star = "sevenstar_loop";
+    Client game = Client::inMainCity();
+    openPvp(game, enterBody({{"occupyInfo", occupyInfo({{"replenishEnergyTime", 98}})}}));
+    game.wait(1100);
+    EXPECT_EQ(game.count(star), 0);
+    game.wait(3000);
+    EXPECT_EQ(game.count(star), 1) << "one star for each seventh of the most";
+    game.server().replyNext("Throne.PVPRefresh",
+                            pollBody({{"occupyInfo", occupyInfo({{"userId", "9003"}, {"replenishEnergyTime", 0}})}}));
+    game.wait(2000);
+    EXPECT_EQ(game.count(star), 0) << "a new occupier starts without stars";
+}
