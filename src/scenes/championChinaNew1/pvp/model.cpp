@@ -70,7 +70,11 @@ Minister Model::getSingleMinisterData(int ministerId) const {
     return found ? *found : Minister{};
 }
 
-void Model::takeOccupyInfo(const Json& info) {
+void Model::setMinisterData(int ministerId, std::optional<int> Minister::*field, std::optional<int> value) {
+    if (Minister* entry = minister(ministerId); entry && (entry->*field)) entry->*field = value;
+}
+
+void Model::takeOccupyInfo(const Json& info, bool isEnter) {
     occupyInfo = {.userId = info["userId"].optString(),
                   .name = info["name"].string(),
                   .replenishEnergyTime = capped(info["replenishEnergyTime"].count()),
@@ -78,8 +82,15 @@ void Model::takeOccupyInfo(const Json& info) {
                   .isUseBaguaMirror = info["isUseBaguaMirror"].integer(),
                   .attackerDispatchs = info["attackerDispatchs"].count(),
                   .defenderDispatchs = info["defenderDispatchs"].count()};
-    enterData.myReplenishEnergyTime = capped(info["myReplenishEnergyTime"].count());
-    enterData.masterIsChange = previousOccupierId && previousOccupierId != occupyInfo.userId ? 1 : 0;
+    const std::optional<Count> myCharge = capped(info["myReplenishEnergyTime"].count());
+    const std::optional<int> isChange = previousOccupierId && previousOccupierId != occupyInfo.userId ? 1 : 0;
+    if (isEnter) {
+        enterData.myReplenishEnergyTime = myCharge;
+        enterData.masterIsChange = isChange;
+    } else {
+        setEnterData(enterData.myReplenishEnergyTime, myCharge);
+        setEnterData(enterData.masterIsChange, isChange);
+    }
     previousOccupierId = occupyInfo.userId;
 }
 
@@ -123,7 +134,7 @@ void Model::request_enter(Outcome<> outcome) {
         if (const auto seconds = body["requestInterval"].optNumber()) enterData.requestInterval = *seconds * 1000;
         enterData.occupyState = body["occupyState"].optInteger();
         enterData.myState = body["myState"].optInteger();
-        if (body["occupyInfo"]["replenishEnergyTime"].exists()) takeOccupyInfo(body["occupyInfo"]);
+        if (body["occupyInfo"]["replenishEnergyTime"].exists()) takeOccupyInfo(body["occupyInfo"], true);
         takeResultAndProgress(body);
         // The same positions as the reply; a second enter after occupying may bring more ministers.
         const Json& ministers = body["ministerInfo"];
@@ -166,13 +177,12 @@ void Model::request_loopEnter(LoopOptions options) {
         }
         enterData.lastGetEnterNetDataTime = sentAt;
         const Json& body = reply["Body"];
-        enterData.occupyState = body["occupyState"].optInteger();
-        enterData.myState = body["myState"].optInteger();
-        takeOccupyInfo(body["occupyInfo"]);
+        setEnterData(enterData.occupyState, body["occupyState"].optInteger());
+        setEnterData(enterData.myState, body["myState"].optInteger());
+        takeOccupyInfo(body["occupyInfo"], false);
         takeResultAndProgress(body);
         for (const Json& row : body["ministerInfo"]["list"])
-            if (Minister* known = minister(row["ministerId"].integer()))
-                known->dispatchState = row["dispatchState"].optInteger();
+            setMinisterData(row["ministerId"].integer(), &Minister::dispatchState, row["dispatchState"].optInteger());
         recountMinisters();
         takeFightSequence(body["fightSequence"]);
         func::tryCall(onSuccess);

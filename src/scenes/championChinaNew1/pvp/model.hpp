@@ -44,8 +44,16 @@ public:
     void setStartPvpCd(Count seconds) { startPvpCd = seconds; }
 
 private:
+    /// Writes a field of the record only when it already holds a value; a poll never adds one.
+    template <class T>
+    static void setEnterData(std::optional<T>& field, std::optional<T> value) {
+        if (field) field = value;
+    }
+    /// The same for a field of that minister's entry.
+    void setMinisterData(int ministerId, std::optional<int> Minister::*field, std::optional<int> value);
     Json command(std::string_view cmd, Json fields = Json::object()) const;
-    void takeOccupyInfo(const Json& info);
+    /// The enter reply writes the charge and the change of occupier as they come; a poll as `setEnterData` does.
+    void takeOccupyInfo(const Json& info, bool isEnter);
     void takeResultAndProgress(const Json& body);
     void takeFightSequence(const Json& sequence);
     void recountMinisters();
