@@ -107,6 +107,7 @@ Group PvpView::createDispatchView() {
 
 void PvpView::sortMinisterList() {
     ministerList = callAction(&Action::getMinisterList);
+    tShowMinisterIdx.clear();
     if (!ministerList) return;
     const bool isStrongFirst = gConfigure::championChinaNew().ministerListSortType == 1;
     std::ranges::sort(*ministerList, [isStrongFirst](const Minister& a, const Minister& b) {
@@ -115,7 +116,6 @@ void PvpView::sortMinisterList() {
     rearCanReviveIdx = std::ranges::count_if(*ministerList, [](const Minister& each) {
         return each.dispatchState == FREE || each.dispatchState == CAN_REVIVE;
     });
-    tShowMinisterIdx.clear();
     for (std::size_t position = 0; position < ministerList->size(); ++position) tShowMinisterIdx.push_back(position);
 }
 
