@@ -440,7 +440,8 @@ Json notices(Call& call) {
 // Each tripod's fight is kept apart and moves on with the clock, one step every few seconds: the front ministers
 // fight, the fallen leave at the next step, rivals and the occupier's monsters join the queues, and when the last
 // defender falls the owner of the front attacker takes the tripod under a new protection. No defender falls while a
-// protection runs. The occupation is settled at its closing time.
+// protection runs. An occupied tripod is settled ten minutes after it was first taken; a free one waits for its first
+// occupier.
 
 constexpr int occupyFree = 1, occupying = 2, occupySettled = 3;
 constexpr int attackerSide = 1, defenderSide = 2;
@@ -520,7 +521,6 @@ Json& occupation(Call& call, int tripodId) {
     } else if (tripodId == openTripod) {
         initial.set("phase", occupyFree);
         initial.set("openAt", now + openDelay);
-        initial.set("settleAt", now + openDelay + occupationLength);
     } else if (tripodId == masteredTripod || tripodId == 8) {
         initial.set("occupier", tripodId == masteredTripod ? rivalIds[0] : rivalIds[4]);
     }
@@ -627,8 +627,6 @@ Json& advance(Call& call, int tripodId) {
                pvp["lastStepAt"].count() + stepSeconds < pvp["settleAt"].count())
             fightStep(call, pvp);
         if (now >= pvp["settleAt"].count()) pvp.set("phase", occupySettled);
-    } else if (pvp["phase"] == occupyFree && now >= pvp["settleAt"].count()) {
-        pvp.set("phase", occupySettled);
     }
     return pvp;
 }
@@ -774,6 +772,7 @@ void occupationCommands() {
         pvp.set("heldSince", now);
         pvp.set("lastStepAt", now);
         pvp.set("protectUntil", now + firstProtection);
+        pvp.set("settleAt", now + occupationLength);
         pvp.set("defender", Json::array({fighter(myUserId(call), monsterId, 1, 1)}));
         pvp.set("defenderDispatchs", 1);
         pvp.set("attacker", Json::array({fighter(rivalIds[2], 7, 0), fighter(rivalIds[3], 8, 0)}));
@@ -883,7 +882,9 @@ const Feature throne([] {
     });
 
     on("Throne.GetRegionState", [](Call& call) {
-        return ok({{"state", call["tripodId"] == openTripod ? regionFree : regionContested}});
+        // The open tripod is explored until somebody occupies it.
+        const bool isFree = call["tripodId"] == openTripod && advance(call, openTripod)["phase"] == occupyFree;
+        return ok({{"state", isFree ? regionFree : regionContested}});
     });
 
     on("Throne.EnterShop", [](Call& call) {
