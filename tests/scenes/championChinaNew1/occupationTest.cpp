@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -396,6 +397,23 @@ TEST(TripodOccupation, HeadsMatchTheirSequenceEntries) {
     EXPECT_TRUE(judgeIsOwnBumpOwn({head(5, "9002")}, head(5, "9002")));
     EXPECT_FALSE(judgeIsOwnBumpOwn({head(5, "9002")}, head(5, "9003")));
     EXPECT_FALSE(judgeIsOwnBumpOwn({head(5, "9002")}, nullptr));
+}
+
+TEST(TripodOccupation, TheMapLeadsASignedUpPlayerToTheContestedTripodAndBack) {
+    Client game = Client::inMainCity();
+    game.setSwitch("optimize8_3", 1);
+    game.open(mapPath);
+    game.wait(500);
+    game.tapNear("champion_china/ding", "兖州");
+    game.tapNth("报 名", 2);
+    game.expect("报名成功");
+    game.wait(500);
+    EXPECT_EQ(sceneManager::currentSceneName(), pvpPath);
+    game.expect("司马长风");
+    EXPECT_EQ(game.server().lastSent("Throne.EnterPVP")["tripodId"], 2);
+    game.tap("btn_close7");
+    game.wait(500);
+    EXPECT_EQ(sceneManager::currentSceneName(), mapPath);
 }
 
 TEST(TripodOccupation, TheStandInPlaysAnOccupationFromTheStartToTheSettlement) {
