@@ -200,21 +200,26 @@ void Model::request_occupy(Outcome<> outcome) {
     request(command("Throne.Occupy"), outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
+// The two dispatches carry nothing that is read, so a success counts with or without a body.
 void Model::request_dispatch(int ministerId, Outcome<> outcome) {
-    request(command("Throne.Dispatch", {{"ministerId", ministerId}}), outcome.onFail,
-            [this, ministerId, outcome](const Json&) {
-                if (Minister* sent = minister(ministerId)) sent->dispatchState = BUSY;
-                func::tryCall(outcome.onSuccess);
-            });
+    request({.data = command("Throne.Dispatch", {{"ministerId", ministerId}}),
+             .funcCallBack =
+                 [this, ministerId, onSuccess = outcome.onSuccess](const Json&) {
+                     if (Minister* sent = minister(ministerId)) sent->dispatchState = BUSY;
+                     func::tryCall(onSuccess);
+                 },
+             .errorAfter = outcome.onFail});
 }
 
 void Model::request_oneKey_dispatch(int dispatchType, Outcome<> outcome) {
-    request(command("Throne.OneKeyDispatch", {{"dispatchType", dispatchType}}), outcome.onFail,
-            [this, outcome](const Json&) {
-                for (Minister& each : *ministerList)
-                    if (each.dispatchState == FREE) each.dispatchState = BUSY;
-                func::tryCall(outcome.onSuccess);
-            });
+    request({.data = command("Throne.OneKeyDispatch", {{"dispatchType", dispatchType}}),
+             .funcCallBack =
+                 [this, onSuccess = outcome.onSuccess](const Json&) {
+                     for (Minister& each : *ministerList)
+                         if (each.dispatchState == FREE) each.dispatchState = BUSY;
+                     func::tryCall(onSuccess);
+                 },
+             .errorAfter = outcome.onFail});
 }
 
 void Model::request_revive(int ministerId, Outcome<> outcome) {
