@@ -6,13 +6,14 @@ namespace server {
 namespace {
 
 constexpr int resourceKind = 1, itemKind = 2;
-constexpr int goldId = 4, diamondId = 125;
+constexpr int goldId = 4, diamondId = 125, passTicketId = 127;
 
 /// Null for a kind that is not counted.
 Json* holding(Call& call, const Json& award) {
     if (award[0] == itemKind) return &call.state("items").edit(award[1].string());
     if (award[0] == resourceKind && award[1] == goldId) return &call.state("role").edit("gold");
     if (award[0] == resourceKind && award[1] == diamondId) return &call.state("role").edit("diamond");
+    if (award[0] == resourceKind && award[1] == passTicketId) return &call.state("role").edit("passTickets");
     return nullptr;
 }
 

@@ -112,6 +112,8 @@ Json& banquets(Call& call) {
         banquet.set("curPopularity", seed["curPopularity"]);
         for (const Json& guest : seed["guests"])
             banquet.edit("guestList").push(Json(other(guest.count())).set("seatType", 0));
+        for (const Json& coHost : seed["coHosts"])
+            banquet.edit("guestList").push(Json(other(coHost[0].count())).set("seatType", coHost[1]));
         addNotice(banquet, {{"noticeType", 1}, {"subId", banquet["banquetCfgId"]}, {"name", holder["name"]}});
         if (kindOf(banquet["banquetCfgId"].integer())["type"] != familyKind) {
             banquet.edit("disturbEventList")
@@ -508,6 +510,16 @@ Json noticePage(Call& call) {
     return ok({{"total", {total}}, {"current", page}, {"totalPage", totalPage}, {"rows", rows}});
 }
 
+/// The heat of the player's own banquets, which unlocks the products that ask for it.
+Count sprintHeat(Call& call) {
+    Count heat = 0;
+    for (const Json& id : player(call)["held"])
+        if (const Json* banquet = banquetOf(call, id)) heat += (*banquet)["curPopularity"].count();
+    return heat;
+}
+
+bool isLocked(Call& call, const Json& product) { return product["preConditionValue"].count() > sprintHeat(call); }
+
 Json mall(Call& call) {
     Json shopList = design()["packs"];
     for (Json& tab : shopList.editItems())
@@ -515,7 +527,8 @@ Json mall(Call& call) {
             pack.set("curPurchaseNum", player(call)["packs"][pack["productId"].string()].count());
     Json products = design()["products"];
     for (Json& product : products.editItems())
-        product.merge({{"hasBuy", player(call)["products"][product["id"].string()].count()}, {"preConditionValue", 0}});
+        product.merge({{"hasBuy", player(call)["products"][product["id"].string()].count()},
+                       {"preConditionValue", isLocked(call, product) ? product["preConditionValue"].count() : 0}});
     return ok({{"exchangeCoin", player(call)["exchangeCoin"]},
                {"shopList", shopList},
                {"mall", {{"mallType", 39}, {"products", products}}}});
@@ -525,6 +538,7 @@ Json exchange(Call& call) {
     const Json* product = findIn(design()["products"], "id", call["id"]);
     const Count count = call["buyCount"].count();
     if (!product || count <= 0) return refuse("商品不存在");
+    if (isLocked(call, *product)) return refuse("冲榜热度不足");
     const Count bought = player(call)["products"][(*product)["id"].string()].count();
     if ((*product)["limitType"].count() != 0 && bought + count > (*product)["limit"].count())
         return refuse("已达限购次数");

@@ -1,6 +1,7 @@
 // The gift-pack store. Every store type has the same shelves.
 #include <algorithm>
 
+#include "engine/core/dataModules.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -74,8 +75,44 @@ Json shelf(Call& call, const char* title, int giftType) {
     return {{"Tag", title}, {"giftList", giftList}};
 }
 
+// ---- The battle pass's packs and its collector track, sold as store 144 from its own design
+
+constexpr int battlePassStore = 144;
+
+bool isBattlePassStore(Call& call) {
+    return call["serviceType"].integer() == battlePassStore || call["storeType"].integer() == battlePassStore;
+}
+
+Json sellBattlePass(Call& call, int giftType) {
+    const Json& design = dataModule("server/battlePass");
+    const std::string productId = call["productId"].string();
+    if (giftType == forDiamonds && productId == design["collector"]["productId"].string()) {
+        Json& pass = call.state("battlePass");
+        if (pass["isOwn"].boolean()) return refuse("已达购买上限");
+        if (!pay(call, diamonds(design["collector"]["reuseId"].count()))) return refuse("钻石不足");
+        pass.set("isOwn", true);
+        return ok({{"rewards", Json::array()}});
+    }
+    const auto pack = std::ranges::find_if(
+        design["packs"].items(), [&productId](const Json& each) { return each["productId"].string() == productId; });
+    if (pack == design["packs"].items().end() || (*pack)["giftType"].integer() != giftType) return refuse("礼包不存在");
+    const Count pieces = giftType == forDiamonds ? call["buyCount"].count() : 1;
+    const Count limit = (*pack)["maxLimits"].count();
+    const Count bought = call.state("deliveredPacks")[productId].count();
+    if (pieces < 1 || pieces > mostAtOnce || (limit > 0 && bought + pieces > limit)) return refuse("已达购买上限");
+    const Json cost =
+        giftType == forDiamonds ? diamonds((*pack)["reuseId"].count() * pieces) : gold((*pack)["price"].count());
+    if (!pay(call, cost)) return refuse(giftType == forDiamonds ? "钻石不足" : "元宝不足");
+    call.state("deliveredPacks").set(productId, bought + pieces);
+    Json rewards;
+    for (const Json& award : (*pack)["giftContent"])
+        rewards.push({award[0], award[1], award[2], award[3].count() * pieces});
+    return ok({{"rewards", grant(call, rewards)}});
+}
+
 void onPack(std::string_view cmd, int giftType, Fn<Json(Call&, const Pack&)> handle) {
     on(cmd, [giftType, handle](Call& call) {
+        if (isBattlePassStore(call)) return sellBattlePass(call, giftType);
         const std::vector<Pack> all = packs();
         const auto pack = std::ranges::find(all, call["productId"].string(), &Pack::productId);
         return pack != all.end() && pack->giftType == giftType ? handle(call, *pack) : refuse("礼包不存在");

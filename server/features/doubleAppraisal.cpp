@@ -397,12 +397,22 @@ Json receive(Call& call) {
     return ok({{"keysNum", keys}});
 }
 
+bool forMoney(const Json& gift) { return gift["giftType"].integer(1) == 0; }
+
+/// A gift bought for money is known by its paid orders, and waits to be opened until it is; what diamonds and
+/// gold buy is delivered at once and only counts towards the limit.
+Json shownState(Call& call, const Json& gift) {
+    const Json& kept = game(call)["gifts"][gift["id"].string()];
+    const Count paid = forMoney(gift) ? call.state("paidOrders")[gift["id"].string()].count() : 0;
+    return {{"limit", paid + kept["limit"].count()}, {"getState", paid > kept["opened"].count() ? unopened : onSale}};
+}
+
 Json giftsOf(Call& call) {
     Json shop = design()["shop"];
     for (Json& category : shop.edit("shopData").editItems()) {
         for (Json& gift : category.edit("giftData").editItems()) {
-            const Json& kept = game(call)["gifts"][gift["id"].string()];
-            gift.set("getState", kept["getState"].integer(onSale)).set("limit", kept["limit"].count());
+            const Json shown = shownState(call, gift);
+            gift.set("getState", shown["getState"]).set("limit", shown["limit"]);
         }
     }
     for (Json& gift : shop.edit("teammateGiveList").editItems()) {
@@ -430,16 +440,11 @@ Json contentsOf(const Json& gift) {
 
 Json& giftState(Call& call, const Json& id) { return game(call).edit("gifts").edit(id.string()); }
 
-Json bought(Call& call, const Json& id, Count count) {
-    Json& kept = giftState(call, id);
-    kept.set("limit", kept["limit"].count() + count).set("getState", unopened);
-    return ok();
-}
-
 Json openBlindBox(Call& call) {
     const Json* gift = giftById(call["id"]);
-    if (!gift || giftState(call, call["id"])["getState"] != unopened) return refuse("礼盒尚未购买");
-    giftState(call, call["id"]).set("getState", onSale);
+    if (!gift || shownState(call, *gift)["getState"] != unopened) return refuse("礼盒尚未购买");
+    Json& kept = giftState(call, call["id"]);
+    kept.set("opened", kept["opened"].count() + 1);
     return ok({{"rewards", grant(call, contentsOf(*gift))}});
 }
 
@@ -447,7 +452,10 @@ Json goldBuy(Call& call) {
     const Json* gift = giftById(call["productId"]);
     const Count count = std::max<Count>(1, call["buyNum"].count());
     if (!gift) return refuse("礼包不存在");
+    Json& kept = giftState(call, call["productId"]);
+    if (kept["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
     if (!pay(call, gold((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
+    kept.set("limit", kept["limit"].count() + count);
     Json rewards = Json::array();
     const Json contents = contentsOf(*gift);
     for (Count i = 0; i < count; ++i) {
@@ -462,8 +470,8 @@ Json buyPackage(Call& call) {
     const Count count = std::max<Count>(1, call["buyCount"].count());
     if (!gift) return refuse("礼包不存在");
     Json& kept = giftState(call, call["id"]);
-    if (kept["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
-    if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("元宝不足");
+    if (shownState(call, *gift)["limit"].count() + count > (*gift)["maxLimit"].count()) return refuse("已达购买上限");
+    if (!pay(call, diamonds((*gift)["reuseId"].count() * count))) return refuse("钻石不足");
     kept.set("limit", kept["limit"].count() + count);
     Json rewards = Json::array();
     const Json contents = contentsOf(*gift);
@@ -663,9 +671,11 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.ShopCheckBuy", [](Call& call) {
         const Json* gift = giftById(call["id"]);
         if (!gift) return refuse("礼包不存在");
-        if (giftState(call, call["id"])["limit"].count() >= (*gift)["maxLimit"].count()) return refuse("已达购买上限");
-        // The stand-in's purchases always go through: the box waits to be opened.
-        return bought(call, call["id"], 1);
+        const Json shown = shownState(call, *gift);
+        if (shown["getState"] == unopened) return refuse("请先领取已购买的礼盒");
+        if (shown["limit"].count() >= (*gift)["maxLimit"].count()) return refuse("已达购买上限");
+        // Only the paid order makes the purchase: the check itself records nothing.
+        return ok();
     });
     on("DoubleAppraisal.OpenBlindBox", openBlindBox);
     on("DoubleAppraisal.goldBuyGifts", goldBuy);

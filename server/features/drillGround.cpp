@@ -102,20 +102,211 @@ Json hubBody(Call& call) {
               {"endHour", 24}}}};
 }
 
+// ---- The battle preparation: the appointed minister against the opponent's ministers, three on offer at a time.
+
+constexpr int enemyMinisters = 5, onOffer = 3, soulStone = 54;
+
+Json& duel(Call& call) { return call.state("drillGroundDuel", {{"left", enemyMinisters}, {"refreshes", 0}}); }
+
+Json soul(Count num) { return {1, soulStone, 0, num}; }
+
+Json offeredMinisters(Call& call) {
+    Json list = Json::array();
+    const Count left = duel(call)["left"].count();
+    const Count shift = duel(call)["refreshes"].count();
+    for (Count i = 0; i < std::min<Count>(left, onOffer); ++i)
+        list.push({{"id", 1 + (i + shift) % 30}, {"strongTimes", i}, {"skinMark", "0"}});
+    return list;
+}
+
+Json enemyBlock(Call& call) {
+    const Count left = duel(call)["left"].count();
+    return {{"name", "铁骑校尉"},
+            {"areaId", 208},
+            {"gradeId", 5},
+            {"maxMinister", enemyMinisters},
+            {"currentMinister", left},
+            {"curStrength", 30000 * left},
+            {"totalStrength", 30000 * enemyMinisters},
+            {"headMark", "1003_0_0_0_0"},
+            {"roleType", 1},
+            {"strong", 150000},
+            {"ministerList", offeredMinisters(call)}};
+}
+
+Json tempAttrs(Call& call) {
+    const Json& bought = duel(call)["bought"];
+    Json list = Json::array();
+    const double values[] = {0.1, 0.05, 0.2, 0.5};
+    for (int kind = 1; kind <= 4; ++kind) {
+        const int limit = !bought.exists() ? 0 : (bought.integer() == kind ? 1 : -1);
+        list.push({{"id", kind},
+                   {"lv", kind == 2 ? 2 : 1},
+                   {"value", values[kind - 1]},
+                   {"buyLimit", limit},
+                   {"index", kind},
+                   {"consume", kind % 2 == 1 ? gold(20 * kind) : soul(10)}});
+    }
+    return list;
+}
+
+/// The minister of the preparation: the one it was opened with, else the send's appointed one.
+Json fighter(Call& call) { return duel(call)["fighter"].exists() ? duel(call)["fighter"] : hub(call)["id"]; }
+
+Json fightMinisterBlock(Call& call) {
+    const Json& state = duel(call);
+    return {{"id", fighter(call)},
+            {"combat", 8000},
+            {"currentBlood", state["blood"].count(40000)},
+            {"maxBlood", 40000},
+            {"combatAddValue", state["bought"].integer() == 1 ? 0.1 : 0},
+            {"critHurtAddValue", state["bought"].integer() == 3 ? 0.2 : 0},
+            {"critPercentAddValue", state["bought"].integer() == 2 ? 0.05 : 0},
+            {"winTimes", state["winTimes"].count()}};
+}
+
 Json match(Call& call) {
     Json& state = hub(call);
-    if (state["state"].integer() == 0) state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
-    state.set("state", 1);
-    return ok({{"my", {{"ministerList", ministerList(call)}}},
-               {"enemy",
-                {{"name", "铁骑校尉"},
-                 {"areaId", 208},
-                 {"gradeId", 5},
-                 {"maxMinister", 12},
-                 {"headMark", "1003_0_0_0_0"},
-                 {"roleType", 1},
-                 {"strong", 150000}}},
-               {"isPursuit", call["nType"].integer() == 10}});
+    // A catch finds its target on the third asking.
+    if (call["nType"].integer() == 4 && !call["npcId"].exists()) {
+        Json& tries = call.state("drillGroundCatch", {{"asked", 0}});
+        tries.set("asked", tries["asked"].count() + 1);
+        if (tries["asked"].count() % 3 != 0) return ok({{"regain", true}});
+    }
+    const int nType = call["nType"].integer();
+    // The hub opens the preparation of a send as a challenge without a target.
+    const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
+    // A send's own match starts the duel; the preparation's match of the same send carries it on.
+    if (!isSend || state["state"].integer() != 1) {
+        duel(call) = {{"left", enemyMinisters}, {"refreshes", 0}, {"blood", 40000}, {"winTimes", 0}, {"nType", nType}};
+        if (nType == 1 && state["state"].integer() == 0)
+            state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
+        if (isSend) state.set("state", 1).set("id", 0);
+    }
+    if (call["ministerId"].exists()) duel(call).set("fighter", call["ministerId"]);
+    return ok({{"my", {{"ministerList", ministerList(call)}, {"gradeId", 6}}},
+               {"enemy", enemyBlock(call)},
+               {"isPursuit", call["nType"].integer() == 10},
+               {"quickLv", 1},
+               {"updateGold", duel(call)["refreshes"].count() == 0 ? 0 : 20},
+               {"fightMinister", fightMinisterBlock(call)},
+               {"tempAttr", tempAttrs(call)}});
+}
+
+/// A fight ends: a send leaves the hub waiting for the next one.
+void endSend(Call& call, Count addScore) {
+    Json& state = hub(call);
+    const int nType = duel(call)["nType"].integer(1);
+    if (nType == 1 || nType == 10 || nType == 2) state.set("state", state["freeNum"].count() > 0 ? 0 : -1).set("id", 0);
+    state.set("score", state["score"].count() + addScore);
+}
+
+Json fight(Call& call) {
+    Json& state = duel(call);
+    if (fighter(call).integer() == 0) return refuse("请选择出战大臣!");
+    const int fightType = call["fightType"].integer();
+    if (fightType == 1) {
+        const Count killed = state["left"].count();
+        const Count addScore = 10 * killed + 20;
+        state.set("left", 0).set("winTimes", state["winTimes"].count() + killed);
+        endSend(call, addScore);
+        return ok({{"oneKeySettlement",
+                    {{"killNum", killed},
+                     {"maxMinister", enemyMinisters},
+                     {"isWin", 1},
+                     {"fightAwards", {soul(5 * killed)}},
+                     {"awards", {item(82, 1)}},
+                     {"killAwards", {gold(50)}}}},
+                   {"resultSettlement",
+                    {{"killNum", killed},
+                     {"maxMinister", enemyMinisters},
+                     {"addScore", addScore},
+                     {"scoreGrade", 6},
+                     {"lvScore", 10},
+                     {"baseScore", 10}}},
+                   {"enemy", enemyBlock(call)},
+                   {"fightMinister", fightMinisterBlock(call)}});
+    }
+    // Each fight costs a third of the blood; the fourth one is lost.
+    const Count blood = state["blood"].count(40000) - 13500;
+    const bool isWin = blood > 0;
+    state.set("blood", std::max<Count>(blood, 0));
+    if (isWin) state.set("left", state["left"].count() - 1).set("winTimes", state["winTimes"].count() + 1);
+    state.erase("bought");
+    const bool isOver = !isWin || state["left"].count() <= 0;
+    const Count killed = enemyMinisters - state["left"].count();
+    Json settlement = {{"winTimes", state["winTimes"]},
+                       {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
+                       {"isWin", isWin ? 1 : 0},
+                       {"fightAwards", {soul(isWin ? 5 : 1)}},
+                       {"awards", state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array()},
+                       {"addScore", isWin ? 10 : 0}};
+    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", {gold(50)});
+    Json body = {{"fightSettlement", settlement},
+                 {"enemy", enemyBlock(call)},
+                 {"fightMinister", fightMinisterBlock(call)},
+                 {"tempAttr", tempAttrs(call)}};
+    if (isOver) {
+        body.set("resultSettlement", {{"killNum", killed},
+                                      {"maxMinister", enemyMinisters},
+                                      {"addScore", 10 * killed},
+                                      {"scoreGrade", 6},
+                                      {"lvScore", 0},
+                                      {"baseScore", 5 * killed}});
+        endSend(call, 10 * killed);
+    }
+    return ok(body);
+}
+
+// ---- Wanted players, pursuits, visits and rankings: a few other servers' players, and the pages that list them.
+
+const char* const rivals[] = {"铁骑校尉", "云中君",   "北境王",   "东海侯",   "南山客",   "西凉将",
+                              "中原霸主", "江左才子", "塞北孤狼", "岭南剑客", "关东豪杰", "蜀中隐士"};
+constexpr int rivalCount = 12, perPage = 4;
+
+Json rival(int i) {
+    return {{"id", 9100 + i},        {"name", rivals[i % rivalCount]},
+            {"areaId", 200 + i % 3}, {"unionName", i % 2 == 0 ? "天下第一盟" : "逍遥阁"},
+            {"unionId", 7 + i % 2},  {"headId", 1001 + i % 4},
+            {"headWearId", 0},       {"gradeId", 3 + i % 5},
+            {"score", 900 - 60 * i}, {"strength", 2'000'000 - 120'000 * i},
+            {"lv", 40 + i}};
+}
+
+/// A page of the rivals, the pages counting down from the last one, as the server lists them.
+Json rivalPage(Call& call) {
+    const int pages = (rivalCount + perPage - 1) / perPage;
+    const int page = call["page"].exists() ? call["page"].integer() : pages;
+    Json list = Json::array();
+    const int first = (pages - page) * perPage;
+    for (int i = first; i < std::min(first + perPage, rivalCount); ++i) list.push(rival(i));
+    return {{"list", list}, {"currentPage", page}, {"totalPage", pages}, {"total", rivalCount}};
+}
+
+Json& wantedState(Call& call) { return call.state("drillGroundWanted", {{"posted", Json::array()}}); }
+
+Json wantedList(Call& call) {
+    Json list = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        Json row = rival(i);
+        row.set("times", 1 + i).set("curReduceScore", 20 * i).set("maxReduceScore", 100);
+        list.push(row);
+    }
+    for (const Json& id : wantedState(call)["posted"].items()) {
+        Json row = rival(id.integer() - 9100);
+        row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
+        list.push(row);
+    }
+    list.push({{"id", call.player()["role"]["userId"]},
+               {"name", "朕"},
+               {"areaId", 1},
+               {"unionName", "君临天下"},
+               {"unionId", 1},
+               {"headId", 1001},
+               {"gradeId", 6},
+               {"times", 1},
+               {"isSelf", 1}});
+    return list;
 }
 
 const Feature drillGround([] {
@@ -133,12 +324,19 @@ const Feature drillGround([] {
     on("JiaoChangUnion.MatchCompetitor", match);
     on("JiaoChangUnion.AppointMinister", [](Call& call) {
         hub(call).set("id", call["id"]);
-        if (call["id"].integer() != 0) hub(call).edit("sent").push(call["id"]);
+        if (call["id"].integer() != 0) {
+            hub(call).edit("sent").push(call["id"]);
+            duel(call).set("fighter", call["id"]);
+        } else if (const Json& first = call.player()["ministers"][0]; first.exists()) {
+            // A pursuit leaves the choice to the server.
+            duel(call).set("fighter", first["id"]);
+        }
         return ok();
     });
     on("JiaoChangUnion.GetMinisters", [](Call& call) {
         Json ministers = Json::array();
-        for (const Json& row : ministerList(call).items())
+        const Json list = ministerList(call);
+        for (const Json& row : list.items())
             ministers.push(
                 {{"id", row["id"]}, {"atk", row["combat"]}, {"curBlood", row["currentBlood"]}, {"pvp", row["strong"]}});
         return ok({{"ministers", ministers}});
@@ -168,9 +366,122 @@ const Feature drillGround([] {
         }
         return ok({{"roleList", candidates}});
     });
+    on("JiaoChangUnion.RefreshMinister", [](Call& call) {
+        Json& state = duel(call);
+        const Count price = state["refreshes"].count() == 0 ? 0 : 20;
+        if (!pay(call, gold(price))) return refuse("元宝不足");
+        state.set("refreshes", state["refreshes"].count() + 1);
+        Json body = {{"enemy", enemyBlock(call)}, {"updateGold", 20}};
+        if (price > 0) body.set("consume", gold(price));
+        return ok(body);
+    });
+    on("JiaoChangUnion.BuyBuff", [](Call& call) {
+        Json& state = duel(call);
+        if (state["bought"].exists()) return refuse("每场战斗只能购买一次");
+        const int kind = call["index"].integer();
+        if (kind < 1 || kind > 4) return refuse("没有这个加成");
+        const Json cost = tempAttrs(call)[kind - 1]["consume"];
+        if (!pay(call, cost)) return refuse("元宝不足");
+        state.set("bought", kind);
+        if (kind == 4) state.set("blood", std::min<Count>(state["blood"].count(40000) + 20000, 40000));
+        return ok({{"consume", cost}, {"fightMinister", fightMinisterBlock(call)}});
+    });
+    on("JiaoChangUnion.Fight", fight);
     on("JiaoChangUnion.GiveUp", [](Call& call) {
         hub(call).set("state", 0);
         return ok();
+    });
+
+    on("JiaoChangUnion.wanjiatongji", [](Call& call) {
+        return ok({{"myGradeId", 4}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", wantedList(call)}});
+    });
+    on("JiaoChangUnion.daneitongji", [](Call& call) {
+        Json list = Json::array();
+        for (int i = 1; i <= 3; ++i)
+            list.push({{"npcId", 700 + i},
+                       {"difficulty", i},
+                       {"gradeId", 4 + i},
+                       {"strAward", "魂石*5"},
+                       {"strong", 50000 * i}});
+        return ok({{"myGradeId", 6}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
+    });
+    on("JiaoChangUnion.arrestdetails", [](Call& call) {
+        if (call["nType"].integer() != 2) return ok(rivalPage(call));
+        Json list = Json::array();
+        for (int i = 3; i < 5; ++i) list.push(rival(i).set("strTime", "2026-12-2" + std::to_string(i) + " 12:00"));
+        return ok({{"list", list}});
+    });
+    on("JiaoChangUnion.arrest", [](Call& call) {
+        if (!pay(call, item(136, 1))) return refuse("通缉令不足");
+        wantedState(call).edit("posted").push(call["id"]);
+        return ok({{"consume", item(136, 1)}});
+    });
+    on("JiaoChangUnion.defend", [](Call& call) {
+        const int pages = 3;
+        const int page = call["page"].exists() ? call["page"].integer() : pages;
+        Json list = Json::array();
+        for (int i = 0; i < perPage; ++i) {
+            const int n = (pages - page) * perPage + i;
+            const int kinds[] = {1, 2, 5, 10};
+            Json record = rival(n % rivalCount);
+            record.set("noticeId", 5000 - n)
+                .set("nType", kinds[n % 4])
+                .set("strTime", "12-2" + std::to_string(n % 9) + " 10:3" + std::to_string(n % 10))
+                .set("fightId", 1 + n % 20)
+                .set("fightNum", n % 6)
+                .set("isWin", n % 2)
+                .set("ministerId", n % 3 == 0 ? 0 : 2)
+                .set("addScore", n % 2 == 1 ? 5 : -3);
+            list.push(record);
+        }
+        return ok({{"defendList", list}, {"currentPage", page}, {"totalPage", pages}, {"total", pages * perPage}});
+    });
+    on("JiaoChangUnion.enemies", [](Call& call) {
+        Json list = Json::array();
+        for (int i = 5; i < 8; ++i)
+            list.push(rival(i).set("strTime", "12-2" + std::to_string(i)).set("fightValue", 800'000 + 10'000 * i));
+        return ok({{"isFight", hub(call)["state"].integer() == 1 && hub(call)["id"].integer() != 0 ? 1 : 0},
+                   {"list", list},
+                   {"ministerList", ministerList(call)}});
+    });
+    on("JiaoChangUnion.notice", [](Call& call) {
+        Json list = Json::array();
+        const int page = call["page"].integer(1);
+        for (int i = 0; i < perPage; ++i)
+            list.push(
+                {{"noticeId", 800 - page * perPage - i}, {"text", std::string(rivals[i]) + "派大臣出使，大获全胜"}});
+        return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
+    });
+    on("JiaoChangUnion.rank", [](Call& call) {
+        Json people = Json::array();
+        for (int i = 0; i < 10; ++i) {
+            Json row = rival(i);
+            people.push({{"rank", i + 1},
+                         {"name", row["name"]},
+                         {"areaId", row["areaId"]},
+                         {"score", row["score"]},
+                         {"isLazy", i == 1 || i == 4 ? 1 : 0}});
+        }
+        Json unions = Json::array();
+        const char* names[] = {"天下第一盟", "逍遥阁", "君临天下", "龙腾四海"};
+        for (int i = 0; i < 4; ++i)
+            unions.push({{"rank", i + 1},
+                         {"unionName", names[i]},
+                         {"unionId", i == 2 ? 1 : 7 + i},
+                         {"areaId", i == 2 ? 1 : 200 + i},
+                         {"score", 9800 - 1100 * i}});
+        return ok(
+            {{"isSignUp", true},
+             {"seasonChoice", 0},
+             {"person", {{"myRank", 12}, {"myScore", hub(call)["score"]}, {"onRankValue", 100}, {"rankList", people}}},
+             {"union", {{"myUnion", "君临天下"}, {"areaId", 1}, {"myScore", 7600}, {"rankList", unions}}}});
+    });
+    on("JiaoChangUnion.rankSearch", [](Call&) {
+        Json members = Json::array();
+        const char* names[] = {"张丞相", "李将军", "王尚书", "赵侍郎"};
+        for (int i = 0; i < 4; ++i)
+            members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
+        return ok(members);
     });
 
     on("JiaoChangUnion.crossServiceReward", [](Call& call) {

@@ -5,6 +5,9 @@
 #include <ctime>
 #include <limits>
 
+#include <algorithm>
+
+#include "engine/core/text.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -978,6 +981,488 @@ const Feature throne([] {
     });
 
     occupationCommands();
+});
+
+}
+}
+
+// ---- The final battle: a count-down, a preparation, then rounds of decision and release that follow the clock.
+// The player holds tripod 3 and tripod 2 stands empty; the rivals pick their skills and targets by turn, and every
+// round is settled once, when its decision phase ends.
+
+namespace server {
+namespace {
+
+constexpr int myFinalTripod = 3, emptyFinalTripod = 2;
+constexpr Count countDownSeconds = 10, preparationSeconds = 10, decisionSeconds = 10, releaseSeconds = 12;
+constexpr Count roundSeconds = decisionSeconds + releaseSeconds;
+constexpr int lastRound = 6;
+constexpr Count unitBlood = 1'000'000, myBlood = 5 * unitBlood, rivalBlood = 6 * unitBlood;
+constexpr Count auraAtFirst = 3000;
+constexpr int curesPerRound = 1, cureItem = 261, recoverBars = 10;
+constexpr int lastSecondsWithoutCure = 2;
+constexpr int finalCountDown = 1, finalPreparation = 2, finalRounds = 3, finalEnded = 4;
+constexpr int decision = 1, release = 2;
+
+struct FinalSkill {
+    int style;
+    const char* name;
+    const char* details;
+    const char* effectDesc;
+    int targetType, targetValue, isAppoint, maxCd;
+    Count minDamage, maxDamage;
+    std::vector<std::tuple<int, const char*, Count>> ways;  ///< multiples, button, aura
+};
+
+const std::vector<FinalSkill>& finalSkills() {
+    static const std::vector<FinalSkill> skills = {
+        {1,
+         "雷鸣",
+         "对随机一名敌人造成%s-%s的伤害",
+         "随机一名敌人",
+         1,
+         1,
+         0,
+         0,
+         300'000,
+         600'000,
+         {{1, "单倍释放", 300}, {3, "三倍释放", 900}}},
+        {2, "响雷", "对指定一名敌人造成%s-%s的伤害", "指定一名敌人", 2, 1, 1, 2, 500'000, 900'000, {{1, "释放", 800}}},
+        {3, "天谴", "对所有敌人造成%s-%s的伤害", "所有敌人", 3, 0, 0, 3, 200'000, 400'000, {{1, "释放", 1500}}},
+        {4,
+         "跳雷",
+         "对随机三名敌人造成%s-%s的伤害",
+         "随机三名敌人",
+         1,
+         3,
+         0,
+         2,
+         200'000,
+         500'000,
+         {{1, "单倍释放", 1000}, {2, "双倍释放", 2000}}}};
+    return skills;
+}
+
+const FinalSkill* finalSkill(int style) {
+    for (const FinalSkill& skill : finalSkills())
+        if (skill.style == style) return &skill;
+    return nullptr;
+}
+
+struct AuraPack {
+    int index;
+    const char* title;
+    Count firstCost, costStep, addValue;
+    int limit, continuedRounds;
+};
+const AuraPack auraPacks[] = {
+    {1, "灵气", 100, 50, 500, 10, 0}, {2, "大量灵气", 400, 0, 2000, 3, 0}, {3, "灵气礼包", 300, 0, 300, -1, 5}};
+
+struct Disaster {
+    int round;
+    Count damage;
+};
+const Disaster disasters[] = {{2, 500'000}, {4, 1'000'000}};
+
+const char* const finalRivals[] = {"慕容景行", "",         "",         "上官云起", "欧阳明月",
+                                   "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
+
+Json& finalBattle(Call& call) {
+    Json& battle = call.state("throneFinal", Json::object());
+    if (!battle.has("startAt")) {
+        Json roles = Json::object();
+        for (int id = 1; id <= tripodCount; ++id) {
+            if (id == emptyFinalTripod) continue;
+            const bool isMe = id == myFinalTripod;
+            roles.set(std::to_string(id), {{"name", isMe ? call.player()["role"]["name"].string("承天大帝")
+                                                         : std::string(finalRivals[id - 1])},
+                                           {"headId", isMe ? 7004 : 2000 + id},
+                                           {"areaId", 1 + id % 3},
+                                           {"blood", isMe ? myBlood : rivalBlood},
+                                           {"causeDamage", 0},
+                                           {"takeDamage", 0}});
+        }
+        battle = {{"startAt", call.world.now()},
+                  {"roles", roles},
+                  {"aura", auraAtFirst},
+                  {"resolved", 0},
+                  {"chosen", Json::object()},
+                  {"used", Json::object()},
+                  {"cures", Json::object()},
+                  {"auraBuys", Json::object()},
+                  {"giftRemain", 0},
+                  {"result", Json::array()}};
+    }
+    return battle;
+}
+
+Count roundsStart(const Json& battle) { return battle["startAt"].count() + countDownSeconds + preparationSeconds; }
+
+struct Phase {
+    int readyState = finalCountDown;
+    int stageState = decision;
+    int round = 0;
+    Count cdTime = 0;
+};
+
+Phase phaseOf(const Json& battle, Count now) {
+    const Count elapsed = now - battle["startAt"].count();
+    if (elapsed < countDownSeconds) return {finalCountDown, decision, 0, countDownSeconds - elapsed};
+    if (elapsed < countDownSeconds + preparationSeconds)
+        return {finalPreparation, decision, 0, countDownSeconds + preparationSeconds - elapsed};
+    const Count inRounds = now - roundsStart(battle);
+    const int round = static_cast<int>(inRounds / roundSeconds) + 1;
+    const Count within = inRounds % roundSeconds;
+    if (battle.has("endRound") && round > battle["endRound"].integer())
+        return {finalEnded, release, battle["endRound"].integer(), 0};
+    if (within < decisionSeconds) return {finalRounds, decision, round, decisionSeconds - within};
+    return {finalRounds, release, round, roundSeconds - within};
+}
+
+Json& roleOf(Json& battle, int tripodId) { return battle.edit("roles").edit(std::to_string(tripodId)); }
+
+std::vector<int> livingRoles(const Json& battle) {
+    std::vector<int> alive;
+    for (const auto& [id, role] : battle["roles"].byId())
+        if (role["blood"].count() > 0) alive.push_back(id);
+    return alive;
+}
+
+/// `count` living rivals of the attacker, taken in turn from a place that moves with the round.
+std::vector<int> randomTargets(const std::vector<int>& others, int count, int round, int attacker) {
+    std::vector<int> picked;
+    if (others.empty()) return picked;
+    const std::size_t start = static_cast<std::size_t>(round * 3 + attacker) % others.size();
+    for (std::size_t i = 0; i < others.size() && static_cast<int>(picked.size()) < count; ++i)
+        picked.push_back(others[(start + i) % others.size()]);
+    return picked;
+}
+
+Count damageOf(const FinalSkill& skill, int round, int attacker, int defender, int multiples) {
+    const Count step = (skill.maxDamage - skill.minDamage) / 10;
+    return (skill.minDamage + ((round * 7 + attacker * 13 + defender * 3) % 11) * step) * std::max(1, multiples);
+}
+
+/// Settles a round once its decision phase is over: the hits in tripod order, then the disaster.
+void settleRound(Json& battle, int round) {
+    const std::vector<int> atStart = livingRoles(battle);
+    Json entries = Json::array();
+    const Json chosen = battle["chosen"][std::to_string(round)];
+    for (const int attacker : atStart) {
+        Json entry = {{"tripodId", attacker}, {"isDisaster", 0}, {"requence", Json::array()}};
+        if (roleOf(battle, attacker)["blood"].count() <= 0) {
+            entries.push(entry);
+            continue;
+        }
+        const bool isMe = attacker == myFinalTripod;
+        const int style = isMe ? chosen["skillStyle"].integer() : 1 + (attacker + round) % 4;
+        const FinalSkill* skill = finalSkill(style);
+        if (!skill) {
+            entries.push(entry);
+            continue;
+        }
+        std::vector<int> others;
+        for (const int id : livingRoles(battle))
+            if (id != attacker) others.push_back(id);
+        std::vector<int> targets;
+        if (skill->targetType == 3) {
+            targets = others;
+        } else if (skill->targetType == 2 && skill->targetValue == 1) {
+            if (isMe) {
+                if (std::ranges::count(others, chosen["tripodId"].integer()) > 0)
+                    targets = {chosen["tripodId"].integer()};
+            } else if (!others.empty()) {
+                // A rival names the weakest.
+                targets = {*std::ranges::min_element(others, {}, [&](int id) {
+                    return std::pair(battle["roles"][std::to_string(id)]["blood"].count(), id);
+                })};
+            }
+        } else {
+            targets = randomTargets(others, std::max(1, skill->targetValue), round, attacker);
+        }
+        const int multiples = isMe ? chosen["multiples"].integer(1) : 1;
+        entry.set("skillStyle", style);
+        entry.set("targetType", skill->targetType);
+        entry.set("targetValue", skill->targetValue);
+        for (const int defender : targets) {
+            Json& hurt = roleOf(battle, defender);
+            const Count damage =
+                std::min(hurt["blood"].count(), damageOf(*skill, round, attacker, defender, multiples));
+            hurt.set("blood", hurt["blood"].count() - damage);
+            hurt.set("takeDamage", hurt["takeDamage"].count() + damage);
+            if (hurt["blood"].count() == 0) hurt.set("diedIn", round);
+            Json& striker = roleOf(battle, attacker);
+            striker.set("causeDamage", striker["causeDamage"].count() + damage);
+            entry.edit("requence")
+                .push({{"defenderTripodId", defender},
+                       {"defender", hurt["name"]},
+                       {"damage", damage},
+                       {"remainBlood", hurt["blood"]}});
+        }
+        entries.push(entry);
+    }
+    std::vector<int> alive = livingRoles(battle);
+    for (const Disaster& disaster : disasters) {
+        if (disaster.round != round || alive.size() <= 3) continue;
+        for (const int id : alive) {
+            Json& role = roleOf(battle, id);
+            const Count damage = std::min(role["blood"].count(), disaster.damage);
+            role.set("blood", role["blood"].count() - damage);
+            role.set("takeDamage", role["takeDamage"].count() + damage);
+        }
+        alive = livingRoles(battle);
+        if (alive.size() > 3) {
+            const int weakest = *std::ranges::min_element(
+                alive, {}, [&](int id) { return std::pair(battle["roles"][std::to_string(id)]["blood"].count(), id); });
+            Json& role = roleOf(battle, weakest);
+            role.set("takeDamage", role["takeDamage"].count() + role["blood"].count());
+            role.set("blood", 0);
+        }
+        for (const auto& [id, role] : battle["roles"].byId())
+            if (role["blood"].count() == 0 && !role.has("diedIn")) roleOf(battle, id).set("diedIn", round);
+        if (!entries.empty()) {
+            Json& first = entries.editItems().front();
+            first.set("isDisaster", 1);
+            first.set("disasterDamage", disaster.damage);
+        }
+    }
+    for (Json& entry : entries.editItems()) {
+        const Json& role = battle["roles"][entry["tripodId"].string()];
+        entry.set("curBlood", role["blood"]);
+        if (role["diedIn"].exists())
+            entry.set("dieInfo", {{"fightRounds", role["diedIn"]},
+                                  {"causeDamage", role["causeDamage"]},
+                                  {"takeDamage", role["takeDamage"]}});
+    }
+    battle.set("result", entries);
+    battle.set("resolved", round);
+    // The continued aura pays at the end of each round.
+    if (battle["giftRemain"].count() > 0 && roleOf(battle, myFinalTripod)["blood"].count() > 0) {
+        battle.set("aura", battle["aura"].count() + auraPacks[2].addValue);
+        battle.set("giftRemain", battle["giftRemain"].count() - 1);
+    }
+    if (livingRoles(battle).size() <= 1 || round == lastRound) battle.set("endRound", round);
+}
+
+/// Settles every round whose decision phase has passed.
+Phase advance(Call& call, Json& battle) {
+    while (!battle.has("endRound")) {
+        const int next = battle["resolved"].integer() + 1;
+        if (call.world.now() < roundsStart(battle) + (next - 1) * roundSeconds + decisionSeconds) break;
+        settleRound(battle, next);
+    }
+    return phaseOf(battle, call.world.now());
+}
+
+int skillCd(const Json& battle, const FinalSkill& skill, int round) {
+    const Json& used = battle["used"][std::to_string(skill.style)];
+    if (!used.exists()) return 0;
+    return std::clamp(used.integer() + skill.maxCd + 1 - round, 0, skill.maxCd);
+}
+
+Json winner(const Json& battle) {
+    const std::vector<int> alive = livingRoles(battle);
+    if (alive.empty()) return {{"name", ""}};
+    const int best = *std::ranges::max_element(
+        alive, {}, [&](int id) { return std::pair(battle["roles"][std::to_string(id)]["blood"].count(), -id); });
+    const Json& role = battle["roles"][std::to_string(best)];
+    return {{"name", role["name"]},
+            {"areaId", role["areaId"]},
+            {"headMark", text::cat(role["headId"].integer(), "_0_0_0_0")},
+            {"fightRounds", battle["endRound"]},
+            {"tripodId", best},
+            {"isMe", best == myFinalTripod ? 1 : 0}};
+}
+
+Json finalSeats(const Json& battle, const Phase& phase) {
+    Json seats = Json::array();
+    for (int id = 1; id <= tripodCount; ++id) {
+        const Json& role = battle["roles"][std::to_string(id)];
+        if (!role.exists()) {
+            seats.push({{"tripodId", id}, {"roleInfo", Json::object()}});
+            continue;
+        }
+        Json info = {{"headId", role["headId"]},
+                     {"isMe", id == myFinalTripod ? 1 : 0},
+                     {"name", role["name"]},
+                     {"curBlood", role["blood"]}};
+        if (id == myFinalTripod) {
+            const Json chosen = battle["chosen"][std::to_string(phase.round)];
+            const bool isThisRound = phase.readyState == finalRounds;
+            info.set("aura", battle["aura"]);
+            info.set("limitCureNums", curesPerRound);
+            info.set("curCureNums", battle["cures"][std::to_string(phase.round)].integer());
+            info.set("isContinueAura", battle["giftRemain"].count() > 0 ? 1 : 0);
+            info.set("giftRemainRounds", battle["giftRemain"]);
+            info.set("curSkillStyle", isThisRound ? chosen["skillStyle"].integer() : 0);
+            Json appointed = Json::array();
+            if (isThisRound && chosen["tripodId"].exists()) appointed.push(chosen["tripodId"]);
+            info.set("appointTripodIds", appointed);
+        }
+        seats.push({{"tripodId", id}, {"roleInfo", info}});
+    }
+    return seats;
+}
+
+Json finalState(Call& call, bool isEnter) {
+    Json& battle = finalBattle(call);
+    const Phase phase = advance(call, battle);
+    // The player watches from the round after the one that killed him, once it has been played.
+    const Json& diedIn = battle["roles"][std::to_string(myFinalTripod)]["diedIn"];
+    const bool isDead = diedIn.exists() && (diedIn.integer() < phase.round || phase.readyState == finalEnded);
+    const Count battleEnd = roundsStart(battle) + lastRound * roundSeconds;
+    int remainDisaster = 0;
+    for (const Disaster& disaster : disasters) {
+        if (disaster.round >= phase.round) {
+            remainDisaster = disaster.round - std::max(phase.round, 1);
+            break;
+        }
+    }
+    Json body = {
+        {"readyState", phase.readyState},
+        {"stageState", phase.stageState},
+        {"cdTime", phase.cdTime},
+        {"curRound", phase.round},
+        {"remainDisasterRound", remainDisaster},
+        {"finalActiveCd", phase.readyState == finalEnded ? 0 : std::max<Count>(0, battleEnd - call.world.now())},
+        {"unitBlood", unitBlood},
+        {"isAudience", isDead ? 1 : 0},
+        {"isCanRecover", roleOf(battle, myFinalTripod)["blood"].count() < recoverBars * unitBlood ? 1 : 0},
+        {"mapInfo", finalSeats(battle, phase)}};
+    const bool hasResult =
+        (phase.readyState == finalRounds && phase.stageState == release) || phase.readyState == finalEnded;
+    if (hasResult && !battle["result"].empty()) body.set("curRoundResult", battle["result"]);
+    if (phase.readyState == finalEnded) body.set("winRoleInfo", winner(battle));
+    Json cds = Json::array();
+    for (const FinalSkill& skill : finalSkills())
+        cds.push({{"skillStyle", skill.style}, {"curCd", skillCd(battle, skill, std::max(phase.round, 1))}});
+    body.set("skillCdList", cds);
+    if (!isEnter) return body;
+
+    body.set("requestInterval", 1);
+    body.set("decisionDuration", decisionSeconds);
+    body.set("animationDuration", releaseSeconds);
+    body.set("auraGrowthRate", 100);
+    body.set("auraGrowthTime", 1);
+    body.set("isTip", battle.has("tipShown") ? 0 : 1);
+    battle.set("tipShown", true);
+    Json skills = Json::array();
+    for (const FinalSkill& skill : finalSkills()) {
+        Json ways = Json::array();
+        for (const auto& [multiples, describe, cost] : skill.ways)
+            ways.push({{"multiples", multiples}, {"describe", describe}, {"costValue", cost}});
+        skills.push({{"skillStyle", skill.style},
+                     {"skillName", skill.name},
+                     {"details", skill.details},
+                     {"effectDesc", skill.effectDesc},
+                     {"isAppoint", skill.isAppoint},
+                     {"minDamage", skill.minDamage},
+                     {"maxDamage", skill.maxDamage},
+                     {"maxCd", skill.maxCd},
+                     {"curCd", skillCd(battle, skill, std::max(phase.round, 1))},
+                     {"targetType", skill.targetType},
+                     {"targetValue", skill.targetValue},
+                     {"damageMultiple", ways}});
+    }
+    body.set("skillList", skills);
+    Json offers = Json::array();
+    for (const AuraPack& pack : auraPacks) {
+        const Count bought = battle["auraBuys"][std::to_string(pack.index)].count();
+        offers.push({{"index", pack.index},
+                     {"title", pack.title},
+                     {"nextCost", pack.firstCost + pack.costStep * bought},
+                     {"buyNums", bought},
+                     {"limitBuyNums", pack.limit},
+                     {"nextAddValue", pack.addValue},
+                     {"continuedRounds", pack.continuedRounds}});
+    }
+    body.set("auraCfg", offers);
+    Json steps = Json::array();
+    for (const Disaster& disaster : disasters) steps.push({{"round", disaster.round}, {"damage", disaster.damage}});
+    body.set("disasterCfg", steps);
+    return body;
+}
+
+Json useFinalSkill(Call& call) {
+    Json& battle = finalBattle(call);
+    const Phase phase = advance(call, battle);
+    if (phase.readyState != finalRounds || phase.stageState != decision) return refuse("当前阶段无法使用");
+    if (call["roundIndex"].integer() != phase.round) return refuse("回合已结束");
+    if (roleOf(battle, myFinalTripod)["blood"].count() <= 0) return refuse("已阵亡");
+    const std::string round = std::to_string(phase.round);
+    if (battle["chosen"].has(round)) return refuse("本回合已施放技能");
+    const FinalSkill* skill = finalSkill(call["skillStyle"].integer());
+    if (!skill) return refuse("技能不存在");
+    if (skillCd(battle, *skill, phase.round) > 0) return refuse("技能冷却中");
+    const int multiples = call["multiples"].integer(1);
+    std::optional<Count> cost;
+    for (const auto& [times, describe, aura] : skill->ways)
+        if (times == multiples) cost = aura;
+    if (!cost) return refuse("释放方式不存在");
+    if (battle["aura"].count() < *cost) return refuse("灵气不足");
+    Json choice = {{"skillStyle", skill->style}, {"multiples", multiples}};
+    if (skill->isAppoint == 1 && skill->targetValue == 1) {
+        const int target = call["tripodId"].integer();
+        const Json& role = battle["roles"][std::to_string(target)];
+        if (target == myFinalTripod || !role.exists() || role["blood"].count() <= 0) return refuse("请选择一名玩家");
+        choice.set("tripodId", target);
+    }
+    battle.edit("chosen").set(round, choice);
+    battle.edit("used").set(std::to_string(skill->style), phase.round);
+    battle.set("aura", battle["aura"].count() - *cost);
+    return ok();
+}
+
+Json useCure(Call& call) {
+    Json& battle = finalBattle(call);
+    const Phase phase = advance(call, battle);
+    const bool isOpen =
+        phase.readyState == finalPreparation ||
+        (phase.readyState == finalRounds && phase.stageState == decision && phase.cdTime > lastSecondsWithoutCure);
+    if (!isOpen) return refuse("当前阶段无法使用该道具");
+    if (call["listIndex"].integer() != cureItem) return refuse("道具不存在");
+    Json& me = roleOf(battle, myFinalTripod);
+    if (me["blood"].count() <= 0) return refuse("已阵亡");
+    const std::string round = std::to_string(phase.round);
+    if (battle["cures"][round].integer() >= curesPerRound) return refuse("本回合已使用过九霄玉露");
+    if (me["blood"].count() >= recoverBars * unitBlood) return refuse("已达血量上限");
+    if (!pay(call, Json::array({item(cureItem, 1)}))) return refuse("道具不足");
+    battle.edit("cures").set(round, battle["cures"][round].integer() + 1);
+    me.set("blood", me["blood"].count() + unitBlood);
+    return ok({{"effectValue", unitBlood}});
+}
+
+Json buyFinalAura(Call& call) {
+    Json& battle = finalBattle(call);
+    const Phase phase = advance(call, battle);
+    const int index = call["index"].integer();
+    if (index < 1 || index > static_cast<int>(std::size(auraPacks))) return refuse("礼包不存在");
+    const AuraPack& pack = auraPacks[index - 1];
+    if (phase.readyState == finalCountDown || phase.readyState == finalEnded) return refuse("当前阶段无法购买");
+    if (pack.continuedRounds > 0 && phase.readyState == finalRounds && phase.stageState == release)
+        return refuse("当前阶段无法购买");
+    const std::string key = std::to_string(index);
+    const Count bought = battle["auraBuys"][key].count();
+    if (pack.limit >= 0 && bought >= pack.limit) return refuse("已达购买上限");
+    if (!pay(call, Json::array({gold(pack.firstCost + pack.costStep * bought)}))) return refuse("元宝不足");
+    battle.edit("auraBuys").set(key, bought + 1);
+    if (pack.continuedRounds > 0) {
+        battle.set("giftRemain", battle["giftRemain"].count() + pack.continuedRounds);
+    } else {
+        battle.set("aura", battle["aura"].count() + pack.addValue);
+    }
+    return ok({{"curGold", owned(call, gold(1))},
+               {"nextCost", pack.firstCost + pack.costStep * (bought + 1)},
+               {"nextAddValue", pack.addValue},
+               {"buyNums", bought + 1}});
+}
+
+const Feature throneFinal([] {
+    on("Throne.EnterFinal", [](Call& call) { return ok(finalState(call, true)); });
+    on("Throne.Refresh", [](Call& call) { return ok(finalState(call, false)); });
+    on("Throne.UseSkill", useFinalSkill);
+    on("Throne.BuyShield", useCure);
+    on("Throne.BuyAura", buyFinalAura);
 });
 
 }

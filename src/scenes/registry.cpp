@@ -9,6 +9,7 @@
 #include "host/scenes/loginScene.hpp"
 #include "host/scenes/mainCityScene.hpp"
 #include "host/scenes/mainTaskScene.hpp"
+#include "host/scenes/mapFightScene.hpp"
 #include "host/scenes/ministerHall/scene.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "host/scenes/pvpScene.hpp"
@@ -32,12 +33,14 @@
 #include "scenes/9YearSilkroad/tool/scene.hpp"
 #include "scenes/artifacts/scene.hpp"
 #include "scenes/banquet/scene.hpp"
+#include "scenes/battlePass/scene.hpp"
 #include "scenes/catastrophe/buyAndFight/scene.hpp"
 #include "scenes/catastrophe/main/scene.hpp"
 #include "scenes/championChinaNew1/achievement/scene.hpp"
 #include "scenes/championChinaNew1/championshipRank/scene.hpp"
 #include "scenes/championChinaNew1/damageRank/scene.hpp"
 #include "scenes/championChinaNew1/entrance/scene.hpp"
+#include "scenes/championChinaNew1/hegemony/scene.hpp"
 #include "scenes/championChinaNew1/hegemonyWarReport/scene.hpp"
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
@@ -73,8 +76,15 @@
 #include "scenes/dragonBoat_New/view.hpp"
 #include "scenes/dragonVeinLocal/game/scene.hpp"
 #include "scenes/dragonVeinLocal/main/scene.hpp"
+#include "scenes/dragonVeinTeam/main/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/preFight/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/pursuit/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/rank/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/visitInfo/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
 #include "scenes/wholeRun/scene.hpp"
 
 namespace {
@@ -100,6 +110,7 @@ constexpr struct Entry {
     {"scenes.map.mapOld.view", make<CampaignScene>},
     {"scenes.newHanLinYuan.base.scene", make<ministerHall::HallScene>},
     {"scenes.pvp.scene", make<PvpScene>},
+    {"scenes.drillGroundMapFight.scene", make<MapFightScene>},
     {"scenes.strength.scene", makeStrength},
     {"scenes.throneRoom.throneRoomScene", make<ThroneScene>},
 
@@ -110,6 +121,7 @@ constexpr struct Entry {
     {catastrophe::fightPath, make<catastrophe::FightScene>},
     {"scenes.artifacts.scene", make<artifacts::ArtifactsScene>},
     {"scenes.banquet.scene", make<banquet::BanquetScene>},
+    {"scenes.battlePass.scene", make<battlePass::BattlePassScene>},
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
@@ -119,6 +131,7 @@ constexpr struct Entry {
     {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
     {championChinaNew1::achievementPath, make<championChinaNew1::achievement::AchievementScene>},
     {championChinaNew1::damageRankPath, make<championChinaNew1::damageRank::DamageRankScene>},
+    {championChinaNew1::hegemonyPath, make<championChinaNew1::hegemony::HegemonyScene>},
     {championChinaNew1::warReportPath, make<championChinaNew1::hegemonyWarReport::WarReportScene>},
     {"scenes.chat.scene", make<chat::ChatScene>},
     {"scenes.chess_new.scene", make<chess::ChessScene>},
@@ -134,6 +147,12 @@ constexpr struct Entry {
     {crossBattleHubPath, make<crossBattle::enter::HubScene>},
     {drillGround::crossReward::crossRewardPath, make<drillGround::crossReward::CrossRewardScene>},
     {drillGround::enter::hubPath, make<drillGround::enter::HubScene>},
+    {drillGround::preFightPath, make<drillGround::preFight::PreFightScene>},
+    {drillGround::drillWanted::drillWantedPath, make<drillGround::drillWanted::DrillWantedScene>},
+    {drillGround::pursuit::pursuitPath, make<drillGround::pursuit::PursuitScene>},
+    {drillGround::wanted::wantedPath, make<drillGround::wanted::WantedScene>},
+    {drillGround::rank::rankPath, make<drillGround::rank::RankScene>},
+    {drillGround::visitInfo::visitInfoPath, make<drillGround::visitInfo::VisitInfoScene>},
     {crossBattleActivityAwardPath, make<crossBattle::activityAward::ActivityAwardScene>},
     {crossBattleBattleSetPath, make<crossBattle::battleSet::BattleSetScene>},
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
@@ -156,6 +175,7 @@ constexpr struct Entry {
      []() -> std::unique_ptr<SceneBase> {
          return std::make_unique<dragonVeinLocal::LightingScene>(dragonVeinLocal::teamBoard);
      }},
+    {"scenes.dragonVeinTeam.main.scene", make<dragonVeinTeam::HubScene>},
 
     // The older screens that feature switches leave in use.
     {"old_scenes.welfare.scene", make<welfare::WelfareScene>},
@@ -193,9 +213,6 @@ void addPlaceholders() {
                                       {desertChapterPath, "阿拉伯沙漠"},
                                       {desertBossPath, "沙漠首领"}})
         addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
-    // The contest's screens that are reached by path alone.
-    using namespace championChinaNew1;
-    addPlaceholder(std::string(hegemonyPath), "九州争霸");
     addPlaceholder("scenes.envoy.scene", "特使");
 }
 

@@ -52,7 +52,7 @@ Census settledCensus(Client& game, std::optional<Census> goal = {}) {
 }
 
 /// The test names are made of these, since a name may only hold letters, digits and underscores.
-constexpr const char* quarterNames[] = {"festivities", "household", "account", "court", "preparations"};
+constexpr const char* quarterNames[] = {"festivities", "household", "account", "court"};
 
 /// A built scene or overlay, or else a door of the main city.
 struct Screen {

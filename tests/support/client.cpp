@@ -1,9 +1,14 @@
 #include "support/client.hpp"
 
+#include <filesystem>
+#include <set>
+
+#include "engine/core/dataModules.hpp"
 #include "engine/core/loop.hpp"
 #include "host/scenes/loginScene.hpp"
 #include "launch/launcher.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/9YearSilkroad/tool/model.hpp"
 #include "store/switches.hpp"
 
 namespace {
@@ -11,9 +16,40 @@ namespace {
 constexpr Millis longestStart = 60'000;
 constexpr Millis momentAfterOpening = 200;
 
-Environment surroundingsFor(const ClientOptions& options, const TestServer& server) {
+namespace fs = std::filesystem;
+
+/// The shipped files that the client writes into its resource folder.
+constexpr std::string_view rewrittenFiles[] = {silkRoad::tool::mapConfigPath};
+
+/// Every entry of the installation as a link, but the folders above a rewritten file are real and the file a copy.
+void mirrorInstallation(const fs::path& mirror) {
+    const fs::path installation = dataModules::installFolder();
+    std::set<fs::path> realFolders;
+    for (const std::string_view file : rewrittenFiles) {
+        for (fs::path folder = fs::path(file).parent_path(); !folder.empty(); folder = folder.parent_path())
+            realFolders.insert(folder);
+    }
+    const auto link = [&](const fs::path& relative) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(installation / relative)) {
+            const fs::path name = relative / entry.path().filename();
+            if (!realFolders.contains(name)) fs::create_symlink(entry.path(), mirror / name);
+        }
+    };
+    link({});
+    for (const fs::path& folder : realFolders) {
+        fs::create_directories(mirror / folder);
+        link(folder);
+    }
+    for (const std::string_view file : rewrittenFiles) {
+        fs::remove(mirror / file);
+        if (fs::is_regular_file(installation / file)) fs::copy_file(installation / file, mirror / file);
+    }
+}
+
+Environment surroundingsFor(const ClientOptions& options, const TestServer& server, const TemporaryFolder& own) {
+    if (options.resourceFolder.empty()) mirrorInstallation(own.path);
     const Environment bare{.seed = options.seed,
-                           .resourceFolder = options.resourceFolder,
+                           .resourceFolder = options.resourceFolder.empty() ? own.path : options.resourceFolder,
                            .device = options.device,
                            .settings = options.settings};
     return options.connect ? options.connect(bare) : server.connect(bare);
@@ -21,7 +57,7 @@ Environment surroundingsFor(const ClientOptions& options, const TestServer& serv
 
 }
 
-Client::Client(const ClientOptions& options, Goal goal) : Phone(surroundingsFor(options, testServer)) {
+Client::Client(const ClientOptions& options, Goal goal) : Phone(surroundingsFor(options, testServer, resources)) {
     if (options.prepare) options.prepare(testServer);
     launcher::launch();
     if (goal == Goal::login) waitForLoginScene();

@@ -11,7 +11,7 @@ struct ClientOptions {
     Device device;
     Json settings;  ///< over those that point at the server: `{{"rt", {{"canPrint", 1}}}}`
     std::optional<std::uint64_t> seed;
-    /// A resource folder of the client's own, for a test that writes into it; the installation otherwise.
+    /// A resource folder given by the test; otherwise the client's own mirror of the installation (`WithServer`).
     std::string resourceFolder;
     /// Runs before the client is launched, to arrange what its start and its login will be told.
     Fn<void(TestServer&)> prepare;
@@ -19,9 +19,12 @@ struct ClientOptions {
     Fn<Environment(Environment)> connect;
 };
 
-/// A base of `Client`, since the server must exist before the phone that talks to it.
+/// A base of `Client`, since the server and the folders must exist before the phone that talks to it.
 struct WithServer {
     TestServer testServer;
+    /// The installation seen through links, except that the shipped files which the client may rewrite (the Silk
+    /// Road's layout) are copies here: no run of a test writes into the source tree.
+    TemporaryFolder resources;
 };
 
 class Client : private WithServer, public Phone {

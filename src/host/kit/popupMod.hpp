@@ -146,6 +146,19 @@ struct TutorialOptions {
     Fn<void()> onClose{};
 };
 
+struct TutorialBoardOptions {
+    Group parent{};
+    std::string title{};
+    double alpha = 0.5;  ///< Of the dimming.
+    /// Without them the board takes the screen but a margin.
+    double width = 0;
+    double height = 0;
+    Fn<void()> onClose{};  ///< It is gone by then.
+};
+
+/// A tall board with a title and a close button, for the caller to fill through `content` within `room`.
+Widget<PromptBox> createTutorialBoard(const TutorialBoardOptions& options);
+
 /// The illustrated rules of a feature, page by page. A key without a tutorial shows nothing.
 Group createTutorialView(const TutorialOptions& options);
 

@@ -135,19 +135,13 @@ std::vector<Door> festivities() {
         {"重返九州", "refresh", catastrophe::backServer::load},
         {"合服投票", "scroll", [] { catastrophe::openVoteBox(mainPopupGroup()); }},
         {"神器", "egg", to(SCENE_ARTIFACTS)},
+        {"战令", "flag", to(SCENE_BATTLE_PASS)},
         {"双人鉴宝", "chest", to(SCENE_DOUBLEAPPRAISAL)},
         {"龙脉探宝", "gem", to(SCENE_DRAGONVEINLOCAL)},
+        {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"跨服远征", "flag", openExpedition},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
-    };
-}
-
-/// Activities that only have a placeholder so far.
-std::vector<Door> preparations() {
-    return {
-        {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
-        {"战令", "flag", to(SCENE_BATTLE_PASS)},
     };
 }
 
@@ -240,11 +234,7 @@ std::vector<Door> household() {
 }
 
 std::vector<Quarter> quarters() {
-    return {{"盛典", festivities()},
-            {"内务", household()},
-            {"账号", accountDoors()},
-            {"宫廷", court()},
-            {"筹备", preparations()}};
+    return {{"盛典", festivities()}, {"内务", household()}, {"账号", accountDoors()}, {"宫廷", court()}};
 }
 
 Fn<void()> to(Scene id) {

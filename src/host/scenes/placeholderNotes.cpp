@@ -33,9 +33,7 @@ constexpr Row halls[] = {
 /// The activities still in preparation.
 constexpr Row activities[] = {
     {{"scenes.dragonBoatNew1.scene"}, "龙舟竞渡，与各路君主争先夺标。"},
-    {{"scenes.dragonVeinTeam.main.scene"}, "与同伴组队点亮龙脉棋盘，共分宝藏。"},
     {{"scenes.artifacts.scene"}, "抽取上古神器，收为己用。"},
-    {{"scenes.battlePass.scene"}, "完成战令任务提升等级，\n逐级领取奖励。"},
     {{"scenes.championChinaNew1.entrance.scene"}, "跨服争夺九鼎：探索鼎中疆域，\n派大臣占领，决战定胜负。"},
     {{"scenes.drillGroundCrossServiceUnion.enter.scene", "scenes.drillGroundCrossServiceUnionNew.enter.scene"},
      "各服联盟报名对阵，\n派大臣挑战、追击、复仇，争夺排名。"},

@@ -19,9 +19,8 @@ namespace artifactsComponent {
 namespace {
 
 constexpr Millis pollPeriod = 5000;
-constexpr double lineStep = 45, lineLimit = 100;
+constexpr double lineLimit = 100;
 constexpr Millis slideTime = 200, fadeTime = 350;
-constexpr Point lineStart{-210, -20};
 constexpr Millis pageBlock = 100;
 constexpr double rowTextWidth = 580;
 
@@ -38,14 +37,15 @@ struct Board {
     Json marker;
     std::vector<Notice> queue;
     std::vector<Group> lines;
+    NoticeLook look;
 };
 
-Group tickerLine(Group parent, const Notice& notice) {
+Group tickerLine(Group parent, const Notice& notice, const NoticeLook& look) {
     const Group line = display::newGroup(parent);
     uiMod::richText(line,
-                    {{.content = "恭喜 "},
+                    {{.content = look.lead},
                      {.content = notice.name, .color = "newColor17"},
-                     {.content = " 获得年度神器 "},
+                     {.content = look.verb},
                      {.content = notice.artifactName, .color = "newColor6"}},
                     {.size = 22})
         .anchor(0, 0.5)
@@ -58,8 +58,8 @@ void showEntry(const std::shared_ptr<Board>& board, std::size_t entry);
 
 void addLine(const std::shared_ptr<Board>& board, std::size_t entry) {
     if (!board->texts || entry >= board->queue.size()) return;
-    const Group line = tickerLine(board->texts, board->queue[entry]);
-    line.at(lineStart).setAlpha(0.2);
+    const Group line = tickerLine(board->texts, board->queue[entry], board->look);
+    line.at(board->look.lineStart).setAlpha(0.2);
     board->lines.push_back(line);
     tween::to(line, {.time = fadeTime, .alpha = 1, .onComplete = [board, entry] {
                          if (entry + 1 < board->queue.size()) return showEntry(board, entry + 1);
@@ -74,7 +74,7 @@ void showEntry(const std::shared_ptr<Board>& board, std::size_t entry) {
     for (const Group& line : board->lines) {
         for (const Object part : line.children())
             if (part.name() == "prefix") part.setAlpha(part.alpha() / 2);
-        tween::to(line, {.time = slideTime, .dy = lineStep, .onComplete = [line] {
+        tween::to(line, {.time = slideTime, .dy = board->look.lineStep, .onComplete = [line] {
                              if (line.y() > lineLimit) line.remove();
                          }});
     }
@@ -88,18 +88,17 @@ void setDelegate(NoticeAction* owner, Owner alive) {
     state->delegateAlive = alive;
 }
 
-Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()> clickListener) {
+Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll poll, Fn<void()> clickListener) {
     const Group root = display::newGroup(parent);
     root.at(screenMW(), screenH() - EX_B() - 70);
     const Image background = imgMod::newImage(root, "assets/scene/battle_pass/notice_bg.png");
     uiMod::touchDelegate(background, [clickListener] { func::tryCall(clickListener); });
-    auto board = std::make_shared<Board>(
-        Board{.texts = display::newGroup(root), .marker = params.noticeId, .queue = params.newList});
+    auto board = std::make_shared<Board>(Board{
+        .texts = display::newGroup(root), .marker = params.noticeId, .queue = params.newList, .look = params.look});
     board->texts.setMask({.path = "assets/unpack/mask/notice_mask.png", .x = -10, .xScale = 0.96, .yScale = 2.85});
     if (!board->queue.empty()) showEntry(board, 0);
-    state->tmrNotice = timer::every(root, pollPeriod, [board] {
-        if (!state->delegate || !state->delegateAlive.isAlive()) return;
-        state->delegate->getLastNotice(board->marker, [board](const NoticeReply& reply) {
+    const Timer tmrNotice = timer::every(root, pollPeriod, [board, poll] {
+        poll(board->marker, [board](const NoticeReply& reply) {
             board->marker = reply.noticeId;
             if (!board->queue.empty()) {
                 board->queue.insert(board->queue.end(), reply.newList.begin(), reply.newList.end());
@@ -109,7 +108,17 @@ Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()
             }
         });
     });
-    return root;
+    return {.root = root, .tmrNotice = tmrNotice};
+}
+
+Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()> clickListener) {
+    const NoticePoll poll = [](const Json& marker, Fn<void(const NoticeReply&)> answer) {
+        if (!state->delegate || !state->delegateAlive.isAlive()) return;
+        state->delegate->getLastNotice(marker, std::move(answer));
+    };
+    const Ticker ticker = createTicker(parent, params, poll, std::move(clickListener));
+    state->tmrNotice = ticker.tmrNotice;
+    return ticker.root;
 }
 
 void pauseTimer() { state->tmrNotice.pause(); }
@@ -161,7 +170,7 @@ Object LotteryNoticeView::drawNoticeRow(int index, Group parent) {
     const Group words = uiMod::richText(row,
                                         {{.content = who, .color = "newColor17"},
                                          {.yPadding = 6},
-                                         {.content = "获得年度神器 "},
+                                         {.content = notice.wonLead},
                                          {.content = notice.artifactName, .color = "newColor6"},
                                          {.yPadding = 6},
                                          {.content = text::cat("时间：", notice.time)}},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/json.hpp"
+#include "engine/core/timer.hpp"
 #include "engine/display/view.hpp"
 
 namespace artifactsComponent {
@@ -10,7 +11,7 @@ namespace artifactsComponent {
 struct Notice {
     Json noticeId;
     std::string name;
-    std::string artifactName;
+    std::string artifactName;  ///< what was drawn, as a line shows it
 };
 
 struct NoticeReply {
@@ -29,9 +30,18 @@ protected:
 /// The owner's actions; set it before the board is made. Without it the board polls nothing.
 void setDelegate(NoticeAction* owner, Owner alive);
 
+/// The words of a ticker line and how the lines move, for a draw that announces something else than an artifact.
+struct NoticeLook {
+    std::string lead = "恭喜 ";
+    std::string verb = " 获得年度神器 ";
+    Point lineStart{-210, -20};  ///< where a new line enters, from the board's centre
+    double lineStep = 45;        ///< how far the shown lines move down for it
+};
+
 struct NoticeBoardParams {
     Json noticeId{};
     std::vector<Notice> newList{};
+    NoticeLook look{};
 };
 
 /// The ticker, which shows `newList` at once and polls every 5 s until it is removed.
@@ -40,11 +50,21 @@ Group createNoticeBoard(Group parent, const NoticeBoardParams& params, Fn<void()
 void pauseTimer();
 void resumeTimer();
 
+/// Asks for the notices after the marker; an answer that never comes changes nothing.
+using NoticePoll = Fn<void(const Json& marker, Fn<void(const NoticeReply&)> answer)>;
+struct Ticker {
+    Group root;
+    Timer tmrNotice;  ///< the poll, which ends with the board
+};
+/// A ticker for an owner that keeps its own delegate and poll timer.
+Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll poll, Fn<void()> clickListener = {});
+
 struct ListNotice {
     std::string name;
-    int areaId = 1001;  ///< 0 or less shows the name alone
-    std::string artifactName;
+    int areaId = 1001;         ///< 0 or less shows the name alone
+    std::string artifactName;  ///< what was drawn
     std::string time;
+    std::string wonLead = "获得年度神器 ";  ///< the words before it
 };
 
 struct NoticePage {

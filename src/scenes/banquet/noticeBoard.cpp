@@ -82,6 +82,7 @@ NoticeBoard::NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotic
     arrow = imgMod::newImage(root, "assets/unpack/button/btn_fold_arrow.png").at(panelWidth - stripWidth / 2, y);
     arrow.setXScale(-1);
     uiMod::touchDelegate(strip, [this] { toggleFold(); });
+    openX = {panel.x(), container.x(), arrow.x(), strip.x()};
 
     if (!first.newList.empty()) noticeId = first.newList.back().noticeId;
     if (!queue.empty()) showNotice(0);
@@ -135,11 +136,16 @@ void NoticeBoard::addItem(std::size_t i) {
 
 void NoticeBoard::toggleFold() {
     foldState = 1 - foldState;
-    const double by = foldState == 1 ? -foldBy : foldBy;
     arrow.setXScale(-1);
-    for (const Object part : {Object(panel), Object(container), Object(arrow), strip})
-        tween::to(part, {.time = foldTime, .dx = by});
-    tween::wait(root, foldTime, guard([this] { arrow.setXScale(foldState == 1 ? 1 : -1); }));
+    // A tap in the middle of a slide turns it round from where the parts stand, towards their own places.
+    const double by = foldState == 1 ? -foldBy : 0;
+    const Object parts[] = {panel, container, arrow, strip};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        Tweens(parts[i]).cancel();
+        tween::to(parts[i], {.time = foldTime, .x = openX[i] + by});
+    }
+    foldEnd.cancel();
+    foldEnd = tween::wait(root, foldTime, guard([this] { arrow.setXScale(foldState == 1 ? 1 : -1); }));
 }
 
 }

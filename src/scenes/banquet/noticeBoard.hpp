@@ -2,10 +2,12 @@
 // another and asks for new ones every 5 s, and the paged list of all notices that slides up when it is tapped.
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "engine/core/timer.hpp"
 #include "engine/display/image.hpp"
+#include "engine/motion/tween.hpp"
 #include "host/kit/gameUi/bottomBox.hpp"
 #include "lib/ui/lists.hpp"
 #include "scenes/banquet/action.hpp"
@@ -37,6 +39,9 @@ private:
     Container container;
     Image arrow;
     Object strip;
+    /// Where the panel, the container, the arrow and the strip stand while open.
+    std::array<double, 4> openX{};
+    Tween foldEnd;
     Timer poll;
 };
 

@@ -9,6 +9,7 @@
 #include "host/kit/popupMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/events.hpp"
+#include "lib/func/prompt.hpp"
 #include "scenes/commonMapTool/dialogs.hpp"
 
 namespace commonMapTool {
@@ -130,9 +131,13 @@ std::optional<Position> MapView::insertExtraObj(Object obj, Point point) const {
     return insertExtraObj(obj, callAction(&Action::correctPostion, gTopographyLayer.contentToLocal(point)));
 }
 
+/// A picture that is written says nothing, nor does a map without cells; a picture that cannot be written leaves the
+/// old one and says so.
 void MapView::generateImage() const {
-    if (const auto file = folders::pathForFile(callAction(&Action::getGenerationImgName), Directory::documents))
-        display::save(gTopographyLayer, file->string());
+    const Bitmap picture = display::capture(gTopographyLayer);
+    if (picture.isEmpty()) return;
+    const auto file = folders::pathForFile(callAction(&Action::getGenerationImgName), Directory::documents);
+    if (!file || !picture.save(file->string())) func::prompt("保存失败");
 }
 
 void MapView::checkExitView(Group parent) const {

@@ -59,6 +59,19 @@ bool isFree(const ListMinister& minister, bool isChallenge) {
 
 }
 
+void mergeMinisterUpdates(std::vector<ListMinister>& ministers,
+                          const std::vector<commonModel::MinisterUpdate>& updates) {
+    std::vector<commonModel::LocalMinister> local;
+    for (const ListMinister& minister : ministers)
+        local.push_back({minister.id, minister.combat, minister.currentBlood, minister.strong});
+    commonModel::updateLocalMinisterList(&local, &updates);
+    for (std::size_t i = 0; i < ministers.size(); ++i) {
+        ministers[i].combat = local[i].combat.value_or(0);
+        ministers[i].currentBlood = local[i].currentBlood.value_or(0);
+        ministers[i].strong = local[i].strong.value_or(0);
+    }
+}
+
 std::vector<TempAttr> readTempAttrs(const Json& rows) {
     std::vector<TempAttr> attrs;
     for (const Json& row : rows) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/kit/popupMod.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/commonModel.hpp"
 #include "store/award.hpp"
 
 namespace drillGround::component {
@@ -66,6 +67,10 @@ struct MinisterListOptions {
     std::optional<double> topMaxStrong{};
     Count maxMinister = 0;
 };
+
+/// Lays the fetched values over a screen's ministers, by id, through the shared merge.
+void mergeMinisterUpdates(std::vector<ListMinister>& ministers,
+                          const std::vector<commonModel::MinisterUpdate>& updates);
 
 /// The weakest free minister who still matches the enemy, else the strongest free one.
 std::optional<ListMinister> recommend(std::vector<ListMinister> ministers, double topMaxStrong);

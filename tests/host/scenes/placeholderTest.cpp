@@ -27,32 +27,29 @@ bool isOnPlaceholder() { return dynamic_cast<PlaceholderScene*>(sceneManager::cu
 }
 
 // Each door leads to a stand-in that says what lies behind it and whether it opens later, and its button leads home.
-TEST(Placeholder, EveryDoorOfTheCourtAndOfThePreparationsSaysWhatItStandsFor) {
+TEST(Placeholder, EveryDoorOfTheCourtSaysWhatItStandsFor) {
     Client game = Client::inMainCity();
-    for (const auto& [tab, state] : {std::pair{"筹备", inPreparation}, {"宫廷", hallShut}}) {
-        for (const mainCity::Door& door : doorsOf(tab)) {
-            SCOPED_TRACE(door.name);
-            door.open();
-            game.wait(1500);
-            // The court also has doors that open a box or refuse with a reason.
-            if (tab == std::string_view("宫廷") && !isOnPlaceholder()) {
-                game.open(Scene::SCENE_MAIN_CITY);
-                continue;
-            }
-            ASSERT_TRUE(isOnPlaceholder());
-            const std::string path = sceneManager::currentSceneName();
-            const auto note = placeholderNotes::find(path);
-            ASSERT_TRUE(note) << path;
-            game.expect(note->about.substr(0, note->about.find('\n')));
-            // A stand-in whose controls the guides point at answers them, and so is not called shut.
-            if (guideHooks::hasGuidedControls(convertMod::getCurrentSceneId().value())) {
-                EXPECT_FALSE(game.sees(state));
-            } else {
-                game.expect(state);
-            }
-            game.tap("返  回");
-            EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+    for (const mainCity::Door& door : doorsOf("宫廷")) {
+        SCOPED_TRACE(door.name);
+        door.open();
+        game.wait(1500);
+        // The court also has doors that open a box or refuse with a reason.
+        if (!isOnPlaceholder()) {
+            game.open(Scene::SCENE_MAIN_CITY);
+            continue;
         }
+        const std::string path = sceneManager::currentSceneName();
+        const auto note = placeholderNotes::find(path);
+        ASSERT_TRUE(note) << path;
+        game.expect(note->about.substr(0, note->about.find('\n')));
+        // A stand-in whose controls the guides point at answers them, and so is not called shut.
+        if (guideHooks::hasGuidedControls(convertMod::getCurrentSceneId().value())) {
+            EXPECT_FALSE(game.sees(hallShut));
+        } else {
+            game.expect(hallShut);
+        }
+        game.tap("返  回");
+        EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/files.hpp"
 #include "engine/display/input.hpp"
 #include "engine/platform/folders.hpp"
@@ -172,6 +173,22 @@ TEST(SilkRoadEditor, WithoutALayoutFileTheEditorStartsEmptyAndStillLeaves) {
     closeWith(game, saveAndLeave);
     EXPECT_TRUE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
     EXPECT_FALSE(files::isFile(install.file()));
+}
+
+TEST(SilkRoadEditor, AClientOfItsOwnSavesIntoItsOwnCopyAndNeverIntoTheShippedFile) {
+    const files::Path shipped = files::Path(dataModules::installFolder()) / std::string(tool::mapConfigPath);
+    const std::optional<std::string> before = files::read(shipped);
+    ASSERT_TRUE(before);
+    Client game = Client::inMainCity();
+    const files::Path own = folders::pathForFile(tool::mapConfigPath, Directory::resource).value();
+    openEditor(game);
+    game.tap("add_new");
+    game.expect("id:1");
+    closeWith(game, saveAndLeave);
+    game.expect("保存成功");
+    EXPECT_EQ(files::read(shipped), before);
+    EXPECT_NE(own.lexically_normal(), shipped.lexically_normal());
+    EXPECT_EQ(tool::Model::fromDocument(Json::parse(files::read(own).value_or("")).value_or(Json())).size(), 1u);
 }
 
 TEST(SilkRoadEditor, ArrowKeysPanTheMapUntilAKeyIsReleased) {

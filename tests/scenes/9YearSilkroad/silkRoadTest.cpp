@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -96,6 +97,32 @@ TEST(SilkRoad, TheStartCellsStandOnlyWhileTheWalkerIsNearTheStart) {
     }
 }
 
+TEST(SilkRoad, TheBoardIsDraggedAheadOnlyAsFarAsTheMapReachesAndNeverBackPastItsFocus) {
+    // A 1334-unit screen without inset holds 27 cells: a map of exactly that many cannot be dragged ahead at all.
+    for (const int count : {27, 60}) {
+        Client game = Client::inMainCity();
+        Json cells = Json::array();
+        for (int index = 1; index <= count; ++index)
+            cells.push({{"index", index}, {"propType", 1}, {"gridReward", {{2, 1, 0, 1}}}});
+        enter(game, {{"mapInfo", cells}, {"roleInfo", {{"gridIndex", 16}}}, {"visibleHistoryCellCount", 15}});
+        const Rect walker = game.locate("silk_road_role");
+        EXPECT_FALSE(game.sees("arrow10"));
+
+        game.drag({375, 500}, {375, 200});
+        EXPECT_EQ(game.locate("silk_road_role").center().y, walker.center().y) << count << ": behind the focus";
+        for (int drag = 0; drag < 10; ++drag) game.drag({375, 300}, {375, 700});
+        if (count == 27) {
+            EXPECT_EQ(game.locate("silk_road_role").center().y, walker.center().y);
+            EXPECT_FALSE(game.sees("arrow10"));
+            continue;
+        }
+        EXPECT_FALSE(game.sees("silk_road_role"));
+        game.tap("arrow10");
+        EXPECT_EQ(game.locate("silk_road_role").center().y, walker.center().y);
+        EXPECT_FALSE(game.sees("arrow10"));
+    }
+}
+
 TEST(SilkRoad, AOneKeyRunRepeatsItsMoveUntilTheCompassesRunOut) {
     Client game = Client::inMainCity();
     hold(game, directionalCompass, 3);
@@ -189,6 +216,30 @@ TEST(SilkRoad, WhatALateMoveGrantsReachesTheStoreAfterThePlayerHasLeft) {
     reply.answer({{"gridIndexList", {11}}, {"rewards", {2, token, 0, 4}}, {"viewData", {{"myStep", 11}}}});
     EXPECT_EQ(propMod::getPropNumber(randomCompass), before - 1);
     EXPECT_EQ(propMod::getPropNumber(token), game.server().player()["items"]["344"].count() + 4);
+}
+
+TEST(SilkRoad, TheTipOfALandingStandsForOneAndAHalfSecondsAndGoesWithTheScreen) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const auto land = [&game](Count cell, Count count) {
+        const auto reply = game.server().hold("SilkRoad.Move");
+        game.tap(randomRoll);
+        game.wait(100);
+        reply.answer({{"gridIndexList", {cell}}, {"rewards", {2, token, 0, count}}, {"viewData", {{"myStep", cell}}}});
+        game.expect(text::cat("x", count));
+    };
+    land(11, 4);
+    game.wait(1200);
+    EXPECT_TRUE(game.sees("x4"));
+    game.wait(500);
+    EXPECT_FALSE(game.sees("x4"));
+
+    // The close button answers while a tip runs, and the tip does not outlive the screen.
+    land(12, 6);
+    game.tap(closeButton);
+    EXPECT_FALSE(game.isIn(Scene::SCENE_NINEYEARSACTIVITY));
+    game.wait(100);
+    EXPECT_FALSE(game.sees("x6"));
 }
 
 TEST(SilkRoad, LeavingGoesToTheWelfareHubWhileItsSwitchIsOn) {

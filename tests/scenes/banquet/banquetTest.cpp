@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/banquet/model.hpp"
@@ -127,6 +128,44 @@ TEST(Banquet, TheLastFiveMinutesOfTheSprintRefuseEveryHold) {
     }
 }
 
+TEST(Banquet, AGrandCardStandsWhereItsInvitationCountSaysWhateverTheListOrder) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Banquet.Enter", [](Json& envelope) {
+        Json::Array mentorFirst;
+        for (const Json& row : envelope["Body"]["banquetCfgList"].items())
+            if (row["inviteNum"].integer() == 2)
+                mentorFirst.insert(mentorFirst.begin(), row);
+            else
+                mentorFirst.push_back(row);
+        envelope.edit("Body").set("banquetCfgList", Json(mentorFirst));  // the mentor banquet comes first
+    });
+    enterBanquet(game);
+    game.tap("board3");
+    EXPECT_LT(game.locate("*热度上限：30000").center().x, game.locate("*热度上限：40000").center().x);
+    EXPECT_LT(game.locate("*热度上限：30000").center().y, game.locate("*热度上限：40000").center().y);
+    game.tapNear("text_hold", "*热度上限：30000");
+    game.expect("圣上可邀请共办连理宴的玩家");
+}
+
+TEST(Banquet, TheGrandPagerHidesTheArrowThatLeadsNowhere) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap(joinButton);
+    game.expect("师门宴");  // the list opens on the highest kind
+    const double middle = screenMW();
+    ASSERT_EQ(game.count("arrow15"), 1);
+    EXPECT_GT(game.locate("arrow15").center().x, middle);
+    game.tap("arrow15");
+    game.wait(600);
+    game.expect("连理宴");
+    ASSERT_EQ(game.count("arrow15"), 1);
+    EXPECT_LT(game.locate("arrow15").center().x, middle);
+    EXPECT_TRUE(game.sees("逍遥王"));  // the co-host of the couple banquet
+    game.tap("arrow15");
+    game.wait(600);
+    EXPECT_GT(game.locate("arrow15").center().x, middle);
+}
+
 TEST(Banquet, NoButtonOfTheEntryCoversAKindBoard) {
     Client game = Client::inMainCity();
     enterBanquet(game);
@@ -207,6 +246,41 @@ TEST(Banquet, ALateUpdateOfTheBanquetShownBeforeASwitchSendsNoActionToIt) {
     EXPECT_NE(shown, first);
 }
 
+TEST(Banquet, ARollingItemOfAnotherBanquetSwitchesToItAndOneOfThisBanquetSaysSo) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    auto shown = std::make_shared<Json>();
+    game.server().editNext("Banquet.Hold", [shown](Json& envelope) { *shown = envelope["Body"]["banquet"]; });
+    auto other = std::make_shared<Json>();
+    game.server().editNext("Banquet.ActiveBarrage", [shown, other](Json& envelope) {
+        const Json& theirs = envelope["Body"]["activeBarrageList"];
+        ASSERT_FALSE(theirs.empty());
+        *other = theirs[0];
+        envelope.edit("Body").set(
+            "activeBarrageList",
+            Json::array(
+                {{{"name", "甲"}, {"banquetId", (*shown)["id"]}, {"banquetCfgId", (*shown)["banquetCfgId"]}}, *other}));
+    });
+    game.tap(nightBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    game.expect("甲");
+    game.tap("甲");
+    game.expect("已处于当前宴会");
+    EXPECT_TRUE(game.server().sent("Banquet.EnterBanquet").empty());
+
+    const std::string name = (*other)["name"].string();
+    game.expect(name, 8000);
+    game.tap(name);
+    game.wait(300);
+    ASSERT_EQ(game.server().sent("Banquet.EnterBanquet").size(), 1u);
+    EXPECT_EQ(game.server().lastSent("Banquet.EnterBanquet")["banquetId"], (*other)["banquetId"]);
+    EXPECT_EQ(game.server().lastSent("Banquet.EnterBanquet")["isNext"], false);
+    game.wait(1100);
+    EXPECT_EQ(game.server().lastSent("Banquet.Update")["banquetId"], (*other)["banquetId"]);
+}
+
 TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
     Client game = Client::inMainCity();
     enterBanquet(game);
@@ -266,6 +340,20 @@ TEST(Banquet, AFailedGameEndsOnceAndClosingResumesThePollWhateverTheUpdateDoes) 
     game.wait(2500);
     EXPECT_GE(game.server().sent("Banquet.Update").size(), 2u);
     game.expect("宴会倒计时");
+}
+
+TEST(Banquet, TheBeginCountdownKeepsEveryPressOffTheBoardForFiveSeconds) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    attendANightBanquet(game);
+    game.tap("banquet_game_enter");
+    game.tap("开 始");
+    game.wait(4700);
+    game.tap("点 击");  // under the countdown's mask
+    EXPECT_FALSE(game.sees("本次得分"));
+    game.wait(300);
+    game.tap("点 击");  // the pointer runs, far from every target
+    game.expect("本次得分");
 }
 
 TEST(Banquet, ABanquetWithoutAGameResumesAtOnce) {
@@ -396,6 +484,22 @@ TEST(Banquet, AnOwnBanquetReachingItsEndInTheListReloadsTheEntry) {
     EXPECT_FALSE(game.sees("已开启"));
 }
 
+TEST(Banquet, AnOwnBanquetThatCameWithNoTimeLeftReadsZeroAndStopsWithoutAReload) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    holdSmallFamilyBanquet(game);
+    game.tap("btn_close_left_bottom");
+    game.server().editNext("Banquet.MyBanquet", [](Json& envelope) {
+        envelope.edit("Body").edit("banquetList").editItems().front().set("leftTime", 0);
+    });
+    game.tap("btn_my_banquet");
+    game.expect("00:00:00");
+    const std::size_t entries = game.server().sent("Banquet.Enter").size();
+    game.wait(2100);
+    EXPECT_EQ(game.server().sent("Banquet.Enter").size(), entries);
+    EXPECT_TRUE(game.sees("00:00:00"));
+}
+
 TEST(Banquet, AFirstPassIsRewardedOnceWhenItComesWithHeat) {
     Client game = Client::inMainCity();
     // Every score passes, so that the first press ends the game with a pass.
@@ -465,6 +569,47 @@ TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {
     game.expect("每日限购：1/99");
 }
 
+TEST(Banquet, TheExchangeSliderStopsAtWhatTheCoinsBuyAndTotalsTheTiers) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.server().editNext("Banquet.EnterExchangeMall", [](Json& envelope) {
+        Json& body = envelope.edit("Body");
+        body.set("exchangeCoin", 45);
+        Json& first = body.edit("mall").edit("products").editItems().front();
+        first.set("limit", 5);
+        first.edit("prices").editItems().front().set(
+            "dangWei", Json::array({{{"consume", 10}}, {{"consume", 20}}, {{"consume", 30}}}));
+    });
+    game.tap("btn_banquet_exchange");
+    game.tap("兑换商店");
+    game.tapNth("style47_default", 1);
+    game.expect("兑换数量：1");
+    EXPECT_TRUE(game.sees("10"));
+    for (int press = 0; press < 3; ++press) game.tap("assets/kit/plus.png");  // a third would bring 60
+    game.expect("兑换数量：2");
+    EXPECT_TRUE(game.sees("30"));
+    game.tap(confirm);
+    game.expect("兑换小宴食材*2?");
+    EXPECT_TRUE(game.sees(" 30"));
+    game.tap(confirm);
+    dismissRewards(game);
+    EXPECT_EQ(game.server().lastSent("Banquet.Exchange")["buyCount"], 2);
+    game.expect("15");
+    game.expect("每日限购：2/5");
+}
+
+TEST(Banquet, ALockedProductNamesTheHeatThatUnlocksItAndOffersNoExchange) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap("btn_banquet_exchange");
+    game.tap("兑换商店");
+    game.expect("冲榜热度值达");
+    EXPECT_TRUE(game.sees("5000解锁"));
+    EXPECT_EQ(game.count("style47_default"), 5);  // six products, the locked one without a button
+    EXPECT_TRUE(game.sees("瑶池"));               // a fragment's owner stands at the top of its cell
+    EXPECT_TRUE(game.sees("霓裳羽衣碎片"));
+}
+
 TEST(Banquet, TheTickerWordsEachKindOfNotice) {
     Client game = Client::inMainCity();
     enterBanquet(game);
@@ -481,6 +626,24 @@ TEST(Banquet, TheTickerWordsEachKindOfNotice) {
     EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], Json());
     game.wait(5000);
     EXPECT_EQ(game.server().lastSent("Banquet.NewNotice")["noticeId"], 3);
+}
+
+TEST(Banquet, TheTickerFoldsBy275AndATapMidSlideTurnsItBack) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    holdSmallFamilyBanquet(game);
+    const double open = game.locate("box_notice_board").right();  // the screen cuts a folded panel's left
+    game.tap("btn_fold_arrow");
+    game.wait(400);
+    EXPECT_NEAR(game.locate("box_notice_board").right(), open - 275, 1);
+    EXPECT_GT(game.locate("btn_fold_arrow").center().x, 0);  // the arrow stays on screen
+    game.tap("btn_fold_arrow");
+    game.tap("btn_fold_arrow");  // in the middle of the slide back
+    game.wait(400);
+    EXPECT_NEAR(game.locate("box_notice_board").right(), open - 275, 1);
+    game.tap("btn_fold_arrow");
+    game.wait(400);
+    EXPECT_NEAR(game.locate("box_notice_board").right(), open, 1);
 }
 
 TEST(Banquet, APackBoughtKeepsItsCountAcrossASubTabSwitch) {

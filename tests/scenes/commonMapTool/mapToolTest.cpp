@@ -78,6 +78,15 @@ TEST(MapEditor, AFailedSaveKeepsTheEditorOpen) {
     openEditor(game);
     create(game, "a");
     game.tap("生成图片");  // of nothing
+    EXPECT_FALSE(game.sees("保存失败"));
+    fileHandle::deleteFile(folder + "a.jpg");
+    fileHandle::createDir(folder + "a.jpg/inTheWay");
+    game.tap("topography/2");
+    game.tap(origin);
+    game.tap("生成图片");
+    game.expect("保存失败");
+    EXPECT_TRUE(fileHandle::isDirExist(folder + "a.jpg/inTheWay"));
+    game.wait(3000);
     fileHandle::deleteFile(folder + "a.json");
     fileHandle::createDir(folder + "a.json/inTheWay");
     game.tap("btn_close7");

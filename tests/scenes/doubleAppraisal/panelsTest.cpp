@@ -146,15 +146,26 @@ TEST(AppraisalHubView, ALoneCaptainPollsEveryFiveSeconds) {
 }
 
 TEST(AppraisalHubView, TheBoardOpensASecondAfterTheDoorBegins) {
-    Client game = Client::inMainCity();
-    openHub(game);
-    const auto reply = game.server().hold("DoubleAppraisal.EnterAttic");
-    game.tap("btn_appraisal");
-    reply.answer({{"chapter", 3}});
-    game.wait(900);
-    EXPECT_NE(sceneManager::currentSceneName(), doubleAppraisalBoardPath);
-    game.wait(200);
-    EXPECT_EQ(sceneManager::currentSceneName(), doubleAppraisalBoardPath);
+    // From the roster view the door waits for the view's 200 ms fade.
+    const struct {
+        int appraisalState;
+        const char* control;
+        Millis opensAfter;
+    } cases[] = {{1, "btn_appraisal", 1000}, {0, "开始鉴宝", 1200}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.control);
+        Client game = Client::inMainCity();
+        game.server().replyNext(enterCmd, appraising({{"appraisalState", given.appraisalState}}));
+        game.open(Scene::SCENE_DOUBLEAPPRAISAL);
+        game.expect(given.control);
+        const auto reply = game.server().hold("DoubleAppraisal.EnterAttic");
+        game.tap(given.control);
+        reply.answer({{"chapter", 3}});
+        game.wait(given.opensAfter - 100);
+        EXPECT_NE(sceneManager::currentSceneName(), doubleAppraisalBoardPath);
+        game.wait(200);
+        EXPECT_EQ(sceneManager::currentSceneName(), doubleAppraisalBoardPath);
+    }
 }
 
 TEST(AppraisalHubView, TheLuckyPoolBoxCountsToItsOpening) {
@@ -233,4 +244,28 @@ TEST(AppraisalShop, AGemBoxBoughtWithMoneyIsCheckedPaidAndThenOpened) {
     dismissRewards(game);
     EXPECT_EQ(game.server().lastSent("DoubleAppraisal.OpenBlindBox")["id"], "2");
     EXPECT_FALSE(game.sees("领 取"));
+}
+
+TEST(AppraisalShop, OnlyAPaidOrderBuysABoxForMoney) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 0);
+    openHub(game);
+    const auto reopenShop = [&game] {
+        game.tap(closeButton);
+        game.expect("今日关卡");
+        game.tap("btn_shop");
+    };
+    game.tap("btn_shop");
+    game.expect("0/5");
+    game.tapNth("¥", 1);
+    game.tap("取消支付");
+    reopenShop();
+    game.expect("0/5");
+    EXPECT_FALSE(game.sees("领 取"));
+    game.tapNth("¥", 1);
+    game.tap("确认支付");
+    game.expect("领 取");
+    reopenShop();
+    game.expect("1/5");
+    EXPECT_TRUE(game.sees("领 取"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/sceneManager.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
 #include "support/client.hpp"
@@ -113,4 +114,78 @@ TEST(DrillGroundHub, AChallengeSpendsALetterAndItsBoxCanBeLeftForNowOrGivenUp) {
     game.wait(500);
     EXPECT_EQ(game.server().sent("JiaoChangUnion.GiveUp").size(), 1u);
     EXPECT_FALSE(game.sees("圣上可选择一个玩家进行挑战"));
+}
+
+TEST(DrillGroundHub, WithTheOlderSwitchAChallengeCardLeadsIntoThePreparationAgainstThatPlayer) {
+    Client game = Client::inMainCity();
+    game.setSwitch("newDrillGroundUnion", 0);
+    openHub(game);
+    game.tap("btn_challenge");
+    game.tap("确  定");
+    game.expect("校场勇士2");
+    game.tapNth("btn_challenge_1", 2);
+    game.expect("名臣列表");
+    game.tap("出 战");
+    game.expect("综合论战");
+    const Json match = game.server().lastSent("JiaoChangUnion.MatchRival");
+    EXPECT_EQ(match["nType"], 2);
+    EXPECT_TRUE(match.has("roleId"));
+    EXPECT_TRUE(match.has("ministerId"));
+}
+
+TEST(DrillGroundHub, TheFigureLeadsToTheCatchingScreenDuringTheContest) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.tap("state1_default");
+    game.expect("校场通缉令");
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.wanjiatongji").size(), 1u);
+}
+
+TEST(DrillGroundHub, ThePursuitButtonHandsOnTheStateOfTheSend) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"fightMinister", {{"state", 1}, {"id", 3}}}});
+    game.tap("btn_pursuit");
+    game.expect("追  击");
+    game.tapNear("追 击", "(君王等级：40)");
+    game.expect("正在出战中，不能追击！");
+}
+
+TEST(DrillGroundHub, NoticesArePagedWithTheFirstNoticeAndAKnownPlayerIsChallengedWithALetter) {
+    Client game = Client::inMainCity();
+    game.setSwitch("newDrillGroundUnion", 0);
+    openHub(game);
+    auto* hub = dynamic_cast<drillGround::enter::HubScene*>(sceneManager::currentScene());
+    ASSERT_NE(hub, nullptr);
+    std::vector<Json> pages;
+    hub->getNotices(1, [&](const Json& page) { pages.push_back(page); });
+    game.wait(300);
+    hub->getNotices(2, [&](const Json& page) { pages.push_back(page); });
+    game.wait(300);
+    ASSERT_EQ(pages.size(), 2u);
+    const Json second = game.server().lastSent("JiaoChangUnion.notice");
+    EXPECT_EQ(second["page"], 2);
+    EXPECT_EQ(second["noticeId"], pages[0]["list"][0]["noticeId"]);
+    EXPECT_TRUE(second.has("total"));
+
+    hub->challenge(Json(4242));
+    game.expect("名臣列表");
+    game.tap("出 战");
+    game.expect("是否要消耗");
+    game.tap("确  定");
+    game.expect("综合论战");
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.MatchRival")["roleId"], 4242);
+}
+
+TEST(DrillGroundHub, TheStrengthPanelPacksUpToTheTotal) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    auto* hub = dynamic_cast<drillGround::enter::HubScene*>(sceneManager::currentScene());
+    ASSERT_NE(hub, nullptr);
+    hub->showStrengthPanel(1'234'567, 45'000);
+    game.expect("总强度：123.45万");
+    game.expect("化身强度：4.5万");
+    game.tap("收起");
+    EXPECT_FALSE(game.sees("化身强度：4.5万"));
+    game.tap("展开");
+    game.expect("化身强度：4.5万");
 }

@@ -188,4 +188,84 @@ Image createInputBox(Group parent, int style, double width, double height) {
     return imgMod::newKitImage(parent, "inset", {width, height});
 }
 
+namespace {
+
+constexpr std::string_view layerColors[] = {"red", "orange", "yellow", "green", "blue", "purple"};
+constexpr int circleSteps = 48;
+
+}
+
+MoreLayerBlood::MoreLayerBlood(Group parent, const MoreLayerBloodOptions& options)
+    : View(parent), curValue(options.curValue), unitValue(options.unitValue) {
+    withEnds(imgMod::newKitImage(root, "pill")).setSize(options.width, options.height);
+    const Size barSize{options.width - 4, options.height - 4};
+    back = withEnds(imgMod::newImage(root, fillPath(layerColors[0]))).setSize(barSize);
+    front = withEnds(imgMod::newImage(root, fillPath(layerColors[0]))).setSize(barSize);
+    const double size = options.numTextSize > 0 ? options.numTextSize : std::clamp(options.height * 0.8, 16.0, 26.0);
+    number = uiMod::strokeText(root, {"", size, "white"});
+    number.setVisible(options.isShowNum);
+    draw();
+}
+
+void MoreLayerBlood::changeBar(double value) {
+    curValue = value;
+    draw();
+}
+
+void MoreLayerBlood::init(double value, double unit) {
+    curValue = value;
+    unitValue = unit;
+    draw();
+}
+
+void MoreLayerBlood::draw() {
+    const double blood = std::max(0.0, curValue);
+    // The layer being spent, counted from 1; a blood of whole layers shows its top layer full.
+    const double layers = unitValue > 0 ? std::ceil(blood / unitValue) : (blood > 0 ? 1 : 0);
+    const double share = unitValue > 0 && layers > 0 ? (blood - (layers - 1) * unitValue) / unitValue : layers;
+    const auto colorOf = [](double layer) {
+        return layerColors[static_cast<std::size_t>(std::fmod(std::max(0.0, layer - 1), std::size(layerColors)))];
+    };
+    front.setPicture(fillPath(colorOf(layers))).setEffect(Effect::linearWipe(share)).setVisible(share > 0);
+    back.setPicture(fillPath(colorOf(layers - 1))).setVisible(layers >= 2);
+    number.setText(numlib::formatYiWanNZNew(blood));
+}
+
+Widget<MoreLayerBlood> createMoreLayerBlood(Group parent, const MoreLayerBloodOptions& options) {
+    return makeView<MoreLayerBlood>(parent, options);
+}
+
+CircleProgress::CircleProgress(Group parent, const CircleProgressOptions& options) : View(parent), options(options) {
+    setPercentage(options.percentage);
+}
+
+void CircleProgress::setPercentage(double wanted) {
+    share = std::clamp(wanted, 0.0, 1.0);
+    sector.remove();
+    if (share <= 0) return;
+    if (share >= 1) {
+        sector = display::newCircle(root, options.radius).setFillColor(options.color);
+        return;
+    }
+    std::vector<Point> outline{{0, 0}};
+    const int steps = std::max(2, static_cast<int>(std::ceil(circleSteps * share)));
+    for (int step = 0; step <= steps; ++step) {
+        const double angle = 2 * M_PI * share * step / steps;
+        outline.push_back({options.radius * std::sin(angle), -options.radius * std::cos(angle)});
+    }
+    double left = 0, right = 0, top = 0, bottom = 0;
+    for (const Point& point : outline) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    // The polygon stands centred on its bounds; its corner of the circle's centre goes back onto the origin.
+    sector = display::newPolygon(root, outline).setFillColor(options.color).at((left + right) / 2, (top + bottom) / 2);
+}
+
+Widget<CircleProgress> createCircleProgress(Group parent, const CircleProgressOptions& options) {
+    return makeView<CircleProgress>(parent, options);
+}
+
 }

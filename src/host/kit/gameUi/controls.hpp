@@ -136,4 +136,58 @@ Widget<ResourceBar> createCommonResourceBar(Group parent);
 /// The frame behind a text field. Style 5 has round ends.
 Image createInputBox(Group parent, int style, double width, double height = 50);
 
+struct MoreLayerBloodOptions {
+    double curValue = 0;
+    double unitValue = 0;  ///< The blood of one layer; 0 or less draws one layer.
+    double width = 300;
+    double height = 24;
+    bool isShowNum = true;
+    double numTextSize = 0;  ///< Follows the height without it.
+};
+
+/// Blood as stacked bars of one unit each: the layer being spent over the next one, each layer of its own colour.
+class MoreLayerBlood : public View {
+public:
+    MoreLayerBlood(Group parent, const MoreLayerBloodOptions& options);
+
+    /// Moves the bar to this blood.
+    void changeBar(double curValue);
+    /// Starts again with another unit.
+    void init(double curValue, double unitValue);
+    double getValue() const { return curValue; }
+
+private:
+    void draw();
+
+    double curValue;
+    double unitValue;
+    Image back;
+    Image front;
+    Text number;
+};
+
+Widget<MoreLayerBlood> createMoreLayerBlood(Group parent, const MoreLayerBloodOptions& options = {});
+
+struct CircleProgressOptions {
+    double radius = 40;
+    Color color = Color::black(0.6);
+    double percentage = 0;  ///< From 0 to 1, filled clockwise from the top.
+};
+
+/// A radial ring, as over an icon on cool-down.
+class CircleProgress : public View {
+public:
+    CircleProgress(Group parent, const CircleProgressOptions& options);
+
+    void setPercentage(double share);
+    double getPercentage() const { return share; }
+
+private:
+    CircleProgressOptions options;
+    double share = 0;
+    Shape sector;
+};
+
+Widget<CircleProgress> createCircleProgress(Group parent, const CircleProgressOptions& options = {});
+
 }

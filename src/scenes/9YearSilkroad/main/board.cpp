@@ -191,6 +191,10 @@ void MainView::sortGridList() {
 
 // ---- Dragging and recycling
 
+double MainView::tileCentreOf(const PoolEntry& entry) const {
+    return boardLayer.localToContent(entry.display.position()).y - entry.tiles[0].height() / 2;
+}
+
 void MainView::rebase() {
     bgBase = bgLayer.position();
     boardBase = boardLayer.position();
@@ -215,9 +219,7 @@ void MainView::onDrag(const Touch& touch) {
     bool isRefused = false;
     if (displacement > 0) {
         const PoolEntry& last = tGridObjPool.back();
-        const double lastCentre =
-            band.localToContent(boardLayer.localToContent(last.display.position())).y - last.tiles[0].height() / 2;
-        isRefused = last.isLast && lastCentre <= screenH() - recycleMargin;
+        isRefused = last.isLast && tileCentreOf(last) <= screenH() - recycleMargin;
     } else {
         isRefused = bgBase.y + displacement < scrollBackLimit;
     }
@@ -259,12 +261,9 @@ void MainView::recycleCheck() {
         }
     }
 
-    const auto centreOf = [this](const PoolEntry& entry) {
-        return boardLayer.localToContent(entry.display.position()).y - entry.tiles[0].height() / 2;
-    };
     std::size_t toBottom = 0, toTop = 0;
     for (const PoolEntry& entry : tGridObjPool) {
-        const double centre = centreOf(entry);
+        const double centre = tileCentreOf(entry);
         if (centre < EX_T() - recycleMargin) ++toBottom;
         if (centre > screenH() + recycleMargin) ++toTop;
     }

@@ -98,6 +98,8 @@ private:
     void onDrag(const Touch& touch);
     void takeFocus(const Touch& touch);
     void rebase();
+    /// The centre of the entry's tile on the screen.
+    double tileCentreOf(const PoolEntry& entry) const;
     void controlDisplay(Count index, bool isShown);
     void floatCell(Count index);
     void addArrow();

@@ -52,7 +52,7 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, std::vector<GiftPack
     imgMod::newImage(root, "assets/unpack/icon/guide/3.png")
         .anchor(0, 1)
         .at(area.left() + 10, area.top() + listTop - 20);
-    gameUiMod::createBubbleBox(root, {.label = {"一分钱一分货~"}}).at(area.left() + 330, area.top() + 90);
+    gameUiMod::createBubbleBox(root, {.label = {"一分钱一分货~"}}).at(area.left() + 330, area.top() + 120);
 
     if (func::isDiamondRecharge()) {
         resourceBar = gameUiMod::createCommonResourceBar(root).at(area.right() - 200, area.top() + 40);

@@ -1,4 +1,6 @@
 // The question of a feast, and the heat halo.
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
@@ -45,7 +47,10 @@ void createRandomEventView(Group parent, Delegate<Action> delegate, const TimeEv
 
     const auto isAnswered = std::make_shared<bool>(false);
     const auto answers = std::make_shared<std::vector<Answer>>();
-    const double blockTop = boxCentre.y + 70 - (answerHeight * 1.5 + rowGap);
+    // The block of answers, two to a row, is centred 70 below the box's centre.
+    const int rows = static_cast<int>((data.answerList.size() + 1) / 2);
+    const double blockHeight = rows * answerHeight + std::max(0, rows - 1) * rowGap;
+    const double blockTop = boxCentre.y + 70 - blockHeight / 2;
     for (std::size_t index = 0; index < data.answerList.size(); ++index) {
         const int k = static_cast<int>(index) + 1;
         const int row = (k + 1) / 2;

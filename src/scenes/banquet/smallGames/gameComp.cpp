@@ -16,6 +16,7 @@ namespace {
 
 constexpr Millis countEvery = 1000;
 constexpr double hostBoxHeight = 733, guestBoxHeight = 638, guestRaise = 60;
+constexpr double iconsBelowHeat = 66;
 
 Group iconLine(Group parent, const Awards& awards) {
     const Group line = display::newGroup(parent);
@@ -26,16 +27,18 @@ Group iconLine(Group parent, const Awards& awards) {
 }
 
 void addBlock(Group parent, double y, Count popularity, const Awards& awards, bool isObtained = false) {
+    // The icons stand a line lower than their half height, clear of the heat above them.
     uiMod::newText(parent, {text::cat("热度值：+", popularity), 24}).anchor(0, 0.5).at(-260, y);
-    uiMod::newText(parent, {"道具奖励：", 24}).anchor(0, 0.5).at(-260, y + 50);
+    uiMod::newText(parent, {"道具奖励：", 24}).anchor(0, 0.5).at(-260, y + iconsBelowHeat);
     const Group icons = iconLine(parent, awards);
-    icons.at(-130, y + 50);
+    icons.at(-130, y + iconsBelowHeat);
     if (!isObtained) return;
     for (const Object& icon : icons.children()) {
         func::setGray(icon);
         imgMod::newImage(icons, "assets/unpack/other_new/gift_check.png").at(icon.position());
     }
-    imgMod::newImage(parent, "assets/unpack/stamp/geted.png").at(icons.boundsInParent().right() + 60, y + 50);
+    imgMod::newImage(parent, "assets/unpack/stamp/geted.png")
+        .at(icons.boundsInParent().right() + 60, y + iconsBelowHeat);
 }
 
 /// The games by type; the names are labels, never shown.

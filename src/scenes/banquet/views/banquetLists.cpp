@@ -125,7 +125,7 @@ void EnterView::createMyBanquetList(const MyBanquets& lists) {
                          ? Rich{{.content = "席位："}, {.content = text::cat(row.curNum, "/", row.limitNum)}}
                          : Rich{{.content = "赴宴人数："}, {.content = text::cat(row.curNum)}};
                  uiMod::richText(place, seats, {.size = 24}).anchor(0, 0.5).at(-90, 0);
-                 if (row.leftTime > 0) {
+                 if (row.endOn.seconds > 0) {  // an end stamp: a row that came with 0 seconds left reads 00:00:00
                      uiMod::newText(place, {"剩余时间: ", 22, "newColor8"}).anchor(0, 0.5).at(-90, 40);
                      const Text left = uiMod::newText(place, {"", 22, "newColor8"}).anchor(0, 0.5).at(20, 40);
                      addRowCountdown(left, row, isOwn ? action(&Action::enter) : Fn<void()>());
@@ -226,7 +226,7 @@ void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
                      holderHead(cell, row).at(-90, -80);
                      uiMod::newText(cell, {row.holder.name, 22, "newColor8"}).anchor(0, 0.5).at(-40, -80);
                      uiMod::newText(cell, {text::cat("席位: ", row.curNum, "/", row.limitNum), 22}).at(0, -10);
-                     if (row.leftTime > 0) {
+                     if (row.endOn.seconds > 0) {  // an end stamp: a row that came with 0 seconds left reads 00:00:00
                          uiMod::newText(cell, {"倒计时 : ", 22}).anchor(1, 0.5).at(-10, 24);
                          const Text left = uiMod::newText(cell, {"", 22}).anchor(0, 0.5).at(-10, 24);
                          addRowCountdown(left, row, {});

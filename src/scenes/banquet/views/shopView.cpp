@@ -260,7 +260,7 @@ Object ShopView::createCell(const Product& product) {
     const AwardTuple item = product.items.empty() ? AwardTuple{} : product.items.front();
     const std::string name = goodsAwardMod::GetGoodsName(item);
     const auto fragment = splitFragmentName(name);
-    const Text top = uiMod::newText(cell, {fragment ? fragment->first : "", 22, "newColor2"}).at(0, -140);
+    const Text top = uiMod::newText(cell, {fragment ? fragment->first : "", 22, "newColor2"}).at(0, -132);
     const Text above = uiMod::newText(cell, {fragment ? fragment->second : name, 22, "newColor1"}).at(0, -106);
     headMod::newAwardItem(cell, {.award = item, .width = 96}).at(0, -40);
     const bool isLocked = product.preConditionValue > 0;

@@ -52,7 +52,9 @@ void BoardView::createBuyAppraisalView(int posX, int posY) {
         .at(190, -60);
 
     const Count held = goodsAwardMod::GetGoodsNum({2, keyItem, 0, 1});
-    Group keyIcon = goodsAwardMod::loadImg(content, {2, keyItem, 0, static_cast<double>(held)}, {.width = 90});
+    // The icon bears the count held.
+    Group keyIcon = display::newGroup(content);
+    headMod::newAwardItem(keyIcon, {.award = {2, keyItem, 0, static_cast<double>(held)}, .width = 90});
     addRow(110, keyIcon, "慧眼金钥");
     if (held >= model.keyNum) {
         myWidget::newButton(content, {.label = {"使 用"},
@@ -126,12 +128,13 @@ void BoardView::createPassRewardView(const ChapterRewards& chapterRewards, Fn<vo
     if (!gView) return;
     const Json& suits = chapterRewards.suitList;
     const double itemRows = static_cast<double>((chapterRewards.rewards.size() + 3) / 4);
-    const double height = 300 + itemRows * 110 + static_cast<double>(suits.size()) * 120;
+    const double height = 330 + itemRows * 110 + static_cast<double>(suits.size()) * 120;
     // The heading is the first title; the kit's touch layer adds "点击屏幕继续游戏" at the bottom.
     auto view =
         gameUiMod::createAwardView({.parent = gView, .title = "道具奖励", .height = height, .maskListener = listener});
     const Group content = view->getView();
-    double y = -height / 2 + 80;
+    // The first row of icons stands clear of the title banner.
+    double y = -height / 2 + 110;
     for (std::size_t at = 0; at < chapterRewards.rewards.size(); ++at) {
         headMod::newAwardItem(content, {.award = chapterRewards.rewards[at], .width = 90})
             .at(-150 + 100.0 * static_cast<double>(at % 4), y + 110.0 * static_cast<double>(at / 4));

@@ -15,7 +15,7 @@ struct Action {
     virtual void showSelectStrategyView() = 0;
     virtual void selectStrategy(int strategy, Fn<void()> onSuccess) = 0;
     virtual void rewardsPreview() = 0;
-    /// The single-server board's ranking.
+    /// The hunt's ranking: the single-server board's by score, the team board's by maps passed and by team.
     virtual void enterRank() = 0;
     virtual void rewardHistory(std::optional<Count> pageIndex, Fn<void()> onSuccess) = 0;
     virtual void showNextRoundRewardView(bool isOneKey, const Awards& passRewards) = 0;

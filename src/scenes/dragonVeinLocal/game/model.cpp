@@ -74,6 +74,11 @@ void BoardModel::request_enterRank(Outcome<RankRecord> outcome) {
     });
 }
 
+void BoardModel::request_enterTeamRank(Outcome<dragonVeinTeam::RankRecord> outcome) {
+    send(variant.commands.rank, {},
+         [outcome](const Json& body) { func::tryCall(outcome.onSuccess, dragonVeinTeam::readRankRecord(body)); });
+}
+
 void BoardModel::request_rewardHistory(std::optional<Count> pageIndex, Outcome<> outcome) {
     Json fields = Json::object();
     if (!pageIndex) {

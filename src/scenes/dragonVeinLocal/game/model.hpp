@@ -3,6 +3,7 @@
 
 #include "scenes/advertisingBenefits/model.hpp"
 #include "scenes/dragonVeinLocal/game/variant.hpp"
+#include "scenes/dragonVeinTeam/main/records.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
@@ -93,6 +94,8 @@ public:
 
     void request_selectStrategy(int strategy, Outcome<> outcome);
     void request_enterRank(Outcome<RankRecord> outcome);
+    /// The team board's ranking: players by maps passed, and the teams.
+    void request_enterTeamRank(Outcome<dragonVeinTeam::RankRecord> outcome);
     void request_rewardHistory(std::optional<Count> pageIndex, Outcome<> outcome);
     void request_rewardsPreview(Outcome<RewardsPreview> outcome);
     void request_strategyLighting(Outcome<LightingResult> outcome);

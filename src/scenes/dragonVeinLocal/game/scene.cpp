@@ -11,6 +11,7 @@
 #include "scenes/dragonVeinLocal/game/recordView.hpp"
 #include "scenes/dragonVeinLocal/game/view.hpp"
 #include "scenes/dragonVeinLocal/views/rankView.hpp"
+#include "scenes/dragonVeinTeam/main/rankView.hpp"
 
 namespace dragonVeinLocal {
 namespace {
@@ -182,6 +183,10 @@ void LightingScene::rewardsPreview() {
 
 void LightingScene::enterRank() {
     if (isPlayingEffect) return;
+    if (model->variant.isTeam) {
+        return model->request_enterTeamRank({guard(
+            [this](const dragonVeinTeam::RankRecord& record) { makeView<dragonVeinTeam::RankView>(view(), record); })});
+    }
     model->request_enterRank({guard([this](const RankRecord& person) { makeView<RankView>(view(), person); })});
 }
 

@@ -38,16 +38,16 @@ BoardView::BoardView(Group parent, Delegate<Action> delegate)
     : ActivityView(parent, delegate), variant(callAction(&Action::getVariant)) {
     Tweens(animation::effectTag).cancel();
     godAnimal = callAction(&Action::getGodAnimal);
-    gView = gameUiMod::createNewBoardBgNew(root,
-                                           {.style = 1,
-                                            .titleImage = "dragonVein",
-                                            .bgPath = variant.isTeam ? "" : art + "bg.jpg",
-                                            .isBlackRoundRect = true,
-                                            .ruleIndex = variant.ruleBook,
-                                            .rankPath = "assets/unpack/button/text_btn/rank1.png",
-                                            // The team hunt's ranking is its hub's panel.
-                                            .rankListener = variant.isTeam ? Fn<void()>{} : action(&Action::enterRank),
-                                            .closeListener = action(&Action::goBack)});
+    gView =
+        gameUiMod::createNewBoardBgNew(root, {.style = 1,
+                                              .titleImage = "dragonVein",
+                                              .bgPath = variant.isTeam ? "" : art + "bg.jpg",
+                                              .isBlackRoundRect = true,
+                                              .ruleIndex = variant.ruleBook,
+                                              .rankPath = variant.isTeam ? "assets/unpack/button/text_btn/rank.png"
+                                                                         : "assets/unpack/button/text_btn/rank1.png",
+                                              .rankListener = action(&Action::enterRank),
+                                              .closeListener = action(&Action::goBack)});
     const Group content = gView->content;
     gDragonVeinDoor = display::newGroup(content);
     gDragonVeinPoint = display::newGroup(content);

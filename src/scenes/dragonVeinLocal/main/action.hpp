@@ -18,10 +18,19 @@ struct HubAction {
     virtual void getAchieveReward(int id, int subIndex, Fn<void()> listener) = 0;
     virtual void getRankReward(Fn<void()> listener) = 0;
     virtual void oneKeyGetAward(int getType, Fn<void()> listener) = 0;
+    virtual std::optional<int> getGuideIndex() = 0;
     virtual void setGuideIndex(int value) = 0;
     /// Stores the value when given, then the hub redraws its achievements dot.
     virtual void updateAchieveRedPoint(std::optional<bool> value) = 0;
     virtual void playGuide() = 0;
+
+    // What the achievement view reads of the hub model.
+    virtual std::vector<AchieveEntry> getPersonsRewardData() = 0;
+    virtual std::vector<AchieveEntry> getServersRewardData() = 0;
+    virtual RankReward getRankRewardData() = 0;
+    virtual bool isPersonsPoint() = 0;
+    virtual bool isServersPoint() = 0;
+    virtual bool isRankPoint() = 0;
 };
 
 }

@@ -84,7 +84,7 @@ void HubScene::enterRank() {
 }
 
 void HubScene::enterAchievementAward() {
-    model->request_enterAchievementAward({guard([this] { makeView<AchievementAwardView>(view(), this, *model); })});
+    model->request_enterAchievementAward({guard([this] { makeView<AchievementAwardView>(view(), this); })});
 }
 
 void HubScene::congratulate(const Awards& rewards, const std::string& title) {
@@ -119,7 +119,7 @@ void HubScene::updateAchieveRedPoint(std::optional<bool> value) {
 
 void HubScene::playGuide() {
     if (!view()) return;
-    showGuide(view(), this, model->guideIndex);
+    showGuide(view(), this);
 }
 
 }

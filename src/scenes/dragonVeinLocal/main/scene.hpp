@@ -24,9 +24,16 @@ public:
     void getAchieveReward(int id, int subIndex, Fn<void()> listener) override;
     void getRankReward(Fn<void()> listener) override;
     void oneKeyGetAward(int getType, Fn<void()> listener) override;
+    std::optional<int> getGuideIndex() override { return model->guideIndex; }
     void setGuideIndex(int value) override { model->setGuideIndex(value); }
     void updateAchieveRedPoint(std::optional<bool> value) override;
     void playGuide() override;
+    std::vector<AchieveEntry> getPersonsRewardData() override { return model->personsRewardData; }
+    std::vector<AchieveEntry> getServersRewardData() override { return model->serversRewardData; }
+    RankReward getRankRewardData() override { return model->rankRewardData.value_or(RankReward{}); }
+    bool isPersonsPoint() override { return model->isPersonsPoint(); }
+    bool isServersPoint() override { return model->isServersPoint(); }
+    bool isRankPoint() override { return model->isRankPoint(); }
 
     const std::shared_ptr<HubModel> model = std::make_shared<HubModel>();
 

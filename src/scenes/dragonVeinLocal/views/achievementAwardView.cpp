@@ -32,8 +32,8 @@ std::vector<gameUiMod::Achieve> achievesOf(const std::vector<AchieveEntry>& entr
 
 }
 
-AchievementAwardView::AchievementAwardView(Group parent, Delegate<HubAction> delegate, const HubModel& model)
-    : ActivityView(parent, delegate), model(model) {
+AchievementAwardView::AchievementAwardView(Group parent, Delegate<HubAction> delegate)
+    : ActivityView(parent, delegate) {
     panel = tabPanel::createTabPanelNew(
         root, {.board = {.style = 2,
                          .sTitle = "龙脉奖励",
@@ -43,12 +43,15 @@ AchievementAwardView::AchievementAwardView(Group parent, Delegate<HubAction> del
                          .closeListener =
                              [this] {
                                  const Delegate<HubAction> keep = this->delegate;
-                                 const bool dot = this->model.isPersonsPoint() || this->model.isServersPoint() ||
-                                                  this->model.isRankPoint();
+                                 const bool dot = keep.callAction(&HubAction::isPersonsPoint) ||
+                                                  keep.callAction(&HubAction::isServersPoint) ||
+                                                  keep.callAction(&HubAction::isRankPoint);
                                  keep.callAction(&HubAction::updateAchieveRedPoint, std::optional<bool>(dot));
                                  root.remove();
                              }},
                .tabCfg = {"个人奖励", "全服奖励", "排行奖励"}});
+    // The pages' buttons stand on the bottom bar.
+    panel->content.insert(0, panel->bottomBox);
     panel->tabPanelGroup->addCreateFunc(personsTab, [this](Group page) { addAchievements(page, true); });
     panel->tabPanelGroup->addCreateFunc(serversTab, [this](Group page) { addAchievements(page, false); });
     panel->tabPanelGroup->addCreateFunc(rankTab, [this](Group page) { addRankReward(page); });
@@ -56,24 +59,29 @@ AchievementAwardView::AchievementAwardView(Group parent, Delegate<HubAction> del
     updatePoint();
 }
 
+bool AchievementAwardView::isPoint(bool isPersons) const {
+    return callAction(isPersons ? &HubAction::isPersonsPoint : &HubAction::isServersPoint);
+}
+
 void AchievementAwardView::updatePoint() {
     if (!panel) return;
-    panel->tabPanelGroup->setRoundNum(personsTab, model.isPersonsPoint());
-    panel->tabPanelGroup->setRoundNum(serversTab, model.isServersPoint());
-    panel->tabPanelGroup->setRoundNum(rankTab, model.isRankPoint());
+    panel->tabPanelGroup->setRoundNum(personsTab, isPoint(true));
+    panel->tabPanelGroup->setRoundNum(serversTab, isPoint(false));
+    panel->tabPanelGroup->setRoundNum(rankTab, callAction(&HubAction::isRankPoint));
 }
 
 void AchievementAwardView::addAchievements(Group page, bool isPersons) {
     page.removeChildren();
-    const std::vector<AchieveEntry>& entries = isPersons ? model.personsRewardData : model.serversRewardData;
+    const std::vector<AchieveEntry> entries =
+        callAction(isPersons ? &HubAction::getPersonsRewardData : &HubAction::getServersRewardData);
     const Rect area = panel->area;
     auto list = std::make_shared<Widget<gameUiMod::AchieveList>>();
     *list = gameUiMod::createAchieveScrollView(
         page, {.area = {area.left(), area.top(), area.width, area.height - 20},
                .tAchieve = achievesOf(entries, isPersons),
                .onGetAwardListener = [this, list, isPersons](int position, int stage, Count) {
-                   const std::vector<AchieveEntry>& shown =
-                       isPersons ? model.personsRewardData : model.serversRewardData;
+                   const std::vector<AchieveEntry> shown =
+                       callAction(isPersons ? &HubAction::getPersonsRewardData : &HubAction::getServersRewardData);
                    const AchieveEntry* entry = nth(shown, position);
                    if (!entry) return;
                    callAction(&HubAction::getAchieveReward, entry->id, stage, guard([this, list, position, stage] {
@@ -81,7 +89,7 @@ void AchievementAwardView::addAchievements(Group page, bool isPersons) {
                        updatePoint();
                    }));
                }});
-    const bool canClaim = isPersons ? model.isPersonsPoint() : model.isServersPoint();
+    const bool canClaim = isPoint(isPersons);
     auto oneKey = myWidget::newButton(page, {.normal = 17, .label = {"一键领取"}, .isGray = !canClaim});
     oneKey.at(HALF_W(), panel->bottomArea.center().y);
     oneKey->setOnRelease([this, page, isPersons] {
@@ -93,7 +101,7 @@ void AchievementAwardView::addAchievements(Group page, bool isPersons) {
 }
 
 void AchievementAwardView::addRankReward(Group page) {
-    const RankReward reward = model.rankRewardData.value_or(RankReward{});
+    const RankReward reward = callAction(&HubAction::getRankRewardData);
     const Rect area = panel->area;
     const Group box = display::newGroup(page).at(HALF_W(), area.top() + 45);
     imgMod::newImage(box, "assets/unpack/box_draw/classify_bg_box_new.png").setSize({670, 70});

@@ -10,7 +10,7 @@ namespace dragonVeinLocal {
 
 class AchievementAwardView : public ActivityView<HubAction> {
 public:
-    AchievementAwardView(Group parent, Delegate<HubAction> delegate, const HubModel& model);
+    AchievementAwardView(Group parent, Delegate<HubAction> delegate);
 
     void updatePoint();
 
@@ -18,7 +18,8 @@ private:
     void addAchievements(Group page, bool isPersons);
     void addRankReward(Group page);
 
-    const HubModel& model;
+    bool isPoint(bool isPersons) const;
+
     Widget<tabPanel::TabPanel> panel;
 };
 

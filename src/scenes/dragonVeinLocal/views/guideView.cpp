@@ -40,7 +40,8 @@ void stoneGuide(Group guide, Delegate<HubAction> delegate) {
 
 }
 
-void showGuide(Group parent, Delegate<HubAction> delegate, std::optional<int> guideIndex) {
+void showGuide(Group parent, Delegate<HubAction> delegate) {
+    const std::optional<int> guideIndex = delegate.callAction(&HubAction::getGuideIndex);
     if (!guideIndex || !parent) return;
     const Group guide = display::newGroup(parent);
     if (*guideIndex == 1) {

@@ -6,7 +6,7 @@
 
 namespace dragonVeinLocal {
 
-/// Stage 1 or 2; any other index shows nothing.
-void showGuide(Group parent, Delegate<HubAction> delegate, std::optional<int> guideIndex);
+/// The stage that `getGuideIndex` gives, 1 or 2; any other index shows nothing.
+void showGuide(Group parent, Delegate<HubAction> delegate);
 
 }

@@ -66,16 +66,11 @@ void EnterView::addFrame() {
     const Rect area = board->area;
     figure = display::newGroup(content).at(screenW() - 150, area.top() + 520);
     imgMod::newImage(figure, "assets/scene/union/union_3/state1_default.png").setScale(0.5);
-    uiMod::touchDelegate(figure,
-                         {.onPress = [this](const Touch&) { figure.setScale(0.95); },
-                          .onRelease =
-                              [this](const Touch&) {
-                                  figure.setScale(1);
-                                  const UnixStamp time = now();
-                                  if (isSignedAndQualified() && window().beginTime <= time && time <= window().endTime)
-                                      callAction(&Action::goWanter);
-                              },
-                          .onCancel = [this] { figure.setScale(1); }});
+    uiMod::btnClickEffect(figure, [this] {
+        const UnixStamp time = now();
+        if (isSignedAndQualified() && window().beginTime <= time && time <= window().endTime)
+            callAction(&Action::goWanter);
+    });
     imgWanted = imgMod::newImage(content, cross + "btn_wanted.png").at(screenW() - 150, area.top() + 330);
     imgWanted.setVisible(false);
     gContent = display::newGroup(content);
@@ -470,6 +465,26 @@ Widget<popupMod::PromptBox> EnterView::createGradeDetailView(const std::vector<G
     }
     view->setScrollHeight(120.0 * gradeDetails.size());
     return box;
+}
+
+Group EnterView::showPvpStrengthOrWuYi(Group parent, double totalStrength, double avatarStrength) {
+    const Group panel = display::newGroup(parent);
+    uiMod::createFadeBox(panel, {.normal = 15, .width = 320, .height = 40});
+    uiMod::newText(panel, {"总强度：" + component::formatNum(totalStrength), 22, "newColor3"})
+        .anchor(0, 0.5)
+        .at(-140, 0);
+    const Group avatar = display::newGroup(panel).at(0, 44);
+    uiMod::createFadeBox(avatar, {.normal = 15, .width = 320, .height = 40});
+    uiMod::newText(avatar, {"化身强度：" + component::formatNum(avatarStrength), 22}).anchor(0, 0.5).at(-140, 0);
+    auto toggle = std::make_shared<Widget<myWidget::Button>>();
+    *toggle = myWidget::newButton(
+        panel, {.normal = 18, .label = {"收起", 20}, .width = 90, .height = 40, .onRelease = [avatar, toggle] {
+                    const bool isShown = !avatar.isVisible();
+                    avatar.setVisible(isShown);
+                    if (*toggle) (*toggle)->setText(isShown ? "收起" : "展开");
+                }});
+    toggle->at(210, 0);
+    return panel;
 }
 
 }

@@ -114,28 +114,33 @@ void HubScene::createSignupView() {
 
 void HubScene::selectChallenge(Fn<void()> onSuccess) { model->request_challenge({guard(std::move(onSuccess)), {}}); }
 
+std::vector<component::ListMinister> HubScene::challengeMinisters(
+    const std::vector<commonModel::MinisterUpdate>& updates) {
+    for (MinisterEntry& entry : model->baseInfo.ministerList) {
+        for (const auto& update : updates) {
+            if (update.id != entry.id) continue;
+            if (update.atk) entry.combat = *update.atk;
+            if (update.curBlood) entry.currentBlood = *update.curBlood;
+            if (update.pvp) entry.strong = *update.pvp;
+        }
+    }
+    std::vector<component::ListMinister> ministers;
+    for (const MinisterEntry& entry : model->baseInfo.ministerList) {
+        ministers.push_back({.id = entry.id,
+                             .strong = entry.strong,
+                             .combat = entry.combat,
+                             .currentBlood = entry.currentBlood,
+                             .state = entry.sentState == 0 ? 0 : 1,
+                             .challengeState = entry.challengeState});
+    }
+    return ministers;
+}
+
 void HubScene::goChallenge(const Json& roleId) {
     commonModel::request_updateMinister(
         {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
-             for (MinisterEntry& entry : model->baseInfo.ministerList) {
-                 for (const auto& update : updates) {
-                     if (update.id != entry.id) continue;
-                     if (update.atk) entry.combat = *update.atk;
-                     if (update.curBlood) entry.currentBlood = *update.curBlood;
-                     if (update.pvp) entry.strong = *update.pvp;
-                 }
-             }
-             std::vector<component::ListMinister> ministers;
-             for (const MinisterEntry& entry : model->baseInfo.ministerList) {
-                 ministers.push_back({.id = entry.id,
-                                      .strong = entry.strong,
-                                      .combat = entry.combat,
-                                      .currentBlood = entry.currentBlood,
-                                      .state = entry.sentState == 0 ? 0 : 1,
-                                      .challengeState = entry.challengeState});
-             }
              component::createMinisterListView(
-                 view(), {.data = ministers,
+                 view(), {.data = challengeMinisters(updates),
                           .onRelease = guard([this, roleId](int ministerId) { gotoFight(roleId, ministerId); }),
                           .nFightType = commonModel::FIGHTYPE_CHALLENGE});
          })});
@@ -161,7 +166,9 @@ void HubScene::goBack() {
 }
 
 void HubScene::goRank() { goPath(folder + "rank.scene"); }
-void HubScene::goPursuit(std::optional<int>) { goPath(folder + "pursuit.scene"); }
+void HubScene::goPursuit(std::optional<int> state) {
+    sceneManager::gotoScene(folder + "pursuit.scene", {.params = SceneParams(DrillPursuitParams{.state = state})});
+}
 void HubScene::enterReward() { goPath(folder + "crossReward.scene"); }
 void HubScene::goVisitInfo() { goPath(folder + "visitInfo.scene"); }
 void HubScene::goWanter() { goPath(folder + "drillWanted.scene"); }
@@ -310,13 +317,13 @@ void HubScene::showBuyPop(Fn<void()> updateContent) {
     }
 }
 
-void HubScene::recover(const RecoverOption& option, Group popUp, Fn<void()> updateContent) {
-    const AwardTuple award = option.award.value_or(AwardTuple{});
+void HubScene::recover(const RecoverOption& tItemData, Group popUp, Fn<void()> updateContent) {
+    const AwardTuple award = tItemData.award.value_or(AwardTuple{});
     if (goodsAwardMod::GetGoodsNum(award) < award.count()) {
         if (award.bigType == goldKind && award.smallType == goldId) return func::goRecharge();
         return void(func::prompt("道具数量不足！"));
     }
-    model->request_buyTimes(option.id, guard([this, popUp, updateContent] {
+    model->request_buyTimes(tItemData.id, guard([this, popUp, updateContent] {
                                 mathEnemy(false, updateContent, popUp);
                                 func::tryCall(updateContent);
                                 popUp.remove();
@@ -327,23 +334,38 @@ void HubScene::giveup(Fn<void()> updateContent) {
     model->request_giveup({guard([updateContent] { func::tryCall(updateContent); }), guard([this] { goBack(); })});
 }
 
-void HubScene::goPreFight() {
-    if (logicMod::getKgState("newDrillGroundUnion") == 1) {
-        convertMod::gotoScene(Scene::SCENE_DRILLGROUND_MAPFIGHT, HostParams{{{"nFightType", 1}, {"enterStyle", 2}}});
-        return;
-    }
-    goPath(folder + "preFight.scene");
-}
+void HubScene::goPreFight() { goFight({.nFightType = commonModel::FIGHTYPE_SENT}); }
 
 void HubScene::gotoFight(std::optional<Json> roleId, std::optional<int> ministerId) {
-    Json fields = {{"nFightType", commonModel::FIGHTYPE_CHALLENGE}};
-    if (roleId) fields.set("roleId", *roleId);
-    if (ministerId) fields.set("ministerId", *ministerId);
-    if (logicMod::getKgState("newDrillGroundUnion") == 1) {
-        convertMod::gotoScene(Scene::SCENE_DRILLGROUND_MAPFIGHT, HostParams{fields.set("enterStyle", 2)});
-        return;
-    }
-    goPath(folder + "preFight.scene");
+    goFight({.nFightType = commonModel::FIGHTYPE_CHALLENGE, .roleId = roleId, .ministerId = ministerId});
+}
+
+void HubScene::getNotices(int pageIndex, Fn<void(const Json& page)> reloadView) {
+    model->request_getNotices(pageIndex, noticeId, guard([this, reloadView](const Json& page) {
+                                  if (!noticeId && page["list"][0].has("noticeId"))
+                                      noticeId = page["list"][0]["noticeId"];
+                                  func::tryCall(reloadView, page);
+                              }));
+}
+
+void HubScene::showStrengthPanel(double totalStrength, double avatarStrength) {
+    enterView->showPvpStrengthOrWuYi(view(), totalStrength, avatarStrength).at(screenMW(), screenMH());
+}
+
+void HubScene::challenge(const Json& roleId) {
+    commonModel::request_updateMinister(
+        {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
+             auto ministers = challengeMinisters(updates);
+             component::createMinisterListView(
+                 view(), {.data = ministers,
+                          .onRelease = guard([this, roleId](int ministerId) {
+                              component::showPropView(
+                                  {.propId = challengeLetter,
+                                   .nFightType = commonModel::FIGHTYPE_CHALLENGE,
+                                   .onRelease = guard([this, roleId, ministerId] { gotoFight(roleId, ministerId); })});
+                          }),
+                          .nFightType = commonModel::FIGHTYPE_CHALLENGE});
+         })});
 }
 
 }

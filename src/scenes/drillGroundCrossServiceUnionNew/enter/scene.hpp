@@ -5,20 +5,12 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/action.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/signupView.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/ministerLists.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
 
 namespace drillGround::enter {
 
 inline constexpr char hubPath[] = "scenes.drillGroundCrossServiceUnionNew.enter.scene";
-
-/// What the battle preparation hands back after a settlement, and the pursuit screen after a pursuit.
-struct DrillHubParams {
-    std::optional<int> ministerId{};
-    std::optional<int> isAllKill{};
-    std::optional<Count> winTimes{};
-    Count addScore = 0;
-    bool isPursuit = false;
-    std::optional<Json> roleId{};
-};
 
 class EnterView;
 
@@ -44,6 +36,12 @@ public:
     std::vector<Beast> getBeastList() const override { return model->baseInfo.beastList; }
     /// The poster, while the union may sign up.
     void createSignupView();
+    /// A page of the activity's notices, for a list that no screen shows yet.
+    void getNotices(int pageIndex, Fn<void(const Json& page)> reloadView);
+    /// A challenge of a known player: the minister, then the letter, then the preparation.
+    void challenge(const Json& roleId);
+    /// The view's strength panel, which no road of the hub shows.
+    void showStrengthPanel(double totalStrength, double avatarStrength);
 
 private:
     void enterWith(const DrillHubParams& options);
@@ -53,11 +51,12 @@ private:
     void showEnemyViewNew(const Json& body, Fn<void()> updateContent);
     void pursuit(const std::optional<Json>& roleId);
     void showBuyPop(Fn<void()> updateContent);
-    void recover(const RecoverOption& option, Group popUp, Fn<void()> updateContent);
+    void recover(const RecoverOption& tItemData, Group popUp, Fn<void()> updateContent);
     void giveup(Fn<void()> updateContent);
     void goPreFight();
     void gotoFight(std::optional<Json> roleId = {}, std::optional<int> ministerId = {});
     void goPath(const std::string& path);
+    std::vector<component::ListMinister> challengeMinisters(const std::vector<commonModel::MinisterUpdate>& updates);
 
     std::shared_ptr<Model> model = std::make_shared<Model>();
     Ref<EnterView> enterView;
@@ -65,6 +64,8 @@ private:
     bool isStartRefresh = false;
     bool isInitUpdateBtnFight = true;
     Timer refreshTimerId;
+    /// The first notice of the first page, sent with the later pages.
+    std::optional<Json> noticeId;
 };
 
 }

@@ -1,0 +1,398 @@
+// The battle pass: levels earned by task experience or bought with diamonds, the standard and collector tracks with
+// their claims, the roulette that spends tickets (resource 127) with its deluxe box, the notices of everyone's spins,
+// the record and the pack shelf. Its design is "data/server/battlePass.json"; the packs themselves are sold by the
+// common store.
+#include <algorithm>
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/rng.hpp"
+#include "engine/core/text.hpp"
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr int locked = 0, claimable = 1, claimed = 2;
+constexpr int taskOpen = 0;
+constexpr int singleSpin = 1;
+constexpr Count noticesPerPage = 10;
+
+const Json& design() { return dataModule("server/battlePass"); }
+
+Json ticket(Count num) { return {1, 127, 0, num}; }
+
+/// The player's pass. Tickets are in the purse, which the first visit fills.
+Json& pass(Call& call) {
+    Json& mine = call.state("battlePass");
+    if (!mine.has("level")) {
+        mine.set("level", design()["startLevel"])
+            .set("exp", design()["startExp"])
+            .set("freeClaimed", Json::object())
+            .set("payClaimed", Json::object())
+            .set("tasksClaimed", Json::object())
+            .set("log", Json::array())
+            .set("deluxeLeft", Json::object());
+        if (!mine.has("isOwn")) mine.set("isOwn", false);
+        grant(call, Json::array({ticket(design()["roulette"]["startTickets"].count())}));
+    }
+    return mine;
+}
+
+int maxLevel() { return design()["maxLevel"].integer(30); }
+
+Count expOf(int level) { return design()["levelExp"].count() + design()["levelExpStep"].count() * level; }
+
+bool isMilestone(int level) {
+    for (const Json& milestone : design()["heightLevels"])
+        if (milestone.integer() == level) return true;
+    return false;
+}
+
+Json freeRewards(int level) {
+    if (isMilestone(level)) return design()["milestoneRewards"]["free"];
+    const Json& table = design()["freeRewards"];
+    return table[static_cast<Count>((level - 1) % static_cast<int>(table.size()))];
+}
+
+Json payRewards(int level) {
+    if (isMilestone(level)) return design()["milestoneRewards"]["pay"];
+    const Json& table = design()["payRewards"];
+    return table[static_cast<Count>((level - 1) % static_cast<int>(table.size()))];
+}
+
+int trackState(Call& call, int level, std::string_view claimedKey) {
+    if (pass(call)[claimedKey].has(std::to_string(level))) return claimed;
+    return pass(call)["level"].integer() >= level ? claimable : locked;
+}
+
+Json levelList(Call& call) {
+    Json list = Json::array();
+    for (int level = 1; level <= maxLevel(); ++level)
+        list.push({{"level", level},
+                   {"freeInfo", {{"rewards", freeRewards(level)}, {"state", trackState(call, level, "freeClaimed")}}},
+                   {"payInfo", {{"rewards", payRewards(level)}, {"state", trackState(call, level, "payClaimed")}}}});
+    return list;
+}
+
+Json myLevel(Call& call) {
+    const int level = pass(call)["level"].integer();
+    Json prices = Json::array();
+    for (int each = 1; each <= maxLevel(); ++each) prices.push(design()["levelPrice"]);
+    return {{"level", level},
+            {"curLevelExp", level >= maxLevel() ? 0 : pass(call)["exp"].count()},
+            {"totalLevelExp", expOf(level)},
+            {"maxLevel", maxLevel()},
+            {"singlePrices", prices}};
+}
+
+bool awardRedPoint(Call& call) {
+    for (int level = 1; level <= maxLevel(); ++level) {
+        if (trackState(call, level, "freeClaimed") == claimable) return true;
+        if (pass(call)["isOwn"].boolean() && trackState(call, level, "payClaimed") == claimable) return true;
+    }
+    return false;
+}
+
+Json taskRecord(Call& call, const Json& task) {
+    Json record = task;
+    const bool isDone = task["curNum"].count() >= task["needNum"].count();
+    record.set("state", pass(call)["tasksClaimed"].has(task["taskId"].string()) ? claimed
+                        : isDone                                                ? claimable
+                                                                                : taskOpen);
+    return record;
+}
+
+Json tasks(Call& call) {
+    Json list = Json::array();
+    for (const Json& task : design()["tasks"]) list.push(taskRecord(call, task));
+    return list;
+}
+
+bool taskRedPoint(Call& call) {
+    for (const Json& task : tasks(call))
+        if (task["state"].integer() == claimable) return true;
+    return false;
+}
+
+void gainExp(Call& call, Count exp) {
+    Json& mine = pass(call);
+    int level = mine["level"].integer();
+    Count have = mine["exp"].count() + exp;
+    while (level < maxLevel() && have >= expOf(level)) {
+        have -= expOf(level);
+        ++level;
+    }
+    mine.set("level", level).set("exp", level >= maxLevel() ? 0 : have);
+}
+
+// ---- The roulette
+
+const Json& slots() { return design()["roulette"]["slots"]; }
+
+Count deluxeLeft(Call& call, std::size_t entry) {
+    const Json& left = pass(call)["deluxeLeft"][std::to_string(entry + 1)];
+    return left.exists() ? left.count() : design()["roulette"]["deluxe"][static_cast<Count>(entry)]["remain"].count();
+}
+
+bool isDeluxeEmpty(Call& call) {
+    for (std::size_t entry = 0; entry < design()["roulette"]["deluxe"].size(); ++entry)
+        if (deluxeLeft(call, entry) > 0) return false;
+    return true;
+}
+
+/// The deluxe box is slot 1; the others follow from 2.
+Json slotList() {
+    Json list = Json::array({{{"award", {1, 127, 0, 1}}, {"layer", 1}, {"index", 1}, {"isDeluxe", 1}}});
+    Count index = 2;
+    for (const Json& slot : slots())
+        list.push({{"award", slot["award"]},
+                   {"layer", slot["layer"]},
+                   {"index", index++},
+                   {"isDeluxe", 0},
+                   {"quality", slot["quality"]}});
+    return list;
+}
+
+Json deluxeContents(Call& call) {
+    Json list = Json::array();
+    const Json& deluxe = design()["roulette"]["deluxe"];
+    for (std::size_t entry = 0; entry < deluxe.size(); ++entry)
+        list.push({{"award", deluxe[static_cast<Count>(entry)]["award"]},
+                   {"index", entry + 1},
+                   {"remain", deluxeLeft(call, entry)}});
+    return list;
+}
+
+std::size_t drawSlot() {
+    Count total = 0;
+    for (const Json& slot : slots()) total += slot["weight"].count();
+    Count roll = rng::countBetween(1, std::max<Count>(total, 1));
+    for (std::size_t slot = 0; slot < slots().size(); ++slot) {
+        roll -= slots()[static_cast<Count>(slot)]["weight"].count();
+        if (roll <= 0) return slot;
+    }
+    return 0;
+}
+
+std::optional<std::size_t> drawDeluxe(Call& call) {
+    std::vector<std::size_t> open;
+    for (std::size_t entry = 0; entry < design()["roulette"]["deluxe"].size(); ++entry)
+        if (deluxeLeft(call, entry) > 0) open.push_back(entry);
+    if (open.empty() || rng::between(1, 100) > design()["roulette"]["deluxeChance"].integer()) return std::nullopt;
+    return rng::pick(open);
+}
+
+// ---- The notices of everyone
+
+Json& notices(Call& call) {
+    Json& all = call.shared("battlePassNotices", Json::array());
+    if (all.empty()) {
+        const Json& names = design()["spinners"];
+        for (int id = 1; id <= 16; ++id)
+            all.push({{"noticeId", id},
+                      {"name", names[static_cast<Count>(id % names.size())]},
+                      {"award", Json::array({slots()[static_cast<Count>(id % slots().size())]["award"]})},
+                      {"areaId", id % 4 == 0 ? 0 : 1},
+                      {"spinType", id % 3 == 0 ? 2 : 1},
+                      {"time", "2026-01-01 12:00"}});
+    }
+    return all;
+}
+
+void addNotice(Call& call, const std::string& name, const Json& awards, int spinType) {
+    Json& all = notices(call);
+    all.push({{"noticeId", all.size() + 1},
+              {"name", name},
+              {"award", awards},
+              {"areaId", 1},
+              {"spinType", spinType},
+              {"time", "2026-01-01 12:30"}});
+}
+
+Json enterReply(Call& call) {
+    return ok({{"activity", design()["activity"]},
+               {"myLevel", myLevel(call)},
+               {"levelList", levelList(call)},
+               {"fightTaskList", tasks(call)},
+               {"heightLevels", design()["heightLevels"]},
+               {"shopInfo", design()["collector"]},
+               {"isOwn", pass(call)["isOwn"]},
+               {"taskRedPoint", taskRedPoint(call)},
+               {"awardRedPoint", awardRedPoint(call)}});
+}
+
+Json claimLevel(Call& call, int level, bool isPay, Json& rewards) {
+    const char* key = isPay ? "payClaimed" : "freeClaimed";
+    pass(call).edit(key).set(std::to_string(level), true);
+    for (const Json& award : isPay ? payRewards(level) : freeRewards(level)) rewards.push(award);
+    return rewards;
+}
+
+const Feature battlePassFeature([] {
+    on("Boisterous.Enter", enterReply);
+
+    on("Boisterous.Complete", [](Call& call) {
+        const auto found = std::ranges::find_if(design()["tasks"].items(), [&call](const Json& task) {
+            return task["taskId"].string() == call["taskId"].string();
+        });
+        if (found == design()["tasks"].items().end()) return refuse("任务不存在");
+        if (taskRecord(call, *found)["state"].integer() != claimable) return refuse("任务尚未完成");
+        pass(call).edit("tasksClaimed").set(call["taskId"].string(), true);
+        gainExp(call, (*found)["exp"].count());
+        return ok({{"myLevel", myLevel(call)},
+                   {"levelList", levelList(call)},
+                   {"task", taskRecord(call, *found)},
+                   {"taskRedPoint", taskRedPoint(call)}});
+    });
+
+    on("Boisterous.Buy", [](Call& call) {
+        const int num = call["num"].integer();
+        const int level = pass(call)["level"].integer();
+        if (num < 1 || level + num > maxLevel()) return refuse("购买等级超出上限");
+        if (!pay(call, diamonds(design()["levelPrice"].count() * num))) return refuse("钻石不足");
+        pass(call).set("level", level + num).set("exp", level + num >= maxLevel() ? 0 : pass(call)["exp"].count());
+        return ok({{"myLevel", myLevel(call)}, {"levelList", levelList(call)}, {"awardRedPoint", awardRedPoint(call)}});
+    });
+
+    on("Boisterous.Exchange", [](Call& call) {
+        const int level = call["level"].integer();
+        const bool isOwn = pass(call)["isOwn"].boolean();
+        Json rewards = Json::array();
+        if (level == -1) {
+            for (int each = 1; each <= maxLevel(); ++each) {
+                if (trackState(call, each, "freeClaimed") == claimable) claimLevel(call, each, false, rewards);
+                if (isOwn && trackState(call, each, "payClaimed") == claimable) claimLevel(call, each, true, rewards);
+            }
+            if (rewards.empty()) return refuse("暂无可领取的奖励");
+        } else {
+            const bool isPay = call["isPay"].boolean();
+            if (level < 1 || level > maxLevel()) return refuse("奖励不存在");
+            if (isPay && !isOwn) return refuse("典藏战令尚未解锁");
+            if (trackState(call, level, isPay ? "payClaimed" : "freeClaimed") != claimable)
+                return refuse("奖励不可领取");
+            claimLevel(call, level, isPay, rewards);
+        }
+        return ok({{"rewards", grant(call, rewards)},
+                   {"levelList", levelList(call)},
+                   {"awardRedPoint", awardRedPoint(call)}});
+    });
+
+    on("Boisterous.Preview", [](Call&) { return ok({{"awardList", design()["previews"]}}); });
+
+    on("Boisterous.EnterRoulette", [](Call& call) {
+        const Json& roulette = design()["roulette"];
+        return ok({{"list",
+                    {{"mainList",
+                      {{"awardList", slotList()},
+                       {"spin",
+                        {{"oneNeedPropNum", roulette["oneNeedPropNum"]},
+                         {"tenNeedPropNum", roulette["tenNeedPropNum"]},
+                         {"curPropNum", owned(call, ticket(0))}}}}},
+                     {"subList", deluxeContents(call)}}},
+                   {"isDeluxeEmpty", isDeluxeEmpty(call)}});
+    });
+
+    on("Boisterous.Wager", [](Call& call) {
+        const int spinType = call["spinType"].integer() == singleSpin ? singleSpin : 2;
+        const Json& roulette = design()["roulette"];
+        const Count cost = (spinType == singleSpin ? roulette["oneNeedPropNum"] : roulette["tenNeedPropNum"]).count();
+        Json& mine = pass(call);
+        if (!pay(call, ticket(cost))) return refuse("道具数量不足");
+        Json awardList = Json::array();
+        Json won = Json::array();
+        Json deluxeReward = Json::array();
+        Json deluxeIndex = Json::array();
+        for (int spin = 0; spin < (spinType == singleSpin ? 1 : 10); ++spin) {
+            if (const std::optional<std::size_t> entry = drawDeluxe(call)) {
+                const Json& prize = roulette["deluxe"][static_cast<Count>(*entry)];
+                if (deluxeReward.empty()) {
+                    deluxeReward = deluxeContents(call);
+                    deluxeIndex.push(*entry + 1);
+                }
+                mine.edit("deluxeLeft").set(std::to_string(*entry + 1), deluxeLeft(call, *entry) - 1);
+                awardList.push({{"award", prize["award"]}, {"index", 1}, {"isDeluxe", 1}});
+                won.push(prize["award"]);
+                continue;
+            }
+            const std::size_t slot = drawSlot();
+            const Json& award = slots()[static_cast<Count>(slot)]["award"];
+            awardList.push({{"award", award}, {"index", slot + 2}, {"isDeluxe", 0}});
+            won.push(award);
+        }
+        grant(call, won);
+        mine.edit("log").push({{"spinType", spinType}, {"awardList", won}, {"time", "2026-01-01 12:30"}});
+        addNotice(call, call.player()["role"]["name"].string("圣上"), won, spinType);
+        return ok({{"awardList", awardList},
+                   {"deluxeReward", deluxeReward},
+                   {"deluxeIndex", deluxeIndex.empty() ? Json::array({1}) : deluxeIndex},
+                   {"isDeluxeEmpty", isDeluxeEmpty(call)}});
+    });
+
+    on("Boisterous.NewNotice", [](Call& call) {
+        Json& all = notices(call);
+        const Json& names = design()["spinners"];
+        addNotice(call, names[static_cast<Count>(all.size() % names.size())].string(),
+                  Json::array({slots()[static_cast<Count>(all.size() % slots().size())]["award"]}), 1);
+        const Count after = call["noticeId"].count(static_cast<Count>(all.size()) - 3);
+        Json fresh = Json::array();
+        for (const Json& notice : all)
+            if (notice["noticeId"].count() > after) fresh.push(notice);
+        // The newest first, as the marker is taken from the first.
+        std::reverse(fresh.editItems().begin(), fresh.editItems().end());
+        return ok({{"messageList", fresh}});
+    });
+
+    on("Boisterous.Notice", [](Call& call) {
+        const Json& all = notices(call);
+        const Count total = static_cast<Count>(all.size());
+        const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
+        const Count page = std::clamp<Count>(call["page"].count(pages), 1, pages);
+        Json rows = Json::array();
+        for (Count index = (page - 1) * noticesPerPage; index < std::min(page * noticesPerPage, total); ++index)
+            rows.push(all[index]);
+        return ok({{"total", Json::array({total})}, {"current", page}, {"totalPage", pages}, {"rows", rows}});
+    });
+
+    on("Boisterous.GetWagerLog", [](Call& call) {
+        const Json& log = pass(call)["log"];
+        Json rows = Json::array();
+        for (auto row = log.items().rbegin(); row != log.items().rend(); ++row) rows.push(*row);
+        return ok({{"lotteryTimes", log.size()}, {"page", {{"rows", rows}}}});
+    });
+
+    on("Boisterous.Overview", [](Call& call) {
+        Json roulettePool = Json::array();
+        roulettePool.push({{"award", {1, 127, 0, 1}},
+                           {"ability", text::cat(design()["roulette"]["deluxeChance"].integer(), "%")},
+                           {"isDeluxe", 1},
+                           {"remain", isDeluxeEmpty(call) ? 0 : 1}});
+        for (const Json& slot : slots())
+            roulettePool.push(
+                {{"award", slot["award"]}, {"ability", slot["ability"]}, {"quality", slot["quality"]}, {"remain", 99}});
+        Json deluxePool = Json::array();
+        const Json& deluxe = design()["roulette"]["deluxe"];
+        for (std::size_t entry = 0; entry < deluxe.size(); ++entry)
+            deluxePool.push({{"award", deluxe[static_cast<Count>(entry)]["award"]},
+                             {"ability", deluxe[static_cast<Count>(entry)]["ability"]},
+                             {"quality", 4},
+                             {"remain", deluxeLeft(call, entry)}});
+        return ok(Json::array(
+            {{{"poolType", 1}, {"awardList", roulettePool}}, {{"poolType", 2}, {"awardList", deluxePool}}}));
+    });
+
+    on("Boisterous.Shopping", [](Call& call) {
+        Json giftList = Json::array();
+        Count id = 1;
+        for (const Json& pack : design()["packs"]) {
+            Json gift = pack;
+            gift.set("id", id++)
+                .set("curPurchaseNum", call.state("deliveredPacks")[pack["productId"].string()].count())
+                .set("state", 1);
+            giftList.push(gift);
+        }
+        return ok(Json::array({{{"Tag", design()["packTag"]}, {"giftList", giftList}}}));
+    });
+});
+
+}
+}

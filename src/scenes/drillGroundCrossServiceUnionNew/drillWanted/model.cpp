@@ -1,0 +1,79 @@
+#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/model.hpp"
+
+namespace drillGround::drillWanted {
+namespace {
+
+constexpr int dans = 8;
+
+WantedPlayer readPlayer(const Json& row) {
+    return {.id = row["id"],
+            .name = row["name"].string(),
+            .areaId = row["areaId"].integer(1),
+            .unionName = row["unionName"].string(),
+            .unionId = row["unionId"].count(),
+            .headId = row["headId"].integer(1001),
+            .headWearId = row["headWearId"].integer(),
+            .gradeId = row["gradeId"].optInteger(),
+            .difficulty = row["difficulty"],
+            .lastTimes = row["lastTimes"].count(),
+            .strAward = row["strAward"].count(),
+            .times = row["times"].count(),
+            .isSelf = row["isSelf"].integer(),
+            .curReduceScore = row["curReduceScore"].count(),
+            .maxReduceScore = row["maxReduceScore"].count()};
+}
+
+}
+
+bool Model::isCanWanted(std::optional<int> gradeId) const {
+    // Both are expected in every reply; a missing grade counts as the lowest.
+    const int target = dans - gradeId.value_or(7), own = dans - baseInfo.myGradeId.value_or(7);
+    return target < own + 2;
+}
+
+void Model::mapShared(const Json& body) {
+    if (body.has("myGradeId")) baseInfo.myGradeId = body["myGradeId"].integer();
+    baseInfo.isFight = body["isFight"].integer();
+    if (body.has("ministerList")) {
+        baseInfo.ministerList.clear();
+        for (const Json& row : body["ministerList"]) {
+            baseInfo.ministerList.push_back({.id = row["id"].integer(),
+                                             .strong = row["strong"].number(),
+                                             .combat = row["combat"].number(),
+                                             .currentBlood = row["currentBlood"].number(),
+                                             .state = row["state"].integer(-1)});
+        }
+    }
+    baseInfo.isNotMinister = baseInfo.ministerList.empty();
+}
+
+void Model::request_playerWanted(Outcome<> outcome) {
+    request(roleCommand("JiaoChangUnion.wanjiatongji"), outcome.onFail, [this, outcome](const Json& body) {
+        mapShared(body);
+        if (body.has("list")) {
+            baseInfo.playerList.clear();
+            for (const Json& row : body["list"]) baseInfo.playerList.push_back(readPlayer(row));
+        }
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void Model::request_enter(Outcome<> outcome) {
+    request(roleCommand("JiaoChangUnion.daneitongji"), outcome.onFail, [this, outcome](const Json& body) {
+        mapShared(body);
+        if (body.has("list")) {
+            baseInfo.npcList.clear();
+            for (const Json& row : body["list"]) {
+                baseInfo.npcList.push_back({.npcId = row["npcId"],
+                                            .difficulty = row["difficulty"],
+                                            .gradeId = row["gradeId"].optInteger(),
+                                            .strAward = row["strAward"],
+                                            .state = row["state"].integer(),
+                                            .strong = row["strong"].number()});
+            }
+        }
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+}

@@ -1,0 +1,37 @@
+// The drill ground's paged lists of cards: each reply's cards go below those shown, and a pull past the last card
+// asks for the next page, which counts down from the reply's `currentPage`.
+#pragma once
+
+#include "host/kit/uiMod.hpp"
+#include "lib/ui/lists.hpp"
+
+namespace drillGround {
+
+/// The page after a reply: `currentPage` − 1, while that is above 0 and below `totalPage`.
+std::optional<int> nextPageOf(std::optional<int> currentPage, int totalPage);
+
+class PagedCards : public View {
+public:
+    /// `onPull` is asked for the next page. `emptyText` shows when the first reply brings no card.
+    PagedCards(Group parent, Rect area, std::string emptyText, Fn<void(int pageIndex)> onPull);
+
+    /// A card of its own number, from 1 on, counting over the pages.
+    using CardDrawer = Fn<Object(int number)>;
+    void appendPage(int cardCount, const CardDrawer& drawCard, std::optional<int> currentPage, int totalPage);
+    int cardCount() const { return shown; }
+
+private:
+    void onScroll(const ScrollEvent& event) const;
+
+    Rect area;
+    std::string emptyText;
+    Fn<void(int)> onPull;
+    Ref<ui::ScrollList> list;
+    std::map<int, CardDrawer> drawers;
+    int shown = 0;
+    bool hasReply = false;
+    std::optional<int> nextPage;
+    int totalPage = 0;
+};
+
+}

@@ -1,0 +1,33 @@
+#include "scenes/drillGroundCrossServiceUnionNew/pursuit/model.hpp"
+
+namespace drillGround::pursuit {
+
+void Model::request_enter(std::optional<int> page, Outcome<> outcome) {
+    Json fields = {{"nType", 1}};
+    if (baseInfo.total) fields.set("total", *baseInfo.total);
+    if (page) fields.set("page", *page);
+    request(roleCommand("JiaoChangUnion.arrestdetails", fields), outcome.onFail, [this, outcome](const Json& body) {
+        if (body.has("list")) {
+            baseInfo.rankList.clear();
+            for (const Json& row : body["list"]) {
+                baseInfo.rankList.push_back({.id = row["id"],
+                                             .name = row["name"].string(),
+                                             .areaId = row["areaId"].integer(),
+                                             .unionName = row["unionName"].string(),
+                                             .headId = row["headId"].integer(1),
+                                             .headWearId = row["headWearId"].integer(),
+                                             .score = row["score"].count(),
+                                             .strength = row["strength"].number(-1),
+                                             .gradeId = row["gradeId"].optInteger(),
+                                             .lv = row["lv"].integer()});
+            }
+        }
+        baseInfo.currentPage = body["currentPage"].optInteger();
+        baseInfo.totalPage = body["totalPage"].integer();
+        // Echoed untouched.
+        baseInfo.total = body["total"];
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+}

@@ -1,0 +1,44 @@
+// The ranking screen's model: the personal lists, the unions, the contribution block and a union's members.
+#pragma once
+
+#include "scenes/frame/activityModel.hpp"
+
+namespace drillGround::rank {
+
+struct UnionRow {
+    Count rank = 1;
+    std::string unionName;
+    Json unionId = 0;
+    int areaId = 0;
+    Count score = 0;
+};
+
+struct UnionRanking {
+    std::string myUnion;
+    int areaId = 0;
+    Count myScore = 0;
+    std::vector<UnionRow> rankList;
+};
+
+struct Member {
+    std::string name;
+    int position = 1;
+    Count score = 0;
+};
+
+class Model : public ActivityModel {
+public:
+    void request_enterRankNew(Fn<void()> listener);
+    /// The members, highest score first.
+    void request_rankSearch(const Json& unionId, int areaId, Fn<void(const std::vector<Member>&)> listener);
+
+    bool isSignUp = false;
+    UnionRanking tUnion;
+    /// The personal ranking as it came, for the two-list view: `myRank`, `myScore`, `onRankValue`, `rankList`,
+    /// `rankLazy`.
+    Json tPerson = Json::object();
+    std::optional<Json> unionContributeRank;
+    int seasonChoice = 0;
+};
+
+}

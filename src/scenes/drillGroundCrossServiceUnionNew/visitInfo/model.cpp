@@ -1,0 +1,104 @@
+#include "scenes/drillGroundCrossServiceUnionNew/visitInfo/model.hpp"
+
+#include "engine/core/text.hpp"
+#include "modules/minister/ministerMod.hpp"
+
+namespace drillGround::visitInfo {
+namespace {
+
+constexpr int postedOrder = 5, pursuitKind = 10;
+
+DefendRecord readRecord(const Json& row) {
+    return {.nType = row["nType"].integer(1),
+            .name = row["name"].string(),
+            .areaId = row["areaId"].integer(1),
+            .unionName = row["unionName"].string(),
+            .headId = row["headId"].integer(1001),
+            .headWearId = row["headWearId"].integer(),
+            .gradeId = row["gradeId"].integer(1),
+            .score = row["score"].count(),
+            .strTime = row["strTime"].string(),
+            .fightId = row["fightId"].integer(),
+            .fightNum = row["fightNum"].count(),
+            .isWin = row["isWin"].integer(),
+            .ministerId = row["ministerId"].integer(),
+            .addScore = row["addScore"].count(),
+            .wantedNum = row["wantedNum"].count()};
+}
+
+std::string ministerName(int id) {
+    return id != 0 ? ministerMod::getMinisterName({.id = id, .isMe = false}) : std::string();
+}
+
+}
+
+std::string kindWord(int nType) {
+    switch (std::min(nType, pursuitKind)) {
+        case 1: return "随机出使";
+        case 2: return "挑战";
+        case 3: return "复仇";
+        case 4: return "抓捕";
+        case postedOrder: return "被通缉";
+        case pursuitKind: return "追击";
+        default: return "";
+    }
+}
+
+std::string defendMessage(const DefendRecord& record) {
+    if (record.nType == postedOrder) return "使用了通缉令,对圣上进行了全服通缉！";
+    std::string message = "派遣 " + ministerName(record.fightId) + " 前来" + kindWord(record.nType) + ",";
+    if (record.isWin == 1) {
+        message +=
+            record.ministerId > 0 ? "被我方" + ministerName(record.ministerId) + "数落而回。" : "被我方大臣数落而回。";
+    } else {
+        message += text::cat("战胜了我方", record.fightNum, "名大臣");
+    }
+    return message;
+}
+
+void Model::request_enter(std::optional<int> pageIndex, Fn<void(const DefendPage&)> onSuccess) {
+    Json fields = Json::object();
+    if (pageIndex) fields.set("page", *pageIndex);
+    if (total) fields.set("total", *total);
+    if (firstNoticeId) fields.set("noticeId", *firstNoticeId);
+    request(roleCommand("JiaoChangUnion.defend", fields), {}, [this, pageIndex, onSuccess](const Json& body) {
+        DefendPage page{.currentPage = body["currentPage"].integer(1), .totalPage = body["totalPage"].integer()};
+        for (const Json& row : body["defendList"]) page.defendList.push_back(readRecord(row));
+        total = body["total"];
+        if (!pageIndex && body["defendList"][0].has("noticeId")) firstNoticeId = body["defendList"][0]["noticeId"];
+        func::tryCall(onSuccess, page);
+    });
+}
+
+void Model::request_enemyList(Outcome<> outcome) {
+    request(roleCommand("JiaoChangUnion.enemies"), outcome.onFail, [this, outcome](const Json& body) {
+        baseInfo.isFight = body["isFight"].integer();
+        if (body.has("list")) {
+            baseInfo.enemyList.clear();
+            for (const Json& row : body["list"]) {
+                baseInfo.enemyList.push_back({.id = row["id"],
+                                              .name = row["name"].string(),
+                                              .areaId = row["areaId"].integer(1),
+                                              .unionName = row["unionName"].string(),
+                                              .headId = row["headId"].integer(1001),
+                                              .headWearId = row["headWearId"].integer(),
+                                              .gradeId = row["gradeId"].integer(1),
+                                              .score = row["score"].count(),
+                                              .strTime = row["strTime"].string(),
+                                              .strength = row["strength"].number(),
+                                              .fightValue = row["fightValue"].number()});
+            }
+        }
+        baseInfo.ministerList.clear();
+        for (const Json& row : body["ministerList"]) {
+            baseInfo.ministerList.push_back({.id = row["id"].integer(),
+                                             .strong = row["strong"].number(),
+                                             .combat = row["combat"].number(),
+                                             .currentBlood = row["currentBlood"].number(),
+                                             .state = row["state"].integer(-1)});
+        }
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+}

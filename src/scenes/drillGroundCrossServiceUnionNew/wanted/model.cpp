@@ -1,0 +1,79 @@
+#include "scenes/drillGroundCrossServiceUnionNew/wanted/model.hpp"
+
+#include <cstdlib>
+
+#include "modules/award/goodsAwardMod.hpp"
+
+namespace drillGround::wanted {
+namespace {
+
+Candidate readCandidate(const Json& row, int defaultGrade) {
+    return {.id = row["id"],
+            .name = row["name"].string(),
+            .areaId = row["areaId"].integer(),
+            .unionName = row["unionName"].string(),
+            .headId = row["headId"].optInteger(),
+            .headWearId = row["headWearId"].integer(),
+            .score = row["score"].count(),
+            .strength = row["strength"].number(-1),
+            .gradeId = row.has("gradeId") ? row["gradeId"].optInteger() : std::optional<int>(defaultGrade),
+            .strTime = row["strTime"].string()};
+}
+
+void payEach(const Json& consume) {
+    if (consume.isNull()) return;
+    const auto payOne = [](const Json& tuple) {
+        if (tuple.size() < 4) return;
+        AwardTuple cost = readAward(tuple);
+        cost.num = -std::abs(cost.num);
+        goodsAwardMod::Award({cost});
+    };
+    if (consume[0].isArray()) {
+        for (const Json& tuple : consume) payOne(tuple);
+    } else {
+        payOne(consume);
+    }
+}
+
+}
+
+void Model::request_enter(std::optional<int> page, Outcome<> outcome) {
+    Json fields = {{"nType", byRank}};
+    if (baseInfo.total) fields.set("total", *baseInfo.total);
+    if (page) fields.set("page", *page);
+    request(roleCommand("JiaoChangUnion.arrestdetails", fields), outcome.onFail, [this, outcome](const Json& body) {
+        if (body.has("list")) {
+            baseInfo.rankList.clear();
+            for (const Json& row : body["list"]) {
+                Candidate candidate = readCandidate(row, 0);
+                if (!row.has("gradeId")) candidate.gradeId.reset();
+                baseInfo.rankList.push_back(candidate);
+            }
+        }
+        baseInfo.currentPage = body["currentPage"].optInteger();
+        baseInfo.totalPage = body["totalPage"].integer();
+        baseInfo.total = body["total"];
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void Model::request_playerWanted(Outcome<> outcome) {
+    request(roleCommand("JiaoChangUnion.arrestdetails", {{"nType", byEnemy}}), outcome.onFail,
+            [this, outcome](const Json& body) {
+                if (body.has("list")) {
+                    baseInfo.playerList.clear();
+                    for (const Json& row : body["list"]) baseInfo.playerList.push_back(readCandidate(row, 1));
+                }
+                func::tryCall(outcome.onSuccess);
+            });
+}
+
+void Model::request_callWanted(const Json& id, int nType, Outcome<> outcome) {
+    request(roleCommand("JiaoChangUnion.arrest", {{"nType", nType}, {"id", id}}), outcome.onFail,
+            [outcome](const Json& body) {
+                payEach(body["consume"]);
+                func::tryCall(outcome.onSuccess);
+            });
+}
+
+}

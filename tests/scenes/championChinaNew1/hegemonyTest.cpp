@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/text.hpp"
+#include "modules/player/propMod.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto hegemonyPath = "scenes.championChinaNew1.hegemony.scene";
+constexpr auto mapPath = "scenes.championChinaNew1.map.scene";
+constexpr Millis countDownAndPreparation = 20'000;
+
+Json seat(int tripodId, Count blood, int isMe = 0) {
+    Json role = {
+        {"headId", 2000 + tripodId}, {"isMe", isMe}, {"name", text::cat("鼎主", tripodId)}, {"curBlood", blood}};
+    if (isMe == 1) {
+        role.set("aura", 1000);
+        role.set("limitCureNums", 1);
+        role.set("curCureNums", 0);
+    }
+    return {{"tripodId", tripodId}, {"roleInfo", role}};
+}
+
+/// Four holders, the player at tripod 4, and nobody at tripod 1.
+Json battle(Json changes = Json::object()) {
+    Json body = {
+        {"readyState", 3},
+        {"stageState", 1},
+        {"cdTime", 8},
+        {"curRound", 2},
+        {"remainDisasterRound", 1},
+        {"finalActiveCd", 100},
+        {"unitBlood", 100},
+        {"isAudience", 0},
+        {"isCanRecover", 1},
+        {"requestInterval", 1},
+        {"mapInfo", Json::array({{{"tripodId", 1}, {"roleInfo", Json::object()}},
+                                 seat(2, 300),
+                                 seat(3, 300),
+                                 seat(4, 250, 1),
+                                 seat(5, 300)})},
+        {"skillList", Json::array({{{"skillStyle", 1},
+                                    {"skillName", "响雷"},
+                                    {"details", "造成%s-%s的伤害"},
+                                    {"isAppoint", 1},
+                                    {"targetType", 2},
+                                    {"targetValue", 1},
+                                    {"minDamage", 50000},
+                                    {"maxDamage", 150000},
+                                    {"maxCd", 2},
+                                    {"damageMultiple",
+                                     Json::array({{{"multiples", 1}, {"describe", "释放"}, {"costValue", 500}}})}}})},
+        {"auraCfg", Json::array()},
+        {"disasterCfg", Json::array({{{"round", 5}, {"damage", 10}}})}};
+    for (const auto& [key, value] : changes.members()) body.set(key, value);
+    return body;
+}
+
+/// Every poll repeats the body.
+void openBattle(Client& game, const Json& body) {
+    game.server().replyNext("Throne.EnterFinal", body);
+    game.server().replyAlways("Throne.Refresh", body);
+    game.open(hegemonyPath);
+    game.wait(300);
+}
+
+}
+
+TEST(TripodFinalBattle, AnEndedBattleShowsItsWinnerAndNeverPolls) {
+    Client game = Client::inMainCity();
+    openBattle(
+        game,
+        battle(
+            {{"readyState", 4},
+             {"winRoleInfo",
+              {{"name", "鼎主3"}, {"areaId", 2}, {"headMark", "2003_0_0_0_0"}, {"fightRounds", 7}, {"tripodId", 3}}}}));
+    game.expect("最终获胜者");
+    EXPECT_TRUE(game.sees("鼎主3"));
+    game.wait(3000);
+    EXPECT_TRUE(game.server().sent("Throne.Refresh").empty());
+}
+
+TEST(TripodFinalBattle, AChangeOfStateAsksForTheRecordOnceMoreAndTheEndStopsPolling) {
+    Client game = Client::inMainCity();
+    openBattle(game, battle({{"readyState", 1}}));
+    game.expect("争霸倒计时");
+    game.server().replyNext("Throne.Refresh", battle({{"readyState", 1}}));
+    game.wait(1100);
+    EXPECT_EQ(game.server().sent("Throne.EnterFinal").size(), 1u);
+    game.server().replyNext("Throne.Refresh", battle({{"readyState", 2}}));
+    game.server().replyNext("Throne.EnterFinal", battle({{"readyState", 2}}));
+    game.wait(1100);
+    EXPECT_EQ(game.server().sent("Throne.EnterFinal").size(), 2u);
+    game.expect("准备期");
+    game.server().replyNext("Throne.Refresh", battle({{"readyState", 4}, {"winRoleInfo", {{"name", ""}}}}));
+    game.wait(1100);
+    game.expect("无人成为九鼎至尊");
+    const auto polls = game.server().sent("Throne.Refresh").size();
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Throne.Refresh").size(), polls);
+    EXPECT_EQ(game.server().sent("Throne.EnterFinal").size(), 2u);
+}
+
+TEST(TripodFinalBattle, TheRoundPlaysPastAnEmptySeatAndTheDeathBoxShowsOnce) {
+    Client game = Client::inMainCity();
+    const Json result = Json::array(
+        {{{"tripodId", 3},
+          {"skillStyle", 1},
+          {"targetType", 2},
+          {"targetValue", 1},
+          {"curBlood", 300},
+          {"requence",
+           Json::array({{{"defenderTripodId", 4}, {"defender", "鼎主4"}, {"damage", 250}, {"remainBlood", 0}}})}},
+         {{"tripodId", 4},
+          {"curBlood", 0},
+          {"requence", Json::array()},
+          {"dieInfo", {{"fightRounds", 2}, {"causeDamage", 30000}, {"takeDamage", 250}}}}});
+    openBattle(game, battle({{"stageState", 2}, {"curRoundResult", result}}));
+    game.expect("技能施放期");
+    game.expect("存活回合：");
+    EXPECT_TRUE(game.sees("3万"));
+    game.wait(400);
+    game.tap("点击屏幕继续游戏");
+    game.expectGone("存活回合：");
+    // A return within the same release phase plays nothing again.
+    openBattle(game, battle({{"stageState", 2}, {"curRoundResult", result}}));
+    game.wait(3000);
+    EXPECT_FALSE(game.sees("存活回合："));
+}
+
+TEST(TripodFinalBattle, AnAppointedSkillAsksForATargetAndFillsItsTemplateWordForWord) {
+    Client game = Client::inMainCity();
+    Json body = battle();
+    body.edit("skillList").editItems().front().set("details", "造成%s-%s的伤害%d");
+    openBattle(game, body);
+    game.tap("skill_1");
+    game.expect("请选择技能施放对象");
+    EXPECT_TRUE(game.sees("效果：造成5万-15万的伤害%d"));
+    game.tap("确  定");
+    game.expect("请选择一名玩家");
+    game.tap("鼎主5");
+    game.tap("确  定");
+    game.wait(300);
+    const Json sent = game.server().lastSent("Throne.UseSkill");
+    EXPECT_EQ(sent["tripodId"], 5);
+    EXPECT_EQ(sent["skillStyle"], 1);
+    EXPECT_EQ(sent["roundIndex"], 2);
+    EXPECT_TRUE(game.sees("500")) << "the aura left";
+}
+
+TEST(TripodFinalBattle, TheCureIsRefusedInTheLastSecondsOfADecision) {
+    for (const int cdTime : {2, 3}) {
+        Client game = Client::inMainCity();
+        openBattle(game, battle({{"cdTime", cdTime}}));
+        game.tap("九霄玉露");
+        if (cdTime <= 2) {
+            game.expect("决策期最后三秒无法使用该道具");
+        } else {
+            game.expect("治  疗");
+        }
+    }
+}
+
+TEST(TripodFinalBattle, APollWithoutAUnitHidesTheBarCount) {
+    Client game = Client::inMainCity();
+    openBattle(game, battle());
+    game.expect("血条数：2");
+    game.server().replyNext("Throne.Refresh", battle({{"unitBlood", 0}}));
+    game.wait(1100);
+    game.expectGone("血条数");
+    EXPECT_FALSE(game.sees("单位血条"));
+}
+
+TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
+    Client game = Client::inMainCity();
+    game.open(hegemonyPath);
+    game.expect("活动说明");
+    game.tapNth("btn_close7", 2);
+    game.expect("争霸倒计时");
+    game.wait(countDownAndPreparation - 8000);
+    game.expect("准备期");
+    game.tap("+");
+    game.expect("购  买");
+    game.tapNear("100", "增加500灵气");
+    game.tap("确  定");
+    game.expect("获得500点灵气");
+    EXPECT_TRUE(game.server().lastSent("Throne.BuyAura").exists());
+    game.tap("assets/kit/close");
+    game.expectGone("购  买");
+    const Count cures = propMod::getPropNumber(261).value_or(0);
+    game.tap("九霄玉露");
+    game.expect("治  疗");
+    game.tap("确定");
+    game.expect("使用九霄玉露");
+    EXPECT_EQ(propMod::getPropNumber(261).value_or(0), cures - 1);
+    game.tap("assets/kit/close");
+    game.wait(8000);
+    game.expect("决策期");
+    game.tap("雷鸣");
+    game.expect("技能详情");
+    game.tap("单倍释放");
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("Throne.UseSkill")["skillStyle"], 1);
+    game.expect("即将对");
+    game.expect("技能施放期", 12000);
+    game.wait(150'000);
+    EXPECT_TRUE(game.sees("最终获胜者") || game.sees("存活回合："));
+    const auto polls = game.server().sent("Throne.Refresh").size();
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Throne.Refresh").size(), polls);
+}
+
+TEST(TripodFinalBattle, AnOfferIsSoldOutByItsLimitUnlessSomeOfferIsUnlimited) {
+    const Json full = {{"index", 1},          {"title", "灵气"}, {"nextCost", 100},
+                       {"nextAddValue", 500}, {"buyNums", 10},   {"limitBuyNums", 10}};
+    const Json open = {{"index", 2},           {"title", "大量灵气"}, {"nextCost", 400},
+                       {"nextAddValue", 2000}, {"buyNums", 3},        {"limitBuyNums", 10}};
+    const Json unlimited = {{"index", 3},          {"title", "灵气礼包"}, {"nextCost", 333},
+                            {"nextAddValue", 300}, {"limitBuyNums", -1},  {"continuedRounds", 5}};
+    {
+        Client game = Client::inMainCity();
+        openBattle(game, battle({{"readyState", 2}, {"auraCfg", Json::array({full, open})}}));
+        game.tap("+");
+        game.expect("购  买");
+        EXPECT_EQ(game.count("售罄"), 1);
+        EXPECT_FALSE(game.sees("已达上限"));
+    }
+    Client game = Client::inMainCity();
+    openBattle(game, battle({{"readyState", 2}, {"auraCfg", Json::array({full, open, unlimited})}}));
+    game.tap("+");
+    game.expect("购  买");
+    EXPECT_EQ(game.count("售罄"), 0);
+    game.tap("已达上限");
+    game.expect("已达购买上限");
+    EXPECT_TRUE(game.server().sent("Throne.BuyAura").empty());
+    game.server().replyNext("Throne.BuyAura", {{"curGold", 700}, {"buyNums", 1}});
+    game.tap("333");
+    game.tap("确  定");
+    game.expect("每回合增加300点灵气");
+    EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 3);
+}

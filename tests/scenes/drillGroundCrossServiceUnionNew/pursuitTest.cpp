@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "modules/player/propMod.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/pagedCards.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto pursuitPath = "scenes.drillGroundCrossServiceUnionNew.pursuit.scene";
+constexpr int pursuitOrder = 241;
+
+void openPursuit(Client& game, std::optional<int> state = {}) {
+    game.open(pursuitPath, SceneParams(drillGround::DrillPursuitParams{.state = state}));
+    game.expect("铁骑校尉");
+}
+
+}
+
+TEST(DrillGroundPursuit, TheNextPageCountsDownWhileItLiesBelowTheLast) {
+    using drillGround::nextPageOf;
+    const struct {
+        std::optional<int> currentPage;
+        int totalPage;
+        std::optional<int> next;
+    } cases[] = {{1, 5, {}}, {{}, 5, {}}, {3, 5, 2}, {2, 5, 1}, {4, 4, 3}, {5, 5, 4}, {6, 5, {}}};
+    for (const auto& [current, total, next] : cases)
+        EXPECT_EQ(nextPageOf(current, total), next) << current.value_or(-1) << "/" << total;
+}
+
+TEST(DrillGroundPursuit, APursuitSpendsAnOrderAndTheHubMatchesAgainWithoutTheTarget) {
+    Client game = Client::inMainCity();
+    propMod::setPropNumber(pursuitOrder, 1);
+    openPursuit(game);
+    EXPECT_TRUE(game.sees("(君王等级：40)"));
+    game.tapNear("追 击", "(君王等级：40)");
+    game.expect("追击令*1");
+    game.tap("确  定");
+    game.expect("跨服联盟积分榜单");
+    game.expect("即刻应战");
+    const auto matches = game.server().sent("JiaoChangUnion.MatchCompetitor");
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0]["sceneType"], 1);
+    EXPECT_EQ(matches[0]["roleId"], 9100);
+    EXPECT_EQ(matches[1]["nType"], 10);
+    EXPECT_EQ(matches[1]["sceneType"], 2);
+    EXPECT_FALSE(matches[1].has("roleId"));
+    // A pursuit appoints no minister of the player's choice.
+    game.wait(800);
+    game.tap("即刻应战");
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.AppointMinister")["id"], 0);
+    EXPECT_FALSE(game.sees("名臣列表"));
+}
+
+TEST(DrillGroundPursuit, AFightingMinisterOrNoOrderRefusesAtOnce) {
+    Client game = Client::inMainCity();
+    propMod::setPropNumber(pursuitOrder, 0);
+    openPursuit(game, 1);
+    game.tapNear("追 击", "(君王等级：40)");
+    game.expect("正在出战中，不能追击！");
+    game.wait(2000);
+    openPursuit(game);
+    game.tapNear("追 击", "(君王等级：40)");
+    game.expect("追击令不足！");
+    EXPECT_TRUE(game.server().sent("JiaoChangUnion.MatchCompetitor").empty());
+}
