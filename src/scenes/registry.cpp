@@ -46,6 +46,7 @@
 #include "scenes/championChinaNew1/map/scene.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
 #include "scenes/championChinaNew1/pve/scene.hpp"
+#include "scenes/championChinaNew1/pvp/scene.hpp"
 #include "scenes/championChinaNew1/reward/scene.hpp"
 #include "scenes/championChinaNew1/shop/scene.hpp"
 #include "scenes/chat/scene.hpp"
@@ -126,6 +127,7 @@ constexpr struct Entry {
     {championChinaNew1::entrancePath, make<championChinaNew1::entrance::EntranceScene>},
     {championChinaNew1::mapPath, make<championChinaNew1::map::MapScene>},
     {championChinaNew1::pvePath, make<championChinaNew1::pve::PveScene>},
+    {championChinaNew1::pvpPath, make<championChinaNew1::pvp::PvpScene>},
     {championChinaNew1::rewardPath, make<championChinaNew1::reward::RewardScene>},
     {championChinaNew1::shopPath, make<championChinaNew1::shop::ShopScene>},
     {championChinaNew1::championshipRankPath, make<championChinaNew1::championshipRank::ChampionshipRankScene>},
@@ -213,9 +215,6 @@ void addPlaceholders() {
                                       {desertChapterPath, "阿拉伯沙漠"},
                                       {desertBossPath, "沙漠首领"}})
         addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
-    // The contest's screens that are reached by path alone.
-    using namespace championChinaNew1;
-    addPlaceholder(std::string(pvpPath), "九鼎争霸 夺鼎");
     addPlaceholder("scenes.envoy.scene", "特使");
 }
 

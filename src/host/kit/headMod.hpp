@@ -169,6 +169,12 @@ struct MinisterHeadOptions {
     bool isNotChangeMinister = false;
     bool isNotNobility = false;
     bool isNotStrongTimes = false;
+    /// Round heads: a frame of the caller's own, in place of the plain circle.
+    std::string framePath{};
+    /// Round heads: the id is read as a minister's, never as a crown prince's picture.
+    bool isShowOwnMinister = false;
+    /// Round heads: a monster's face, by its id.
+    bool isNpc = false;
 };
 
 /// The frame of the minister's rank of nobility, or else that of his transformation level.
@@ -183,6 +189,19 @@ inline Group newMinisterSquareHead(Group parent, const MinisterHeadOptions& opti
     return newMinisterSquareHeadNew(parent, options);
 }
 Group newMinisterCircleHead(Group parent, const MinisterHeadOptions& options);
+
+struct MinisterNameOptions {
+    int ministerId = 1;
+    int changeMinister = 0;  ///< The transformation level, which names the plate's colour.
+    int nobility = 0;        ///< The rank of nobility, shown before the name.
+    std::string kingName{};  ///< The title of his king, above the plate.
+    bool isShowNobility = true;
+    bool isShowStrongTimes = true;
+    int strongTimes = 0;
+};
+
+/// A minister's name on a lying plate, about 220 by 44, centred on its position.
+Group ministerNameWithBgNew(Group parent, const MinisterNameOptions& options);
 
 struct MinisterFigureOptions {
     int ministerId = 1;

@@ -105,3 +105,34 @@ TEST(CrownPrinceAvatar, StandsByItsPictureNumberAndWearsTheHaloWhenAsked) {
 }
 
 }
+
+namespace {
+
+TEST(MinisterHeads, ARoundHeadTakesItsFrameAndAMonsterItsOwnFace) {
+    KitPhone phone;
+    headMod::newMinisterCircleHead({}, {.ministerId = 5}).at(150, 300);
+    EXPECT_TRUE(phone.sees("minister_circle_box/1"));
+    headMod::newMinisterCircleHead({}, {.ministerId = 5, .framePath = "assets/unpack/other_new/gold_head_box.png"})
+        .at(350, 300);
+    EXPECT_TRUE(phone.sees("gold_head_box"));
+    headMod::newMinisterCircleHead({}, {.ministerId = 20001, .isNpc = true}).at(550, 300);
+    EXPECT_TRUE(phone.sees("npc_head/20001"));
+}
+
+TEST(MinisterHeads, TheNamePlateShowsRankStrengtheningAndKing) {
+    KitPhone phone;
+    headMod::ministerNameWithBgNew(
+        {}, {.ministerId = 5, .changeMinister = 2, .nobility = 3, .kingName = "天子", .strongTimes = 2})
+        .at(375, 400);
+    EXPECT_TRUE(phone.sees("3品 "));
+    EXPECT_TRUE(phone.sees("+2"));
+    EXPECT_TRUE(phone.sees("天子"));
+    EXPECT_TRUE(phone.sees("minister_name_bg_2"));
+    headMod::ministerNameWithBgNew(
+        {}, {.ministerId = 5, .nobility = 3, .isShowNobility = false, .isShowStrongTimes = false, .strongTimes = 2})
+        .at(375, 600);
+    EXPECT_EQ(phone.count("3品 "), 1);
+    EXPECT_EQ(phone.count("+2"), 1);
+}
+
+}

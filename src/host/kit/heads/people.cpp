@@ -217,9 +217,42 @@ Group newMinisterSquareHeadNew(Group parent, const MinisterHeadOptions& options)
 
 Group newMinisterCircleHead(Group parent, const MinisterHeadOptions& options) {
     const Group head = display::newGroup(parent).setAnchorChildren();
-    rounded(newMinisterPortrait(head, options, options.width * 0.9));
-    imgMod::newImageRect(head, "assets/unpack/box/minister_circle_box/1.png", options.width, options.width);
+    const double face = options.width * 0.9;
+    Image portrait;
+    if (options.isNpc) {
+        portrait = imgMod::newImageRect(head, avatarPath("npc_head", options.ministerId), face, face);
+    } else if (options.isShowOwnMinister) {
+        // Never a crown prince's picture: the id is that of a minister.
+        const std::string path = text::cat("assets/unpack/icon/minister/hanlin_head/", options.ministerId, ".png");
+        portrait = imgMod::newImageRect(
+            head, display::pictureSize(path) ? path : avatarPath("npc_head", options.ministerId), face, face);
+    } else {
+        portrait = newMinisterPortrait(head, options, face);
+    }
+    rounded(portrait);
+    imgMod::newImageRect(head,
+                         options.framePath.empty() ? "assets/unpack/box/minister_circle_box/1.png" : options.framePath,
+                         options.width, options.width);
     return head;
+}
+
+Group ministerNameWithBgNew(Group parent, const MinisterNameOptions& options) {
+    constexpr Size plate{220, 44};
+    const Group name = display::newGroup(parent);
+    const int look = std::clamp(options.changeMinister, 1, 5);
+    imgMod::newImageRect(name, text::cat("assets/unpack/box_new/minister_name_bg_", look, ".png"), plate.width,
+                         plate.height);
+    std::string shown = ministerMod::getMinisterName({.id = options.ministerId});
+    if (options.isShowNobility && options.nobility > 0) shown = text::cat(options.nobility, "品 ", shown);
+    const Text line = uiMod::strokeText(name, {shown, 24, "newColor1"});
+    uiMod::shrinkToFit(line, {plate.width - 20, plate.height});
+    if (options.isShowStrongTimes && options.strongTimes > 0)
+        uiMod::strokeText(name, {text::cat("+", options.strongTimes), 22, "newColor3"})
+            .anchor(0, 0.5)
+            .at(plate.width / 2 + 6, 0);
+    if (!options.kingName.empty())
+        uiMod::strokeText(name, {options.kingName, 20, "newColor13"}).at(0, -plate.height / 2 - 16);
+    return name;
 }
 
 Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options) {

@@ -1,0 +1,189 @@
+// The fight for the tripod as two queues of heads: each poll's snapshot becomes one step of motion.
+#include <algorithm>
+
+#include "engine/core/rng.hpp"
+#include "launch/screen.hpp"
+#include "scenes/championChinaNew1/pvp/view.hpp"
+
+namespace championChinaNew1::pvp {
+namespace {
+
+constexpr int maxCol = 7;
+constexpr double firstSlotX = 150, slotPitch = 75;
+constexpr Millis changeDelay = 150, stepDelay = 350, laterFade = 250, recoilAfter = 150;
+
+double dividingLineY() { return screenH() - 400; }
+double lineOf(int camp) { return camp == DEFENDER ? dividingLineY() - 350 : dividingLineY() - 100; }
+double slotX(int slot) { return firstSlotX + slotPitch * (slot % maxCol); }
+
+std::vector<Head> fallenOf(const std::vector<Head>& queue, const std::vector<Fighter>& sequence) {
+    std::vector<Head> fallen;
+    for (const Head& head : queue)
+        if (judgeMinisterIsDie(head->ministerId, head->userId, sequence, head->monsterId)) fallen.push_back(head);
+    return fallen;
+}
+
+void takeOut(std::vector<Head>& queue, const std::vector<Head>& fallen) {
+    std::erase_if(queue, [&](const Head& head) { return std::ranges::find(fallen, head) != fallen.end(); });
+}
+
+}
+
+Group PvpView::createPvpFightAni() {
+    fightG = display::newGroup(fightAniG);
+    updateFuncTable["updatePvpAni"] = [this] { updatePvpAni(); };
+    return fightG;
+}
+
+void PvpView::fadeQueue(std::vector<Head>& queue, Millis delay) {
+    for (const Head& head : queue) die(head, delay);
+    queue.clear();
+}
+
+void PvpView::addHeads(int camp, const std::vector<Fighter>& sequence) {
+    std::vector<Head>& queue = camp == DEFENDER ? tDefender : tAttacker;
+    int& added = camp == DEFENDER ? defenderIndex : attackerIndex;
+    const Group side = camp == DEFENDER ? defenderG : attackerG;
+    const std::vector<Fighter> entries = getAddMinister(queue, sequence);
+    for (const Fighter& entry : entries) {
+        const bool isFirst = queue.empty();
+        const Head head = createMinisterHead(side, camp, entry);
+        const int jitter = camp == DEFENDER ? rng::between(-15, 5) : rng::between(-5, 15);
+        head->group.at(isFirst ? screenMW() : slotX(added), lineOf(camp) + jitter).toBack();
+        floatHead(head);
+        queue.push_back(head);
+        ++added;
+    }
+    if (!entries.empty() && !queue.empty()) queue.front()->group.at(screenMW(), queue.front()->group.y());
+}
+
+void PvpView::updatePvpAni() {
+    if (!root || !fightG) return;
+    const EnterData data = callAction(&Action::getEnterData);
+    if (data.occupyState != OCCUPYING) {
+        fightAniG.setVisible(false);
+        for (const Head& head : tAttacker) head->group.remove();
+        for (const Head& head : tDefender) head->group.remove();
+        tAttacker.clear();
+        tDefender.clear();
+        isInit = false;
+        return;
+    }
+    fightAniG.setVisible(true);
+    if (!attackerG) attackerG = display::newGroup(fightG);
+    if (!defenderG) defenderG = display::newGroup(fightG);
+
+    const std::vector<Fighter> attackers = callAction(&Action::getFightSequence, int(ATTACKER));
+    const std::vector<Fighter> defenders = callAction(&Action::getFightSequence, int(DEFENDER));
+    const int dir = callAction(&Action::getBumpDir);
+    const OccupyInfo info = callAction(&Action::getOccupyInfo);
+
+    if (!isInit) {
+        isInit = true;
+        for (const int camp : {int(DEFENDER), int(ATTACKER)}) {
+            const std::vector<Fighter>& sequence = camp == DEFENDER ? defenders : attackers;
+            std::vector<Head>& queue = camp == DEFENDER ? tDefender : tAttacker;
+            const Group side = camp == DEFENDER ? defenderG : attackerG;
+            for (std::size_t k = 0; k < sequence.size(); ++k) {
+                const Head head = createMinisterHead(side, camp, sequence[k]);
+                const double x = k == 0 ? screenMW() : slotX(static_cast<int>(k) - 1);
+                head->group.at(x, lineOf(camp) + rng::between(-5, 5));
+                floatHead(head);
+                queue.push_back(head);
+            }
+            if (!queue.empty()) queue.front()->group.toFront();
+            (camp == DEFENDER ? defenderIndex : attackerIndex) = static_cast<int>(queue.size());
+        }
+    }
+    addHeads(DEFENDER, defenders);
+    addHeads(ATTACKER, attackers);
+
+    const std::vector<Head> fallenAttackers = fallenOf(tAttacker, attackers);
+    const std::vector<Head> fallenDefenders = fallenOf(tDefender, defenders);
+    const bool isChange = data.masterIsChange == 1;
+    const Millis delay = isChange ? changeDelay : stepDelay;
+    for (const std::vector<Head>* queue : {&tAttacker, &tDefender})
+        if (!queue->empty()) queue->front()->group.at(screenMW(), queue->front()->group.y()).toFront();
+
+    attackerPass(fallenAttackers, fallenDefenders, dir, delay);
+    defenderPass(fallenAttackers, fallenDefenders, dir, delay);
+
+    if (lastAttackerDispatchs && lastDefenderDispatchs) {
+        createAddFlyNums(std::max<Count>(info.attackerDispatchs - *lastAttackerDispatchs, 0), dividingLineY() - 190);
+        createAddFlyNums(std::max<Count>(info.defenderDispatchs - *lastDefenderDispatchs, 0), dividingLineY() - 275);
+    }
+    lastAttackerDispatchs = info.attackerDispatchs;
+    lastDefenderDispatchs = info.defenderDispatchs;
+}
+
+void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
+                           Millis delay) {
+    const bool isChange = callAction(&Action::getEnterData).masterIsChange == 1;
+    const Point defenderFront{screenMW(), lineOf(DEFENDER)};
+    if (!fallenAttackers.empty()) {
+        const bool isOwn = !tDefender.empty() && judgeIsOwnBumpOwn(fallenAttackers, tDefender.back());
+        bool isFirst = true;
+        for (const Head& head : fallenAttackers) {
+            if (isOwn) {
+                die(head, 0);
+            } else if (dir == 1) {
+                if (isFirst) {
+                    bump(head, defenderFront, delay, true);
+                    createCenterFlyNums(callAction(&Action::getDieNums, int(DEFENDER)), defenderFront.y, delay);
+                } else {
+                    die(head, delay + laterFade);
+                }
+            } else {
+                backOff(head, delay + recoilAfter, true);
+            }
+            isFirst = false;
+        }
+        takeOut(tAttacker, fallenAttackers);
+        if (!tAttacker.empty() && isChange) fadeQueue(tAttacker, delay + laterFade);
+        return;
+    }
+    if (fallenDefenders.empty() || tAttacker.empty()) return;
+    const Head front = tAttacker.front();
+    if (!judgeIsOwnBumpOwn(fallenDefenders, front)) {
+        bump(front, defenderFront, delay, isChange);
+        createCenterFlyNums(callAction(&Action::getDieNums, int(DEFENDER)), defenderFront.y, delay);
+    }
+    if (isChange) fadeQueue(tAttacker, delay + laterFade);
+}
+
+void PvpView::defenderPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
+                           Millis delay) {
+    const bool isChange = callAction(&Action::getEnterData).masterIsChange == 1;
+    const Point attackerFront{screenMW(), lineOf(ATTACKER)};
+    if (!fallenDefenders.empty()) {
+        const bool isOwn = !tAttacker.empty() && judgeIsOwnBumpOwn(fallenDefenders, tAttacker.back());
+        bool isFirst = true;
+        for (const Head& head : fallenDefenders) {
+            if (isOwn) {
+                die(head, 0);
+            } else if (dir == 2) {
+                if (isFirst) {
+                    bump(head, attackerFront, delay, true);
+                    createCenterFlyNums(callAction(&Action::getDieNums, int(ATTACKER)), attackerFront.y, delay);
+                } else {
+                    die(head, delay + laterFade);
+                }
+            } else {
+                backOff(head, delay + recoilAfter, true);
+            }
+            isFirst = false;
+        }
+        takeOut(tDefender, fallenDefenders);
+        if (!tDefender.empty() && isChange) fadeQueue(tDefender, delay + laterFade);
+        return;
+    }
+    if (fallenAttackers.empty() || tDefender.empty()) return;
+    const Head front = tDefender.front();
+    if (!judgeIsOwnBumpOwn(fallenAttackers, front)) {
+        bump(front, attackerFront, delay, isChange);
+        createCenterFlyNums(callAction(&Action::getDieNums, int(ATTACKER)), attackerFront.y, delay);
+    }
+    if (isChange) fadeQueue(tDefender, delay + laterFade);
+}
+
+}

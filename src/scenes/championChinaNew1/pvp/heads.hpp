@@ -1,0 +1,32 @@
+// The round minister heads that queue in front of the tripod, and the rules by which the fight animation matches
+// them against each new sequence.
+#pragma once
+
+#include "engine/display/object.hpp"
+#include "scenes/championChinaNew1/pvp/records.hpp"
+
+namespace championChinaNew1::pvp {
+
+/// A head and the sequence entry it was made for.
+struct MinisterHead {
+    Group group;
+    int camp = ATTACKER;
+    int ministerId = 0;
+    std::string userId;
+    std::optional<int> monsterId;
+    int state = 0;
+};
+using Head = std::shared_ptr<MinisterHead>;
+
+/// Fallen unless the list holds that minister of that owner alive; a monster must also carry the same monster id.
+bool judgeMinisterIsDie(int ministerId, const std::string& userId, const std::vector<Fighter>& list,
+                        std::optional<int> monsterId);
+/// New unless one of the heads shows that minister of that owner (and, for a monster, the same monster id).
+bool judgeMinisterIsAdd(int ministerId, const std::string& userId, const std::vector<Head>& heads,
+                        std::optional<int> monsterId);
+/// The entries without a head, in list order.
+std::vector<Fighter> getAddMinister(const std::vector<Head>& heads, const std::vector<Fighter>& list);
+/// Whether one of the fallen heads shows the same minister of the same owner as `head`; monster ids are not compared.
+bool judgeIsOwnBumpOwn(const std::vector<Head>& dead, const Head& head);
+
+}

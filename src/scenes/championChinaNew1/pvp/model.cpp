@@ -1,0 +1,275 @@
+#include "scenes/championChinaNew1/pvp/model.hpp"
+
+#include <algorithm>
+
+#include "engine/core/clocks.hpp"
+#include "engine/core/rng.hpp"
+#include "engine/core/text.hpp"
+#include "lib/common/debugLog.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+
+namespace championChinaNew1::pvp {
+namespace {
+
+constexpr int errorsBeforeShown = 4, errorsReported = 5;
+constexpr int itemKind = 2;
+
+Fighter readFighter(const Json& row) {
+    return {.ministerId = row["ministerId"].integer(),
+            .userId = row["userId"].string(),
+            .state = row["state"].integer(),
+            .isMyUnion = row["isMyUnion"].integer(),
+            .monsterId = row["monsterId"].optInteger()};
+}
+
+Minister readMinister(const Json& row) {
+    const Json& cost = row["reviveCost"];
+    return {.ministerId = row["ministerId"].integer(),
+            .dispatchState = row["dispatchState"].optInteger(),
+            .fightValue = row["fightValue"].count(),
+            .revives = row["revives"].integer(),
+            .revivesMax = row["revivesMax"].integer(),
+            .reviveCost = cost.size() >= 4 ? std::optional(readAward(cost)) : std::nullopt};
+}
+
+ResultInfo readResultInfo(const Json& info) {
+    return {.areaId = info["areaId"].optInteger(),
+            .name = info["name"].string(),
+            .kingName = info["kingName"].optString(),
+            .headId = info["headId"].optInteger(),
+            .headWearId = info["headWearId"].optInteger(),
+            .ministerId = info["ministerId"].optInteger(),
+            .skinMark = info["skinMark"].optString(),
+            .nobilityLv = info["nobilityLv"].optInteger(),
+            .huaLingLv = info["huaLingLv"].optInteger(),
+            .strongTimes = info["strongTimes"].integer()};
+}
+
+}
+
+Json Model::command(std::string_view cmd, Json fields) const {
+    Json data{{"cmd", cmd}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"tripodId", enterData.tripodId}};
+    for (const auto& [key, value] : fields.members()) data.set(key, value);
+    return data;
+}
+
+Count Model::capped(Count charge) const {
+    return enterData.replenishEnergyTimeMax ? std::min(charge, *enterData.replenishEnergyTimeMax) : charge;
+}
+
+Minister* Model::minister(int ministerId) {
+    for (Minister& each : *ministerList)
+        if (each.ministerId == ministerId) return &each;
+    return nullptr;
+}
+
+Minister Model::getSingleMinisterData(int ministerId) const {
+    const Minister* found = const_cast<Model*>(this)->minister(ministerId);
+    return found ? *found : Minister{};
+}
+
+void Model::setMinisterData(int ministerId, std::optional<int> Minister::*field, std::optional<int> value) {
+    if (Minister* entry = minister(ministerId); entry && (entry->*field)) entry->*field = value;
+}
+
+void Model::takeOccupyInfo(const Json& info, bool isEnter) {
+    occupyInfo = {.userId = info["userId"].optString(),
+                  .name = info["name"].string(),
+                  .replenishEnergyTime = capped(info["replenishEnergyTime"].count()),
+                  .protectCd = info["protectCd"].count(),
+                  .isUseBaguaMirror = info["isUseBaguaMirror"].integer(),
+                  .attackerDispatchs = info["attackerDispatchs"].count(),
+                  .defenderDispatchs = info["defenderDispatchs"].count()};
+    const std::optional<Count> myCharge = capped(info["myReplenishEnergyTime"].count());
+    const std::optional<int> isChange = previousOccupierId && previousOccupierId != occupyInfo.userId ? 1 : 0;
+    if (isEnter) {
+        enterData.myReplenishEnergyTime = myCharge;
+        enterData.masterIsChange = isChange;
+    } else {
+        setEnterData(enterData.myReplenishEnergyTime, myCharge);
+        setEnterData(enterData.masterIsChange, isChange);
+    }
+    previousOccupierId = occupyInfo.userId;
+}
+
+void Model::takeResultAndProgress(const Json& body) {
+    if (body["resultInfo"]["areaId"].exists()) resultInfo = readResultInfo(body["resultInfo"]);
+    const Json& progress = body["roleProgress"];
+    if (!progress["progressList"].exists()) return;
+    RoleProgress read{.myUserId = progress["myUserId"].string()};
+    for (const Json& row : progress["progressList"])
+        read.progressList.push_back({.name = row["name"].string(),
+                                     .replenishEnergyTime = row["replenishEnergyTime"].count(),
+                                     .rankIndex = row["rankIndex"].integer(),
+                                     .userId = row["userId"].string()});
+    std::ranges::stable_sort(read.progressList, {}, &ProgressEntry::rankIndex);
+    roleProgress = std::move(read);
+}
+
+void Model::takeFightSequence(const Json& sequence) {
+    fightSequence = {.attacker = sequence["attacker"].list(readFighter),
+                     .defender = sequence["defender"].list(readFighter),
+                     .changeIndex = sequence["changeIndex"].optCount(),
+                     .attackDeadNum = sequence["attackDeadNum"].optInteger(),
+                     .defenderDeadNum = sequence["defenderDeadNum"].optInteger()};
+}
+
+void Model::recountMinisters() {
+    enterData.remainMinisters = 0;
+    enterData.canReviveMinisters = 0;
+    for (const Minister& each : *ministerList) {
+        if (each.dispatchState == BUSY) ++enterData.remainMinisters;
+        if (each.dispatchState == CAN_REVIVE) ++enterData.canReviveMinisters;
+    }
+}
+
+void Model::request_enter(Outcome<> outcome) {
+    request(command("Throne.EnterPVP"), outcome.onFail, [this, outcome](const Json& body) {
+        enterData.isCanPvp = body["isCanPvp"].boolean(true);
+        if (const auto seconds = body["countDown"].optCount()) enterData.countDown = seconds;
+        if (const auto seconds = body["startPvpCd"].optCount()) startPvpCd = *seconds;
+        if (const auto seconds = body["replenishEnergyTimeMax"].optCount()) enterData.replenishEnergyTimeMax = seconds;
+        if (const auto seconds = body["requestInterval"].optNumber()) enterData.requestInterval = *seconds * 1000;
+        enterData.occupyState = body["occupyState"].optInteger();
+        enterData.myState = body["myState"].optInteger();
+        if (body["occupyInfo"]["replenishEnergyTime"].exists()) takeOccupyInfo(body["occupyInfo"], true);
+        takeResultAndProgress(body);
+        // The same positions as the reply; a second enter after occupying may bring more ministers.
+        const Json& ministers = body["ministerInfo"];
+        std::size_t position = 0;
+        for (const Json& row : ministers["list"]) {
+            if (position < ministerList->size()) {
+                (*ministerList)[position] = readMinister(row);
+            } else {
+                ministerList->push_back(readMinister(row));
+            }
+            ++position;
+        }
+        recountMinisters();
+        if (const auto count = ministers["remainMinisters"].optInteger()) enterData.remainMinisters = *count;
+        if (const auto count = ministers["canReviveMinisters"].optInteger()) enterData.canReviveMinisters = *count;
+        takeFightSequence(body["fightSequence"]);
+        for (const Json& prop : body["syncProp"]) {
+            const int kind = prop[0].integer(), id = prop[1].integer();
+            if (kind == itemKind && id > 0) propMod::setPropNumber(id, prop[3].count());
+        }
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void Model::request_loopEnter(LoopOptions options) {
+    const Millis sentAt = clocks::uptime();
+    Json data{{"cmd", "Throne.PVPRefresh"}, {"tripodId", enterData.tripodId}};
+    if (fightSequence.changeIndex) data.set("changeIndex", *fightSequence.changeIndex);
+    if (occupyInfo.userId) data.set("userId", *occupyInfo.userId);
+    NetParams params{.data = std::move(data), .isNotPrint = true};
+    if (!options.isFirstRequest) {
+        params.noLoading = true;
+        params.noShowErr = enterData.continueErrorCount != errorsBeforeShown;
+    }
+    params.funcCallBack = [this, sentAt, onSuccess = options.onSuccess](const Json& reply) {
+        enterData.continueErrorCount = 0;
+        if (sentAt <= enterData.lastGetEnterNetDataTime) {
+            DLog("丢弃旧的夺鼎数据请求");
+            return;
+        }
+        enterData.lastGetEnterNetDataTime = sentAt;
+        const Json& body = reply["Body"];
+        setEnterData(enterData.occupyState, body["occupyState"].optInteger());
+        setEnterData(enterData.myState, body["myState"].optInteger());
+        takeOccupyInfo(body["occupyInfo"], false);
+        takeResultAndProgress(body);
+        for (const Json& row : body["ministerInfo"]["list"])
+            setMinisterData(row["ministerId"].integer(), &Minister::dispatchState, row["dispatchState"].optInteger());
+        recountMinisters();
+        takeFightSequence(body["fightSequence"]);
+        func::tryCall(onSuccess);
+    };
+    params.errorCallBack = [this, onRepeat = options.repeatNetErrorFunc](const Json&) {
+        ++enterData.continueErrorCount;
+        DLog(text::cat("夺鼎刷新连续报错", enterData.continueErrorCount, "次"));
+        if (enterData.continueErrorCount >= errorsReported) func::tryCall(onRepeat);
+    };
+    params.errorAfter = options.errorAfter;
+    request(std::move(params));
+}
+
+void Model::request_occupy(Outcome<> outcome) {
+    request(command("Throne.Occupy"), outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+}
+
+// The two dispatches carry nothing that is read, so a success counts with or without a body.
+void Model::request_dispatch(int ministerId, Outcome<> outcome) {
+    request({.data = command("Throne.Dispatch", {{"ministerId", ministerId}}),
+             .funcCallBack =
+                 [this, ministerId, onSuccess = outcome.onSuccess](const Json&) {
+                     if (Minister* sent = minister(ministerId)) sent->dispatchState = BUSY;
+                     func::tryCall(onSuccess);
+                 },
+             .errorAfter = outcome.onFail});
+}
+
+void Model::request_oneKey_dispatch(int dispatchType, Outcome<> outcome) {
+    request({.data = command("Throne.OneKeyDispatch", {{"dispatchType", dispatchType}}),
+             .funcCallBack =
+                 [this, onSuccess = outcome.onSuccess](const Json&) {
+                     for (Minister& each : *ministerList)
+                         if (each.dispatchState == FREE) each.dispatchState = BUSY;
+                     func::tryCall(onSuccess);
+                 },
+             .errorAfter = outcome.onFail});
+}
+
+void Model::request_revive(int ministerId, Outcome<> outcome) {
+    request(command("Throne.Revive", {{"ministerId", ministerId}}), outcome.onFail,
+            [this, ministerId, outcome](const Json& body) {
+                if (Minister* revived = minister(ministerId)) {
+                    // The price shown before the revive is charged; an empty one charges nothing.
+                    if (revived->reviveCost) {
+                        AwardTuple cost = *revived->reviveCost;
+                        cost.num = -cost.num;
+                        goodsAwardMod::Award({cost});
+                    }
+                    const Json& next = body["reviveCost"];
+                    revived->revives = body["revives"].integer();
+                    revived->reviveCost = next.size() >= 4 ? std::optional(readAward(next)) : std::nullopt;
+                    revived->dispatchState = FREE;
+                }
+                func::tryCall(outcome.onSuccess);
+            });
+}
+
+void Model::request_useBaGuaMirror(Outcome<std::optional<Count>> outcome) {
+    request(command("Throne.Shield"), outcome.onFail, [this, outcome](const Json& body) {
+        const Count held = propMod::getPropNumber(baGuaJingItemId).value_or(0);
+        if (held > 0) propMod::subPropNumber(baGuaJingItemId, 1);
+        func::tryCall(outcome.onSuccess, body["protectCd"].optCount());
+    });
+}
+
+bool Model::judgeIsMyRankIsOccuping() const {
+    if (!occupyInfo.userId || !roleProgress) return false;
+    return std::ranges::any_of(roleProgress->progressList,
+                               [&](const ProgressEntry& entry) { return entry.userId == *occupyInfo.userId; });
+}
+
+std::vector<Fighter> Model::getFightSequence(int camp) const {
+    if (camp == ATTACKER) return fightSequence.attacker;
+    if (camp == DEFENDER) return fightSequence.defender;
+    return {};
+}
+
+int Model::getDieNums(int camp) const {
+    return camp == ATTACKER ? fightSequence.attackDeadNum.value_or(0) : fightSequence.defenderDeadNum.value_or(0);
+}
+
+int Model::getBumpDir() const {
+    const int attackers = getDieNums(ATTACKER), defenders = getDieNums(DEFENDER);
+    if (attackers < defenders) return 1;
+    if (attackers > defenders) return 2;
+    return rng::between(1, 2);
+}
+
+}

@@ -1,0 +1,73 @@
+// The occupation of one tripod: the enter record, the poll, and the player's commands.
+#pragma once
+
+#include "scenes/championChinaNew1/pvp/records.hpp"
+#include "scenes/frame/activityModel.hpp"
+
+namespace championChinaNew1::pvp {
+
+struct LoopOptions {
+    Fn<void()> onSuccess{};
+    bool isFirstRequest = false;
+    Fn<void()> repeatNetErrorFunc{};
+    Fn<void()> errorAfter{};
+};
+
+class Model : public ActivityModel {
+public:
+    explicit Model(int tripodId) { enterData.tripodId = tripodId; }
+
+    void request_enter(Outcome<> outcome);
+    /// Silent, but for the poll after four refusals in a row; a reply older than the last applied one is dropped.
+    void request_loopEnter(LoopOptions options);
+    void request_occupy(Outcome<> outcome);
+    void request_dispatch(int ministerId, Outcome<> outcome);
+    void request_oneKey_dispatch(int dispatchType, Outcome<> outcome);
+    void request_revive(int ministerId, Outcome<> outcome);
+    /// Its success gives the protection's new remaining seconds, none when the reply names none.
+    void request_useBaGuaMirror(Outcome<std::optional<Count>> outcome);
+
+    const EnterData& getEnterData() const { return enterData; }
+    const OccupyInfo& getOccupyInfo() const { return occupyInfo; }
+    const ResultInfo& getResultInfo() const { return resultInfo; }
+    const std::optional<RoleProgress>& getRoleProgress() const { return roleProgress; }
+    bool judgeIsMyRankIsOccuping() const;
+    MinisterList getMinisterList() const { return ministerList; }
+    /// An empty record for a minister not in the list.
+    Minister getSingleMinisterData(int ministerId) const;
+    /// 1 the attackers, 2 the defenders, any other camp nobody.
+    std::vector<Fighter> getFightSequence(int camp = 1) const;
+    int getDieNums(int camp = 1) const;
+    /// 1 when the attackers lost fewer, 2 when more, either at random on a tie.
+    int getBumpDir() const;
+    Count getStartPvpCd() const { return startPvpCd; }
+    void setStartPvpCd(Count seconds) { startPvpCd = seconds; }
+
+private:
+    /// Writes a field of the record only when it already holds a value; a poll never adds one.
+    template <class T>
+    static void setEnterData(std::optional<T>& field, std::optional<T> value) {
+        if (field) field = value;
+    }
+    /// The same for a field of that minister's entry.
+    void setMinisterData(int ministerId, std::optional<int> Minister::*field, std::optional<int> value);
+    Json command(std::string_view cmd, Json fields = Json::object()) const;
+    /// The enter reply writes the charge and the change of occupier as they come; a poll as `setEnterData` does.
+    void takeOccupyInfo(const Json& info, bool isEnter);
+    void takeResultAndProgress(const Json& body);
+    void takeFightSequence(const Json& sequence);
+    void recountMinisters();
+    Minister* minister(int ministerId);
+    Count capped(Count charge) const;
+
+    EnterData enterData;
+    Count startPvpCd = 0;
+    OccupyInfo occupyInfo;
+    ResultInfo resultInfo;
+    std::optional<RoleProgress> roleProgress;
+    MinisterList ministerList = std::make_shared<std::vector<Minister>>();
+    FightSequence fightSequence;
+    std::optional<std::string> previousOccupierId;
+};
+
+}
