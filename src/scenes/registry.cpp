@@ -62,6 +62,7 @@
 #include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/crossBattle/views/rank/scene.hpp"
 #include "scenes/crossBattle/views/signUp/scene.hpp"
+#include "scenes/desertDungeon/arabTheme/game/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
@@ -137,6 +138,7 @@ constexpr struct Entry {
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {"scenes.desertDungeon.main.scene", make<desertDungeon::HubScene>},
     {desertShopPath, make<desertDungeon::shop::ShopScene>},
+    {desertArabGamePath, make<desertDungeon::arabGame::GameScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},

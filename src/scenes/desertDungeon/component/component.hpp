@@ -5,6 +5,7 @@
 #include "engine/core/timer.hpp"
 #include "engine/display/view.hpp"
 #include "host/kit/myWidget.hpp"
+#include "store/award.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
 
 namespace desertDungeon::component {
@@ -66,6 +67,34 @@ private:
 };
 
 Ref<WaitResultBox> createWaitResultBox(WaitResultOptions options);
+
+// ---- Boards, texts and effects that several desert screens share
+
+/// `row` tiles along x and `column` along y, centred on the group's own origin.
+Group createGridBg(Group parent, int row, int column);
+
+/// "无" (for the activity award) or "未上榜" for no rank.
+std::string getRankStr(Count rank, bool isActivityAward = false);
+std::string getScoreStr(double score);
+/// The boss names by boss icon id; empty for another id.
+std::string bossName(int bossIconId);
+/// Both bosses are present and both have been killed.
+bool isShowCrossBoxView(const Json& localBossData, const Json& crossBossData);
+/// The picture number, 1 to 3, of a boss box by its server item id.
+int getClientBoxIconId(std::optional<int> serverBoxIconId);
+
+struct DesertChatBarOptions {
+    int style = 4;
+    int schemeType = 10;
+    Json matchingTeamId{};
+    Json roomId{};
+};
+Group createChatBar(Group parent, const DesertChatBarOptions& data);
+
+/// A rising text on a fading strip, in the gain colour when `isGainBuff` is 1.
+Group onFlyBloodEffect(Group parent, const std::string& str, double x, double y, int isGainBuff);
+/// A rising award icon with its count in green digits.
+Group onFlyItemEffect(Group parent, const AwardTuple& reward, double x, double y);
 
 /// Pays the record's rewards and shows them with the damage and the rank; nothing without a record.
 void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData);
