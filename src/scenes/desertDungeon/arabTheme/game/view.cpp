@@ -225,7 +225,7 @@ void GameView::createTimeEndView() {
                                               .style = 5,
                                               .label = {"提 示"},
                                               .height = 300,
-                                              .container = {.text = "今日活动时间已到，请明日再继续挑战", .width = 440},
+                                              .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
                                               .buttonType = popupMod::Buttons::confirm,
                                               .hideClose = true,
                                               .okListener = action(&Action::goMain)});
