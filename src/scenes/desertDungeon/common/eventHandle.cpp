@@ -142,6 +142,11 @@ void setDelegate(Delegate<EventActions> delegate, const EventBoard* board, Group
 
 Group openDialog() { return state->gView; }
 
+void unload() {
+    destroy();
+    state.unload();
+}
+
 void destroy() {
     state->gView.remove();
     state->gView = {};

@@ -63,6 +63,9 @@ struct EventBoard {
 /// From the game scene's `create`: the dialogs go into `sceneGroup`; `board` is read while `boardRoot` lives.
 void setDelegate(Delegate<EventActions> delegate, const EventBoard* board, Group boardRoot, Group sceneGroup);
 
+/// Back to the state before any game set itself as the delegate; the hub does it when it closes.
+void unload();
+
 /// Calls the handler that the record names; a dialog comes back, an effect or an unknown name gives nothing.
 Group dispatch(const GridEvent& event);
 /// Closes the open dialog.

@@ -15,7 +15,7 @@ namespace desertDungeon::component {
 namespace {
 
 const std::string chapterArt = "assets/scene/desert_dungeon/chapter/";
-constexpr double plateBelowFlag = 78, lockOnFlag = 10, markerAboveFlag = 120;
+constexpr double plateBelowFlag = 78, lockOnFlag = 10, markerAboveFlag = 20, markerRight = 95;
 constexpr double headScale = 0.5, circleAt = 32, circleSize = 34, headBgSize = 84, badgeBelowHead = 46;
 constexpr double edgeNear = 30, buttonFromEdge = 60, bob = 12;
 constexpr Millis bobTime = 1000;
@@ -36,7 +36,7 @@ ChapterFlag::ChapterFlag(Group parent, ChapterFlagOptions given) : View(parent),
         if (options.clickListener) options.clickListener();
     });
     lock = imgMod::newImage(root, "assets/scene/pass/lock_1.png").at(0, lockOnFlag);
-    friendMarker = display::newGroup(root).at(-30, -markerAboveFlag);
+    friendMarker = display::newGroup(root).at(markerRight, -markerAboveFlag);
     headBg = imgMod::newImageRect(friendMarker, "assets/scene/loulan_landmark/head_bg_enemy.png", headBgSize, headBgSize);
     resetBg = imgMod::newImageRect(friendMarker, "assets/unpack/box_new/reset_player_bg.png", headBgSize, headBgSize);
     headPlace = display::newGroup(friendMarker);
