@@ -319,3 +319,62 @@ TEST(DesertArab, TheExitBoxKeepsPlayingOrGoesBackToTheChapters) {
     game.wait(600);
     EXPECT_EQ(sceneManager::currentSceneName(), desertChapterPath);
 }
+
+TEST(DesertArab, AClosedCellThatIsNotNextToAnOpenOneOrIsForbiddenTakesNoTap) {
+    Client game = Client::inMainCity();
+    openGame(game);
+    game.server().forgetSent();
+    for (const auto& [x, y] : {std::pair{2, 0}, {4, 1}, {1, 1}}) tapCell(game, x, y);
+    EXPECT_TRUE(game.server().sent("Desert.TurnArabSquare").empty()) << "far away, forbidden, an obstacle";
+}
+
+// The stand-in's first chapter, map by map: the forbidding monster, the ways to the next maps, and the boss.
+TEST(DesertArab, AChapterIsPlayedFromItsFirstMapToItsBossAndItsAchievementClaimed) {
+    Client game = Client::inMainCity();
+    openGame(game);
+    const auto open = [&game](std::initializer_list<std::pair<int, int>> cells) {
+        for (const auto& [x, y] : cells) {
+            tapCell(game, x, y);
+            game.wait(200);
+        }
+    };
+    // The monster at {3, 1} forbids the way up the right side until it has fallen, at the second blow.
+    tapCell(game, 3, 1);
+    game.wait(1200);
+    tapCell(game, 3, 1);
+    game.wait(1200);
+    open({{3, 5}, {4, 5}, {4, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}});
+    EXPECT_EQ(game.server().sent("Desert.TurnArabSquare").size(), 7U);
+    tapCell(game, 4, 0);
+    game.wait(800);
+    EXPECT_TRUE(game.sees("第 1-2 关"));
+
+    open({{2, 4}, {2, 3}, {2, 2}, {1, 2}, {1, 1}, {1, 0}, {0, 0}});
+    tapCell(game, 0, 0);
+    game.wait(800);
+    EXPECT_TRUE(game.sees("第 1-3 关"));
+
+    open({{2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}});
+    EXPECT_TRUE(game.sees("血量-20%")) << "the trap at {4, 1}";
+    tapCell(game, 4, 0);
+    game.wait(800);
+    EXPECT_TRUE(game.sees("第 1-4 关"));
+
+    game.tap("game/boss/boss1");
+    game.expect("游戏通关");
+    dismissRewards(game, "游戏通关");
+    game.wait(600);
+    ASSERT_EQ(sceneManager::currentSceneName(), desertChapterPath);
+    EXPECT_TRUE(game.sees("已通关"));
+
+    game.setSwitch("desert_arab_achievement", 1);
+    game.open(desertChapterPath, sceneManager::currentScene()->params<HostParams>());
+    game.wait(300);
+    EXPECT_EQ(game.count("red_dot"), 1);
+    game.tap("btn_achievement");
+    game.expect("通关第1关");
+    game.tapNth("领  取", 1);
+    game.wait(500);
+    EXPECT_EQ(game.server().lastSent("Desert.GetAchievementReward")["progress"], 1);
+    EXPECT_EQ(game.count("red_dot"), 0);
+}

@@ -243,7 +243,7 @@ Group fightEventView(const GridEvent& event) {
     const Text tip = addLine(frame, data.tip, frame.panel.top() + 60);
     const auto bar = gameUiMod::createProgressBarNew(
         frame.dialog, {.color = "orange",
-                       .width = fightBarWidth,
+                       .width = std::min(fightBarWidth, textWidth(frame)),
                        .height = fightBarHeight,
                        .curValue = full,
                        .maxValue = full,

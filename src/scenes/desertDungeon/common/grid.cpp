@@ -21,7 +21,7 @@ struct Skin {
     std::string touchable, untouchable;
     int obstacles;
 };
-const Skin skins[] = {{gridArt + "gobi_theme/grid1.png", gridArt + "gobi_theme/grid2.png", 3},
+const Skin gridSkin[] = {{gridArt + "gobi_theme/grid1.png", gridArt + "gobi_theme/grid2.png", 3},
                       {gridArt + "arab_theme/grid1.png", gridArt + "arab_theme/grid2.png", 4}};
 
 constexpr double eventBelowCentre = 3;
@@ -41,7 +41,7 @@ const Json& gridEventConfig() { return dataModule("config/desertGridEventConfig"
 
 Grid::Grid(Group parent, GridOptions given) : View(parent), options(std::move(given)) {
     eventLayer = display::newGroup(root);
-    const Skin& skin = skins[options.skinId == 1 ? 1 : 0];
+    const Skin& skin = gridSkin[options.skinId == 1 ? 1 : 0];
     cover = display::newGroup(root);
     coverTouchable = imgMod::newImageRect(cover, skin.touchable, coverSize, coverSize);
     coverUntouchable = imgMod::newImageRect(cover, skin.untouchable, coverSize, coverSize);
@@ -131,6 +131,7 @@ void Grid::createEvent(const baseLogic::GridEventData& event, bool isGridEventDi
         picture = spine;
     }
     if ((type == "sprite" || type == "spine") && isOneShot) builtEventId = 0;
+    imgEvent = picture;
     if (picture) {
         picture.at(property["x"].number(), property["y"].number());
         picture.setScale(property["scale"].number(1));

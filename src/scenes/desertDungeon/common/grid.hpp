@@ -33,6 +33,8 @@ public:
 
     const baseLogic::GridCell& getData() const { return data; }
     Group gEvent;
+    /// The picture inside `gEvent`.
+    Object imgEvent;
     Widget<gameUiMod::ProgressBar> progress;
 
 private:

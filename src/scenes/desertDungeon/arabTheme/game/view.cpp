@@ -237,7 +237,7 @@ void GameView::createBloodNotEnoughView() {
     gBloodNotEnoughView = box;
     const Group lines = display::newGroup(box->content);
     uiMod::newText(lines, {"当前血量不足！", 30, "newColor11"}).at(0, -130);
-    uiMod::newText(lines, {"请圣上增加战力或次日回复血量后再进行尝试", 24, "newColor4", 460, Align::center}).at(0, -70);
+    uiMod::newText(lines, {"请圣上增加战力或次日回复血量后再进行尝试", 22, "newColor4", 480, Align::center}).at(0, -70);
     gameUiMod::createTitleWithLine(lines, {.label = {"可前往培养", 26}, .width = 420}).at(0, 0);
     myWidget::newButton(lines, {.defaultFile = "assets/scene/setting/button_1.png", .onRelease = action(&Action::goTrain)})
         .at(0, 100);

@@ -13,7 +13,7 @@ namespace desertDungeon::arabChapter {
 namespace {
 
 const std::string chapterArt = "assets/scene/desert_dungeon/chapter/";
-constexpr double titleY = -390, progressY = -270, bossY = -20, rewardsY = 230, buttonY = 380;
+constexpr double titleY = -390, progressY = -270, bossY = -20, rewardsY = 210, buttonY = 395;
 constexpr double nodeGap = 120, zigzag = 36, sectionGap = 70;
 constexpr double bossScale = 0.35, rewardIcon = 90, rewardGap = 110;
 
