@@ -146,6 +146,21 @@ TEST(DesertArab, TheWheelSpinsToTheSectorOfTheResultAndOnlyThenMovesTheBloodBar)
     game.expectGone(wheelTip);
 }
 
+TEST(DesertArab, AWheelWithoutSectorsGivesItsResultAtOnce) {
+    Client game = Client::inMainCity();
+    openGameWith(game, enterData({{"eventId", 15}}));
+    game.server().replyNext("Desert.TriggerArabEvent", {{"eventData", {{"turntableEvent", Json::object()}}}});
+    tapCell(game, 0, 0);
+    game.expect(wheelTip);
+    game.server().replyNext("Desert.HandleArabEvent",
+                            {{"result", {{"turntableResult", {{"optionId", 2}}}}}, {"awardPunishData", {{"blood", -300}}}});
+    game.tap(wheelTip);
+    game.wait(400);
+    EXPECT_TRUE(game.sees("2700/3000"));
+    game.tap(wheelTip);
+    game.expectGone(wheelTip);
+}
+
 TEST(DesertArab, CardsAreDealtBeforeOneCanBeDrawnAndTheDrawnCardTurnsOver) {
     Client game = Client::inMainCity();
     openGameWith(game, enterData({{"eventId", 14}}));

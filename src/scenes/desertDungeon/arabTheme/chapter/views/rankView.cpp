@@ -18,7 +18,7 @@ std::string chapterText(int chapterId) { return text::cat("第", chapterId + 1, 
 }
 
 RankView::RankView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
-    gView = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "排行榜", .isShowTopWood = true});
+    gView = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "排行榜", .isShowTopWood = true, .closeListener = [this] { root.remove(); }});
     const double top = gView->area.top();
     uiMod::createFadeBox(gView->content, {.width = 700, .height = 56}).at(screenMW(), top + headerY);
     uiMod::newText(gView->content, {"我的排名 : ", 24, "newColor1"}).anchor(1, 0.5).at(250, top + headerY);
