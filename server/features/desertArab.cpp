@@ -23,12 +23,12 @@ constexpr int health = 1, hurt = 2, product = 3;
 const Json& table() { return dataModule("server/desertArab"); }
 int chapterCount() { return table()["chapterCount"].integer(20); }
 
-Json& arab(Call& call) { return call.state("desertArab", {{"chapter", 0}, {"resets", 0}, {"claimed", Json::object()}}); }
+Json& arab(Call& call) {
+    return call.state("desertArab", {{"chapter", 0}, {"resets", 0}, {"claimed", Json::object()}});
+}
 int chapterOf(Call& call) { return arab(call)["chapter"].integer(); }
 
-int needKinglv(int id) {
-    return id >= table()["lockedFrom"].integer(14) ? table()["lockedLevel"].integer(5) : 1;
-}
+int needKinglv(int id) { return id >= table()["lockedFrom"].integer(14) ? table()["lockedLevel"].integer(5) : 1; }
 
 double monsterBlood(int chapter, double base) { return base + 50 * chapter; }
 
@@ -169,7 +169,9 @@ Json levels(Call& call) {
     Json out = Json::array();
     for (const Json& row : table()["achievements"].items()) {
         const bool isGet = arab(call)["claimed"].has(row["progress"].string());
-        out.push({{"detail", row["detail"]}, {"progress", row["progress"]}, {"rewards", row["rewards"]},
+        out.push({{"detail", row["detail"]},
+                  {"progress", row["progress"]},
+                  {"rewards", row["rewards"]},
                   {"isGet", isGet ? 1 : 0}});
     }
     return out;
@@ -212,15 +214,16 @@ Json trigger(Call& call, Json& game, Json& cell) {
             const double blood = changeBlood(game, -blowCost);
             event.set("blood", left);
             if (left <= 0) clearEvent(cell);
-            return {{"eventData",
-                     {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", 0}, {"rewards", rewards}}}}},
-                    {"awardPunishData", block(call, rewards, blood)},
-                    {"isGridEventDisappear", left <= 0}};
+            return {
+                {"eventData", {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", 0}, {"rewards", rewards}}}}},
+                {"awardPunishData", block(call, rewards, blood)},
+                {"isGridEventDisappear", left <= 0}};
         }
         case fight:
-            return {{"eventData", optionEvent(3, 3, {{"tip", "沙匪头目拦住去路，是战是逃？"}, {"blood", event["blood"]}},
-                                              Json::array({{{"optionId", 1}, {"tip", "全力一击"}},
-                                                           {{"optionId", 2}, {"tip", "智取"}}}))}};
+            return {{"eventData",
+                     optionEvent(
+                         3, 3, {{"tip", "沙匪头目拦住去路，是战是逃？"}, {"blood", event["blood"]}},
+                         Json::array({{{"optionId", 1}, {"tip", "全力一击"}}, {{"optionId", 2}, {"tip", "智取"}}}))}};
         case choice:
             return {{"eventData", optionEvent(0, 4, {{"tip", "一位迷路的商人向你求助，是否护送他走出沙漠？"}},
                                               Json::array({{{"optionId", 1}, {"tip", "护送商人"}},
@@ -253,8 +256,9 @@ Json trigger(Call& call, Json& game, Json& cell) {
         case wheel:
             return {{"eventData", {{"turntableEvent", {{"tip", "转动命运之轮"}, {"optionList", table()["wheel"]}}}}}};
         case bloodMerchant:
-            return {{"eventData",
-                     {{"bloodShopEvent", {{"tip", "一壶甘泉，可解干渴，只需少许黄金。"}, {"needGold", bloodShopGold}}}}}};
+            return {
+                {"eventData",
+                 {{"bloodShopEvent", {{"tip", "一壶甘泉，可解干渴，只需少许黄金。"}, {"needGold", bloodShopGold}}}}}};
         case nextMap: {
             const int next = game["map"]["curMapIndex"].integer() + 1;
             game.set("map", buildMap(chapter, std::min(next, mapsPerChapter - 1)));
@@ -291,8 +295,7 @@ Json triggerBoss(Call& call, Json& game) {
     boss.set("blood", left);
     const double blood = changeBlood(game, -blowCost);
     const Json rewards = left <= 0 ? boss["killRewards"] : Json::array();
-    Json body = {{"eventData",
-                  {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", 1}, {"rewards", rewards}}}}},
+    Json body = {{"eventData", {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", 1}, {"rewards", rewards}}}}},
                  {"awardPunishData", block(call, rewards, blood)}};
     if (left <= 0) passChapter(call);
     return body;
@@ -303,7 +306,8 @@ Json handle(Call& call, Json& game, Json& cell) {
     const int option = call["optionId"].integer();
     switch (event["eventId"].integer()) {
         case fight: {
-            const double left = std::max(0.0, event["blood"].number() - (option == 2 ? monsterBlow / 2 : monsterBlow * 2));
+            const double left =
+                std::max(0.0, event["blood"].number() - (option == 2 ? monsterBlow / 2 : monsterBlow * 2));
             const double blood = changeBlood(game, -blowCost);
             const Json rewards = left <= 0 ? Json::array({gold(50)}) : Json::array();
             event.set("blood", left);
@@ -316,10 +320,11 @@ Json handle(Call& call, Json& game, Json& cell) {
             clearEvent(cell);
             if (option == 1) {
                 const Json rewards = Json::array({gold(60)});
-                return {{"eventData",
-                         optionEvent(1, 4, {{"tip1", "商人感激不尽，赠你黄金"}, {"tip2", "黄金+60"}, {"isGainBuff", 1}})},
-                        {"awardPunishData", block(call, rewards)},
-                        {"isGridEventDisappear", true}};
+                return {
+                    {"eventData",
+                     optionEvent(1, 4, {{"tip1", "商人感激不尽，赠你黄金"}, {"tip2", "黄金+60"}, {"isGainBuff", 1}})},
+                    {"awardPunishData", block(call, rewards)},
+                    {"isGridEventDisappear", true}};
             }
             return {{"eventData", optionEvent(4, 4, {{"tip1", "商人道谢后独自离去"}, {"tip2", "什么也没有发生"}})},
                     {"isGridEventDisappear", true}};
@@ -337,14 +342,16 @@ Json handle(Call& call, Json& game, Json& cell) {
         }
         case draw: {
             const Json& cards = table()["cards"];
-            const Json card = cards[Count{(option - 1 + static_cast<int>(call.world.now() % 3)) % static_cast<int>(cards.size())}];
+            const Json card =
+                cards[Count{(option - 1 + static_cast<int>(call.world.now() % 3)) % static_cast<int>(cards.size())}];
             clearEvent(cell);
             Json body = {{"result", {{"drawCardResult", card}}}, {"isGridEventDisappear", true}};
-            if (card["type"].integer() == product) body.set("awardPunishData", block(call, Json::array({card["reward"]})));
+            if (card["type"].integer() == product)
+                body.set("awardPunishData", block(call, Json::array({card["reward"]})));
             if (card["type"].integer() == health || card["type"].integer() == hurt) {
                 const double sign = card["type"].integer() == health ? 1 : -1;
-                body.set("awardPunishData",
-                         block(call, Json::array(), changeBlood(game, sign * percentOf(game, card["reward"].number()))));
+                body.set("awardPunishData", block(call, Json::array(),
+                                                  changeBlood(game, sign * percentOf(game, card["reward"].number()))));
             }
             return body;
         }
@@ -358,8 +365,9 @@ Json handle(Call& call, Json& game, Json& cell) {
                 body.set("awardPunishData", block(call, Json::array({sector["reward"]})));
             else {
                 const double sign = sector["type"].integer() == health ? 1 : -1;
-                body.set("awardPunishData",
-                         block(call, Json::array(), changeBlood(game, sign * percentOf(game, sector["reward"].number()))));
+                body.set(
+                    "awardPunishData",
+                    block(call, Json::array(), changeBlood(game, sign * percentOf(game, sector["reward"].number()))));
             }
             return body;
         }
@@ -401,17 +409,19 @@ const Feature desertArabFeature([] {
     on("Desert.ExploreArabStage", [](Call& call) {
         if (chapterOf(call) >= chapterCount()) return refuse("已通关全部关卡");
         Json& game = startRun(call);
-        return ok({{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}, {"roleData", roleOf(call, game)}, {"mapData", game["map"]}});
+        return ok(
+            {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}, {"roleData", roleOf(call, game)}, {"mapData", game["map"]}});
     });
     on("Desert.TurnArabSquare", [](Call& call) {
         Json* game = run(call);
         if (!game) return refuse("探索已结束");
         Json& map = game->edit("map");
         Json* cell = cellAt(map, call["pos"]);
-        if (!cell || (*cell)["isOpen"].integer() == 1 || (*cell)["isObstruct"].integer() == 1) return refuse("无法翻开");
+        if (!cell || (*cell)["isOpen"].integer() == 1 || (*cell)["isObstruct"].integer() == 1)
+            return refuse("无法翻开");
         const int x = call["pos"][Count{0}].integer(), y = call["pos"][Count{1}].integer();
-        const bool isTouchable = isOpenAt(map, x - 1, y) || isOpenAt(map, x + 1, y) || isOpenAt(map, x, y - 1) ||
-                                 isOpenAt(map, x, y + 1);
+        const bool isTouchable =
+            isOpenAt(map, x - 1, y) || isOpenAt(map, x + 1, y) || isOpenAt(map, x, y - 1) || isOpenAt(map, x, y + 1);
         if (!isTouchable || isForbidden(map, x, y)) return refuse("无法翻开");
         cell->set("isOpen", 1);
         Json event = (*cell)["gridEventData"];

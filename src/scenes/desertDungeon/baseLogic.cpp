@@ -9,8 +9,7 @@ namespace desertDungeon::baseLogic {
 namespace {
 
 constexpr std::pair<int, int> neighbours[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-constexpr std::pair<int, int> surrounding[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                               {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+constexpr std::pair<int, int> surrounding[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 /// The option events' views by `eventViewId`.
 const std::map<int, std::string> optionViews = {{0, "selectEventView"},
@@ -150,8 +149,9 @@ std::optional<GridEvent> mappingGameEventData(const Json& eventData, std::option
     } else if (const Json& wheel = eventData["turntableEvent"]; wheel.exists()) {
         record = {.handleName = "turntableEventView", .tip = wheel["tip"].string()};
         record.optionList = readOptions(wheel["optionList"], [](const Json& option) {
-            return EventOption{
-                .optionId = option["optionId"].integer(-1), .reward = option["reward"], .type = option["type"].integer()};
+            return EventOption{.optionId = option["optionId"].integer(-1),
+                               .reward = option["reward"],
+                               .type = option["type"].integer()};
         });
     } else if (const Json& shop = eventData["shopEvent"]; shop.exists()) {
         record = {.handleName = "shopEventView", .tip = shop["tip"].string()};

@@ -77,7 +77,8 @@ TEST(DesertChapters, OnlyTheCurrentChapterOpensItsDetails) {
     }
     EXPECT_TRUE(game.server().sent("Desert.GetArabStage").empty());
 
-    game.server().replyNext("Desert.GetArabStage", {{"progress", 2}, {"bossName", "毒蝎王"}, {"recommendPower", "3500000"}});
+    game.server().replyNext("Desert.GetArabStage",
+                            {{"progress", 2}, {"bossName", "毒蝎王"}, {"recommendPower", "3500000"}});
     game.tap("第3关");
     game.expect("继续探索");
     EXPECT_EQ(game.server().lastSent("Desert.GetArabStage")["id"], 2);
@@ -153,9 +154,10 @@ TEST(DesertChapters, AClaimedAchievementStampsItsLevelsAndPutsOutTheRedPoint) {
         "Desert.FindAchievementReward",
         Json::array({{{"id", 5},
                       {"currentProgress", 3},
-                      {"levels", {{{"detail", "通关第3关"}, {"progress", 3}, {"rewards", {{1, 4, 0, 50}}}},
-                                  {{"detail", "再通第3关"}, {"progress", 3}, {"rewards", {{1, 4, 0, 20}}}},
-                                  {{"detail", "通关第5关"}, {"progress", 5}, {"rewards", {{1, 4, 0, 80}}}}}}}}));
+                      {"levels",
+                       {{{"detail", "通关第3关"}, {"progress", 3}, {"rewards", {{1, 4, 0, 50}}}},
+                        {{"detail", "再通第3关"}, {"progress", 3}, {"rewards", {{1, 4, 0, 20}}}},
+                        {{"detail", "通关第5关"}, {"progress", 5}, {"rewards", {{1, 4, 0, 80}}}}}}}}));
     EXPECT_EQ(game.count("red_dot"), 1);
     game.tap("btn_achievement");
     game.expect("成就奖励");

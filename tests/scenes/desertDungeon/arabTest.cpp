@@ -53,9 +53,10 @@ Json cell(int x, int y, int isOpen, Json event = {{"eventId", 0}}) {
 
 /// The run's enter data on a board of a row: the open cell {0, 0} holds `event`, {1, 0} and {2, 0} are closed.
 Json enterData(const Json& event, double blood = 3000, Json boss = {}) {
-    Json map = {{"curMapIndex", 0},
-                {"gridList", {cell(0, 0, 1, event), cell(1, 0, 0, {{"eventId", 2}, {"blood", 100}, {"maxBlood", 100}}),
-                              cell(2, 0, 0)}}};
+    Json map = {
+        {"curMapIndex", 0},
+        {"gridList",
+         {cell(0, 0, 1, event), cell(1, 0, 0, {{"eventId", 2}, {"blood", 100}, {"maxBlood", 100}}), cell(2, 0, 0)}}};
     if (boss.exists()) map.set("bossData", boss).set("curMapIndex", 3);
     return {{"dailyBeginOn", 0},
             {"dailyEndOn", 24 * 60},
@@ -127,7 +128,8 @@ TEST(DesertArab, AFightNeedsMoreBloodThanTheMonsterHas) {
 TEST(DesertArab, TheWheelSpinsToTheSectorOfTheResultAndOnlyThenMovesTheBloodBar) {
     Client game = Client::inMainCity();
     openGameWith(game, enterData({{"eventId", 15}}));
-    game.server().replyNext("Desert.TriggerArabEvent", {{"eventData", {{"turntableEvent", {{"optionList", wheelSectors()}}}}}});
+    game.server().replyNext("Desert.TriggerArabEvent",
+                            {{"eventData", {{"turntableEvent", {{"optionList", wheelSectors()}}}}}});
     tapCell(game, 0, 0);
     game.expect(wheelTip);
     game.server().replyNext("Desert.HandleArabEvent", {{"result", {{"turntableResult", {{"optionId", 4}}}}},
@@ -152,8 +154,8 @@ TEST(DesertArab, AWheelWithoutSectorsGivesItsResultAtOnce) {
     game.server().replyNext("Desert.TriggerArabEvent", {{"eventData", {{"turntableEvent", Json::object()}}}});
     tapCell(game, 0, 0);
     game.expect(wheelTip);
-    game.server().replyNext("Desert.HandleArabEvent",
-                            {{"result", {{"turntableResult", {{"optionId", 2}}}}}, {"awardPunishData", {{"blood", -300}}}});
+    game.server().replyNext("Desert.HandleArabEvent", {{"result", {{"turntableResult", {{"optionId", 2}}}}},
+                                                       {"awardPunishData", {{"blood", -300}}}});
     game.tap(wheelTip);
     game.wait(400);
     EXPECT_TRUE(game.sees("2700/3000"));
@@ -167,9 +169,10 @@ TEST(DesertArab, CardsAreDealtBeforeOneCanBeDrawnAndTheDrawnCardTurnsOver) {
     Json cards = Json::array();
     for (int id = 1; id <= 7; ++id) cards.push({{"optionId", id}});
     game.server().replyNext("Desert.TriggerArabEvent", {{"eventData", {{"drawCardEvent", {{"optionList", cards}}}}}});
-    game.server().replyNext("Desert.HandleArabEvent",
-                            {{"result", {{"drawCardResult", {{"titleTip", "商队馈赠"}, {"reward", {1, 4, 0, 40}}, {"type", 3}}}}},
-                             {"awardPunishData", {{"rewards", {{1, 4, 0, 40}}}}}});
+    game.server().replyNext(
+        "Desert.HandleArabEvent",
+        {{"result", {{"drawCardResult", {{"titleTip", "商队馈赠"}, {"reward", {1, 4, 0, 40}}, {"type", 3}}}}},
+         {"awardPunishData", {{"rewards", {{1, 4, 0, 40}}}}}});
     tapCell(game, 0, 0);
     game.expect("card1");
     game.tap("card1");
@@ -192,8 +195,9 @@ TEST(DesertArab, TheMerchantSellsItemByItemAndTheDialogStays) {
         {{"eventData",
           {{"shopEvent",
             {{"tip", "看看我的货吧"},
-             {"optionList", {{{"optionId", 1}, {"reward", {2, 237, 0, 1}}, {"needGold", 120}},
-                             {{"optionId", 2}, {"reward", {1, 1, 0, 500}}, {"needGold", 60}, {"isBuyed", 1}}}}}}}}});
+             {"optionList",
+              {{{"optionId", 1}, {"reward", {2, 237, 0, 1}}, {"needGold", 120}},
+               {{"optionId", 2}, {"reward", {1, 1, 0, 500}}, {"needGold", 60}, {"isBuyed", 1}}}}}}}}});
     tapCell(game, 0, 0);
     game.expect("看看我的货吧");
     const Count gold = roleRtUtils::getGoldNum();
@@ -210,18 +214,20 @@ TEST(DesertArab, TheMerchantSellsItemByItemAndTheDialogStays) {
 TEST(DesertArab, AChoiceSendsItsOptionAndTheOutcomeThatFollowsClosesOnATap) {
     Client game = Client::inMainCity();
     openGameWith(game, enterData({{"eventId", 4}}));
-    game.server().replyNext("Desert.TriggerArabEvent",
-                            {{"eventData",
-                              {{"optionEvent",
-                                {{"eventViewId", 0},
-                                 {"data", {{"tip", "是否护送商人？"}}},
-                                 {"optionList", {{{"optionId", 7}, {"tip", "护送商人"}}, {{"optionId", 8}, {"tip", "离开"}}}}}}}}});
+    game.server().replyNext(
+        "Desert.TriggerArabEvent",
+        {{"eventData",
+          {{"optionEvent",
+            {{"eventViewId", 0},
+             {"data", {{"tip", "是否护送商人？"}}},
+             {"optionList", {{{"optionId", 7}, {"tip", "护送商人"}}, {{"optionId", 8}, {"tip", "离开"}}}}}}}}});
     tapCell(game, 0, 0);
     game.expect("是否护送商人？");
     game.server().replyNext(
         "Desert.HandleArabEvent",
         {{"eventData",
-          {{"optionEvent", {{"eventViewId", 1}, {"data", {{"tip1", "商人赠你黄金"}, {"tip2", "黄金+60"}, {"isGainBuff", 1}}}}}}},
+          {{"optionEvent",
+            {{"eventViewId", 1}, {"data", {{"tip1", "商人赠你黄金"}, {"tip2", "黄金+60"}, {"isGainBuff", 1}}}}}}},
          {"isGridEventDisappear", 1}});
     game.tap("护送商人");
     game.expect("商人赠你黄金");
@@ -278,9 +284,9 @@ TEST(DesertArab, TheBossFallsOnceAndThePassLeadsBackToTheChapters) {
     Client game = Client::inMainCity();
     const Json boss = {{"id", 2}, {"blood", "800"}, {"maxBlood", 800}, {"killRewards", {{1, 4, 0, 100}}}};
     openGameWith(game, enterData({{"eventId", 0}}, 3000, boss));
-    game.server().replyNext("Desert.TriggerArabEvent",
-                            {{"eventData",
-                              {{"fastFightEvent", {{"monsterBlood", 0}, {"isKillBoss", 1}, {"rewards", {{1, 4, 0, 100}}}}}}}});
+    game.server().replyNext(
+        "Desert.TriggerArabEvent",
+        {{"eventData", {{"fastFightEvent", {{"monsterBlood", 0}, {"isKillBoss", 1}, {"rewards", {{1, 4, 0, 100}}}}}}}});
     game.tap("game/boss/boss2");
     game.expect("游戏通关");
     EXPECT_FALSE(game.server().lastSent("Desert.TriggerArabEvent").has("pos"));

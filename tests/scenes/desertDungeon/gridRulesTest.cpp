@@ -62,8 +62,8 @@ TEST(DesertGridRules, AnOlderReplyOnTheSameMapKeepsWhatTheClientHasOpened) {
     const Json later = {{"eventId", 3}, {"blood", 100}, {"maxBlood", 500}};
     const struct {
         int curMapIndex;
-        int isOpen;        ///< of cell {0, 0} in the newer reply
-        int eventId;       ///< that the client then holds there
+        int isOpen;   ///< of cell {0, 0} in the newer reply
+        int eventId;  ///< that the client then holds there
         double blood;
     } cases[] = {{0, 0, 2, 300}, {0, 1, 3, 100}, {1, 0, 3, 100}};
     for (const auto& [curMapIndex, isOpen, eventId, blood] : cases) {
@@ -133,9 +133,11 @@ TEST(DesertGridRules, AResultReadsItsHandlersFieldsAndAPurchaseSpendsItsPrice) {
     Client game = Client::inMainCity();
     EXPECT_EQ(mappingHandleEventResult("turntableEventView", {}, Json()).optionId, 0);
     EXPECT_EQ(mappingHandleEventResult("fightEventView", {}, Json()).monsterBlood, 0);
-    EXPECT_EQ(mappingHandleEventResult("fightEventView", {}, {{"fightEventResult", {{"monsterBlood", "40"}}}}).monsterBlood,
-              40);
-    const auto drawn = mappingHandleEventResult("drawCardEventView", {}, {{"drawCardResult", {{"titleTip", "甘泉"}, {"type", 1}}}});
+    EXPECT_EQ(
+        mappingHandleEventResult("fightEventView", {}, {{"fightEventResult", {{"monsterBlood", "40"}}}}).monsterBlood,
+        40);
+    const auto drawn =
+        mappingHandleEventResult("drawCardEventView", {}, {{"drawCardResult", {{"titleTip", "甘泉"}, {"type", 1}}}});
     EXPECT_EQ(drawn.titleTip, "甘泉");
     EXPECT_EQ(drawn.type, 1);
     const Count gold = roleRtUtils::getGoldNum();

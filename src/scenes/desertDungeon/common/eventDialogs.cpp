@@ -108,21 +108,21 @@ private:
 };
 
 WheelDialog::WheelDialog(Group parent, const GridEvent& given) : View(parent), event(given) {
-    uiMod::createMaskLayer(root, {.alpha = dimming, .maskListener = [this] {
-                                      if (isTurned) {
-                                          detail::checkGameover();
-                                          return destroy();
-                                      }
-                                      if (isSpinning) return;
-                                      isSpinning = true;
-                                      detail::handle(HandleEventArgs{
-                                          .handleName = event.handleName,
-                                          .data = {.turntableList = event.optionList},
-                                          .optionId = 0,
-                                          .listener = guard([this](const HandleResult& result) {
-                                              rotatePointerOneAward(result.optionId);
-                                          })});
-                                  }});
+    uiMod::createMaskLayer(root,
+                           {.alpha = dimming, .maskListener = [this] {
+                                if (isTurned) {
+                                    detail::checkGameover();
+                                    return destroy();
+                                }
+                                if (isSpinning) return;
+                                isSpinning = true;
+                                detail::handle(HandleEventArgs{.handleName = event.handleName,
+                                                               .data = {.turntableList = event.optionList},
+                                                               .optionId = 0,
+                                                               .listener = guard([this](const HandleResult& result) {
+                                                                   rotatePointerOneAward(result.optionId);
+                                                               })});
+                            }});
     uiMod::newText(root, {"点击启动转盘", 28, "newColor1"}).at(screenMW(), screenH() - startTipAboveBottom);
     wheelGroup = display::newGroup(root).at(screenMW(), screenMH());
     imgMod::newImage(wheelGroup, eventArt + "zhuanpan_bg.png");
@@ -155,7 +155,8 @@ void WheelDialog::addSector(Group layer, int index, const baseLogic::EventOption
         const bool isGain = option.type == kinds.Health;
         imgMod::newImage(onPetal, "assets/unpack/other_new/zhuanpan_blood_bg.png");
         uiMod::richText(onPetal,
-                        {{.content = percentText(isGain ? "+" : "-", option.reward), .size = 22,
+                        {{.content = percentText(isGain ? "+" : "-", option.reward),
+                          .size = 22,
                           .color = isGain ? "newColor7" : "newColor11"},
                          {.yPadding = 0},
                          {.content = "血量", .size = 22, .color = isGain ? "newColor7" : "newColor11"}},
@@ -214,7 +215,8 @@ void WheelDialog::award(std::optional<int> target) {
 const RewardType& rewardType() {
     static RewardType codes;
     const Json& table = dataModule("config/desertEventEnum")["RewardType"];
-    codes = {.Health = table["Health"].integer(1), .Hurt = table["Hurt"].integer(2), .Product = table["Product"].integer(3)};
+    codes = {
+        .Health = table["Health"].integer(1), .Hurt = table["Hurt"].integer(2), .Product = table["Product"].integer(3)};
     return codes;
 }
 
@@ -301,7 +303,8 @@ Group drawCardEventView(const GridEvent& event) {
                     .at(0, faceRewardBelow);
                 showAward(dialog, type, result.reward, at);
             } else if (type == kinds.Product) {
-                headMod::newAwardItem(drawn.face, {.award = readAward(result.reward), .width = cardReward, .hideSprite = true})
+                headMod::newAwardItem(drawn.face,
+                                      {.award = readAward(result.reward), .width = cardReward, .hideSprite = true})
                     .at(0, faceRewardBelow);
                 showAward(dialog, type, result.reward, at);
             }
@@ -346,7 +349,8 @@ Group shopEventView(const GridEvent& event) {
     const Group dialog = detail::newDialog();
     uiMod::createMaskLayer(dialog, {.alpha = dimming});
     addClose(dialog);
-    const Image figure = imgMod::newImage(dialog, eventArt + "arab_shangren.png").at(screenMW() - 140, screenMH() - 260);
+    const Image figure =
+        imgMod::newImage(dialog, eventArt + "arab_shangren.png").at(screenMW() - 140, screenMH() - 260);
     addBubble(dialog, event.tip, {figure.x() + figure.width() / 2 - 20, figure.y() - figure.height() / 2 + 40});
     const Image counter = imgMod::newImage(dialog, eventArt + "shop_bottom.png").at(screenMW(), screenMH() + 150);
     const int count = static_cast<int>(event.optionList.size());
@@ -355,7 +359,8 @@ Group shopEventView(const GridEvent& event) {
         const baseLogic::EventOption& option = event.optionList[k];
         const double x = left + k * goodsGap;
         const double y = counter.y() - 40;
-        headMod::newAwardItem(dialog, {.award = readAward(option.reward), .width = goodsIcon, .hideSprite = true}).at(x, y);
+        headMod::newAwardItem(dialog, {.award = readAward(option.reward), .width = goodsIcon, .hideSprite = true})
+            .at(x, y);
         const auto button = myWidget::newButton(dialog, {.normal = 17, .label = {""}});
         button.at(x, y + buyBelowIcon);
         goldPrice(button, option.needGold);
@@ -382,13 +387,13 @@ Group bloodShopEvent(const GridEvent& event) {
     const Group dialog = detail::newDialog();
     uiMod::createMaskLayer(dialog, {.alpha = dimming});
     imgMod::newImage(dialog, "assets/scene/loulan_landmark/event_bg.png").at(screenMW(), screenMH());
-    const Image figure =
-        imgMod::newImage(dialog, "assets/scene/desert_dungeon/game/event_icon/blood_shop.png").at(screenMW(), screenMH() - 100);
+    const Image figure = imgMod::newImage(dialog, "assets/scene/desert_dungeon/game/event_icon/blood_shop.png")
+                             .at(screenMW(), screenMH() - 100);
     addBubble(dialog, event.tip, {figure.x() + figure.width() / 2 - 10, figure.y() - figure.height() / 2 + 20});
-    const auto button = myWidget::newButton(dialog, {.normal = 17, .label = {""}, .onRelease = [] {
-                                                         detail::handle(HandleEventArgs{
-                                                             .listener = [](const HandleResult&) { destroy(); }});
-                                                     }});
+    const auto button = myWidget::newButton(
+        dialog, {.normal = 17, .label = {""}, .onRelease = [] {
+                     detail::handle(HandleEventArgs{.listener = [](const HandleResult&) { destroy(); }});
+                 }});
     button.at(screenMW(), screenMH() + 100);
     goldPrice(button, event.needGold);
     myWidget::newButton(dialog, {.normal = 18, .label = {"离  开"}, .onRelease = closeDialog()})

@@ -90,7 +90,8 @@ Frame buildFrame(const GridEvent& event, Fn<void()> onMask) {
     const Json& entry = dataModule("config/desertViewEventConfig")[text::cat(event.avatarId)];
     if (entry.isObject()) {
         const Image figure = imgMod::newImage(box, entry["avatarPath"].string());
-        figure.anchor(0.5, 1).at(entry["offsetPos"][Count{0}].number(), figureBox / 2 + entry["offsetPos"][Count{1}].number());
+        figure.anchor(0.5, 1).at(entry["offsetPos"][Count{0}].number(),
+                                 figureBox / 2 + entry["offsetPos"][Count{1}].number());
         figure.setScale(entry["scale"].number(1));
         frame.figure = figure;
     }
@@ -217,7 +218,8 @@ Group getRewardEventView(const GridEvent& event) {
              if (isAuto) return;
              callDelegate(&EventActions::checkGameover);
              if (event.isHasNext)
-                 callDelegate(&EventActions::checkEvent, CheckEventArgs{.pos = event.pos, .errorAfter = [] { destroy(); }});
+                 callDelegate(&EventActions::checkEvent,
+                              CheckEventArgs{.pos = event.pos, .errorAfter = [] { destroy(); }});
          }});
     state->gView = popup;
     musicMod::playMusic("loulanLandmark", "box_open");
@@ -228,8 +230,9 @@ Group getRewardEventView(const GridEvent& event) {
 Group fightEventView(const GridEvent& event) {
     destroy();
     if (event.isAutoLoot == 1) {
-        callDelegate(&EventActions::handleEvent,
-                     HandleEventArgs{.handleName = event.handleName, .optionId = 1, .listener = [](const HandleResult&) {}});
+        callDelegate(
+            &EventActions::handleEvent,
+            HandleEventArgs{.handleName = event.handleName, .optionId = 1, .listener = [](const HandleResult&) {}});
         return {};
     }
     const baseLogic::EventViewData data = event.data.value_or(baseLogic::EventViewData{});
@@ -241,13 +244,13 @@ Group fightEventView(const GridEvent& event) {
         if (*isFighted || !hasOptions) destroy();
     });
     const Text tip = addLine(frame, data.tip, frame.panel.top() + 60);
-    const auto bar = gameUiMod::createProgressBarNew(
-        frame.dialog, {.color = "orange",
-                       .width = std::min(fightBarWidth, textWidth(frame)),
-                       .height = fightBarHeight,
-                       .curValue = full,
-                       .maxValue = full,
-                       .label = {"血量:" + numlib::formatYiWanNZNew(full), 20}});
+    const auto bar =
+        gameUiMod::createProgressBarNew(frame.dialog, {.color = "orange",
+                                                       .width = std::min(fightBarWidth, textWidth(frame)),
+                                                       .height = fightBarHeight,
+                                                       .curValue = full,
+                                                       .maxValue = full,
+                                                       .label = {"血量:" + numlib::formatYiWanNZNew(full), 20}});
     bar.at(textLeft(frame) + std::min(fightBarWidth, textWidth(frame)) / 2, tip.y() + tip.height() + 50);
     bar->setBarScale(1);
     const Group buttons = display::newGroup(frame.dialog);
@@ -259,15 +262,14 @@ Group fightEventView(const GridEvent& event) {
     const Group dialog = frame.dialog;
     for (int k = 0; k < count; ++k) {
         const auto button = myWidget::newButton(
-            buttons, {.normal = 18,
-                      .label = {event.optionList[k].tip},
-                      .width = fightButton.width,
-                      .height = fightButton.height,
-                      .onRelease = [handleName = event.handleName, isFighted, bar, figure, figureAt, buttons, dialog,
-                                    full] {
-                          if (*isFighted) return;
-                          callDelegate(
-                              &EventActions::handleEvent,
+            buttons,
+            {.normal = 18,
+             .label = {event.optionList[k].tip},
+             .width = fightButton.width,
+             .height = fightButton.height,
+             .onRelease = [handleName = event.handleName, isFighted, bar, figure, figureAt, buttons, dialog, full] {
+                 if (*isFighted) return;
+                 callDelegate(&EventActions::handleEvent,
                               HandleEventArgs{
                                   .handleName = handleName,
                                   .listener = [isFighted, bar, figure, figureAt, buttons, dialog,
@@ -286,12 +288,11 @@ Group fightEventView(const GridEvent& event) {
                                       bar->setText("血量:" + numlib::formatYiWanNZNew(result.monsterBlood));
                                       func::fillGrey(buttons);
                                   }});
-                      }});
+             }});
         button.at(left + (k % 3) * fightButtonsAcross, frame.panel.bottom() + 70 + (k / 3) * fightButtonsDown);
     }
-    myWidget::newButton(frame.dialog, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [] {
-                                           destroy();
-                                       }})
+    myWidget::newButton(frame.dialog,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [] { destroy(); }})
         .at(frame.panel.right() - 30, frame.panel.top() + 30);
     return frame.dialog;
 }
@@ -339,18 +340,21 @@ void oasisEvent(const GridEvent& event) {
     if (!gView || !cell) return;
     const Point centre = cellCentre(*cell);
     const Ref<grid::Grid> healed(cell);
-    spriteMod::createSprite(gView, {.sprName = "loulan_floor3_free_heal", .loopCount = 1, .autoRemove = true,
-                                    .onComplete = [healed] {
-                                        if (healed) healed->removeEvent();
-                                    }})
+    spriteMod::createSprite(gView, {.sprName = "loulan_floor3_free_heal",
+                                    .loopCount = 1,
+                                    .autoRemove = true,
+                                    .onComplete =
+                                        [healed] {
+                                            if (healed) healed->removeEvent();
+                                        }})
         .setBlend(Blend::add)
         .at(centre.x, centre.y - healAbove)
         .play();
     if (event.addBloodPercent <= 0) return;
     musicMod::playMusic("governor", "upgrade");
-    const Text heal =
-        uiMod::newText(gView, {text::cat("血量+", numlib::formatYiWanNZNew(event.addBloodPercent), "%"), 28, "newColor7"})
-            .at(centre.x, centre.y - healTextFrom);
+    const Text heal = uiMod::newText(gView, {text::cat("血量+", numlib::formatYiWanNZNew(event.addBloodPercent), "%"),
+                                             28, "newColor7"})
+                          .at(centre.x, centre.y - healTextFrom);
     tween::to(heal, {.time = riseTime, .y = centre.y - healTextTo});
     tween::to(heal, {.time = fadeTime, .delay = fadeAfter, .alpha = 0.01, .onComplete = [heal] { heal.remove(); }});
 }
@@ -367,10 +371,11 @@ void rewardBoxEvent(const GridEvent& event) {
     const Object button = state->board->btnRewardBox();
     if (!button) return chest.remove();
     const Point target = gView.contentToLocal(button.localToContent());
-    tween::to(chest, {.time = chestFlight, .delay = chestWait, .x = target.x, .y = target.y, .onComplete = [chest, button] {
-                          chest.remove();
-                          button.setVisible(true);
-                      }});
+    tween::to(chest,
+              {.time = chestFlight, .delay = chestWait, .x = target.x, .y = target.y, .onComplete = [chest, button] {
+                   chest.remove();
+                   button.setVisible(true);
+               }});
 }
 
 void nextMapEvent(const GridEvent&) { callDelegate(&EventActions::nextMapEffect); }

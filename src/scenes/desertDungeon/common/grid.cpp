@@ -22,7 +22,7 @@ struct Skin {
     int obstacles;
 };
 const Skin gridSkin[] = {{gridArt + "gobi_theme/grid1.png", gridArt + "gobi_theme/grid2.png", 3},
-                      {gridArt + "arab_theme/grid1.png", gridArt + "arab_theme/grid2.png", 4}};
+                         {gridArt + "arab_theme/grid1.png", gridArt + "arab_theme/grid2.png", 4}};
 
 constexpr double eventBelowCentre = 3;
 constexpr double tapAreaSize = 131, tapAreaAboveCentre = 5;
@@ -79,11 +79,12 @@ void Grid::update(const baseLogic::GridCell& cell) {
 void Grid::playOpening() {
     cover.setVisible(true).setScale(1);
     musicMod::playMusic("common", "btnTouch");
-    tween::to(cover, {.time = shrinkTime, .scale = shrunk, .onComplete = [this] {
-                          cover.setVisible(false).setScale(1);
-                          spriteMod::createSprite(root, {.sprName = "desert_opengrid", .loopCount = 1, .autoRemove = true})
-                              .play();
-                      }});
+    tween::to(
+        cover,
+        {.time = shrinkTime, .scale = shrunk, .onComplete = [this] {
+             cover.setVisible(false).setScale(1);
+             spriteMod::createSprite(root, {.sprName = "desert_opengrid", .loopCount = 1, .autoRemove = true}).play();
+         }});
 }
 
 void Grid::removeEvent() {
@@ -112,14 +113,15 @@ void Grid::createEvent(const baseLogic::GridEventData& event, bool isGridEventDi
         if (isGridEventDisappear) gEvent.setVisible(false);
     } else if (type == "sprite") {
         const Sprite sprite = spriteMod::createSprite(
-            box, {.sprName = path, .loopCount = property["loop"].integer(1), .onComplete = [shown, isGridEventDisappear] {
-                      if (isGridEventDisappear) shown.setVisible(false);
-                  }});
+            box,
+            {.sprName = path, .loopCount = property["loop"].integer(1), .onComplete = [shown, isGridEventDisappear] {
+                 if (isGridEventDisappear) shown.setVisible(false);
+             }});
         timer::after(sprite, animationDelay, [sprite] { sprite.play(); });
         picture = sprite;
     } else if (type == "spine") {
-        const Skeleton spine =
-            spineMod::create(box, {.spineName = path, .isLoop = property["loop"].integer(1) != 1 && property.has("loop")});
+        const Skeleton spine = spineMod::create(
+            box, {.spineName = path, .isLoop = property["loop"].integer(1) != 1 && property.has("loop")});
         spine.setBlend(Blend::add);
         const std::optional<double> timeScale = property["timeScale"].optNumber();
         timer::after(spine, animationDelay, [spine, timeScale] {

@@ -37,7 +37,8 @@ ChapterFlag::ChapterFlag(Group parent, ChapterFlagOptions given) : View(parent),
     });
     lock = imgMod::newImage(root, "assets/scene/pass/lock_1.png").at(0, lockOnFlag);
     friendMarker = display::newGroup(root).at(markerRight, -markerAboveFlag);
-    headBg = imgMod::newImageRect(friendMarker, "assets/scene/loulan_landmark/head_bg_enemy.png", headBgSize, headBgSize);
+    headBg =
+        imgMod::newImageRect(friendMarker, "assets/scene/loulan_landmark/head_bg_enemy.png", headBgSize, headBgSize);
     resetBg = imgMod::newImageRect(friendMarker, "assets/unpack/box_new/reset_player_bg.png", headBgSize, headBgSize);
     headPlace = display::newGroup(friendMarker);
     headMod::createRoleHead(headPlace, {.headId = 1001}).setScale(headScale);

@@ -4,10 +4,10 @@
 
 #include "engine/core/timer.hpp"
 #include "engine/display/view.hpp"
-#include "host/kit/myWidget.hpp"
 #include "engine/widgets/scrollView.hpp"
-#include "store/award.hpp"
+#include "host/kit/myWidget.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
+#include "store/award.hpp"
 
 namespace desertDungeon::component {
 

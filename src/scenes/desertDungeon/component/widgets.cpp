@@ -75,7 +75,8 @@ Group onFlyBloodEffect(Group parent, const std::string& str, double x, double y,
     uiMod::createFadeBox(effect, {.width = stripWidth, .height = stripHeight});
     uiMod::newText(effect, {str, 26, isGainBuff == 1 ? "newColor7" : "newColor11"});
     tween::to(effect, {.time = bloodRiseTime, .dy = -bloodRise});
-    tween::to(effect, {.time = fadeTime, .delay = fadeAfter, .alpha = 0.01, .onComplete = [effect] { effect.remove(); }});
+    tween::to(effect,
+              {.time = fadeTime, .delay = fadeAfter, .alpha = 0.01, .onComplete = [effect] { effect.remove(); }});
     return effect;
 }
 

@@ -39,7 +39,8 @@ void HubScene::create() {
 
 void HubScene::destroy() {
     eventHandle::unload();
-    for (const char* table : {"config/desertGridEventConfig", "config/desertViewEventConfig"}) dataModules::unload(table);
+    for (const char* table : {"config/desertGridEventConfig", "config/desertViewEventConfig"})
+        dataModules::unload(table);
 }
 
 // Every show, a return from a sub-screen too, starts from a fresh reply.

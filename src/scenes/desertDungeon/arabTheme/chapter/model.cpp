@@ -70,37 +70,39 @@ ResetStatus Model::checkResetBtnStatus() const {
 }
 
 void Model::requestChapterDetails(int chapterId, Outcome<ChapterDetails> outcome) {
-    request(roleCommand("Desert.GetArabStage", {{"id", chapterId}}), outcome.onFail,
-            [outcome](const Json& body) {
-                func::tryCall(outcome.onSuccess,
-                              ChapterDetails{.progress = body["progress"].integer(),
-                                             .maxProgress = body["maxProgress"].integer(4),
-                                             .bossName = body["bossName"].string("沙漠xx"),
-                                             .bossId = body["bossId"].integer(1),
-                                             .recommendPower = body["recommendPower"].number(),
-                                             .passRewards = readAwards(body["passRewards"]),
-                                             .isInit = baseLogic::isFlagSet(body["isInit"])});
-            },
-            outcome.onEnd);
+    request(
+        roleCommand("Desert.GetArabStage", {{"id", chapterId}}), outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, ChapterDetails{.progress = body["progress"].integer(),
+                                                            .maxProgress = body["maxProgress"].integer(4),
+                                                            .bossName = body["bossName"].string("沙漠xx"),
+                                                            .bossId = body["bossId"].integer(1),
+                                                            .recommendPower = body["recommendPower"].number(),
+                                                            .passRewards = readAwards(body["passRewards"]),
+                                                            .isInit = baseLogic::isFlagSet(body["isInit"])});
+        },
+        outcome.onEnd);
 }
 
 void Model::requestEnterDesert(int page, Outcome<> outcome) {
-    request(roleCommand("Desert.EnterArab", {{"page", page}}), outcome.onFail,
-            [this, outcome](const Json& body) {
-                init(body);
-                func::tryCall(outcome.onSuccess);
-            },
-            outcome.onEnd);
+    request(
+        roleCommand("Desert.EnterArab", {{"page", page}}), outcome.onFail,
+        [this, outcome](const Json& body) {
+            init(body);
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestStartExplore(Outcome<Json> outcome) {
-    request(roleCommand("Desert.ExploreArabStage"), outcome.onFail,
-            [this, outcome](const Json& body) {
-                Json enter = body;
-                enter.set("curChapterId", curChapterId);
-                func::tryCall(outcome.onSuccess, enter);
-            },
-            outcome.onEnd);
+    request(
+        roleCommand("Desert.ExploreArabStage"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            Json enter = body;
+            enter.set("curChapterId", curChapterId);
+            func::tryCall(outcome.onSuccess, enter);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestResetChapter(Outcome<> outcome) {
@@ -114,34 +116,37 @@ void Model::requestResetChapter(Outcome<> outcome) {
 }
 
 void Model::requestResetEnterDesert(Outcome<> outcome) {
-    request(roleCommand("Desert.EnterArab"), outcome.onFail,
-            [this, outcome](const Json& body) {
-                init(body);
-                func::tryCall(outcome.onSuccess);
-            },
-            outcome.onEnd);
+    request(
+        roleCommand("Desert.EnterArab"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            init(body);
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestEnterRank(Outcome<> outcome) {
-    request(roleCommand("Desert.GetArabRank"), outcome.onFail,
-            [this, outcome](const Json& body) {
-                rankData = {.myRank = body["myRank"].exists() ? body["myRank"] : Json(0),
-                            .curChapterId = body["curChapterId"].integer()};
-                for (const Json& row : body["rankList"].items())
-                    rankData.rankList.push_back(
-                        {.rank = row["rank"], .name = row["name"].string(), .chapterId = row["chapterId"].integer()});
-                func::tryCall(outcome.onSuccess);
-            },
-            outcome.onEnd);
+    request(
+        roleCommand("Desert.GetArabRank"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            rankData = {.myRank = body["myRank"].exists() ? body["myRank"] : Json(0),
+                        .curChapterId = body["curChapterId"].integer()};
+            for (const Json& row : body["rankList"].items())
+                rankData.rankList.push_back(
+                    {.rank = row["rank"], .name = row["name"].string(), .chapterId = row["chapterId"].integer()});
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestEnterAchievement(Outcome<> outcome) {
-    request(roleCommand("Desert.FindAchievementReward"), outcome.onFail,
-            [this, outcome](const Json& body) {
-                achievementData = readAchievements(body);
-                func::tryCall(outcome.onSuccess);
-            },
-            outcome.onEnd);
+    request(
+        roleCommand("Desert.FindAchievementReward"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            achievementData = readAchievements(body);
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestGetAchievement(int id, Count progress, const Awards& rewards, Outcome<> outcome) {
@@ -154,7 +159,8 @@ void Model::requestGetAchievement(int id, Count progress, const Awards& rewards,
                                   if (level.needValue == progress) level.isGeted = true;
                               }
                               for (const AchievementLevel& level : achievementData->achievementList)
-                                  hasOpen = hasOpen || (!level.isGeted && level.needValue <= achievementData->curChapterId);
+                                  hasOpen =
+                                      hasOpen || (!level.isGeted && level.needValue <= achievementData->curChapterId);
                           }
                           achievementRedPoint = hasOpen;
                           func::tryCall(outcome.onSuccess);

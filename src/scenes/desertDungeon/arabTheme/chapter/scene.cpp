@@ -36,9 +36,8 @@ void ChapterScene::switchPage(bool isUp) {
     const int page = model->curPage.value_or(0) + (isUp ? 1 : -1);
     if (page <= 0) return void(func::prompt("前面无关卡"));
     if (page > model->maxPage) return void(func::prompt("已无后续关卡"));
-    model->requestEnterDesert(page, {guard([this, isUp] {
-                                  chapterView->loadPageTurn(isUp, 0, model->chapterDataList);
-                              })});
+    model->requestEnterDesert(page,
+                              {guard([this, isUp] { chapterView->loadPageTurn(isUp, 0, model->chapterDataList); })});
 }
 
 void ChapterScene::showChapterDetails(const ChapterData& chapter) {
@@ -55,9 +54,8 @@ void ChapterScene::showChapterDetails(const ChapterData& chapter) {
 void ChapterScene::startExplore() {
     model->resetArabStamp();
     if (!model->isInWindow(timeMod::getTime())) return void(func::prompt("副本未开启"));
-    model->requestStartExplore({[](const Json& enter) {
-        sceneManager::gotoScene(desertArabGamePath, {.params = HostParams{enter}});
-    }});
+    model->requestStartExplore(
+        {[](const Json& enter) { sceneManager::gotoScene(desertArabGamePath, {.params = HostParams{enter}}); }});
 }
 
 void ChapterScene::checkFriend(const std::vector<ChapterFriend>& friends, Group gChapterFlag) {

@@ -14,9 +14,8 @@
 namespace desertDungeon::arabChapter {
 namespace {
 
-constexpr Point slots[] = {{600, 2948}, {500, 2768}, {300, 2648}, {380, 2448}, {500, 2148},
-                           {300, 1998}, {200, 1798}, {300, 1598}, {500, 1474}, {600, 1274},
-                           {480, 1094}, {380, 874},  {470, 524},  {250, 374}};
+constexpr Point slots[] = {{600, 2948}, {500, 2768}, {300, 2648}, {380, 2448}, {500, 2148}, {300, 1998}, {200, 1798},
+                           {300, 1598}, {500, 1474}, {600, 1274}, {480, 1094}, {380, 874},  {470, 524},  {250, 374}};
 /// Where the reset button goes on a page that ends at the reset node with all 14 flags.
 constexpr Point lastResetPlace{560, 220};
 constexpr double resetPlateBelow = 78;
@@ -32,16 +31,17 @@ Point flagSlot(int k) { return slots[std::clamp(k, 1, 14) - 1]; }
 ChapterView::ChapterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     gView = gameUiMod::createNewBoardBgNew(
         root, {.style = 2, .titleImage = "desert_dungeon", .closeListener = action(&Action::goMain)});
-    pageMap = component::createPageMap({.parent = gView->content,
-                                        .bgUrl = "assets/unpack/bg/desert_dungeon_arab.jpg",
-                                        .createContent = [this](Group content) { createContent(content); },
-                                        .switchPageListener = [this](bool isUp) { callAction(&Action::switchPage, isUp); }});
+    pageMap =
+        component::createPageMap({.parent = gView->content,
+                                  .bgUrl = "assets/unpack/bg/desert_dungeon_arab.jpg",
+                                  .createContent = [this](Group content) { createContent(content); },
+                                  .switchPageListener = [this](bool isUp) { callAction(&Action::switchPage, isUp); }});
     const Group plate = display::newGroup(gView->content).at(powerX, screenH() - powerAboveBottom);
     imgMod::newImage(plate, "assets/scene/desert_dungeon/chapter/power_bg.png");
     powerText = uiMod::newText(plate, {"", 24, "newColor1"});
     const double top = gView->area.top();
-    myWidget::newButton(gView->content,
-                        {.defaultFile = "assets/unpack/button/btn_group_rank.png", .onRelease = action(&Action::enterRank)})
+    myWidget::newButton(gView->content, {.defaultFile = "assets/unpack/button/btn_group_rank.png",
+                                         .onRelease = action(&Action::enterRank)})
         .at(sideButtonX, top + rankButtonY);
     btnAchievement = myWidget::newButton(gView->content, {.defaultFile = "assets/unpack/button/btn_achievement.png",
                                                           .onRelease = action(&Action::enterAchievement)});
@@ -76,9 +76,10 @@ void ChapterView::createContent(Group content) {
         const Point slot = flagSlot(k);
         const Group flagGroup = display::newGroup(content).at(slot);
         const auto onBadge = [this, slot, flagGroup](const std::vector<ChapterFriend>& friends) {
-            pageMap->moveToScroll({.y = -slot.y + HALF_H(), .time = badgeScroll, .onComplete = [this, friends, flagGroup] {
-                                       callAction(&Action::checkFriend, friends, flagGroup);
-                                   }});
+            pageMap->moveToScroll(
+                {.y = -slot.y + HALF_H(), .time = badgeScroll, .onComplete = [this, friends, flagGroup] {
+                     callAction(&Action::checkFriend, friends, flagGroup);
+                 }});
         };
         const auto flag = component::createChapterFlag(
             flagGroup, {.clickListener = [this, chapter] { callAction(&Action::showChapterDetails, chapter); },
@@ -155,15 +156,13 @@ Group ChapterView::createFriendListView(const std::vector<ChapterFriend>& friend
     const Group bubble = display::newGroup(layer).at(x, y);
     imgMod::newImageRect(bubble, "assets/unpack/box/message_box/desert_bubble.png", bubbleWidth, bubbleHeight);
     uiMod::touchDelegate(bubble, Fn<void()>([] {}));
-    auto list = makeView<ScrollView>(bubble, ScrollView::Options{.width = bubbleWidth - 30,
-                                                                 .height = bubbleHeight - 30,
-                                                                 .horizontalScrollDisabled = true});
+    auto list = makeView<ScrollView>(
+        bubble,
+        ScrollView::Options{.width = bubbleWidth - 30, .height = bubbleHeight - 30, .horizontalScrollDisabled = true});
     double rowY = rowHeight / 2;
     for (const ChapterFriend& entry : friends) {
         const Group row = display::newGroup(list->getView()).at(0, rowY);
-        headMod::createRoleHeadWithBox(row, {.headId = entry.headId})
-            .at(60, 0)
-            .setScale(0.6);
+        headMod::createRoleHeadWithBox(row, {.headId = entry.headId}).at(60, 0).setScale(0.6);
         const Shape headTap = display::newRect(row, 90, 90).at(60, 0);
         headTap.setAlpha(0.01);
         uiMod::touchDelegate(headTap, [checkFriendListener, roleId = entry.roleId] {

@@ -28,8 +28,8 @@ public:
     void load(const LoadData& data);
     void loadPageTurn(bool isUp, int isReset, const std::vector<ChapterData>& chapterDataList);
     /// After a reset: the button's new state, the player's chapter, and the first page from its bottom.
-    void afterReset(ResetStatus status, int curChapterId, const std::vector<ChapterData>& chapterDataList,
-                    int curPage, int maxPage);
+    void afterReset(ResetStatus status, int curChapterId, const std::vector<ChapterData>& chapterDataList, int curPage,
+                    int maxPage);
     Group createFriendListView(const std::vector<ChapterFriend>& curChapterFriends, Point listPos,
                                Fn<void(const Json& roleId)> checkFriendListener);
     void updateAchievementRedPoint(bool isShown);

@@ -92,9 +92,7 @@ void GameScene::updateAllGrid(std::optional<Pos> curPos, bool isUpdateCurPos) {
     gameView->updateAllGrid(model->gameData.mapData, curPos, isUpdateCurPos);
 }
 
-void GameScene::updateRole(bool init) {
-    gameView->updateMyBlood(model->role().blood, model->role().maxBlood, init);
-}
+void GameScene::updateRole(bool init) { gameView->updateMyBlood(model->role().blood, model->role().maxBlood, init); }
 
 void GameScene::updateMap() { gameView->updateMap(model->gameData.mapData, model->role()); }
 
@@ -127,7 +125,8 @@ void GameScene::createCongratulationView(const Awards& rewards) {
 }
 
 void GameScene::createFailView() {
-    gameUiMod::createFailedView({.parent = view(), .title = "血量为0，探索失败", .maskListener = guard([this] { goBack(); })});
+    gameUiMod::createFailedView(
+        {.parent = view(), .title = "血量为0，探索失败", .maskListener = guard([this] { goBack(); })});
 }
 
 void GameScene::goBack() {

@@ -46,8 +46,8 @@ GameView::GameView(Group parent, Delegate<Action> delegate, int curChapterId, in
     const Group panel = gView->content;
     imgMod::newImage(panel, arabArt + "bg_top.jpg").anchor(0.5, 0).at(screenMW(), 0);
     imgMod::newImage(panel, arabArt + "bg_bottom.jpg").anchor(0.5, 1).at(screenMW(), screenH());
-    myWidget::newButton(panel, {.defaultFile = "assets/unpack/button/btn_close7.png",
-                                .onRelease = [this] { createCheckExitView(); }})
+    myWidget::newButton(
+        panel, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { createCheckExitView(); }})
         .at(screenW() - closeFromRight, EX_T() + closeY);
     const Image plate =
         imgMod::newImage(panel, "assets/unpack/other_new/map_name_bg.png").at(screenMW(), EX_T() + namePlateY);
@@ -102,8 +102,8 @@ void GameView::updateMap(const baseLogic::MapData& map, const baseLogic::RoleDat
                             const grid::Grid* shown = cell(pos);
                             callAction(&Action::checkEvent,
                                        CheckEventArgs{.pos = pos,
-                                                      .monsterBlood = shown ? shown->getData().gridEventData.blood
-                                                                            : std::nullopt});
+                                                      .monsterBlood =
+                                                          shown ? shown->getData().gridEventData.blood : std::nullopt});
                         }});
             cellView.root().at(x * grid::width - layerSize.width / 2 + cellDx,
                                y * grid::height - layerSize.height / 2 + cellDy);
@@ -197,8 +197,9 @@ void GameView::showRewardsFrom(Pos pos, Awards rewards, std::size_t next) {
 void GameView::nextMapEffect(Fn<void()> onCovered) {
     const Shape mask = uiMod::createMaskLayer(root.parent(), {.alpha = clear});
     tween::to(mask, {.time = fadeIn, .alpha = 1, .onComplete = [mask] {
-                         tween::to(mask, {.time = fadeOut, .delay = fadeStay, .alpha = clear,
-                                          .onComplete = [mask] { mask.remove(); }});
+                         tween::to(mask, {.time = fadeOut, .delay = fadeStay, .alpha = clear, .onComplete = [mask] {
+                                              mask.remove();
+                                          }});
                      }});
     timer::after(root, fadeIn, std::move(onCovered));
 }
@@ -221,14 +222,15 @@ void GameView::createCheckExitView() {
 
 void GameView::createTimeEndView() {
     if (gTimeEndView) return;
-    gTimeEndView = popupMod::createPromptBox({.parent = root,
-                                              .style = 5,
-                                              .label = {"提 示"},
-                                              .height = 300,
-                                              .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
-                                              .buttonType = popupMod::Buttons::confirm,
-                                              .hideClose = true,
-                                              .okListener = action(&Action::goMain)});
+    gTimeEndView = popupMod::createPromptBox(
+        {.parent = root,
+         .style = 5,
+         .label = {"提 示"},
+         .height = 300,
+         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
+         .buttonType = popupMod::Buttons::confirm,
+         .hideClose = true,
+         .okListener = action(&Action::goMain)});
 }
 
 void GameView::createBloodNotEnoughView() {
@@ -239,7 +241,8 @@ void GameView::createBloodNotEnoughView() {
     uiMod::newText(lines, {"当前血量不足！", 30, "newColor11"}).at(0, -130);
     uiMod::newText(lines, {"请圣上增加战力或次日回复血量后再进行尝试", 22, "newColor4", 480, Align::center}).at(0, -70);
     gameUiMod::createTitleWithLine(lines, {.label = {"可前往培养", 26}, .width = 420}).at(0, 0);
-    myWidget::newButton(lines, {.defaultFile = "assets/scene/setting/button_1.png", .onRelease = action(&Action::goTrain)})
+    myWidget::newButton(lines,
+                        {.defaultFile = "assets/scene/setting/button_1.png", .onRelease = action(&Action::goTrain)})
         .at(0, 100);
 }
 

@@ -19,27 +19,29 @@ constexpr double listGap = 15;
 }
 
 AchievementView::AchievementView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
-    gView = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "成就奖励", .alpha = 0.6, .closeListener = [this] {
-                                                      root.remove();
-                                                  }});
+    gView = gameUiMod::createNewBoardBgNew(
+        root, {.style = 2, .sTitle = "成就奖励", .alpha = 0.6, .closeListener = [this] { root.remove(); }});
 }
 
 Object AchievementView::addLevel(const AchievementLevel& level) {
     const int rows = std::max<int>(1, (static_cast<int>(level.rewards.size()) + awardsInRow - 1) / awardsInRow);
     const double height = titleHeight + rows * awardRow + 20;
     const Group box = display::newGroup();
-    uiMod::createRegularNinePatchImage(box, {.imgPath = "assets/unpack/box_new/box_bg_3.png", .width = boxWidth, .height = height})
+    uiMod::createRegularNinePatchImage(
+        box, {.imgPath = "assets/unpack/box_new/box_bg_3.png", .width = boxWidth, .height = height})
         .anchor(0.5, 0)
         .at(screenMW(), 0);
     const bool isReached = curChapterId >= level.needValue;
     uiMod::richText(box, {{.content = level.title, .size = 24, .color = "newColor1"},
-                          {.content = text::cat("(", curChapterId, "/", level.needValue, ")"), .size = 24,
+                          {.content = text::cat("(", curChapterId, "/", level.needValue, ")"),
+                           .size = 24,
                            .color = isReached ? "newColor7" : "newColor11"}})
         .anchor(0, 0.5)
         .at(screenMW() - boxWidth / 2 + 30, titleHeight / 2 + 6);
     for (int i = 0; i < static_cast<int>(level.rewards.size()); ++i)
         headMod::newAwardItem(box, {.award = level.rewards[i], .width = awardIcon})
-            .at(screenMW() - boxWidth / 2 + 80 + (i % awardsInRow) * awardGap, titleHeight + awardRow / 2 + (i / awardsInRow) * awardRow);
+            .at(screenMW() - boxWidth / 2 + 80 + (i % awardsInRow) * awardGap,
+                titleHeight + awardRow / 2 + (i / awardsInRow) * awardRow);
     const Point corner{screenMW() + boxWidth / 2 - 110, titleHeight + awardRow / 2};
     const Image stamp = imgMod::newImage(box, "assets/unpack/stamp/geted.png").at(corner);
     stamp.setVisible(level.isGeted);
@@ -67,14 +69,15 @@ void AchievementView::load(const AchievementData& data) {
     const std::vector<AchievementLevel> levels = data.achievementList;
     const double top = gView->area.top() + 20;
     const double height = gView->area.bottom() - top;
-    const auto list = ui::drawScrollList({.parent = gView->content,
-                                          .left = 0,
-                                          .top = top,
-                                          .width = screenW(),
-                                          .height = height,
-                                          .totalMember = static_cast<int>(levels.size()),
-                                          .addY = listGap,
-                                          .drawViewG = [this, levels](int index) { return addLevel(levels[index - 1]); }});
+    const auto list =
+        ui::drawScrollList({.parent = gView->content,
+                            .left = 0,
+                            .top = top,
+                            .width = screenW(),
+                            .height = height,
+                            .totalMember = static_cast<int>(levels.size()),
+                            .addY = listGap,
+                            .drawViewG = [this, levels](int index) { return addLevel(levels[index - 1]); }});
     // The first level still to claim stands at the top, within the list's ends.
     const auto first = std::ranges::find_if(levels, [](const AchievementLevel& level) { return !level.isGeted; });
     if (first == levels.end() || !list) return;

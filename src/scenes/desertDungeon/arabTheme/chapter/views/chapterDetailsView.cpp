@@ -26,17 +26,16 @@ ChapterDetailsView::ChapterDetailsView(Group parent, Delegate<Action> delegate, 
     uiMod::createMaskLayer(root, {.alpha = 0.7});
     const Image bg = imgMod::newImage(root, "assets/unpack/box_new/desert_detail_bg.png");
     uiMod::touchDelegate(bg, Fn<void()>([] {}));
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] {
-                                   root.remove();
-                               }})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
         .at(bg.width() / 2 - 40, -bg.height() / 2 + 40);
     gameUiMod::createTitleWithBox(root, {.label = {title, 30}}).at(0, titleY);
     addProgress(detail, progressY);
     addBoss(detail, bossY);
     addRewards(detail, rewardsY);
-    myWidget::newButton(root, {.normal = 17,
-                               .label = {detail.isInit ? "开始探索" : "继续探索"},
-                               .onRelease = action(&Action::startExplore)})
+    myWidget::newButton(
+        root,
+        {.normal = 17, .label = {detail.isInit ? "开始探索" : "继续探索"}, .onRelease = action(&Action::startExplore)})
         .at(0, buttonY);
 }
 
@@ -49,7 +48,8 @@ void ChapterDetailsView::addProgress(const ChapterDetails& detail, double y) {
         const Point at{left + (i - 1) * nodeGap, nodesY + (i % 2 == 0 ? -zigzag : zigzag)};
         if (i < count) {
             const Point next{at.x + nodeGap, nodesY + ((i + 1) % 2 == 0 ? -zigzag : zigzag)};
-            const Image link = imgMod::newImage(root, chapterArt + "link.png").at((at.x + next.x) / 2, (at.y + next.y) / 2);
+            const Image link =
+                imgMod::newImage(root, chapterArt + "link.png").at((at.x + next.x) / 2, (at.y + next.y) / 2);
             link.setRotation(next.y < at.y ? -17 : 17);
         }
         const std::string node = i <= detail.progress       ? "arab_pass.png"
@@ -77,7 +77,8 @@ void ChapterDetailsView::addRewards(const ChapterDetails& detail, double y) {
     const int count = static_cast<int>(detail.passRewards.size());
     const double left = -(count - 1) * rewardGap / 2;
     for (int i = 0; i < count; ++i)
-        headMod::newAwardItem(root, {.award = detail.passRewards[i], .width = rewardIcon}).at(left + i * rewardGap, y + 85);
+        headMod::newAwardItem(root, {.award = detail.passRewards[i], .width = rewardIcon})
+            .at(left + i * rewardGap, y + 85);
 }
 
 }

@@ -18,7 +18,8 @@ std::string chapterText(int chapterId) { return text::cat("第", chapterId + 1, 
 }
 
 RankView::RankView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
-    gView = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "排行榜", .isShowTopWood = true, .closeListener = [this] { root.remove(); }});
+    gView = gameUiMod::createNewBoardBgNew(
+        root, {.style = 2, .sTitle = "排行榜", .isShowTopWood = true, .closeListener = [this] { root.remove(); }});
     const double top = gView->area.top();
     uiMod::createFadeBox(gView->content, {.width = 700, .height = 56}).at(screenMW(), top + headerY);
     uiMod::newText(gView->content, {"我的排名 : ", 24, "newColor1"}).anchor(1, 0.5).at(250, top + headerY);
@@ -64,8 +65,7 @@ void RankView::load(const RankData& rankData) {
                                uiMod::newText(line, {text::cat(rank), 26, "newColor1"}).at(rankX, h / 2);
                            uiMod::newText(line, {row.name, 24, color}).at(nameX, h / 2);
                            uiMod::newText(line, {chapterText(row.chapterId), 24, color}).at(progressX, h / 2);
-                           if (!isMedal && rank < total)
-                               uiMod::createLine(line, {.width = 660}).at(screenMW(), h - 1);
+                           if (!isMedal && rank < total) uiMod::createLine(line, {.width = 660}).at(screenMW(), h - 1);
                            return line;
                        },
                        .isMsg = "暂无排行榜数据"});
