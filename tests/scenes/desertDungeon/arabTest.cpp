@@ -339,6 +339,17 @@ TEST(DesertArab, TheExitBoxKeepsPlayingOrGoesBackToTheChapters) {
     game.tap("退 出");
     game.wait(600);
     EXPECT_EQ(sceneManager::currentSceneName(), desertChapterPath);
+
+    game.tap("第1关");
+    game.tap("继续探索");
+    game.expect(boardFrame);
+    game.server().refuseNext("Desert.EnterArab", "活动已结束");
+    game.tap("btn_close7");
+    game.tap("退 出");
+    game.expect("活动已结束");
+    game.tap("确  定");
+    game.wait(600);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON)) << "without the chapters, to the hub";
 }
 
 TEST(DesertArab, AClosedCellThatIsNotNextToAnOpenOneOrIsForbiddenTakesNoTap) {

@@ -131,14 +131,14 @@ void GameScene::createFailView() {
 
 void GameScene::goBack() {
     const bool hasBoss = model->gameData.mapData.bossData.has_value();
-    model->requestEnterArabTheme({[hasBoss](const Json& body) {
+    model->requestEnterArabTheme({guard([hasBoss](const Json& body) {
                                       if (hasBoss) musicMod::stopMusic(true);
                                       sceneManager::gotoScene(desertChapterPath, {.params = HostParams{body}});
-                                  },
-                                  [hasBoss] {
+                                  }),
+                                  guard([hasBoss] {
                                       if (hasBoss) musicMod::stopMusic(true);
                                       convertMod::gotoScene(Scene::SCENE_DESERT_DUNGEON);
-                                  }});
+                                  })});
 }
 
 void GameScene::goMain() { convertMod::gotoScene(Scene::SCENE_DESERT_DUNGEON); }
