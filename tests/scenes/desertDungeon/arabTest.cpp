@@ -326,6 +326,10 @@ TEST(DesertArab, OutsideTheDayTheTimeEndBoxLeadsToTheHub) {
     game.tap("确  定");
     game.wait(600);
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+
+    game.open(desertArabGamePath, HostParams{Json::object()});
+    game.expect("今日活动时间已到，请明日再继续挑战");
+    EXPECT_TRUE(game.sees("1/1")) << "a run without its records";
 }
 
 TEST(DesertArab, TheExitBoxKeepsPlayingOrGoesBackToTheChapters) {
