@@ -337,20 +337,6 @@ const Feature desertFeature([] {
         desert(call).set("rewards", Json::array());
         return ok(body);
     });
-    on("Desert.EnterArab", [](Call& call) {
-        Json chapters;
-        for (int id = 0; id < 14; ++id) chapters.push({{"chapterId", id}, {"state", id == 0 ? 1 : 0}});
-        return ok({{"dailyBeginOn", 0},
-                   {"dailyEndOn", 24 * 60},
-                   {"curChapterId", call.state("desertArab")["chapter"].count()},
-                   {"chapterListData", chapters},
-                   {"maxPage", 3},
-                   {"curPage", 1},
-                   {"myPower", 12'000'000},
-                   {"resetTimes", 0},
-                   {"maxResetTimes", 2},
-                   {"achievementRedPoint", 0}});
-    });
     on("Desert.EnterGobi", [](Call&) {
         return ok({{"gameStage", 1},
                    {"matchingData",

@@ -67,6 +67,8 @@
 #include "scenes/crossBattle/views/preFight/scene.hpp"
 #include "scenes/crossBattle/views/rank/scene.hpp"
 #include "scenes/crossBattle/views/signUp/scene.hpp"
+#include "scenes/desertDungeon/arabTheme/chapter/scene.hpp"
+#include "scenes/desertDungeon/arabTheme/game/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
@@ -160,6 +162,8 @@ constexpr struct Entry {
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {"scenes.desertDungeon.main.scene", make<desertDungeon::HubScene>},
     {desertShopPath, make<desertDungeon::shop::ShopScene>},
+    {desertChapterPath, make<desertDungeon::arabChapter::ChapterScene>},
+    {desertArabGamePath, make<desertDungeon::arabGame::GameScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
@@ -212,7 +216,6 @@ void addPlaceholders() {
     for (const auto& [path, title] : {std::pair{desertTreasureMapPath, "藏宝图队伍"},
                                       {desertTeamGamePath, "大漠探险"},
                                       {desertMatchPath, "戈壁匹配"},
-                                      {desertChapterPath, "阿拉伯沙漠"},
                                       {desertBossPath, "沙漠首领"}})
         addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     addPlaceholder("scenes.envoy.scene", "特使");

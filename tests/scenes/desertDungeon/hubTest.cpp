@@ -147,7 +147,8 @@ TEST(DesertHub, AHubWithoutABossOrCrossBossLeavesOutTheirButtons) {
     EXPECT_FALSE(game.sees(shopButton));
     game.tap("main/img_arab");
     EXPECT_EQ(sceneManager::currentSceneName(), desertChapterPath);
-    game.tap("返  回");
+    game.tap("kit/close");
+    game.wait(300);
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON)) << "a desert screen goes back to the hub";
 }
 

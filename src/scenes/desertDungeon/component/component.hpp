@@ -4,8 +4,10 @@
 
 #include "engine/core/timer.hpp"
 #include "engine/display/view.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/myWidget.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
+#include "store/award.hpp"
 
 namespace desertDungeon::component {
 
@@ -66,6 +68,134 @@ private:
 };
 
 Ref<WaitResultBox> createWaitResultBox(WaitResultOptions options);
+
+// ---- Boards, texts and effects that several desert screens share
+
+/// `row` tiles along x and `column` along y, centred on the group's own origin.
+Group createGridBg(Group parent, int row, int column);
+
+/// "无" (for the activity award) or "未上榜" for no rank.
+std::string getRankStr(Count rank, bool isActivityAward = false);
+std::string getScoreStr(double score);
+/// The boss names by boss icon id; empty for another id.
+std::string bossName(int bossIconId);
+/// Both bosses are present and both have been killed.
+bool isShowCrossBoxView(const Json& localBossData, const Json& crossBossData);
+/// The picture number, 1 to 3, of a boss box by its server item id.
+int getClientBoxIconId(std::optional<int> serverBoxIconId);
+
+struct DesertChatBarOptions {
+    int style = 4;
+    int schemeType = 10;
+    Json matchingTeamId{};
+    Json roomId{};
+};
+Group createChatBar(Group parent, const DesertChatBarOptions& data);
+
+// ---- The chapter map
+
+struct ChapterFriend {
+    int headId = 1001;
+    std::string name{};
+    int lv = 0;
+    Json roleId{};
+    Count resetTimes = 0;
+};
+
+struct ChapterFlagData {
+    int id = 0;
+    std::string name{};
+    int curChapterId = 0;
+    int needKinglv = 0;
+    std::vector<ChapterFriend> curChapterFriends{};
+};
+
+struct ChapterFlagOptions {
+    Fn<void()> clickListener{};
+    Fn<void(const std::vector<ChapterFriend>& friends)> checkFriendListener{};
+};
+
+/// A chapter's flag with its name plate, its lock and the friends who stand on it.
+class ChapterFlag : public View {
+public:
+    ChapterFlag(Group parent, ChapterFlagOptions options);
+    void update(const ChapterFlagData& data);
+
+private:
+    ChapterFlagOptions options;
+    std::vector<ChapterFriend> friends;
+    Widget<myWidget::Button> flag;
+    Image lock;
+    Text nameText;
+    Group friendMarker;
+    Image headBg, resetBg;
+    Group headPlace;
+    Group circle;
+    Text friendCount;
+    Group resetBadge;
+    Text resetText;
+};
+
+Ref<ChapterFlag> createChapterFlag(Group parent, ChapterFlagOptions options);
+
+struct PageMapOptions {
+    Group parent{};
+    std::string bgUrl{};
+    Fn<void(Group content)> createContent{};
+    /// True for the page above.
+    Fn<void(bool isUp)> switchPageListener{};
+};
+
+/// A map that scrolls upward page by page; three page views are recycled, and only the page shown holds content.
+class PageMap : public View {
+public:
+    static constexpr double contentHeight = 3248;
+    static constexpr Millis slideTime = 500;
+
+    PageMap(Group parent, PageMapOptions options);
+
+    /// Builds the content of a slot, from 1 (below) to 3 (above); 2 is the page shown.
+    Group createPageContent(int index = 2);
+    /// Does nothing while a turn runs. With `isReset`, a page turned down shows from its bottom.
+    void switchPage(bool isUp, int isReset = 0);
+    struct ScrollTo {
+        double y = 0;
+        Millis time = 0;
+        Fn<void()> onComplete{};
+    };
+    void moveToScroll(ScrollTo scroll);
+    void setCurPage(int curPage, int lastPage);
+    bool isTurning() const { return turning; }
+    int getCurPage() const { return curPage; }
+
+    Widget<myWidget::Button> btnUp;
+    Widget<myWidget::Button> btnDown;
+
+private:
+    struct Page {
+        Ref<ScrollView> view;
+        Group content;
+    };
+    double pageHeight() const;
+    double bottomEnd() const { return -contentHeight + pageHeight(); }
+    void placePage(Page& page, int offset);
+    void showButtons();
+
+    PageMapOptions options;
+    Group layer;
+    std::vector<Page> pages;
+    bool turning = false;
+    int curPage = 0;
+    int lastPage = 0;
+    int turns = 0;
+};
+
+Ref<PageMap> createPageMap(PageMapOptions options);
+
+/// A rising text on a fading strip, in the gain colour when `isGainBuff` is 1.
+Group onFlyBloodEffect(Group parent, const std::string& str, double x, double y, int isGainBuff);
+/// A rising award icon with its count in green digits.
+Group onFlyItemEffect(Group parent, const AwardTuple& reward, double x, double y);
 
 /// Pays the record's rewards and shows them with the damage and the rank; nothing without a record.
 void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData);

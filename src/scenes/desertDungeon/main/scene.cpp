@@ -1,5 +1,6 @@
 #include "scenes/desertDungeon/main/scene.hpp"
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
@@ -13,6 +14,7 @@
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/autoScriptView.hpp"
 #include "scenes/desertDungeon/bossTheme/views/activityAwardView.hpp"
+#include "scenes/desertDungeon/common/eventHandle.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/main/view.hpp"
 #include "store/desert.hpp"
@@ -33,6 +35,12 @@ void HubScene::create() {
     if (const auto tab = params<HostParams>().fields["backTabId"].optInteger()) gConfigure::desertBackTabId() = *tab;
     hubView = makeView<HubView>(view(), this);
     musicMod::playMusic("desertDungeon", "bgm");
+}
+
+void HubScene::destroy() {
+    eventHandle::unload();
+    for (const char* table : {"config/desertGridEventConfig", "config/desertViewEventConfig"})
+        dataModules::unload(table);
 }
 
 // Every show, a return from a sub-screen too, starts from a fresh reply.

@@ -18,6 +18,8 @@ class HubScene : public SceneBase, public Action {
 public:
     void create() override;
     void willShow() override;
+    /// The shared desert modules start afresh with the next visit.
+    void destroy() override;
     /// An app resume changes nothing here.
     void resumeScene() override {}
 
