@@ -100,6 +100,15 @@ TEST(OldRecharge, AnUnverifiedOrderIsVerifiedAgainFromTheList) {
     EXPECT_EQ(gConfigure::orderInfo().nth(1).nth(4), 1);
 }
 
+TEST(OldRecharge, WithoutOrdersTheListSaysSoInTheKitsNote) {
+    Client game = Client::inMainCity();
+    openPrices(game);
+    game.server().replyNextEnvelope("4012", {{"Stat", 1}, {"orderInfo", Json::array()}});
+    game.tap(orderQuery);
+    game.expect("圣上，暂无订单信息");
+    EXPECT_FALSE(game.sees(checkAgain));
+}
+
 TEST(OldRecharge, ProductNamesFallBackByTheirParts) {
     Client game = Client::inMainCity();
     gSetting::tProductId()["gift"] = "礼包";
