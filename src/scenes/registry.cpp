@@ -226,8 +226,9 @@ void addPlaceholders() {
 void registerScenes() {
     addPlaceholders();
     sceneManager::add(std::string(levelGiftOverlayPath), [] {
-        return std::make_unique<LevelGiftOverlay>(convertMod::getDescBySceneId(Scene::OVERLAY_GIFT),
-                                                  levelGiftOverlayPath);
+        // An overlay's name stands in the overlays' table, not the scenes'.
+        const convertMod::SceneRow* row = convertMod::findRow(convertMod::tOverlays(), Scene::OVERLAY_GIFT);
+        return std::make_unique<LevelGiftOverlay>(row ? row->desc : std::string(), levelGiftOverlayPath);
     });
     for (const auto& [path, factory] : screens) sceneManager::add(std::string(path), factory);
 }

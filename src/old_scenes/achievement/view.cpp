@@ -25,6 +25,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
 #include "store/beauty.hpp"
+#include "store/gConfigure.hpp"
 #include "store/items.hpp"
 #include "store/minister.hpp"
 #include "store/progress.hpp"
@@ -329,6 +330,7 @@ void AchievementView::claim(int position) {
                               }
                               for (const ClaimedKind& kind : kinds) applyKind(kind);
                               gConfigure::achieve1()[number][tier] = 2;
+                              gConfigure::save();
                               if (!alive.isAlive()) return;
                               Row& shown = rows[position - 1];
                               if (--shown.count < 1) {

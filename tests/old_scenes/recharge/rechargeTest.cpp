@@ -100,6 +100,27 @@ TEST(OldRecharge, AnUnverifiedOrderIsVerifiedAgainFromTheList) {
     EXPECT_EQ(gConfigure::orderInfo().nth(1).nth(4), 1);
 }
 
+TEST(OldRecharge, WithoutOrdersTheListSaysSoInTheKitsNote) {
+    Client game = Client::inMainCity();
+    openPrices(game);
+    game.server().replyNextEnvelope("4012", {{"Stat", 1}, {"orderInfo", Json::array()}});
+    game.tap(orderQuery);
+    game.expect("圣上，暂无订单信息");
+    EXPECT_FALSE(game.sees(checkAgain));
+}
+
+TEST(OldRecharge, ClosingTheLevelGiftsChecksTheLocalOrdersAgain) {
+    Client game = Client::inMainCity();
+    openPrices(game);
+    game.tap("assets/scene/gift/btn/17.png");
+    game.expect("福利整合");
+    rechargeModel::cleanCompleteFunc();  // forget what the showing registered
+    game.tap("返  回");
+    game.expectGone("福利整合");
+    rechargeModel::request_4012(false);
+    game.expect("订单号 : GM20251231001");
+}
+
 TEST(OldRecharge, ProductNamesFallBackByTheirParts) {
     Client game = Client::inMainCity();
     gSetting::tProductId()["gift"] = "礼包";

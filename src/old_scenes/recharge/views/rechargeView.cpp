@@ -112,7 +112,10 @@ void showOrderBox(Delegate<Action> delegate) {
     const Json records = gConfigure::orderInfo();
     const double width = box->room.width;
     if (records.items().empty()) {
-        gameUiMod::createBubbleBox(box->content, {.label = {"圣上，暂无订单信息", 26}, .width = 360});
+        // The kit's note for an empty list draws in the screen's coordinates.
+        const double middle = box->room.top() + box->room.height / 2;
+        const Group note = display::newGroup(box->content).at(-screenMW(), -screenMH() + middle);
+        gameUiMod::showGuideBox(note, {.normal = 2, .label = {"圣上，暂无订单信息"}});
         return;
     }
     const auto table = makeView<TableView>(
