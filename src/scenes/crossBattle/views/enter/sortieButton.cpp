@@ -46,12 +46,11 @@ void SortieButton::draw() {
         const auto figure = myWidget::newButton(
             root, {.defaultFile = imgMod::newKitImage(root, "inset", {200, 240}).setAlpha(0), .onRelease = onTap});
         const MinisterRecord* minister = ministerMod::getMinisterData(*fightId);
-        headMod::newMinisterHalfWithName(figure->root,
-                                         {.ministerId = *fightId,
-                                          .scale = figureScale,
-                                          .ministerCfgStyle = 2,
-                                          .kingName = minister ? minister->kingName : std::string(),
-                                          .treasureLv = minister ? minister->treasureLv : -1})
+        headMod::newMinisterHalfWithName(figure->root, {.ministerId = *fightId,
+                                                        .scale = figureScale,
+                                                        .ministerCfgStyle = 2,
+                                                        .kingName = minister ? minister->kingName : std::string(),
+                                                        .treasureLv = minister ? minister->treasureLv : -1})
             .at(0, 10);
         imgMod::newImage(root, art + (challengeState == fightUnderWay ? "go_challenge.png" : "go_fighting.png"))
             .at(0, -130);
