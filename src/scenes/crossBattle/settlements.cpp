@@ -114,13 +114,17 @@ Group createOnekeySettleMentView(Group parent, const OneKeySettlement& data, Fn<
     const bool hasStreakAward = !data.awards.empty();
     const int lineCount = 5 + (data.isAllKill != 0 ? 1 : 0) + static_cast<int>(data.fightAwards.size());
     const double blockHeight = lineCount * linePitch;
+    // The box would centre a title of its own over the middle of the band, into the lines below; this one heads them.
+    constexpr double titleRoom = 50;
     const auto view = gameUiMod::createSettlementBox(
         {.parent = parent,
-         .titles = {"战斗结算"},
-         .height = blockHeight + (hasStreakAward ? iconPitch * ((data.awards.size() + 4) / 5) + 80 : 0) + 40,
+         .height = titleRoom + blockHeight +
+                   (hasStreakAward ? iconPitch * ((data.awards.size() + 4) / 5) + 80 : 0) + 40,
          .maskListener = std::move(onRelease)});
     const Group content = view->getView();
-    const Group block = display::newGroup(content).at(0, view->band.top() + 60);
+    gameUiMod::createTitleWithLine(content, {.label = {"战斗结算", 26}, .width = 500}).at(0, view->band.top() + 70);
+    const double blockTop = view->band.top() + 60 + titleRoom;
+    const Group block = display::newGroup(content).at(0, blockTop);
     constexpr double labelRight = -10, valueLeft = 10;
     double y = 0;
     const auto addLine = [&](const std::string& label, const std::string& value) {
@@ -150,9 +154,8 @@ Group createOnekeySettleMentView(Group parent, const OneKeySettlement& data, Fn<
     y += linePitch;
     for (const AwardTuple& award : data.fightAwards) addLine(nameOf(award, true), "+" + text::cat(award.count()));
     if (hasStreakAward) {
-        gameUiMod::createTitleWithLine(content, {.label = {"连胜奖励", 26}, .width = 500})
-            .at(0, view->band.top() + 60 + y + 10);
-        addIconRows(content, data.awards, 5, view->band.top() + 60 + y + 40 + iconSize / 2);
+        gameUiMod::createTitleWithLine(content, {.label = {"连胜奖励", 26}, .width = 500}).at(0, blockTop + y + 10);
+        addIconRows(content, data.awards, 5, blockTop + y + 40 + iconSize / 2);
     }
     return view->root;
 }
