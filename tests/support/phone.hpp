@@ -39,6 +39,8 @@ public:
     Rect locate(std::string_view text);
     /// Texts and captions, topmost first.
     std::vector<std::string> texts() const;
+    /// Waits for the text, and gives every place where it appears.
+    std::vector<Rect> placesOf(std::string_view text);
 
     void shot(const std::string& file) const;
     /// Under `./dev tour`, keeps a picture of the screen if it shows something new. Taps and `expect` do this too.
@@ -50,7 +52,5 @@ public:
     [[noreturn]] void fail(std::string_view why) const;
 
 private:
-    std::vector<Rect> placesOf(std::string_view text);
-
     std::vector<std::size_t> touredScreens;
 };

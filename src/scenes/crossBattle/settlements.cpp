@@ -65,10 +65,18 @@ Group createFightSettleMentView(Group parent, const FightSettlement& data, Fn<vo
     const std::string title =
         hasStreakAward ? text::cat("获得", data.winTimes, "连胜,得到额外奖励")
                        : text::cat("获得", data.winTimes, "连胜,再连胜", data.lastWinTimes, "场获得额外奖励");
-    const auto view = gameUiMod::createCongratulationView(
-        {.parent = parent, .style = 1, .height = hasStreakAward ? 410.0 : 320.0, .maskListener = std::move(onRelease)});
+    // The lines start below the heading's plaque, which stands across the top edge of the band.
+    constexpr double belowHeading = 80;
+    const double linesHeight = belowHeading + 2 * linePitch + 10 +
+                               linePitch * static_cast<double>(data.fightAwards.size()) +
+                               (hasStreakAward ? iconPitch * static_cast<double>((data.awards.size() + 2) / 3) : 0);
+    const auto view =
+        gameUiMod::createCongratulationView({.parent = parent,
+                                             .style = 1,
+                                             .height = std::max(hasStreakAward ? 410.0 : 320.0, linesHeight),
+                                             .maskListener = std::move(onRelease)});
     const Group content = view->getView();
-    double y = view->band.top() + 30;
+    double y = view->band.top() + belowHeading;
     uiMod::newText(content, {title, 28, "newColor3"}).at(0, y);
     y += linePitch + 10;
     uiMod::richText(content, lingshiLine(data.lingshi), {.size = 26}).at(0, y);
@@ -114,13 +122,17 @@ Group createOnekeySettleMentView(Group parent, const OneKeySettlement& data, Fn<
     const bool hasStreakAward = !data.awards.empty();
     const int lineCount = 5 + (data.isAllKill != 0 ? 1 : 0) + static_cast<int>(data.fightAwards.size());
     const double blockHeight = lineCount * linePitch;
+    // The box would centre a title of its own over the middle of the band, into the lines below; this one heads them.
+    constexpr double titleRoom = 50;
     const auto view = gameUiMod::createSettlementBox(
         {.parent = parent,
-         .titles = {"战斗结算"},
-         .height = blockHeight + (hasStreakAward ? iconPitch * ((data.awards.size() + 4) / 5) + 80 : 0) + 40,
+         .height =
+             titleRoom + blockHeight + (hasStreakAward ? iconPitch * ((data.awards.size() + 4) / 5) + 80 : 0) + 40,
          .maskListener = std::move(onRelease)});
     const Group content = view->getView();
-    const Group block = display::newGroup(content).at(0, view->band.top() + 60);
+    gameUiMod::createTitleWithLine(content, {.label = {"战斗结算", 26}, .width = 500}).at(0, view->band.top() + 70);
+    const double blockTop = view->band.top() + 60 + titleRoom;
+    const Group block = display::newGroup(content).at(0, blockTop);
     constexpr double labelRight = -10, valueLeft = 10;
     double y = 0;
     const auto addLine = [&](const std::string& label, const std::string& value) {
@@ -150,9 +162,8 @@ Group createOnekeySettleMentView(Group parent, const OneKeySettlement& data, Fn<
     y += linePitch;
     for (const AwardTuple& award : data.fightAwards) addLine(nameOf(award, true), "+" + text::cat(award.count()));
     if (hasStreakAward) {
-        gameUiMod::createTitleWithLine(content, {.label = {"连胜奖励", 26}, .width = 500})
-            .at(0, view->band.top() + 60 + y + 10);
-        addIconRows(content, data.awards, 5, view->band.top() + 60 + y + 40 + iconSize / 2);
+        gameUiMod::createTitleWithLine(content, {.label = {"连胜奖励", 26}, .width = 500}).at(0, blockTop + y + 10);
+        addIconRows(content, data.awards, 5, blockTop + y + 40 + iconSize / 2);
     }
     return view->root;
 }

@@ -117,3 +117,35 @@ TEST(ExpeditionPreFight, AOneKeyFightShowsOnlyItsOwnSettlementAndReportsToTheHub
     game.expect("远征分数");
     game.expect("启禀皇上");
 }
+
+TEST(ExpeditionPreFight, TauntsComeOnlyFromTheEnemyMinistersOnShow) {
+    // The head of each taunt, which a bubble keeps on its first line.
+    const std::vector<std::string> taunts = {"纳命来", "无知小", "你也就", "蛮夷之", "我有三", "可敢一", "战斗才"};
+    for (const std::size_t onShow : {std::size_t{3}, std::size_t{2}, std::size_t{0}}) {
+        Client game = Client::inMainCity();
+        game.server().editNext("Anabasis.GoToFight", [onShow](Json& reply) {
+            reply.edit("Body").edit("enemy").edit("ministers").editItems().resize(onShow);
+        });
+        game.open(crossBattlePreFightPath);
+        game.expect("大臣数量:");
+        std::vector<Rect> figures;
+        if (onShow > 0) figures = game.placesOf("minister_half");
+        ASSERT_EQ(figures.size(), onShow);
+        for (int tick = 0; tick < 24; ++tick) {
+            game.wait(2500);
+            std::vector<Rect> bubbles;
+            for (const std::string& taunt : taunts) {
+                if (game.count(taunt) > 0) bubbles.push_back(game.locate(taunt));
+            }
+            if (onShow == 0) {
+                EXPECT_TRUE(bubbles.empty()) << "nobody on show speaks";
+                continue;
+            }
+            ASSERT_EQ(bubbles.size(), 1u) << onShow << " on show, tick " << tick;
+            const double x = bubbles.front().left();
+            const bool isOverOne = std::ranges::any_of(
+                figures, [x](const Rect& figure) { return figure.left() <= x && x <= figure.right(); });
+            EXPECT_TRUE(isOverOne) << onShow << " on show, tick " << tick << ": a bubble at " << x;
+        }
+    }
+}

@@ -19,13 +19,14 @@ const std::string goldIcon = "assets/unpack/icon/prop_small/gold2.png";
 const std::string bookIcon = "assets/unpack/icon/prop_small/82.png";
 constexpr Millis popTime = 200, smokeDelay = 1000;
 
-/// Where the cards stand, from the top of the board's room, for one to five challengers.
+/// Where the cards stand, from the top of the board's room, for one to five challengers. A card reaches about 165
+/// above its place (the grade badge) and 140 below it (name and points), and about 105 to either side.
 const std::vector<std::vector<Point>> arrangements = {
-    {{375, 420}},
-    {{220, 300}, {530, 560}},
-    {{375, 230}, {190, 500}, {560, 500}},
-    {{200, 220}, {550, 330}, {200, 560}, {550, 670}},
-    {{375, 190}, {170, 400}, {580, 400}, {170, 650}, {580, 650}},
+    {{375, 560}},
+    {{220, 340}, {530, 760}},
+    {{375, 300}, {190, 700}, {560, 700}},
+    {{200, 260}, {550, 440}, {200, 700}, {550, 880}},
+    {{375, 250}, {170, 560}, {580, 560}, {170, 880}, {580, 880}},
 };
 
 }

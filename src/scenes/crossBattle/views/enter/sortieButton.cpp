@@ -6,6 +6,7 @@
 #include "host/kit/particleMod.hpp"
 #include "lib/animations/loops.hpp"
 #include "lib/func/layout.hpp"
+#include "modules/minister/ministerMod.hpp"
 
 namespace crossBattle::enter {
 namespace {
@@ -44,7 +45,13 @@ void SortieButton::draw() {
     if (isUnderWay && hasMinister) {
         const auto figure = myWidget::newButton(
             root, {.defaultFile = imgMod::newKitImage(root, "inset", {200, 240}).setAlpha(0), .onRelease = onTap});
-        headMod::newMinisterHalfWithName(figure->root, {.ministerId = *fightId, .scale = figureScale}).at(0, 10);
+        const MinisterRecord* minister = ministerMod::getMinisterData(*fightId);
+        headMod::newMinisterHalfWithName(figure->root, {.ministerId = *fightId,
+                                                        .scale = figureScale,
+                                                        .ministerCfgStyle = 2,
+                                                        .kingName = minister ? minister->kingName : std::string(),
+                                                        .treasureLv = minister ? minister->treasureLv : -1})
+            .at(0, 10);
         imgMod::newImage(root, art + (challengeState == fightUnderWay ? "go_challenge.png" : "go_fighting.png"))
             .at(0, -130);
         return;

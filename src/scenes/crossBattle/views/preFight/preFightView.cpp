@@ -99,7 +99,7 @@ void PreFightView::addEnemyPanel() {
         .anchor(0.5, 0.5)
         .at(screenW() - 110, top() + 196);
     gEnemy = display::newGroup(gContent);
-    (void)enemy;
+    builtMaxMinister = enemy.maxMinister;
 }
 
 void PreFightView::addSides() {
@@ -125,12 +125,14 @@ void PreFightView::reloadEnemyView() {
     const PreFightData& data = model->preFightData;
     const EnemySide enemy = data.enemy.value_or(EnemySide{});
     gCount.removeChildren();
-    const Count maxMinister = enemy.maxMinister;
+    // The count follows each refresh; the maximum stays the one the screen was built with.
+    const Count maxMinister = builtMaxMinister;
     uiMod::newText(gCount, {text::cat("大臣数量:", enemy.currentMinister, "/", maxMinister), 24}).anchor(0, 0.5);
     gEnemy.removeChildren();
     gBubble = {};
     lastTaunted.reset();
-    for (std::size_t slot = 0; slot < enemy.ministers.size() && slot < std::size(slotXs); ++slot) {
+    shownEnemies = std::min(enemy.ministers.size(), std::size(slotXs));
+    for (std::size_t slot = 0; slot < shownEnemies; ++slot) {
         const EnemyMinister& minister = enemy.ministers[slot];
         const Group place = display::newGroup(gEnemy).at(slotXs[slot], top() + 350);
         headMod::newMinisterHalfWithName(place, {.ministerId = minister.id,
@@ -148,8 +150,8 @@ void PreFightView::reloadEnemyView() {
 }
 
 void PreFightView::showTaunt() {
-    const std::size_t shown = gEnemy.numChildren();
-    // With nobody on show there is nobody to speak.
+    // Only the ministers on show speak: the bubble itself is no speaker. With nobody on show there is no bubble.
+    const std::size_t shown = shownEnemies;
     if (shown == 0) return;
     std::size_t pick = static_cast<std::size_t>(rng::countBetween(0, static_cast<Count>(shown) - 1));
     if (shown > 1 && lastTaunted == pick)

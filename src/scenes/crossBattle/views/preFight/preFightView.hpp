@@ -36,6 +36,8 @@ private:
     Widget<popupMod::PromptBox> lineUpBox;
     Timer tauntTimer;
     std::optional<std::size_t> lastTaunted;
+    std::size_t shownEnemies = 0;
+    Count builtMaxMinister = 0;
 };
 
 }
