@@ -216,6 +216,19 @@ TEST(TripodExploration, TheRecoveryChecksOnceAtZeroAndWaitsForAFailureToBeConfir
     EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 2u) << "a count of 0 stops the countdown";
 }
 
+TEST(TripodExploration, ARecoveryCheckEndingWithoutAPopUpLetsTheNextOneGo) {
+    Client game = Client::inMainCity();
+    openPve(game, enterBody({{"nextRecoverCd", 1}}));
+    game.server().replyNextEnvelope("Throne.CheckRecover", {{"Stat", 1}});
+    game.wait(2100);
+    ASSERT_EQ(game.server().sent("Throne.CheckRecover").size(), 1u);
+    game.server().replyNextEnvelope("Throne.CheckRecover", {{"Stat", 870702}, {"Message", "稍后再试"}, {"uiType", 1}});
+    game.wait(1000);
+    EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 2u) << "after a reply without Body";
+    game.wait(1000);
+    EXPECT_EQ(game.server().sent("Throne.CheckRecover").size(), 3u) << "after a refusal shown as a toast";
+}
+
 TEST(TripodExploration, TheSettlementNoticeCountsThreeSecondsThenOpensTheOccupationOnce) {
     Client game = Client::inMainCity();
     openPve(game);

@@ -104,3 +104,24 @@ TEST(TripodWarReport, TheFiveFormsOfANotice) {
     EXPECT_FALSE(game.sees("丑"));
     EXPECT_FALSE(game.sees("不显示"));
 }
+
+TEST(TripodWarReport, ARowOfDeathsThatWrapsPushesTheNextNoticeDown) {
+    Client game = Client::inMainCity();
+    const char* fallen[] = {"上官云起", "欧阳明月", "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
+    Json hits = Json::array();
+    for (const char* name : fallen) hits.push(hit(name, 100, 1));
+    const Json notices = Json::array({{{"name", "乙"},
+                                       {"isDisaster", 0},
+                                       {"targetType", 1},
+                                       {"targetValue", 6},
+                                       {"skillName", "乱箭"},
+                                       {"requence", hits}},
+                                      {{"name", "甲"}, {"isDisaster", 0}, {"requence", Json::array()}}});
+    game.server().replyNext("Throne.Notices", page(1, Json::array({round(7, notices)})));
+    game.open(reportPath);
+    game.expect("本轮没有进行操作");
+    double lowestDeath = 0;
+    for (const char* name : fallen) lowestDeath = std::max(lowestDeath, game.locate(name).bottom());
+    ASSERT_GT(game.locate("东方既白").y, game.locate("上官云起").bottom()) << "the deaths take more than one line";
+    EXPECT_GE(game.locate("本轮没有进行操作").y, lowestDeath);
+}

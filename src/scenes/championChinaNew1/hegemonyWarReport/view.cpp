@@ -75,11 +75,12 @@ Object WarReportView::createRoundCard(const Round& round) {
 }
 
 double WarReportView::addNotice(Group card, double y, const Notice& notice, int round) {
+    // A line that wraps, as a row of many deaths can, pushes the next one down.
     const auto line = [&card, &y](const Rich& rich) {
-        uiMod::richText(card, rich, {.width = cardWidth - 2 * left, .size = textSize})
-            .anchor(0, 0.5)
-            .at(left, y + lineHeight / 2);
-        y += lineHeight;
+        const Group shown = uiMod::richText(card, rich, {.width = cardWidth - 2 * left, .size = textSize});
+        const double height = std::max(lineHeight, shown.height() + 6);
+        shown.anchor(0, 0.5).at(left, y + height / 2);
+        y += height;
     };
     const RichSegment name{.content = notice.name, .color = notice.isMe == 1 ? "newColor7" : "newColor17"};
     const auto hitLine = [&notice](const Hit& hit) {

@@ -20,6 +20,8 @@ namespace {
 constexpr Millis regionCdTick = 500;
 constexpr Count resultCount = 3, autoCount = 5;
 constexpr double cellWidth = 91;
+// The chest and its text stand inside the half background, off the explore box behind it.
+constexpr double chestBelowMiddle = 120, detailBelowMiddle = 240;
 constexpr Millis iconDelay = 600, iconMove = 300, fadeIn = 300, fadeOut = 300;
 
 }
@@ -134,13 +136,13 @@ void PveView::createEventAwardBox(const ExploreOutcome& exploreOutcome) {
     const Group bg = common.group;
     const Fn<void(bool)> setTouchDisabled = common.setTouchDisabled;
     bg.setAlpha(0.01);
-    const Skeleton chest =
-        spineMod::create(box, {.spineName = "loulan_common_lock_box", .isLoop = true}).at(screenMW(), screenMH() + 160);
+    const Skeleton chest = spineMod::create(box, {.spineName = "loulan_common_lock_box", .isLoop = true})
+                               .at(screenMW(), screenMH() + chestBelowMiddle);
     chest.setAlpha(0.01);
     chest.add({.trackIndex = 1, .animationName = "kaishi"});
     chest.add({.trackIndex = 1, .animationName = "anmiation", .isLoop = true});
     const Text detail = uiMod::newText(box, {outcome.infoEventStart.detail, 24, "newColor1", 560, Align::center})
-                            .at(screenMW(), screenMH() + 300)
+                            .at(screenMW(), screenMH() + detailBelowMiddle)
                             .setAlpha(0.01);
 
     const EventEnd& end = outcome.infoEventEnd;

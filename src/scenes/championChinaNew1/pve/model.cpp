@@ -192,12 +192,20 @@ void Model::request_BuyTreatment(int buyNums, Outcome<> outcome) {
     });
 }
 
-void Model::request_CheckExplore(Outcome<> outcome) {
-    request(command("Throne.CheckRecover"), outcome.onFail, [this, outcome](const Json& body) {
+void Model::request_CheckExplore(Outcome<> outcome, Fn<void()> onQuiet) {
+    const auto apply = onBody([this, outcome](const Json& body) {
         takeRecoverCd(body);
         enterData.myInfo.explorePoints = body["explorePoints"].integer();
         func::tryCall(outcome.onSuccess);
     });
+    request({.data = command("Throne.CheckRecover"),
+             .funcCallBack =
+                 [apply, onQuiet](const Json& reply) {
+                     apply(reply);
+                     if (!reply.has("Body")) func::tryCall(onQuiet);
+                 },
+             .errorAfter = outcome.onFail,
+             .uiTypeCallBack = [onQuiet](const Json&) { func::tryCall(onQuiet); }});
 }
 
 Count Model::getBuyExploreCost(int count) const {

@@ -103,7 +103,9 @@ public:
     void request_explore(int areaType, Outcome<ExploreOutcome> outcome);
     void request_BuyExplore(int buyNums, Outcome<> outcome);
     void request_BuyTreatment(int buyNums, Outcome<> outcome);
-    void request_CheckExplore(Outcome<> outcome);
+    /// `onQuiet` runs when the check ends with no pop-up for the player to confirm: a reply without `Body`, or a
+    /// refusal shown as a toast.
+    void request_CheckExplore(Outcome<> outcome, Fn<void()> onQuiet = {});
 
     const EnterData& getEnterData() const { return enterData; }
     void setCountDown(Count seconds) { enterData.countDown = seconds; }

@@ -65,7 +65,7 @@ void PveScene::checkRecover() {
     if (isCheckingRecover) return;
     isCheckingRecover = true;
     const auto done = guard([this] { isCheckingRecover = false; });
-    model->request_CheckExplore({.onSuccess = done, .onFail = done});
+    model->request_CheckExplore({.onSuccess = done, .onFail = done}, done);
 }
 
 void PveScene::goBack() { sceneManager::gotoScene(std::string(mapPath)); }
