@@ -53,7 +53,7 @@ TEST(DrillGroundRankings, WithoutSignUpTwoListsAndContributionsTheScreenSaysWher
     game.open(rankPath);
     game.expect("圣上未参与此榜单");
     game.tap("第二榜单");
-    game.expect("未报名");
+    game.expect("我的排名：未报名");
     game.expect("当前分数：77");
     game.tap("联 盟");
     game.expect("无联盟");
