@@ -91,7 +91,7 @@ void EnterView::load(const BaseInfo& data) {
     txtCdTime = uiMod::newText(phase, {"", 24, "newColor3"}).anchor(0, 0.5);
     updateCdTime();
     addBottomRow();
-    gBtnView = display::newGroup(gContent).at(screenMW(), board->area.bottom() - 320);
+    gBtnView = display::newGroup(gContent).at(screenMW(), board->area.bottom() - 340);
     updateBtnView();
     addChallengeGroup();
     createBeastListBox();
@@ -431,7 +431,7 @@ void EnterView::addOwnGrade(const BaseInfo& data) {
 }
 
 void EnterView::addBottomRow() {
-    const double y = board->area.bottom() - 150;
+    const double y = board->area.bottom() - 170;
     rewardButton = myWidget::newButton(gContent, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
                                                   .onRelease = action(&Action::enterReward)});
     rewardButton->root.at(screenMW() - 140, y);
