@@ -275,13 +275,13 @@ void EnterView::addChallengeGroup() {
 
 void EnterView::updateChallengeItemNums() {
     if (!root || !gContent) return;
-    challengeCount.setText(text::cat("数量：", propMod::getPropNumber(challengeLetter).value_or(0)));
+    challengeCount.setText(text::cat("数量：", propMod::getPropNumber(challengeItemId).value_or(0)));
 }
 
 void EnterView::judgeIsCanChallenge() {
-    if (propMod::getPropNumber(challengeLetter).value_or(0) < 1) {
+    if (propMod::getPropNumber(challengeItemId).value_or(0) < 1) {
         commonLayer::onCombineTreasure(
-            {.itemId = challengeLetter, .funcUpdate = guard([this] { updateChallengeItemNums(); })});
+            {.itemId = challengeItemId, .funcUpdate = guard([this] { updateChallengeItemNums(); })});
         return;
     }
     const FightMinister record = model->baseInfo.fightMinister.value_or(FightMinister{});

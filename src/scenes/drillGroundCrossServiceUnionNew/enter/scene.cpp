@@ -358,7 +358,7 @@ void HubScene::challenge(const Json& roleId) {
                  view(), {.data = ministers,
                           .onRelease = guard([this, roleId](int ministerId) {
                               component::showPropView(
-                                  {.propId = challengeLetter,
+                                  {.propId = challengeItemId,
                                    .nFightType = commonModel::FIGHTYPE_CHALLENGE,
                                    .onRelease = guard([this, roleId, ministerId] { gotoFight(roleId, ministerId); })});
                           }),
