@@ -87,7 +87,7 @@ Object WantedView::drawCard(const Candidate& candidate, int nType, std::optional
     for (int i = 0; const std::string& line : lines)
         uiMod::newText(card, {line, 22}).anchor(0, 0.5).at(210, 90 + 42.0 * i++);
     if (nType == byEnemy)
-        uiMod::newText(card, {candidate.strTime, 20, "newColor2"}).anchor(1, 0.5).at(cardWidth - 30, 40);
+        uiMod::newText(card, {candidate.strTime, 20, "newColor2"}).at(cardWidth - 100, cardHeight - 100);
     myWidget::newButton(card, {.normal = 17,
                                .label = {"通 缉"},
                                .width = 150,
