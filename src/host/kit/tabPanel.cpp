@@ -107,14 +107,15 @@ TabPanel::TabPanel(Group parent, const TabPanelOptions& options) : Board(parent,
     const bool scrolls = options.stripWidth > 0;
     const double share = (area.width - 16) / std::max<double>(1, options.tabCfg.size());
     const double spacing = scrolls ? fullSpacing : std::min(fullSpacing, share);
-    TabMenuOptions menu{.tabCfg = options.tabCfg,
-                        .x = (scrolls ? 0 : area.left() + 8) + spacing / 2,
-                        .y = (scrolls ? stripHeight : area.top()) - tabHeight / 2,
-                        .spacing = spacing,
-                        .tabSize = {spacing - tabGap, tabHeight},
-                        .isAutoClean = options.isAutoClean,
-                        .canShowTab = options.canShowTab,
-                        .onTabRelease = options.onTabRelease};
+    TabMenuOptions menu{
+        .tabCfg = options.tabCfg,
+        .x = (scrolls ? 0 : area.left() + 8) + spacing / 2,
+        .y = options.tabY && !scrolls ? EX_T() + *options.tabY : (scrolls ? stripHeight : area.top()) - tabHeight / 2,
+        .spacing = spacing,
+        .tabSize = {spacing - tabGap, tabHeight},
+        .isAutoClean = options.isAutoClean,
+        .canShowTab = options.canShowTab,
+        .onTabRelease = options.onTabRelease};
     if (scrolls) {
         menu.tScrParams = {.x = screenMW(),
                            .top = area.top() - stripHeight,

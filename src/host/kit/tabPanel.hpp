@@ -77,6 +77,8 @@ struct TabPanelOptions {
     gameUiMod::BoardOptions board{};
     std::vector<std::string> tabCfg{};
     double tabRowHeight = 76;
+    /// The centre of the tabs, counted from the top of the safe area; unset, the row just above the pages.
+    std::optional<double> tabY{};
     /// Above 0 the tabs keep their full size, in a strip of this width that scrolls; otherwise they share the row.
     double stripWidth = 0;
     bool isAutoClean = false;

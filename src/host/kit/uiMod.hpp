@@ -154,6 +154,8 @@ void touchDelegate(Object target, Fn<void()> onRelease);
 void touchDelegate(Object target, TouchOptions options);
 /// The same, and the object shrinks a little while it is pressed.
 void btnClickEffect(Object target, Fn<void()> onRelease);
+/// The same, shrinking to `nScale` of its size while it is pressed.
+void btnClickEffect2(Object target, double nScale, Fn<void()> onRelease);
 
 struct TouchBubbleOptions {
     Fn<std::string()> text{};  ///< Asked at each tap; an empty text shows nothing.

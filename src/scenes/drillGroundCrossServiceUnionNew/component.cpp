@@ -111,10 +111,15 @@ void setMySelectOfficeLv(int officeLv) {
     storageMod::saveExtraFile();
 }
 
+std::map<int, int> setMinisterNums(const std::vector<int>& officeLvs) {
+    std::map<int, int> counts;
+    for (const int level : officeLvs) ++counts[level];
+    return counts;
+}
+
 OfficeFilter::OfficeFilter(Group parent, const std::vector<int>& officeLvs, Fn<void(int officeLv)> onReleased)
     : View(parent), onRelease(std::move(onReleased)) {
-    std::map<int, int> counts;  // setMinisterNums
-    for (const int level : officeLvs) ++counts[level];
+    std::map<int, int> counts = setMinisterNums(officeLvs);
     for (const auto& [level, name] : officeNames()) {
         if (level == allOffices || counts[level] > 0) offered.push_back(level);
     }

@@ -2,6 +2,8 @@
 // ranking award and the office-level filter of the minister list.
 #pragma once
 
+#include <map>
+
 #include "host/kit/uiMod.hpp"
 #include "host/kit/widget.hpp"
 #include "store/award.hpp"
@@ -38,6 +40,9 @@ inline constexpr int allOffices = -1;
 /// The level stored on the device; 0 when none is.
 int getMySelectOfficeLv();
 void setMySelectOfficeLv(int officeLv);
+
+/// How many of the records stand at each office level.
+std::map<int, int> setMinisterNums(const std::vector<int>& officeLvs);
 
 class OfficeFilter : public View {
 public:

@@ -59,6 +59,19 @@ bool isFree(const ListMinister& minister, bool isChallenge) {
 
 }
 
+std::vector<ListMinister> readListMinisters(const Json& rows) {
+    std::vector<ListMinister> ministers;
+    for (const Json& row : rows) {
+        ministers.push_back({.id = row["id"].integer(),
+                             .strong = row["strong"].number(),
+                             .combat = row["combat"].number(),
+                             .currentBlood = row["currentBlood"].number(),
+                             .state = row["state"].integer(-1),
+                             .challengeState = row["challengeState"].optInteger()});
+    }
+    return ministers;
+}
+
 void mergeMinisterUpdates(std::vector<ListMinister>& ministers,
                           const std::vector<commonModel::MinisterUpdate>& updates) {
     std::vector<commonModel::LocalMinister> local;

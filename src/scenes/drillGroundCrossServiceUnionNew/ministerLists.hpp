@@ -60,6 +60,9 @@ struct ListMinister {
     Count curExp = 0;
 };
 
+/// A reply's ministers, in its order; missing values count as 0, a missing state as none.
+std::vector<ListMinister> readListMinisters(const Json& rows);
+
 struct MinisterListOptions {
     std::vector<ListMinister> data{};
     Fn<void(int ministerId)> onRelease{};

@@ -18,6 +18,18 @@ public:
     /// A card of its own number, from 1 on, counting over the pages.
     using CardDrawer = Fn<Object(int number)>;
     void appendPage(int cardCount, const CardDrawer& drawCard, std::optional<int> currentPage, int totalPage);
+    /// A page of rows, each drawn with its running number.
+    template <class Row>
+    void appendRows(const std::vector<Row>& rows, Fn<Object(const Row& row, int number)> drawRow,
+                    std::optional<int> currentPage, int totalPage) {
+        const int first = shown + 1;
+        appendPage(
+            static_cast<int>(rows.size()),
+            [rows, first, drawRow](int number) {
+                return drawRow(rows[static_cast<std::size_t>(number - first)], number);
+            },
+            currentPage, totalPage);
+    }
     int cardCount() const { return shown; }
 
 private:

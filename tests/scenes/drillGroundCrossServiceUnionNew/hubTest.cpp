@@ -189,3 +189,20 @@ TEST(DrillGroundHub, TheStrengthPanelPacksUpToTheTotal) {
     game.tap("展开");
     game.expect("化身强度：4.5万");
 }
+
+TEST(DrillGroundHub, ACooldownCountsDownUnderTheStatusRulesAndItsEndEntersOnce) {
+    {
+        Client game = Client::inMainCity();
+        openHub(game, {{"isSignUp", false}, {"fightMinister", {{"state", -1}, {"cd", 4}}}});
+        EXPECT_FALSE(game.sees("00:00:0")) << "the strip of a union that has not signed up says so from the start";
+        EXPECT_TRUE(game.sees("未报名"));
+    }
+    Client game = Client::inMainCity();
+    openHub(game, {{"fightMinister", {{"state", -1}, {"cd", 4}}}});
+    game.expect("00:00:0");
+    const auto enters = game.server().sent("JiaoChangUnion.Enter").size();
+    game.wait(6000);
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), enters + 1);
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), enters + 1);
+}

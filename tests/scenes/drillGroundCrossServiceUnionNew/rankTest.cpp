@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "launch/screen.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/rank/rankViewNew.hpp"
 #include "support/client.hpp"
 
@@ -37,6 +38,7 @@ TEST(DrillGroundRankings, ThePersonalListsTheUnionsAndTheMembersByScore) {
     game.expect("上榜条件：个人积分>=100");
     game.expect("隐世君主1");
     EXPECT_EQ(game.count("联盟贡献榜"), 0) << "no contribution block, two tabs";
+    EXPECT_NEAR(game.locate("个 人").center().y, EX_T() + 153, 1) << "the tab bar stands at its own height";
     game.tap("联 盟");
     game.expect("我的联盟：君临天下");
     game.tap("逍遥阁");
@@ -53,7 +55,7 @@ TEST(DrillGroundRankings, WithoutSignUpTwoListsAndContributionsTheScreenSaysWher
     game.open(rankPath);
     game.expect("圣上未参与此榜单");
     game.tap("第二榜单");
-    game.expect("未报名");
+    game.expect("我的排名：未报名");
     game.expect("当前分数：77");
     game.tap("联 盟");
     game.expect("无联盟");

@@ -62,12 +62,16 @@ void touchDelegate(Object target, Fn<void()> onRelease) {
 
 void btnClickEffect(Object target, Fn<void()> onRelease) {
     constexpr double pressedScale = 0.95;
+    btnClickEffect2(target, pressedScale, std::move(onRelease));
+}
+
+void btnClickEffect2(Object target, double nScale, Fn<void()> onRelease) {
     const auto rest = std::make_shared<Point>();
     const auto restore = [target, rest] { target.setScale(rest->x, rest->y); };
     touchDelegate(target, {.onPress =
-                               [target, rest](const Touch&) {
+                               [target, rest, nScale](const Touch&) {
                                    *rest = {target.xScale(), target.yScale()};
-                                   target.setScale(rest->x * pressedScale, rest->y * pressedScale);
+                                   target.setScale(rest->x * nScale, rest->y * nScale);
                                },
                            .onRelease =
                                [restore, onRelease](const Touch&) {

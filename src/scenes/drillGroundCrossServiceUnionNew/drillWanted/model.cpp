@@ -34,16 +34,7 @@ bool Model::isCanWanted(std::optional<int> gradeId) const {
 void Model::mapShared(const Json& body) {
     if (body.has("myGradeId")) baseInfo.myGradeId = body["myGradeId"].integer();
     baseInfo.isFight = body["isFight"].integer();
-    if (body.has("ministerList")) {
-        baseInfo.ministerList.clear();
-        for (const Json& row : body["ministerList"]) {
-            baseInfo.ministerList.push_back({.id = row["id"].integer(),
-                                             .strong = row["strong"].number(),
-                                             .combat = row["combat"].number(),
-                                             .currentBlood = row["currentBlood"].number(),
-                                             .state = row["state"].integer(-1)});
-        }
-    }
+    if (body.has("ministerList")) baseInfo.ministerList = component::readListMinisters(body["ministerList"]);
     baseInfo.isNotMinister = baseInfo.ministerList.empty();
 }
 

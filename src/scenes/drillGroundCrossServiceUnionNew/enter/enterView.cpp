@@ -59,6 +59,7 @@ void EnterView::addFrame() {
                                                   .titleImage = "drill_ground_cross",
                                                   .bgPath = "assets/unpack/bg/crossfight_bg.jpg",
                                                   .isBlackRoundRect = true,
+                                                  .isNotBottom = true,
                                                   .ruleIndex = 92,
                                                   .rankListener = action(&Action::goRank),
                                                   .closeListener = action(&Action::goBack)});
@@ -66,7 +67,7 @@ void EnterView::addFrame() {
     const Rect area = board->area;
     figure = display::newGroup(content).at(screenW() - 150, area.top() + 520);
     imgMod::newImage(figure, "assets/scene/union/union_3/state1_default.png").setScale(0.5);
-    uiMod::btnClickEffect(figure, [this] {
+    uiMod::btnClickEffect2(figure, 0.95, [this] {
         const UnixStamp time = now();
         if (isSignedAndQualified() && window().beginTime <= time && time <= window().endTime)
             callAction(&Action::goWanter);
@@ -90,7 +91,7 @@ void EnterView::load(const BaseInfo& data) {
     txtCdTime = uiMod::newText(phase, {"", 24, "newColor3"}).anchor(0, 0.5);
     updateCdTime();
     addBottomRow();
-    gBtnView = display::newGroup(gContent).at(screenMW(), board->area.bottom() - 320);
+    gBtnView = display::newGroup(gContent).at(screenMW(), board->area.bottom() - 340);
     updateBtnView();
     addChallengeGroup();
     createBeastListBox();
@@ -146,16 +147,18 @@ void EnterView::updateBtnView() {
     const Image body = imgMod::newImage(gBtnView, art4 + "btn_content.png");
     enum Label { send, wait, fighting };
     Label label = send;
-    bool isPressable = true, hasTip = true, hasGlow = false, glowAlways = false, greyBody = false, greyAll = false;
+    bool isPressable = true, hasTip = true, hasGlow = false, glowAlways = false, greyBody = false, greyLabel = false;
     std::string tip;
     const std::optional<int> state = record.state;
     if (!isInTodayActivityTime()) {  // A
         isPressable = false;
-        greyAll = true;
+        greyBody = greyLabel = true;
         tip = statusText("");
     } else if (!record.isAllsent || state == 1) {
+        const Count freeNum = record.freeNum.value_or(0);
+        const Count itemSends = record.extraMaxNum - record.extraNum;
         if (state == -1 && timelib::getCurrentStamp() < record.refreshTime) {  // B1
-            tip = common::formatTime(record.refreshTime - timelib::getCurrentStamp());
+            tip = statusText(common::formatTime(record.refreshTime - timelib::getCurrentStamp()));
         } else if (state == 2) {  // B2
             label = wait;
             hasTip = false;
@@ -165,18 +168,19 @@ void EnterView::updateBtnView() {
             hasTip = false;
             hasGlow = true;
         } else {  // B4
-            const Count freeNum = record.freeNum.value_or(0);
-            const Count itemSends = record.extraMaxNum - record.extraNum;
             tip = freeNum > 0     ? text::cat("免费出使：", freeNum)
                   : itemSends > 0 ? "可使用道具出使"
                                   : "今日出使次数已达上限";
             if (isBlocked) tip = statusText(tip);
-            greyBody = isBlocked || (freeNum <= 0 && itemSends <= 0);
         }
-        if (isBlocked && label == send && state != 2 && state != 1) greyBody = true;
+        // The body in every case of the row, the label only where it is the send label.
+        if (isBlocked || (freeNum <= 0 && itemSends <= 0)) {
+            greyBody = true;
+            greyLabel = label == send;
+        }
     } else if (state == noSend || state == 0) {  // C1
         isPressable = false;
-        greyBody = true;
+        greyBody = greyLabel = true;
         tip = statusText(record.isNotMinister ? "大臣等级≥60级" : "大臣均已出使");
     } else if (state == 2) {  // C2
         label = wait;
@@ -201,18 +205,9 @@ void EnterView::updateBtnView() {
         const bool isRunning = activity.beginTime < time && time < activity.endTime;
         glow.setVisible(glowAlways || (isSignedAndQualified() && isRunning));
     }
-    if (greyAll) {
-        func::setGray(body);
-        func::setGray(labelImage);
-    } else if (greyBody) {
-        func::setGray(body);
-        func::setGray(labelImage);
-    }
     // Grey never stops a press.
-    if (isBlocked) {
-        func::setGray(body);
-        func::setGray(labelImage);
-    }
+    if (greyBody || isBlocked) func::setGray(body);
+    if (greyLabel || isBlocked) func::setGray(labelImage);
     uiMod::btnClickEffect(gBtnView, [this, isPressable] {
         if (!isPressable) return;
         if (!isSignUp) return void(func::prompt("未报名"));
@@ -280,13 +275,13 @@ void EnterView::addChallengeGroup() {
 
 void EnterView::updateChallengeItemNums() {
     if (!root || !gContent) return;
-    challengeCount.setText(text::cat("数量：", propMod::getPropNumber(challengeLetter).value_or(0)));
+    challengeCount.setText(text::cat("数量：", propMod::getPropNumber(challengeItemId).value_or(0)));
 }
 
 void EnterView::judgeIsCanChallenge() {
-    if (propMod::getPropNumber(challengeLetter).value_or(0) < 1) {
+    if (propMod::getPropNumber(challengeItemId).value_or(0) < 1) {
         commonLayer::onCombineTreasure(
-            {.itemId = challengeLetter, .funcUpdate = guard([this] { updateChallengeItemNums(); })});
+            {.itemId = challengeItemId, .funcUpdate = guard([this] { updateChallengeItemNums(); })});
         return;
     }
     const FightMinister record = model->baseInfo.fightMinister.value_or(FightMinister{});
@@ -417,7 +412,7 @@ void EnterView::addRankPanel(const BaseInfo& data) {
     uiMod::touchDelegate(touchArea, [body, arrow, isOpen] {
         *isOpen = !*isOpen;
         const bool willOpen = *isOpen;
-        if (!willOpen) arrow.setXScale(1);
+        arrow.setXScale(-arrow.xScale());
         tween::to(body, {.time = slideTime, .x = willOpen ? 0.0 : -packedShift, .onComplete = [arrow, willOpen] {
                              arrow.setXScale(willOpen ? -1 : 1);
                          }});
@@ -436,7 +431,7 @@ void EnterView::addOwnGrade(const BaseInfo& data) {
 }
 
 void EnterView::addBottomRow() {
-    const double y = board->area.bottom() - 150;
+    const double y = board->area.bottom() - 170;
     rewardButton = myWidget::newButton(gContent, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
                                                   .onRelease = action(&Action::enterReward)});
     rewardButton->root.at(screenMW() - 140, y);

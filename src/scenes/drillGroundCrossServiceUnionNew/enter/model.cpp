@@ -233,7 +233,7 @@ void Model::request_challenge(Outcome<> outcome) {
     request(roleCommand("JiaoChangUnion.Challenge"), outcome.onFail, [this, outcome](const Json& body) {
         challengeInfo.clear();
         for (const Json& row : body["roleList"]) challengeInfo.push_back(readCandidate(row));
-        if (propMod::getPropNumber(challengeLetter).value_or(0) > 0) propMod::subPropNumber(challengeLetter, 1);
+        if (propMod::getPropNumber(challengeItemId).value_or(0) > 0) propMod::subPropNumber(challengeItemId, 1);
         func::tryCall(outcome.onSuccess);
     });
 }

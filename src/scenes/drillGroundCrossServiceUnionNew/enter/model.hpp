@@ -12,7 +12,7 @@ namespace drillGround::enter {
 
 /// The double of minister 42, who takes part beside him.
 inline constexpr int ministerDouble = -42;
-inline constexpr int challengeLetter = 82;
+inline constexpr int challengeItemId = 82;
 /// No send can start before one is restored.
 inline constexpr int noSend = -1;
 

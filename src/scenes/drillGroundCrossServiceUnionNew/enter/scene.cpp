@@ -7,6 +7,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/animations/entrances.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/marks.hpp"
 #include "lib/func/prompt.hpp"
@@ -28,19 +29,6 @@ namespace {
 constexpr Millis tickEvery = 500, pollEvery = 3000;
 constexpr int warTab = 2, goldKind = 1, goldId = 4;
 const std::string folder = "scenes.drillGroundCrossServiceUnionNew.";
-
-std::vector<component::ListMinister> listOf(const Json& rows) {
-    std::vector<component::ListMinister> ministers;
-    for (const Json& row : rows) {
-        ministers.push_back({.id = row["id"].integer(),
-                             .strong = row["strong"].number(),
-                             .combat = row["combat"].number(),
-                             .currentBlood = row["currentBlood"].number(),
-                             .state = row["state"].integer(-1),
-                             .challengeState = row["challengeState"].optInteger()});
-    }
-    return ministers;
-}
 
 }
 
@@ -210,7 +198,6 @@ void HubScene::showEnemyViewNew(const Json& body, Fn<void()> updateContent) {
     const Group dialog = display::newGroup(view());
     const Shape mask = uiMod::createMaskLayer(dialog, {.alpha = 0.8});
     mask.setAlpha(0.01);
-    tween::to(mask, {.time = 200, .alpha = 1});
     myWidget::newButton(
         dialog, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [dialog] { dialog.remove(); }})
         ->root.at(screenW() - 50, EX_T() + 60);
@@ -228,6 +215,10 @@ void HubScene::showEnemyViewNew(const Json& body, Fn<void()> updateContent) {
                            22, "newColor3"})
         .at(0, 230);
     component::createGradeView(upper, enemy["gradeId"].integer(component::lowestGrade)).setScale(0.6).at(-260, -160);
+    for (int i = 0; const Json& beast : enemy["beastList"]) {
+        headMod::createBeastHead(upper, beast["beastId"].integer(), beast["starLv"].integer(), 0.5)
+            .at(-260 + 78.0 * i++, 290);
+    }
     uiMod::verticalColumns(upper, {{.text = "久闻贵国"},
                                    {.text = "实力雄厚将士骁勇"},
                                    {.text = std::string(roleType == 2 ? "吾" : "朕") + "麾下有"},
@@ -235,8 +226,10 @@ void HubScene::showEnemyViewNew(const Json& body, Fn<void()> updateContent) {
                                    {.text = "员大将", .startsColumn = false},
                                    {.text = "但求切磋一番"}})
         .at(230, -180);
-    tween::from(upper, {.time = 300, .y = screenMH() - 400, .alpha = 0, .easing = Easing::outBack});
-    const auto ministers = listOf(body["my"]["ministerList"]);
+    // The mask first; then the upper part slides in and the button follows.
+    upper.setVisible(false);
+    const double upperY = upper.y();
+    const auto ministers = component::readListMinisters(body["my"]["ministerList"]);
     const double enemyStrong = enemy["strong"].number();
     const auto button = myWidget::newButton(
         dialog, {.normal = 18,
@@ -270,7 +263,12 @@ void HubScene::showEnemyViewNew(const Json& body, Fn<void()> updateContent) {
                  }});
     button->root.at(screenMW(), screenMH() + 300);
     button->root.setAlpha(0);
-    tween::to(button->root, {.time = 300, .delay = 300, .alpha = 1});
+    const Group shownButton = button->root;
+    tween::to(mask, {.time = 200, .alpha = 1, .onComplete = [upper, upperY, shownButton] {
+                         upper.setVisible(true);
+                         animations::dialogIn({.target = upper, .from = upperY - 280, .to = upperY, .time = 300});
+                         tween::to(shownButton, {.time = 300, .delay = 300, .alpha = 1});
+                     }});
 }
 
 void HubScene::pursuit(const std::optional<Json>& roleId) {
@@ -360,7 +358,7 @@ void HubScene::challenge(const Json& roleId) {
                  view(), {.data = ministers,
                           .onRelease = guard([this, roleId](int ministerId) {
                               component::showPropView(
-                                  {.propId = challengeLetter,
+                                  {.propId = challengeItemId,
                                    .nFightType = commonModel::FIGHTYPE_CHALLENGE,
                                    .onRelease = guard([this, roleId, ministerId] { gotoFight(roleId, ministerId); })});
                           }),

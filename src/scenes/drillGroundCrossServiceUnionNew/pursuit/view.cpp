@@ -42,11 +42,8 @@ void PursuitView::updateTopResources() {
 
 void PursuitView::reloadView(const BaseInfo& info) {
     if (!rankG) return;
-    const std::vector<Candidate> cards = info.rankList;
-    const int first = rankG->cardCount() + 1;
-    rankG->appendPage(
-        static_cast<int>(cards.size()),
-        [this, cards, first](int number) { return drawCard(cards[static_cast<std::size_t>(number - first)], number); },
+    rankG->appendRows<Candidate>(
+        info.rankList, [this](const Candidate& candidate, int number) { return drawCard(candidate, number); },
         info.currentPage, info.totalPage);
 }
 

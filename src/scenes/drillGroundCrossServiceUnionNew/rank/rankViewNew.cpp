@@ -55,6 +55,7 @@ void RankViewNew::load(const Json& newPerson, const UnionRanking& newUnion, cons
     panel = tabPanel::createTabPanelNew(
         root, {.board = {.style = 2, .sTitle = "排行榜", .isBlackRect = true, .closeListener = action(&Action::goBack)},
                .tabCfg = tabs,
+               .tabY = tabBarY,
                .isAutoClean = true});
     const auto& menu = panel->tabPanelGroup;
     menu->addCreateFunc(personTab, [this](Group page) { addPersonTab(page); });
@@ -69,7 +70,6 @@ void RankViewNew::load(const Json& newPerson, const UnionRanking& newUnion, cons
         });
     }
     menu->showTabContent(personTab);
-    (void)tabBarY;
 }
 
 void RankViewNew::addPersonTab(Group page) {
@@ -85,8 +85,9 @@ void RankViewNew::addPersonTab(Group page) {
              const double lineY = rankPage.posY + 80;
              if (isOwn) {
                  const bool hasRank = isSignUp && person.has("myRank");
-                 uiMod::newText(rankPage.group, {hasRank ? text::cat("我的排名：", person["myRank"].count()) : "未报名",
-                                                 24, "newColor3"})
+                 uiMod::newText(rankPage.group,
+                                {hasRank ? text::cat("我的排名：", person["myRank"].count()) : "我的排名：未报名", 24,
+                                 "newColor3"})
                      .anchor(0, 0.5)
                      .at(left() + 20, lineY);
                  uiMod::newText(rankPage.group, {text::cat("当前分数：", person["myScore"].count()), 24, "newColor3"})

@@ -8,22 +8,39 @@ namespace {
 
 constexpr int postedOrder = 5, pursuitKind = 10;
 
+/// What a visit and an enemy both say of the other player.
+template <class Card>
+Card readVisitor(const Json& row) {
+    Card card;
+    card.name = row["name"].string();
+    card.areaId = row["areaId"].integer(1);
+    card.unionName = row["unionName"].string();
+    card.headId = row["headId"].integer(1001);
+    card.headWearId = row["headWearId"].integer();
+    card.gradeId = row["gradeId"].integer(1);
+    card.score = row["score"].count();
+    card.strTime = row["strTime"].string();
+    return card;
+}
+
 DefendRecord readRecord(const Json& row) {
-    return {.nType = row["nType"].integer(1),
-            .name = row["name"].string(),
-            .areaId = row["areaId"].integer(1),
-            .unionName = row["unionName"].string(),
-            .headId = row["headId"].integer(1001),
-            .headWearId = row["headWearId"].integer(),
-            .gradeId = row["gradeId"].integer(1),
-            .score = row["score"].count(),
-            .strTime = row["strTime"].string(),
-            .fightId = row["fightId"].integer(),
-            .fightNum = row["fightNum"].count(),
-            .isWin = row["isWin"].integer(),
-            .ministerId = row["ministerId"].integer(),
-            .addScore = row["addScore"].count(),
-            .wantedNum = row["wantedNum"].count()};
+    auto record = readVisitor<DefendRecord>(row);
+    record.nType = row["nType"].integer(1);
+    record.fightId = row["fightId"].integer();
+    record.fightNum = row["fightNum"].count();
+    record.isWin = row["isWin"].integer();
+    record.ministerId = row["ministerId"].integer();
+    record.addScore = row["addScore"].count();
+    record.wantedNum = row["wantedNum"].count();
+    return record;
+}
+
+Enemy readEnemy(const Json& row) {
+    auto enemy = readVisitor<Enemy>(row);
+    enemy.id = row["id"];
+    enemy.strength = row["strength"].number();
+    enemy.fightValue = row["fightValue"].number();
+    return enemy;
 }
 
 std::string ministerName(int id) {
@@ -75,28 +92,9 @@ void Model::request_enemyList(Outcome<> outcome) {
         baseInfo.isFight = body["isFight"].integer();
         if (body.has("list")) {
             baseInfo.enemyList.clear();
-            for (const Json& row : body["list"]) {
-                baseInfo.enemyList.push_back({.id = row["id"],
-                                              .name = row["name"].string(),
-                                              .areaId = row["areaId"].integer(1),
-                                              .unionName = row["unionName"].string(),
-                                              .headId = row["headId"].integer(1001),
-                                              .headWearId = row["headWearId"].integer(),
-                                              .gradeId = row["gradeId"].integer(1),
-                                              .score = row["score"].count(),
-                                              .strTime = row["strTime"].string(),
-                                              .strength = row["strength"].number(),
-                                              .fightValue = row["fightValue"].number()});
-            }
+            for (const Json& row : body["list"]) baseInfo.enemyList.push_back(readEnemy(row));
         }
-        baseInfo.ministerList.clear();
-        for (const Json& row : body["ministerList"]) {
-            baseInfo.ministerList.push_back({.id = row["id"].integer(),
-                                             .strong = row["strong"].number(),
-                                             .combat = row["combat"].number(),
-                                             .currentBlood = row["currentBlood"].number(),
-                                             .state = row["state"].integer(-1)});
-        }
+        baseInfo.ministerList = component::readListMinisters(body["ministerList"]);
         func::tryCall(outcome.onSuccess);
     });
 }

@@ -10,7 +10,7 @@
 namespace drillGround::visitInfo {
 namespace {
 
-constexpr int challengeLetter = 82;
+constexpr int challengeItemId = 82;
 
 }
 
@@ -36,7 +36,7 @@ void VisitInfoScene::showMinisterList(const Json& roleId) {
              component::createMinisterListView(
                  view(), {.data = model->baseInfo.ministerList,
                           .onRelease = guard([this, roleId](int ministerId) {
-                              component::showPropView({.propId = challengeLetter,
+                              component::showPropView({.propId = challengeItemId,
                                                        .nFightType = commonModel::FIGHTYPE_REVENGE,
                                                        .onRelease = guard([roleId, ministerId] {
                                                            goFight({.nFightType = commonModel::FIGHTYPE_REVENGE,

@@ -32,13 +32,8 @@ VisitInfoView::VisitInfoView(Group parent, Delegate<Action> delegate, std::share
 void VisitInfoView::addDefendTab(Group page) {
     const auto reload = guard([this](const DefendPage& reply) {
         if (!defendList) return;
-        const std::vector<DefendRecord> records = reply.defendList;
-        const int first = defendList->cardCount() + 1;
-        defendList->appendPage(
-            static_cast<int>(records.size()),
-            [this, records, first](int number) {
-                return drawDefendCard(records[static_cast<std::size_t>(number - first)]);
-            },
+        defendList->appendRows<DefendRecord>(
+            reply.defendList, [this](const DefendRecord& record, int) { return drawDefendCard(record); },
             reply.currentPage, reply.totalPage);
     });
     defendList = makeView<PagedCards>(page, listArea, "圣上，暂无来访事件", [this, reload](int pageIndex) {

@@ -33,13 +33,9 @@ WantedView::WantedView(Group parent, Delegate<Action> delegate, std::shared_ptr<
 void WantedView::addRankTab(Group page) {
     const auto reload = guard([this](const BaseInfo& info) {
         if (!rankList) return;
-        const std::vector<Candidate> cards = info.rankList;
-        const int first = rankList->cardCount() + 1;
-        rankList->appendPage(
-            static_cast<int>(cards.size()),
-            [this, cards, first](int number) {
-                return drawCard(cards[static_cast<std::size_t>(number - first)], byRank, number);
-            },
+        rankList->appendRows<Candidate>(
+            info.rankList,
+            [this](const Candidate& candidate, int number) { return drawCard(candidate, byRank, number); },
             info.currentPage, info.totalPage);
     });
     rankList = makeView<PagedCards>(page, listArea, "圣上，暂无排名通缉", [this, reload](int pageIndex) {
@@ -91,7 +87,7 @@ Object WantedView::drawCard(const Candidate& candidate, int nType, std::optional
     for (int i = 0; const std::string& line : lines)
         uiMod::newText(card, {line, 22}).anchor(0, 0.5).at(210, 90 + 42.0 * i++);
     if (nType == byEnemy)
-        uiMod::newText(card, {candidate.strTime, 20, "newColor2"}).anchor(1, 0.5).at(cardWidth - 30, 40);
+        uiMod::newText(card, {candidate.strTime, 20, "newColor2"}).at(cardWidth - 100, cardHeight - 100);
     myWidget::newButton(card, {.normal = 17,
                                .label = {"通 缉"},
                                .width = 150,
