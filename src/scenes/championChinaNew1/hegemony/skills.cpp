@@ -295,9 +295,10 @@ Widget<popupMod::PromptBox> HegemonyView::createSkillDetailBox(int skillStyle) {
     const std::optional<RoleInfo> now = callAction(&Action::getMyInfo);
     std::string tipWords;
     if (data && data->isDecision()) {
+        // A kind that the list gives no cool-down keeps its buttons.
         if (skill.curCd && *skill.curCd > 0) {
             tipWords = text::cat("冷却中：剩余", *skill.curCd, "回合");
-        } else if (now && now->curSkillStyle.value_or(0) != 0) {
+        } else if (skill.curCd && now && now->curSkillStyle.value_or(0) != 0) {
             tipWords = "当前阶段无法使用";
         }
     } else {
