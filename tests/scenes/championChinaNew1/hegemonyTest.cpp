@@ -2,6 +2,7 @@
 
 #include "engine/core/text.hpp"
 #include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -257,9 +258,11 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.expect("准备期");
     game.tap("+");
     game.expect("购  买");
+    const Count gold = roleRtUtils::getGoldNum();
     game.tapNear("100", "增加500灵气");
     game.tap("确  定");
     game.expect("获得500点灵气");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
     EXPECT_TRUE(game.server().lastSent("Throne.BuyAura").exists());
     game.tap("assets/kit/close");
     game.expectGone("购  买");
