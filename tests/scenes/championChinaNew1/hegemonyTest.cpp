@@ -271,6 +271,9 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.expect("治  疗");
     game.tap("确定");
     game.expect("使用九霄玉露");
+    const Rect words = game.locate("血量+");
+    EXPECT_TRUE(words.left() > 0 && words.right() < 750 && words.bottom() < 1334)
+        << "the prompt's words stay on screen";
     EXPECT_EQ(propMod::getPropNumber(261).value_or(0), cures - 1);
     game.tap("assets/kit/close");
     game.wait(8000);
