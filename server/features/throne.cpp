@@ -1426,7 +1426,7 @@ Json useCure(Call& call) {
     const std::string round = std::to_string(phase.round);
     if (battle["cures"][round].integer() >= curesPerRound) return refuse("本回合已使用过九霄玉露");
     if (me["blood"].count() >= recoverBars * unitBlood) return refuse("已达血量上限");
-    if (!pay(call, Json::array({item(cureItem, 1)}))) return refuse("道具不足");
+    if (!pay(call, item(cureItem, 1))) return refuse("道具不足");
     battle.edit("cures").set(round, battle["cures"][round].integer() + 1);
     me.set("blood", me["blood"].count() + unitBlood);
     return ok({{"effectValue", unitBlood}});
@@ -1444,7 +1444,7 @@ Json buyFinalAura(Call& call) {
     const std::string key = std::to_string(index);
     const Count bought = battle["auraBuys"][key].count();
     if (pack.limit >= 0 && bought >= pack.limit) return refuse("已达购买上限");
-    if (!pay(call, Json::array({gold(pack.firstCost + pack.costStep * bought)}))) return refuse("元宝不足");
+    if (!pay(call, gold(pack.firstCost + pack.costStep * bought))) return refuse("元宝不足");
     battle.edit("auraBuys").set(key, bought + 1);
     if (pack.continuedRounds > 0) {
         battle.set("giftRemain", battle["giftRemain"].count() + pack.continuedRounds);

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.hpp"
 #include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -128,6 +129,82 @@ TEST(TripodFinalBattle, TheRoundPlaysPastAnEmptySeatAndTheDeathBoxShowsOnce) {
     EXPECT_FALSE(game.sees("存活回合："));
 }
 
+TEST(TripodFinalBattle, AnEndWithoutAPlaybackShowsTheWinnerFromTheRecord) {
+    Client game = Client::inMainCity();
+    openBattle(game, battle());
+    game.expect("请选择技能和施放对象");
+    // The battle ends while the record still says decision: the round result cannot be played.
+    const Json hit = {{"defenderTripodId", 3}, {"defender", "鼎主3"}, {"damage", 300}, {"remainBlood", 0}};
+    game.server().replyAlways(
+        "Throne.Refresh",
+        battle(
+            {{"readyState", 4},
+             {"curRoundResult", Json::array({{{"tripodId", 2},
+                                              {"skillStyle", 1},
+                                              {"targetType", 2},
+                                              {"targetValue", 1},
+                                              {"requence", Json::array({hit})}}})},
+             {"winRoleInfo",
+              {{"name", "鼎主2"}, {"areaId", 2}, {"headMark", "2002_0_0_0_0"}, {"fightRounds", 3}, {"tripodId", 2}}}}));
+    game.expect("最终获胜者", 2000);
+    EXPECT_FALSE(game.sees("施放响雷"));
+    EXPECT_FALSE(game.sees("请选择技能和施放对象"));
+    const auto polls = game.server().sent("Throne.Refresh").size();
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Throne.Refresh").size(), polls);
+}
+
+TEST(TripodFinalBattle, TheDisasterSetsTheRoundsBloodAndLeavesARoleWithoutAnEntryAlone) {
+    Client game = Client::inMainCity();
+    const Json result = Json::array(
+        {{{"tripodId", 2}, {"isDisaster", 1}, {"disasterDamage", 40}, {"curBlood", 260}, {"requence", Json::array()}},
+         {{"tripodId", 4},
+          {"curBlood", 0},
+          {"requence", Json::array()},
+          {"dieInfo", {{"fightRounds", 2}, {"causeDamage", 0}, {"takeDamage", 250}}}},
+         {{"tripodId", 5}, {"curBlood", 260}, {"requence", Json::array()}}});
+    openBattle(game, battle({{"stageState", 2}, {"curRoundResult", result}}));
+    EXPECT_EQ(game.count("300"), 3);
+    game.expect("存活回合：");
+    EXPECT_EQ(game.count("260"), 2);
+    EXPECT_EQ(game.count("300"), 1) << "tripod 3 has no entry and keeps its blood";
+    EXPECT_EQ(game.count("icon_fail"), 1);
+}
+
+TEST(TripodFinalBattle, TheDetailBoxShowsWhatTheDecisionAllows) {
+    const Json cooling = {
+        {"skillStyle", 2},
+        {"skillName", "天谴"},
+        {"targetType", 3},
+        {"maxCd", 3},
+        {"curCd", 2},
+        {"damageMultiple", Json::array({{{"multiples", 1}, {"describe", "全体释放"}, {"costValue", 100}}})}};
+    const Json free = {
+        {"skillStyle", 3},
+        {"skillName", "跳雷"},
+        {"targetType", 1},
+        {"targetValue", 3},
+        {"damageMultiple", Json::array({{{"multiples", 2}, {"describe", "双倍释放"}, {"costValue", 100}}})}};
+    struct Case {
+        int chosen;
+        const char* skill;
+        const char* shows;
+    };
+    for (const Case& one :
+         {Case{0, "skill_2", "冷却中：剩余2回合"}, Case{0, "skill_3", "双倍释放"}, Case{1, "skill_3", "双倍释放"}}) {
+        Client game = Client::inMainCity();
+        Json body = battle();
+        body.edit("skillList").push(cooling);
+        body.edit("skillList").push(free);
+        body.edit("mapInfo").editItems()[3].edit("roleInfo").set("curSkillStyle", one.chosen);
+        openBattle(game, body);
+        game.tap(one.skill);
+        game.expect("技能详情");
+        EXPECT_TRUE(game.sees(one.shows)) << one.skill << " chosen " << one.chosen;
+        EXPECT_FALSE(game.sees("当前阶段无法使用")) << "a kind without a cool-down keeps its buttons";
+    }
+}
+
 TEST(TripodFinalBattle, AnAppointedSkillAsksForATargetAndFillsItsTemplateWordForWord) {
     Client game = Client::inMainCity();
     Json body = battle();
@@ -181,9 +258,11 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.expect("准备期");
     game.tap("+");
     game.expect("购  买");
+    const Count gold = roleRtUtils::getGoldNum();
     game.tapNear("100", "增加500灵气");
     game.tap("确  定");
     game.expect("获得500点灵气");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 100);
     EXPECT_TRUE(game.server().lastSent("Throne.BuyAura").exists());
     game.tap("assets/kit/close");
     game.expectGone("购  买");
@@ -192,6 +271,9 @@ TEST(TripodFinalBattle, AWholeBattleAgainstTheStandIn) {
     game.expect("治  疗");
     game.tap("确定");
     game.expect("使用九霄玉露");
+    const Rect words = game.locate("血量+");
+    EXPECT_TRUE(words.left() > 0 && words.right() < 750 && words.bottom() < 1334)
+        << "the prompt's words stay on screen";
     EXPECT_EQ(propMod::getPropNumber(261).value_or(0), cures - 1);
     game.tap("assets/kit/close");
     game.wait(8000);
@@ -230,6 +312,7 @@ TEST(TripodFinalBattle, AnOfferIsSoldOutByItsLimitUnlessSomeOfferIsUnlimited) {
     game.tap("+");
     game.expect("购  买");
     EXPECT_EQ(game.count("售罄"), 0);
+    EXPECT_FALSE(game.sees("剩余回合")) << "it belongs to the limit line, which an unlimited offer lacks";
     game.tap("已达上限");
     game.expect("已达购买上限");
     EXPECT_TRUE(game.server().sent("Throne.BuyAura").empty());

@@ -131,14 +131,16 @@ void HegemonyView::refreshAuraBox() {
                   .onRelease = [this, offer] { tapAuraOffer(offer); }});
         button.at(auraBoxWidth / 2 - 110, -10);
         if (data->readyState == COUNT_DOWN || isFull) button->setIsGray(true, true);
-        const Text limit =
-            uiMod::newText(row, {text::cat("限购：", offer.buyNums, "/", offer.limitBuyNums), 20, "newColor4"});
-        limit.anchor(0, 0.5).at(textX, 40);
-        // The rounds still to pay stand beside the limit, and stay when an unlimited offer has no limit line.
-        if (isContinued && me && me->giftRemainRounds.value_or(-1) >= 0)
-            uiMod::newText(row, {text::cat("剩余回合：", *me->giftRemainRounds), 20, "newColor4"})
+        // The limit line: the purchases against the limit and, for a continued offer, the rounds still to pay.
+        const Group limit = display::newGroup(row).at(textX, 40);
+        const Text bought =
+            uiMod::newText(limit, {text::cat("限购：", offer.buyNums, "/", offer.limitBuyNums), 20, "newColor4"});
+        bought.anchor(0, 0.5);
+        const int giftRemainRounds = me ? me->giftRemainRounds.value_or(0) : 0;
+        if (isContinued && giftRemainRounds >= 0)
+            uiMod::newText(limit, {text::cat("剩余回合：", giftRemainRounds), 20, "newColor4"})
                 .anchor(0, 0.5)
-                .at(offer.limitBuyNums == -1 ? textX : textX + 150, 40);
+                .at(bought.width() + 16, 0);
         const Image stamp = imgMod::newImage(row, "assets/unpack/stamp/cell_out.png").at(auraBoxWidth / 2 - 110, 0);
         if (!callAction(&Action::judgeIsCanBuyAura, offer.index)) {
             stamp.setVisible(true);

@@ -3,7 +3,6 @@
 #include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/kit/gameUi/notes.hpp"
-#include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/media/musicMod.hpp"
@@ -78,13 +77,13 @@ void HegemonyScene::useSkill(int skillStyle, int roundIndex, Count costValue, st
 void HegemonyScene::cure(int roundIndex, int listIndex, Fn<void()> onSuccess) {
     model->request_buyCure(
         roundIndex, listIndex, {guard([this, onSuccess](Count effectValue) {
+            // The prompt stands at the centre of the screen, and its words at the prompt's centre.
             const Group prompt = gameUiMod::showPrompt({.parent = view(), .style = 4, .label = {"", 26}});
             uiMod::richText(prompt,
                             {{.content = "使用九霄玉露"},
                              {.content = "血量+", .yPadding = 8},
                              {.content = numlib::formatYiWanNZNew(static_cast<double>(effectValue))}},
-                            {.align = Align::center, .size = 28})
-                .at(screenMW(), screenMH());
+                            {.align = Align::center, .size = 28});
             musicMod::playMusic("loulanLandmark", "box_open");
             if (mainView->gRole) {
                 mainView->gRole->updateItemNum();

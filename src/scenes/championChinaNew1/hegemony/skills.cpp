@@ -17,7 +17,7 @@ namespace championChinaNew1::hegemony {
 namespace {
 
 constexpr double seatsBelowInset = 2.5;
-// On a screen shorter than the field, the seats close up between the heading and the own panel.
+// Where the field's lowest seat would meet the own panel, the seats move up between the heading and the panel.
 constexpr double firstSeatY = 420, lastSeatY = 1200, seatsTop = 290, seatsAbovePanel = 515;
 constexpr double tipAbovePanel = 374;
 constexpr Millis tipIn = 100;
@@ -50,10 +50,13 @@ std::string fillTemplate(std::string words, const std::string& first, const std:
 }
 
 double seatY(double fieldY) {
-    const double room = screenH() - EX_B() - seatsAbovePanel - seatsTop - EX_T();
-    const double squeeze = std::min(1.0, room / (lastSeatY - firstSeatY));
-    if (squeeze >= 1) return fieldY + seatsBelowInset * EX_T();
-    return EX_T() + seatsTop + (fieldY - firstSeatY) * squeeze;
+    const double span = lastSeatY - firstSeatY;
+    const double bottom = screenH() - EX_B() - seatsAbovePanel;
+    if (lastSeatY + seatsBelowInset * EX_T() <= bottom) return fieldY + seatsBelowInset * EX_T();
+    // The lowest seat would sit under the tip strip and the own panel: the seats move up, and close up only when
+    // even that leaves too little room.
+    const double top = std::max(EX_T() + seatsTop, std::min(firstSeatY + seatsBelowInset * EX_T(), bottom - span));
+    return top + (fieldY - firstSeatY) * std::min(1.0, (bottom - top) / span);
 }
 
 Count ownAura(const std::optional<RoleInfo>& me) { return me ? me->aura.value_or(0) : 0; }
@@ -295,9 +298,10 @@ Widget<popupMod::PromptBox> HegemonyView::createSkillDetailBox(int skillStyle) {
     const std::optional<RoleInfo> now = callAction(&Action::getMyInfo);
     std::string tipWords;
     if (data && data->isDecision()) {
+        // A kind that the list gives no cool-down keeps its buttons.
         if (skill.curCd && *skill.curCd > 0) {
             tipWords = text::cat("冷却中：剩余", *skill.curCd, "回合");
-        } else if (now && now->curSkillStyle.value_or(0) != 0) {
+        } else if (skill.curCd && now && now->curSkillStyle.value_or(0) != 0) {
             tipWords = "当前阶段无法使用";
         }
     } else {
