@@ -1,6 +1,7 @@
 #include "server/purse.hpp"
 
 #include <limits>
+#include <map>
 
 namespace server {
 namespace {
@@ -38,9 +39,17 @@ Json grant(Call& call, const Json& awards) {
 }
 
 bool pay(Call& call, const Json& cost) {
-    const Count num = cost[3].count();
-    if (num < 0 || owned(call, cost) < num) return false;
-    add(call, cost, -num);
+    if (!cost[0].isArray()) return pay(call, Json::array({cost}));
+    std::map<std::pair<Count, Count>, Count> wanted;
+    for (const Json& award : cost) {
+        const Count num = award[3].count();
+        if (num < 0) return false;
+        wanted[{award[0].count(), award[1].count()}] += num;
+    }
+    for (const auto& [kind, num] : wanted) {
+        if (owned(call, Json{kind.first, kind.second, 0, 0}) < num) return false;
+    }
+    for (const Json& award : cost) add(call, award, -award[3].count());
     return true;
 }
 

@@ -14,7 +14,7 @@ Json item(int id, Count num);
 Count owned(Call& call, const Json& award);
 /// Gives the list back, for the reply.
 Json grant(Call& call, const Json& awards);
-/// False, and nothing is taken, when the player has too little.
+/// One award or a list of them. False, and nothing is taken, when the player has too little of any.
 bool pay(Call& call, const Json& cost);
 
 }

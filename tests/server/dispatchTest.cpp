@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/feature.hpp"
+#include "server/purse.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -55,4 +56,21 @@ TEST_F(StandInServer, RefusesWhatItCannotTrustOrRead) {
     EXPECT_EQ(respond(world, {.path = "/game/rank", .body = R"(swit={"cmd":"CMD8","say":"&sid="}&sid=s1)"}).status,
               200);
     EXPECT_EQ(respond(world, {.path = "/routes"}).status, 404);
+}
+
+// A cost comes as one award or as a list of them; a list is paid whole or not at all.
+TEST_F(StandInServer, APurseIsPaidWholeOrNotAtAll) {
+    Json player = Json::object();
+    const Json command = Json::object();
+    Call call(world, command, player);
+    call.state("role").set("gold", 300);
+    call.state("items").set("82", 1);
+
+    EXPECT_TRUE(pay(call, gold(100)));
+    EXPECT_TRUE(pay(call, Json::array({gold(50), item(82, 1)})));
+    EXPECT_FALSE(pay(call, Json::array({gold(100), item(82, 1)})));
+    EXPECT_FALSE(pay(call, Json::array({gold(100), gold(100)})));
+    EXPECT_EQ(owned(call, gold(0)), 150);
+    EXPECT_EQ(owned(call, item(82, 0)), 0);
+    EXPECT_FALSE(pay(call, gold(-5)));
 }
