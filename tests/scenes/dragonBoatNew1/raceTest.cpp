@@ -150,6 +150,24 @@ TEST(DragonBoatRace, ARaceSpendsItsToolsAndLeavesOneRaceFewer) {
     EXPECT_FALSE(storageMod::readExtraSidFile()["dragon"].has("data"));
 }
 
+TEST(DragonBoatRace, TheGameScreenClosesBeforeTheRaceButNotDuringIt) {
+    Client game = Client::inMainCity();
+    enterWithTeam(game);
+    game.tap(enterButton);
+    game.expect("预计成绩");
+    game.tap("kit/close");
+    game.expectGone("预计成绩");
+    EXPECT_TRUE(game.sees("队友名单"));
+
+    game.tap(enterButton);
+    game.tap(startButton);
+    game.tap(confirm);
+    game.expect("跳  过");
+    game.tap(game.locate("kit/close").center());
+    EXPECT_TRUE(game.sees("跳  过"));
+    EXPECT_TRUE(game.server().sent("DragonBoat.Calculate").empty());
+}
+
 TEST(DragonBoatRace, AStockRefreshKeepsTheChoiceUnderTheNewMaximum) {
     Client game = Client::inMainCity();
     enterWithTeam(game);
