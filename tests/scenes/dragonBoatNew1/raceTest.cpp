@@ -285,4 +285,10 @@ TEST(DragonBoatRace, ArtifactsUpgradeForSilverAndTheTopLevelShowsItsStamp) {
     game.tap(confirm);
     game.expect("三级·铜钉鼓");
     EXPECT_EQ(game.server().lastSent("DragonBoat.UpGodWeapon")["ListIndex"], 2);
+    // Once the level-up has played, the row takes the next upgrade.
+    game.wait(3000);
+    game.tapNear("升  级", "三级·铜钉鼓");
+    game.tap(confirm);
+    game.expect("四级");
+    EXPECT_EQ(game.server().sent("DragonBoat.UpGodWeapon").size(), 2u);
 }
