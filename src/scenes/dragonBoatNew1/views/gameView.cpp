@@ -324,8 +324,9 @@ void GameView::startRace() {
     endSecond = start + gSetting::dragon().singleGameTime - 1;
     splash.setVisible(true);
     const double stripY = screenH() - EX_B() - bottomStrip / 2;
+    // The countdown sits low enough to clear the hint that the result view puts over the strip.
     countdown =
-        uiMod::strokeText(race, {text::cat(endSecond - start, "s"), 36, "newColor3"}).at(screenMW(), stripY + 50);
+        uiMod::strokeText(race, {text::cat(endSecond - start, "s"), 36, "newColor3"}).at(screenMW(), stripY + 75);
     myWidget::newButton(race, {.normal = 18, .label = {"跳  过"}, .onRelease = [this] { endRace(now2010()); }})
         .at(screenMW(), stripY - 30);
     racing = timer::everyFrame(race, [this] { gamingView(); });
