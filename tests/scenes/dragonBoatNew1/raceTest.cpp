@@ -150,6 +150,24 @@ TEST(DragonBoatRace, ARaceSpendsItsToolsAndLeavesOneRaceFewer) {
     EXPECT_FALSE(storageMod::readExtraSidFile()["dragon"].has("data"));
 }
 
+TEST(DragonBoatRace, TheGameScreenClosesBeforeTheRaceButNotDuringIt) {
+    Client game = Client::inMainCity();
+    enterWithTeam(game);
+    game.tap(enterButton);
+    game.expect("预计成绩");
+    game.tap("kit/close");
+    game.expectGone("预计成绩");
+    EXPECT_TRUE(game.sees("队友名单"));
+
+    game.tap(enterButton);
+    game.tap(startButton);
+    game.tap(confirm);
+    game.expect("跳  过");
+    game.tap(game.locate("kit/close").center());
+    EXPECT_TRUE(game.sees("跳  过"));
+    EXPECT_TRUE(game.server().sent("DragonBoat.Calculate").empty());
+}
+
 TEST(DragonBoatRace, AStockRefreshKeepsTheChoiceUnderTheNewMaximum) {
     Client game = Client::inMainCity();
     enterWithTeam(game);
@@ -267,4 +285,10 @@ TEST(DragonBoatRace, ArtifactsUpgradeForSilverAndTheTopLevelShowsItsStamp) {
     game.tap(confirm);
     game.expect("三级·铜钉鼓");
     EXPECT_EQ(game.server().lastSent("DragonBoat.UpGodWeapon")["ListIndex"], 2);
+    // Once the level-up has played, the row takes the next upgrade.
+    game.wait(3000);
+    game.tapNear("升  级", "三级·铜钉鼓");
+    game.tap(confirm);
+    game.expect("四级");
+    EXPECT_EQ(game.server().sent("DragonBoat.UpGodWeapon").size(), 2u);
 }

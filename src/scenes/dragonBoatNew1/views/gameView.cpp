@@ -72,7 +72,9 @@ GameView::GameView(Group parent, Delegate<Action> delegate) : ActivityView(paren
         root, {.style = 2, .sTitle = "赛龙舟", .closeListener = [this] { root.remove(); }});
     water1 = imgMod::newImage(board->gPanelBg, waterPath).at(screenMW(), screenMH());
     water2 = imgMod::newImage(board->gPanelBg, waterPath).at(screenMW() + water1.width(), screenMH());
+    // The top bar comes in front of the water, and the close control in front of the top bar.
     board->topBgGroup.toFront();
+    board->btnClose.toFront();
     middle = display::newGroup(board->content);
     princeView();
     createAwardButton();
@@ -313,16 +315,18 @@ void GameView::startRace() {
     splash = spriteMod::createSprite(race, {.sprName = "water_flower"});
     splash.at(front.x() - 35, front.y() + front.height() / 2).setVisible(false).play();
 
+    // Over the whole view, the frame's close control too; only the bottom strip with the skip control takes touches.
     const double maskHeight = screenH() - bottomStrip;
-    ui::newMaskLayer(race, {.center = Point{screenMW(), maskHeight / 2}, .size = Size{screenW() + 100, maskHeight}});
+    ui::newMaskLayer(root, {.center = Point{screenMW(), maskHeight / 2}, .size = Size{screenW() + 100, maskHeight}});
     musicMod::playMusic("dragon", "dragonGame");
 
     const Stamp2010 start = now2010();
     endSecond = start + gSetting::dragon().singleGameTime - 1;
     splash.setVisible(true);
     const double stripY = screenH() - EX_B() - bottomStrip / 2;
+    // The countdown sits low enough to clear the hint that the result view puts over the strip.
     countdown =
-        uiMod::strokeText(race, {text::cat(endSecond - start, "s"), 36, "newColor3"}).at(screenMW(), stripY + 50);
+        uiMod::strokeText(race, {text::cat(endSecond - start, "s"), 36, "newColor3"}).at(screenMW(), stripY + 75);
     myWidget::newButton(race, {.normal = 18, .label = {"跳  过"}, .onRelease = [this] { endRace(now2010()); }})
         .at(screenMW(), stripY - 30);
     racing = timer::everyFrame(race, [this] { gamingView(); });

@@ -185,12 +185,10 @@ void ShopView::upgrade(Group row, std::size_t index) {
                  drawArtifactRow(row, index);
                  const Shape cover = display::newRect(row, rowWidth, rowHeight);
                  cover.anchor(0, 0).setFillColor(Color::white(0.01)).swallowTouches();
-                 Sprite levelUp = spriteMod::createSprite(row, {.sprName = "update_lv"});
-                 levelUp.at(100, rowHeight / 2).setScale(0.8).onComplete([cover, levelUp] {
-                     cover.remove();
-                     levelUp.remove();
-                 });
-                 levelUp.play();
+                 // One run: the sprite goes when it ends, and with it the cover over the row.
+                 Sprite levelUp = spriteMod::createSprite(
+                     row, {.sprName = "update_lv", .autoRemove = true, .onComplete = [cover] { cover.remove(); }});
+                 levelUp.at(100, rowHeight / 2).setScale(0.8).play();
              }));
          })});
 }
