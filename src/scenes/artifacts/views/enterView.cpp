@@ -220,7 +220,11 @@ void EnterView::openPreview(const std::vector<PreviewItem>& items) {
     const Widget<popupMod::PromptBox> box =
         popupMod::createPromptBox({.parent = root, .style = 5, .label = {"奖励预览"}, .width = 640, .height = 900});
     uiMod::createFadeBox(box->content, {.normal = 1, .width = 580, .height = 44}).at(0, -360);
-    uiMod::newText(box->content, {"重复获得可自动升阶", 24, "newColor3"}).setFontSize(24).at(0, -360);
+    display::newText(box->content, {.text = "重复获得可自动升阶",
+                                    .size = 24,
+                                    .color = palette::color("newColor3"),
+                                    .font = display::systemFontBold})
+        .at(0, -360);
     const Ref<ScrollView> list = makeView<ScrollView>(
         box->content,
         ScrollView::Options{.x = 0, .y = 40, .width = 580, .height = 788, .horizontalScrollDisabled = true});
