@@ -229,12 +229,12 @@ void EnterView::openPreview(const std::vector<PreviewItem>& items) {
                                     .font = display::systemFontBold})
         .at(0, bandY);
     const double listTop = bandY + 30;
-    const Ref<ScrollView> list = makeView<ScrollView>(
-        box->content, ScrollView::Options{.x = 0,
-                                          .top = listTop,
-                                          .width = 580,
-                                          .height = std::min(788.0, room.bottom() - listTop),
-                                          .horizontalScrollDisabled = true});
+    const Ref<ScrollView> list =
+        makeView<ScrollView>(box->content, ScrollView::Options{.x = 0,
+                                                               .top = listTop,
+                                                               .width = 580,
+                                                               .height = std::min(788.0, room.bottom() - listTop),
+                                                               .horizontalScrollDisabled = true});
     double y = 0;
     for (const PreviewItem& item : items) {
         const Group row = display::newGroup(list->getView());
