@@ -2,6 +2,7 @@
 
 #include "config/openConditionCfg.hpp"
 #include "engine/core/text.hpp"
+#include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/battlePass/views/rewardGrid.hpp"
@@ -243,30 +244,35 @@ TEST(BattlePass, TheMilestoneFollowsTheStripAndTheTabsRebuildIt) {
 TEST(BattlePass, TaskJumpsFollowTheirScenesGates) {
     const struct {
         int sceneId;
+        Json param;
         const char* toast;
         std::optional<Scene> lands;
         bool asksHarem;
+        Json fields;  ///< what the scene reached is opened with
     } cases[] = {
-        {static_cast<int>(Scene::SCENE_HANLIN), nullptr, Scene::SCENE_HANLIN, false},
-        {static_cast<int>(Scene::SCENE_TAIHE), nullptr, Scene::SCENE_TAIHE, true},
-        {static_cast<int>(Scene::SCENE_WEEKARENA), "活动暂未开启", std::nullopt, false},
-        {static_cast<int>(Scene::SCENE_GRADEN), "暂未开启", std::nullopt, false},
-        {static_cast<int>(Scene::OVERLAY_GIFT), nullptr, std::nullopt, false},
+        {static_cast<int>(Scene::SCENE_HANLIN), "3", nullptr, Scene::SCENE_HANLIN, false, {{"showTabId", 3}}},
+        {static_cast<int>(Scene::SCENE_HANLIN), "next", nullptr, Scene::SCENE_HANLIN, false, Json::object()},
+        {static_cast<int>(Scene::SCENE_THRONE), "3", nullptr, Scene::SCENE_THRONE, false, {{"from", "viewMain"}}},
+        {static_cast<int>(Scene::SCENE_TAIHE), 2, nullptr, Scene::SCENE_TAIHE, true, {{"showTabId", 2}}},
+        {static_cast<int>(Scene::SCENE_WEEKARENA), "3", "活动暂未开启", std::nullopt, false, {}},
+        {static_cast<int>(Scene::SCENE_GRADEN), "3", "暂未开启", std::nullopt, false, {}},
+        {static_cast<int>(Scene::OVERLAY_GIFT), "3", nullptr, std::nullopt, false, {}},
     };
-    for (const auto& [sceneId, toast, lands, asksHarem] : cases) {
+    for (const auto& [sceneId, param, toast, lands, asksHarem, fields] : cases) {
         Client game = Client::inMainCity();
         // The garden asks for more harem force than anyone has, and the table decides.
         game.setSwitch("functionUnlock", 0);
         openConditionCfg::conditionCfg()[Scene::SCENE_GRADEN].value[openConditionCfg::Type::haremForce] = 1'000'000'000;
         const Json tasks =
-            Json::array({{{"taskId", 1}, {"title", "去看看"}, {"state", 0}, {"sceneId", sceneId}, {"param", "3"}}});
+            Json::array({{{"taskId", 1}, {"title", "去看看"}, {"state", 0}, {"sceneId", sceneId}, {"param", param}}});
         enter(game, enterBody({{"fightTaskList", tasks}}));
         game.tap(taskTab);
         game.tap("前  往");
         game.wait(500);
         if (toast) game.expect(toast);
         if (lands) {
-            EXPECT_TRUE(game.isIn(*lands)) << sceneId;
+            ASSERT_TRUE(game.isIn(*lands)) << sceneId;
+            EXPECT_EQ(sceneManager::currentScene()->params<HostParams>().fields, fields) << sceneId;
         }
         EXPECT_EQ(game.server().sent("HouGong.EnterRespone").size(), asksHarem ? 1u : 0u) << sceneId;
         if (sceneId == static_cast<int>(Scene::OVERLAY_GIFT)) {

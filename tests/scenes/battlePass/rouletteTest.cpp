@@ -101,6 +101,26 @@ TEST(BattlePassRoulette, AFailedSpinEndsTheSpinAndTheNoticesGoOn) {
     EXPECT_EQ(game.server().sent("Boisterous.Wager").size(), 1u);
 }
 
+TEST(BattlePassRoulette, ClosingDuringASpinDropsItsEffectsAndANewOpeningSpinsAgain) {
+    Client game = Client::inMainCity();
+    openRoulette(game, rouletteBody(5));
+    game.server().replyNext("Boisterous.Wager", spinReply(4));
+    game.tap(singleSpin);
+    game.wait(500);
+    game.tap("btn_close_left_bottom");
+    game.wait(6000);
+    EXPECT_FALSE(game.sees(congratulation)) << "the spin's popup has nowhere to go";
+
+    game.server().replyNext("Boisterous.EnterRoulette", rouletteBody(4));
+    game.tap(roulette);
+    game.expect(singleSpin);
+    game.wait(600);
+    game.server().replyNext("Boisterous.Wager", spinReply(4));
+    game.tap(singleSpin);
+    EXPECT_EQ(game.server().sent("Boisterous.Wager").size(), 2u);
+    dismissRewards(game);
+}
+
 TEST(BattlePassRoulette, AWonDeluxeBoxOpensAndBlinksOutItsPrizeBeforeTheAwards) {
     Client game = Client::inMainCity();
     openRoulette(game, rouletteBody(5));

@@ -219,11 +219,22 @@ void EnterView::endDraw() {
 void EnterView::openPreview(const std::vector<PreviewItem>& items) {
     const Widget<popupMod::PromptBox> box =
         popupMod::createPromptBox({.parent = root, .style = 5, .label = {"奖励预览"}, .width = 640, .height = 900});
-    uiMod::createFadeBox(box->content, {.normal = 1, .width = 580, .height = 44}).at(0, -360);
-    uiMod::newText(box->content, {"重复获得可自动升阶", 24, "newColor3"}).setFontSize(24).at(0, -360);
-    const Ref<ScrollView> list = makeView<ScrollView>(
-        box->content,
-        ScrollView::Options{.x = 0, .y = 40, .width = 580, .height = 788, .horizontalScrollDisabled = true});
+    // The header band, and the rows under it in what the title leaves free.
+    const Rect room = box->room;
+    const double bandY = room.top() + 26;
+    uiMod::createFadeBox(box->content, {.normal = 1, .width = 580, .height = 44}).at(0, bandY);
+    display::newText(box->content, {.text = "重复获得可自动升阶",
+                                    .size = 24,
+                                    .color = palette::color("newColor3"),
+                                    .font = display::systemFontBold})
+        .at(0, bandY);
+    const double listTop = bandY + 30;
+    const Ref<ScrollView> list =
+        makeView<ScrollView>(box->content, ScrollView::Options{.x = 0,
+                                                               .top = listTop,
+                                                               .width = 580,
+                                                               .height = std::min(788.0, room.bottom() - listTop),
+                                                               .horizontalScrollDisabled = true});
     double y = 0;
     for (const PreviewItem& item : items) {
         const Group row = display::newGroup(list->getView());
