@@ -68,6 +68,7 @@
 #include "scenes/crossBattle/views/signUp/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
+#include "scenes/desertDungeon/bossTheme/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/luckPool/scene.hpp"
@@ -158,6 +159,7 @@ constexpr struct Entry {
     {crossBattlePreFightPath, make<crossBattle::preFight::PreFightScene>},
     {"scenes.desertDungeon.main.scene", make<desertDungeon::HubScene>},
     {desertShopPath, make<desertDungeon::shop::ShopScene>},
+    {desertBossPath, make<desertDungeon::boss::BossScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
@@ -210,8 +212,7 @@ void addPlaceholders() {
     for (const auto& [path, title] : {std::pair{desertTreasureMapPath, "藏宝图队伍"},
                                       {desertTeamGamePath, "大漠探险"},
                                       {desertMatchPath, "戈壁匹配"},
-                                      {desertChapterPath, "阿拉伯沙漠"},
-                                      {desertBossPath, "沙漠首领"}})
+                                      {desertChapterPath, "阿拉伯沙漠"}})
         addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     // The contest's screens that are reached by path alone.
     using namespace championChinaNew1;
