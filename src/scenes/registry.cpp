@@ -69,6 +69,8 @@
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/desertDungeon/bossTheme/scene.hpp"
+#include "scenes/commonDungeon/controller.hpp"
+#include "scenes/commonDungeon/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/luckPool/scene.hpp"
@@ -160,6 +162,7 @@ constexpr struct Entry {
     {"scenes.desertDungeon.main.scene", make<desertDungeon::HubScene>},
     {desertShopPath, make<desertDungeon::shop::ShopScene>},
     {desertBossPath, make<desertDungeon::boss::BossScene>},
+    {commonDungeon::scenePath, make<commonDungeon::DungeonScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},

@@ -1,24 +1,14 @@
 #include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
 
-#include <map>
-
+#include "config/desertBossCfg.hpp"
 #include "engine/core/text.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/navigation/logicMod.hpp"
 
 namespace desertDungeon::boss {
-namespace {
-
-const std::map<int, std::string> BOSS_NAME = {{1, "毒蝎王"}, {2, "沙盗统领"}, {3, "眼镜蛇王"}, {4, "沙漠狼王"}};
-const std::map<Count, int> SERVER_BOXICONID_MAP = {{67113753, 1}, {67113754, 1}, {67113755, 2},
-                                                   {67113756, 2}, {67113757, 2}, {67113758, 3}};
-const std::map<Count, int> S2CMAP_BOXICONID = {{67113994, 1}, {67113995, 3}};
-
-}
-
 std::string bossName(int bossIconId) {
-    const auto found = BOSS_NAME.find(bossIconId);
-    return found == BOSS_NAME.end() ? std::string() : found->second;
+    const std::string* name = desertBossCfg::BOSS_NAME().find(bossIconId);
+    return name ? *name : std::string();
 }
 
 std::string getRankStr(Count rank, bool isActivityAward) {
@@ -34,10 +24,11 @@ bool isShowCrossBoxView(const Json& localBossData, const Json& crossBossData) {
 }
 
 int getClientBoxIconId(const Json& serverBoxIconId) {
-    const auto& table = logicMod::getKgState("desertBossKillerCave") == 1 ? S2CMAP_BOXICONID : SERVER_BOXICONID_MAP;
+    const auto& table = logicMod::getKgState("desertBossKillerCave") == 1 ? desertBossCfg::S2CMAP_BOXICONID()
+                                                                          : desertBossCfg::SERVER_BOXICONID_MAP();
     if (!serverBoxIconId.exists()) return 1;
-    const auto found = table.find(serverBoxIconId.count());
-    return found == table.end() ? 1 : found->second;
+    const int* picture = table.find(serverBoxIconId.count());
+    return picture ? *picture : 1;
 }
 
 std::string boxPicture(const Json& serverBoxIconId, bool isOpen) {
