@@ -290,19 +290,19 @@ void MainView::showSettlement(const Awards& awards) {
     const double damage = model->boxProgress;
     const auto view = gameUiMod::createAwardView({.parent = root,
                                                   .title = "战斗结算",
-                                                  .height = awards.empty() ? 300.0 : 520.0,
+                                                  .height = awards.empty() ? 320.0 : 560.0,
                                                   .maskListener = guard([this] { hurt(model->boxProgress, {}, true); })});
     const Group content = view->getView();
     const double top = view->band.top();
     uiMod::newText(content, {text::cat("造成 ", numlib::formatYiWanNZ(damage), " 伤害！"), 28, "newColor1"})
         .anchor(0.5, 0.5)
-        .at(0, top + 50);
+        .at(0, top + 90);
     if (model->boxLv > 0) {
         uiMod::newText(content, {text::cat("开启宝箱等级：", model->boxLv, "级"), 26, "newColor7"})
             .anchor(0.5, 0.5)
-            .at(0, top + 100);
-        uiMod::newText(content, {"获得道具", 26, "newColor2"}).anchor(0.5, 0.5).at(0, top + 150);
-        headMod::newAwardGrid(content, awards, {.numOfLine = 3}).anchor(0.5, 0).at(0, top + 190);
+            .at(0, top + 140);
+        uiMod::newText(content, {"获得道具", 26, "newColor2"}).anchor(0.5, 0.5).at(0, top + 190);
+        headMod::newAwardGrid(content, awards, {.numOfLine = 3}).anchor(0.5, 0).at(0, top + 230);
     }
     uiMod::newText(content, {"点击屏幕继续游戏", 24, "newColor1"}).anchor(0.5, 0.5).at(0, view->band.bottom() - 30);
 }

@@ -161,17 +161,23 @@ RankRecord Model::readRank(const Json& body) const {
 void Model::rankPoll(std::string_view cmd, Fn<void()> onOvertime, Outcome<RankRecord> outcome) {
     Json data = command(cmd);
     if (isDebug && isCrossBoss) data.set("isCrossBoss", true);
-    dataNetMod::callLoopServer(
-        {.data = std::move(data),
-         .isSend = true,
-         .isDebug = isDebug,
-         .funcCallBack = onBody([this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRank(body)); }),
-         .errorAfter = outcome.onFail,
-         .finallyCallBack = outcome.onEnd,
-         .interval = rankPollInterval,
-         .limitTime = rankPollLimit,
-         .onRepeat = [](const Json& reply) { return reply["Body"]["tryAgain"].exists() && flag(reply["Body"]["tryAgain"]); },
-         .onOvertime = std::move(onOvertime)});
+    // The loop hands every reply to `onRepeat`: a `tryAgain` asks for another round, anything else is the ranking.
+    const auto onRepeat = [keptAlive = shared_from_this(), this, outcome](const Json& reply) {
+        const Json& body = reply["Body"];
+        if (!reply.has("Body")) return false;
+        if (body["tryAgain"].exists() && flag(body["tryAgain"])) return true;
+        func::tryCall(outcome.onSuccess, readRank(body));
+        return false;
+    };
+    dataNetMod::callLoopServer({.data = std::move(data),
+                                .isSend = true,
+                                .isDebug = isDebug,
+                                .errorAfter = outcome.onFail,
+                                .finallyCallBack = outcome.onEnd,
+                                .interval = rankPollInterval,
+                                .limitTime = rankPollLimit,
+                                .onRepeat = onRepeat,
+                                .onOvertime = std::move(onOvertime)});
 }
 
 void Model::request_rank(Fn<void()> onOvertime, Outcome<RankRecord> outcome) {

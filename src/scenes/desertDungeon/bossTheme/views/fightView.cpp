@@ -332,7 +332,7 @@ void FightView::rebuildItems() {
     for (Item& item : items) item.group.remove();
     items.clear();
     for (std::size_t k = 0; k < shownOrder.size(); ++k) {
-        Item item{.group = display::newGroup(scrollContent).at(itemSpacing / 2 + itemSpacing * static_cast<double>(k), 120),
+        Item item{.group = display::newGroup(scrollContent).at(itemSpacing / 2 + itemSpacing * static_cast<double>(k), 100),
                   .ministerId = ministerList[shownOrder[k]].ministerId};
         drawItem(item);
         items.push_back(item);

@@ -90,7 +90,7 @@ void KillerPlayView::addHint(Point at) {
     hint = display::newGroup(root).at(at.x + 120, at.y + 60);
     createFingerAni(hint);
     gameUiMod::createBubbleBox(hint, {.label = {options.isLamp ? "快速点击神灯，\n获取幸运值！" : "快速点击进行探索，\n寻找更多宝箱！", 24},
-                                      .width = 260, .height = 100})
+                                      .width = 340, .height = 110})
         ->root.at(60, -150);
 }
 
