@@ -16,18 +16,18 @@ constexpr Millis promptDelay = 200, promptFade = 1000;
 
 void showNotOpen(const Json& config) {
     const Json& times = config["dungeonConfig"];
+    const Group holder = display::newGroup(mainPopupGroup());
+    uiMod::createMaskLayer(holder, {.alpha = 0.01});
     const Group bar = uiMod::createPromptBar(
-        mainPopupGroup(),
+        holder,
         {.style = 4,
          .rich = {{.content = "副本尚未开启", .size = 28},
                   {.yPadding = 10},
                   {.content = text::cat("开启时间：每日", times["startTime"].string(), "-", times["endTime"].string()),
                    .size = 26}},
          .height = 120});
-    bar.at(screenMW(), screenMH());
-    uiMod::createMaskLayer(bar, {.alpha = 0.01});
-    bar.setAlpha(0.6);
-    tween::to(bar, {.time = promptFade, .delay = promptDelay, .alpha = 1, .onComplete = [bar] { bar.remove(); }});
+    bar.at(screenMW(), screenMH()).setAlpha(0.6);
+    tween::to(bar, {.time = promptFade, .delay = promptDelay, .alpha = 1, .onComplete = [holder] { holder.remove(); }});
 }
 
 }
