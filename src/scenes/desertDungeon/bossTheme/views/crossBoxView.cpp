@@ -1,5 +1,6 @@
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
+#include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/myWidget.hpp"
 #include "host/kit/uiMod.hpp"
@@ -149,13 +150,17 @@ protected:
     Ref<KillerPlayView> playView;
 };
 
-/// The settlement of the killer's game; touches are held off for a moment so that a tap still under way does not
-/// close it.
-void showKillerSettlement(Group parent, const Awards& awards, Fn<void(Group content)> addBoxes, Fn<void()> onClose) {
-    const auto box = gameUiMod::createSettlementBox(
-        {.parent = parent, .titles = {"", "获得道具"}, .awardT = awards, .hideSprite = true, .height = 420,
-         .maskListener = std::move(onClose)});
-    addBoxes(box->getView());
+/// The settlement of the killer's game: what the score opened, then the items. Touches are held off for a moment so
+/// that a tap still under way does not close it.
+void showKillerSettlement(Group parent, const Awards& awards, Fn<void(Group content, double top)> addBoxes,
+                          Fn<void()> onClose) {
+    const auto box = gameUiMod::createAwardView({.parent = parent, .hideSprite = true, .height = 620,
+                                                 .maskListener = std::move(onClose)});
+    const Group content = box->getView();
+    const double top = box->band.top();
+    addBoxes(content, top);
+    uiMod::newText(content, {"获得道具", 28, "newColor2"}).anchor(0.5, 0.5).at(0, top + 330);
+    headMod::newAwardGrid(content, awards, {.item = {.width = 100}, .numOfLine = 3}).anchor(0.5, 0).at(0, top + 370);
     const Shape shield = uiMod::createMaskLayer(box->root, {.alpha = 0.01});
     timer::after(shield, resultShield, [shield] { shield.remove(); });
 }
@@ -190,13 +195,15 @@ private:
         Count opened = 0;
         for (const auto& [icon, count] : result.openBoxList) opened += count;
         const auto list = result.openBoxList;
-        const auto addBoxes = [list, opened](Group content) {
-            uiMod::newText(content, {text::cat("开启", opened, "个宝箱"), 26, "newColor1"}).anchor(0.5, 0.5).at(0, -170);
+        const auto addBoxes = [list, opened](Group content, double top) {
+            uiMod::newText(content, {text::cat("开启", opened, "个宝箱"), 28, "newColor1"}).anchor(0.5, 0.5).at(0, top + 90);
             const double first = -300 * (static_cast<double>(list.size()) - 1) / 2;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const double x = first + 300 * static_cast<double>(i);
-                imgMod::newImage(content, boxPicture(list[i].first, true)).setScale(0.74).at(x, -90);
-                uiMod::newText(content, {text::cat("x", list[i].second), 24, "newColor1"}).anchor(0.5, 0.5).at(x + 60, -50);
+                imgMod::newImage(content, boxPicture(list[i].first, true)).setScale(0.74).at(x, top + 190);
+                uiMod::newText(content, {text::cat("x", list[i].second), 26, "newColor1"})
+                    .anchor(0, 0.5)
+                    .at(x + 85, top + 230);
             }
         };
         showKillerSettlement(root, result.awardList, addBoxes, guard([this] {
@@ -253,11 +260,11 @@ private:
     }
 
     void showResult(const Json& box) {
-        const auto addBoxes = [box](Group content) {
-            uiMod::newText(content, {text::cat("开到了", box["name"].string()), 26, "newColor1"})
+        const auto addBoxes = [box](Group content, double top) {
+            uiMod::newText(content, {text::cat("开到了", box["name"].string()), 28, "newColor1"})
                 .anchor(0.5, 0.5)
-                .at(0, -190);
-            imgMod::newImage(content, boxPicture(box["boxIconId"], true)).at(0, -90);
+                .at(0, top + 90);
+            imgMod::newImage(content, boxPicture(box["boxIconId"], true)).setScale(0.8).at(0, top + 200);
         };
         showKillerSettlement(root, readAwards(box["award"]), addBoxes, guard([this, box] {
                                  if (playView) playView->root.remove();

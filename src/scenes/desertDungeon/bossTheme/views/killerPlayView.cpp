@@ -26,7 +26,8 @@ constexpr TapScore tapScores[] = {{1, 60}, {3, 30}, {10, 10}};
 constexpr Millis tick = 1000;
 constexpr double touchWidth = 450, touchHeight = 350, touchAbove = 30;
 constexpr double rowSpacing = 180;
-constexpr const char* caveFolder = "assets/spine/desert_killer_cave/";
+/// Under "assets/spine/".
+constexpr const char* caveFolder = "desert_killer_cave/";
 
 }
 
@@ -43,6 +44,7 @@ KillerPlayView::KillerPlayView(Group parent, KillerPlayOptions givenOptions) : V
     uiMod::createMaskLayer(root, {.alpha = 0.01});
     imgMod::newBackdrop(root, "assets/unpack/bg/dragonVeinDoor_bg.jpg");
     centre = {screenMW(), screenMH() + (options.isLamp ? 0 : 20)};
+    crystalLayer = display::newGroup(root);
     addCountdown();
     if (!options.isLamp) addCrystalRows();
     if (options.isLamp) imgMod::newImage(root, text::cat(bossFolder, "magic_lamp.png")).at(centre);
@@ -73,9 +75,9 @@ void KillerPlayView::drawDigits() {
 
 void KillerPlayView::addCrystalRows() {
     const double rowY = 290 + EX_T();
-    imgMod::newImage(root, "assets/unpack/text/discovery _rate.png").at(100, rowY);
+    imgMod::newImage(root, "assets/unpack/text/discovery _rate.png").at(65, rowY);
     progress = gameUiMod::createProgressBarNew(root, {.color = "yellow", .width = 540, .height = 30});
-    progress->root.at(screenMW() + 20, rowY);
+    progress->root.at(screenMW() + 30, rowY);
     const double boxesY = centre.y + 330;
     const double firstX = screenMW() - rowSpacing * (static_cast<double>(options.thresholds.size()) - 1) / 2;
     for (std::size_t i = 0; i < options.thresholds.size(); ++i) {
@@ -145,6 +147,7 @@ void KillerPlayView::updateProgressBox() {
     nextBoxPicture = picture;
     if (nextBox) nextBox.remove();
     nextBox = display::newGroup(root).at(progress->root.x() + 300, progress->root.y());
+    nextBox.setScale(1);
     imgMod::newImage(nextBox, boxPicture(all[next].boxIconId)).setScale(0.3);
 }
 
@@ -161,9 +164,9 @@ void KillerPlayView::updateThresholdRow() {
 void KillerPlayView::makeCrystal() {
     const int k = std::min(stage - 1, 3);
     crystalName = text::cat("crystal", k);
-    const Group made = display::newGroup(root).at(centre);
+    // Behind the crystal that may still be bursting.
+    const Group made = display::newGroup(crystalLayer).at(centre);
     made.toBack();
-    root.children().front().toBack();
     spineMod::create(made, {.spineName = text::cat(caveFolder, crystalName), .animationName = crystalName + "_idle", .isLoop = true})
         .play();
     crystal = made;

@@ -59,6 +59,7 @@ private:
     std::vector<Group> thresholdBoxes;
     Text leftBoxes;
     int stage = 2;
+    Group crystalLayer;
     Group crystal;
     std::string crystalName;
     bool hasSubmitted = false;

@@ -115,7 +115,7 @@ void RankView::addRanking(Group parent, const Json& boss, bool isCross, double b
                        .drawViewG = [rankList, isCross](int index) -> Object {
                            const Group row = display::newGroup({});
                            rankRow(row, rankList.items()[static_cast<std::size_t>(index - 1)], isCross, "newColor1")
-                               .at(-(screenW() - 40) / 2, rowHeight / 2);
+                               .at(-20, rowHeight / 2);
                            return row;
                        },
                        .isMsg = true});
