@@ -277,3 +277,32 @@ TEST(DesertBoss, TheStandInLetsAPlayerFightTheLocalBossToItsFall) {
     EXPECT_FALSE(game.sees("区服")) << "one ranking, the local one";
     EXPECT_GE(game.server().sent("DesertBoss.Refresh").size(), 3u);
 }
+
+TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwitch) {
+    const Json rows = {{{"firstRank", 1}, {"lastRank", 3}, {"award", {{1, 66, 0, 500}, {1, 4, 0, 100}}}},
+                       {{"firstRank", 4}, {"lastRank", 10}, {"award", {{1, 4, 0, 50}}}}};
+    const Json boxes = {{{"name", "金色秘境宝箱"}, {"awardList", {{1, 4, 0, 9}}}, {"award", {{1, 4, 0, 9}}},
+                         {"boxIconId", 67113995}, {"isRandomAward", true}, {"minScore", 0}}};
+    for (const int killerCave : {1, 0}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("desertBossKillerCave", killerCave);
+        const char* rankCmd = killerCave == 1 ? "DesertBoss.EnterRank" : "DesertBoss.DamageRank";
+        game.server().replyNext(rankCmd, {{"localBossData", rankSide(false)}});
+        game.server().replyNext(killerCave == 1 ? "DesertBoss.RewardInfo" : "DesertBoss.RewardResponse",
+                                {{"localReward", {{"myRank", 0}, {"myScore", 0}, {"rankReward", rows},
+                                                  {"crossBoxReward", boxes}}}});
+        openBoss(game, openFields(false, true));
+        game.expect("未上榜");
+        game.tap(awardButton);
+        game.expect("活动奖励");
+        EXPECT_FALSE(game.sees("跨服首领")) << "no cross-server block, one tab";
+        EXPECT_TRUE(game.sees("无"));
+        EXPECT_TRUE(game.sees("积分 : 500"));
+        EXPECT_TRUE(game.sees("积分 : 0"));
+        EXPECT_FALSE(game.sees("@resource 66"));
+        game.tap("秘境宝箱");
+        game.expect("金色秘境宝箱");
+        EXPECT_EQ(game.sees("（开启后随机获得1种道具）"), killerCave == 1);
+        EXPECT_EQ(game.sees("保底宝箱"), killerCave != 1);
+    }
+}

@@ -243,7 +243,7 @@ void MainView::playFight(const FightResult& result) {
     fightAwards = result.boxAwards;
     nextHit = 0;
     runningDamage = startDamage;
-    if (fighter.info) fighter.info.setVisible(false);
+    fighter.hideInfo();
     fighter.group.setVisible(false);
     if (hits.empty()) return endFight();
     fightStep();
@@ -261,7 +261,7 @@ void MainView::fightStep() {
     const Hit hit = hits[nextHit];
     const double places[] = {screenMW(), screenW() / 3, screenW() * 2 / 3};
     const Head head = createHead(gContent, hit.ministerId, hit.combat, true);
-    if (head.info) head.info.setVisible(false);
+    head.hideInfo();
     head.group.at(places[nextHit % 3], area.bottom() - 260);
     ++nextHit;
     const Group effect = animations::showFightAni({.gMinister = head.group,

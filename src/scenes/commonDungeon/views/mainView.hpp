@@ -25,6 +25,7 @@ private:
     struct Head {
         Group group;
         Group info;
+        void hideInfo() const { info.setVisible(false); }
     };
 
     void addBossDetail();

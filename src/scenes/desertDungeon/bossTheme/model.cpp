@@ -23,6 +23,11 @@ std::optional<Awards> optAwards(const Json& list) {
     return readAwards(list);
 }
 
+/// Enter and Revive replies carry the player's new gold total; no event goes out, the fight view reads it again.
+void updateTotalGold(const Json& body) {
+    if (body["curTotalGold"].exists()) roleRtUtils::setGoldNum(body["curTotalGold"].count());
+}
+
 void applyAwards(const std::optional<Awards>& awards) {
     if (awards && !awards->empty()) goodsAwardMod::Award(*awards);
 }
@@ -30,7 +35,7 @@ void applyAwards(const std::optional<Awards>& awards) {
 DispatchMinister readMinister(const Json& row) {
     return {.ministerId = row["ministerId"].integer(),
             .fightValue = readAmount(row["fightValue"]),
-            .state = row["state"].as(MinisterState::FREE),
+            .state = row["state"].as(MINISTER_STATE::FREE),
             .reviveTimes = row["reviveTimes"].count()};
 }
 
@@ -108,7 +113,7 @@ void Model::request_fight(std::optional<Count> clientFoughtQueueId, Outcome<Figh
                  record.requestInterval = body["requestInterval"].count(defaultRequestSeconds) * 1000;
                  record.bossTotalBlood = body.has("bossTotalBlood") ? readAmount(body["bossTotalBlood"]) : 1;
                  record.bossCurBlood = readAmount(body["bossCurBlood"]);
-                 if (body["curTotalGold"].exists()) roleRtUtils::setGoldNum(body["curTotalGold"].count());
+                 updateTotalGold(body);
                  record.ministerList = body["ministerList"].list(readMinister);
                  std::ranges::stable_sort(record.ministerList, std::greater{}, &DispatchMinister::fightValue);
                  func::tryCall(outcome.onSuccess, record);
@@ -137,7 +142,7 @@ void Model::request_reviveMinister(int ministerId, Outcome<> outcome) {
     request(
         command("DesertBoss.Revive").set("isCrossBoss", isCrossBoss).set("ministerId", ministerId), outcome.onFail,
         [outcome](const Json& body) {
-            if (body["curTotalGold"].exists()) roleRtUtils::setGoldNum(body["curTotalGold"].count());
+            updateTotalGold(body);
             func::tryCall(outcome.onSuccess);
         },
         outcome.onEnd);

@@ -19,12 +19,12 @@ struct QueueEntry {
     double fightValue = 0;
 };
 
-enum class MinisterState { FREE = 1, BUSY = 2, CAN_REVIVE = 3, REVIVE_MAX = 4 };
+enum class MINISTER_STATE { FREE = 1, BUSY = 2, CAN_REVIVE = 3, REVIVE_MAX = 4 };
 
 struct DispatchMinister {
     int ministerId = 0;
     double fightValue = 0;
-    MinisterState state = MinisterState::FREE;
+    MINISTER_STATE state = MINISTER_STATE::FREE;
     Count reviveTimes = 0;
 };
 

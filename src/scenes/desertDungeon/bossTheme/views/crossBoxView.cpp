@@ -56,7 +56,7 @@ public:
                                        .onRelease = [this] { callAction(&Action::showRank, record); }})
             ->root.at(200, screenH() - 80 - EX_B());
         const Json& boxes = cross[isOld ? "boxData" : "boxList"];
-        if (boxes.exists() && !boxes.empty()) return showBoxes(boxes);
+        if (boxes.exists() && !boxes.empty()) return createKillerBox(boxes);
         createCave(cross);
     }
 
@@ -69,7 +69,8 @@ public:
     }
 
 protected:
-    virtual void showBoxes(const Json& boxes) = 0;
+    /// The cave goes, and the boxes that the killer brought out take its place.
+    virtual void createKillerBox(const Json& boxes) = 0;
     virtual void onCaveTapped() = 0;
 
     void createCave(const Json& cross) {
@@ -83,8 +84,7 @@ protected:
         ui::newSprite9Image({.group = cave, .path = "assets/unpack/box_new/tip_box.png", .width = 560, .height = 150})
             ->root.at(screenMW(), tipY);
         imgMod::newImage(cave, text::cat(bossFolder, "killer_play_tip.png")).at(screenMW(), tipY - 40);
-        cdText = uiMod::newText(cave, {"", 26, "newColor1"}).anchor(0.5, 0.5).at(screenMW(), tipY + 10);
-        caveEnd = timeMod::getTime() + cross["killerOpenEndCd"].count();
+        createCdText(tipY + 10, cross["killerOpenEndCd"].count());
         if (isMyBoss) {
             createFingerAni(cave).at(screenMW() + 120, caveY + EX_T() + 80);
         } else {
@@ -94,6 +94,11 @@ protected:
             uiMod::richText(cave, line, {.size = 24}).anchor(0.5, 0.5).at(screenMW(), tipY + 50);
             startPoll(watcherPoll);
         }
+    }
+
+    void createCdText(double y, Count seconds) {
+        cdText = uiMod::newText(cave, {"", 26, "newColor1"}).anchor(0.5, 0.5).at(screenMW(), y);
+        caveEnd = timeMod::getTime() + seconds;
         drawCaveCd();
         if (caveEnd > timeMod::getTime()) tmrKillerOpenCd = timer::every(root, cdTick, [this] { drawCaveCd(); });
     }
@@ -119,7 +124,7 @@ protected:
                        if (!gContent || !boxes.exists() || boxes.empty()) return;
                        tmrRefreshBoxOpen.cancel();
                        tmrKillerOpenCd.cancel();
-                       showBoxes(boxes);
+                       createKillerBox(boxes);
                    }));
     }
 
@@ -178,20 +183,23 @@ private:
 
     void onCaveTapped() override {
         callAction(&Action::getScoreCfg, guard([this](const std::vector<ScoreThreshold>& thresholds) {
-                       playView = makeView<KillerPlayView>(
-                           root, KillerPlayOptions{.thresholds = thresholds,
-                                                   .onSubmit = guard([this](Count score) { submit(score); })});
+                       createKillerPlayView(thresholds);
                    }));
     }
 
+    void createKillerPlayView(const std::vector<ScoreThreshold>& thresholds) {
+        playView = makeView<KillerPlayView>(
+            root, KillerPlayOptions{.thresholds = thresholds, .onSubmit = guard([this](Count score) { submit(score); })});
+    }
+
     void submit(Count score) {
-        callAction(&Action::killerOpenCrossBox, score, guard([this](const KillerResult& result) { showResult(result); }),
+        callAction(&Action::killerOpenCrossBox, score, guard([this](const KillerResult& result) { showKillerAward(result); }),
                    guard([this] {
                        if (playView) playView->root.remove();
                    }));
     }
 
-    void showResult(const KillerResult& result) {
+    void showKillerAward(const KillerResult& result) {
         Count opened = 0;
         for (const auto& [icon, count] : result.openBoxList) opened += count;
         const auto list = result.openBoxList;
@@ -212,19 +220,23 @@ private:
                              }));
     }
 
-    void showBoxes(const Json& list) override {
+    void createKillerBox(const Json& list) override {
         removeCave();
+        createBoxList(list);
+    }
+
+    void createBoxList(const Json& list) {
         clearBoxes();
         std::vector<Object> placed;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const int boxId = static_cast<int>(i) + 1;
-            const Ref<BoxWidget> box = makeView<BoxWidget>(gContent, list.items()[i], 0.8,
-                                                           guard([this, boxId] { openBox(boxId); }));
-            boxes.push_back(box);
-            placed.push_back(box->root);
-        }
+        for (std::size_t i = 0; i < list.size(); ++i) placed.push_back(createBox(list.items()[i], static_cast<int>(i) + 1));
         uiMod::gridLayout(placed, {.numOfLine = 2, .x = screenMW(), .y = boxTop + EX_T(), .xPadding = boxSpacingX,
                                    .yPadding = boxSpacingY, .align = Align::center});
+    }
+
+    Group createBox(const Json& record, int boxId) {
+        const Ref<BoxWidget> box = makeView<BoxWidget>(gContent, record, 0.8, guard([this, boxId] { openBox(boxId); }));
+        boxes.push_back(box);
+        return box->root;
     }
 
     void openBox(int boxId) {
@@ -247,19 +259,21 @@ public:
     CrossBoxViewOld(Group parent, Delegate<Action> delegate) : CaveScreen(parent, delegate, true) {}
 
 private:
-    void onCaveTapped() override {
+    void onCaveTapped() override { createKillerPlayView(); }
+
+    void createKillerPlayView() {
         playView = makeView<KillerPlayView>(
             root, KillerPlayOptions{.isLamp = true, .onSubmit = guard([this](Count score) { submit(score); })});
     }
 
     void submit(Count score) {
-        callAction(&Action::killerOpenCrossBoxOld, score, guard([this](const Json& box) { showResult(box); }),
+        callAction(&Action::killerOpenCrossBoxOld, score, guard([this](const Json& box) { showKillerAward(box); }),
                    guard([this] {
                        if (playView) playView->root.remove();
                    }));
     }
 
-    void showResult(const Json& box) {
+    void showKillerAward(const Json& box) {
         const auto addBoxes = [box](Group content, double top) {
             uiMod::newText(content, {text::cat("开到了", box["name"].string()), 28, "newColor1"})
                 .anchor(0.5, 0.5)
@@ -268,14 +282,18 @@ private:
         };
         showKillerSettlement(root, readAwards(box["award"]), addBoxes, guard([this, box] {
                                  if (playView) playView->root.remove();
-                                 showBoxes(box);
+                                 createKillerBox(box);
                              }));
     }
 
-    void showBoxes(const Json& box) override {
+    void createKillerBox(const Json& box) override {
         removeCave();
         clearBoxes();
-        const Ref<BoxWidget> widget = makeView<BoxWidget>(gContent, box, 1.0, guard([this] { openBox(); }));
+        createBox(box);
+    }
+
+    void createBox(const Json& record) {
+        const Ref<BoxWidget> widget = makeView<BoxWidget>(gContent, record, 1.0, guard([this] { openBox(); }));
         widget->root.at(screenMW(), boxTop + EX_T() + 80);
         boxes.push_back(widget);
     }

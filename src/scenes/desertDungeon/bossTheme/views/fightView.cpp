@@ -301,29 +301,29 @@ Count FightView::reviveCost(const DispatchMinister& minister) const {
 
 void FightView::fullSort() {
     shownOrder.clear();
-    for (MinisterState wanted : {MinisterState::FREE, MinisterState::CAN_REVIVE, MinisterState::REVIVE_MAX}) {
+    for (MINISTER_STATE wanted : {MINISTER_STATE::FREE, MINISTER_STATE::CAN_REVIVE, MINISTER_STATE::REVIVE_MAX}) {
         for (std::size_t i = 0; i < ministerList.size(); ++i) {
             if (ministerList[i].state == wanted) shownOrder.push_back(i);
         }
-        if (wanted == MinisterState::CAN_REVIVE) revivableEnd = shownOrder.size();
+        if (wanted == MINISTER_STATE::CAN_REVIVE) revivableEnd = shownOrder.size();
     }
     rebuildItems();
 }
 
 void FightView::incrementalUpdate() {
     for (std::size_t k = shownOrder.size(); k-- > 0;) {
-        if (ministerList[shownOrder[k]].state != MinisterState::BUSY) continue;
+        if (ministerList[shownOrder[k]].state != MINISTER_STATE::BUSY) continue;
         shownOrder.erase(shownOrder.begin() + static_cast<std::ptrdiff_t>(k));
         if (k < revivableEnd) --revivableEnd;
     }
     const auto isShown = [this](std::size_t i) { return std::ranges::find(shownOrder, i) != shownOrder.end(); };
     for (std::size_t i = 0; i < ministerList.size(); ++i) {
-        if (ministerList[i].state != MinisterState::CAN_REVIVE || isShown(i)) continue;
+        if (ministerList[i].state != MINISTER_STATE::CAN_REVIVE || isShown(i)) continue;
         shownOrder.insert(shownOrder.begin() + static_cast<std::ptrdiff_t>(revivableEnd), i);
         ++revivableEnd;
     }
     for (std::size_t i = 0; i < ministerList.size(); ++i) {
-        if (ministerList[i].state == MinisterState::REVIVE_MAX && !isShown(i)) shownOrder.push_back(i);
+        if (ministerList[i].state == MINISTER_STATE::REVIVE_MAX && !isShown(i)) shownOrder.push_back(i);
     }
     rebuildItems();
 }
@@ -358,14 +358,14 @@ void FightView::drawItem(Item& item) {
         .anchor(0.5, 0.5)
         .at(0, itemWidth / 2 + 18);
     switch (minister->state) {
-    case MinisterState::FREE: {
+    case MINISTER_STATE::FREE: {
         const Widget<ui::Sprite9Image> glow =
             ui::newSprite9Image({.group = group, .path = "assets/unpack/light/light19.png", .width = 176, .height = 176});
         animations::apply18({.target = glow->root, .hideAlpha = 0.1});
         uiMod::touchDelegate(glow->root, guard([this, id] { dispatchOne(id); }));
         break;
     }
-    case MinisterState::CAN_REVIVE:
+    case MINISTER_STATE::CAN_REVIVE:
         func::fillGrey(portrait);
         myWidget::newButton(group, {.normal = 18,
                                     .label = {text::cat(reviveCost(*minister))},
@@ -375,20 +375,20 @@ void FightView::drawItem(Item& item) {
                                     .onRelease = guard([this, id] { askRevive(id); })})
             ->root.at(0, 40);
         break;
-    case MinisterState::REVIVE_MAX:
+    case MINISTER_STATE::REVIVE_MAX:
         func::fillGrey(portrait);
         display::newRect(group, itemWidth, 44).setFillColor({0, 0, 0, 0.6});
         uiMod::newText(group, {"已达复活上限", 22, "newColor1"}).anchor(0.5, 0.5);
         break;
-    case MinisterState::BUSY: break;
+    case MINISTER_STATE::BUSY: break;
     }
 }
 
 void FightView::onMinisterFought(int ministerId) {
     DispatchMinister* minister = findMinister(ministerId);
     if (!minister) return void(func::prompt("刷新大臣列表出错"));
-    minister->state = minister->reviveTimes >= std::ssize(reviveCosts) ? MinisterState::REVIVE_MAX
-                                                                       : MinisterState::CAN_REVIVE;
+    minister->state = minister->reviveTimes >= std::ssize(reviveCosts) ? MINISTER_STATE::REVIVE_MAX
+                                                                       : MINISTER_STATE::CAN_REVIVE;
     incrementalUpdate();
 }
 
@@ -397,7 +397,7 @@ void FightView::dispatchOne(int ministerId) {
                guard([this, ministerId] {
                    DispatchMinister* minister = findMinister(ministerId);
                    if (!minister) return;
-                   minister->state = MinisterState::BUSY;
+                   minister->state = MINISTER_STATE::BUSY;
                    incrementalUpdate();
                }));
 }
@@ -415,12 +415,12 @@ void FightView::oneKeyDispatch() {
 }
 
 void FightView::sendOneKey(bool isAscendingDispatch) {
-    if (std::ranges::none_of(ministerList, [](const auto& m) { return m.state == MinisterState::FREE; }))
+    if (std::ranges::none_of(ministerList, [](const auto& m) { return m.state == MINISTER_STATE::FREE; }))
         return void(func::prompt("无可出战大臣"));
     callAction(&Action::dispatchMinister, DispatchOptions{.isOneKey = true, .isAscendingDispatch = isAscendingDispatch},
                guard([this] {
                    for (DispatchMinister& minister : ministerList) {
-                       if (minister.state == MinisterState::FREE) minister.state = MinisterState::BUSY;
+                       if (minister.state == MINISTER_STATE::FREE) minister.state = MINISTER_STATE::BUSY;
                    }
                    fullSort();
                }));
@@ -453,7 +453,7 @@ void FightView::revive(int ministerId) {
                    DispatchMinister* minister = findMinister(ministerId);
                    if (!minister) return;
                    ++minister->reviveTimes;
-                   minister->state = MinisterState::FREE;
+                   minister->state = MINISTER_STATE::FREE;
                    incrementalUpdate();
                    showGold();
                }));

@@ -172,7 +172,7 @@ void KillerPlayView::makeCrystal() {
     crystal = made;
 }
 
-void KillerPlayView::burstCrystal(bool isLast) {
+void KillerPlayView::onSpineBoom(bool isLast) {
     const Group old = crystal;
     const std::string name = crystalName;
     const auto onBurst = [this, isLast, old] {
@@ -198,7 +198,7 @@ void KillerPlayView::updateCrystalShow() {
     const std::size_t position = static_cast<std::size_t>(stage - 1);
     if (position >= all.size() || totalScore < all[position].needScore) return;
     const bool isLast = position + 1 == all.size();
-    burstCrystal(isLast);
+    onSpineBoom(isLast);
     if (isLast) return;
     ++stage;
     makeCrystal();

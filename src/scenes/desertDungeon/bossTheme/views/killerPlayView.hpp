@@ -42,7 +42,7 @@ private:
     void updateThresholdRow();
     void updateCrystalShow();
     void makeCrystal();
-    void burstCrystal(bool isLast);
+    void onSpineBoom(bool isLast);
     void showScorePopup(Point at, Count score);
     void askLeave();
     void submitScore();
