@@ -65,7 +65,8 @@ Json stageList(Call& call, int awardType) {
 
 bool hasClaimable(Call& call) {
     for (int type : {1, 2}) {
-        for (const Json& row : stageList(call, type).items()) {
+        const Json rows = stageList(call, type);
+        for (const Json& row : rows.items()) {
             if (row["state"].integer() == 0) return true;
         }
     }
@@ -110,23 +111,28 @@ const Feature commonDungeonFeature([] {
                    {"fightInfo", hits}});
     });
     on("UnionDungeon.Rank", [](Call& call) {
-        Json list = Json::array({{{"memberName", "沈怀远"}, {"value", 1'350'000}}, {{"memberName", "苏听雪"}, {"value", 820'000}}});
+        Json list = Json::array(
+            {{{"memberName", "沈怀远"}, {"value", 1'350'000}}, {{"memberName", "苏听雪"}, {"value", 820'000}}});
         const Count mine = dungeon(call)["boxProgress"].count();
         if (mine > 0) list.push({{"memberName", call.player()["name"].string("顾清辞")}, {"value", mine}});
         list.push({{"memberName", "陆青崖"}, {"value", 64'000}});
         auto& rows = list.editItems();
-        std::stable_sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) { return a["value"].count() > b["value"].count(); });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Json& a, const Json& b) { return a["value"].count() > b["value"].count(); });
         return ok({{"rankList", list}});
     });
     on("UnionDungeon.AwardList", [](Call& call) {
-        return ok({{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call, 1)}});
+        return ok(
+            {{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call, 1)}});
     });
     on("UnionDungeon.Award", [](Call& call) {
         const int type = call["awardType"].integer();
         const Count progress = call["progress"].count();
-        for (const Json& row : stageList(call, type).items()) {
+        const Json rows = stageList(call, type);
+        for (const Json& row : rows.items()) {
             if (row["progress"].count() != progress) continue;
-            if (row["state"].integer() != 0) return refuse(row["state"].integer() == 1 ? "奖励已领取" : "宝箱总等级未达到");
+            if (row["state"].integer() != 0)
+                return refuse(row["state"].integer() == 1 ? "奖励已领取" : "宝箱总等级未达到");
             return ok({{"awards", claim(call, type, progress)}});
         }
         return refuse("奖励不存在");
@@ -134,9 +140,11 @@ const Feature commonDungeonFeature([] {
     on("UnionDungeon.OneKeyAward", [](Call& call) {
         const int type = call["awardType"].integer();
         Json awards = Json::array();
-        for (const Json& row : stageList(call, type).items()) {
+        const Json rows = stageList(call, type);
+        for (const Json& row : rows.items()) {
             if (row["state"].integer() != 0) continue;
-            for (const Json& award : claim(call, type, row["progress"].count()).items()) awards.push(award);
+            const Json granted = claim(call, type, row["progress"].count());
+            for (const Json& award : granted.items()) awards.push(award);
         }
         return ok({{"awards", awards}});
     });

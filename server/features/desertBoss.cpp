@@ -33,8 +33,12 @@ Json ministers() {
 }
 
 Json& bosses(Call& call) {
-    return call.state("desertBoss", {{"local", nullptr}, {"cross", nullptr}, {"rankAsked", 0}, {"boxes", nullptr},
-                                     {"oldBox", nullptr}, {"caveEnds", 0}});
+    return call.state("desertBoss", {{"local", nullptr},
+                                     {"cross", nullptr},
+                                     {"rankAsked", 0},
+                                     {"boxes", nullptr},
+                                     {"oldBox", nullptr},
+                                     {"caveEnds", 0}});
 }
 
 const char* sideOf(bool isCross) { return isCross ? "cross" : "local"; }
@@ -69,7 +73,9 @@ void enqueue(Call& call, Json& side, int ministerId, Count fightValue, bool isMi
                              {"ministerId", ministerId},
                              {"skinId", 0},
                              {"areaId", rival ? rival->areaId : 1},
-                             {"userName", rival ? Json(rival->name) : call.player()["name"].exists() ? call.player()["name"] : Json("顾清辞")},
+                             {"userName", rival                            ? Json(rival->name)
+                                          : call.player()["name"].exists() ? call.player()["name"]
+                                                                           : Json("顾清辞")},
                              {"fightValue", fightValue},
                              {"queuedAt", call.world.now()}});
 }
@@ -141,21 +147,26 @@ Json rankSide(Call& call, bool isCross, bool isOld) {
     for (std::size_t i = 0; i < std::size(rivals); ++i) {
         if (myRank == 0 && mine > 0 && mine >= theirs[i]) {
             myRank = rank;
-            rankList.push({{"rank", rank++}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
+            rankList.push(
+                {{"rank", rank++}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
         }
         rankList.push({{"rank", rank++}, {"areaId", rivals[i].areaId}, {"name", rivals[i].name}, {"score", theirs[i]}});
     }
     if (myRank == 0 && mine > 0) {
         myRank = rank;
-        rankList.push({{"rank", rank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
+        rankList.push(
+            {{"rank", rank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
     }
-    Json record = {{"rankList", rankList},
-                   {"myRankData", {{"rank", myRank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}}}};
+    Json record = {
+        {"rankList", rankList},
+        {"myRankData",
+         {{"rank", myRank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}}}};
     if (side["killed"].boolean()) record.set("killData", killData(call, isCross));
     if (isCross) {
         record.set("isMyBoss", side["killed"]);
         Json& all = bosses(call);
-        if (side["killed"].boolean() && all["caveEnds"].count() == 0) all.set("caveEnds", call.world.now() + killerCaveSeconds);
+        if (side["killed"].boolean() && all["caveEnds"].count() == 0)
+            all.set("caveEnds", call.world.now() + killerCaveSeconds);
         record.set("killerOpenEndCd", std::max<Count>(0, all["caveEnds"].count() - call.world.now()));
         if (!isOld && all["boxes"].isArray()) record.set("boxList", all["boxes"]);
         if (isOld && all["oldBox"].isObject()) record.set("boxData", all["oldBox"]);
@@ -180,7 +191,9 @@ Json thresholds() {
                         {{"needScore", 260}, {"boxIconId", boxItemLarge}}});
 }
 
-Json boxAwards(int icon) { return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)}); }
+Json boxAwards(int icon) {
+    return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)});
+}
 
 }
 
@@ -240,12 +253,15 @@ const Feature desertBossFeature([] {
         if (all["boxes"].isArray()) return refuse("宝箱已开启");
         const Count score = call["score"].count();
         Json boxes = Json::array(), opened = Json::array(), awards = Json::array();
-        for (const Json& row : thresholds().items()) {
+        const Json levels = thresholds();
+        for (const Json& row : levels.items()) {
             if (score < row["needScore"].count()) break;
             const int icon = row["boxIconId"].integer();
-            boxes.push({{"boxIconId", icon}, {"isOpen", false}, {"cdTime", boxSeconds}, {"leftNum", 20}, {"totalNum", 20}});
+            boxes.push(
+                {{"boxIconId", icon}, {"isOpen", false}, {"cdTime", boxSeconds}, {"leftNum", 20}, {"totalNum", 20}});
             opened.push({{"boxIconId", icon}, {"boxNum", 1}});
-            for (const Json& award : boxAwards(icon).items()) awards.push(award);
+            const Json inBox = boxAwards(icon);
+            for (const Json& award : inBox.items()) awards.push(award);
         }
         all.set("boxes", boxes);
         return ok({{"openBoxList", opened}, {"awardList", grant(call, awards)}});
@@ -253,7 +269,8 @@ const Feature desertBossFeature([] {
     on("DesertBoss.OpenBox", [](Call& call) {
         Json& all = bosses(call);
         const Count index = call["boxId"].count() - 1;
-        if (!all["boxes"].isArray() || index < 0 || index >= static_cast<Count>(all["boxes"].size())) return refuse("宝箱不存在");
+        if (!all["boxes"].isArray() || index < 0 || index >= static_cast<Count>(all["boxes"].size()))
+            return refuse("宝箱不存在");
         Json& box = all.edit("boxes").editItems()[static_cast<std::size_t>(index)];
         if (box["isOpen"].boolean()) return refuse("圣上已领取过宝箱！");
         Json left = Json::array();
@@ -269,8 +286,14 @@ const Feature desertBossFeature([] {
         Json& all = bosses(call);
         if (all["oldBox"].isObject()) return refuse("宝箱已开启");
         const Json award = grant(call, Json::array({gold(100 + call["score"].count())}));
-        all.set("oldBox", {{"boxIconId", oldBoxItem}, {"isOpen", true}, {"cdTime", boxSeconds}, {"leftNum", 29}, {"totalNum", 30}});
-        return ok({{"name", "幸运宝箱"}, {"award", award}, {"leftNum", 29}, {"totalNum", 30}, {"boxIconId", oldBoxItem},
+        all.set(
+            "oldBox",
+            {{"boxIconId", oldBoxItem}, {"isOpen", true}, {"cdTime", boxSeconds}, {"leftNum", 29}, {"totalNum", 30}});
+        return ok({{"name", "幸运宝箱"},
+                   {"award", award},
+                   {"leftNum", 29},
+                   {"totalNum", 30},
+                   {"boxIconId", oldBoxItem},
                    {"cdTime", boxSeconds}});
     });
     on("DesertBoss.RecieveTreasureBox", [](Call& call) {

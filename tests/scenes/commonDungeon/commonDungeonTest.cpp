@@ -15,8 +15,14 @@ constexpr auto achieveButton = "btn_achieve";
 constexpr auto settlement = "点击屏幕继续游戏";
 
 Json enterBody(int ministerId = 1001, Count endIn = 3600) {
-    return {{"isOpen", 1}, {"endStamp", Json()}, {"boxLv", 0}, {"boxProgress", 0}, {"ministerId", ministerId},
-            {"ministerCombat", 20'000}, {"achievementRed", 1}, {"endIn", endIn}};
+    return {{"isOpen", 1},
+            {"endStamp", Json()},
+            {"boxLv", 0},
+            {"boxProgress", 0},
+            {"ministerId", ministerId},
+            {"ministerCombat", 20'000},
+            {"achievementRed", 1},
+            {"endIn", endIn}};
 }
 
 /// The dungeon entered through its door in the main city, with that enter reply.
@@ -39,7 +45,8 @@ Json hits(int count) {
 
 TEST(CommonDungeonRules, ABoxLevelIsTheLastBoxWhoseNeedTheDamageReaches) {
     const Json boxes = {{{"needValue", 100}}, {{"needValue", 300}}, {{"needValue", "600"}}};
-    for (const auto& [damage, level] : {std::pair{0.0, 0}, {99.0, 0}, {100.0, 1}, {299.0, 1}, {300.0, 2}, {600.0, 3}, {9e12, 3}})
+    for (const auto& [damage, level] :
+         {std::pair{0.0, 0}, {99.0, 0}, {100.0, 1}, {299.0, 1}, {300.0, 2}, {600.0, 3}, {9e12, 3}})
         EXPECT_EQ(commonDungeon::boxLevelOf(boxes, damage), level) << damage;
     for (const auto& [level, target] : {std::pair{0, 100.0}, {1, 300.0}, {2, 600.0}, {3, 600.0}, {7, 600.0}})
         EXPECT_EQ(commonDungeon::nextTarget(boxes, level), target) << level;
@@ -61,8 +68,11 @@ TEST(CommonDungeon, AFightOfEighteenHitsPlaysForFourAndAHalfSecondsThenSettlesAn
     Client game = Client::inMainCity();
     enter(game);
     EXPECT_TRUE(game.sees("战斗力：2万"));
-    game.server().replyNext("UnionDungeon.Fight", {{"boxLv", 3}, {"boxProgress", 150'000}, {"achievementRed", 0},
-                                                   {"boxAwards", {{1, 4, 0, 30}}}, {"fightInfo", hits(18)}});
+    game.server().replyNext("UnionDungeon.Fight", {{"boxLv", 3},
+                                                   {"boxProgress", 150'000},
+                                                   {"achievementRed", 0},
+                                                   {"boxAwards", {{1, 4, 0, 30}}},
+                                                   {"fightInfo", hits(18)}});
     const auto goldBefore = roleRtUtils::getGoldNum();
     game.tap(fightButton);
     game.wait(4400);
@@ -88,6 +98,19 @@ TEST(CommonDungeon, OneHitEndsTheShowAfterSevenHundredMilliseconds) {
     EXPECT_FALSE(game.sees(settlement));
     game.expect(settlement, 300);
     EXPECT_FALSE(game.sees("获得道具")) << "no box level, no items";
+}
+
+TEST(CommonDungeon, AFightLongerThanTheStepLimitStillEndsItsShow) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().replyNext("UnionDungeon.Fight", {{"boxLv", 1}, {"boxProgress", 600'000}, {"fightInfo", hits(120)}});
+    game.tap(fightButton);
+    game.expect(settlement, 26'000);
+    game.tap(settlement);
+    game.wait(300);
+    EXPECT_TRUE(game.sees("排行")) << "the mask is gone";
+    game.tap("排行");
+    game.expect("联盟成员");
 }
 
 TEST(CommonDungeon, AFailedFightKeepsTheFighterAndTheButton) {
@@ -119,14 +142,15 @@ TEST(CommonDungeon, AnEndedDayShowsNoFightButtonAndAFinishedFighterNoneEither) {
 TEST(CommonDungeon, StageRewardsClaimOneByOneAndAllAtOnceAndTheBadgeFollows) {
     Client game = Client::inMainCity();
     enter(game);
-    game.server().replyNext(
-        "UnionDungeon.AwardList",
-        {{"totalLv", 12},
-         {"itemAward", {{{"progress", 5}, {"state", 1}, {"awards", {{1, 4, 0, 1}}}},
-                        {{"progress", 10}, {"state", 0}, {"awards", {{1, 4, 0, 2}}}},
-                        {{"progress", 20}, {"state", -1}, {"awards", {{1, 4, 0, 3}}}}}},
-         {"unionAward", {{{"progress", 8}, {"state", 0}, {"awards", {{1, 4, 0, 4}}}},
-                         {{"progress", 9}, {"state", 0}, {"awards", {{1, 4, 0, 5}}}}}}});
+    game.server().replyNext("UnionDungeon.AwardList",
+                            {{"totalLv", 12},
+                             {"itemAward",
+                              {{{"progress", 5}, {"state", 1}, {"awards", {{1, 4, 0, 1}}}},
+                               {{"progress", 10}, {"state", 0}, {"awards", {{1, 4, 0, 2}}}},
+                               {{"progress", 20}, {"state", -1}, {"awards", {{1, 4, 0, 3}}}}}},
+                             {"unionAward",
+                              {{{"progress", 8}, {"state", 0}, {"awards", {{1, 4, 0, 4}}}},
+                               {{"progress", 9}, {"state", 0}, {"awards", {{1, 4, 0, 5}}}}}}});
     game.tap(achieveButton);
     game.expect("个人奖励");
     EXPECT_TRUE(game.sees("联盟奖励"));

@@ -24,13 +24,14 @@ Json minister(int id, Count fightValue, int state = 1, Count reviveTimes = 0) {
 }
 
 Json entry(Count queueId, bool isExit, Count fightValue = 1000, bool isMine = false, int ministerId = 1) {
-    return {{"queueId", queueId}, {"isExit", isExit}, {"isMyMinister", isMine}, {"ministerId", ministerId},
-            {"userName", "沈怀远"}, {"fightValue", fightValue}};
+    return {{"queueId", queueId},       {"isExit", isExit},     {"isMyMinister", isMine},
+            {"ministerId", ministerId}, {"userName", "沈怀远"}, {"fightValue", fightValue}};
 }
 
 Json enterReply(Json queue, Json ministers = Json::array({minister(1, 5000)}), Count blood = 100'000) {
     return {{"bossIconId", 2},
-            {"ministerReviveGoldCfg", {{{"reviveTimes", 1}, {"consumeGold", 20}}, {{"reviveTimes", 2}, {"consumeGold", 50}}}},
+            {"ministerReviveGoldCfg",
+             {{{"reviveTimes", 1}, {"consumeGold", 20}}, {{"reviveTimes", 2}, {"consumeGold", 50}}}},
             {"requestInterval", 2},
             {"bossTotalBlood", blood},
             {"bossCurBlood", std::to_string(blood)},
@@ -63,7 +64,8 @@ TEST(DesertBossRules, ReviveCostsTakeTheLastPairOfEachCountAndLeaveGapsAtZero) {
     } cases[] = {
         {Json::array({{{"reviveTimes", 2}, {"consumeGold", 5}}, {{"reviveTimes", 1}, {"consumeGold", 2}}}), {2, 5}},
         {Json::array({{{"reviveTimes", 3}, {"consumeGold", 10}}}), {0, 0, 10}},
-        {Json::array({{{"reviveTimes", 1}, {"consumeGold", 2}}, {{"reviveTimes", 1}, {"consumeGold", 7}},
+        {Json::array({{{"reviveTimes", 1}, {"consumeGold", 2}},
+                      {{"reviveTimes", 1}, {"consumeGold", 7}},
                       {{"reviveTimes", 0}, {"consumeGold", 99}}}),
          {7}},
         {Json::array(), {}},
@@ -80,8 +82,8 @@ TEST(DesertBossRules, ATapScoresOneThreeOrTenByItsWeights) {
 TEST(DesertBoss, ResolvedHeadsPlayInBatchesAndAWaitingOneHoldsBackThoseBehindIt) {
     Client game = Client::inMainCity();
     game.server().replyNext("DesertBoss.Enter",
-                            enterReply(Json::array({entry(11, true, 1000), entry(12, true, 2000), entry(13, false, 4000),
-                                                    entry(14, true, 8000)})));
+                            enterReply(Json::array({entry(11, true, 1000), entry(12, true, 2000),
+                                                    entry(13, false, 4000), entry(14, true, 8000)})));
     const auto refresh = game.server().hold("DesertBoss.Refresh");
     openBoss(game, openFields());
     game.expect("沙盗统领");
@@ -177,7 +179,8 @@ TEST(DesertBoss, ARankPollThatNeverFinishesTimesOutToTheHub) {
 
 TEST(DesertBoss, TheLocalBossBeatenLeadsThroughACountdownIntoTheCrossServerFight) {
     Client game = Client::inMainCity();
-    game.server().replyNext("DesertBoss.EnterRank", {{"localBossData", rankSide(true)}, {"crossBossData", rankSide(false)}});
+    game.server().replyNext("DesertBoss.EnterRank",
+                            {{"localBossData", rankSide(true)}, {"crossBossData", rankSide(false)}});
     openBoss(game, openFields(false, true));
     game.expect("未上榜");
     EXPECT_FALSE(game.sees("区服")) << "the cross-server ranking is left out once the local boss is beaten";
@@ -207,9 +210,10 @@ TEST(DesertBoss, TheKillerPlaysTheCaveOnceAndEveryoneOpensTheBoxes) {
     Json cross = rankSide(true, "顾清辞");
     cross.set("isMyBoss", true).set("killerOpenEndCd", 100);
     game.server().replyNext("DesertBoss.EnterRank", {{"localBossData", rankSide(true)}, {"crossBossData", cross}});
-    game.server().replyNext("DesertBoss.EnterKillerPlayCaves",
-                            {{"boxScoreCfg", {{{"needScore", 0}, {"boxIconId", 67113994}},
-                                              {{"needScore", 5000}, {"boxIconId", 67113995}}}}});
+    game.server().replyNext(
+        "DesertBoss.EnterKillerPlayCaves",
+        {{"boxScoreCfg",
+          {{{"needScore", 0}, {"boxIconId", 67113994}}, {{"needScore", 5000}, {"boxIconId", 67113995}}}}});
     openBoss(game, openFields(true, true));
     game.expect(cave);
     game.tap(cave);
@@ -218,8 +222,8 @@ TEST(DesertBoss, TheKillerPlaysTheCaveOnceAndEveryoneOpensTheBoxes) {
     EXPECT_FALSE(game.sees("快速点击进行探索，"));
     game.tap("btn_close");
     game.expect("是否提前离开秘境，以当前探索度开启宝");
-    game.server().replyNext("DesertBoss.SubmitScore",
-                            {{"openBoxList", {{{"boxIconId", 67113994}, {"boxNum", 1}}}}, {"awardList", {{1, 4, 0, 30}}}});
+    game.server().replyNext("DesertBoss.SubmitScore", {{"openBoxList", {{{"boxIconId", 67113994}, {"boxNum", 1}}}},
+                                                       {"awardList", {{1, 4, 0, 30}}}});
     game.tap("确");
     game.expect("开启1个宝箱");
     EXPECT_EQ(game.server().sent("DesertBoss.SubmitScore").size(), 1u);
@@ -234,7 +238,8 @@ TEST(DesertBoss, TheKillerPlaysTheCaveOnceAndEveryoneOpensTheBoxes) {
     EXPECT_TRUE(game.sees("已全部领取完"));
     EXPECT_FALSE(game.sees(cave));
 
-    game.server().replyNext("DesertBoss.OpenBox", {{"name", "银色秘境宝箱"}, {"awardList", {{1, 4, 0, 10}}}, {"leftNumList", {0}}});
+    game.server().replyNext("DesertBoss.OpenBox",
+                            {{"name", "银色秘境宝箱"}, {"awardList", {{1, 4, 0, 10}}}, {"leftNumList", {0}}});
     game.tap("box1.png");
     game.expect("开启了银色秘境宝箱");
     EXPECT_EQ(game.server().lastSent("DesertBoss.OpenBox")["boxId"], 1);
@@ -281,16 +286,20 @@ TEST(DesertBoss, TheStandInLetsAPlayerFightTheLocalBossToItsFall) {
 TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwitch) {
     const Json rows = {{{"firstRank", 1}, {"lastRank", 3}, {"award", {{1, 66, 0, 500}, {1, 4, 0, 100}}}},
                        {{"firstRank", 4}, {"lastRank", 10}, {"award", {{1, 4, 0, 50}}}}};
-    const Json boxes = {{{"name", "金色秘境宝箱"}, {"awardList", {{1, 4, 0, 9}}}, {"award", {{1, 4, 0, 9}}},
-                         {"boxIconId", 67113995}, {"isRandomAward", true}, {"minScore", 0}}};
+    const Json boxes = {{{"name", "金色秘境宝箱"},
+                         {"awardList", {{1, 4, 0, 9}}},
+                         {"award", {{1, 4, 0, 9}}},
+                         {"boxIconId", 67113995},
+                         {"isRandomAward", true},
+                         {"minScore", 0}}};
     for (const int killerCave : {1, 0}) {
         Client game = Client::inMainCity();
         game.setSwitch("desertBossKillerCave", killerCave);
         const char* rankCmd = killerCave == 1 ? "DesertBoss.EnterRank" : "DesertBoss.DamageRank";
         game.server().replyNext(rankCmd, {{"localBossData", rankSide(false)}});
-        game.server().replyNext(killerCave == 1 ? "DesertBoss.RewardInfo" : "DesertBoss.RewardResponse",
-                                {{"localReward", {{"myRank", 0}, {"myScore", 0}, {"rankReward", rows},
-                                                  {"crossBoxReward", boxes}}}});
+        game.server().replyNext(
+            killerCave == 1 ? "DesertBoss.RewardInfo" : "DesertBoss.RewardResponse",
+            {{"localReward", {{"myRank", 0}, {"myScore", 0}, {"rankReward", rows}, {"crossBoxReward", boxes}}}});
         openBoss(game, openFields(false, true));
         game.expect("未上榜");
         game.tap(awardButton);

@@ -36,16 +36,17 @@ std::string boxPath(int id, bool isOpen) { return text::cat(boxFolder, "box", id
 MainView::MainView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> givenModel, Json config)
     : ActivityView(parent, delegate), model(std::move(givenModel)), configDetail(std::move(config)) {
     boxList = configDetail["dungeonConfig"]["boxList"];
-    const auto board = gameUiMod::createNewBoardBgNew(root, {.style = 1,
-                                                             .sTitle = configDetail["dungeonConfig"]["bossName"].string(),
-                                                             .titleImage = configDetail["sTitlePath"].string(),
-                                                             .bgPath = configDetail["bgImgPath"].string(),
-                                                             .isNotBottom = true,
-                                                             .rankListener = action(&Action::goRank),
-                                                             .closeListener = [this] {
-                                                                 countdown.cancel();
-                                                                 callAction(&Action::goBack);
-                                                             }});
+    const auto board =
+        gameUiMod::createNewBoardBgNew(root, {.style = 1,
+                                              .sTitle = configDetail["dungeonConfig"]["bossName"].string(),
+                                              .titleImage = configDetail["sTitlePath"].string(),
+                                              .bgPath = configDetail["bgImgPath"].string(),
+                                              .isNotBottom = true,
+                                              .rankListener = action(&Action::goRank),
+                                              .closeListener = [this] {
+                                                  countdown.cancel();
+                                                  callAction(&Action::goBack);
+                                              }});
     area = board->area;
     gContent = display::newGroup(board->content);
 }
@@ -71,7 +72,8 @@ void MainView::addBossDetail() {
                                               .label = {bubble["txtBubble"]["text"].string(), 24},
                                               .width = bubble["width"].number(),
                                               .height = bubble["height"].number()})
-            ->root.at(screenMW() + bubble["bubbleOffset"]["dx"].number(), bossY + bubble["bubbleOffset"]["dy"].number());
+            ->root.at(screenMW() + bubble["bubbleOffset"]["dx"].number(),
+                      bossY + bubble["bubbleOffset"]["dy"].number());
     }
     const double nameY = bossY + 250;
     ui::newSprite9Image({.group = gContent, .path = "assets/unpack/box_new/name_box.png", .width = 280, .height = 50})
@@ -79,7 +81,8 @@ void MainView::addBossDetail() {
     uiMod::newText(gContent, {configDetail["dungeonConfig"]["bossName"].string(), 28, "newColor1"})
         .anchor(0.5, 0.5)
         .at(screenMW(), nameY);
-    myWidget::newButton(gContent, {.defaultFile = "assets/unpack/button/tip.png", .onRelease = [this] { showBoxLevels(); }})
+    myWidget::newButton(gContent,
+                        {.defaultFile = "assets/unpack/button/tip.png", .onRelease = [this] { showBoxLevels(); }})
         ->root.at(screenMW() + 175, nameY);
     const double barY = nameY + 60;
     yellowBar = gameUiMod::createProgressBarNew(gContent, {.color = "yellow", .width = barWidth, .height = barHeight});
@@ -150,7 +153,8 @@ void MainView::showBoxLevels() {
     for (const Json& each : boxes.items()) {
         ++index;
         const Group block = display::newGroup(scroll->getView()).at(room.width / 2, y);
-        const std::string title = text::cat("等级", index, " (伤害达到 ", numlib::formatYiWanNZ(each["needValue"].number()), ")");
+        const std::string title =
+            text::cat("等级", index, " (伤害达到 ", numlib::formatYiWanNZ(each["needValue"].number()), ")");
         uiMod::newText(block, {title, 26, "newColor4"}).anchor(0.5, 0).at(0, 0);
         headMod::newAwardGrid(block, readAwards(each["awards"])).at(0, 100);
         y += 200;
@@ -213,17 +217,16 @@ void MainView::addFighter() {
 }
 
 void MainView::addButtons() {
-    btnAchieve = myWidget::newButton(gContent, {.defaultFile = configDetail["achieveBtnPath"].string(),
-                                                .onRelease = [this] {
-                                                    callAction(&Action::goAward, guard([this] {
-                                                                   btnAchieve->setRoundNum(model->achievementRed == 1);
-                                                               }));
-                                                }});
+    btnAchieve = myWidget::newButton(
+        gContent, {.defaultFile = configDetail["achieveBtnPath"].string(), .onRelease = [this] {
+                       callAction(&Action::goAward,
+                                  guard([this] { btnAchieve->setRoundNum(model->achievementRed == 1); }));
+                   }});
     btnAchieve->root.at(90, area.bottom() - 90);
     btnAchieve->setRoundNum(model->achievementRed == 1);
     if (model->ministerId <= 0 || isEnd) return;
-    btnFight = myWidget::newButton(gContent, {.defaultFile = configDetail["fightBtnPath"].string(),
-                                              .onRelease = [this] { startFight(); }});
+    btnFight = myWidget::newButton(
+        gContent, {.defaultFile = configDetail["fightBtnPath"].string(), .onRelease = [this] { startFight(); }});
     btnFight->root.at(screenW() - 90, area.bottom() - 90);
 }
 
@@ -232,10 +235,10 @@ void MainView::addButtons() {
 void MainView::startFight() {
     startDamage = model->boxProgress;
     callAction(&Action::goFight, guard([this](const FightResult& result) {
-                   if (btnFight) btnFight->root.setVisible(false);
-                   fightMask = uiMod::createMaskLayer(root, {.alpha = 0.01});
-                   playFight(result);
-               }));
+        if (btnFight) btnFight->root.setVisible(false);
+        fightMask = uiMod::createMaskLayer(root, {.alpha = 0.01});
+        playFight(result);
+    }));
 }
 
 void MainView::playFight(const FightResult& result) {
@@ -248,8 +251,15 @@ void MainView::playFight(const FightResult& result) {
     if (hits.empty()) return endFight();
     fightStep();
     if (!root || nextHit > hits.size()) return;
-    stepTimer = timer::every(gContent, hits.size() == 1 ? singleHitStep : hitStep, [this] { fightStep(); },
-                             {.count = stepLimit});
+    // The step timer fires at most 100 times; a longer fight ends its show there rather than leave the screen
+    // under its mask.
+    stepTimer = timer::every(gContent, hits.size() == 1 ? singleHitStep : hitStep, [this] {
+        fightStep();
+        if (stepTimer.firedCount() >= stepLimit && stepTimer.isActive()) {
+            stepTimer.cancel();
+            endFight();
+        }
+    });
 }
 
 void MainView::fightStep() {
@@ -288,10 +298,11 @@ void MainView::endFight() {
 
 void MainView::showSettlement(const Awards& awards) {
     const double damage = model->boxProgress;
-    const auto view = gameUiMod::createAwardView({.parent = root,
-                                                  .title = "战斗结算",
-                                                  .height = awards.empty() ? 320.0 : 560.0,
-                                                  .maskListener = guard([this] { hurt(model->boxProgress, {}, true); })});
+    const auto view =
+        gameUiMod::createAwardView({.parent = root,
+                                    .title = "战斗结算",
+                                    .height = awards.empty() ? 320.0 : 560.0,
+                                    .maskListener = guard([this] { hurt(model->boxProgress, {}, true); })});
     const Group content = view->getView();
     const double top = view->band.top();
     uiMod::newText(content, {text::cat("造成 ", numlib::formatYiWanNZ(damage), " 伤害！"), 28, "newColor1"})

@@ -23,7 +23,8 @@ DungeonRankView::DungeonRankView(Group parent, const std::vector<RankRow>& rankL
     const auto board = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "排行榜", .isNotBottom = false});
     const Rect area = board->area;
     const Group heads = display::newGroup(board->content).at(screenMW(), area.top() + headerHeight / 2);
-    for (const auto& [title, x] : {std::pair{std::string("排名"), rankX}, {txtName + "成员", nameX}, {std::string("造成伤害"), valueX}})
+    for (const auto& [title, x] :
+         {std::pair{std::string("排名"), rankX}, {txtName + "成员", nameX}, {std::string("造成伤害"), valueX}})
         uiMod::newText(heads, {title, 26, "newColor2"}).anchor(0.5, 0.5).at(x, 0);
     const std::vector<RankRow> rows = rankList;
     ui::drawTableList(
@@ -43,8 +44,8 @@ DungeonRankView::DungeonRankView(Group parent, const std::vector<RankRow>& rankL
              const Group line = display::newGroup({});
              const Group centre = display::newGroup(line).at(listWidth / 2, height / 2);
              if (index <= medalRows) {
-                 imgMod::newImageRect(centre, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"), listWidth,
-                                      height - 8);
+                 imgMod::newImageRect(centre, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"),
+                                      listWidth, height - 8);
              } else {
                  uiMod::newText(centre, {text::cat(index), 26, "newColor4"}).anchor(0.5, 0.5).at(rankX, 0);
                  if (index < static_cast<int>(rows.size()))

@@ -33,12 +33,17 @@ bool hasClaimable(const std::vector<StageRow>& list) {
 
 RewardView::RewardView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> givenModel, AwardListData data,
                        Json config, Fn<void()> onClose)
-    : ActivityView(parent, delegate), model(std::move(givenModel)), configDetail(std::move(config)),
-      txtName(configDetail["txtName"].string()), totalLv(data.totalLv), closeListener1(std::move(onClose)) {
+    : ActivityView(parent, delegate),
+      model(std::move(givenModel)),
+      configDetail(std::move(config)),
+      txtName(configDetail["txtName"].string()),
+      totalLv(data.totalLv),
+      closeListener1(std::move(onClose)) {
     tabs[0] = {.awardType = personal, .list = reordered(std::move(data.singleAward))};
     tabs[1] = {.awardType = group, .list = reordered(std::move(data.groupAward))};
-    panel = tabPanel::createTabPanelNew(root, {.board = {.style = 2, .sTitle = "成就奖励", .closeListener = [this] { close(); }},
-                                               .tabCfg = {"个人奖励", txtName + "奖励"}});
+    panel = tabPanel::createTabPanelNew(
+        root, {.board = {.style = 2, .sTitle = "成就奖励", .closeListener = [this] { close(); }},
+               .tabCfg = {"个人奖励", txtName + "奖励"}});
     for (int index = 0; index < 2; ++index)
         panel->tabPanelGroup->addCreateFunc(index + 1, [this, index](Group page) { addTab(page, index); });
     panel->tabPanelGroup->showTabContent(1);
@@ -59,10 +64,11 @@ void RewardView::addTab(Group page, int index) {
                         .drawViewG = [this, index](int position) -> Object {
                             return addRow(index, static_cast<std::size_t>(position - 1));
                         }});
-    tab.oneKey = myWidget::newButton(page, {.normal = 17, .label = {"一键领取"}, .onRelease = [this, index] {
-                                                callAction(&Action::oneKeyAward, tabs[index].awardType,
-                                                           guard([this, index](const Awards& awards) { getAllAward(index, awards); }));
-                                            }});
+    tab.oneKey = myWidget::newButton(
+        page, {.normal = 17, .label = {"一键领取"}, .onRelease = [this, index] {
+                   callAction(&Action::oneKeyAward, tabs[index].awardType,
+                              guard([this, index](const Awards& awards) { getAllAward(index, awards); }));
+               }});
     tab.oneKey->root.at(screenMW(), area.bottom() - buttonRoom / 2);
     tab.oneKey->setIsGray(!hasClaimable(tab.list), true);
 }
@@ -71,8 +77,12 @@ Group RewardView::addRow(int index, std::size_t position) {
     Tab& tab = tabs[index];
     const StageRow& data = tab.list[position];
     const Group row = display::newGroup({});
-    ui::newSprite9Image({.group = row, .path = "assets/unpack/box_draw/minister_list_box.png", .width = rowWidth,
-                         .height = rowHeight - 12, .anchorX = 0, .anchorY = 0});
+    ui::newSprite9Image({.group = row,
+                         .path = "assets/unpack/box_draw/minister_list_box.png",
+                         .width = rowWidth,
+                         .height = rowHeight - 12,
+                         .anchorX = 0,
+                         .anchorY = 0});
     const Rich title = {{.content = text::cat(txtName, "宝箱总等级达到", data.progress, "级  ")},
                         {.content = text::cat("(", totalLv, "/", data.progress, ")"),
                          .color = totalLv >= data.progress ? "newColor7" : "newColor4"}};
@@ -84,15 +94,15 @@ Group RewardView::addRow(int index, std::size_t position) {
     built.stamp = display::newGroup(row).at(rowWidth - 100, 150);
     imgMod::newImage(built.stamp, "assets/unpack/stamp/geted.png");
     built.stamp.setVisible(data.state == claimed);
-    built.button = myWidget::newButton(row, {.normal = 17, .label = {"领 取"}, .width = 150, .onRelease = [this, index, position] {
-                                                const Row& shown = tabs[index].rows[position];
-                                                if (shown.data.state == cannotClaim)
-                                                    return void(func::prompt(configDetail["achieveGetTips"].string()));
-                                                callAction(&Action::award, tabs[index].awardType, shown.data.progress,
-                                                           guard([this, index, position](const Awards& awards) {
-                                                               getAward(index, position, awards);
-                                                           }));
-                                            }});
+    built.button = myWidget::newButton(
+        row, {.normal = 17, .label = {"领 取"}, .width = 150, .onRelease = [this, index, position] {
+                  const Row& shown = tabs[index].rows[position];
+                  if (shown.data.state == cannotClaim)
+                      return void(func::prompt(configDetail["achieveGetTips"].string()));
+                  callAction(
+                      &Action::award, tabs[index].awardType, shown.data.progress,
+                      guard([this, index, position](const Awards& awards) { getAward(index, position, awards); }));
+              }});
     built.button->root.at(rowWidth - 100, 150);
     built.button->root.setVisible(data.state <= claimable);
     built.button->setIsGray(data.state == cannotClaim, true);

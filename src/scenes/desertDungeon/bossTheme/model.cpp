@@ -68,7 +68,8 @@ std::vector<Count> readReviveCosts(const Json& pairs) {
     std::vector<Count> costs(static_cast<std::size_t>(std::min<Count>(most, 1000)), 0);
     for (const Json& pair : pairs.items()) {
         const Count times = pair["reviveTimes"].count();
-        if (times >= 1 && times <= std::ssize(costs)) costs[static_cast<std::size_t>(times - 1)] = pair["consumeGold"].count();
+        if (times >= 1 && times <= std::ssize(costs))
+            costs[static_cast<std::size_t>(times - 1)] = pair["consumeGold"].count();
     }
     return costs;
 }
@@ -125,7 +126,8 @@ void Model::request_fight(std::optional<Count> clientFoughtQueueId, Outcome<Figh
 void Model::request_refresh(std::optional<Count> clientFoughtQueueId, bool noLoading, Outcome<FightRecord> outcome) {
     request({.data = queueCommand("DesertBoss.Refresh", clientFoughtQueueId),
              .noLoading = noLoading,
-             .funcCallBack = onBody([this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readQueue(body)); }),
+             .funcCallBack =
+                 onBody([this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readQueue(body)); }),
              .errorAfter = outcome.onFail,
              .finallyCallBack = outcome.onEnd});
 }
@@ -135,7 +137,8 @@ void Model::request_dispatchMinister(const DispatchOptions& options, Outcome<> o
     if (options.isOneKey) data.set("isOneKey", *options.isOneKey);
     if (options.ministerId) data.set("ministerId", *options.ministerId);
     if (options.isAscendingDispatch) data.set("isAscendingDispatch", *options.isAscendingDispatch);
-    request(data, outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+    request(
+        data, outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
 }
 
 void Model::request_reviveMinister(int ministerId, Outcome<> outcome) {

@@ -55,17 +55,17 @@ void BossScene::goBack() {
 
 void BossScene::enterFight() {
     fightView = FightView::init(view(), this, fightState);
-    model->request_fight(std::nullopt, {guard([this](const FightRecord& record) {
-                                            if (!record.isBossFightEnd) {
-                                                if (fightView) fightView->load(record);
-                                                return;
-                                            }
-                                            if (record.isCrossBoss)
-                                                func::prompt(record.bossCurBlood > 0 ? "跨服首领已逃跑"
-                                                                                     : "跨服首领已被击败");
-                                            showRankOrCrossBox({});
-                                        }),
-                                        guard([this] { goBack(); })});
+    model->request_fight(std::nullopt,
+                         {guard([this](const FightRecord& record) {
+                              if (!record.isBossFightEnd) {
+                                  if (fightView) fightView->load(record);
+                                  return;
+                              }
+                              if (record.isCrossBoss)
+                                  func::prompt(record.bossCurBlood > 0 ? "跨服首领已逃跑" : "跨服首领已被击败");
+                              showRankOrCrossBox({});
+                          }),
+                          guard([this] { goBack(); })});
 }
 
 void BossScene::enterCrossFight() {

@@ -3,14 +3,14 @@
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
-#include "modules/navigation/logicMod.hpp"
-#include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
-#include "scenes/desertDungeon/bossTheme/model.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
+#include "scenes/desertDungeon/bossTheme/model.hpp"
 
 namespace desertDungeon {
 namespace {
@@ -70,19 +70,26 @@ Group rewardRow(const std::string& title, const Awards& awards, std::optional<Co
 
 /// A kind of treasure box: its picture, its name and a note, and its items in rows of four.
 Group boxCard(const Json& box, bool isCurrent) {
-    const Awards awards = readAwards(box.has("awardList") ? box["awardList"] : box.has("award") ? box["award"] : box["rewards"]);
+    const Awards awards = readAwards(box.has("awardList") ? box["awardList"]
+                                     : box.has("award")   ? box["award"]
+                                                          : box["rewards"]);
     const int rows = std::max<int>(1, (static_cast<int>(awards.size()) + itemsInRow - 1) / itemsInRow);
     const double height = 150 + itemStep * rows;
     const Group card = display::newGroup({});
-    ui::newSprite9Image({.group = card, .path = "assets/unpack/box_draw/minister_list_box.png", .width = rowWidth,
-                         .height = height - 10, .anchorX = 0, .anchorY = 0});
+    ui::newSprite9Image({.group = card,
+                         .path = "assets/unpack/box_draw/minister_list_box.png",
+                         .width = rowWidth,
+                         .height = height - 10,
+                         .anchorX = 0,
+                         .anchorY = 0});
     imgMod::newImage(card, "assets/scene/desert_dungeon/boss_fight/box_bg.png").setScale(0.5).at(80, 70);
     imgMod::newImage(card, boss::boxPicture(box["boxIconId"])).setScale(0.5).at(80, 70);
     uiMod::newText(card, {box["name"].string("秘境宝箱"), 26, "newColor3"}).anchor(0, 0.5).at(160, 50);
     std::string note;
     if (isCurrent && box["isRandomAward"].exists() && isSet(box["isRandomAward"])) note = "（开启后随机获得1种道具）";
     if (!isCurrent)
-        note = box["minScore"].count() <= 0 ? std::string("保底宝箱") : text::cat("幸运值", box["minScore"].count(), "及以上");
+        note = box["minScore"].count() <= 0 ? std::string("保底宝箱")
+                                            : text::cat("幸运值", box["minScore"].count(), "及以上");
     if (!note.empty()) uiMod::newText(card, {note, 22, "newColor7"}).anchor(1, 0.5).at(rowWidth - 24, 50);
     uiMod::createLine(card, {.width = rowWidth - 40}).at(rowWidth / 2, 120);
     for (std::size_t i = 0; i < awards.size(); ++i) {
@@ -120,11 +127,12 @@ void BossAwardView::load(const BossRewards& rewards) {
 
 void BossAwardView::addRewardPage(Group page, const Json& block) {
     const Count rank = block["myRank"].count();
-    const Rich header = {{.content = "我的排名 : "},
-                         {.content = boss::getRankStr(rank, true), .color = "newColor3"},
-                         {.content = "      输出伤害 : "},
-                         {.content = boss::getScoreStr(boss::readAmount(block.has("myScore") ? block["myScore"] : block["myDamage"])),
-                          .color = "newColor3"}};
+    const Rich header = {
+        {.content = "我的排名 : "},
+        {.content = boss::getRankStr(rank, true), .color = "newColor3"},
+        {.content = "      输出伤害 : "},
+        {.content = boss::getScoreStr(boss::readAmount(block.has("myScore") ? block["myScore"] : block["myDamage"])),
+         .color = "newColor3"}};
     uiMod::richText(page, header, {.size = 24}).anchor(0.5, 0.5).at(screenMW(), area.top() + headerHeight / 2);
     const double top = area.top() + headerHeight;
     const Json& boxes = block["crossBoxReward"];

@@ -1,8 +1,8 @@
 // One treasure box of the cross-server boss: closed or open, how many are left, and how long it can be opened.
 #pragma once
 
-#include "engine/core/timer.hpp"
 #include "engine/core/json.hpp"
+#include "engine/core/timer.hpp"
 #include "engine/display/image.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/view.hpp"

@@ -33,10 +33,12 @@ void CrossBoxScreen::addFrame() {
     imgMod::newBackdrop(root, fightBackground);
     uiMod::createMaskLayer(root, {.alpha = 0.01});
     gContent = display::newGroup(root);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close.png", .onRelease = [this] {
-                                   destroy();
-                                   callAction(&Action::goBack);
-                               }})
+    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close.png",
+                               .onRelease =
+                                   [this] {
+                                       destroy();
+                                       callAction(&Action::goBack);
+                                   }})
         ->root.at(screenW() - 50, 50 + EX_T());
 }
 
@@ -75,10 +77,10 @@ protected:
 
     void createCave(const Json& cross) {
         cave = display::newGroup(gContent);
-        const auto button = myWidget::newButton(cave, {.defaultFile = text::cat(bossFolder, "cave.png"),
-                                                       .onRelease = [this] {
-                                                           if (isMyBoss) onCaveTapped();
-                                                       }});
+        const auto button =
+            myWidget::newButton(cave, {.defaultFile = text::cat(bossFolder, "cave.png"), .onRelease = [this] {
+                                           if (isMyBoss) onCaveTapped();
+                                       }});
         button->root.at(screenMW(), caveY + EX_T());
         const double tipY = caveY + EX_T() + 260;
         ui::newSprite9Image({.group = cave, .path = "assets/unpack/box_new/tip_box.png", .width = 560, .height = 150})
@@ -121,11 +123,11 @@ protected:
 
     void refreshBox() {
         callAction(&Action::refreshWatchCrossBox, guard([this](const Json& boxes) {
-                       if (!gContent || !boxes.exists() || boxes.empty()) return;
-                       tmrRefreshBoxOpen.cancel();
-                       tmrKillerOpenCd.cancel();
-                       createKillerBox(boxes);
-                   }));
+            if (!gContent || !boxes.exists() || boxes.empty()) return;
+            tmrRefreshBoxOpen.cancel();
+            tmrKillerOpenCd.cancel();
+            createKillerBox(boxes);
+        }));
     }
 
     void removeCave() {
@@ -159,8 +161,8 @@ protected:
 /// that a tap still under way does not close it.
 void showKillerSettlement(Group parent, const Awards& awards, Fn<void(Group content, double top)> addBoxes,
                           Fn<void()> onClose) {
-    const auto box = gameUiMod::createAwardView({.parent = parent, .hideSprite = true, .height = 620,
-                                                 .maskListener = std::move(onClose)});
+    const auto box = gameUiMod::createAwardView(
+        {.parent = parent, .hideSprite = true, .height = 620, .maskListener = std::move(onClose)});
     const Group content = box->getView();
     const double top = box->band.top();
     addBoxes(content, top);
@@ -182,19 +184,19 @@ private:
     }
 
     void onCaveTapped() override {
-        callAction(&Action::getScoreCfg, guard([this](const std::vector<ScoreThreshold>& thresholds) {
-                       createKillerPlayView(thresholds);
-                   }));
+        callAction(&Action::getScoreCfg,
+                   guard([this](const std::vector<ScoreThreshold>& thresholds) { createKillerPlayView(thresholds); }));
     }
 
     void createKillerPlayView(const std::vector<ScoreThreshold>& thresholds) {
         playView = makeView<KillerPlayView>(
-            root, KillerPlayOptions{.thresholds = thresholds, .onSubmit = guard([this](Count score) { submit(score); })});
+            root,
+            KillerPlayOptions{.thresholds = thresholds, .onSubmit = guard([this](Count score) { submit(score); })});
     }
 
     void submit(Count score) {
-        callAction(&Action::killerOpenCrossBox, score, guard([this](const KillerResult& result) { showKillerAward(result); }),
-                   guard([this] {
+        callAction(&Action::killerOpenCrossBox, score,
+                   guard([this](const KillerResult& result) { showKillerAward(result); }), guard([this] {
                        if (playView) playView->root.remove();
                    }));
     }
@@ -204,7 +206,9 @@ private:
         for (const auto& [icon, count] : result.openBoxList) opened += count;
         const auto list = result.openBoxList;
         const auto addBoxes = [list, opened](Group content, double top) {
-            uiMod::newText(content, {text::cat("开启", opened, "个宝箱"), 28, "newColor1"}).anchor(0.5, 0.5).at(0, top + 90);
+            uiMod::newText(content, {text::cat("开启", opened, "个宝箱"), 28, "newColor1"})
+                .anchor(0.5, 0.5)
+                .at(0, top + 90);
             const double first = -300 * (static_cast<double>(list.size()) - 1) / 2;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const double x = first + 300 * static_cast<double>(i);
@@ -228,9 +232,14 @@ private:
     void createBoxList(const Json& list) {
         clearBoxes();
         std::vector<Object> placed;
-        for (std::size_t i = 0; i < list.size(); ++i) placed.push_back(createBox(list.items()[i], static_cast<int>(i) + 1));
-        uiMod::gridLayout(placed, {.numOfLine = 2, .x = screenMW(), .y = boxTop + EX_T(), .xPadding = boxSpacingX,
-                                   .yPadding = boxSpacingY, .align = Align::center});
+        for (std::size_t i = 0; i < list.size(); ++i)
+            placed.push_back(createBox(list.items()[i], static_cast<int>(i) + 1));
+        uiMod::gridLayout(placed, {.numOfLine = 2,
+                                   .x = screenMW(),
+                                   .y = boxTop + EX_T(),
+                                   .xPadding = boxSpacingX,
+                                   .yPadding = boxSpacingY,
+                                   .align = Align::center});
     }
 
     Group createBox(const Json& record, int boxId) {
@@ -241,14 +250,15 @@ private:
 
     void openBox(int boxId) {
         callAction(&Action::openCrossBox, boxId, guard([this, boxId](const OpenBoxResult& result) {
-                       for (std::size_t i = 0; i < result.leftNumList.size() && i < boxes.size(); ++i) {
-                           if (boxes[i]) boxes[i]->setLeftNum(result.leftNumList[i]);
-                       }
-                       const std::size_t index = static_cast<std::size_t>(boxId - 1);
-                       if (result.awardList && index < boxes.size() && boxes[index]) boxes[index]->showOpen();
-                       if (!result.awardList) return void(func::prompt("来晚一步，宝箱已被抢光"));
-                       gameUiMod::createCongratulationView({.label = {text::cat("开启了", result.name)}, .tAward = *result.awardList});
-                   }));
+            for (std::size_t i = 0; i < result.leftNumList.size() && i < boxes.size(); ++i) {
+                if (boxes[i]) boxes[i]->setLeftNum(result.leftNumList[i]);
+            }
+            const std::size_t index = static_cast<std::size_t>(boxId - 1);
+            if (result.awardList && index < boxes.size() && boxes[index]) boxes[index]->showOpen();
+            if (!result.awardList) return void(func::prompt("来晚一步，宝箱已被抢光"));
+            gameUiMod::createCongratulationView(
+                {.label = {text::cat("开启了", result.name)}, .tAward = *result.awardList});
+        }));
     }
 };
 
@@ -300,12 +310,12 @@ private:
 
     void openBox() {
         callAction(&Action::openCrossBoxOld, guard([this](const OpenBoxOldResult& result) {
-                       if (boxes.empty() || !boxes.front()) return;
-                       boxes.front()->setLeftNum(result.leftNum);
-                       if (result.award) boxes.front()->showOpen();
-                       if (!result.award) return void(func::prompt("来晚一步，宝箱已被抢光"));
-                       gameUiMod::createCongratulationView({.label = {text::cat("开启了", result.name)}, .tAward = *result.award});
-                   }));
+            if (boxes.empty() || !boxes.front()) return;
+            boxes.front()->setLeftNum(result.leftNum);
+            if (result.award) boxes.front()->showOpen();
+            if (!result.award) return void(func::prompt("来晚一步，宝箱已被抢光"));
+            gameUiMod::createCongratulationView({.label = {text::cat("开启了", result.name)}, .tAward = *result.award});
+        }));
     }
 };
 

@@ -34,6 +34,7 @@ constexpr double headRise = 300;
 constexpr int headsInRow = 3;
 constexpr double headSpacingX = 170, headSpacingY = 130, queueTop = 660;
 constexpr double bossY = 330, bloodWidth = 540, bloodHeight = 30;
+constexpr double strikeY = 240;
 constexpr double panelHeight = 330;
 constexpr double itemSpacing = 190, itemWidth = 170;
 constexpr const char* headFolder = "assets/scene/loulan_landmark/";
@@ -57,7 +58,8 @@ FightView::FightView(Group parent, Delegate<Action> delegate, std::shared_ptr<Fi
     : ActivityView(parent, delegate), state(std::move(state)) {
     imgMod::newBackdrop(root, fightBackground);
     gContent = display::newGroup(root);
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close.png", .onRelease = action(&Action::goBack)})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close.png", .onRelease = action(&Action::goBack)})
         ->root.at(screenW() - 50, 50 + EX_T());
 }
 
@@ -84,10 +86,13 @@ void FightView::addBoss(const FightRecord& record) {
     ui::newSprite9Image({.group = gContent, .path = "assets/unpack/box_new/name_box.png", .width = 260, .height = 50})
         ->root.at(screenMW(), nameY);
     uiMod::newText(gContent, {bossName(record.bossIconId), 28, "newColor1"}).anchor(0.5, 0.5).at(screenMW(), nameY);
-    if (record.isCrossBoss) imgMod::newImage(gContent, text::cat(bossFolder, "cross_boss_flag.png")).at(screenMW() - 170, nameY);
-    bloodBar = gameUiMod::createProgressBarNew(
-        gContent, {.color = "orange", .width = bloodWidth, .height = bloodHeight, .curValue = bossCurBlood,
-                   .maxValue = bossTotalBlood});
+    if (record.isCrossBoss)
+        imgMod::newImage(gContent, text::cat(bossFolder, "cross_boss_flag.png")).at(screenMW() - 170, nameY);
+    bloodBar = gameUiMod::createProgressBarNew(gContent, {.color = "orange",
+                                                          .width = bloodWidth,
+                                                          .height = bloodHeight,
+                                                          .curValue = bossCurBlood,
+                                                          .maxValue = bossTotalBlood});
     bloodBar->root.at(screenMW(), nameY + 50);
     bloodBar->setBarScale(bossTotalBlood > 0 ? bossCurBlood / bossTotalBlood : 0);
     bloodBar->setText(text::cat("血量 : ", numlib::formatYiWanNZ(bossCurBlood)));
@@ -122,9 +127,8 @@ void FightView::refresh(const FightRecord& record) {
         schedulePoll();
     }
     if (state->lastRequestServerSubmitQueueId && !record.ministerQueue.empty()) {
-        const Count landed = state->clientLastAniQueueId
-                                 ? *state->clientLastAniQueueId - record.ministerQueue.front().queueId + 1
-                                 : 0;
+        const Count landed =
+            state->clientLastAniQueueId ? *state->clientLastAniQueueId - record.ministerQueue.front().queueId + 1 : 0;
         state->clientQueueMinisterNum = std::max<Count>(0, record.curQueueMinisterNum - std::max<Count>(0, landed));
     } else {
         state->clientQueueMinisterNum = record.curQueueMinisterNum;
@@ -146,7 +150,8 @@ void FightView::showQueueCount() { queueText.setText(text::cat("队列人数 : "
 void FightView::merge(const std::vector<QueueEntry>& queue) {
     for (const QueueEntry& entry : queue) {
         if (state->clientLastInitPlayQueueId && entry.queueId <= *state->clientLastInitPlayQueueId) continue;
-        const auto shown = std::ranges::find_if(shownQueue, [&](const auto& head) { return head->entry.queueId == entry.queueId; });
+        const auto shown =
+            std::ranges::find_if(shownQueue, [&](const auto& head) { return head->entry.queueId == entry.queueId; });
         if (shown != shownQueue.end()) {
             (*shown)->entry = entry;
             continue;
@@ -215,8 +220,7 @@ void FightView::checkPlay() {
         }
         return;
     }
-    if (!state->isRequestServer)
-        callAction(&Action::showRankOrCrossBox, guard([this] { root.remove(); }));
+    if (!state->isRequestServer) callAction(&Action::showRankOrCrossBox, guard([this] { root.remove(); }));
 }
 
 void FightView::playAttack(const std::shared_ptr<Head>& head, int index, bool isLast) {
@@ -226,7 +230,7 @@ void FightView::playAttack(const std::shared_ptr<Head>& head, int index, bool is
     tween::chain(group, {{.time = 150, .xScale = 0.95, .yScale = 0.92, .easing = Easing::inSine},
                          {.time = 150, .xScale = 1, .yScale = 1}});
     const double targetX = screenMW() - 60 + 30 * ((index - 1) % 3 + 1);
-    tween::to(group, {.time = 170, .delay = 150, .x = targetX, .y = bossY + EX_T(), .easing = Easing::inCirc});
+    tween::to(group, {.time = 170, .delay = 150, .x = targetX, .y = strikeY + EX_T(), .easing = Easing::inCirc});
     timer::after(group, 270, guard([this, group, entry] {
                      spriteMod::createSprite(group, {.sprName = "desert_boss_fight_light"}).setBlend(Blend::add);
                      hit(entry);
@@ -269,13 +273,12 @@ void FightView::addPanel() {
     imgMod::newImage(panel, "assets/unpack/icon/icon_gold.png").setScale(0.6).at(screenMW() - 40, panelTop() + 40);
     goldText = uiMod::newText(panel, {"", 24, "newColor1"}).anchor(0, 0.5).at(screenMW() - 15, panelTop() + 40);
     showGold();
-    myWidget::newButton(panel, {.normal = 17, .label = {"一键派遣"}, .width = 160, .onRelease = guard([this] { oneKeyDispatch(); })})
+    myWidget::newButton(
+        panel, {.normal = 17, .label = {"一键派遣"}, .width = 160, .onRelease = guard([this] { oneKeyDispatch(); })})
         ->root.at(110, panelTop() + 40);
     myWidget::newButton(panel, {.defaultFile = "assets/unpack/button/btn_minister_sort_default.png",
                                 .overFile = "assets/unpack/button/btn_minister_sort_over.png",
-                                .onRelease = guard([this] {
-                                    fullSort();
-                                })})
+                                .onRelease = guard([this] { fullSort(); })})
         ->root.at(screenW() - 110, panelTop() + 40);
     const auto scroll = makeView<ScrollView>(panel, ScrollView::Options{.left = 10,
                                                                         .top = panelTop() + 80,
@@ -332,8 +335,9 @@ void FightView::rebuildItems() {
     for (Item& item : items) item.group.remove();
     items.clear();
     for (std::size_t k = 0; k < shownOrder.size(); ++k) {
-        Item item{.group = display::newGroup(scrollContent).at(itemSpacing / 2 + itemSpacing * static_cast<double>(k), 100),
-                  .ministerId = ministerList[shownOrder[k]].ministerId};
+        Item item{
+            .group = display::newGroup(scrollContent).at(itemSpacing / 2 + itemSpacing * static_cast<double>(k), 100),
+            .ministerId = ministerList[shownOrder[k]].ministerId};
         drawItem(item);
         items.push_back(item);
     }
@@ -346,49 +350,50 @@ void FightView::drawItem(Item& item) {
     const Group group = item.group;
     const int id = minister->ministerId;
     const Group portrait = headMod::newMinisterSquareHead(group, {.ministerId = id,
-                                                                   .width = itemWidth,
-                                                                   .isNotChangeMinister = true,
-                                                                   .isNotNobility = true,
-                                                                   .isNotStrongTimes = true});
+                                                                  .width = itemWidth,
+                                                                  .isNotChangeMinister = true,
+                                                                  .isNotNobility = true,
+                                                                  .isNotStrongTimes = true});
     const std::string counter = text::cat(minister->reviveTimes, "/", reviveCosts.size());
     uiMod::newText(group, {counter, 22, "newColor1"}).anchor(0, 0.5).at(-itemWidth / 2 + 8, -itemWidth / 2 + 16);
-    ui::newSprite9Image({.group = group, .path = "assets/unpack/box_new/strength_box.png", .width = itemWidth, .height = 34})
+    ui::newSprite9Image(
+        {.group = group, .path = "assets/unpack/box_new/strength_box.png", .width = itemWidth, .height = 34})
         ->root.at(0, itemWidth / 2 + 18);
     uiMod::newText(group, {numlib::formatYiWanNZ(minister->fightValue), 22, "newColor1"})
         .anchor(0.5, 0.5)
         .at(0, itemWidth / 2 + 18);
     switch (minister->state) {
-    case MINISTER_STATE::FREE: {
-        const Widget<ui::Sprite9Image> glow =
-            ui::newSprite9Image({.group = group, .path = "assets/unpack/light/light19.png", .width = 176, .height = 176});
-        animations::apply18({.target = glow->root, .hideAlpha = 0.1});
-        uiMod::touchDelegate(glow->root, guard([this, id] { dispatchOne(id); }));
-        break;
-    }
-    case MINISTER_STATE::CAN_REVIVE:
-        func::fillGrey(portrait);
-        myWidget::newButton(group, {.normal = 18,
-                                    .label = {text::cat(reviveCost(*minister))},
-                                    .iconPath = "assets/unpack/icon/icon_gold.png",
-                                    .width = 150,
-                                    .height = 50,
-                                    .onRelease = guard([this, id] { askRevive(id); })})
-            ->root.at(0, 40);
-        break;
-    case MINISTER_STATE::REVIVE_MAX:
-        func::fillGrey(portrait);
-        display::newRect(group, itemWidth, 44).setFillColor({0, 0, 0, 0.6});
-        uiMod::newText(group, {"已达复活上限", 22, "newColor1"}).anchor(0.5, 0.5);
-        break;
-    case MINISTER_STATE::BUSY: break;
+        case MINISTER_STATE::FREE: {
+            const Widget<ui::Sprite9Image> glow = ui::newSprite9Image(
+                {.group = group, .path = "assets/unpack/light/light19.png", .width = 176, .height = 176});
+            animations::apply18({.target = glow->root, .hideAlpha = 0.1});
+            uiMod::touchDelegate(glow->root, guard([this, id] { dispatchOne(id); }));
+            break;
+        }
+        case MINISTER_STATE::CAN_REVIVE:
+            func::fillGrey(portrait);
+            myWidget::newButton(group, {.normal = 18,
+                                        .label = {text::cat(reviveCost(*minister))},
+                                        .iconPath = "assets/unpack/icon/icon_gold.png",
+                                        .width = 150,
+                                        .height = 50,
+                                        .onRelease = guard([this, id] { askRevive(id); })})
+                ->root.at(0, 40);
+            break;
+        case MINISTER_STATE::REVIVE_MAX:
+            func::fillGrey(portrait);
+            display::newRect(group, itemWidth, 44).setFillColor({0, 0, 0, 0.6});
+            uiMod::newText(group, {"已达复活上限", 22, "newColor1"}).anchor(0.5, 0.5);
+            break;
+        case MINISTER_STATE::BUSY: break;
     }
 }
 
 void FightView::onMinisterFought(int ministerId) {
     DispatchMinister* minister = findMinister(ministerId);
     if (!minister) return void(func::prompt("刷新大臣列表出错"));
-    minister->state = minister->reviveTimes >= std::ssize(reviveCosts) ? MINISTER_STATE::REVIVE_MAX
-                                                                       : MINISTER_STATE::CAN_REVIVE;
+    minister->state =
+        minister->reviveTimes >= std::ssize(reviveCosts) ? MINISTER_STATE::REVIVE_MAX : MINISTER_STATE::CAN_REVIVE;
     incrementalUpdate();
 }
 
@@ -438,25 +443,27 @@ void FightView::askRevive(int ministerId) {
                                                   .offsetY = -30,
                                                   .okListener = guard([this, ministerId] { revive(ministerId); })});
     const Group row = display::newGroup(box->content).at(0, 60);
-    gameUiMod::createCheckBox(row, {.label = {"今日不再提醒", 24, "newColor4"}, .onCheck = [](bool isChecked) {
-                                  if (isChecked) logicMod::setDesertDungeonBossGoldTipTime();
-                                  oneKeyRecordMod::requestSaveCheckBox(
-                                      {.name = revivePromptKey,
-                                       .flag = isChecked,
-                                       .netErrorCallBack = [] { func::prompt("复活元宝消耗提醒设置保存失败，请重试"); }});
-                              }})
+    gameUiMod::createCheckBox(row, {.label = {"今日不再提醒", 24, "newColor4"},
+                                    .onCheck =
+                                        [](bool isChecked) {
+                                            if (isChecked) logicMod::setDesertDungeonBossGoldTipTime();
+                                            oneKeyRecordMod::requestSaveCheckBox(
+                                                {.name = revivePromptKey, .flag = isChecked, .netErrorCallBack = [] {
+                                                     func::prompt("复活元宝消耗提醒设置保存失败，请重试");
+                                                 }});
+                                        }})
         ->root.at(-80, 0);
 }
 
 void FightView::revive(int ministerId) {
     callAction(&Action::reviveMinister, ministerId, guard([this, ministerId] {
-                   DispatchMinister* minister = findMinister(ministerId);
-                   if (!minister) return;
-                   ++minister->reviveTimes;
-                   minister->state = MINISTER_STATE::FREE;
-                   incrementalUpdate();
-                   showGold();
-               }));
+        DispatchMinister* minister = findMinister(ministerId);
+        if (!minister) return;
+        ++minister->reviveTimes;
+        minister->state = MINISTER_STATE::FREE;
+        incrementalUpdate();
+        showGold();
+    }));
 }
 
 }

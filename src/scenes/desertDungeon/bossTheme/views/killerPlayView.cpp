@@ -40,7 +40,8 @@ Count getRandomScore(int r) {
     return tapScores[std::size(tapScores) - 1].score;
 }
 
-KillerPlayView::KillerPlayView(Group parent, KillerPlayOptions givenOptions) : View(parent), options(std::move(givenOptions)) {
+KillerPlayView::KillerPlayView(Group parent, KillerPlayOptions givenOptions)
+    : View(parent), options(std::move(givenOptions)) {
     uiMod::createMaskLayer(root, {.alpha = 0.01});
     imgMod::newBackdrop(root, "assets/unpack/bg/dragonVeinDoor_bg.jpg");
     centre = {screenMW(), screenMH() + (options.isLamp ? 0 : 20)};
@@ -53,7 +54,8 @@ KillerPlayView::KillerPlayView(Group parent, KillerPlayOptions givenOptions) : V
     const Shape area = display::newRect(root, touchWidth, touchHeight).at(centre.x, centre.y - touchAbove);
     area.setFillColor({1, 1, 1, 0.01});
     uiMod::touchDelegate(area, {.onRelease = [this](const Touch& touch) { onTap(touch); }, .isNotMusic = true});
-    myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close.png", .onRelease = [this] { askLeave(); }})
+    myWidget::newButton(root,
+                        {.defaultFile = "assets/unpack/button/btn_close.png", .onRelease = [this] { askLeave(); }})
         ->root.at(screenW() - 50, 50 + EX_T());
     addHint(centre);
     updateTotalScore();
@@ -91,8 +93,10 @@ void KillerPlayView::addCrystalRows() {
 void KillerPlayView::addHint(Point at) {
     hint = display::newGroup(root).at(at.x + 120, at.y + 60);
     createFingerAni(hint);
-    gameUiMod::createBubbleBox(hint, {.label = {options.isLamp ? "快速点击神灯，\n获取幸运值！" : "快速点击进行探索，\n寻找更多宝箱！", 24},
-                                      .width = 340, .height = 110})
+    gameUiMod::createBubbleBox(
+        hint, {.label = {options.isLamp ? "快速点击神灯，\n获取幸运值！" : "快速点击进行探索，\n寻找更多宝箱！", 24},
+               .width = 340,
+               .height = 110})
         ->root.at(60, -150);
 }
 
@@ -167,7 +171,8 @@ void KillerPlayView::makeCrystal() {
     // Behind the crystal that may still be bursting.
     const Group made = display::newGroup(crystalLayer).at(centre);
     made.toBack();
-    spineMod::create(made, {.spineName = text::cat(caveFolder, crystalName), .animationName = crystalName + "_idle", .isLoop = true})
+    spineMod::create(
+        made, {.spineName = text::cat(caveFolder, crystalName), .animationName = crystalName + "_idle", .isLoop = true})
         .play();
     crystal = made;
 }
@@ -184,11 +189,13 @@ void KillerPlayView::onSpineBoom(bool isLast) {
     for (Object child : old.children()) child.remove();
     Shape shield;
     if (isLast) shield = uiMod::createMaskLayer(root, {.alpha = 0.01});
-    spineMod::create(old, {.spineName = text::cat(caveFolder, name), .animationName = name + "_boom",
-                           .onComplete = [onBurst, shield] {
-                               shield.remove();
-                               onBurst();
-                           }})
+    spineMod::create(old, {.spineName = text::cat(caveFolder, name),
+                           .animationName = name + "_boom",
+                           .onComplete =
+                               [onBurst, shield] {
+                                   shield.remove();
+                                   onBurst();
+                               }})
         .play();
 }
 
@@ -207,7 +214,8 @@ void KillerPlayView::updateCrystalShow() {
 void KillerPlayView::showScorePopup(Point at, Count score) {
     const Group popup = display::newGroup(root).at(at);
     uiMod::createFadeBox(popup, {.width = 260, .height = 60, .alpha = 0.6});
-    imgMod::newImage(popup, options.isLamp ? "assets/unpack/text/lucky_value.png" : "assets/unpack/text/discovery _rate.png")
+    imgMod::newImage(popup,
+                     options.isLamp ? "assets/unpack/text/lucky_value.png" : "assets/unpack/text/discovery _rate.png")
         .at(-50, 0);
     uiMod::createNumImage(popup, {.str = text::cat("+", score), .color = "green1", .gAnchorX = 0}).at(30, 0);
     popup.setAlpha(0);

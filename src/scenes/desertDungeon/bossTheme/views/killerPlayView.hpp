@@ -5,9 +5,9 @@
 #include "engine/core/timer.hpp"
 #include "engine/display/image.hpp"
 #include "engine/display/text.hpp"
+#include "engine/display/view.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "scenes/desertDungeon/bossTheme/model.hpp"
-#include "engine/display/view.hpp"
 
 namespace desertDungeon::boss {
 

@@ -88,11 +88,15 @@ void RankView::load(const RankRecord& record) {
 void RankView::addRanking(Group parent, const Json& boss, bool isCross, double bottom) {
     const double top = topFigureY + EX_T();
     if (const Json& killer = boss["killData"]; killer.exists()) {
-        headMod::createRoleHalfBody_role_half(parent, {.headMark = killer["headMark"].string(), .scale = 0.8,
-                                                       .containerWidth = screenW(), .containerHeight = 420})
+        headMod::createRoleHalfBody_role_half(parent, {.headMark = killer["headMark"].string(),
+                                                       .scale = 0.8,
+                                                       .containerWidth = screenW(),
+                                                       .containerHeight = 420})
             ->root.at(screenMW(), top);
         imgMod::newImage(parent, text::cat(bossFolder, "killer_flag.png")).at(screenMW() - 200, top + 140);
-        uiMod::newText(parent, {killer["userName"].string(), 28, "newColor1"}).anchor(0.5, 0.5).at(screenMW(), top + 170);
+        uiMod::newText(parent, {killer["userName"].string(), 28, "newColor1"})
+            .anchor(0.5, 0.5)
+            .at(screenMW(), top + 170);
     } else {
         imgMod::newImage(parent, text::cat(bossFolder, "escape_tip.png")).at(screenMW(), top);
     }
@@ -123,7 +127,8 @@ void RankView::addRanking(Group parent, const Json& boss, bool isCross, double b
     display::newRect(parent, {20, mineY, screenW() - 40, mineHeight}).setFillColor({0.55, 0.08, 0.06, 0.6});
     Json mine = boss["myRankData"];
     if (!mine.isObject())
-        mine = {{"rank", 0}, {"areaId", routeRtUtils::getCurAreaId()}, {"name", roleRtUtils::getRoleName()}, {"score", 0}};
+        mine = {
+            {"rank", 0}, {"areaId", routeRtUtils::getCurAreaId()}, {"name", roleRtUtils::getRoleName()}, {"score", 0}};
     rankRow(parent, mine, isCross, "newColor2").at(0, mineY + mineHeight / 2);
 }
 
@@ -138,17 +143,15 @@ void RankView::goToCrossBoss() {
         uiMod::createNumImage(digits, {.str = text::cat(number), .color = "red5"});
     };
     draw(countdownFrom);
-    countdown = timer::every(
-        root, countdownTick,
-        [this, draw] {
-            const int left = countdownFrom - countdown.firedCount();
-            draw(left);
-            if (left > 0) return;
-            countdown.cancel();
-            const Delegate<Action> kept = delegate;
-            root.remove();
-            kept.callAction(&Action::enterCrossFight);
-        });
+    countdown = timer::every(root, countdownTick, [this, draw] {
+        const int left = countdownFrom - countdown.firedCount();
+        draw(left);
+        if (left > 0) return;
+        countdown.cancel();
+        const Delegate<Action> kept = delegate;
+        root.remove();
+        kept.callAction(&Action::enterCrossFight);
+    });
 }
 
 }
