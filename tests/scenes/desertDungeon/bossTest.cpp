@@ -315,3 +315,25 @@ TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwit
         EXPECT_EQ(game.sees("保底宝箱"), killerCave != 1);
     }
 }
+
+TEST(DesertBoss, TheHubsBossCardLeadsIntoTheFightAndItsCloseLeadsBack) {
+    Client game = Client::inMainCity();
+    const Json side = {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", false}, {"bossIconId", 2}};
+    game.server().replyNext("Desert.Enter", {{"arabData", {{"dailyBeginOn", 0}, {"dailyEndOn", 1440}}},
+                                             {"gobiData", {{"dailyBeginOn", 0}, {"dailyEndOn", 1440}}},
+                                             {"bossData",
+                                              {{"localBossData", side},
+                                               {"crossBossData", side},
+                                               {"todayBossStartCd", -60},
+                                               {"todayBossEndCd", 3600},
+                                               {"dailyBeginedOn", 0},
+                                               {"dailyEndedOn", 1440}}}});
+    game.open(Scene::SCENE_DESERT_DUNGEON);
+    game.expect("main/img_boss");
+    game.tap("main/img_boss");
+    game.expect(oneKey);
+    EXPECT_FALSE(game.server().lastSent("DesertBoss.Enter").has("clientFoughtQueueId"));
+    game.tap(closeButton);
+    game.expect("阿拉伯沙漠开启时间");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
