@@ -337,3 +337,24 @@ TEST(DesertBoss, TheHubsBossCardLeadsIntoTheFightAndItsCloseLeadsBack) {
     game.expect("阿拉伯沙漠开启时间");
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }
+
+TEST(DesertBoss, AResumeDuringTheFightEntersAgainAndReplaysNoAttackTwice) {
+    Client game = Client::inMainCity();
+    Json enter = enterReply(Json::array({entry(21, true, 1000), entry(22, false, 2000)}));
+    enter.set("serverFoughtQueueId", 20);
+    game.server().replyNext("DesertBoss.Enter", enter);
+    game.server().hold("DesertBoss.Refresh");
+    openBoss(game, openFields());
+    game.expect("沙盗统领");
+    game.wait(800);
+    EXPECT_TRUE(game.sees("血量 : 9.9万"));
+
+    Json again = enterReply(Json::array({entry(21, true, 1000), entry(22, true, 2000)}));
+    game.server().replyNext("DesertBoss.Enter", again);
+    game.server().forgetSent();
+    game.suspendFor(10'000);
+    game.expect("沙盗统领");
+    game.wait(800);
+    EXPECT_FALSE(game.server().lastSent("DesertBoss.Enter").has("clientFoughtQueueId"));
+    EXPECT_TRUE(game.sees("血量 : 9.8万")) << "the new view starts from the server's blood and replays only entry 22";
+}
