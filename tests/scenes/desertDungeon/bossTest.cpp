@@ -358,3 +358,35 @@ TEST(DesertBoss, AResumeDuringTheFightEntersAgainAndReplaysNoAttackTwice) {
     EXPECT_FALSE(game.server().lastSent("DesertBoss.Enter").has("clientFoughtQueueId"));
     EXPECT_TRUE(game.sees("血量 : 9.8万")) << "the new view starts from the server's blood and replays only entry 22";
 }
+
+TEST(DesertBoss, TheOlderKillerRubsTheLampWithoutAskingAndSeesTheDrawnBoxOpen) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertBossKillerCave", 0);
+    Json cross = rankSide(true, "顾清辞");
+    cross.set("isMyBoss", true).set("killerOpenEndCd", 0);
+    game.server().replyNext("DesertBoss.DamageRank", {{"localBossData", rankSide(true)}, {"crossBossData", cross}});
+    openBoss(game, openFields(true, true));
+    game.expect(cave);
+    game.wait(2500);
+    EXPECT_EQ(game.server().sent("DesertBoss.DamageRank").size(), 1u) << "no poll for the older killer";
+    game.tap(cave);
+    game.expect("快速点击神灯，");
+    EXPECT_TRUE(game.server().sent("DesertBoss.EnterKillerPlayCaves").empty());
+    game.tap(Point{375, 640});
+    game.tap("btn_close");
+    game.expect("是否提前离开秘境，以当前幸运值抽取");
+    game.server().replyNext("DesertBoss.ChooseTreasureBox", {{"name", "幸运宝箱"},
+                                                             {"award", {{1, 4, 0, 60}}},
+                                                             {"leftNum", 9},
+                                                             {"totalNum", 10},
+                                                             {"boxIconId", 67113758},
+                                                             {"cdTime", 90}});
+    game.tap("确");
+    game.expect("开到了幸运宝箱");
+    EXPECT_GE(game.server().lastSent("DesertBoss.ChooseTreasureBox")["score"].count(), 1);
+    game.wait(700);
+    game.tap(Point{375, 1300});
+    game.expect("剩余数量:9/10");
+    game.tap("box3_open");
+    game.expect("圣上已领取过宝箱！");
+}
