@@ -57,6 +57,8 @@
 #include "scenes/collectLaud/scene.hpp"
 #include "scenes/collectWord/scene.hpp"
 #include "scenes/commonActivity/scene.hpp"
+#include "scenes/commonDungeon/controller.hpp"
+#include "scenes/commonDungeon/scene.hpp"
 #include "scenes/commonMapTool/scene.hpp"
 #include "scenes/commonStore/scene.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
@@ -69,6 +71,7 @@
 #include "scenes/crossBattle/views/signUp/scene.hpp"
 #include "scenes/desertDungeon/arabTheme/chapter/scene.hpp"
 #include "scenes/desertDungeon/arabTheme/game/scene.hpp"
+#include "scenes/desertDungeon/bossTheme/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
@@ -164,6 +167,8 @@ constexpr struct Entry {
     {desertShopPath, make<desertDungeon::shop::ShopScene>},
     {desertChapterPath, make<desertDungeon::arabChapter::ChapterScene>},
     {desertArabGamePath, make<desertDungeon::arabGame::GameScene>},
+    {desertBossPath, make<desertDungeon::boss::BossScene>},
+    {commonDungeon::scenePath, make<commonDungeon::DungeonScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
@@ -215,8 +220,7 @@ void addPlaceholders() {
     // The desert's screens go back to its hub.
     for (const auto& [path, title] : {std::pair{desertTreasureMapPath, "藏宝图队伍"},
                                       {desertTeamGamePath, "大漠探险"},
-                                      {desertMatchPath, "戈壁匹配"},
-                                      {desertBossPath, "沙漠首领"}})
+                                      {desertMatchPath, "戈壁匹配"}})
         addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     addPlaceholder("scenes.envoy.scene", "特使");
 }

@@ -39,6 +39,7 @@
 #include "scenes/almanac/view.hpp"
 #include "scenes/catastrophe/backServer/view.hpp"
 #include "scenes/catastrophe/vote.hpp"
+#include "scenes/commonDungeon/controller.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
 #include "store/contests.hpp"
 #include "store/immortals.hpp"
@@ -155,6 +156,7 @@ std::vector<Door> festivities() {
         {"组队龙脉", "lantern", to(SCENE_DRAGONVEINTEAM)},
         {"跨服远征", "flag", openExpedition},
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
+        {"联盟副本", "swords", [] { commonDungeon::gotoDungeon(commonDungeon::unionDungeonType); }},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
         {"年度赛季", "cup", [] { openSeasonHall(1); }},
         {"年度帝星", "cup", [] { openSeasonHall(0); }},

@@ -2,11 +2,15 @@
 
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
+#include "scenes/desertDungeon/bossTheme/model.hpp"
 
 namespace desertDungeon {
 namespace {
@@ -15,18 +19,36 @@ constexpr double headerHeight = 90;
 constexpr double innerTabsHeight = 70;
 constexpr double rowHeight = 170;
 constexpr double rowWidth = 670;
+constexpr double boxTipHeight = 60;
+constexpr int itemsInRow = 4;
+constexpr double itemWidth = 80, itemStep = 90;
 constexpr int scoreKind = 1, scoreId = 66;
 
 bool isScore(const AwardTuple& award) { return award.bigType == scoreKind && award.smallType == scoreId; }
 
+/// A row's rank range: `firstRank` and `lastRank`, or a pair under `rank`.
 std::string rankWords(const Json& row) {
     const Json& rank = row["rank"];
-    const Count from = rank.isArray() ? rank.items().front().count() : row["minRank"].count(rank.count());
-    const Count to = rank.isArray() ? rank.items().back().count() : row["maxRank"].count(from);
+    const Count from = row.has("firstRank") ? row["firstRank"].count()
+                       : rank.isArray()     ? rank.items().front().count()
+                                            : row["minRank"].count(rank.count());
+    const Count to = row.has("lastRank") ? row["lastRank"].count()
+                     : rank.isArray()    ? rank.items().back().count()
+                                         : row["maxRank"].count(from);
     return from == to ? text::cat("第", from, "名") : text::cat("第", from, "-", to, "名");
 }
 
-Group rewardRow(const std::string& title, const Awards& awards) {
+const Json& rowAwards(const Json& row) { return row.has("award") ? row["award"] : row["rewards"]; }
+
+/// The row's score, the first desert score tuple, if it has one.
+std::optional<Count> rowScore(const Json& row) {
+    for (const AwardTuple& award : readAwards(rowAwards(row))) {
+        if (isScore(award)) return award.count();
+    }
+    return std::nullopt;
+}
+
+Group rewardRow(const std::string& title, const Awards& awards, std::optional<Count> score) {
     const Group row = display::newGroup({});
     ui::newSprite9Image({.group = row,
                          .path = "assets/unpack/box_draw/minister_list_box.png",
@@ -35,18 +57,47 @@ Group rewardRow(const std::string& title, const Awards& awards) {
                          .anchorX = 0,
                          .anchorY = 0});
     uiMod::newText(row, {title, 24, "newColor3"}).anchor(0, 0.5).at(24, 28);
+    if (score)
+        uiMod::newText(row, {text::cat("积分 : ", *score), 22, "newColor7"}).anchor(1, 0.5).at(rowWidth - 24, 28);
     double x = 70;
     for (const AwardTuple& award : awards) {
-        if (isScore(award)) {
-            uiMod::newText(row, {text::cat("积分 : ", award.count()), 22, "newColor7"})
-                .anchor(1, 0.5)
-                .at(rowWidth - 24, 28);
-            continue;
-        }
+        if (isScore(award)) continue;
         headMod::newAwardItem(row, {.award = award, .width = 86}).at(x, 100);
         x += 100;
     }
     return row;
+}
+
+/// A kind of treasure box: its picture, its name and a note, and its items in rows of four.
+Group boxCard(const Json& box, bool isCurrent) {
+    const Awards awards = readAwards(box.has("awardList") ? box["awardList"]
+                                     : box.has("award")   ? box["award"]
+                                                          : box["rewards"]);
+    const int rows = std::max<int>(1, (static_cast<int>(awards.size()) + itemsInRow - 1) / itemsInRow);
+    const double height = 150 + itemStep * rows;
+    const Group card = display::newGroup({});
+    ui::newSprite9Image({.group = card,
+                         .path = "assets/unpack/box_draw/minister_list_box.png",
+                         .width = rowWidth,
+                         .height = height - 10,
+                         .anchorX = 0,
+                         .anchorY = 0});
+    imgMod::newImage(card, "assets/scene/desert_dungeon/boss_fight/box_bg.png").setScale(0.5).at(80, 70);
+    imgMod::newImage(card, boss::boxPicture(box["boxIconId"])).setScale(0.5).at(80, 70);
+    uiMod::newText(card, {box["name"].string("秘境宝箱"), 26, "newColor3"}).anchor(0, 0.5).at(160, 50);
+    std::string note;
+    if (isCurrent && box["isRandomAward"].exists() && isSet(box["isRandomAward"])) note = "（开启后随机获得1种道具）";
+    if (!isCurrent)
+        note = box["minScore"].count() <= 0 ? std::string("保底宝箱")
+                                            : text::cat("幸运值", box["minScore"].count(), "及以上");
+    if (!note.empty()) uiMod::newText(card, {note, 22, "newColor7"}).anchor(1, 0.5).at(rowWidth - 24, 50);
+    uiMod::createLine(card, {.width = rowWidth - 40}).at(rowWidth / 2, 120);
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        const double x = 70 + itemStep * static_cast<double>(i % itemsInRow);
+        const double y = 175 + itemStep * static_cast<double>(i / itemsInRow);
+        headMod::newAwardItem(card, {.award = awards[i], .width = itemWidth}).at(x, y);
+    }
+    return card;
 }
 
 }
@@ -76,17 +127,19 @@ void BossAwardView::load(const BossRewards& rewards) {
 
 void BossAwardView::addRewardPage(Group page, const Json& block) {
     const Count rank = block["myRank"].count();
-    const Rich header = {{.content = "我的排名 : "},
-                         {.content = rank > 0 ? text::cat(rank) : std::string("无"), .color = "newColor3"},
-                         {.content = "      输出伤害 : "},
-                         {.content = numlib::formatYiWanNZNew(block["myDamage"].number()), .color = "newColor3"}};
+    const Rich header = {
+        {.content = "我的排名 : "},
+        {.content = boss::getRankStr(rank, true), .color = "newColor3"},
+        {.content = "      输出伤害 : "},
+        {.content = boss::getScoreStr(boss::readAmount(block.has("myScore") ? block["myScore"] : block["myDamage"])),
+         .color = "newColor3"}};
     uiMod::richText(page, header, {.size = 24}).anchor(0.5, 0.5).at(screenMW(), area.top() + headerHeight / 2);
     const double top = area.top() + headerHeight;
     const Json& boxes = block["crossBoxReward"];
     if (!boxes.isArray() || boxes.empty()) return addRankTable(page, block["rankReward"], top);
 
     auto inner = tabPanel::createTabMenu(
-        page, {.tabCfg = {"排名奖励", "秘境宝箱"}, .x = screenMW() - 90, .y = top + innerTabsHeight / 2});
+        page, {.tabCfg = {"排行奖励", "秘境宝箱"}, .x = screenMW() - 90, .y = top + innerTabsHeight / 2});
     const Json rows = block["rankReward"];
     inner->addCreateFunc(1, [this, rows, top](Group tab) { addRankTable(tab, rows, top + innerTabsHeight); });
     inner->addCreateFunc(2, [this, boxes = boxes, top](Group tab) { addBoxTable(tab, boxes, top + innerTabsHeight); });
@@ -94,6 +147,9 @@ void BossAwardView::addRewardPage(Group page, const Json& block) {
 }
 
 void BossAwardView::addRankTable(Group page, const Json& rows, double top) {
+    // "积分 : " shows on every row, 0 where a row has none, once any row has a score.
+    bool hasScore = false;
+    for (const Json& row : rows.items()) hasScore = hasScore || rowScore(row).has_value();
     ui::drawScrollList({.parent = page,
                         .x = screenMW(),
                         .top = top,
@@ -101,26 +157,34 @@ void BossAwardView::addRankTable(Group page, const Json& rows, double top) {
                         .height = area.bottom() - top,
                         .totalMember = static_cast<int>(rows.size()),
                         .rowHeight = rowHeight,
-                        .drawViewG = [rows](int index) -> Object {
+                        .drawViewG = [rows, hasScore](int index) -> Object {
                             const Json& row = rows.items()[static_cast<std::size_t>(index - 1)];
-                            return rewardRow(rankWords(row), readAwards(row["rewards"]));
+                            const std::optional<Count> score =
+                                hasScore ? std::optional<Count>(rowScore(row).value_or(0)) : std::nullopt;
+                            return rewardRow(rankWords(row), readAwards(rowAwards(row)), score);
                         },
                         .isMsg = true});
 }
 
+// The layout follows the switch at the moment the tab is built.
 void BossAwardView::addBoxTable(Group page, const Json& boxes, double top) {
+    const bool isCurrent = logicMod::getKgState("desertBossKillerCave") == 1;
+    const double listBottom = area.bottom() - boxTipHeight;
     ui::drawScrollList({.parent = page,
                         .x = screenMW(),
                         .top = top,
                         .width = rowWidth,
-                        .height = area.bottom() - top,
+                        .height = listBottom - top,
                         .totalMember = static_cast<int>(boxes.size()),
-                        .rowHeight = rowHeight,
-                        .drawViewG = [boxes](int index) -> Object {
-                            const Json& box = boxes.items()[static_cast<std::size_t>(index - 1)];
-                            return rewardRow(box["name"].string("秘境宝箱"), readAwards(box["rewards"]));
+                        .drawViewG = [boxes, isCurrent](int index) -> Object {
+                            return boxCard(boxes.items()[static_cast<std::size_t>(index - 1)], isCurrent);
                         },
                         .isMsg = true});
+    const std::string tip = isCurrent ? "首领击败者在秘境提升探索度，带回秘境宝箱，所有玩家可领取"
+                                      : "击败跨服首领，可通过沙漠秘境随机开启其中一种宝箱";
+    uiMod::newText(page, {tip, 22, "newColor7", rowWidth, Align::center})
+        .anchor(0.5, 0.5)
+        .at(screenMW(), listBottom + boxTipHeight / 2);
 }
 
 }

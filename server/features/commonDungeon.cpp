@@ -1,0 +1,153 @@
+// The union's boss dungeon: open all day, one fight a day by a row of the player's ministers, box levels by the
+// day's damage, and stage rewards by the total box level, the player's own and the union's.
+#include <algorithm>
+
+#include "server/purse.hpp"
+
+namespace server {
+namespace {
+
+constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
+constexpr Count boxNeeds[] = {20'000, 60'000, 120'000, 250'000, 500'000, 1'000'000};
+constexpr int fighterId = 1001, hitsPerFight = 18;
+constexpr Count earlierLevels = 6;  ///< box levels of the days before
+constexpr Count unionLevels = 24;   ///< box levels of the other members
+constexpr Count stages[] = {5, 10, 15, 20, 30, 40};
+
+Count dayOf(Count now) { return (now + zoneOffset) / secondsPerDay; }
+Count dayEnd(Count now) { return (dayOf(now) + 1) * secondsPerDay - zoneOffset; }
+
+Json& dungeon(Call& call) {
+    Json& state = call.state("unionDungeon", {{"day", -1}, {"claimed", {{"1", Json::array()}, {"2", Json::array()}}}});
+    if (state["day"].count() != dayOf(call.world.now()))
+        state.set("day", dayOf(call.world.now())).set("fought", false).set("boxLv", 0).set("boxProgress", 0);
+    return state;
+}
+
+int levelOf(Count damage) {
+    int level = 0;
+    for (std::size_t i = 0; i < std::size(boxNeeds); ++i) {
+        if (boxNeeds[i] <= damage) level = static_cast<int>(i) + 1;
+    }
+    return level;
+}
+
+Json boxAward(int level) {
+    if (level <= 0) return Json::array();
+    return Json::array({{2, 1, 0, level}, gold(100 * level)});
+}
+
+Count totalOf(Call& call, int awardType) {
+    const Count own = earlierLevels + dungeon(call)["boxLv"].count();
+    return awardType == 1 ? own : own + unionLevels;
+}
+
+bool isClaimed(Call& call, int awardType, Count progress) {
+    for (const Json& each : dungeon(call)["claimed"][std::to_string(awardType)].items()) {
+        if (each.count() == progress) return true;
+    }
+    return false;
+}
+
+Json stageAward(int awardType, Count progress) {
+    return Json::array({gold(awardType == 1 ? 20 * progress : 10 * progress), item(237, 1)});
+}
+
+Json stageList(Call& call, int awardType) {
+    Json list = Json::array();
+    const Count total = totalOf(call, awardType);
+    for (const Count progress : stages) {
+        const int state = isClaimed(call, awardType, progress) ? 1 : progress <= total ? 0 : -1;
+        list.push({{"progress", progress}, {"state", state}, {"awards", stageAward(awardType, progress)}});
+    }
+    return list;
+}
+
+bool hasClaimable(Call& call) {
+    for (int type : {1, 2}) {
+        const Json rows = stageList(call, type);
+        for (const Json& row : rows.items()) {
+            if (row["state"].integer() == 0) return true;
+        }
+    }
+    return false;
+}
+
+Json claim(Call& call, int awardType, Count progress) {
+    dungeon(call).edit("claimed").edit(std::to_string(awardType)).push(progress);
+    return grant(call, stageAward(awardType, progress));
+}
+
+}
+
+const Feature commonDungeonFeature([] {
+    on("UnionDungeon.Enter", [](Call& call) {
+        Json& state = dungeon(call);
+        return ok({{"isOpen", 1},
+                   {"endStamp", dayEnd(call.world.now())},
+                   {"boxLv", state["boxLv"]},
+                   {"boxProgress", state["boxProgress"]},
+                   {"ministerId", state["fought"].boolean() ? 0 : fighterId},
+                   {"ministerCombat", state["fought"].boolean() ? 0 : 1'280'000},
+                   {"achievementRed", hasClaimable(call) ? 1 : 0}});
+    });
+    on("UnionDungeon.Fight", [](Call& call) {
+        Json& state = dungeon(call);
+        if (state["fought"].boolean()) return refuse("今日已战斗");
+        Json hits = Json::array();
+        Count damage = 0;
+        for (int i = 0; i < hitsPerFight; ++i) {
+            const int minister = i % 6 == 0 ? fighterId : i % 6;
+            const Count blow = 10'000 + 2'500 * (i % 6);
+            hits.push({{"ministerId", minister}, {"combat", blow * 8}, {"damage", blow}});
+            damage += blow;
+        }
+        const int level = levelOf(damage);
+        state.set("fought", true).set("boxLv", level).set("boxProgress", damage);
+        return ok({{"boxLv", level},
+                   {"boxProgress", damage},
+                   {"achievementRed", hasClaimable(call) ? 1 : 0},
+                   {"boxAwards", grant(call, boxAward(level))},
+                   {"fightInfo", hits}});
+    });
+    on("UnionDungeon.Rank", [](Call& call) {
+        Json list = Json::array(
+            {{{"memberName", "沈怀远"}, {"value", 1'350'000}}, {{"memberName", "苏听雪"}, {"value", 820'000}}});
+        const Count mine = dungeon(call)["boxProgress"].count();
+        if (mine > 0) list.push({{"memberName", call.player()["name"].string("顾清辞")}, {"value", mine}});
+        list.push({{"memberName", "陆青崖"}, {"value", 64'000}});
+        auto& rows = list.editItems();
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Json& a, const Json& b) { return a["value"].count() > b["value"].count(); });
+        return ok({{"rankList", list}});
+    });
+    on("UnionDungeon.AwardList", [](Call& call) {
+        return ok(
+            {{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call, 1)}});
+    });
+    on("UnionDungeon.Award", [](Call& call) {
+        const int type = call["awardType"].integer();
+        const Count progress = call["progress"].count();
+        const Json rows = stageList(call, type);
+        for (const Json& row : rows.items()) {
+            if (row["progress"].count() != progress) continue;
+            if (row["state"].integer() != 0)
+                return refuse(row["state"].integer() == 1 ? "奖励已领取" : "宝箱总等级未达到");
+            return ok({{"awards", claim(call, type, progress)}});
+        }
+        return refuse("奖励不存在");
+    });
+    on("UnionDungeon.OneKeyAward", [](Call& call) {
+        const int type = call["awardType"].integer();
+        Json awards = Json::array();
+        const Json rows = stageList(call, type);
+        for (const Json& row : rows.items()) {
+            if (row["state"].integer() != 0) continue;
+            const Json granted = claim(call, type, row["progress"].count());
+            for (const Json& award : granted.items()) awards.push(award);
+        }
+        return ok({{"awards", awards}});
+    });
+});
+
+}
