@@ -63,7 +63,7 @@ void AreaView::addBeastArea() {
     cardCounts.clear();
     std::vector<Object> cards;
     for (int page = 1; const Goblin& goblin : data.goblinInfo) cards.push_back(addCard(areaG, page++, goblin));
-    const double carouselY = dashboardTop + 250;
+    const double carouselY = dashboardTop + 270;
     gPageView = {};
     if (!cards.empty()) {
         gPageView = myWidget::newSlideView(areaG,
@@ -78,8 +78,10 @@ void AreaView::addBeastArea() {
                                                     if (areaG) setArrows(page);
                                                 }},
                                            cards);
-        leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, carouselY);
-        rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, carouselY);
+        // Level with the beasts' pictures, clear of the side cards' lines.
+        const double arrowY = carouselY - 80;
+        leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, arrowY);
+        rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, arrowY);
         rightArrow.setXScale(-1);
         for (const Image arrow : {leftArrow, rightArrow}) animations::apply18({.target = arrow});
         setArrows(firstPage);
