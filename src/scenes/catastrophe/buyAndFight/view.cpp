@@ -30,11 +30,12 @@ AreaView::AreaView(Group parent, Delegate<FightAction> delegate) : ActivityView(
                                                   .ruleIndex = ruleBook,
                                                   .rankListener = action(&FightAction::enterRank),
                                                   .closeListener = action(&FightAction::goBack)});
-    uiMod::createFadeBox(group->content, {.normal = 1, .width = screenW(), .height = 55, .alpha = 0.6})
-        .at(screenMW(), EX_T() + 125);
+    // The animation lies right over the background, under the date's strip and all the rest.
     spineMod::create(group->content, {.spineName = "catastrophe_fight", .animationName = "hou", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();
+    uiMod::createFadeBox(group->content, {.normal = 1, .width = screenW(), .height = 55, .alpha = 0.6})
+        .at(screenMW(), EX_T() + 125);
     contentG = display::newGroup(group->content);
 }
 
