@@ -65,7 +65,9 @@ ColumnGroup::ColumnGroup(Group parent, ColumnOptions given) : View(parent), opti
         if (options.style == ColumnStyle::fight) {
             const GlowPlace place = glowPlaces[std::clamp(column.index, 1, 3) - 1];
             Sprite glow = spriteMod::createSprite(pillar.group, {.sprName = "catastriophe_wait"});
-            glow.at(place.dx, place.dy).setScale(column.index == 1 ? -place.scale : place.scale, place.scale);
+            // The outer two are mirrored.
+            const bool isOuter = column.index == 1 || column.index == 3;
+            glow.at(place.dx, place.dy).setScale(isOuter ? -place.scale : place.scale, place.scale);
             glow.setRotation(place.rotation).setBlend(Blend::add).play();
             pillar.glow = glow;
             pillar.repaired = label(pillar.group, art + "fight/repair_bg.png", "已修复", "newColor7");

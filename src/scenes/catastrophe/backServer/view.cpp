@@ -13,7 +13,6 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
 #include "scenes/catastrophe/backServer/model.hpp"
-#include "store/role.hpp"
 
 namespace catastrophe::backServer {
 namespace {
@@ -71,7 +70,7 @@ void confirmReturn() {
                               // Not tied to the pop-up: closing it in this second does not stop the change.
                               timer::after(mainPopupGroup().parent(), beforeLogin, [] {
                                   convertMod::gotoLoginScene(LoginParams{.from = "catastrophe_back_server",
-                                                                         .nickName = gConfigure::rank().name});
+                                                                         .nickName = roleRtUtils::getRoleName()});
                               });
                           }});
                       }});

@@ -22,6 +22,8 @@ namespace {
 const std::string pvp = "assets/scene/pvp/";
 const std::string mask = "assets/unpack/mask/pvp_head_mask.png";
 constexpr double barWidth = 330;
+/// Wide enough for the label and the bar side by side.
+constexpr double infoWidth = 420, infoHeight = 130;
 constexpr int npcFrom = 9000;
 
 std::string countText(Count remainNums) {
@@ -75,14 +77,14 @@ void FightView::drawRole() {
 
 void FightView::addBeast() {
     const Group info = display::newGroup(contentG);
-    info.at(screenW() - 220, EX_T() + 170);
-    imgMod::newImage(info, pvp + "red_info_bg.png");
+    info.at(screenW() - 225, EX_T() + 170);
+    imgMod::newImageRect(info, pvp + "red_info_bg.png", infoWidth, infoHeight);
     const std::string name = callAction(&FightAction::getGoblinName, std::optional<int>(goblinId)).value_or("");
-    uiMod::newText(info, {name, 26, "newColor3"}).anchor(0, 0.5).at(-180, -40);
-    countLine = uiMod::newText(info, {countText(remainNums), 22, "newColor1"}).anchor(0, 0.5).at(20, -40);
-    uiMod::newText(info, {"战力：", 22, "newColor1"}).anchor(0, 0.5).at(-180, 10);
+    uiMod::newText(info, {name, 26, "newColor3"}).anchor(0, 0.5).at(-195, -40);
+    countLine = uiMod::newText(info, {countText(remainNums), 22, "newColor1"}).anchor(0, 0.5).at(40, -40);
+    uiMod::newText(info, {"战力：", 22, "newColor1"}).anchor(0, 0.5).at(-195, 10);
     enemyBar = gameUiMod::createProgressBarNew(info, {.color = "red", .width = barWidth, .curValue = 1, .maxValue = 1});
-    enemyBar.at(25, 10);
+    enemyBar.at(40, 10);
     enemyBar->setBarScale(1);
     enemyBar->setText(numlib::formatYiWanNZNew(enemyPower));
 
@@ -94,14 +96,14 @@ void FightView::addBeast() {
 
 void FightView::updateMyInfo() {
     myInfoG.removeChildren();
-    imgMod::newImage(myInfoG, pvp + "green_info_bg.png");
+    imgMod::newImageRect(myInfoG, pvp + "green_info_bg.png", infoWidth, infoHeight);
     myBar = {};
     if (ministerId <= 0 || ministerPower <= 0) return;
     const std::string name = ministerMod::getMinisterName({.id = ministerId, .isNPC = ministerId > npcFrom});
-    uiMod::newText(myInfoG, {name, 26, "newColor3"}).anchor(0, 0.5).at(-180, -40);
-    uiMod::newText(myInfoG, {"战力：", 22, "newColor1"}).anchor(0, 0.5).at(-180, 10);
+    uiMod::newText(myInfoG, {name, 26, "newColor3"}).anchor(0, 0.5).at(-195, -40);
+    uiMod::newText(myInfoG, {"战力：", 22, "newColor1"}).anchor(0, 0.5).at(-195, 10);
     myBar = gameUiMod::createProgressBarNew(myInfoG, {.color = "red", .width = barWidth, .curValue = 1, .maxValue = 1});
-    myBar.at(25, 10);
+    myBar.at(40, 10);
     myBar->setBarScale(1);
     myBar->setText(numlib::formatYiWanNZNew(ministerPower));
 }

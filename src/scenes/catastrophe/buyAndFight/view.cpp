@@ -30,11 +30,12 @@ AreaView::AreaView(Group parent, Delegate<FightAction> delegate) : ActivityView(
                                                   .ruleIndex = ruleBook,
                                                   .rankListener = action(&FightAction::enterRank),
                                                   .closeListener = action(&FightAction::goBack)});
-    uiMod::createFadeBox(group->content, {.normal = 1, .width = screenW(), .height = 55, .alpha = 0.6})
-        .at(screenMW(), EX_T() + 125);
+    // The animation lies right over the background, under the date's strip and all the rest.
     spineMod::create(group->content, {.spineName = "catastrophe_fight", .animationName = "hou", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();
+    uiMod::createFadeBox(group->content, {.normal = 1, .width = screenW(), .height = 55, .alpha = 0.6})
+        .at(screenMW(), EX_T() + 125);
     contentG = display::newGroup(group->content);
 }
 
@@ -63,7 +64,7 @@ void AreaView::addBeastArea() {
     cardCounts.clear();
     std::vector<Object> cards;
     for (int page = 1; const Goblin& goblin : data.goblinInfo) cards.push_back(addCard(areaG, page++, goblin));
-    const double carouselY = dashboardTop + 250;
+    const double carouselY = dashboardTop + 270;
     gPageView = {};
     if (!cards.empty()) {
         gPageView = myWidget::newSlideView(areaG,
@@ -78,8 +79,10 @@ void AreaView::addBeastArea() {
                                                     if (areaG) setArrows(page);
                                                 }},
                                            cards);
-        leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, carouselY);
-        rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, carouselY);
+        // Level with the beasts' pictures, clear of the side cards' lines.
+        const double arrowY = carouselY - 80;
+        leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, arrowY);
+        rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, arrowY);
         rightArrow.setXScale(-1);
         for (const Image arrow : {leftArrow, rightArrow}) animations::apply18({.target = arrow});
         setArrows(firstPage);

@@ -38,7 +38,8 @@ void RewardView::addPersonalTab(Group page) {
     const Rect area = gView->area;
     addRankHeader(page, area.top() + 55, record.myRank, record.myScore);
     uiMod::newText(page, {"尚未开始领奖", 24, "newColor11"})
-        .at(screenMW(), area.top() + 120)
+        // In the gap between the header and the brackets.
+        .at(screenMW(), area.top() + 114)
         .setVisible(rewardState == -1);
     gameUiMod::createRankRewardView(
         page, {.area = Rect::fromEdges(30, EX_T() + 300, screenW() - 30, screenH() - EX_B() - 100),

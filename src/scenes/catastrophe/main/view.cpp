@@ -81,7 +81,7 @@ void MainView::createActivityGroup() {
     label.at(0, 55);
     const Widget<myWidget::Button> tip = myWidget::newButton(
         countBlock, {.defaultFile = "assets/unpack/button/round_tip.png", .onRelease = [this] { openTip(); }});
-    tip.at(0, 110);
+    tip.at(label.x() + label.width() / 2 + 28, 55);
     repairCaption = display::newGroup(gActivity);
     imgMod::newImage(repairCaption, art + "txt_bg.png");
     repairTxt = imgMod::newImage(repairCaption, art + "no_repair_txt.png");
