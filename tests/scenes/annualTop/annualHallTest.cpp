@@ -3,9 +3,11 @@
 #include "engine/display/object.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/events.hpp"
+#include "modules/navigation/logicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/annualTop/model.hpp"
 #include "support/awards.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -77,6 +79,31 @@ TEST(SeasonHall, WithTheSeasonSwitchOffTheIdLeadsElsewhereAndAFailedEnterGoesHom
     game.tap("确  定");
     game.wait(300);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
+
+TEST(SeasonHall, EachDoorOpensItsLayoutAndLeavesTheSwitchesAsTheServerSentThem) {
+    const struct {
+        const char* door;
+        const char* command;
+        const char* shown;
+    } cases[] = {{"年度赛季", "Annual.EnterNew", runningSeason}, {"年度帝星", "Annual.Enter", "2023年帝星奖励"}};
+    for (const auto& [door, command, shown] : cases) {
+        Client game = Client::inMainCity();
+        const int route = logicMod::getKgState("xuanyuanSeason10_1"), look = logicMod::getKgState("xuanyuan2025");
+        openDoor(game, "盛典", door);
+        game.wait(300);
+        EXPECT_EQ(sceneManager::currentSceneName(), hallPath) << door;
+        EXPECT_EQ(game.server().sent(command).size(), 1u) << door;
+        game.expect(shown);
+        EXPECT_EQ(logicMod::getKgState("xuanyuanSeason10_1"), route) << door;
+        EXPECT_EQ(logicMod::getKgState("xuanyuan2025"), look) << door;
+        // The scene id itself still leads where the server's switches send it.
+        game.open(Scene::SCENE_MAIN_CITY);
+        game.wait(300);
+        game.open(Scene::ANNUAL_TOP_COMPETITION);
+        game.wait(300);
+        EXPECT_EQ(sceneManager::currentSceneName() == hallPath, route == 1) << door;
+    }
 }
 
 TEST(SeasonHall, RedPointsAnswerByYearSeasonAndKey) {
