@@ -340,7 +340,7 @@ private:
              .x = screenMW(),
              .top = top + 55,
              .width = 700,
-             .height = bottom - top - 200,
+             .height = bottom - top - 250,  // clear of the reward box below
              .totalMember = static_cast<int>(list->size()),
              .rowHeight = 49,
              .drawViewG = [list, columns](int index) -> Object {
