@@ -275,10 +275,9 @@ private:
         addTopThree(area, rank, top + 330);
         addRanking(area, rank, top + 530, room.y + room.height);
         addRewardBox(area, rank, room.y + room.height - 120);
-        gameUiMod::createRuleBookView(area, {.path = "assets/unpack/button/btn_rule_new_default.png",
-                                             .onCustomBox = [this, rewards = rank.rewards] {
-                                                 return openRuleBox(root, rewards);
-                                             }})
+        gameUiMod::createRuleBookView(
+            area, {.path = "assets/unpack/button/btn_rule_new_default.png",
+                   .onCustomBox = [this, rewards = rank.rewards] { return openRuleBox(root, rewards); }})
             .at(screenW() - 60, top + 200);
     }
 
