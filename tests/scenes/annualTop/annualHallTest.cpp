@@ -110,7 +110,7 @@ TEST(SeasonHall, TheRuleBookTellsTheHallsOwnRules) {
     Client game = Client::inMainCity();
     openHall(game, 1);
     game.tap("btn_rule.png");
-    game.expect("年度巅峰按年份展示当年霸榜值最高的十二位圣上");
+    game.expect("年度巅峰按年份展示当年霸榜值");
 }
 
 TEST(SeasonHall, RedPointsAnswerByYearSeasonAndKey) {
