@@ -229,10 +229,10 @@ TEST(SeasonHall, AchievementsClaimOneByOneThenAllAndLeaveTheirRedPoint) {
     game.tap("btn_season_rewards");
     game.expect("赛季剩余时间：");
     EXPECT_FALSE(game.sees(runningSeason)) << "the season page is emptied under the popup";
-    EXPECT_EQ(game.count("btn_get"), 2) << "score 25: the first two";
-    game.tapNear("btn_get", "霸榜：10");
+    EXPECT_EQ(game.count("btn_get"), 2) << "score 2500: the first two";
+    game.tapNear("btn_get", "霸榜：1000");
     dismissRewards(game);
-    EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["maxProgress"], 10);
+    EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["maxProgress"], 1000);
     EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["seasonIndex"], 2);
     EXPECT_EQ(game.count("btn_get"), 1);
     game.tap("一键领取奖励");
