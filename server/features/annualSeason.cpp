@@ -12,9 +12,9 @@ namespace {
 
 constexpr Count day = 24 * 3600;
 constexpr int tierCount = 9;
-constexpr Count tierStep = 10;
+constexpr Count tierStep = 1000;
 /// The season score of each season of a year that has them; the second season runs.
-constexpr Count seasonScores[] = {55, 25, 0, 0};
+constexpr Count seasonScores[] = {5500, 2500, 0, 0};
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
@@ -108,7 +108,7 @@ const Json* productOf(const Json& shop, const Json& id, int* tab) {
 /// The constant shop, with this season's score and what the player has bought.
 Json shopOf(Call& call, const std::string& key, Count seasonIndex) {
     Json body = stored("XuanYuanSeason.Shop");
-    body.set("currentProgress", scoreOf(seasonIndex) * 100);
+    body.set("currentProgress", scoreOf(seasonIndex));
     const Json& bought = mine(call)["bought"][key];
     int tab = 0;
     for (Json& entry : body.edit("rewardList").editItems()) {

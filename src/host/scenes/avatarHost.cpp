@@ -49,7 +49,8 @@ void show(const Json& body, const std::string& cmd, const std::string& title) {
     const Json& block = body["avatarChallenge"];
     avatarChallengeView::mapModelData(block);
     const auto entrance = avatarChallengeView::createButtnonEntrance();
-    entrance.at(screenW() - 80, area.y + 120);
+    // Beside the refresh button, clear of the ranking's scores.
+    entrance.at(screenW() - 90, board->bottomArea.y + board->bottomArea.height / 2);
     avatarChallengeView::createAvatarChallengeAni();
     entrance->displayRedPoint(block["redPoint"].integer());
     // A purchase leaves the block as it was: the host asks again when the player wants.

@@ -100,11 +100,30 @@ void openAlmanacPage() {
         .at(screenW() - 60, EX_T() + 60);
 }
 
-/// The season hall stands behind "xuanyuanSeason10_1", and its layout behind "xuanyuan2025", which the stand-in
-/// leaves off: these doors open it by its path in the layout that they name.
+/// The season hall stands behind "xuanyuanSeason10_1", and its layout behind "xuanyuan2025", both of which the
+/// stand-in leaves off: these doors go to the hall's scene id with the two switches set for that one navigation, so
+/// that the hall opens in the layout that they name, and put them back at once, so that the scene id keeps opening
+/// what the server's switches say.
 void openSeasonHall(int layout) {
-    gConfigure::activityKg()["xuanyuan2025"] = layout;
-    sceneManager::gotoScene("scenes.annualTop.scene");
+    auto& switches = gConfigure::activityKg();
+    const auto keep = [&switches](const std::string& key) {
+        const auto found = switches.find(key);
+        return found == switches.end() ? std::optional<int>{} : std::optional<int>{found->second};
+    };
+    const std::optional<int> route = keep("xuanyuanSeason10_1"), look = keep("xuanyuan2025");
+    switches["xuanyuanSeason10_1"] = 1;
+    switches["xuanyuan2025"] = layout;
+    // The hall reads its layout when it is made, which is within this call.
+    convertMod::gotoScene(ANNUAL_TOP_COMPETITION);
+    const auto restore = [&switches](const std::string& key, const std::optional<int>& value) {
+        if (value) {
+            switches[key] = *value;
+        } else {
+            switches.erase(key);
+        }
+    };
+    restore("xuanyuanSeason10_1", route);
+    restore("xuanyuan2025", look);
 }
 
 /// As the activity calendar does: the sign-up screen until the player has gone onto the battlefield, then the hub.

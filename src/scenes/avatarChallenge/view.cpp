@@ -193,7 +193,7 @@ Group buildGiftBox() {
 
 // ---- The rule box of the rank board
 
-void openRuleBox(Group parent, const Awards& rewards) {
+Group openRuleBox(Group parent, const Awards& rewards) {
     const Group box = display::newGroup(parent);
     uiMod::createMaskLayer(box, {.alpha = 0.7});
     const Group frame = display::newGroup(box).at(screenMW(), screenMH());
@@ -218,6 +218,7 @@ void openRuleBox(Group parent, const Awards& rewards) {
     myWidget::newButton(frame,
                         {.defaultFile = "assets/unpack/button/btn_close10.png", .onRelease = [box] { box.remove(); }})
         .at(outer.width / 2 - 20, top + 20);
+    return box;
 }
 
 // ---- The rank board
@@ -274,8 +275,9 @@ private:
         addTopThree(area, rank, top + 330);
         addRanking(area, rank, top + 530, room.y + room.height);
         addRewardBox(area, rank, room.y + room.height - 120);
-        myWidget::newButton(area, {.defaultFile = "assets/unpack/button/btn_rule_new_default.png",
-                                   .onRelease = [this, rewards = rank.rewards] { openRuleBox(root, rewards); }})
+        gameUiMod::createRuleBookView(
+            area, {.path = "assets/unpack/button/btn_rule_new_default.png",
+                   .onCustomBox = [this, rewards = rank.rewards] { return openRuleBox(root, rewards); }})
             .at(screenW() - 60, top + 200);
     }
 
@@ -337,7 +339,7 @@ private:
              .x = screenMW(),
              .top = top + 55,
              .width = 700,
-             .height = bottom - top - 200,
+             .height = bottom - top - 250,  // clear of the reward box below
              .totalMember = static_cast<int>(list->size()),
              .rowHeight = 49,
              .drawViewG = [list, columns](int index) -> Object {

@@ -3,9 +3,11 @@
 #include "engine/display/object.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/events.hpp"
+#include "modules/navigation/logicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/annualTop/model.hpp"
 #include "support/awards.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -77,6 +79,38 @@ TEST(SeasonHall, WithTheSeasonSwitchOffTheIdLeadsElsewhereAndAFailedEnterGoesHom
     game.tap("确  定");
     game.wait(300);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
+
+TEST(SeasonHall, EachDoorOpensItsLayoutAndLeavesTheSwitchesAsTheServerSentThem) {
+    const struct {
+        const char* door;
+        const char* command;
+        const char* shown;
+    } cases[] = {{"年度赛季", "Annual.EnterNew", runningSeason}, {"年度帝星", "Annual.Enter", "2023年帝星奖励"}};
+    for (const auto& [door, command, shown] : cases) {
+        Client game = Client::inMainCity();
+        const int route = logicMod::getKgState("xuanyuanSeason10_1"), look = logicMod::getKgState("xuanyuan2025");
+        openDoor(game, "盛典", door);
+        game.wait(300);
+        EXPECT_EQ(sceneManager::currentSceneName(), hallPath) << door;
+        EXPECT_EQ(game.server().sent(command).size(), 1u) << door;
+        game.expect(shown);
+        EXPECT_EQ(logicMod::getKgState("xuanyuanSeason10_1"), route) << door;
+        EXPECT_EQ(logicMod::getKgState("xuanyuan2025"), look) << door;
+        // The scene id itself still leads where the server's switches send it.
+        game.open(Scene::SCENE_MAIN_CITY);
+        game.wait(300);
+        game.open(Scene::ANNUAL_TOP_COMPETITION);
+        game.wait(300);
+        EXPECT_EQ(sceneManager::currentSceneName() == hallPath, route == 1) << door;
+    }
+}
+
+TEST(SeasonHall, TheRuleBookTellsTheHallsOwnRules) {
+    Client game = Client::inMainCity();
+    openHall(game, 1);
+    game.tap("btn_rule.png");
+    game.expect("年度巅峰按年份展示当年霸榜值");
 }
 
 TEST(SeasonHall, RedPointsAnswerByYearSeasonAndKey) {
@@ -195,10 +229,10 @@ TEST(SeasonHall, AchievementsClaimOneByOneThenAllAndLeaveTheirRedPoint) {
     game.tap("btn_season_rewards");
     game.expect("赛季剩余时间：");
     EXPECT_FALSE(game.sees(runningSeason)) << "the season page is emptied under the popup";
-    EXPECT_EQ(game.count("btn_get"), 2) << "score 25: the first two";
-    game.tapNear("btn_get", "霸榜：10");
+    EXPECT_EQ(game.count("btn_get"), 2) << "score 2500: the first two";
+    game.tapNear("btn_get", "霸榜：1000");
     dismissRewards(game);
-    EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["maxProgress"], 10);
+    EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["maxProgress"], 1000);
     EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["seasonIndex"], 2);
     EXPECT_EQ(game.count("btn_get"), 1);
     game.tap("一键领取奖励");

@@ -134,6 +134,11 @@ Widget<myWidget::Button> createRuleBookView(Group parent, const RuleBookOptions&
 }
 
 Group openRuleBook(const RuleBookOptions& options) {
+    if (options.onCustomBox) {
+        const Group box = options.onCustomBox();
+        if (box) box.setVisible(true).toFront();
+        return box;
+    }
     const Json& own = dataModule(text::cat("rules/", options.ruleIndex));
     const Json& rules = own.exists() ? own : dataModule("rules/general");
     const auto box =

@@ -68,6 +68,8 @@ struct RuleBookOptions {
     std::string path = "assets/unpack/button/btn_rule.png";
     /// Fills a page of this width, from its top left corner, in place of the rules.
     Fn<void(Group page, double width)> onCustom{};
+    /// Called at each press in place of the book: the group that it returns, a box of its own, is shown on top.
+    Fn<Group()> onCustomBox{};
 };
 
 /// The button that opens the rule book.

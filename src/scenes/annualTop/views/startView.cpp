@@ -52,7 +52,7 @@ void StartView::load() {
     const Group badge = kingBadgeController::createBadgeIconWithName(
         {.badgeData = {.year = year.integer(), .seasonIndex = seasonIndex}, .isShowTip = true, .isShowDesc = true});
     contentG.insert(badge);
-    badge.at(110, EX_T() + 330);
+    badge.at(130, EX_T() + 330);
     addStarRewards();
     addRanking();
     uiMod::richText(contentG,

@@ -40,11 +40,11 @@ VisitView::VisitView(Group parent, Delegate<Action> delegate, const VisitData& d
             box, {.rankType = data.honorTrophy[index].id, .lv = data.honorTrophy[index].lv, .isLock = true})
             .setScale(0.6)
             .at(10 + index * 90, top + 290);
-    uiMod::createFadeBox(box, {.normal = 1, .width = 560, .height = 44}).at(0, top + 420);
-    uiMod::newText(box, {"荣誉记录", 24, "newColor3"}).at(0, top + 420);
+    uiMod::createFadeBox(box, {.normal = 1, .width = 560, .height = 44}).at(0, top + 470);
+    uiMod::newText(box, {"荣誉记录", 24, "newColor3"}).at(0, top + 470);
     const Ref<ScrollView> list = makeView<ScrollView>(
         box,
-        ScrollView::Options{.x = 0, .top = top + 460, .width = 560, .height = 360, .horizontalScrollDisabled = true});
+        ScrollView::Options{.x = 0, .top = top + 510, .width = 560, .height = 340, .horizontalScrollDisabled = true});
     for (int index = 0; index < std::ssize(data.recordList); ++index) {
         const VisitRecord& record = data.recordList[index];
         const double y = index * recordPitch + recordPitch / 2;
