@@ -162,6 +162,7 @@ TEST(SeasonHall, SeasonsTurnOnlyWithinTheOpenOnesAndTheYearPageOpensThePreviewOn
     game.tap(yearButton);
     game.expect(starLink);
     game.expect("2025年帝星奖励");
+    EXPECT_TRUE(game.sees("帝星宝匣") && game.sees("帝星金印")) << "the prizes are named by the shared configuration";
     game.tap(previewClose);
     game.expect("虚位以待");
     game.drag(swipeLeft, swipeRight);
