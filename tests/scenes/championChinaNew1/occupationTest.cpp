@@ -186,6 +186,9 @@ TEST(TripodOccupation, TheSettlementStopsThePollAndShowsTheWinnerOrThatNobodyFou
     EXPECT_FALSE(winner.sees("01:00:00")) << "no activity count-down in the settlement";
     winner.wait(6000);
     EXPECT_TRUE(winner.server().sent("Throne.PVPRefresh").empty()) << "a settled tripod is never polled";
+    winner.tap("btn_close7");
+    winner.wait(500);
+    EXPECT_EQ(sceneManager::currentSceneName(), mapPath) << "the settlement leaves the close button free";
 }
 
 TEST(TripodOccupation, TheActivityCountDownEndsOnceWithItsToast) {
