@@ -488,3 +488,23 @@ TEST(TripodOccupation, TheStarsLightWithTheCharge) {
     game.wait(2000);
     EXPECT_EQ(game.count(star), 0) << "a new occupier starts without stars";
 }
+
+TEST(TripodOccupation, ANewOccupierTakesAQueueAlongOnlyWithItsLivingBackHead) {
+    constexpr auto head = "minister_circle_box/1";
+    Client game = Client::inMainCity();
+    openPvp(game);
+    const Json defenders = Json::array({fighter(5, "9002")});
+    game.server().replyNext(
+        "Throne.PVPRefresh",
+        pollBody({{"fightSequence", sequence(Json::array({fighter(7, "9003"), fighter(8, "9004")}), defenders)}}));
+    game.wait(2100);
+    ASSERT_EQ(game.count(head), 3);
+    // The occupier changes while the attackers' back head falls: only the fallen head goes.
+    game.server().replyNext(
+        "Throne.PVPRefresh",
+        pollBody({{"occupyInfo", occupyInfo({{"userId", "9005"}})},
+                  {"fightSequence", sequence(Json::array({fighter(7, "9003"), fighter(8, "9004", 0)}), defenders)}}));
+    game.wait(2000);
+    game.wait(1000);
+    EXPECT_EQ(game.count(head), 1) << "the living attacker stays; the defenders' queue goes with the change";
+}

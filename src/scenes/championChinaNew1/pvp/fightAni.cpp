@@ -139,8 +139,8 @@ void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::
             isFirst = false;
         }
         // A new occupier takes the whole queue along with its back head, unless that head itself fell.
-        const bool isBackAlive = !tAttacker.empty() && std::ranges::find(fallenAttackers, tAttacker.back()) ==
-                                                           fallenAttackers.end();
+        const bool isBackAlive =
+            !tAttacker.empty() && std::ranges::find(fallenAttackers, tAttacker.back()) == fallenAttackers.end();
         takeOut(tAttacker, fallenAttackers);
         if (isBackAlive && isChange) fadeQueue(tAttacker, delay + laterFade);
         return;
@@ -176,8 +176,8 @@ void PvpView::defenderPass(const std::vector<Head>& fallenAttackers, const std::
             }
             isFirst = false;
         }
-        const bool isBackAlive = !tDefender.empty() && std::ranges::find(fallenDefenders, tDefender.back()) ==
-                                                           fallenDefenders.end();
+        const bool isBackAlive =
+            !tDefender.empty() && std::ranges::find(fallenDefenders, tDefender.back()) == fallenDefenders.end();
         takeOut(tDefender, fallenDefenders);
         if (isBackAlive && isChange) fadeQueue(tDefender, delay + laterFade);
         return;
