@@ -508,3 +508,35 @@ TEST(TripodOccupation, ANewOccupierTakesAQueueAlongOnlyWithItsLivingBackHead) {
     game.wait(1000);
     EXPECT_EQ(game.count(head), 1) << "the living attacker stays; the defenders' queue goes with the change";
 }
+
+TEST(TripodOccupation, APollWithoutAStateEmptiesThePanelUntilTheNextOneBringsItBack) {
+    Client game = Client::inMainCity();
+    openPvp(game);
+    EXPECT_TRUE(game.sees("eny_circle2"));
+    Json stateless = pollBody();
+    stateless.erase("occupyState");
+    game.server().replyNext("Throne.PVPRefresh", stateless);
+    game.wait(2100);
+    EXPECT_FALSE(game.sees("eny_circle2")) << "no occupying panel";
+    EXPECT_FALSE(game.sees("defender_bar"));
+    game.wait(2000);
+    EXPECT_TRUE(game.sees("eny_circle2")) << "the next reply with a state rebuilds the panel";
+    EXPECT_TRUE(game.sees("defender_bar"));
+}
+
+TEST(TripodOccupation, AVisitThatEnteredAFreeTripodFollowsEachNewOccupier) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Throne.EnterPVP", enterBody({{"occupyState", 1}, {"occupyInfo", Json::object()}}));
+    game.server().replyAlways("Throne.PVPRefresh",
+                              pollBody({{"occupyInfo", occupyInfo({{"myReplenishEnergyTime", 65}})}}));
+    game.open(pvpPath, championChinaNew1::TripodParams{.tripodId = tripodId});
+    game.wait(2400);
+    game.expect("司马长风");
+    game.wait(1100);
+    EXPECT_TRUE(game.sees("充能时长:00:01:05")) << "the attacker's own charge as the polls bring it";
+    game.server().replyAlways("Throne.PVPRefresh",
+                              pollBody({{"occupyInfo", occupyInfo({{"userId", "9003"}, {"name", "上官云起"}})}}));
+    game.wait(2000);
+    game.expect("成功占领神台");
+    EXPECT_TRUE(game.sees("攻破"));
+}
