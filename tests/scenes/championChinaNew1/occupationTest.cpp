@@ -540,3 +540,23 @@ TEST(TripodOccupation, AVisitThatEnteredAFreeTripodFollowsEachNewOccupier) {
     game.expect("成功占领神台");
     EXPECT_TRUE(game.sees("攻破"));
 }
+
+TEST(TripodOccupation, AMinisterThatJoinsRevivableStandsAfterTheFreeAndRevivableOnes) {
+    Client game = Client::inMainCity();
+    const Json two = Json::array({minister(1, 1, 9000), minister(2, 2, 5000)});
+    game.server().replyNext(
+        "Throne.EnterPVP",
+        enterBody({{"occupyState", 1}, {"occupyInfo", Json::object()}, {"ministerInfo", {{"list", two}}}}));
+    game.server().replyAlways("Throne.PVPRefresh", pollBody());
+    game.open(pvpPath, championChinaNew1::TripodParams{.tripodId = tripodId});
+    game.wait(300);
+    Json three = two;
+    three.push(minister(3, 3, 1000, {1, 4, 0, 300}));
+    game.server().replyNext("Throne.Occupy", Json::object());
+    game.server().replyNext("Throne.EnterPVP", enterBody({{"ministerInfo", {{"list", three}}}}));
+    game.tap(occupyButton);
+    game.expect("300");
+    const double revivable = game.locate("300").center().x;
+    EXPECT_GT(revivable, game.locate("9000").center().x);
+    EXPECT_LT(revivable, game.locate("5000").center().x) << "inserted before the dispatched minister";
+}

@@ -125,6 +125,8 @@ Group PvpView::createOccuping() {
         } else {
             protectTitle.setVisible(true);
             protectNum.setVisible(true);
+            // The seconds stand from the start; the first tick redraws them.
+            uiMod::createNumImage(protectNum, {.str = text::cat(info.protectCd), .color = "red1", .gAnchorX = 0});
         }
     }
     updateProtectCd(isUseItem, info.protectCd);
