@@ -4,6 +4,7 @@
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "modules/system/oneKeyRecordMod.hpp"
 #include "scenes/championChinaNew1/pvp/heads.hpp"
 #include "store/contests.hpp"
 #include "support/client.hpp"
@@ -559,4 +560,18 @@ TEST(TripodOccupation, AMinisterThatJoinsRevivableStandsAfterTheFreeAndRevivable
     const double revivable = game.locate("300").center().x;
     EXPECT_GT(revivable, game.locate("9000").center().x);
     EXPECT_LT(revivable, game.locate("5000").center().x) << "inserted before the dispatched minister";
+}
+
+TEST(TripodOccupation, ARevivePaidAfterThePlayerLeftStillReachesTheStore) {
+    Client game = Client::inMainCity();
+    openPvp(game, enterBody({{"ministerInfo", {{"list", Json::array({minister(3, 3, 7000)})}}}}));
+    oneKeyRecordMod::setCheckBoxSelect("CHAMPION_CHINA_NEW_NO_GOLD_TIP", 1);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto revive = game.server().hold("Throne.Revive");
+    game.tap("100");
+    game.wait(300);
+    game.open(mapPath);
+    revive.answer({{"revives", 1}, {"reviveCost", {1, 4, 0, 300}}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
 }
