@@ -4,6 +4,7 @@
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "modules/system/oneKeyRecordMod.hpp"
 #include "scenes/championChinaNew1/pvp/heads.hpp"
 #include "store/contests.hpp"
 #include "support/client.hpp"
@@ -186,6 +187,9 @@ TEST(TripodOccupation, TheSettlementStopsThePollAndShowsTheWinnerOrThatNobodyFou
     EXPECT_FALSE(winner.sees("01:00:00")) << "no activity count-down in the settlement";
     winner.wait(6000);
     EXPECT_TRUE(winner.server().sent("Throne.PVPRefresh").empty()) << "a settled tripod is never polled";
+    winner.tap("btn_close7");
+    winner.wait(500);
+    EXPECT_EQ(sceneManager::currentSceneName(), mapPath) << "the settlement leaves the close button free";
 }
 
 TEST(TripodOccupation, TheActivityCountDownEndsOnceWithItsToast) {
@@ -484,4 +488,90 @@ TEST(TripodOccupation, TheStarsLightWithTheCharge) {
                             pollBody({{"occupyInfo", occupyInfo({{"userId", "9003"}, {"replenishEnergyTime", 0}})}}));
     game.wait(2000);
     EXPECT_EQ(game.count(star), 0) << "a new occupier starts without stars";
+}
+
+TEST(TripodOccupation, ANewOccupierTakesAQueueAlongOnlyWithItsLivingBackHead) {
+    constexpr auto head = "minister_circle_box/1";
+    Client game = Client::inMainCity();
+    openPvp(game);
+    const Json defenders = Json::array({fighter(5, "9002")});
+    game.server().replyNext(
+        "Throne.PVPRefresh",
+        pollBody({{"fightSequence", sequence(Json::array({fighter(7, "9003"), fighter(8, "9004")}), defenders)}}));
+    game.wait(2100);
+    ASSERT_EQ(game.count(head), 3);
+    // The occupier changes while the attackers' back head falls: only the fallen head goes.
+    game.server().replyNext(
+        "Throne.PVPRefresh",
+        pollBody({{"occupyInfo", occupyInfo({{"userId", "9005"}})},
+                  {"fightSequence", sequence(Json::array({fighter(7, "9003"), fighter(8, "9004", 0)}), defenders)}}));
+    game.wait(2000);
+    game.wait(1000);
+    EXPECT_EQ(game.count(head), 1) << "the living attacker stays; the defenders' queue goes with the change";
+}
+
+TEST(TripodOccupation, APollWithoutAStateEmptiesThePanelUntilTheNextOneBringsItBack) {
+    Client game = Client::inMainCity();
+    openPvp(game);
+    EXPECT_TRUE(game.sees("eny_circle2"));
+    Json stateless = pollBody();
+    stateless.erase("occupyState");
+    game.server().replyNext("Throne.PVPRefresh", stateless);
+    game.wait(2100);
+    EXPECT_FALSE(game.sees("eny_circle2")) << "no occupying panel";
+    EXPECT_FALSE(game.sees("defender_bar"));
+    game.wait(2000);
+    EXPECT_TRUE(game.sees("eny_circle2")) << "the next reply with a state rebuilds the panel";
+    EXPECT_TRUE(game.sees("defender_bar"));
+}
+
+TEST(TripodOccupation, AVisitThatEnteredAFreeTripodFollowsEachNewOccupier) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("Throne.EnterPVP", enterBody({{"occupyState", 1}, {"occupyInfo", Json::object()}}));
+    game.server().replyAlways("Throne.PVPRefresh",
+                              pollBody({{"occupyInfo", occupyInfo({{"myReplenishEnergyTime", 65}})}}));
+    game.open(pvpPath, championChinaNew1::TripodParams{.tripodId = tripodId});
+    game.wait(2400);
+    game.expect("司马长风");
+    game.wait(1100);
+    EXPECT_TRUE(game.sees("充能时长:00:01:05")) << "the attacker's own charge as the polls bring it";
+    game.server().replyAlways("Throne.PVPRefresh",
+                              pollBody({{"occupyInfo", occupyInfo({{"userId", "9003"}, {"name", "上官云起"}})}}));
+    game.wait(2000);
+    game.expect("成功占领神台");
+    EXPECT_TRUE(game.sees("攻破"));
+}
+
+TEST(TripodOccupation, AMinisterThatJoinsRevivableStandsAfterTheFreeAndRevivableOnes) {
+    Client game = Client::inMainCity();
+    const Json two = Json::array({minister(1, 1, 9000), minister(2, 2, 5000)});
+    game.server().replyNext(
+        "Throne.EnterPVP",
+        enterBody({{"occupyState", 1}, {"occupyInfo", Json::object()}, {"ministerInfo", {{"list", two}}}}));
+    game.server().replyAlways("Throne.PVPRefresh", pollBody());
+    game.open(pvpPath, championChinaNew1::TripodParams{.tripodId = tripodId});
+    game.wait(300);
+    Json three = two;
+    three.push(minister(3, 3, 1000, {1, 4, 0, 300}));
+    game.server().replyNext("Throne.Occupy", Json::object());
+    game.server().replyNext("Throne.EnterPVP", enterBody({{"ministerInfo", {{"list", three}}}}));
+    game.tap(occupyButton);
+    game.expect("300");
+    const double revivable = game.locate("300").center().x;
+    EXPECT_GT(revivable, game.locate("9000").center().x);
+    EXPECT_LT(revivable, game.locate("5000").center().x) << "inserted before the dispatched minister";
+}
+
+TEST(TripodOccupation, ARevivePaidAfterThePlayerLeftStillReachesTheStore) {
+    Client game = Client::inMainCity();
+    openPvp(game, enterBody({{"ministerInfo", {{"list", Json::array({minister(3, 3, 7000)})}}}}));
+    oneKeyRecordMod::setCheckBoxSelect("CHAMPION_CHINA_NEW_NO_GOLD_TIP", 1);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto revive = game.server().hold("Throne.Revive");
+    game.tap("100");
+    game.wait(300);
+    game.open(mapPath);
+    revive.answer({{"revives", 1}, {"reviveCost", {1, 4, 0, 300}}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
 }

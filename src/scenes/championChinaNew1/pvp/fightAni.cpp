@@ -138,8 +138,11 @@ void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::
             }
             isFirst = false;
         }
+        // A new occupier takes the whole queue along with its back head, unless that head itself fell.
+        const bool isBackAlive =
+            !tAttacker.empty() && std::ranges::find(fallenAttackers, tAttacker.back()) == fallenAttackers.end();
         takeOut(tAttacker, fallenAttackers);
-        if (!tAttacker.empty() && isChange) fadeQueue(tAttacker, delay + laterFade);
+        if (isBackAlive && isChange) fadeQueue(tAttacker, delay + laterFade);
         return;
     }
     if (fallenDefenders.empty() || tAttacker.empty()) return;
@@ -173,8 +176,10 @@ void PvpView::defenderPass(const std::vector<Head>& fallenAttackers, const std::
             }
             isFirst = false;
         }
+        const bool isBackAlive =
+            !tDefender.empty() && std::ranges::find(fallenDefenders, tDefender.back()) == fallenDefenders.end();
         takeOut(tDefender, fallenDefenders);
-        if (!tDefender.empty() && isChange) fadeQueue(tDefender, delay + laterFade);
+        if (isBackAlive && isChange) fadeQueue(tDefender, delay + laterFade);
         return;
     }
     if (fallenAttackers.empty() || tDefender.empty()) return;

@@ -74,7 +74,7 @@ void Model::setMinisterData(int ministerId, std::optional<int> Minister::*field,
     if (Minister* entry = minister(ministerId); entry && (entry->*field)) entry->*field = value;
 }
 
-void Model::takeOccupyInfo(const Json& info, bool isEnter) {
+void Model::takeOccupyInfo(const Json& info) {
     occupyInfo = {.userId = info["userId"].optString(),
                   .name = info["name"].string(),
                   .replenishEnergyTime = capped(info["replenishEnergyTime"].count()),
@@ -82,15 +82,9 @@ void Model::takeOccupyInfo(const Json& info, bool isEnter) {
                   .isUseBaguaMirror = info["isUseBaguaMirror"].integer(),
                   .attackerDispatchs = info["attackerDispatchs"].count(),
                   .defenderDispatchs = info["defenderDispatchs"].count()};
-    const std::optional<Count> myCharge = capped(info["myReplenishEnergyTime"].count());
-    const std::optional<int> isChange = previousOccupierId && previousOccupierId != occupyInfo.userId ? 1 : 0;
-    if (isEnter) {
-        enterData.myReplenishEnergyTime = myCharge;
-        enterData.masterIsChange = isChange;
-    } else {
-        setEnterData(enterData.myReplenishEnergyTime, myCharge);
-        setEnterData(enterData.masterIsChange, isChange);
-    }
+    // Written by every poll too: a visit that entered a free tripod follows the occupiers that come after.
+    enterData.myReplenishEnergyTime = capped(info["myReplenishEnergyTime"].count());
+    enterData.masterIsChange = previousOccupierId && previousOccupierId != occupyInfo.userId ? 1 : 0;
     previousOccupierId = occupyInfo.userId;
 }
 
@@ -127,14 +121,15 @@ void Model::recountMinisters() {
 
 void Model::request_enter(Outcome<> outcome) {
     request(command("Throne.EnterPVP"), outcome.onFail, [this, outcome](const Json& body) {
-        enterData.isCanPvp = body["isCanPvp"].boolean(true);
+        setEnterData(enterData.isCanPvp, body["isCanPvp"].boolean(true));
         if (const auto seconds = body["countDown"].optCount()) enterData.countDown = seconds;
         if (const auto seconds = body["startPvpCd"].optCount()) startPvpCd = *seconds;
         if (const auto seconds = body["replenishEnergyTimeMax"].optCount()) enterData.replenishEnergyTimeMax = seconds;
-        if (const auto seconds = body["requestInterval"].optNumber()) enterData.requestInterval = *seconds * 1000;
+        if (const auto seconds = body["requestInterval"].optNumber())
+            setEnterData(enterData.requestInterval, static_cast<Millis>(*seconds * 1000));
         enterData.occupyState = body["occupyState"].optInteger();
         enterData.myState = body["myState"].optInteger();
-        if (body["occupyInfo"]["replenishEnergyTime"].exists()) takeOccupyInfo(body["occupyInfo"], true);
+        if (body["occupyInfo"]["replenishEnergyTime"].exists()) takeOccupyInfo(body["occupyInfo"]);
         takeResultAndProgress(body);
         // The same positions as the reply; a second enter after occupying may bring more ministers.
         const Json& ministers = body["ministerInfo"];
@@ -170,16 +165,17 @@ void Model::request_loopEnter(LoopOptions options) {
         params.noShowErr = enterData.continueErrorCount != errorsBeforeShown;
     }
     params.funcCallBack = [this, sentAt, onSuccess = options.onSuccess](const Json& reply) {
-        enterData.continueErrorCount = 0;
+        setEnterData(enterData.continueErrorCount, 0);
         if (sentAt <= enterData.lastGetEnterNetDataTime) {
             DLog("丢弃旧的夺鼎数据请求");
             return;
         }
-        enterData.lastGetEnterNetDataTime = sentAt;
+        setEnterData(enterData.lastGetEnterNetDataTime, sentAt);
         const Json& body = reply["Body"];
-        setEnterData(enterData.occupyState, body["occupyState"].optInteger());
-        setEnterData(enterData.myState, body["myState"].optInteger());
-        takeOccupyInfo(body["occupyInfo"], false);
+        // Copied as they stand, so that a reply without a state is followed by one that brings it back.
+        enterData.occupyState = body["occupyState"].optInteger();
+        enterData.myState = body["myState"].optInteger();
+        takeOccupyInfo(body["occupyInfo"]);
         takeResultAndProgress(body);
         for (const Json& row : body["ministerInfo"]["list"])
             setMinisterData(row["ministerId"].integer(), &Minister::dispatchState, row["dispatchState"].optInteger());
@@ -188,7 +184,7 @@ void Model::request_loopEnter(LoopOptions options) {
         func::tryCall(onSuccess);
     };
     params.errorCallBack = [this, onRepeat = options.repeatNetErrorFunc](const Json&) {
-        ++enterData.continueErrorCount;
+        setEnterData(enterData.continueErrorCount, enterData.continueErrorCount + 1);
         DLog(text::cat("夺鼎刷新连续报错", enterData.continueErrorCount, "次"));
         if (enterData.continueErrorCount >= errorsReported) func::tryCall(onRepeat);
     };

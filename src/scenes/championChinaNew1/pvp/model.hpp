@@ -44,16 +44,20 @@ public:
     void setStartPvpCd(Count seconds) { startPvpCd = seconds; }
 
 private:
-    /// Writes a field of the record only when it already holds a value; a poll never adds one.
-    template <class T>
-    static void setEnterData(std::optional<T>& field, std::optional<T> value) {
-        if (field) field = value;
+    /// Writes a field of the record only when it already holds a value: the fields with an initial value (the
+    /// permission, the poll period and the poll's own counts) always do.
+    template <class T, class V>
+    static void setEnterData(T& field, V value) {
+        if constexpr (requires { field.has_value(); }) {
+            if (!field) return;
+        }
+        field = std::move(value);
     }
     /// The same for a field of that minister's entry.
     void setMinisterData(int ministerId, std::optional<int> Minister::*field, std::optional<int> value);
     Json command(std::string_view cmd, Json fields = Json::object()) const;
-    /// The enter reply writes the charge and the change of occupier as they come; a poll as `setEnterData` does.
-    void takeOccupyInfo(const Json& info, bool isEnter);
+    /// The record, the player's own charge (both capped) and whether the occupier changed.
+    void takeOccupyInfo(const Json& info);
     void takeResultAndProgress(const Json& body);
     void takeFightSequence(const Json& sequence);
     void recountMinisters();

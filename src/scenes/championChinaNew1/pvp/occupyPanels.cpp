@@ -4,6 +4,7 @@
 
 #include "config/headIdMappingCfg.hpp"
 #include "engine/core/text.hpp"
+#include "engine/display/shape.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
@@ -34,9 +35,9 @@ constexpr double settleBoxY = 190;
 double dividingLineY() { return screenH() - 400; }
 Point tripodAt() { return {screenMW(), dividingLineY() - 560}; }
 
-/// The seven stars, from the tripod's centre.
-constexpr Point starPoints[starCount] = {{-170, -40}, {-120, -105}, {-62, -140}, {0, -152},
-                                         {62, -140},  {120, -105},  {170, -40}};
+/// The seven stars, from the tripod's centre: an arc over it, clear of the expanded charge ranking at the left.
+constexpr Point starPoints[starCount] = {{-100, -25}, {-88, -75}, {-52, -110}, {0, -122},
+                                         {52, -110},  {88, -75},  {100, -25}};
 
 }
 
@@ -124,6 +125,8 @@ Group PvpView::createOccuping() {
         } else {
             protectTitle.setVisible(true);
             protectNum.setVisible(true);
+            // The seconds stand from the start; the first tick redraws them.
+            uiMod::createNumImage(protectNum, {.str = text::cat(info.protectCd), .color = "red1", .gAnchorX = 0});
         }
     }
     updateProtectCd(isUseItem, info.protectCd);
@@ -292,7 +295,8 @@ Group PvpView::createSettlementInfo() {
     musicMod::playMusic("catastrophe", "fix");
     const ResultInfo result = callAction(&Action::getResultInfo);
     const Group panel = display::newGroup(root).at(screenMW(), screenMH());
-    uiMod::createMaskLayer(panel, {.alpha = 0.6}).at(-screenMW(), -screenMH());
+    // It dims the screen but takes no touch: the close and ranking buttons still answer under it.
+    display::newRect(panel, screenW(), screenH()).setFillColor(Color::black()).setAlpha(0.6);
     const component::TripodRow* row = component::tripodRow(tripodId);
     const std::string titleImage = row ? row->imgText : std::string();
     const bool hasWinner = result.areaId && result.ministerId && result.headId && result.headWearId &&

@@ -1,4 +1,6 @@
 // The charge: the player's own bar above the dispatch view and the charge ranking at the left edge.
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
@@ -52,6 +54,7 @@ Group PvpView::createUnionProgress() {
     const Image back = imgMod::newImageRect(panel, "assets/unpack/box_new/champion_china_new_progress_box_1.png",
                                             panelBox.width, panelBox.height)
                            .anchor(0, 0);
+    progressBack = back;
     progressTitleY = 26;
     uiMod::newText(panel, {"充能进度", 24, "newColor2"}).anchor(0, 0.5).at(16, progressTitleY);
     progressArrow =
@@ -91,6 +94,12 @@ void PvpView::updateRoleProgress() {
             tItem.push_back(made);
         }
         updateRankInfo(tItem[k], list[k]);
+    }
+    // A long ranking stretches the box, so that its rows stay on it and readable over the queues.
+    const double height = std::max(panelBox.height, progressTitleY + rowFirst + rowPitch * tItem.size());
+    if (progressBack && height != progressBack.height()) {
+        progressBack.setSize(panelBox.width, height);
+        progressArrow.at(progressArrow.x(), height / 2);
     }
 }
 

@@ -156,7 +156,7 @@ private:
     };
     std::vector<RankRow> tItem;
     int isPackUp = 0;
-    Image progressArrow;
+    Image progressBack, progressArrow;
     double progressTitleY = 0;
     // Dispatch view.
     Group dispatchBox;
