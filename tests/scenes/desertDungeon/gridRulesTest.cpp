@@ -1,9 +1,11 @@
 // The rules that every desert board applies to the server's replies, and the wheel's spin.
 #include <gmock/gmock.h>
 
+#include "engine/display/display.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/desertDungeon/baseLogic.hpp"
 #include "scenes/desertDungeon/common/eventHandle.hpp"
+#include "scenes/desertDungeon/common/grid.hpp"
 #include "support/client.hpp"
 
 using namespace desertDungeon::baseLogic;
@@ -172,4 +174,29 @@ TEST(DesertWheel, ThePointerSlowsDownAndStopsOnTheSectorOfTheResult) {
     EXPECT_EQ(wheel::step(1200, wheel::plan(0, 1, 1, 9)), 1220) << "the first slow step is 20 degrees";
     EXPECT_EQ(wheel::currentSector(350, 9), 1);
     EXPECT_EQ(wheel::currentSector(20, 9), std::nullopt) << "between two windows";
+}
+
+TEST(DesertGridCell, AOneShotAnimationIsBuiltAnewOnEveryUpdateAndOtherPicturesOnce) {
+    Client game = Client::inMainCity();
+    // 2 an image, 7 a one-shot sprite, 24 a one-shot skeleton, 20 a looping skeleton.
+    const struct {
+        int eventId;
+        bool isOneShot;
+    } cases[] = {{2, false}, {7, true}, {24, true}, {20, false}};
+    for (const auto& [eventId, isOneShot] : cases) {
+        GridCell record{.isOpen = 1, .gridEventData = {.eventId = eventId}};
+        const auto cell = desertDungeon::grid::newGrid(display::newGroup(), {.data = record, .skinId = 1});
+        const Group first = cell->gEvent;
+        ASSERT_TRUE(first) << eventId;
+        cell->update(record);
+        ASSERT_TRUE(cell->gEvent) << eventId;
+        EXPECT_EQ(static_cast<bool>(first), !isOneShot) << eventId << ": the first picture stays only once built";
+        EXPECT_EQ(cell->gEvent == first, !isOneShot) << eventId;
+
+        // A one-shot picture has forgotten its id, so an update without an event lets it finish.
+        const Group shown = cell->gEvent;
+        record.gridEventData.eventId = 0;
+        cell->update(record);
+        EXPECT_EQ(static_cast<bool>(shown), isOneShot) << eventId;
+    }
 }

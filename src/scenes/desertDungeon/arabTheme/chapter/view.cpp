@@ -62,10 +62,11 @@ void ChapterView::load(const LoadData& data) {
     pageMap->moveToScroll({.y = -slot.y + HALF_H()});
 }
 
-void ChapterView::loadPageTurn(bool isUp, int isReset, const std::vector<ChapterData>& chapterDataList) {
+void ChapterView::loadPageTurn(bool isUp, int isReset, const std::vector<ChapterData>& chapterDataList,
+                               Fn<void()> onTurned) {
     if (!gView || !pageMap) return;
     curPageChapterDataList = chapterDataList;
-    pageMap->switchPage(isUp, isReset);
+    pageMap->switchPage(isUp, isReset, std::move(onTurned));
 }
 
 void ChapterView::createContent(Group content) {
@@ -142,8 +143,12 @@ void ChapterView::afterReset(ResetStatus status, int chapterId, const std::vecto
         if (status == ResetStatus::offered) resetButton.setVisible(false);
     }
     curChapterId = chapterId;
-    loadPageTurn(false, 1, chapterDataList);
-    if (pageMap) pageMap->setCurPage(curPage, maxPage);
+    // The turn counts the page down by one; the model's numbers hold once it has ended. A turn already sliding
+    // drops this one, and the numbers are set at once.
+    if (pageMap && pageMap->isTurning()) pageMap->setCurPage(curPage, maxPage);
+    loadPageTurn(false, 1, chapterDataList, guard([this, curPage, maxPage] {
+                     if (pageMap) pageMap->setCurPage(curPage, maxPage);
+                 }));
 }
 
 Group ChapterView::createFriendListView(const std::vector<ChapterFriend>& friends, Point listPos,
