@@ -22,7 +22,7 @@ constexpr double resetPlateBelow = 78;
 constexpr Millis badgeScroll = 100;
 constexpr double powerX = 150, powerAboveBottom = 70;
 constexpr double sideButtonX = 70, rankButtonY = 190, achievementButtonY = 310;
-constexpr double bubbleWidth = 300, bubbleHeight = 360, rowHeight = 110, bubbleFromFlag = 90;
+constexpr double bubbleWidth = 300, bubbleHeight = 360, rowHeight = 110, bubbleFromFlag = 90, bubbleBeyondMarker = 140;
 
 }
 
@@ -156,7 +156,10 @@ Group ChapterView::createFriendListView(const std::vector<ChapterFriend>& friend
     const Group layer = display::newGroup(root);
     uiMod::createMaskLayer(layer, {.alpha = 0.01, .maskListener = [layer] { layer.remove(); }});
     const bool onRight = listPos.x < screenMW();
-    const double x = listPos.x + (onRight ? bubbleFromFlag + bubbleWidth / 2 : -bubbleFromFlag - bubbleWidth / 2);
+    // The friend marker stands at the flag's right, so a bubble on that side keeps clear of it.
+    const double fromFlag = onRight ? bubbleBeyondMarker : bubbleFromFlag;
+    const double x = std::clamp(listPos.x + (onRight ? fromFlag + bubbleWidth / 2 : -fromFlag - bubbleWidth / 2),
+                                bubbleWidth / 2, screenW() - bubbleWidth / 2);
     const double y = std::clamp(listPos.y, EX_T() + bubbleHeight / 2, screenH() - bubbleHeight / 2);
     const Group bubble = display::newGroup(layer).at(x, y);
     imgMod::newImageRect(bubble, "assets/unpack/box/message_box/desert_bubble.png", bubbleWidth, bubbleHeight);
