@@ -126,6 +126,21 @@ TEST(DesertArab, AFightNeedsMoreBloodThanTheMonsterHas) {
     }
 }
 
+TEST(DesertArab, AWoundedMonsterIsMeasuredByTheBloodItHasLeft) {
+    Client game = Client::inMainCity();
+    openGameWith(game, enterData({{"eventId", 2}, {"blood", 800}, {"maxBlood", 800}}, 900));
+    game.server().replyNext("Desert.TriggerArabEvent", {{"eventData", {{"fastFightEvent", {{"monsterBlood", 500}}}}},
+                                                        {"awardPunishData", {{"blood", -200}}}});
+    tapCell(game, 0, 0);
+    game.wait(1000);
+    ASSERT_TRUE(game.sees("700/3000"));
+    game.server().forgetSent();
+    tapCell(game, 0, 0);
+    game.wait(300);
+    EXPECT_FALSE(game.sees("当前血量不足！")) << "700 is more than the 500 left";
+    EXPECT_EQ(game.server().sent("Desert.TriggerArabEvent").size(), 1U);
+}
+
 TEST(DesertArab, TheWheelSpinsToTheSectorOfTheResultAndOnlyThenMovesTheBloodBar) {
     Client game = Client::inMainCity();
     openGameWith(game, enterData({{"eventId", 15}}));
