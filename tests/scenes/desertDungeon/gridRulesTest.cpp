@@ -200,3 +200,75 @@ TEST(DesertGridCell, AOneShotAnimationIsBuiltAnewOnEveryUpdateAndOtherPicturesOn
         EXPECT_EQ(static_cast<bool>(shown), isOneShot) << eventId;
     }
 }
+
+namespace {
+
+namespace events = desertDungeon::eventHandle;
+
+/// A scene that records what the event module asks of it.
+struct RecordingScene : events::EventActions {
+    Group group = display::newGroup();
+    operator Owner() const { return group; }
+
+    std::vector<std::optional<int>> handledOptions;
+    std::vector<std::optional<Pos>> checked;
+    int gameoverChecks = 0;
+
+    void handleEvent(events::HandleEventArgs args) override { handledOptions.push_back(args.optionId); }
+    void checkEvent(events::CheckEventArgs args) override { checked.push_back(args.pos); }
+    void checkGameover() override { ++gameoverChecks; }
+};
+
+struct EmptyBoard : events::EventBoard {
+    Group group = display::newGroup();
+    Group boardGroup() const override { return group; }
+    desertDungeon::grid::Grid* cellAt(Pos) const override { return nullptr; }
+    Group bossGroup() const override { return {}; }
+};
+
+}
+
+TEST(DesertEvents, AutomaticPlayAnswersChoicesAndFightsAloneAndOpensOnlyTheDialogsThatWaitForThePlayer) {
+    Client game = Client::inMainCity();
+    const struct {
+        const char* handleName;
+        bool isHasNext;
+        std::optional<int> handled;  ///< the option sent, when one is
+        bool checksNext;
+        int gameoverChecks;
+        bool opens;  ///< a dialog stays for the player
+    } cases[] = {
+        {"selectEventView", false, 1, false, 0, false},
+        {"fightEventView", false, 1, false, 0, false},
+        {"effectEventView", true, std::nullopt, true, 1, false},
+        {"effectEventView", false, std::nullopt, false, 1, false},
+        {"notHappenEvent", true, std::nullopt, true, 1, false},
+        {"getRewardEventView", true, std::nullopt, false, 0, false},
+        {"drawCardEventView", false, std::nullopt, false, 0, true},
+        {"turntableEventView", false, std::nullopt, false, 0, true},
+        {"shopEventView", false, std::nullopt, false, 0, true},
+        {"bloodShopEvent", false, std::nullopt, false, 0, true},
+    };
+    for (const auto& [handleName, isHasNext, handled, checksNext, gameoverChecks, opens] : cases) {
+        RecordingScene scene;
+        EmptyBoard board;
+        events::setDelegate(&scene, &board, board.group, scene.group);
+        const GridEvent event{.handleName = handleName,
+                              .pos = Pos{1, 2},
+                              .isAutoLoot = 1,
+                              .isHasNext = isHasNext,
+                              .data = EventViewData{},
+                              .optionList = {{.optionId = 1, .tip = "one"}, {.optionId = 2, .tip = "two"}}};
+        events::dispatch(event);
+        game.wait(600);
+        using Sent = std::vector<std::optional<int>>;
+        EXPECT_EQ(scene.handledOptions, handled ? Sent{handled} : Sent{}) << handleName;
+        EXPECT_EQ(scene.checked.size(), checksNext ? 1U : 0U) << handleName;
+        if (checksNext && !scene.checked.empty()) {
+            EXPECT_EQ(scene.checked.front(), (Pos{1, 2})) << handleName;
+        }
+        EXPECT_EQ(scene.gameoverChecks, gameoverChecks) << handleName;
+        EXPECT_EQ(static_cast<bool>(events::openDialog()), opens) << handleName << ": a reward shows for 500 ms";
+        events::destroy();
+    }
+}
