@@ -291,7 +291,7 @@ Json triggerBoss(Call& call, Json& game) {
     Json& map = game.edit("map");
     if (!map["bossData"].isObject()) return refuse("此处没有首领");
     Json& boss = map.edit("bossData");
-    const double left = std::max(0.0, boss["maxBlood"].number() - bossBlow);
+    const double left = std::max(0.0, boss["blood"].number() - bossBlow);
     boss.set("blood", left);
     const double blood = changeBlood(game, -blowCost);
     const Json rewards = left <= 0 ? boss["killRewards"] : Json::array();

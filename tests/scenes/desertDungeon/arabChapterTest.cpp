@@ -135,6 +135,28 @@ TEST(DesertChapters, AResetIsOfferedAtTheNodeAndSendsThePlayerBackToTheFirstPage
     }
 }
 
+TEST(DesertChapters, AfterAResetTheTurnButtonsFollowTheModelsPageOnceTheTurnHasEnded) {
+    Client game = Client::inMainCity();
+    // The page ends at the reset node with one chapter, so the button stands low, in view at the page's bottom.
+    const Json more = {{"resetLevelNode", 29}, {"maxResetTimes", 2}, {"curResetTimes", 0}};
+    openChapters(game, enterBody(29, 3, chapters(28, 1), more));
+    for (int drag = 0; drag < 4; ++drag) game.drag({375, 1300}, {375, 300}, 200);
+    game.wait(1500);
+    ASSERT_EQ(game.count(pageDown), 1) << "page 3, at its bottom";
+    game.tap(resetButton);
+    game.expect("是否确认重置关卡？");
+    game.server().replyNext("Desert.ResetArab", Json::object());
+    game.server().replyNext("Desert.EnterArab", enterBody(0, 1, chapters(0, 14), more));
+    game.tap("确  定");
+    // While the page slides, the map counts one page down from the third; the first holds once it has ended.
+    game.wait(100);
+    EXPECT_EQ(game.count(pageDown), 1);
+    game.wait(800);
+    EXPECT_EQ(game.count(pageDown), 0);
+    EXPECT_EQ(game.count(pageUp), 0);
+    EXPECT_TRUE(game.sees("第1关"));
+}
+
 TEST(DesertChapters, TheRankShowsThePlayersProgressAndAnEmptyListSaysSo) {
     Client game = Client::inMainCity();
     openChapters(game, enterBody(3, 1, chapters(0, 14)));

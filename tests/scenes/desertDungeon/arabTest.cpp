@@ -1,6 +1,7 @@
 // The single-player chapters and their game, played on the stand-in server's maps.
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -123,6 +124,21 @@ TEST(DesertArab, AFightNeedsMoreBloodThanTheMonsterHas) {
         EXPECT_EQ(game.sees("当前血量不足！"), blood == 100) << blood;
         EXPECT_EQ(game.server().sent("Desert.TriggerArabEvent").size(), blood == 100 ? 0U : 1U) << blood;
     }
+}
+
+TEST(DesertArab, AWoundedMonsterIsMeasuredByTheBloodItHasLeft) {
+    Client game = Client::inMainCity();
+    openGameWith(game, enterData({{"eventId", 2}, {"blood", 800}, {"maxBlood", 800}}, 900));
+    game.server().replyNext("Desert.TriggerArabEvent", {{"eventData", {{"fastFightEvent", {{"monsterBlood", 500}}}}},
+                                                        {"awardPunishData", {{"blood", -200}}}});
+    tapCell(game, 0, 0);
+    game.wait(1000);
+    ASSERT_TRUE(game.sees("700/3000"));
+    game.server().forgetSent();
+    tapCell(game, 0, 0);
+    game.wait(300);
+    EXPECT_FALSE(game.sees("当前血量不足！")) << "700 is more than the 500 left";
+    EXPECT_EQ(game.server().sent("Desert.TriggerArabEvent").size(), 1U);
 }
 
 TEST(DesertArab, TheWheelSpinsToTheSectorOfTheResultAndOnlyThenMovesTheBloodBar) {
@@ -278,6 +294,29 @@ TEST(DesertArab, TheNextMapShowsItsNameAtOnceAndItsCellsBehindTheFade) {
     EXPECT_FALSE(game.sees("event_icon/oasis"));
     game.wait(400);
     EXPECT_TRUE(game.sees("event_icon/oasis"));
+}
+
+TEST(DesertArab, AKilledMonstersRewardsRiseFromItsCellOneEveryHalfSecond) {
+    Client game = Client::inMainCity();
+    openGameWith(game, enterData({{"eventId", 2}, {"blood", 100}, {"maxBlood", 100}}));
+    game.server().replyNext(
+        "Desert.TriggerArabEvent",
+        {{"eventData",
+          {{"fastFightEvent", {{"monsterBlood", 0}, {"rewards", {{1, 4, 0, 7}, {1, 4, 0, 8}, {1, 4, 0, 9}}}}}}}});
+    tapCell(game, 0, 0);
+    // Each reward is a rising "+count" in green digits that lasts a second.
+    const auto rising = [&game](int count) { return game.sees(text::cat("num/green1/", count, ".png")); };
+    game.expect("num/green1/7.png");
+    EXPECT_FALSE(rising(8));
+    EXPECT_FALSE(rising(9));
+    game.wait(600);
+    EXPECT_TRUE(rising(7));
+    EXPECT_TRUE(rising(8));
+    EXPECT_FALSE(rising(9));
+    game.wait(500);
+    EXPECT_FALSE(rising(7)) << "gone after its second";
+    EXPECT_TRUE(rising(8));
+    EXPECT_TRUE(rising(9));
 }
 
 TEST(DesertArab, TheBossFallsOnceAndThePassLeadsBackToTheChapters) {

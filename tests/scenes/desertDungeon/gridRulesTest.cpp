@@ -1,9 +1,11 @@
 // The rules that every desert board applies to the server's replies, and the wheel's spin.
 #include <gmock/gmock.h>
 
+#include "engine/display/display.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/desertDungeon/baseLogic.hpp"
 #include "scenes/desertDungeon/common/eventHandle.hpp"
+#include "scenes/desertDungeon/common/grid.hpp"
 #include "support/client.hpp"
 
 using namespace desertDungeon::baseLogic;
@@ -172,4 +174,101 @@ TEST(DesertWheel, ThePointerSlowsDownAndStopsOnTheSectorOfTheResult) {
     EXPECT_EQ(wheel::step(1200, wheel::plan(0, 1, 1, 9)), 1220) << "the first slow step is 20 degrees";
     EXPECT_EQ(wheel::currentSector(350, 9), 1);
     EXPECT_EQ(wheel::currentSector(20, 9), std::nullopt) << "between two windows";
+}
+
+TEST(DesertGridCell, AOneShotAnimationIsBuiltAnewOnEveryUpdateAndOtherPicturesOnce) {
+    Client game = Client::inMainCity();
+    // 2 an image, 7 a one-shot sprite, 24 a one-shot skeleton, 20 a looping skeleton.
+    const struct {
+        int eventId;
+        bool isOneShot;
+    } cases[] = {{2, false}, {7, true}, {24, true}, {20, false}};
+    for (const auto& [eventId, isOneShot] : cases) {
+        GridCell record{.isOpen = 1, .gridEventData = {.eventId = eventId}};
+        const auto cell = desertDungeon::grid::newGrid(display::newGroup(), {.data = record, .skinId = 1});
+        const Group first = cell->gEvent;
+        ASSERT_TRUE(first) << eventId;
+        cell->update(record);
+        ASSERT_TRUE(cell->gEvent) << eventId;
+        EXPECT_EQ(static_cast<bool>(first), !isOneShot) << eventId << ": the first picture stays only once built";
+        EXPECT_EQ(cell->gEvent == first, !isOneShot) << eventId;
+
+        // A one-shot picture has forgotten its id, so an update without an event lets it finish.
+        const Group shown = cell->gEvent;
+        record.gridEventData.eventId = 0;
+        cell->update(record);
+        EXPECT_EQ(static_cast<bool>(shown), isOneShot) << eventId;
+    }
+}
+
+namespace {
+
+namespace events = desertDungeon::eventHandle;
+
+/// A scene that records what the event module asks of it.
+struct RecordingScene : events::EventActions {
+    Group group = display::newGroup();
+    operator Owner() const { return group; }
+
+    std::vector<std::optional<int>> handledOptions;
+    std::vector<std::optional<Pos>> checked;
+    int gameoverChecks = 0;
+
+    void handleEvent(events::HandleEventArgs args) override { handledOptions.push_back(args.optionId); }
+    void checkEvent(events::CheckEventArgs args) override { checked.push_back(args.pos); }
+    void checkGameover() override { ++gameoverChecks; }
+};
+
+struct EmptyBoard : events::EventBoard {
+    Group group = display::newGroup();
+    Group boardGroup() const override { return group; }
+    desertDungeon::grid::Grid* cellAt(Pos) const override { return nullptr; }
+    Group bossGroup() const override { return {}; }
+};
+
+}
+
+TEST(DesertEvents, AutomaticPlayAnswersChoicesAndFightsAloneAndOpensOnlyTheDialogsThatWaitForThePlayer) {
+    Client game = Client::inMainCity();
+    const struct {
+        const char* handleName;
+        bool isHasNext;
+        std::optional<int> handled;  ///< the option sent, when one is
+        bool checksNext;
+        int gameoverChecks;
+        bool opens;  ///< a dialog stays for the player
+    } cases[] = {
+        {"selectEventView", false, 1, false, 0, false},
+        {"fightEventView", false, 1, false, 0, false},
+        {"effectEventView", true, std::nullopt, true, 1, false},
+        {"effectEventView", false, std::nullopt, false, 1, false},
+        {"notHappenEvent", true, std::nullopt, true, 1, false},
+        {"getRewardEventView", true, std::nullopt, false, 0, false},
+        {"drawCardEventView", false, std::nullopt, false, 0, true},
+        {"turntableEventView", false, std::nullopt, false, 0, true},
+        {"shopEventView", false, std::nullopt, false, 0, true},
+        {"bloodShopEvent", false, std::nullopt, false, 0, true},
+    };
+    for (const auto& [handleName, isHasNext, handled, checksNext, gameoverChecks, opens] : cases) {
+        RecordingScene scene;
+        EmptyBoard board;
+        events::setDelegate(&scene, &board, board.group, scene.group);
+        const GridEvent event{.handleName = handleName,
+                              .pos = Pos{1, 2},
+                              .isAutoLoot = 1,
+                              .isHasNext = isHasNext,
+                              .data = EventViewData{},
+                              .optionList = {{.optionId = 1, .tip = "one"}, {.optionId = 2, .tip = "two"}}};
+        events::dispatch(event);
+        game.wait(600);
+        using Sent = std::vector<std::optional<int>>;
+        EXPECT_EQ(scene.handledOptions, handled ? Sent{handled} : Sent{}) << handleName;
+        EXPECT_EQ(scene.checked.size(), checksNext ? 1U : 0U) << handleName;
+        if (checksNext && !scene.checked.empty()) {
+            EXPECT_EQ(scene.checked.front(), (Pos{1, 2})) << handleName;
+        }
+        EXPECT_EQ(scene.gameoverChecks, gameoverChecks) << handleName;
+        EXPECT_EQ(static_cast<bool>(events::openDialog()), opens) << handleName << ": a reward shows for 500 ms";
+        events::destroy();
+    }
 }

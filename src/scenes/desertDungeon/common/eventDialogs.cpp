@@ -169,9 +169,11 @@ void WheelDialog::addSector(Group layer, int index, const baseLogic::EventOption
 
 void WheelDialog::highlight() {
     const double rotation = pointer ? pointer.rotation() : 0;
-    current = wheel::currentSector(rotation, static_cast<int>(sectors.size()));
+    // Between two windows no sector is lit, and the last one lit stays the current sector.
+    const std::optional<int> lit = wheel::currentSector(rotation, static_cast<int>(sectors.size()));
+    if (lit) current = lit;
     for (int i = 0; i < static_cast<int>(sectors.size()); ++i) {
-        const bool isCurrent = current && *current == i + 1;
+        const bool isCurrent = lit && *lit == i + 1;
         sectors[i].selected.setVisible(isCurrent);
         sectors[i].normal.setVisible(!isCurrent);
     }

@@ -156,7 +156,7 @@ Group PageMap::createPageContent(int index) {
     return page.content;
 }
 
-void PageMap::switchPage(bool isUp, int isReset) {
+void PageMap::switchPage(bool isUp, int isReset, Fn<void()> onTurned) {
     if (turning) return;
     turning = true;
     const double h = pageHeight();
@@ -170,7 +170,7 @@ void PageMap::switchPage(bool isUp, int isReset) {
         --curPage;
     }
     turns += isUp ? 1 : -1;
-    tween::to(layer, {.time = slideTime, .y = turns * h, .onComplete = [this, isUp] {
+    tween::to(layer, {.time = slideTime, .y = turns * h, .onComplete = [this, isUp, onTurned] {
                           turning = false;
                           if (isUp) {
                               // The page below goes to the top, above the new page.
@@ -184,6 +184,7 @@ void PageMap::switchPage(bool isUp, int isReset) {
                               pages[2].content.remove();
                               pages[2].content = {};
                           }
+                          if (onTurned) onTurned();
                       }});
 }
 

@@ -156,8 +156,9 @@ public:
 
     /// Builds the content of a slot, from 1 (below) to 3 (above); 2 is the page shown.
     Group createPageContent(int index = 2);
-    /// Does nothing while a turn runs. With `isReset`, a page turned down shows from its bottom.
-    void switchPage(bool isUp, int isReset = 0);
+    /// Does nothing while a turn runs. With `isReset`, a page turned down shows from its bottom. `onTurned` runs when
+    /// the slide has ended, not for a turn that is dropped.
+    void switchPage(bool isUp, int isReset = 0, Fn<void()> onTurned = {});
     struct ScrollTo {
         double y = 0;
         Millis time = 0;

@@ -22,7 +22,7 @@ constexpr double resetPlateBelow = 78;
 constexpr Millis badgeScroll = 100;
 constexpr double powerX = 150, powerAboveBottom = 70;
 constexpr double sideButtonX = 70, rankButtonY = 190, achievementButtonY = 310;
-constexpr double bubbleWidth = 300, bubbleHeight = 360, rowHeight = 110, bubbleFromFlag = 90;
+constexpr double bubbleWidth = 300, bubbleHeight = 360, rowHeight = 110, bubbleFromFlag = 90, bubbleBeyondMarker = 140;
 
 }
 
@@ -62,10 +62,11 @@ void ChapterView::load(const LoadData& data) {
     pageMap->moveToScroll({.y = -slot.y + HALF_H()});
 }
 
-void ChapterView::loadPageTurn(bool isUp, int isReset, const std::vector<ChapterData>& chapterDataList) {
+void ChapterView::loadPageTurn(bool isUp, int isReset, const std::vector<ChapterData>& chapterDataList,
+                               Fn<void()> onTurned) {
     if (!gView || !pageMap) return;
     curPageChapterDataList = chapterDataList;
-    pageMap->switchPage(isUp, isReset);
+    pageMap->switchPage(isUp, isReset, std::move(onTurned));
 }
 
 void ChapterView::createContent(Group content) {
@@ -142,8 +143,12 @@ void ChapterView::afterReset(ResetStatus status, int chapterId, const std::vecto
         if (status == ResetStatus::offered) resetButton.setVisible(false);
     }
     curChapterId = chapterId;
-    loadPageTurn(false, 1, chapterDataList);
-    if (pageMap) pageMap->setCurPage(curPage, maxPage);
+    // The turn counts the page down by one; the model's numbers hold once it has ended. A turn already sliding
+    // drops this one, and the numbers are set at once.
+    if (pageMap && pageMap->isTurning()) pageMap->setCurPage(curPage, maxPage);
+    loadPageTurn(false, 1, chapterDataList, guard([this, curPage, maxPage] {
+                     if (pageMap) pageMap->setCurPage(curPage, maxPage);
+                 }));
 }
 
 Group ChapterView::createFriendListView(const std::vector<ChapterFriend>& friends, Point listPos,
@@ -151,7 +156,10 @@ Group ChapterView::createFriendListView(const std::vector<ChapterFriend>& friend
     const Group layer = display::newGroup(root);
     uiMod::createMaskLayer(layer, {.alpha = 0.01, .maskListener = [layer] { layer.remove(); }});
     const bool onRight = listPos.x < screenMW();
-    const double x = listPos.x + (onRight ? bubbleFromFlag + bubbleWidth / 2 : -bubbleFromFlag - bubbleWidth / 2);
+    // The friend marker stands at the flag's right, so a bubble on that side keeps clear of it.
+    const double fromFlag = onRight ? bubbleBeyondMarker : bubbleFromFlag;
+    const double x = std::clamp(listPos.x + (onRight ? fromFlag + bubbleWidth / 2 : -fromFlag - bubbleWidth / 2),
+                                bubbleWidth / 2, screenW() - bubbleWidth / 2);
     const double y = std::clamp(listPos.y, EX_T() + bubbleHeight / 2, screenH() - bubbleHeight / 2);
     const Group bubble = display::newGroup(layer).at(x, y);
     imgMod::newImageRect(bubble, "assets/unpack/box/message_box/desert_bubble.png", bubbleWidth, bubbleHeight);

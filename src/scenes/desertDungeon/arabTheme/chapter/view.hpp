@@ -26,7 +26,8 @@ public:
     ChapterView(Group parent, Delegate<Action> delegate);
 
     void load(const LoadData& data);
-    void loadPageTurn(bool isUp, int isReset, const std::vector<ChapterData>& chapterDataList);
+    void loadPageTurn(bool isUp, int isReset, const std::vector<ChapterData>& chapterDataList,
+                      Fn<void()> onTurned = {});
     /// After a reset: the button's new state, the player's chapter, and the first page from its bottom.
     void afterReset(ResetStatus status, int curChapterId, const std::vector<ChapterData>& chapterDataList, int curPage,
                     int maxPage);

@@ -23,6 +23,11 @@ void Model::init(const Json& data) {
     updateMapData(gameData.mapData);
 }
 
+void Model::keepMonsterBlood(std::optional<Pos> pos, double blood) {
+    GridCell* cell = pos ? gameData.mapData.cell(*pos) : nullptr;
+    if (cell && cell->gridEventData.blood) cell->gridEventData.blood = blood;
+}
+
 void Model::requestEnterArabTheme(Outcome<Json> outcome) {
     request(
         roleCommand("Desert.EnterArab"), outcome.onFail,
@@ -59,6 +64,8 @@ void Model::requestCheckEvent(std::optional<Pos> pos, Outcome<std::optional<Grid
             curCheckPos = pos;
             const std::optional<GridEvent> event = mappingGameEventData(body["eventData"], pos);
             setMapDataByEvent(gameData, event);
+            if (event && event->handleName == "fastFightEvent" && !event->isKillBoss)
+                keepMonsterBlood(pos, event->monsterBlood);
             if (isFlagSet(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, pos);
             updateMapData(gameData.mapData);
             func::tryCall(outcome.onSuccess, event);
@@ -78,6 +85,7 @@ void Model::requestHandleEvent(const std::string& handleName, const HandleData& 
             const std::optional<GridEvent> event = mappingGameEventData(body["eventData"], curCheckPos);
             setMapDataByEvent(gameData, event);
             const HandleResult result = mappingHandleEventResult(handleName, data, body["result"]);
+            if (handleName == "fightEventView") keepMonsterBlood(curCheckPos, result.monsterBlood);
             if (isFlagSet(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, curCheckPos);
             updateMapData(gameData.mapData);
             func::tryCall(outcome.onSuccess, event, result);

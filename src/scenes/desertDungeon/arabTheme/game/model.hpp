@@ -39,6 +39,10 @@ public:
     std::optional<Pos> curCheckPos;
     UnixStamp dailyBeginedOnStamp{0};
     UnixStamp dailyEndOnStamp{0};
+
+private:
+    /// A blow leaves the monster of the cell with that blood, which the next fight is measured against.
+    void keepMonsterBlood(std::optional<Pos> pos, double blood);
 };
 
 }

@@ -55,6 +55,8 @@ void GameScene::checkEvent(CheckEventArgs args) {
     if (args.pos) {
         const baseLogic::GridCell* cell = model->gameData.mapData.cell(*args.pos);
         if (!cell || cell->gridEventData.eventId <= 0) return;
+        // A tapped monster is measured by its blood now, which the cell's last drawing may not show yet.
+        if (args.monsterBlood && cell->gridEventData.blood) args.monsterBlood = cell->gridEventData.blood;
     }
     if (args.monsterBlood && model->role().blood <= *args.monsterBlood) return gameView->createBloodNotEnoughView();
     const std::optional<Pos> pos = args.pos;

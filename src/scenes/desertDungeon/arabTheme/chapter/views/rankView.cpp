@@ -58,10 +58,13 @@ void RankView::load(const RankData& rankData) {
                            const bool isMedal = rank >= 1 && rank <= 3;
                            const double h = index <= 3 ? medalRowHeight : rowHeight;
                            const std::string color = isMedal ? medalColors[rank - 1] : "newColor1";
-                           if (isMedal)
+                           if (isMedal) {
                                imgMod::newImage(line, text::cat("assets/unpack/box_bar/rank_bar_new_", rank, ".png"))
                                    .at(screenMW(), h / 2);
-                           else
+                               // The medal of the bar, with its place on it.
+                               imgMod::newKitImage(line, "badge").at(rankX, h / 2);
+                               uiMod::newText(line, {text::cat(rank), 26, "newColor1"}).at(rankX, h / 2);
+                           } else
                                uiMod::newText(line, {text::cat(rank), 26, "newColor1"}).at(rankX, h / 2);
                            uiMod::newText(line, {row.name, 24, color}).at(nameX, h / 2);
                            uiMod::newText(line, {chapterText(row.chapterId), 24, color}).at(progressX, h / 2);
