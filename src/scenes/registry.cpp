@@ -69,6 +69,7 @@
 #include "scenes/crossBattle/views/signUp/scene.hpp"
 #include "scenes/desertDungeon/arabTheme/chapter/scene.hpp"
 #include "scenes/desertDungeon/arabTheme/game/scene.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
@@ -164,6 +165,8 @@ constexpr struct Entry {
     {desertShopPath, make<desertDungeon::shop::ShopScene>},
     {desertChapterPath, make<desertDungeon::arabChapter::ChapterScene>},
     {desertArabGamePath, make<desertDungeon::arabGame::GameScene>},
+    // The team theme: matching, the treasure-map lobby and the team game.
+    {desertTeamGamePath, make<desertDungeon::gobiGame::GameScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},

@@ -1,0 +1,86 @@
+// The team board: a map of 10 by 8 cells that scrolls sideways at 0.9, or the boss on the last layer; the layer's name
+// and goal at the top, the three members with their blood at the bottom, the heal button, the day's end countdown
+// and the close button; and the game's pop-ups.
+#pragma once
+
+#include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUi/board.hpp"
+#include "host/kit/gameUi/controls.hpp"
+#include "scenes/desertDungeon/common/grid.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/action.hpp"
+#include "scenes/frame/activityView.hpp"
+
+namespace desertDungeon::gobiGame {
+
+/// The map's scroll position that shows column `x`, clamped to the map's ends.
+double scrollXForColumn(int x, double screenWidth);
+
+class GameView : public ActivityView<Action>, public eventHandle::EventBoard {
+public:
+    GameView(Group parent, Delegate<Action> delegate);
+
+    void load(const std::vector<Member>& members, int mapDiff);
+    void updateMap(const baseLogic::MapData& mapData, const std::vector<Member>& members);
+    void updateAllGrid(const baseLogic::MapData& mapData, std::optional<Pos> curPos, bool isUpdateCurPos);
+    void updateTeamList(const std::vector<Member>& members, bool init);
+    void updateTopInfo(const baseLogic::MapData& mapData, int killEliteMonster, int allEliteMonster);
+    void updateEliteTip(int killEliteMonster, int allEliteMonster);
+    void updateBossBlood(double blood, Fn<void()> onComplete);
+    void moveToGridVisualAngle(Pos pos);
+    void updateCountDown(UnixStamp endGameStamp);
+    void setTreatmentVisible(bool visible);
+    void flyTreatmentEffect(double blood);
+
+    void createCheckTreatmentView(double price, double percent, int treatment, int allTreatment);
+    void createTimeEndView();
+    void createExitView();
+    void createObserveExitView();
+    void createFailView();
+    void createPassView(const Awards& rewards, Fn<void()> onClose);
+    void createBossPlotView(const BossPlot& plot);
+    /// The screen goes dark, the next layer's banner shows, and the map is redrawn while it is covered.
+    void createNextMapView(int curMapIndex, double shareBlood, Fn<void()> onCovered, Fn<void()> onDone);
+    void createKillEliteMonsterView(const Awards& rewards, bool isKillAllEliteMonster);
+
+    grid::Grid* cell(Pos pos) const;
+    Group boardGroup() const override { return gView ? Group(gView) : Group(); }
+    grid::Grid* cellAt(Pos pos) const override { return cell(pos); }
+    Group bossGroup() const override { return gBoss; }
+    Object bossPicture() const override { return imgBoss; }
+
+private:
+    struct Slot {
+        Group group;
+        Image vacancy;
+        Group filled;
+    };
+    void addBoss(const baseLogic::GridBossData& boss);
+
+    Widget<gameUiMod::Board> gView;
+    Ref<ScrollView> scrollView;
+    bool isLockScroll = false;
+    Group gMap;
+    Group gGridLayer;
+    Group cells;
+    std::map<int, std::map<int, Ref<grid::Grid>>> tMapGridList;
+    std::map<int, Slot> tTeamItemList;
+    Group teamBar;
+    Text txtGoal;
+    Image imgTip;
+    Text txtMapName;
+    Text txtTitle;
+    Group gEndTime;
+    Text txtTime;
+    Object btnTreatment;
+    Group gBoss;
+    Image imgBoss;
+    Widget<gameUiMod::ProgressBar> bossProgress;
+    double lastBlood = 0;
+    std::optional<int> lastKilled;
+    Group gTimeEndView;
+    Group gKillEliteMonsterView;
+    Group gBossPlotView;
+    Image arrowLeft, arrowRight;
+};
+
+}
