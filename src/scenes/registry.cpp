@@ -70,6 +70,7 @@
 #include "scenes/desertDungeon/arabTheme/chapter/scene.hpp"
 #include "scenes/desertDungeon/arabTheme/game/scene.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/scene.hpp"
+#include "scenes/desertDungeon/gobiTheme/match/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
@@ -167,6 +168,7 @@ constexpr struct Entry {
     {desertArabGamePath, make<desertDungeon::arabGame::GameScene>},
     // The team theme: matching, the treasure-map lobby and the team game.
     {desertTeamGamePath, make<desertDungeon::gobiGame::GameScene>},
+    {desertMatchPath, make<desertDungeon::gobiMatch::MatchScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
