@@ -71,6 +71,7 @@
 #include "scenes/desertDungeon/arabTheme/game/scene.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/scene.hpp"
 #include "scenes/desertDungeon/gobiTheme/match/scene.hpp"
+#include "scenes/desertDungeon/treasureMap/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
 #include "scenes/diligence/scene.hpp"
@@ -169,6 +170,7 @@ constexpr struct Entry {
     // The team theme: matching, the treasure-map lobby and the team game.
     {desertTeamGamePath, make<desertDungeon::gobiGame::GameScene>},
     {desertMatchPath, make<desertDungeon::gobiMatch::MatchScene>},
+    {desertTreasureMapPath, make<desertDungeon::treasureMap::LobbyScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
