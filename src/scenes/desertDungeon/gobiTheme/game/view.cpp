@@ -28,9 +28,9 @@ const std::string gobiArt = "assets/scene/desert_dungeon/game/grid/gobi_theme/";
 constexpr int columns = 10, rows = 8;
 constexpr double mapScale = 0.9, layerW = 1465, layerH = 1190, mapWidth = 1464;
 constexpr double cellW = 143, cellH = 132;
-constexpr double mapTop = 190;
+constexpr double mapTop = 160;
 constexpr Millis blowTime = 500, slotTime = 500;
-constexpr double slotY = 110, slotW = 240, countdownShownFrom = 300;
+constexpr double slotY = 72, slotW = 240, countdownShownFrom = 300;
 
 std::string shortBlood(double blood, double maxBlood) {
     return numlib::formatYiWanNZNew(blood) + "/" + numlib::formatYiWanNZNew(maxBlood);
@@ -89,12 +89,14 @@ void GameView::load(const std::vector<Member>& members, int mapDiff) {
         const double x0 = arrow.x();
         tween::to(arrow, {.time = 1000, .x = x0 + dx, .reflect = true, .iterations = -1});
     }
-    timer::every(root, 33, [this] {
-        if (!scrollView) return;
+    const auto showArrows = [this] {
+        if (!scrollView || !gMap) return;
         const double x = scrollView->getContentPosition().x, limit = -(mapWidth * mapScale - screenW());
         arrowLeft.setVisible(!isLockScroll && x <= limit + 30);
         arrowRight.setVisible(!isLockScroll && x >= -30);
-    });
+    };
+    timer::every(root, 33, showArrows);
+    showArrows();
 
     teamBar = display::newGroup(panel).at(0, screenH() - slotY);
     for (int k = 1; k <= 3; ++k) {
@@ -227,9 +229,9 @@ void GameView::updateTeamList(const std::vector<Member>& members, bool init) {
         if (!entry) continue;
         const Group g = slot.filled;
         headMod::createRoleHeadWithBox(g, {.headId = entry->headId, .headWearId = entry->headWearId})
-            .at(-70, 0)
-            .setScale(0.5);
-        uiMod::newText(g, {entry->name, 22, entry->isMy ? "newColor7" : "newColor1"}).anchor(0, 0.5).at(-30, -24);
+            .at(-70, -6)
+            .setScale(0.45);
+        uiMod::newText(g, {entry->name, 22, entry->isMy ? "newColor7" : "newColor1"}).anchor(0, 0.5).at(-30, -22);
         uiMod::newText(g, {"【" + func::createAreaTxt(entry->areaId) + "】", 18,
                            entry->areaId == myArea ? "newColor7" : "newColor11"})
             .anchor(0, 0.5)
@@ -240,7 +242,7 @@ void GameView::updateTeamList(const std::vector<Member>& members, bool init) {
                                                              .curValue = init ? entry->blood : 0,
                                                              .maxValue = entry->maxBlood,
                                                              .label = {shortBlood(entry->blood, entry->maxBlood), 16}});
-        bar.at(0, 40);
+        bar.at(0, 34);
         bar->setBarScale(entry->maxBlood > 0 ? entry->blood / entry->maxBlood : 0, init ? 0 : slotTime);
     }
 }

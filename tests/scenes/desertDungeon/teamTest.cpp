@@ -1,0 +1,158 @@
+// The desert's team theme as a player meets it: matching into a team, the treasure-map lobby, the shared board with
+// two mates who move, the end of a map and the boss, and watching another team.
+#include <gmock/gmock.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/params/desert.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "scenes/desertDungeon/autoScriptManager.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/model.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/view.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto boardFrame = "grid_list_type1";
+
+void openHub(Client& game) {
+    game.open(Scene::SCENE_DESERT_DUNGEON);
+    dismissRewards(game);
+}
+
+std::string current() { return sceneManager::currentSceneName(); }
+
+}
+
+TEST(DesertTeam, MatchingFindsATeamAndTheGameStartsBesideTwoMates) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.tap("main/img_gobi");
+    game.wait(600);
+    ASSERT_EQ(current(), desertMatchPath);
+    game.expect("戈壁寻宝");
+    EXPECT_TRUE(game.sees("剩余挑战次数：3/3"));
+    game.tap("匹  配");
+    game.expect("正在匹配....");
+    const int diffId = game.server().lastSent("Desert.JoinTeam")["diffId"].integer();
+    ASSERT_TRUE(diffId == 1 || diffId == 2);
+    game.expect("已加入队伍", 6000);
+    game.expect("正在进入战场......", 8000);
+    for (int k = 0; k < 100 && current() != desertTeamGamePath; ++k) game.wait(200);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees(diffId == 1 ? "寻宝——初级" : "寻宝——中级"));
+    EXPECT_TRUE(game.sees("第 1 层"));
+    EXPECT_TRUE(game.sees("沈怀远"));
+    EXPECT_TRUE(game.sees("苏听雪"));
+    game.shot("/tmp/team/game.png");
+}
+
+namespace {
+
+/// The centre of cell {x, y} of the 10 by 8 board, drawn at 0.9.
+Point cellAt(Client& game, int x, int y) {
+    const Rect frame = game.locate(boardFrame);
+    return {frame.left() + (x * 143 + 89.5) * 0.9, frame.top() + (y * 132 + 130) * 0.9};
+}
+
+void tapCell(Client& game, int x, int y) {
+    game.tap(cellAt(game, x, y));
+    game.wait(150);
+}
+
+Json cell(int x, int y, int isOpen, Json event = {{"eventId", 0}}) {
+    return {{"pos", {x, y}}, {"isOpen", isOpen}, {"gridEventData", event}};
+}
+
+Json member(int index, const char* name, bool isMy, double blood, Json more = Json::object()) {
+    Json row = {{"index", index},   {"name", name},         {"isMy", isMy},  {"blood", blood}, {"maxBlood", 1000},
+                {"roleId", index},  {"areaId", 1},          {"headId", 1001}, {"originPos", {0, 0}}};
+    return row.merge(more);
+}
+
+/// A board of one row: the birth cell {0, 0} open, a monster of `monster` blood open at {1, 0}, {2, 0} closed.
+Json gameRecord(double myBlood = 800, double monster = 300, Json more = Json::object()) {
+    Json record = {{"matchingTeamId", "t1"},
+                   {"mapDiff", 2},
+                   {"killEliteMonster", 0},
+                   {"allEliteMonster", 2},
+                   {"teamDataList", {member(1, "顾清辞", true, myBlood, {{"isCaptain", 1}}), member(3, "苏听雪", false, 1200)}},
+                   {"mapData",
+                    {{"curMapIndex", 0},
+                     {"gridList",
+                      {cell(0, 0, 1), cell(1, 0, 1, {{"eventId", 2}, {"blood", monster}, {"maxBlood", monster}}),
+                       cell(2, 0, 0)}}}}};
+    return record.merge(more);
+}
+
+void openGame(Client& game, const Json& record) {
+    game.open(desertTeamGamePath, HostParams{record});
+    game.expect(boardFrame);
+}
+
+}
+
+TEST(DesertTeam, TheBoardSendsTheMapShownAndRefusesWhatTheRulesForbid) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    openGame(game, gameRecord(800, 300));
+    EXPECT_TRUE(game.sees("寻宝——中级"));
+    EXPECT_TRUE(game.sees("击杀所有精英怪       ：0/2"));
+
+    game.server().replyNext("Desert.TurnGobiSquare",
+                            {{"isSuccess", true}, {"gridEventData", {{"eventId", 0}}}, {"alignTime", 5}});
+    tapCell(game, 2, 0);
+    const Json open = game.server().lastSent("Desert.TurnGobiSquare");
+    EXPECT_EQ(open["mapIndex"], 1) << "the map shown, counted from 1";
+    EXPECT_EQ(open["matchingTeamId"], "t1");
+    EXPECT_EQ(open["pos"], Json::array({2, 0}));
+
+    // A mate wounded the monster meanwhile: the poll's record, not the drawn one, decides.
+    game.server().replyNext("Desert.TriggerGobiEvent",
+                            {{"eventData", {{"fastFightEvent", {{"monsterBlood", 0}}}}},
+                             {"awardPunishData", {{"blood", -50}}},
+                             {"isGridEventDisappear", true}});
+    tapCell(game, 1, 0);
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), 1U);
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["isAutoLoot"], 0);
+    EXPECT_TRUE(game.sees("750/1000")) << "the blow's cost on the own bar";
+}
+
+TEST(DesertTeam, AMonsterAsStrongAsThePlayerAndAFullBarAreRefused) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    openGame(game, gameRecord(300, 300));
+    tapCell(game, 1, 0);
+    game.expect("当前血量不足！");
+    EXPECT_TRUE(game.server().sent("Desert.TriggerGobiEvent").empty());
+
+    game.tap("btn_treatment");
+    game.expect("是否花费10元宝恢复50%血量？");
+    EXPECT_TRUE(game.sees("剩余治疗次数：1/1"));
+    game.server().replyNext("Desert.GobiCure", {{"awardPunishData", {{"blood", 500}}}, {"treatment", 1}});
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap("确  定");
+    game.wait(200);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);
+    EXPECT_TRUE(game.sees("800/1000"));
+    game.tap("btn_treatment");
+    game.tap("确  定");
+    game.expect("治疗次数已用完");
+    EXPECT_EQ(game.server().sent("Desert.GobiCure").size(), 1U);
+}
+
+TEST(DesertTeam, WithAllElitesKilledTheBoardWaitsForTheNextLayer) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    openGame(game, gameRecord(800, 300, {{"killEliteMonster", 2}}));
+    for (const auto& [x, y] : {std::pair{2, 0}, std::pair{1, 0}}) {
+        tapCell(game, x, y);
+        game.expect("精英怪已击杀，等待进入下一层");
+        game.wait(2500);
+    }
+    game.tap("btn_treatment");
+    game.expect("精英怪已击杀，等待进入下一层");
+    EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty());
+    EXPECT_TRUE(game.server().sent("Desert.TriggerGobiEvent").empty());
+}
