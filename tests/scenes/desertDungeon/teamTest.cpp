@@ -128,16 +128,16 @@ TEST(DesertTeam, AMonsterAsStrongAsThePlayerAndAFullBarAreRefused) {
     EXPECT_TRUE(game.server().sent("Desert.TriggerGobiEvent").empty());
 
     game.tap("btn_treatment");
-    game.expect("是否花费10元宝恢复50%血量？");
-    EXPECT_TRUE(game.sees("剩余治疗次数：1/1"));
+    game.expect("购买次数：1/1");
+    EXPECT_TRUE(game.sees("50%"));
     game.server().replyNext("Desert.GobiCure", {{"awardPunishData", {{"blood", 500}}}, {"treatment", 1}});
     const Count gold = roleRtUtils::getGoldNum();
-    game.tap("确  定");
+    game.tap("购 买");
     game.wait(200);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);
     EXPECT_TRUE(game.sees("800/1000"));
     game.tap("btn_treatment");
-    game.tap("确  定");
+    game.tap("购 买");
     game.expect("治疗次数已用完");
     EXPECT_EQ(game.server().sent("Desert.GobiCure").size(), 1U);
 }

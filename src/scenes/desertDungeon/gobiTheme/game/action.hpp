@@ -16,9 +16,10 @@ struct Action : eventHandle::EventActions {
     virtual void treatment() = 0;
     /// The game goes on without the player, who may come back.
     virtual void goBack() = 0;
-    /// Leaves the team for good.
-    virtual void exitGame() = 0;
+    /// Leaves the team for good; `listener` when that is done.
+    virtual void exitGame(Fn<void()> listener) = 0;
     virtual bool getIsObserve() { return false; }
+    virtual int getTreasureChestState() { return 0; }
 };
 
 }

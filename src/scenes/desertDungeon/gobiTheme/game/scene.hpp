@@ -5,6 +5,7 @@
 
 #include "engine/core/timer.hpp"
 #include "engine/scene/sceneBase.hpp"
+#include "scenes/desertDungeon/autoScriptView.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/view.hpp"
 
@@ -17,15 +18,16 @@ public:
     void resumeScene() override {}
     void destroy() override;
 
-    bool getIsEnableAutoLoot() override { return false; }
+    bool getIsEnableAutoLoot() override;
     bool getIsObserve() override { return model->isObserve == 1; }
+    int getTreasureChestState() override { return model->treasureChestState; }
     void openGrid(Pos pos) override;
     void checkEvent(CheckEventArgs args) override;
     void handleEvent(HandleEventArgs args) override;
     void createCheckTreatmentView() override;
     void treatment() override;
     void goBack() override;
-    void exitGame() override;
+    void exitGame(Fn<void()> listener) override;
 
     void nextMapEffect() override;
     void killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) override;
@@ -47,10 +49,32 @@ private:
     void onRefreshEnter();
     void createCountDownTimer();
     /// The boss has fallen: one pass flow per boss.
-    void createPassView();
-    void createWaitResultBox();
+    void createPassView(const Awards& rewards);
+    void createPassViewNew(const Awards& rewards);
+    void openWaitResultBox(int frameStyle, const Awards& rewards, std::optional<Count> waitCd, const Json& teamInfo);
+    void generateMap();
     void createNextMapView();
+    void runNextMapEffect();
     void updateBossBloodFromModel();
+    Json continueMapJson() const;
+    Json membersJson() const;
+
+    // Automatic play and continuing onto further maps.
+    void autoLoot();
+    void loopCallAutoLoot();
+    void createScriptBox();
+    void openContinueMapOptions();
+    void openContinueMapSuspend();
+    void suspendContinueMap();
+    void updateAutoLootTip();
+    void updateContinueMapTip();
+
+    // Watching.
+    void observeUi();
+    void updateButtonState();
+    void checkObserveList();
+    void createPlayerCurPos();
+    void updatePlayerPos();
 
     Ref<GameView> gameView;
     bool isTreasureGame = false;
@@ -63,6 +87,22 @@ private:
     std::optional<std::string> passedBoss;
     Ref<component::WaitResultBox> waitBox;
     bool isEntering = false;
+    bool isPassFlow = false;
+    Timer autoTimer;
+    Ref<AutoLootButton> btnAutoLoot;
+    Ref<ContinueMapButton> btnContinueMap;
+    Ref<AutoLootTipStrip> tipStrip;
+    Group chestGroup;
+    Object chestClosed, chestOpen, chestTaken, chestGone;
+    struct Marker {
+        Group group;
+        Image frame;
+        Group head;
+        Json roleId{};
+        int headId = -1;
+    };
+    std::map<int, Marker> markers;
+    Group markerLayer;
 };
 
 }

@@ -6,6 +6,8 @@
 #include "engine/core/timer.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/motion/tween.hpp"
+#include "host/kit/dialogMod.hpp"
+#include "host/kit/gameUi/notes.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
@@ -30,10 +32,23 @@ constexpr double mapScale = 0.9, layerW = 1465, layerH = 1190, mapWidth = 1464;
 constexpr double cellW = 143, cellH = 132;
 constexpr double mapTop = 160;
 constexpr Millis blowTime = 500, slotTime = 500;
+constexpr Count nextLayerSeconds = 3;
 constexpr double slotY = 72, slotW = 240, countdownShownFrom = 300;
 
 std::string shortBlood(double blood, double maxBlood) {
     return numlib::formatYiWanNZNew(blood) + "/" + numlib::formatYiWanNZNew(maxBlood);
+}
+
+/// The first text inside the group takes the words.
+bool setTextWithin(Group group, const std::string& words) {
+    for (const Object& child : group.children()) {
+        if (Text text = child.as<Text>()) {
+            text.setText(words);
+            return true;
+        }
+        if (Group inner = child.as<Group>(); inner && setTextWithin(inner, words)) return true;
+    }
+    return false;
 }
 
 std::string titleOf(int mapDiff) {
@@ -74,6 +89,8 @@ void GameView::load(const std::vector<Member>& members, int mapDiff) {
                                                                  .isBounceEnabled = false});
     gMap = display::newGroup(scrollView->getView());
     gMap.setScale(mapScale);
+    gPlayerPosLayer = display::newGroup(scrollView->getView());
+    gPlayerPosLayer.setScale(mapScale);
     const Group inner = display::newGroup(gMap).at(layerW / 2, layerH / 2);
     component::createGridBg(inner, columns, rows);
     imgMod::newImageRect(inner, gobiArt + "grid_list_type1.png", layerW, layerH).at(0, -6);
@@ -126,7 +143,6 @@ void GameView::load(const std::vector<Member>& members, int mapDiff) {
     imgTip.setScale(0.5);
     myWidget::newButton(panel,
                         {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] {
-                             if (callAction(&Action::getIsObserve)) return createObserveExitView();
                              createExitView();
                          }})
         .at(screenW() - 56, EX_T() + 60);
@@ -137,6 +153,17 @@ grid::Grid* GameView::cell(Pos pos) const {
     if (column == tMapGridList.end()) return nullptr;
     const auto found = column->second.find(pos.y);
     return found == column->second.end() ? nullptr : found->second.get();
+}
+
+std::optional<Point> GameView::cellPointInMarkerLayer(Pos pos) const {
+    const grid::Grid* shown = cell(pos);
+    if (!shown) return std::nullopt;
+    return Point{layerW / 2 + shown->root.x(), layerH / 2 + shown->root.y()};
+}
+
+void GameView::removeBoss() {
+    gBoss.remove();
+    gBoss = {};
 }
 
 void GameView::updateMap(const baseLogic::MapData& map, const std::vector<Member>& members) {
@@ -308,25 +335,6 @@ void GameView::flyTreatmentEffect(double blood) {
     tween::to(fly, {.time = 1000, .y = screenH() - 320, .onComplete = [fly] { fly.remove(); }});
 }
 
-void GameView::createCheckTreatmentView(double price, double percent, int treatment, int allTreatment) {
-    auto box = popupMod::createPromptBox({.parent = root,
-                                          .style = 4,
-                                          .label = {"治 疗"},
-                                          .height = 360,
-                                          .buttonType = popupMod::Buttons::confirmAndCancel,
-                                          .okListener = action(&Action::treatment)});
-    Rich lines = {{.content = text::cat("是否花费", static_cast<Count>(price), "元宝恢复", static_cast<int>(percent * 100),
-                                        "%血量？"),
-                   .size = 26,
-                   .color = "newColor4"}};
-    if (allTreatment > 0) {
-        lines.push_back({.yPadding = 16});
-        lines.push_back({.content = text::cat("剩余治疗次数：", std::max(0, allTreatment - treatment), "/", allTreatment),
-                         .size = 22,
-                         .color = treatment >= allTreatment ? "newColor11" : "newColor7"});
-    }
-    box->addContainer(uiMod::richText(box->content, lines, {.width = 480, .align = Align::center}));
-}
 
 void GameView::createTimeEndView() {
     if (gTimeEndView) return;
@@ -341,80 +349,214 @@ void GameView::createTimeEndView() {
     gTimeEndView = box;
 }
 
-void GameView::createExitView() {
+
+
+
+
+
+
+
+void GameView::createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment) {
+    if (!gView) return;
+    const bool isExhausted = allTreatment > 0 && treatment >= allTreatment;
     auto box = popupMod::createPromptBox({.parent = root,
                                           .style = 4,
-                                          .label = {"提 示"},
-                                          .height = 340,
-                                          .buttonType = popupMod::Buttons::confirmAndCancel,
-                                          .confirmLabel = {.text = "暂时离开"},
-                                          .cancelLabel = {.text = "退出队伍"},
-                                          .okListener = action(&Action::goBack),
-                                          .cancelListener = action(&Action::exitGame)});
-    box->addContainer(uiMod::richText(box->content,
-                                      {{.content = "暂时离开后队友将继续探索", .size = 26, .color = "newColor4"},
-                                       {.yPadding = 16},
-                                       {.content = "*退出队伍将无法再回到本局", .size = 22, .color = "newColor11"}},
-                                      {.align = Align::center}));
+                                          .label = {"回  血"},
+                                          .height = 420,
+                                          .buttonType = popupMod::Buttons::confirm,
+                                          .confirmLabel = {.text = "购 买"},
+                                          .okListener = action(&Action::treatment)});
+    const Group content = display::newGroup(box->content);
+    imgMod::newImage(content, "assets/scene/desert_dungeon/game/event_icon/zhiliao.png").at(0, -110);
+    Rich message;
+    if (isExhausted) {
+        message = {{.content = "治疗次数已用完", .size = 26, .color = "newColor4"}};
+    } else {
+        message = {{.content = "是否花费", .size = 26, .color = "newColor4"},
+                   {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
+                   {.content = text::cat(static_cast<Count>(needGold)), .size = 26, .color = "newColor7"},
+                   {.content = "，回复", .size = 26, .color = "newColor4"},
+                   {.content = text::cat(static_cast<int>(std::lround(percent * 100)), "%"), .size = 26,
+                    .color = "newColor7"},
+                   {.content = "血量？", .size = 26, .color = "newColor4"}};
+    }
+    uiMod::richText(content, message, {.width = 500, .align = Align::center}).at(0, 0);
+    if (box->btnConfirm) box->btnConfirm->setIsGray(isExhausted, true);
+    if (allTreatment > 0)
+        uiMod::newText(content, {text::cat("购买次数：", allTreatment - treatment, "/", allTreatment), 22, "newColor4"})
+            .at(0, 170);
+}
+
+void GameView::createExitView() {
+    if (!gView) return;
+    if (callAction(&Action::getIsObserve)) return createObserveExitView();
+    auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"提 示"}, .height = 420});
+    const Group content = display::newGroup(box->content);
+    uiMod::newText(content, {"退出活动将无法获得奖励，圣上可选择暂时离开，再重新加入。", 26, "newColor4", 480,
+                             Align::center})
+        .at(0, -80);
+    myWidget::newButton(content, {.normal = 26, .label = {"暂时离开"}, .onRelease = action(&Action::goBack)}).at(0, 30);
+    const Group shown = box->root;
+    myWidget::newButton(content, {.normal = 28, .label = {"退出游戏"}, .onRelease = [this, shown] {
+                                      callAction(&Action::exitGame, Fn<void()>([shown] { Group(shown).remove(); }));
+                                  }})
+        .at(0, 120);
 }
 
 void GameView::createObserveExitView() {
-    popupMod::createPromptBox({.parent = root,
-                               .style = 4,
-                               .label = {"提 示"},
-                               .height = 300,
-                               .container = {.text = "是否退出观战？", .size = 26, .width = 440},
-                               .buttonType = popupMod::Buttons::confirmAndCancel,
-                               .okListener = action(&Action::goBack)});
+    if (!gView) return;
+    const bool hasChest = callAction(&Action::getTreasureChestState) == 1;
+    auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"提 示"}, .height = 380});
+    const Group content = display::newGroup(box->content);
+    uiMod::newText(content, {hasChest ? "有观战宝箱尚未领取，是否确认离开？" : "是否确认离开？", 26, "newColor4", 480,
+                             Align::center})
+        .at(0, -70);
+    myWidget::newButton(content, {.normal = 28, .label = {"离  开"}, .onRelease = action(&Action::goBack)}).at(0, 20);
+    const Group shown = box->root;
+    myWidget::newButton(content, {.normal = 26, .label = {"取  消"}, .onRelease = [shown] { Group(shown).remove(); }})
+        .at(0, 110);
 }
 
 void GameView::createFailView() {
-    gameUiMod::createFailedView({.parent = root, .title = "探索失败", .maskListener = action(&Action::goBack)});
+    gameUiMod::createFailedView({.parent = root,
+                                 .label = {"圣上可加强大臣培养，提升大臣实力"},
+                                 .maskListener = action(&Action::goBack)});
 }
 
 void GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
-    gameUiMod::createCongratulationView(
-        {.parent = root, .label = {"击败宝箱之魂获得了遗迹宝藏！"}, .tAward = rewards, .maskListener = std::move(onClose)});
+    gBossPlotView.remove();
+    gBossPlotView = {};
+    const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
+    gameUiMod::createCongratulationView({.parent = root,
+                                         .label = {"击败宝箱之魂获得了遗迹宝藏！"},
+                                         .tAward = rewards,
+                                         .height = 350 + 80 * rows,
+                                         .maskListener = std::move(onClose)});
 }
 
 void GameView::createBossPlotView(const BossPlot& plot) {
+    if (!gView) return;
     gBossPlotView.remove();
-    gBossPlotView = popupMod::createPromptBox({.parent = root,
-                                               .style = 5,
-                                               .label = {plot.name},
-                                               .height = 300,
-                                               .container = {.text = plot.dialog, .size = 26, .width = 440},
-                                               .buttonType = popupMod::Buttons::confirm});
+    gBossPlotView = dialogMod::createDialogView_new(
+        {.parent = root,
+         .dialog = {{.role = {.type = dialogMod::Speaker::desertFigure, .id = plot.avatarId, .dir = 1, .name = plot.name},
+                     .text = plot.dialog}},
+         .alpha = 0.7});
 }
 
-void GameView::createNextMapView(int curMapIndex, double shareBlood, Fn<void()> onCovered, Fn<void()> onDone) {
+void GameView::removeBossPlotView() {
+    gBossPlotView.remove();
+    gBossPlotView = {};
+}
+
+void GameView::startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener) {
+    const Group title = gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
+    title.at(0, 0);
+    const UnixStamp end = timeMod::getTime() + nextLayerSeconds;
+    auto ticker = std::make_shared<Timer>();
+    const auto tick = [this, view, title, end, ticker, nextMapListener] {
+        if (!gView || !title) return ticker->cancel();
+        const Count left = end - timeMod::getTime();
+        setTextWithin(title, text::cat(left, "秒 后进入下一层"));
+        if (left > 0) return;
+        ticker->cancel();
+        Group(view).remove();
+        gKillEliteMonsterView.remove();
+        gKillEliteMonsterView = {};
+        isNextLayerCounting = false;
+        if (nextMapListener) nextMapListener();
+    };
+    isNextLayerCounting = true;
+    *ticker = timer::every(root, 500, tick);
+    tick();
+}
+
+void GameView::createNextMapView(int allEliteMonster, Fn<void()> nextMapListener) {
+    if (!gView) return;
+    updateEliteTip(allEliteMonster, allEliteMonster);
+    if (gKillEliteMonsterView && !isNextLayerCounting) {
+        killEliteView->setMaskNotTouchable();
+        const Group under = display::newGroup(killEliteView->getView()).at(0, killEliteView->band.bottom() - 70);
+        uiMod::newText(under, {"已击杀所有精英怪", 28, "newColor7"}).at(0, -40);
+        startNextLayerCountdown(gKillEliteMonsterView, under, std::move(nextMapListener));
+        return;
+    }
+    if (isNextLayerCounting) return;
+    auto view = gameUiMod::createCongratulationView(
+        {.parent = root, .isNoBg = true, .label = {"已击杀所有精英怪"}, .height = 300});
+    view->setMaskNotTouchable();
+    const Group under = display::newGroup(view->getView()).at(0, 40);
+    startNextLayerCountdown(view, under, std::move(nextMapListener));
+}
+
+void GameView::nextMapEffect(Fn<void()> onComplete) {
+    if (!gView) {
+        if (onComplete) onComplete();
+        return;
+    }
     const Shape mask = uiMod::createMaskLayer(root, {.alpha = 0.01});
-    tween::to(mask, {.time = 300, .alpha = 0.85});
-    const Group banner = display::newGroup(root).at(screenMW(), screenMH());
-    uiMod::createFadeBox(banner, {.width = screenW(), .height = 150, .alpha = 0.8});
-    uiMod::newText(banner, {text::cat("进入第 ", curMapIndex + 1, " 层"), 36, "newColor1"}).at(0, -20);
-    if (shareBlood != 0)
-        uiMod::newText(banner, {(shareBlood > 0 ? "队伍共享血量+" : "队伍共享血量-") +
-                                    numlib::formatYiWanNZNew(std::abs(shareBlood)),
-                                24, shareBlood > 0 ? "newColor7" : "newColor11"})
-            .at(0, 30);
-    timer::after(root, 300, std::move(onCovered));
-    timer::after(root, 1500, [mask, banner, onDone = std::move(onDone)] {
-        mask.remove();
-        banner.remove();
-        if (onDone) onDone();
-    });
+    tween::to(mask, {.time = 250, .alpha = 1, .onComplete = [mask] {
+                         tween::to(mask, {.time = 250, .delay = 100, .alpha = 0.01, .onComplete = [mask] {
+                                              mask.remove();
+                                          }});
+                     }});
+    timer::after(root, 250, std::move(onComplete));
 }
 
-void GameView::createKillEliteMonsterView(const Awards& rewards, bool isKillAllEliteMonster) {
+void GameView::createShareBloodEffect(double shareBlood, int curMapIndex) {
+    if (!gView || shareBlood == 0) return;
+    const Group box = display::newGroup(root).at(screenMW(), screenMH());
+    imgMod::newImageRect(box, "assets/unpack/box_draw/content_box.png", screenW() - 80, 160);
+    uiMod::newText(box, {shareBlood > 0 ? std::string("获得其他玩家战力转移")
+                                        : text::cat("因第", curMapIndex, "层未操作，部分战力转移至其他玩家"),
+                         24, "newColor1", screenW() - 140, Align::center})
+        .at(0, -25);
+    const std::string amount = numlib::formatYiWanNZNew(std::abs(shareBlood));
+    uiMod::newText(box, {(shareBlood >= 0 ? "+" : "-") + amount, 28, shareBlood >= 0 ? "newColor7" : "newColor11"})
+        .at(0, 30);
+    timer::after(root, 2000, [box] { timer::after(box, 10, [box] { Group(box).remove(); }); });
+}
+
+void GameView::createKillEliteMonsterView(const Awards& rewards) {
+    if (!gView) return;
+    const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
+    if (gKillEliteMonsterView && isNextLayerCounting) {
+        gameUiMod::createCongratulationView({.parent = gKillEliteMonsterView,
+                                             .isNoBg = true,
+                                             .label = {"击败精英怪获得了些宝物"},
+                                             .tAward = rewards,
+                                             .height = 350 + 80 * rows});
+        return;
+    }
     gKillEliteMonsterView.remove();
-    if (!isKillAllEliteMonster) return;
-    gKillEliteMonsterView = display::newGroup(root).at(screenMW(), screenMH());
-    uiMod::createFadeBox(gKillEliteMonsterView, {.width = screenW(), .height = 120, .alpha = 0.8});
-    uiMod::newText(gKillEliteMonsterView, {"精英怪已全部击杀，即将进入下一层", 28, "newColor7"});
-    (void)rewards;
-    const Group shown = gKillEliteMonsterView;
-    timer::after(root, 3000, [shown] { shown.remove(); });
+    killEliteView = gameUiMod::createCongratulationView({.parent = root,
+                                                         .isNoBg = true,
+                                                         .label = {"击败精英怪获得了些宝物"},
+                                                         .tAward = rewards,
+                                                         .height = 350 + 80 * rows});
+    gKillEliteMonsterView = killEliteView;
+}
+
+void GameView::removeKillEliteMonsterView() {
+    if (isNextLayerCounting) return;
+    gKillEliteMonsterView.remove();
+    gKillEliteMonsterView = {};
+}
+
+void GameView::killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) {
+    if (!pos || rewards.empty() || !cell(*pos) || !gView) return;
+    showRewardsFrom(*pos, rewards, 0);
+}
+
+void GameView::showRewardsFrom(Pos pos, Awards rewards, std::size_t next) {
+    grid::Grid* from = cell(pos);
+    if (!gView || !from || next >= rewards.size()) return;
+    const Group layer = gView->content;
+    const Point centre = layer.contentToLocal(from->root.localToContent());
+    const Group effect = component::onFlyItemEffect(layer, rewards[next], centre.x, centre.y - 40);
+    tween::to(effect, {.time = 1000, .y = centre.y - 140, .onComplete = [effect] { effect.remove(); }});
+    if (next + 1 < rewards.size())
+        timer::after(root, 500, [this, pos, rewards, next] { showRewardsFrom(pos, rewards, next + 1); });
 }
 
 }

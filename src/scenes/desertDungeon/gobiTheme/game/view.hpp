@@ -6,6 +6,7 @@
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/gameUi/controls.hpp"
+#include "host/kit/gameUi/rewardViews.hpp"
 #include "scenes/desertDungeon/common/grid.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/action.hpp"
 #include "scenes/frame/activityView.hpp"
@@ -31,18 +32,31 @@ public:
     void setTreatmentVisible(bool visible);
     void flyTreatmentEffect(double blood);
 
-    void createCheckTreatmentView(double price, double percent, int treatment, int allTreatment);
+    void createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment);
     void createTimeEndView();
+    /// The observer's own box when the scene says it watches.
     void createExitView();
     void createObserveExitView();
     void createFailView();
     void createPassView(const Awards& rewards, Fn<void()> onClose);
     void createBossPlotView(const BossPlot& plot);
-    /// The screen goes dark, the next layer's banner shows, and the map is redrawn while it is covered.
-    void createNextMapView(int curMapIndex, double shareBlood, Fn<void()> onCovered, Fn<void()> onDone);
-    void createKillEliteMonsterView(const Awards& rewards, bool isKillAllEliteMonster);
+    void removeBossPlotView();
+    /// All elites are dead: a 3 s countdown, in the open elite view when there is one, then the listener.
+    void createNextMapView(int allEliteMonster, Fn<void()> nextMapListener);
+    /// The screen goes dark; `onComplete` redraws it while it is covered.
+    void nextMapEffect(Fn<void()> onComplete);
+    void createShareBloodEffect(double shareBlood, int curMapIndex);
+    void createKillEliteMonsterView(const Awards& rewards);
+    void removeKillEliteMonsterView();
+    void killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards);
 
     grid::Grid* cell(Pos pos) const;
+    /// The layer of the observer's markers, over the map and scrolled with it.
+    Group playerPosLayer() const { return gPlayerPosLayer; }
+    /// The centre of a cell in that layer's coordinates; none without the cell.
+    std::optional<Point> cellPointInMarkerLayer(Pos pos) const;
+    Group panel() const { return gView ? gView->content : Group(); }
+    void removeBoss();
     Group boardGroup() const override { return gView ? Group(gView) : Group(); }
     grid::Grid* cellAt(Pos pos) const override { return cell(pos); }
     Group bossGroup() const override { return gBoss; }
@@ -55,11 +69,14 @@ private:
         Group filled;
     };
     void addBoss(const baseLogic::GridBossData& boss);
+    void startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener);
+    void showRewardsFrom(Pos pos, Awards rewards, std::size_t next);
 
     Widget<gameUiMod::Board> gView;
     Ref<ScrollView> scrollView;
     bool isLockScroll = false;
     Group gMap;
+    Group gPlayerPosLayer;
     Group gGridLayer;
     Group cells;
     std::map<int, std::map<int, Ref<grid::Grid>>> tMapGridList;
@@ -79,6 +96,8 @@ private:
     std::optional<int> lastKilled;
     Group gTimeEndView;
     Group gKillEliteMonsterView;
+    Widget<gameUiMod::RewardView> killEliteView;
+    bool isNextLayerCounting = false;
     Group gBossPlotView;
     Image arrowLeft, arrowRight;
 };
