@@ -360,7 +360,8 @@ const Feature desertFeature([] {
         if (state >= playing) return ok({{"state", 3}});
         Json list = Json::array();
         for (int index = 1; const Json& member : team(call)["members"].items()) {
-            list.push({{"index", index++},
+            const int slot = member["slot"].integer(index++);
+            list.push({{"index", slot},
                        {"headMark", member["headId"].string()},
                        {"name", member["name"]},
                        {"areaId", 1},
@@ -373,11 +374,13 @@ const Feature desertFeature([] {
         if (stateOf(call) != inLobby) return refuse("队伍不存在");
         Json& list = team(call).edit("members");
         const Count index = call["index"].count();
-        if (index < 2 || index > static_cast<Count>(list.size())) return refuse("该位置没有队员");
+        if (index < 2) return refuse("该位置没有队员");
         Json kept = Json::array();
         for (Count k = 0; k < static_cast<Count>(list.size()); ++k) {
-            if (k + 1 != index) kept.push(list[k]);
+            const Count slot = list[k]["slot"].count(k + 1);
+            if (slot != index) kept.push(Json(list[k]).set("slot", slot));
         }
+        if (kept.size() == list.size()) return refuse("该位置没有队员");
         list = kept;
         return ok();
     });

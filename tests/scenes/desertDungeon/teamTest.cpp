@@ -156,3 +156,158 @@ TEST(DesertTeam, WithAllElitesKilledTheBoardWaitsForTheNextLayer) {
     EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty());
     EXPECT_TRUE(game.server().sent("Desert.TriggerGobiEvent").empty());
 }
+
+namespace {
+
+Json poll(Json record, Json more = Json::object()) {
+    Json body = {{"gameStage", 2}, {"gameData", record}};
+    return body.merge(more);
+}
+
+Json withMap(Json record, Json map) { return record.set("mapData", map); }
+
+Json bossMap(double blood, int index = 2) {
+    return {{"curMapIndex", index},
+            {"gridList", {cell(0, 0, 1)}},
+            {"bossData", {{"id", 2}, {"blood", blood}, {"maxBlood", 1000}, {"killRewards", {{1, 4, 0, 77}}}}}};
+}
+
+}
+
+TEST(DesertTeam, AnOlderPollKeepsTheBoardButTakesTheRest) {
+    Client game = Client::inMainCity();
+    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+    model->init(gameRecord());
+    game.server().replyNext("Desert.RefreshGobi", poll(gameRecord(), {{"alignTime", 10}}));
+    model->requestUpdate({});
+    game.wait(100);
+
+    Json older = gameRecord(900);
+    older.edit("mapData").set("curMapIndex", 1);
+    older.set("killEliteMonster", 1);
+    game.server().replyNext("Desert.RefreshGobi", poll(older, {{"alignTime", 7}}));
+    model->requestUpdate({});
+    game.wait(100);
+    EXPECT_EQ(model->gameData.mapData.curMapIndex, 0) << "the map stays";
+    EXPECT_EQ(model->killEliteMonster, 1) << "the counters are taken";
+    EXPECT_EQ(model->myBlood(), 900);
+    EXPECT_EQ(model->alignTime, 7.0) << "the last stamp, not the largest";
+
+    game.server().replyNext("Desert.RefreshGobi", poll(older, {{"alignTime", 8}}));
+    model->requestUpdate({});
+    game.wait(100);
+    EXPECT_EQ(model->gameData.mapData.curMapIndex, 1);
+
+    // A mate who left: no entry of the same role and area is left.
+    Json alone = older;
+    alone.set("teamDataList", Json::array({member(1, "顾清辞", true, 900)}));
+    game.server().replyNext("Desert.RefreshGobi", poll(alone));
+    model->requestUpdate({});
+    game.wait(100);
+    EXPECT_EQ(model->leaveTeamName, "苏听雪");
+    EXPECT_FALSE(model->alignTime.has_value()) << "a reply without a stamp clears it";
+}
+
+TEST(DesertTeam, TheBossRewardsOfAPollAreCreditedOncePerBoss) {
+    Client game = Client::inMainCity();
+    desertDungeon::gobiGame::creditedBosses().clear();
+    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+    model->init(withMap(gameRecord(), bossMap(500)));
+    const Count gold = roleRtUtils::getGoldNum();
+    for (int k = 0; k < 3; ++k) {
+        game.server().replyNext("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
+        model->requestUpdate({});
+        game.wait(100);
+    }
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 77);
+}
+
+TEST(DesertTeam, ACellOpenedAfterTheNextMapCameChangesNoCellThere) {
+    Client game = Client::inMainCity();
+    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+    model->init(gameRecord(800));
+    Json next = gameRecord(800);
+    next.edit("mapData").set("curMapIndex", 1);
+    model->init(next);
+    game.server().replyNext("Desert.TurnGobiSquare", {{"isSuccess", true},
+                                                       {"gridEventData", {{"eventId", 0}}},
+                                                       {"awardPunishData", {{"blood", -100}}}});
+    model->requestOpenGrid({2, 0}, 1, {});
+    game.wait(100);
+    EXPECT_EQ(model->gameData.mapData.cell({2, 0})->isOpen, 0);
+    EXPECT_EQ(model->myBlood(), 700) << "the block is still applied";
+}
+
+TEST(DesertTeam, ALayerChangeCountsDownThenDrawsTheNextLayer) {
+    Client game = Client::inMainCity();
+    Json next = gameRecord(800, 300, {{"shareBlood", -120}});
+    next.edit("mapData").set("curMapIndex", 1);
+    game.server().replyNext("Desert.RefreshGobi", poll(gameRecord()));
+    game.server().replyAlways("Desert.RefreshGobi", poll(next));
+    openGame(game, gameRecord());
+    game.expect("已击杀所有精英怪");
+    game.expect("3秒 后进入下一层");
+    game.shot("/tmp/team/next-layer.png");
+    game.expect("第 2 层", 5000);
+    game.expect("因第1层未操作，部分战力转移至其他玩家");
+    EXPECT_TRUE(game.sees("-120"));
+}
+
+TEST(DesertTeam, TheDailyBossFallsOnceAndThePassLeadsToTheHub) {
+    Client game = Client::inMainCity();
+    desertDungeon::gobiGame::creditedBosses().clear();
+    game.server().replyAlways("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
+    openGame(game, withMap(gameRecord(), bossMap(400)));
+    game.expect("击败宝箱之魂获得了遗迹宝藏！");
+    game.wait(3000);
+    EXPECT_EQ(game.count("击败宝箱之魂获得了遗迹宝藏！"), 1);
+    EXPECT_LE(game.server().sent("Desert.RefreshGobi").size(), 2U) << "the poll stops at the fall";
+    game.shot("/tmp/team/pass.png");
+    dismissRewards(game, "击败宝箱之魂获得了遗迹宝藏！");
+    game.wait(600);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
+
+TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.tap("main/img_treasuremap");
+    game.expect("选择难度");
+    game.tapNear("开  启", "六星宝图");
+    game.wait(600);
+    ASSERT_EQ(current(), desertTreasureMapPath);
+    game.expect("BOSS战力：3.2亿");
+    EXPECT_TRUE(game.sees("沈怀远"));
+    game.shot("/tmp/team/lobby.png");
+
+    // The captain expels a mate; the slot empties before the next poll.
+    game.tapNth("cha", 2);
+    game.wait(100);
+    EXPECT_EQ(game.server().lastSent("Desert.ExpelMultiMapUser")["index"], 2);
+    EXPECT_FALSE(game.server().lastSent("Desert.ExpelMultiMapUser").has("UserGuid"));
+    EXPECT_FALSE(game.sees("沈怀远"));
+    game.wait(1500);
+    EXPECT_FALSE(game.sees("沈怀远")) << "the slot stays empty after the poll";
+    EXPECT_TRUE(game.sees("苏听雪"));
+
+    game.tap("btn_addfriend");
+    game.expect("本服友邦");
+    game.tapNth("邀  请", 1);
+    game.expect("已邀请");
+    game.tap("发送到联盟");
+    game.expect("30s");
+    game.shot("/tmp/team/invite.png");
+    game.tap("kit/close");
+    game.wait(200);
+
+    game.tap("开  始");
+    game.expect("是否确认进入副本？");
+    game.tap("确  定");
+    game.expect("正在进入游戏......");
+    for (int k = 0; k < 30 && current() != desertTeamGamePath; ++k) game.wait(200);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees("6星沙漠宝窟"));
+    EXPECT_TRUE(game.sees("btn_auto_loot")) << "the treasure game has automatic play";
+    EXPECT_TRUE(game.sees("btn_continue_map")) << "and the captain's continued runs";
+}

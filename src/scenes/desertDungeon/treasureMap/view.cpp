@@ -101,6 +101,7 @@ void LobbyView::updateTeamList(const std::vector<LobbyMember>& members) {
             slot.headMark = entry->headMark;
         }
         const std::string colour = entry->isSelf ? "newColor7" : "newColor1";
+        uiMod::createFadeBox(slot.info, {.width = slotW, .height = 100, .alpha = 0.75}).at(0, slotH / 2 - 60);
         uiMod::newText(slot.info, {func::createAreaTxt(entry->areaId), 20, colour}).at(0, slotH / 2 - 90);
         uiMod::newText(slot.info, {entry->name, 22, colour}).at(0, slotH / 2 - 60);
         uiMod::newText(slot.info, {numlib::formatYiWanNZNew(entry->power), 20, colour}).at(0, slotH / 2 - 30);

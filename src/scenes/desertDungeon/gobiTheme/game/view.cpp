@@ -485,7 +485,7 @@ void GameView::createNextMapView(int allEliteMonster, Fn<void()> nextMapListener
     auto view = gameUiMod::createCongratulationView(
         {.parent = root, .isNoBg = true, .label = {"已击杀所有精英怪"}, .height = 300});
     view->setMaskNotTouchable();
-    const Group under = display::newGroup(view->getView()).at(0, 40);
+    const Group under = display::newGroup(view->getView()).at(0, view->band.bottom() - 60);
     startNextLayerCountdown(view, under, std::move(nextMapListener));
 }
 
