@@ -188,13 +188,15 @@ bool AutoLootTipStrip::hasAutoTip() const { return autoTip && autoTip.numChildre
 
 void AutoLootTipStrip::slideIn(Group tip) {
     if (!tip) return;
+    tween::cancel(tip);
     tip.setX(-200);
     tip.setAlpha(0.01);
     tween::to(tip, {.time = 150, .x = 0, .alpha = 1, .easing = Easing::outExpo});
 }
 
 void AutoLootTipStrip::fadeOut(Group tip, Fn<void()> then) {
-    if (!tip) return func::tryCall(then);
+    if (!tip || tip.numChildren() == 0) return func::tryCall(then);
+    tween::cancel(tip);
     tween::to(tip, {.time = 500, .alpha = 0, .easing = Easing::outExpo, .onComplete = [this, tip, then] {
                         for (const Object& child : tip.children()) child.remove();
                         Group(tip).setX(0);

@@ -311,3 +311,135 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     EXPECT_TRUE(game.sees("btn_auto_loot")) << "the treasure game has automatic play";
     EXPECT_TRUE(game.sees("btn_continue_map")) << "and the captain's continued runs";
 }
+
+namespace {
+
+using desertDungeon::autoScript::AutoLoot;
+using desertDungeon::autoScript::Target;
+
+/// A 3 by 3 board with only the birth cell open, plus the cells given.
+desertDungeon::baseLogic::GridList board(desertDungeon::baseLogic::Pos birth, std::vector<desertDungeon::baseLogic::GridCell> extra = {}) {
+    desertDungeon::baseLogic::MapData map;
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y) map.gridList[x][y] = {.pos = {x, y}, .isOpen = (birth == desertDungeon::baseLogic::Pos{x, y}) ? 1 : 0};
+    }
+    for (const auto& cell : extra) map.gridList[cell.pos.x][cell.pos.y] = cell;
+    desertDungeon::baseLogic::updateMapData(map);
+    return map.gridList;
+}
+
+}
+
+TEST(DesertTeam, AutomaticPlaySweepsColumnsAwayFromTheBirthSide) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    struct Case {
+        desertDungeon::baseLogic::Pos birth;
+        std::optional<desertDungeon::baseLogic::Pos> target;
+    };
+    for (const Case& c : {Case{{0, 1}, {{0, 0}}}, Case{{2, 1}, {{2, 0}}}, Case{{1, 1}, std::nullopt}}) {
+        const auto cells = board(c.birth);
+        AutoLoot loot;
+        loot.mapBaseData(&cells, 500, c.birth, Json::object());
+        const auto found = loot.columnFirstAutoLoot();
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->has_value(), c.target.has_value());
+        if (c.target && *found) {
+            EXPECT_EQ((**found).pos, *c.target);
+        }
+    }
+
+    // An open monster as strong as the player is skipped; an elite of equal blood is taken, without its blood.
+    const auto monster = [](int x, int y, int id) {
+        return desertDungeon::baseLogic::GridCell{
+            .pos = {x, y}, .isOpen = 1, .gridEventData = {.eventId = id, .blood = 500, .maxBlood = 500}};
+    };
+    const auto cells = board({0, 1}, {monster(0, 0, 4), monster(0, 2, 27)});
+    AutoLoot loot;
+    loot.mapBaseData(&cells, 500, {0, 1}, Json::object());
+    const auto found = loot.columnFirstAutoLoot();
+    ASSERT_TRUE(found && *found);
+    EXPECT_EQ((**found).pos, (desertDungeon::baseLogic::Pos{0, 2}));
+    EXPECT_EQ((**found).gridType, Target::Type::handleEvent);
+    EXPECT_FALSE((**found).monsterBlood.has_value());
+
+    loot.setAutoLootOptions({{"handleRandomEvent", 0}});
+    EXPECT_EQ(loot.getAutoLootOptions().handleRandomEvent, 1) << "without the first two switches nothing changes";
+    loot.setAutoLootOptions({{"atkTrashMob", 1}, {"atkElite", 1}});
+    EXPECT_EQ(loot.getAutoLootOptions().handleHerbFarmingEvent, 0);
+    loot.setAutoLootIsEnable(true);
+    EXPECT_TRUE(loot.getAutoLootIsEnable());
+    game.setSwitch("desertNewContent", 0);
+    loot.setAutoLootIsEnable(true);
+    EXPECT_FALSE(loot.getAutoLootIsEnable()) << "only with the new content switched on";
+}
+
+TEST(DesertTeam, AutomaticPlayOpensCellsEveryHalfSecondUntilStopped) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    game.server().replyAlways("Desert.TurnGobiSquare", {{"isSuccess", false}});
+    Json record = gameRecord(800, 300, {{"isShowAutoLoot", true}});
+    openGame(game, record);
+    game.tap("btn_auto_loot");
+    game.expect("自动托管");
+    EXPECT_TRUE(game.sees("攻击普通怪"));
+    game.tap("开启托管");
+    game.wait(100);
+    EXPECT_EQ(game.server().sent("Desert.Setting").size(), 1U);
+    game.expect("自动战斗中");
+    game.wait(1600);
+    // The column nearest the birth side first: the monster of column 1 before the closed cell of column 2.
+    const auto opened = game.server().sent("Desert.TriggerGobiEvent").size();
+    EXPECT_GE(opened, 3U) << "a step each 500 ms, without waiting for the answer";
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["pos"], Json::array({1, 0}));
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["isAutoLoot"], 1);
+    game.shot("/tmp/team/auto.png");
+
+    tapCell(game, 2, 0);
+    EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty()) << "a tap during automatic play does nothing";
+    game.tap("btn_auto_loot_cancel");
+    game.expect("中止托管");
+    EXPECT_TRUE(game.sees("托管中..."));
+    game.tap("中止托管");
+    game.wait(100);
+    const auto stopped = game.server().sent("Desert.TriggerGobiEvent").size();
+    game.wait(1500);
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), stopped);
+}
+
+TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    Json record = gameRecord(800, 300, {{"isObserve", 1}, {"roomId", "r1"}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
+    Json list = record["teamDataList"];
+    list.editItems()[0].set("curPos", Json::array({0, 0}));
+    list.editItems()[1].set("curPos", Json::array({0, 0}));
+    record.set("teamDataList", list);
+    game.server().replyAlways("Desert.Watching", {{"gameData", record}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
+    openGame(game, record);
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["roomId"], "r1");
+    EXPECT_FALSE(game.sees("btn_treatment"));
+    const Rect first = game.locate("head_bg_enemy");
+    EXPECT_EQ(game.count("head_bg_enemy"), 2);
+    game.shot("/tmp/team/observe.png");
+    tapCell(game, 2, 0);
+    EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty());
+
+    game.server().replyNext("Desert.Scramble", {{"rewards", {{1, 4, 0, 30}}}});
+    game.server().replyAlways("Desert.Watching", {{"gameData", record}, {"treasureChestState", 2}, {"maxTreasureChest", 3}});
+    game.tap("box_4");
+    game.expect("获得了观战礼包");
+    dismissRewards(game, "获得了观战礼包");
+    EXPECT_TRUE(game.sees("已领取"));
+    game.tap("choose_box_open_empty");
+    game.expect("手慢了，观战宝箱已被领完");
+    EXPECT_TRUE(game.sees("已被领取：3/3"));
+    static_cast<void>(first);
+
+    game.server().replyAlways("Desert.Watching", {{"gameData", record}, {"isDisband", 1}});
+    game.expect("副本已结束，自动退出观战", 3000);
+    game.wait(600);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
