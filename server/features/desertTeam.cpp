@@ -380,6 +380,9 @@ const Feature desertTeamFeature([] {
             }
             return ok({{"gameStage", 2}, {"gameData", record}, {"alignTime", tick(*game)}});
         }
+        // A team that is neither playing here nor being matched is gone.
+        const std::string asked = call["matchingTeamId"].string();
+        if (!asked.empty() && !asked.starts_with("g")) return refuse("队伍不存在");
         if (advanceMatch(call) == 2) {
             match(call).set("state", idle);
             const Json teamId = "g" + match(call)["diffId"].string();
