@@ -401,8 +401,13 @@ const Feature desertFeature([] {
                         {"headWearId", 1},
                         {"power", 8'000'000},
                         {"isInvited", invited[row["userId"].string()].boolean()}});
-        cross.push({{"userId", "30001"}, {"name", "陆明轩"}, {"areaId", 7}, {"headId", 1007}, {"headWearId", 1},
-                    {"power", 15'000'000}, {"isInvited", invited["30001"].boolean()}});
+        cross.push({{"userId", "30001"},
+                    {"name", "陆明轩"},
+                    {"areaId", 7},
+                    {"headId", 1007},
+                    {"headWearId", 1},
+                    {"power", 15'000'000},
+                    {"isInvited", invited["30001"].boolean()}});
         const Count left = std::max<Count>(0, call.state("desertShare")["until"].count() - call.world.now());
         return ok({{"localArea", local}, {"crossArea", cross}, {"sendCdTime", left}});
     });

@@ -55,10 +55,8 @@ Json buildMap(int index) {
     if (!starts.has("B")) starts.set("B", Json::array({0, rows - 1}));
     Json map = {{"curMapIndex", index}, {"gridList", cells}, {"starts", starts}};
     if (index == maps - 1)
-        map.set("bossData", {{"id", 2},
-                             {"blood", bossBlood},
-                             {"maxBlood", bossBlood},
-                             {"killRewards", {gold(150), item(237, 1)}}});
+        map.set("bossData",
+                {{"id", 2}, {"blood", bossBlood}, {"maxBlood", bossBlood}, {"killRewards", {gold(150), item(237, 1)}}});
     return map;
 }
 
@@ -132,8 +130,7 @@ bool isOpenAt(Json& game, int x, int y) {
 }
 
 bool isTouchable(Json& game, int x, int y) {
-    return isOpenAt(game, x - 1, y) || isOpenAt(game, x + 1, y) || isOpenAt(game, x, y - 1) ||
-           isOpenAt(game, x, y + 1);
+    return isOpenAt(game, x - 1, y) || isOpenAt(game, x + 1, y) || isOpenAt(game, x, y - 1) || isOpenAt(game, x, y + 1);
 }
 
 Json& me(Json& game) { return game.edit("members").editItems().front(); }
@@ -273,9 +270,9 @@ Json trigger(Call& call, Json& game, Json& cell) {
 Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
     Json& game = held(call);
     if (!game["running"].boolean() || game["teamId"] != teamId) {
-        game = {{"running", true},   {"teamId", teamId}, {"mapDiff", mapDiff}, {"alignTime", 0},
-                {"treatment", 0},    {"mateStep", call.world.now()},        {"members", members(call)},
-                {"endGameStamp", 0}};
+        game = {{"running", true},          {"teamId", teamId}, {"mapDiff", mapDiff},
+                {"alignTime", 0},           {"treatment", 0},   {"mateStep", call.world.now()},
+                {"members", members(call)}, {"endGameStamp", 0}};
         startMap(game, 0);
     }
     matesPlay(call, game);
@@ -338,7 +335,8 @@ int advanceMatch(Call& call) {
 const Feature desertTeamFeature([] {
     on("Desert.EnterGobi", [](Call& call) {
         if (Json* game = running(call); game && (*game)["teamId"].string().starts_with("g"))
-            return ok({{"gameStage", 2}, {"gameData", gameRecord(call, (*game)["teamId"], (*game)["mapDiff"].integer())}});
+            return ok(
+                {{"gameStage", 2}, {"gameData", gameRecord(call, (*game)["teamId"], (*game)["mapDiff"].integer())}});
         return ok({{"gameStage", 1}, {"matchingData", matchingData(call)}});
     });
     on("Desert.JoinTeam", [](Call& call) {
@@ -358,7 +356,8 @@ const Feature desertTeamFeature([] {
     });
     on("Desert.AgreeSingleMode", [](Call& call) {
         match(call).set("state", idle);
-        return ok({{"gameData", gameRecord(call, "g" + match(call)["diffId"].string(), match(call)["diffId"].integer(1))}});
+        return ok(
+            {{"gameData", gameRecord(call, "g" + match(call)["diffId"].string(), match(call)["diffId"].integer(1))}});
     });
     on("Desert.GetGobiReward", [](Call&) {
         Json pass = Json::array(), elite = Json::array();
@@ -424,10 +423,11 @@ const Feature desertTeamFeature([] {
             const double left = std::max(0.0, boss["blood"].number() - bossBlow);
             boss.set("blood", left);
             const double cost = changeMyBlood(*game, -100);
-            return ok({{"alignTime", tick(*game)},
-                       {"eventData",
-                        {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", true}, {"rewards", Json::array()}}}}},
-                       {"awardPunishData", {{"blood", cost}}}});
+            return ok(
+                {{"alignTime", tick(*game)},
+                 {"eventData",
+                  {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", true}, {"rewards", Json::array()}}}}},
+                 {"awardPunishData", {{"blood", cost}}}});
         }
         Json* cell = cellAt(*game, call["pos"]);
         if (!cell || (*cell)["isOpen"].integer() != 1) return refuse("此处没有事件");
@@ -447,7 +447,8 @@ const Feature desertTeamFeature([] {
         const Count price = (*game)["treatment"].integer() == 0 ? 10 : 20;
         if (!pay(call, gold(price))) return refuse("元宝不足");
         game->set("treatment", (*game)["treatment"].integer() + 1);
-        return ok({{"awardPunishData", {{"blood", changeMyBlood(*game, cureBlood)}}}, {"treatment", (*game)["treatment"]}});
+        return ok(
+            {{"awardPunishData", {{"blood", changeMyBlood(*game, cureBlood)}}}, {"treatment", (*game)["treatment"]}});
     });
     on("Desert.Setting", [](Call&) { return ok(); });
     on("Desert.Switch", [](Call&) { return ok(); });

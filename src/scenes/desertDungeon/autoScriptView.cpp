@@ -2,14 +2,14 @@
 
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
-#include "host/kit/spriteMod.hpp"
-#include "host/kit/uiMod.hpp"
-#include "lib/func/prompt.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "host/kit/uiMod.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 
 namespace desertDungeon {
@@ -56,7 +56,6 @@ Group createContinueMapOptions(const ContinueMapOptions& options) {
     return box;
 }
 
-
 // ---- Automatic play
 
 AutoLootButton::AutoLootButton(Group parent, Fn<void()> onRelease, Fn<void()> onCancel) : View(parent) {
@@ -81,13 +80,12 @@ Ref<AutoLootButton> createButtonAutoLoot(Group parent, Fn<void()> onRelease, Fn<
 Group createScriptBox(const ScriptBoxOptions& options) {
     static autoScript::Options spare;
     autoScript::Options* live = options.autoLootOptions ? options.autoLootOptions : &spare;
-    auto box = popupMod::createPromptBox({.parent = options.parent,
-                                          .style = 4,
-                                          .label = {"自动托管"},
-                                          .height = 600,
-                                          .closeListener = [live, close = options.closeListener] {
-                                              func::tryCall(close, *live);
-                                          }});
+    auto box = popupMod::createPromptBox(
+        {.parent = options.parent,
+         .style = 4,
+         .label = {"自动托管"},
+         .height = 600,
+         .closeListener = [live, close = options.closeListener] { func::tryCall(close, *live); }});
     const Group place = box->content;
     imgMod::newImageRect(place, "assets/unpack/box_draw/common_box_xi1.png", 500, 300).at(0, -70);
     const std::pair<const char*, int autoScript::Options::*> rows[] = {
@@ -99,9 +97,10 @@ Group createScriptBox(const ScriptBoxOptions& options) {
         const auto [label, field] = rows[k];
         const double y = -180 + k * 72;
         uiMod::newText(place, {label, 26, "newColor4"}).anchor(0, 0.5).at(-200, y);
-        gameUiMod::createCheckBox(place, {.style = 2,
-                                          .isSelected = live->*field == 1,
-                                          .onCheck = [live, field](bool isSelected) { live->*field = isSelected ? 1 : 0; }})
+        gameUiMod::createCheckBox(place,
+                                  {.style = 2,
+                                   .isSelected = live->*field == 1,
+                                   .onCheck = [live, field](bool isSelected) { live->*field = isSelected ? 1 : 0; }})
             .at(100, y);
     }
     const Group shown = box->root;
@@ -122,11 +121,11 @@ Group createScriptBox(const ScriptBoxOptions& options) {
 // ---- Continuing onto further maps
 
 ContinueMapButton::ContinueMapButton(Group parent, Fn<void()> onRelease, Fn<void()> onCancel) : View(parent) {
-    btnContinue = myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_continue_map.png",
-                                             .onRelease = [this, onRelease] {
-                                                 if (state == 2) return void(func::prompt("有成员离队，续图自动中止"));
-                                                 func::tryCall(onRelease);
-                                             }});
+    btnContinue = myWidget::newButton(
+        root, {.defaultFile = "assets/unpack/button/btn_continue_map.png", .onRelease = [this, onRelease] {
+                   if (state == 2) return void(func::prompt("有成员离队，续图自动中止"));
+                   func::tryCall(onRelease);
+               }});
     btnCancel = myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_continue_map.png",
                                            .onRelease = [onCancel] { func::tryCall(onCancel); }});
     updateButton(0);

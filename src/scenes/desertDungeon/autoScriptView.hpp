@@ -22,7 +22,6 @@ struct ContinueMapOptions {
 /// "续图设置", put in the given parent.
 Group createContinueMapOptions(const ContinueMapOptions& options);
 
-
 /// Start and stop share one place.
 class AutoLootButton : public View {
 public:

@@ -66,23 +66,24 @@ Json cell(int x, int y, int isOpen, Json event = {{"eventId", 0}}) {
 }
 
 Json member(int index, const char* name, bool isMy, double blood, Json more = Json::object()) {
-    Json row = {{"index", index},   {"name", name},         {"isMy", isMy},  {"blood", blood}, {"maxBlood", 1000},
-                {"roleId", index},  {"areaId", 1},          {"headId", 1001}, {"originPos", {0, 0}}};
+    Json row = {{"index", index},  {"name", name}, {"isMy", isMy},   {"blood", blood},     {"maxBlood", 1000},
+                {"roleId", index}, {"areaId", 1},  {"headId", 1001}, {"originPos", {0, 0}}};
     return row.merge(more);
 }
 
 /// A board of one row: the birth cell {0, 0} open, a monster of `monster` blood open at {1, 0}, {2, 0} closed.
 Json gameRecord(double myBlood = 800, double monster = 300, Json more = Json::object()) {
-    Json record = {{"matchingTeamId", "t1"},
-                   {"mapDiff", 2},
-                   {"killEliteMonster", 0},
-                   {"allEliteMonster", 2},
-                   {"teamDataList", {member(1, "顾清辞", true, myBlood, {{"isCaptain", 1}}), member(3, "苏听雪", false, 1200)}},
-                   {"mapData",
-                    {{"curMapIndex", 0},
-                     {"gridList",
-                      {cell(0, 0, 1), cell(1, 0, 1, {{"eventId", 2}, {"blood", monster}, {"maxBlood", monster}}),
-                       cell(2, 0, 0)}}}}};
+    Json record = {
+        {"matchingTeamId", "t1"},
+        {"mapDiff", 2},
+        {"killEliteMonster", 0},
+        {"allEliteMonster", 2},
+        {"teamDataList", {member(1, "顾清辞", true, myBlood, {{"isCaptain", 1}}), member(3, "苏听雪", false, 1200)}},
+        {"mapData",
+         {{"curMapIndex", 0},
+          {"gridList",
+           {cell(0, 0, 1), cell(1, 0, 1, {{"eventId", 2}, {"blood", monster}, {"maxBlood", monster}}),
+            cell(2, 0, 0)}}}}};
     return record.merge(more);
 }
 
@@ -109,10 +110,9 @@ TEST(DesertTeam, TheBoardSendsTheMapShownAndRefusesWhatTheRulesForbid) {
     EXPECT_EQ(open["pos"], Json::array({2, 0}));
 
     // A mate wounded the monster meanwhile: the poll's record, not the drawn one, decides.
-    game.server().replyNext("Desert.TriggerGobiEvent",
-                            {{"eventData", {{"fastFightEvent", {{"monsterBlood", 0}}}}},
-                             {"awardPunishData", {{"blood", -50}}},
-                             {"isGridEventDisappear", true}});
+    game.server().replyNext("Desert.TriggerGobiEvent", {{"eventData", {{"fastFightEvent", {{"monsterBlood", 0}}}}},
+                                                        {"awardPunishData", {{"blood", -50}}},
+                                                        {"isGridEventDisappear", true}});
     tapCell(game, 1, 0);
     EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), 1U);
     EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["isAutoLoot"], 0);
@@ -229,9 +229,9 @@ TEST(DesertTeam, ACellOpenedAfterTheNextMapCameChangesNoCellThere) {
     Json next = gameRecord(800);
     next.edit("mapData").set("curMapIndex", 1);
     model->init(next);
-    game.server().replyNext("Desert.TurnGobiSquare", {{"isSuccess", true},
-                                                       {"gridEventData", {{"eventId", 0}}},
-                                                       {"awardPunishData", {{"blood", -100}}}});
+    game.server().replyNext(
+        "Desert.TurnGobiSquare",
+        {{"isSuccess", true}, {"gridEventData", {{"eventId", 0}}}, {"awardPunishData", {{"blood", -100}}}});
     model->requestOpenGrid({2, 0}, 1, {});
     game.wait(100);
     EXPECT_EQ(model->gameData.mapData.cell({2, 0})->isOpen, 0);
@@ -318,10 +318,12 @@ using desertDungeon::autoScript::AutoLoot;
 using desertDungeon::autoScript::Target;
 
 /// A 3 by 3 board with only the birth cell open, plus the cells given.
-desertDungeon::baseLogic::GridList board(desertDungeon::baseLogic::Pos birth, std::vector<desertDungeon::baseLogic::GridCell> extra = {}) {
+desertDungeon::baseLogic::GridList board(desertDungeon::baseLogic::Pos birth,
+                                         std::vector<desertDungeon::baseLogic::GridCell> extra = {}) {
     desertDungeon::baseLogic::MapData map;
     for (int x = 0; x < 3; ++x) {
-        for (int y = 0; y < 3; ++y) map.gridList[x][y] = {.pos = {x, y}, .isOpen = (birth == desertDungeon::baseLogic::Pos{x, y}) ? 1 : 0};
+        for (int y = 0; y < 3; ++y)
+            map.gridList[x][y] = {.pos = {x, y}, .isOpen = (birth == desertDungeon::baseLogic::Pos{x, y}) ? 1 : 0};
     }
     for (const auto& cell : extra) map.gridList[cell.pos.x][cell.pos.y] = cell;
     desertDungeon::baseLogic::updateMapData(map);
@@ -411,12 +413,14 @@ TEST(DesertTeam, AutomaticPlayOpensCellsEveryHalfSecondUntilStopped) {
 TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
     Client game = Client::inMainCity();
     game.setSwitch("desertNewContent", 1);
-    Json record = gameRecord(800, 300, {{"isObserve", 1}, {"roomId", "r1"}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
+    Json record =
+        gameRecord(800, 300, {{"isObserve", 1}, {"roomId", "r1"}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
     Json list = record["teamDataList"];
     list.editItems()[0].set("curPos", Json::array({0, 0}));
     list.editItems()[1].set("curPos", Json::array({0, 0}));
     record.set("teamDataList", list);
-    game.server().replyAlways("Desert.Watching", {{"gameData", record}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
+    game.server().replyAlways("Desert.Watching",
+                              {{"gameData", record}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
     openGame(game, record);
     game.wait(300);
     EXPECT_EQ(game.server().lastSent("Desert.Watching")["roomId"], "r1");
@@ -428,7 +432,8 @@ TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
     EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty());
 
     game.server().replyNext("Desert.Scramble", {{"rewards", {{1, 4, 0, 30}}}});
-    game.server().replyAlways("Desert.Watching", {{"gameData", record}, {"treasureChestState", 2}, {"maxTreasureChest", 3}});
+    game.server().replyAlways("Desert.Watching",
+                              {{"gameData", record}, {"treasureChestState", 2}, {"maxTreasureChest", 3}});
     game.tap("box_4");
     game.expect("获得了观战礼包");
     dismissRewards(game, "获得了观战礼包");

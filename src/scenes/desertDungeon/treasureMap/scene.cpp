@@ -82,7 +82,8 @@ void LobbyScene::moveOutTeam(int index) {
 }
 
 void LobbyScene::exitTeam() {
-    lobbyView->createExitView(model->isCaptain, guard([this] { model->request_exitTeam(guard([this] { goBack(); })); }));
+    lobbyView->createExitView(model->isCaptain,
+                              guard([this] { model->request_exitTeam(guard([this] { goBack(); })); }));
 }
 
 void LobbyScene::startGame() {

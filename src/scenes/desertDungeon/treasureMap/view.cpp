@@ -60,9 +60,8 @@ void LobbyView::load(const Model& model) {
     if (isCaptain) {
         myWidget::newButton(panel, {.normal = 18, .label = {"退出队伍"}, .onRelease = action(&Action::exitTeam)})
             .at(screenMW() - 150, buttonsY);
-        btnStart = myWidget::newButton(panel, {.normal = 17, .label = {"开  始"}, .onRelease = [this] {
-                                                   createStartView();
-                                               }});
+        btnStart =
+            myWidget::newButton(panel, {.normal = 17, .label = {"开  始"}, .onRelease = [this] { createStartView(); }});
         btnStart.at(screenMW() + 150, buttonsY);
     } else {
         myWidget::newButton(panel, {.normal = 18, .label = {"退出队伍"}, .onRelease = action(&Action::exitTeam)})
@@ -70,7 +69,8 @@ void LobbyView::load(const Model& model) {
     }
     const Group chatPlace = display::newGroup(panel).at(screenMW(), screenH() - 70);
     imgMod::newImage(chatPlace, "assets/unpack/box_new/mainscene_chat_box.png");
-    component::createChatBar(chatPlace, {.style = 4, .schemeType = 14, .matchingTeamId = model.teamId, .roomId = model.roomId});
+    component::createChatBar(chatPlace,
+                             {.style = 4, .schemeType = 14, .matchingTeamId = model.teamId, .roomId = model.roomId});
 }
 
 void LobbyView::updateTeamList(const std::vector<LobbyMember>& members) {
@@ -177,24 +177,26 @@ void LobbyView::fillFriendTab(Group list, const std::vector<Friend>& friends, in
         uiMod::newText(list, {"圣上，暂无友邦!", 26, "newColor4"}).at(0, 200);
         return;
     }
-    auto scroll = makeView<ScrollView>(list, ScrollView::Options{.x = 0, .y = 200, .width = 540, .height = 400,
-                                                                 .horizontalScrollDisabled = true});
+    auto scroll = makeView<ScrollView>(
+        list, ScrollView::Options{.x = 0, .y = 200, .width = 540, .height = 400, .horizontalScrollDisabled = true});
     for (std::size_t k = 0; k < friends.size(); ++k) {
         const Friend& row = friends[k];
         const Group g = display::newGroup(scroll->getView()).at(270, 60 + static_cast<double>(k) * 120);
-        headMod::createRoleHeadWithBox(g, {.headId = row.headId, .headWearId = row.headWearId}).at(-200, 0).setScale(0.5);
+        headMod::createRoleHeadWithBox(g, {.headId = row.headId, .headWearId = row.headWearId})
+            .at(-200, 0)
+            .setScale(0.5);
         uiMod::newText(g, {row.name, 22, "newColor4"}).anchor(0, 0.5).at(-140, -30);
         uiMod::newText(g, {func::createAreaTxt(row.areaId), 20, "newColor4"}).anchor(0, 0.5).at(-140, 0);
         uiMod::newText(g, {"国力:" + numlib::formatYiWanNZNew(row.power), 20, "newColor4"}).anchor(0, 0.5).at(-140, 30);
-        auto button = myWidget::newButton(g, {.normal = 17, .label = {row.isInvited ? "已邀请" : "邀  请"},
-                                              .isGray = row.isInvited});
+        auto button = myWidget::newButton(
+            g, {.normal = 17, .label = {row.isInvited ? "已邀请" : "邀  请"}, .isGray = row.isInvited});
         button.at(170, 0);
         button->setOnRelease([this, button, userId = row.userId, friendType]() mutable {
             callAction(&Action::inviteFriend, userId, friendType, Fn<void()>([button]() mutable {
-                           if (!button) return;
-                           button->setIsGray(true);
-                           button->setText("已邀请");
-                       }));
+                if (!button) return;
+                button->setIsGray(true);
+                button->setText("已邀请");
+            }));
         });
     }
 }
@@ -209,9 +211,9 @@ void LobbyView::createInvitationListView(const FriendData& friendData, UnixStamp
         fillFriendTab(list, tab == 0 ? friendData.localArea : friendData.crossArea, tab);
     };
     for (int tab = 0; tab < 2; ++tab)
-        tabs->push_back(myWidget::newButton(content, {.normal = 2,
-                                                      .label = {tab == 0 ? "本服友邦" : "跨服友邦"},
-                                                      .onRelease = [show, tab] { show(tab); }}));
+        tabs->push_back(myWidget::newButton(
+            content,
+            {.normal = 2, .label = {tab == 0 ? "本服友邦" : "跨服友邦"}, .onRelease = [show, tab] { show(tab); }}));
     (*tabs)[0].at(-120, -20);
     (*tabs)[1].at(120, -20);
     show(0);
@@ -228,9 +230,9 @@ void LobbyView::createInvitationListView(const FriendData& friendData, UnixStamp
     };
     share->setOnRelease([this, end, redraw] {
         callAction(&Action::inviteUnion, Fn<void(UnixStamp)>([end, redraw](UnixStamp stamp) {
-                       *end = stamp;
-                       redraw();
-                   }));
+            *end = stamp;
+            redraw();
+        }));
     });
     redraw();
     inviteTimer.cancel();

@@ -19,20 +19,20 @@ namespace {
 bool isPresent(const Json& flag) { return flag.exists() && !flag.isNull() && !(flag.isBool() && !flag.boolean()); }
 
 Member readMember(const Json& row) {
-    Member member{.index = row["index"].integer(),
-                  .name = row["name"].string(),
-                  .headMark = row["headMark"].string(),
-                  .headWearId = row["headWearId"].integer(1),
-                  .isCaptain = row["isCaptain"].isBool() ? (row["isCaptain"].boolean() ? 1 : 0)
-                                                         : row["isCaptain"].integer(),
-                  .blood = row["blood"].optNumber().value_or(0),
-                  .maxBlood = row["maxBlood"].optNumber().value_or(1),
-                  .isMy = isPresent(row["isMy"]),
-                  .areaId = row["areaId"].integer(),
-                  .areaType = row["areaType"],
-                  .roleId = row["roleId"],
-                  .originPos = row.has("originPos") ? readPos(row["originPos"]) : Pos{},
-                  .curPos = row.has("curPos") ? readPos(row["curPos"]) : Pos{}};
+    Member member{
+        .index = row["index"].integer(),
+        .name = row["name"].string(),
+        .headMark = row["headMark"].string(),
+        .headWearId = row["headWearId"].integer(1),
+        .isCaptain = row["isCaptain"].isBool() ? (row["isCaptain"].boolean() ? 1 : 0) : row["isCaptain"].integer(),
+        .blood = row["blood"].optNumber().value_or(0),
+        .maxBlood = row["maxBlood"].optNumber().value_or(1),
+        .isMy = isPresent(row["isMy"]),
+        .areaId = row["areaId"].integer(),
+        .areaType = row["areaType"],
+        .roleId = row["roleId"],
+        .originPos = row.has("originPos") ? readPos(row["originPos"]) : Pos{},
+        .curPos = row.has("curPos") ? readPos(row["curPos"]) : Pos{}};
     if (row.has("headId")) member.headId = row["headId"].integer(1001);
     if (!member.headMark.empty()) {
         if (const auto id = func::getHeadIdByHeadMark(member.headMark).id) member.headId = *id;
@@ -72,8 +72,8 @@ void Model::init(const Json& given, bool isHandleGridListData) {
     gameData.teamDataList = data["teamDataList"].isArray() ? data["teamDataList"] : Json::array();
     if (isHandleGridListData || !hasMap) {
         const MapData old = gameData.mapData;
-        gameData.mapData = mappingMapData(data["mapData"].isObject() ? data["mapData"] : Json::object(),
-                                          hasMap ? &old : nullptr);
+        gameData.mapData =
+            mappingMapData(data["mapData"].isObject() ? data["mapData"] : Json::object(), hasMap ? &old : nullptr);
         hasMap = true;
     }
     updateMapData(gameData.mapData);
@@ -183,10 +183,10 @@ void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener)
     auto answered = std::make_shared<bool>(false);
     params.funcCallBack = onBody([this, listener, answered](const Json& body) {
         *answered = true;
-        UpdateResult result{.gameStage = body["gameStage"].exists() ? std::optional(body["gameStage"].integer())
-                                                                    : std::nullopt,
-                            .matchingData = body["matchingData"].isObject() ? body["matchingData"] : Json::object(),
-                            .gameData = body["gameData"].isObject() ? body["gameData"] : Json::object()};
+        UpdateResult result{
+            .gameStage = body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
+            .matchingData = body["matchingData"].isObject() ? body["matchingData"] : Json::object(),
+            .gameData = body["gameData"].isObject() ? body["gameData"] : Json::object()};
         result.gameData.set("continueMapInfo",
                             body["continueMapInfo"].isObject() ? body["continueMapInfo"] : Json::object());
         const bool isStale = compareAlignTime(body);
@@ -212,9 +212,9 @@ void Model::requestExitTeam(Fn<void()> listener) {
 }
 
 void Model::requestOpenGrid(Pos pos, int mapIndex, Outcome<OpenResult> outcome) {
-    NetParams params = gameRequest(
-        "Desert.TurnGobiSquare", {{"pos", writePos(pos)}, {"mapIndex", mapIndex}, {"matchingTeamId", matchingTeamId}},
-        true);
+    NetParams params =
+        gameRequest("Desert.TurnGobiSquare",
+                    {{"pos", writePos(pos)}, {"mapIndex", mapIndex}, {"matchingTeamId", matchingTeamId}}, true);
     params.funcCallBack = onBody([this, pos, mapIndex, outcome](const Json& body) {
         if (!isPresent(body["isSuccess"])) return;
         compareAlignTime(body);
@@ -316,10 +316,11 @@ void Model::saveOpenViewData(bool isOpenedGobiPassView) {
 }
 
 void Model::requestAutoLootOptions(const AutoLootOptions& options, Fn<void()> errorAfter) {
-    NetParams params{.data = roleCommand("Desert.Setting", {{"atkTrashMob", options.atkTrashMob},
-                                                            {"atkElite", options.atkElite},
-                                                            {"handleRandomEvent", options.handleRandomEvent},
-                                                            {"handleHerbFarmingEvent", options.handleHerbFarmingEvent}})};
+    NetParams params{.data =
+                         roleCommand("Desert.Setting", {{"atkTrashMob", options.atkTrashMob},
+                                                        {"atkElite", options.atkElite},
+                                                        {"handleRandomEvent", options.handleRandomEvent},
+                                                        {"handleHerbFarmingEvent", options.handleHerbFarmingEvent}})};
     params.funcCallBack = onBody([](const Json&) {});
     params.errorAfter = std::move(errorAfter);
     request(std::move(params));
@@ -378,10 +379,10 @@ void Model::requestGameOverWatiLoop(Fn<void(const WaitState&)> onSuccess, Fn<voi
     if (isObserve == 1) fields.set("roomId", roomId);
     NetParams params{.data = roleCommand("Desert.Waiting", fields), .noLoading = true};
     params.funcCallBack = onBody([onSuccess](const Json& body) {
-        func::tryCall(onSuccess, WaitState{.teamDataList = body["teamDataList"].isArray() ? body["teamDataList"]
-                                                                                           : Json::array(),
-                                           .waitCd = body["waitCd"].count(),
-                                           .isEnable = body["isEnable"].integer()});
+        func::tryCall(onSuccess,
+                      WaitState{.teamDataList = body["teamDataList"].isArray() ? body["teamDataList"] : Json::array(),
+                                .waitCd = body["waitCd"].count(),
+                                .isEnable = body["isEnable"].integer()});
     });
     params.errorCallBack = [errorAfter](const Json&) { func::tryCall(errorAfter); };
     params.netErrorCallBack = errorAfter;

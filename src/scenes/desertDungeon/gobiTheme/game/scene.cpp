@@ -58,8 +58,8 @@ void GameScene::willShow() {
             const int isEnable = model->continueMapInfo ? model->continueMapInfo->isEnable : 0;
             btnContinueMap->updateButton(isEnable);
         }
-        btnAutoLoot = createButtonAutoLoot(panel, guard([this] { createScriptBox(); }),
-                                           guard([this] { createScriptBox(); }));
+        btnAutoLoot =
+            createButtonAutoLoot(panel, guard([this] { createScriptBox(); }), guard([this] { createScriptBox(); }));
         btnAutoLoot->root.at(isCaptain ? 180 : 70, screenH() - 200);
     }
     if (isNewContent()) {
@@ -262,7 +262,8 @@ void GameScene::treatment() {
     if (isAllElitesKilled()) return void(func::prompt(eliteDone));
     if (model->allTreatment > 0 && model->treatment >= model->allTreatment) return void(func::prompt("治疗次数已用完"));
     const Member* mine = model->me();
-    if ((mine ? mine->maxBlood : 1) <= (mine ? mine->blood : 1)) return void(func::prompt("当前血量已满，无需使用草药"));
+    if ((mine ? mine->maxBlood : 1) <= (mine ? mine->blood : 1))
+        return void(func::prompt("当前血量已满，无需使用草药"));
     model->requestTreatment(guard([this](double healed) {
         updateTeamList(false);
         gameView->flyTreatmentEffect(healed);
@@ -359,11 +360,11 @@ void GameScene::openContinueMapOptions() {
                               .curUseMapValue = info.curUseMapValue,
                               .maxUseMapValue = info.maxUseMapValue,
                               .onRelease = guard([this](Count chosen) {
-                                  model->requestContinueMapOptions(1, chosen, guard([this] {
-                                                                       btnContinueMap->updateButton(
-                                                                           model->continueMapInfo->isEnable);
-                                                                       updateContinueMapTip();
-                                                                   }));
+                                  model->requestContinueMapOptions(
+                                      1, chosen, guard([this] {
+                                          btnContinueMap->updateButton(model->continueMapInfo->isEnable);
+                                          updateContinueMapTip();
+                                      }));
                               })});
 }
 
@@ -374,11 +375,11 @@ void GameScene::openContinueMapSuspend() {
                               .curUseMapValue = info.curUseMapValue,
                               .maxUseMapValue = info.maxUseMapValue,
                               .onRelease = guard([this, most = info.maxUseMapValue] {
-                                  model->requestContinueMapOptions(0, most, guard([this] {
-                                                                       btnContinueMap->updateButton(
-                                                                           model->continueMapInfo->isEnable);
-                                                                       updateContinueMapTip();
-                                                                   }));
+                                  model->requestContinueMapOptions(
+                                      0, most, guard([this] {
+                                          btnContinueMap->updateButton(model->continueMapInfo->isEnable);
+                                          updateContinueMapTip();
+                                      }));
                               })});
 }
 
@@ -433,10 +434,10 @@ void GameScene::updateBossBlood(double blood, Fn<void()> onComplete) {
     if (!boss) return;
     if (blood <= 0) stopRefreshEnterTimer();
     gameView->updateBossBlood(blood, guard([this, blood, onComplete] {
-        if (onComplete) onComplete();
-        const auto& now = model->gameData.mapData.bossData;
-        if (blood <= 0 && now) createPassView(now->killRewards);
-    }));
+                                  if (onComplete) onComplete();
+                                  const auto& now = model->gameData.mapData.bossData;
+                                  if (blood <= 0 && now) createPassView(now->killRewards);
+                              }));
 }
 
 void GameScene::createPassView(const Awards& rewards) {
@@ -487,9 +488,8 @@ void GameScene::createPassViewNew(const Awards& rewards) {
         return openWaitResultBox(2, {}, std::nullopt, membersJson());
     }
     if (info.isEnable == 0 || info.isLastMap == 1) {
-        model->requestGameOverWatiLoop(guard([this, rewards](const WaitState& wait) {
-            openWaitResultBox(1, rewards, wait.waitCd, wait.teamDataList);
-        }));
+        model->requestGameOverWatiLoop(guard(
+            [this, rewards](const WaitState& wait) { openWaitResultBox(1, rewards, wait.waitCd, wait.teamDataList); }));
         return;
     }
     gameView->removeBoss();
@@ -525,17 +525,17 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
             const ContinueMapInfo held = model->continueMapInfo.value_or(ContinueMapInfo{.mapProp = {2, 237, 0, 0}});
             if (held.mapProp.smallType && propMod::getPropNumber(held.mapProp.smallType).value_or(0) < 1)
                 return void(func::prompt("道具不足！"));
-            createContinueMapOptions({.parent = view(),
-                                      .mapProp = held.mapProp,
-                                      .curUseMapValue = held.curUseMapValue,
-                                      .maxUseMapValue = held.maxUseMapValue,
-                                      .onRelease = [model = model](Count chosen) {
-                                          model->requestGameOverWaitSettingMap(1, chosen, {});
-                                      }});
+            createContinueMapOptions(
+                {.parent = view(),
+                 .mapProp = held.mapProp,
+                 .curUseMapValue = held.curUseMapValue,
+                 .maxUseMapValue = held.maxUseMapValue,
+                 .onRelease = [model = model](Count chosen) { model->requestGameOverWaitSettingMap(1, chosen, {}); }});
         }),
-        .onLoop = [model = model](Outcome<WaitState> outcome) {
-            model->requestGameOverWatiLoop(outcome.onSuccess, outcome.onFail);
-        },
+        .onLoop =
+            [model = model](Outcome<WaitState> outcome) {
+                model->requestGameOverWatiLoop(outcome.onSuccess, outcome.onFail);
+            },
     });
     static_cast<void>(rewards);
     waitBox->createTimeTip();
@@ -588,28 +588,30 @@ void GameScene::observeUi() {
     imgMod::newImage(closed, "assets/unpack/other_new/box_bg.png");
     const Image box = imgMod::newImage(closed, "assets/scene/drill_ground/box/box_4.png");
     animations::shakeTarget({.target = box, .num = -1, .spaceTime = 1000, .shakeTime = 2});
-    uiMod::touchDelegate(closed, guard([this] {
-        model->requestGetObseverRewards(guard([this](const Awards& rewards) {
-            gameUiMod::createCongratulationView({.parent = view(), .label = {"获得了观战礼包"}, .tAward = rewards});
-            updateButtonState();
+    uiMod::touchDelegate(
+        closed, guard([this] {
+            model->requestGetObseverRewards(guard([this](const Awards& rewards) {
+                gameUiMod::createCongratulationView({.parent = view(), .label = {"获得了观战礼包"}, .tAward = rewards});
+                updateButtonState();
+            }));
         }));
-    }));
     const Group open = display::newGroup(chestGroup);
     imgMod::newImage(open, "assets/unpack/other_new/box_bg.png");
     imgMod::newImage(open, "assets/scene/loulan_landmark/choose_box_open_empty.png");
-    uiMod::touchDelegate(open, guard([this] {
-        const Group note = display::newGroup(view());
-        uiMod::createMaskLayer(note, {.alpha = 0.01});
-        const Group bar = display::newGroup(note).at(screenMW(), screenMH());
-        uiMod::createFadeBox(bar, {.normal = 4, .width = 560, .height = 110, .alpha = 0.85});
-        uiMod::newText(bar, {"手慢了，观战宝箱已被领完", 26, "newColor1"}).at(0, -20);
-        uiMod::newText(bar, {text::cat("已被领取：", model->maxTreasureChest, "/", model->maxTreasureChest), 22,
-                             "newColor7"})
-            .at(0, 22);
-        timer::after(note, 1000, [note] {
-            tween::to(note, {.time = 500, .alpha = 0, .onComplete = [note] { Group(note).remove(); }});
-        });
-    }));
+    uiMod::touchDelegate(
+        open, guard([this] {
+            const Group note = display::newGroup(view());
+            uiMod::createMaskLayer(note, {.alpha = 0.01});
+            const Group bar = display::newGroup(note).at(screenMW(), screenMH());
+            uiMod::createFadeBox(bar, {.normal = 4, .width = 560, .height = 110, .alpha = 0.85});
+            uiMod::newText(bar, {"手慢了，观战宝箱已被领完", 26, "newColor1"}).at(0, -20);
+            uiMod::newText(
+                bar, {text::cat("已被领取：", model->maxTreasureChest, "/", model->maxTreasureChest), 22, "newColor7"})
+                .at(0, 22);
+            timer::after(note, 1000, [note] {
+                tween::to(note, {.time = 500, .alpha = 0, .onComplete = [note] { Group(note).remove(); }});
+            });
+        }));
     const auto label = [this](const char* words) {
         const Group tag = display::newGroup(chestGroup).at(0, 50);
         uiMod::createFadeBox(tag, {.width = 100, .height = 30});
@@ -654,14 +656,15 @@ void GameScene::checkObserveList() {
                                          .headWearId = mate.headWearId});
             teams.push_back(std::move(team));
         }
-        component::createObserveList(
-            {.parent = view(), .observeList = teams, .onRelease = guard([this](const Json& teamId, const Json& roomId) {
-                 stopRefreshEnterTimer();
-                 model->matchingTeamId = teamId;
-                 model->roomId = roomId;
-                 model->isObserve = 1;
-                 model->request_enterTreasureMap(guard([this](int) { generateMap(); }));
-             })});
+        component::createObserveList({.parent = view(),
+                                      .observeList = teams,
+                                      .onRelease = guard([this](const Json& teamId, const Json& roomId) {
+                                          stopRefreshEnterTimer();
+                                          model->matchingTeamId = teamId;
+                                          model->roomId = roomId;
+                                          model->isObserve = 1;
+                                          model->request_enterTreasureMap(guard([this](int) { generateMap(); }));
+                                      })});
     }));
 }
 
@@ -691,8 +694,8 @@ void GameScene::updatePlayerPos() {
         if (marker.roleId != member.roleId) {
             marker.roleId = member.roleId;
             marker.frame.setPicture(member.roleId == Json(roleRtUtils::getSoleRoleId())
-                                            ? "assets/scene/loulan_landmark/head_bg_my.png"
-                                            : "assets/scene/loulan_landmark/head_bg_enemy.png");
+                                        ? "assets/scene/loulan_landmark/head_bg_my.png"
+                                        : "assets/scene/loulan_landmark/head_bg_enemy.png");
         }
         if (marker.headId != member.headId) {
             marker.headId = member.headId;

@@ -8,11 +8,11 @@
 #include "engine/motion/tween.hpp"
 #include "host/kit/dialogMod.hpp"
 #include "host/kit/gameUi/notes.hpp"
-#include "host/kit/spriteMod.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
+#include "host/kit/spriteMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/shakes.hpp"
@@ -52,7 +52,7 @@ bool setTextWithin(Group group, const std::string& words) {
 }
 
 std::string titleOf(int mapDiff) {
-    static const char* const titles[] = {"寻宝——初级", "寻宝——中级", "寻宝——高级", "3星沙漠宝窟",
+    static const char* const titles[] = {"寻宝——初级",  "寻宝——中级",  "寻宝——高级", "3星沙漠宝窟",
                                          "4星沙漠宝窟", "5星沙漠宝窟", "6星沙漠宝窟"};
     return mapDiff >= 1 && mapDiff <= 7 ? titles[mapDiff - 1] : "";
 }
@@ -78,7 +78,9 @@ void GameView::load(const std::vector<Member>& members, int mapDiff) {
     if (!gView) return;
     const Group panel = gView->content;
     const double mapH = layerH * mapScale;
-    display::newRect(panel, screenW(), mapH).at(screenMW(), EX_T() + mapTop + mapH / 2).setFillColor(Color::rgb(0x2b1d12));
+    display::newRect(panel, screenW(), mapH)
+        .at(screenMW(), EX_T() + mapTop + mapH / 2)
+        .setFillColor(Color::rgb(0x2b1d12));
     scrollView = makeView<ScrollView>(panel, ScrollView::Options{.left = 0,
                                                                  .top = EX_T() + mapTop,
                                                                  .width = screenW(),
@@ -141,10 +143,8 @@ void GameView::load(const std::vector<Member>& members, int mapDiff) {
     imgTip = imgMod::newImage(panel, "assets/scene/desert_dungeon/game/event_icon/elite_tip.png")
                  .at(screenMW() + 70, EX_T() + 130);
     imgTip.setScale(0.5);
-    myWidget::newButton(panel,
-                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] {
-                             createExitView();
-                         }})
+    myWidget::newButton(
+        panel, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { createExitView(); }})
         .at(screenW() - 56, EX_T() + 60);
 }
 
@@ -177,19 +177,20 @@ void GameView::updateMap(const baseLogic::MapData& map, const std::vector<Member
     for (const auto& [x, column] : map.gridList) {
         for (const auto& [y, record] : column) {
             const Pos pos = record.pos;
-            const auto cellView = grid::newGrid(
-                cells, {.data = record,
-                        .skinId = 0,
-                        .openListener =
-                            [this, pos] {
-                                if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                callAction(&Action::openGrid, pos);
-                            },
-                        .checkEventListener = [this, pos](Pos) {
-                            if (callAction(&Action::getIsEnableAutoLoot)) return;
-                            // The blood is read by the scene from its current record.
-                            callAction(&Action::checkEvent, CheckEventArgs{.pos = pos});
-                        }});
+            const auto cellView =
+                grid::newGrid(cells, {.data = record,
+                                      .skinId = 0,
+                                      .openListener =
+                                          [this, pos] {
+                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                              callAction(&Action::openGrid, pos);
+                                          },
+                                      .checkEventListener =
+                                          [this, pos](Pos) {
+                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                              // The blood is read by the scene from its current record.
+                                              callAction(&Action::checkEvent, CheckEventArgs{.pos = pos});
+                                          }});
             cellView.root().at(x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64);
             tMapGridList[x][y] = cellView;
             byRow[y].push_back(cellView.root());
@@ -263,12 +264,13 @@ void GameView::updateTeamList(const std::vector<Member>& members, bool init) {
                            entry->areaId == myArea ? "newColor7" : "newColor11"})
             .anchor(0, 0.5)
             .at(-30, 2);
-        const auto bar = gameUiMod::createProgressBarNew(g, {.color = entry->blood <= entry->maxBlood ? "red" : "yellow",
-                                                             .width = 200,
-                                                             .height = 22,
-                                                             .curValue = init ? entry->blood : 0,
-                                                             .maxValue = entry->maxBlood,
-                                                             .label = {shortBlood(entry->blood, entry->maxBlood), 16}});
+        const auto bar =
+            gameUiMod::createProgressBarNew(g, {.color = entry->blood <= entry->maxBlood ? "red" : "yellow",
+                                                .width = 200,
+                                                .height = 22,
+                                                .curValue = init ? entry->blood : 0,
+                                                .maxValue = entry->maxBlood,
+                                                .label = {shortBlood(entry->blood, entry->maxBlood), 16}});
         bar.at(0, 34);
         bar->setBarScale(entry->maxBlood > 0 ? entry->blood / entry->maxBlood : 0, init ? 0 : slotTime);
     }
@@ -335,26 +337,19 @@ void GameView::flyTreatmentEffect(double blood) {
     tween::to(fly, {.time = 1000, .y = screenH() - 320, .onComplete = [fly] { fly.remove(); }});
 }
 
-
 void GameView::createTimeEndView() {
     if (gTimeEndView) return;
-    auto box = popupMod::createPromptBox({.parent = root,
-                                          .style = 5,
-                                          .label = {"挑战失败"},
-                                          .height = 300,
-                                          .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
-                                          .buttonType = popupMod::Buttons::confirm,
-                                          .hideClose = true,
-                                          .okListener = action(&Action::goBack)});
+    auto box = popupMod::createPromptBox(
+        {.parent = root,
+         .style = 5,
+         .label = {"挑战失败"},
+         .height = 300,
+         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
+         .buttonType = popupMod::Buttons::confirm,
+         .hideClose = true,
+         .okListener = action(&Action::goBack)});
     gTimeEndView = box;
 }
-
-
-
-
-
-
-
 
 void GameView::createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment) {
     if (!gView) return;
@@ -372,13 +367,13 @@ void GameView::createCheckTreatmentView(double needGold, double percent, int tre
     if (isExhausted) {
         message = {{.content = "治疗次数已用完", .size = 26, .color = "newColor4"}};
     } else {
-        message = {{.content = "是否花费", .size = 26, .color = "newColor4"},
-                   {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
-                   {.content = text::cat(static_cast<Count>(needGold)), .size = 26, .color = "newColor7"},
-                   {.content = "，回复", .size = 26, .color = "newColor4"},
-                   {.content = text::cat(static_cast<int>(std::lround(percent * 100)), "%"), .size = 26,
-                    .color = "newColor7"},
-                   {.content = "血量？", .size = 26, .color = "newColor4"}};
+        message = {
+            {.content = "是否花费", .size = 26, .color = "newColor4"},
+            {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
+            {.content = text::cat(static_cast<Count>(needGold)), .size = 26, .color = "newColor7"},
+            {.content = "，回复", .size = 26, .color = "newColor4"},
+            {.content = text::cat(static_cast<int>(std::lround(percent * 100)), "%"), .size = 26, .color = "newColor7"},
+            {.content = "血量？", .size = 26, .color = "newColor4"}};
     }
     uiMod::richText(content, message, {.width = 500, .align = Align::center}).at(0, 0);
     if (box->btnConfirm) box->btnConfirm->setIsGray(isExhausted, true);
@@ -392,14 +387,16 @@ void GameView::createExitView() {
     if (callAction(&Action::getIsObserve)) return createObserveExitView();
     auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"提 示"}, .height = 420});
     const Group content = display::newGroup(box->content);
-    uiMod::newText(content, {"退出活动将无法获得奖励，圣上可选择暂时离开，再重新加入。", 26, "newColor4", 480,
-                             Align::center})
+    uiMod::newText(content,
+                   {"退出活动将无法获得奖励，圣上可选择暂时离开，再重新加入。", 26, "newColor4", 480, Align::center})
         .at(0, -80);
     myWidget::newButton(content, {.normal = 26, .label = {"暂时离开"}, .onRelease = action(&Action::goBack)}).at(0, 30);
     const Group shown = box->root;
-    myWidget::newButton(content, {.normal = 28, .label = {"退出游戏"}, .onRelease = [this, shown] {
-                                      callAction(&Action::exitGame, Fn<void()>([shown] { Group(shown).remove(); }));
-                                  }})
+    myWidget::newButton(
+        content,
+        {.normal = 28,
+         .label = {"退出游戏"},
+         .onRelease = [this, shown] { callAction(&Action::exitGame, Fn<void()>([shown] { Group(shown).remove(); })); }})
         .at(0, 120);
 }
 
@@ -418,9 +415,8 @@ void GameView::createObserveExitView() {
 }
 
 void GameView::createFailView() {
-    gameUiMod::createFailedView({.parent = root,
-                                 .label = {"圣上可加强大臣培养，提升大臣实力"},
-                                 .maskListener = action(&Action::goBack)});
+    gameUiMod::createFailedView(
+        {.parent = root, .label = {"圣上可加强大臣培养，提升大臣实力"}, .maskListener = action(&Action::goBack)});
 }
 
 void GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
@@ -439,8 +435,9 @@ void GameView::createBossPlotView(const BossPlot& plot) {
     gBossPlotView.remove();
     gBossPlotView = dialogMod::createDialogView_new(
         {.parent = root,
-         .dialog = {{.role = {.type = dialogMod::Speaker::desertFigure, .id = plot.avatarId, .dir = 1, .name = plot.name},
-                     .text = plot.dialog}},
+         .dialog =
+             {{.role = {.type = dialogMod::Speaker::desertFigure, .id = plot.avatarId, .dir = 1, .name = plot.name},
+               .text = plot.dialog}},
          .alpha = 0.7});
 }
 
@@ -450,7 +447,8 @@ void GameView::removeBossPlotView() {
 }
 
 void GameView::startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener) {
-    const Group title = gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
+    const Group title =
+        gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
     title.at(0, 0);
     const UnixStamp end = timeMod::getTime() + nextLayerSeconds;
     auto ticker = std::make_shared<Timer>();
@@ -496,9 +494,8 @@ void GameView::nextMapEffect(Fn<void()> onComplete) {
     }
     const Shape mask = uiMod::createMaskLayer(root, {.alpha = 0.01});
     tween::to(mask, {.time = 250, .alpha = 1, .onComplete = [mask] {
-                         tween::to(mask, {.time = 250, .delay = 100, .alpha = 0.01, .onComplete = [mask] {
-                                              mask.remove();
-                                          }});
+                         tween::to(mask,
+                                   {.time = 250, .delay = 100, .alpha = 0.01, .onComplete = [mask] { mask.remove(); }});
                      }});
     timer::after(root, 250, std::move(onComplete));
 }

@@ -100,7 +100,8 @@ void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener)
              .funcCallBack = onBody([this, listener, answered](const Json& body) {
                  *answered = true;
                  UpdateResult result{
-                     .gameStage = body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
+                     .gameStage =
+                         body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
                      .matchingData = body["matchingData"].isObject() ? body["matchingData"] : Json::object(),
                      .gameData = body["gameData"].isObject() ? body["gameData"] : Json::object()};
                  if (result.gameStage == 1) {

@@ -120,9 +120,8 @@ void MatchScene::enterGame(const Json& gameData) {
 void MatchScene::goBack() { convertMod::gotoScene(Scene::SCENE_DESERT_DUNGEON); }
 
 void MatchScene::enterActivityAwardView() {
-    model->requestEnterActivityAward(guard([this](const ActivityAwardData& data) {
-        matchView->createActivityAwardView(data);
-    }));
+    model->requestEnterActivityAward(
+        guard([this](const ActivityAwardData& data) { matchView->createActivityAwardView(data); }));
 }
 
 void MatchScene::matchingTeam(Difficulty data) {

@@ -38,8 +38,8 @@ void MatchView::init(const std::vector<Difficulty>& list) {
     const double top = EX_T() + 160;
     uiMod::newText(diffList, {"戈壁寻宝", 40, "newColor1"}).at(screenMW(), top);
     uiMod::newText(diffList, {"*请选择寻宝难度", 24, "newColor11"}).at(screenMW(), top + 50);
-    myWidget::newButton(diffList, {.defaultFile = "assets/unpack/button/btn_close7.png",
-                                   .onRelease = action(&Action::goBack)})
+    myWidget::newButton(diffList,
+                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
         .at(screenW() - 60, top);
     for (std::size_t k = 0; k < list.size() && k < 3; ++k) {
         const Difficulty& entry = list[k];
@@ -51,8 +51,9 @@ void MatchView::init(const std::vector<Difficulty>& list) {
                                     .isGray = entry.challenge >= entry.maxChallenge,
                                     .onRelease = action(&Action::matchingTeam, entry)})
                 .at(180, 40);
-            uiMod::newText(g, {text::cat("剩余挑战次数：", entry.maxChallenge - entry.challenge, "/", entry.maxChallenge),
-                               20, "newColor1"})
+            uiMod::newText(
+                g, {text::cat("剩余挑战次数：", entry.maxChallenge - entry.challenge, "/", entry.maxChallenge), 20,
+                    "newColor1"})
                 .at(180, 95);
         } else {
             imgMod::newImage(g, text::cat("assets/scene/desert_dungeon/match/door", entry.diffId, ".png")).at(180, 40);
@@ -79,9 +80,8 @@ void MatchView::createMatchingView() {
     uiMod::newText(band, {"正在匹配....", 32, "newColor1"}).at(0, -25);
     txtElapsed = uiMod::newText(band, {"0s", 26, "newColor7"}).at(0, 30);
     const UnixStamp from = timeMod::getTime();
-    elapsedTimer = timer::every(gMatchingView, elapsedTick, [this, from] {
-        txtElapsed.setText(text::cat(timeMod::getTime() - from, "s"));
-    });
+    elapsedTimer = timer::every(gMatchingView, elapsedTick,
+                                [this, from] { txtElapsed.setText(text::cat(timeMod::getTime() - from, "s")); });
 }
 
 Group MatchView::addTeamView(const std::vector<MatchMember>& members, bool isComplete) {
@@ -161,11 +161,12 @@ void MatchView::createCheckSingleGameDialog() {
                                           .cancelLabel = {.text = "离 开"},
                                           .okListener = action(&Action::singleGame),
                                           .cancelListener = action(&Action::exitTeam)});
-    box->addContainer(uiMod::richText(box->content,
-                                      {{.content = "未匹配到其他玩家，是否独自进入寻宝？", .size = 26, .color = "newColor4"},
-                                       {.yPadding = 16},
-                                       {.content = "*退出本次匹配不消耗次数", .size = 22, .color = "newColor11"}},
-                                      {.width = 480, .align = Align::center}));
+    box->addContainer(
+        uiMod::richText(box->content,
+                        {{.content = "未匹配到其他玩家，是否独自进入寻宝？", .size = 26, .color = "newColor4"},
+                         {.yPadding = 16},
+                         {.content = "*退出本次匹配不消耗次数", .size = 22, .color = "newColor11"}},
+                        {.width = 480, .align = Align::center}));
 }
 
 void MatchView::createTimeEndView() {
@@ -208,22 +209,19 @@ void MatchView::createActivityAwardView(const ActivityAwardData& data) {
                 .at(isPass ? 0 : -area.width / 2 + 40, 0);
             std::vector<Object> icons;
             for (const AwardTuple& award : section.rewards)
-                icons.push_back(headMod::newAwardItem(g, {.award = award,
-                                                          .width = isPass ? 100.0 : 90.0,
-                                                          .hideSprite = true,
-                                                          .hideNumber = !isPass}));
+                icons.push_back(headMod::newAwardItem(
+                    g, {.award = award, .width = isPass ? 100.0 : 90.0, .hideSprite = true, .hideNumber = !isPass}));
             const int perRow = isPass ? 5 : 6;
             const double gap = isPass ? 120 : 105;
-            const int rowCount = uiMod::gridLayout(icons, {.numOfLine = perRow,
-                                                           .x = -gap * (perRow - 1) / 2,
-                                                           .y = 100,
-                                                           .xPadding = gap,
-                                                           .yPadding = gap});
+            const int rowCount = uiMod::gridLayout(
+                icons, {.numOfLine = perRow, .x = -gap * (perRow - 1) / 2, .y = 100, .xPadding = gap, .yPadding = gap});
             y += 60 + rowCount * gap + 20;
         }
     };
-    panel->tabPanelGroup->addCreateFunc(1, [build, list = data.passRewardData](Group page) { build(page, list, true); });
-    panel->tabPanelGroup->addCreateFunc(2, [build, list = data.eliteRewardData](Group page) { build(page, list, false); });
+    panel->tabPanelGroup->addCreateFunc(1,
+                                        [build, list = data.passRewardData](Group page) { build(page, list, true); });
+    panel->tabPanelGroup->addCreateFunc(2,
+                                        [build, list = data.eliteRewardData](Group page) { build(page, list, false); });
     panel->tabPanelGroup->showTabContent(1);
 }
 
