@@ -448,3 +448,75 @@ TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
     game.wait(600);
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }
+
+namespace {
+
+Json matching(int state, Json more = Json::object()) {
+    Json data = {{"matchingState", state},
+                 {"matchingTeamId", "g2"},
+                 {"matchingDiffInfo",
+                  {{{"diffId", 1}, {"challenge", 3}, {"maxChallenge", 3}},
+                   {{"diffId", 2}, {"challenge", 0}, {"maxChallenge", 3}, {"needKingLv", 99}}}}};
+    return data.merge(more);
+}
+
+Json two() {
+    return Json::array({{{"index", 1}, {"name", "顾清辞"}, {"isMy", true}, {"areaId", 1}},
+                        {{"index", 2}, {"areaId", 2}}});
+}
+
+}
+
+TEST(DesertTeam, MatchingReadsEachCountdownOnceAndRefusesWhatItMust) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi",
+                              {{"gameStage", 1}, {"matchingData", matching(3, {{"matchingEndCd", 90}, {"matchingTeamData", two()}})}});
+    game.open(desertMatchPath, HostParams{matching(3, {{"matchingEndCd", 9}, {"matchingTeamData", two()},
+                                                        {"bossKillRewards", {{1, 4, 0, 55}}}})});
+    game.expect("已加入队伍");
+    EXPECT_TRUE(game.sees("玩家名字有八个字")) << "a member without a name";
+    const Count gold = roleRtUtils::getGoldNum();
+    game.wait(2500);
+    EXPECT_GE(game.server().sent("Desert.RefreshGobi").size(), 2U);
+    game.shot("/tmp/team/waiting.png");
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    game.wait(1200);
+    EXPECT_FALSE(game.sees("已加入队伍")) << "a poll of stage 3 bares the list";
+    EXPECT_TRUE(game.sees("君王等级要求：lv.99"));
+    const auto polls = game.server().sent("Desert.RefreshGobi").size();
+    game.wait(2000);
+    EXPECT_EQ(game.server().sent("Desert.RefreshGobi").size(), polls) << "and ends the chain";
+
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold) << "the boss-kill rewards were credited once, at the entry";
+    dismissRewards(game, "击败宝箱之魂获得了遗迹宝藏！");
+    game.shot("/tmp/team/list.png");
+    game.tap("匹  配");
+    game.expect("今日已经挑战过该场");
+    EXPECT_TRUE(game.server().sent("Desert.JoinTeam").empty());
+}
+
+TEST(DesertTeam, AloneInACompleteTeamThePlayerMayEnterOrLeave) {
+    Client game = Client::inMainCity();
+    Json alone = Json::array({{{"index", 1}, {"name", "顾清辞"}, {"isMy", true}}});
+    game.open(desertMatchPath, HostParams{matching(4, {{"matchingTeamData", alone}, {"startGameCd", 3}})});
+    game.expect("*退出本次匹配不消耗次数");
+    game.wait(4000);
+    EXPECT_TRUE(game.server().sent("Desert.RefreshGobi").empty()) << "no poll, no countdown alone";
+    game.server().replyNext("Desert.ExitTeam", Json::object());
+    game.tap("离 开");
+    game.wait(200);
+    EXPECT_FALSE(game.sees("正在进入战场......"));
+    EXPECT_TRUE(game.sees("戈壁寻宝"));
+}
+
+TEST(DesertTeam, APastDayEndOpensOneBoxAndSendsNothing) {
+    Client game = Client::inMainCity();
+    game.open(desertMatchPath, HostParams{matching(1, {{"endGameStamp", 1000}})});
+    game.expect("戈壁寻宝");
+    game.tap("匹  配");
+    game.wait(100);
+    game.tap("确  定");
+    game.wait(300);
+    ASSERT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON)) << "confirming the box goes back";
+    EXPECT_TRUE(game.server().sent("Desert.JoinTeam").empty());
+}

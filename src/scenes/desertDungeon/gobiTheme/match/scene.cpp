@@ -3,7 +3,12 @@
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
+#include "engine/core/text.hpp"
+#include "lib/func/prompt.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/desertDungeon/baseLogic.hpp"
+#include "store/guide.hpp"
+#include "store/role.hpp"
 
 namespace desertDungeon::gobiMatch {
 namespace {
@@ -19,9 +24,15 @@ void MatchScene::willShow() {
     if (isShown) return;
     isShown = true;
     matchView->init(model->matchingDiffInfo);
-    if (!model->bossKillRewards.empty()) matchView->createBossKillRewardsView(model->bossKillRewards);
-    model->saveOpenViewData(false);
     updateView();
+    bossKillRewardsView();
+}
+
+void MatchScene::bossKillRewardsView() {
+    const Json& guide = gConfigure::tGuide();
+    // The team game showed these rewards in its own pass view.
+    if (guide.isObject() && baseLogic::isFlagSet(guide["isOpenedGobiPassView"])) return model->saveOpenViewData(false);
+    if (!model->bossKillRewards.empty()) matchView->createBossKillRewardsView(model->bossKillRewards);
 }
 
 void MatchScene::destroy() {
@@ -83,7 +94,8 @@ void MatchScene::onRefreshEnter() {
             pollTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
         };
         if (!result) return again();
-        if (!result->gameStage) return;
+        // Stage 3, or none: the chain ends, and the list takes touches again.
+        if (!result->gameStage || *result->gameStage == 3) return matchView->removeAllView();
         if (*result->gameStage == 1) {
             if (model->matchingState != shownState) return updateView();
             if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
@@ -126,16 +138,15 @@ void MatchScene::enterActivityAwardView() {
 
 void MatchScene::matchingTeam(Difficulty data) {
     if (dayEnded()) return;
-    if (data.challenge >= data.maxChallenge) return;
+    if (gConfigure::kingLv() < data.needKingLv)
+        return void(func::prompt(text::cat("君王等级不足", data.needKingLv, "级")));
+    if (data.challenge >= data.maxChallenge) return void(func::prompt("今日已经挑战过该场"));
     model->requestMatchingTeam(data.diffId, guard([this] { updateView(); }));
 }
 
 void MatchScene::exitTeam() {
     if (dayEnded()) return;
-    model->requestExitTeam(guard([this] {
-        matchView->init(model->matchingDiffInfo);
-        updateView();
-    }));
+    model->requestExitTeam(guard([this] { updateView(); }));
 }
 
 void MatchScene::singleGame() {

@@ -73,6 +73,7 @@ private:
     void createCountDownTimer();
     void updateCountDown();
     void enterGame(const Json& gameData);
+    void bossKillRewardsView();
 
     Ref<MatchView> matchView;
     bool isShown = false;

@@ -46,11 +46,11 @@ void MatchView::init(const std::vector<Difficulty>& list) {
         const Group g = display::newGroup(diffList).at(screenMW(), top + 260 + static_cast<double>(k) * entryGap);
         imgMod::newImage(g, text::cat("assets/scene/desert_dungeon/match/level", entry.diffId, ".png"));
         if (gConfigure::kingLv() >= entry.needKingLv) {
-            myWidget::newButton(g, {.normal = 17,
-                                    .label = {"匹  配"},
-                                    .isGray = entry.challenge >= entry.maxChallenge,
-                                    .onRelease = action(&Action::matchingTeam, entry)})
-                .at(180, 40);
+            auto button = myWidget::newButton(
+                g, {.normal = 17, .label = {"匹  配"}, .onRelease = action(&Action::matchingTeam, entry)});
+            button.at(180, 40);
+            // Greyed, it still takes the press, and the scene answers with its toast.
+            button->setIsGray(entry.challenge >= entry.maxChallenge, true);
             uiMod::newText(
                 g, {text::cat("剩余挑战次数：", entry.maxChallenge - entry.challenge, "/", entry.maxChallenge), 20,
                     "newColor1"})
@@ -58,7 +58,7 @@ void MatchView::init(const std::vector<Difficulty>& list) {
         } else {
             imgMod::newImage(g, text::cat("assets/scene/desert_dungeon/match/door", entry.diffId, ".png")).at(180, 40);
             imgMod::newImage(g, "assets/scene/desert_dungeon/match/door_lock.png").at(180, 40);
-            uiMod::newText(g, {text::cat("君王等级", entry.needKingLv, "级解锁"), 20, "newColor11"}).at(180, 105);
+            uiMod::newText(g, {text::cat("君王等级要求：lv.", entry.needKingLv), 20, "newColor11"}).at(180, 105);
         }
     }
 }
