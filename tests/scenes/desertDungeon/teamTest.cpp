@@ -520,3 +520,29 @@ TEST(DesertTeam, APastDayEndOpensOneBoxAndSendsNothing) {
     ASSERT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON)) << "confirming the box goes back";
     EXPECT_TRUE(game.server().sent("Desert.JoinTeam").empty());
 }
+
+TEST(DesertTeam, AContinuedRunGoesOnAfterTheBossWithOneEnterInFlight) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    desertDungeon::gobiGame::creditedBosses().clear();
+    const Json info = {{"isEnable", 1}, {"mapProp", {2, 237, 0, 2}}, {"curUseMapValue", 1}, {"maxUseMapValue", 3}};
+    Json record = withMap(gameRecord(800, 300, {{"isShowAutoLoot", true}, {"continueMapInfo", info}}), bossMap(0));
+    game.server().replyAlways("Desert.RefreshGobi", poll(record, {{"continueMapInfo", info}}));
+    const auto entry = game.server().hold("Desert.EnterMultiMap");
+    openGame(game, withMap(Json(record).set("continueMapInfo", info), bossMap(300)));
+    game.expect("队伍信息");
+    EXPECT_TRUE(game.sees("已开启自动续图，正在进入下一张图"));
+    EXPECT_TRUE(game.sees("击败首领怪获得奖励"));
+    game.shot("/tmp/team/wait.png");
+    EXPECT_TRUE(game.server().sent("Desert.Waiting").empty()) << "a run that goes on asks no wait time";
+    game.wait(5000);
+    EXPECT_EQ(game.server().sent("Desert.EnterMultiMap").size(), 1U);
+    Json next = gameRecord(900, 300, {{"continueMapInfo", info}});
+    next.edit("mapData").set("curMapIndex", 0);
+    game.server().replyAlways("Desert.RefreshGobi", poll(next));
+    entry.answer({{"state", 3}, {"gameData", next}, {"continueMapInfo", info}});
+    game.wait(800);
+    EXPECT_FALSE(game.sees("队伍信息"));
+    EXPECT_TRUE(game.sees("第 1 层"));
+    EXPECT_TRUE(game.sees("900/1000"));
+}

@@ -505,6 +505,9 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
         .continueMapInfo = continueMapJson(),
         .serverWaitTime = waitCd,
         .teamInfo = teamInfo,
+        .rewards = rewards,
+        .isObserve = model->isObserve == 1,
+        .onObserveExit = guard([this] { goBack(); }),
         .onExit = guard([this] { model->requestGameOverWaitExit(guard([this] { goBack(); })); }),
         .onContinueGame = guard([this] {
             // One enter in flight; after a refusal the next waits for its box to be confirmed.
@@ -537,7 +540,6 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
                 model->requestGameOverWatiLoop(outcome.onSuccess, outcome.onFail);
             },
     });
-    static_cast<void>(rewards);
     waitBox->createTimeTip();
 }
 
