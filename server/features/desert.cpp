@@ -174,8 +174,10 @@ bool isLastMap(Call& call) {
 /// A run ends by itself after a while, and its wait after a while more.
 void advance(Call& call) {
     const Count now = call.world.now();
-    if (stateOf(call) == playing && now >= team(call)["runStarted"].count() + runSeconds) {
-        team(call).set("waitStarted", team(call)["runStarted"].count() + runSeconds);
+    const bool isOver = stateOf(call) == playing && desertTeam::isBossDown(call, team(call)["teamId"]);
+    if (stateOf(call) == playing && (isOver || now >= team(call)["runStarted"].count() + runSeconds)) {
+        team(call).set("waitStarted", isOver ? now : team(call)["runStarted"].count() + runSeconds);
+        desertTeam::endGame(call);
         desert(call).set("rewards", {gold(120), item(mapItem, 1)});
         grant(call, desert(call)["rewards"]);
         setState(call, waiting);
@@ -309,12 +311,31 @@ Json watch(Call& call) {
     for (const Watched& game : watchedGames) {
         if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
         const Json shown = watchedTeam(call.world, game);
+        // The watched team opens a cell every few seconds; its members stand on the cells they opened last.
+        const Count opened = shown["gameTime"].count() / 5;
+        Json members = Json::array();
+        for (int index = 1; const Json& member : shown["teamList"].items()) {
+            const int row = index - 1;
+            ++index;
+            members.push(Json(member)
+                             .set("index", row + 1)
+                             .set("roleId", std::string(game.teamId) + "-" + std::to_string(row + 1))
+                             .set("areaId", row + 1)
+                             .set("blood", 4000)
+                             .set("maxBlood", 5000)
+                             .set("originPos", Json::array({9, 0}))
+                             .set("curPos", Json::array({9 - static_cast<int>(opened / 8 % 10), row})));
+        }
         return ok({{"gameData",
                     {{"matchingTeamId", game.teamId},
                      {"roomId", game.roomId},
-                     {"teamDataList", shown["teamList"]},
-                     {"mapData", {{"curMapIndex", 2}}}}},
-                   {"treasureChestState", 1},
+                     {"teamDataList", members},
+                     {"mapDiff", 7},
+                     {"killEliteMonster", 0},
+                     {"allEliteMonster", 3},
+                     {"mapData", desertTeam::watchedMap(0, opened)}}},
+                   {"continueMapInfo", {{"isEnable", 1}, {"mapProp", item(mapItem, 1)}, {"isLastMap", 0}}},
+                   {"treasureChestState", call.state("desertChest")["taken"].boolean() ? 2 : 1},
                    {"maxTreasureChest", 3}});
     }
     return refuse("副本已结束");
@@ -503,6 +524,12 @@ const Feature desertFeature([] {
             for (const Watched& game : watchedGames) list.push(watchedTeam(call.world, game));
         }
         return ok(list);
+    });
+    on("Desert.Scramble", [](Call& call) {
+        Json& chest = call.state("desertChest");
+        if (chest["taken"].boolean()) return refuse("观战宝箱已领取");
+        chest.set("taken", true);
+        return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});
     });
     on("Desert.Watching", watch);
     on("Desert.watching", watch);

@@ -281,6 +281,29 @@ Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
 
 void endGame(Call& call) { held(call).set("running", false); }
 
+Json watchedMap(int index, Count opened) {
+    Json game = {{"members", Json::array()}};
+    startMap(game, std::clamp(index, 0, maps - 1));
+    // Column by column from the right, as a team born there would go.
+    Count left = opened;
+    for (int x = columns - 1; x >= 0 && left > 0; --x) {
+        for (int y = 0; y < rows && left > 0; ++y) {
+            Json* cell = cellAt(game, Json::array({x, y}));
+            if (!cell || (*cell)["isObstruct"].integer() == 1 || (*cell)["isOpen"].integer() == 1) continue;
+            cell->set("isOpen", 1).set("gridEventData", {{"eventId", 0}});
+            --left;
+        }
+    }
+    return mapOut(game);
+}
+
+bool isBossDown(Call& call, const Json& teamId) {
+    const Json& game = held(call);
+    if (!game["running"].boolean() || game["teamId"] != teamId) return false;
+    const Json& boss = game["map"]["bossData"];
+    return boss.isObject() && boss["blood"].number() <= 0;
+}
+
 namespace {
 
 constexpr int idle = 1, matching = 2, waitingForMates = 3, complete = 4;

@@ -461,18 +461,20 @@ Json matching(int state, Json more = Json::object()) {
 }
 
 Json two() {
-    return Json::array({{{"index", 1}, {"name", "顾清辞"}, {"isMy", true}, {"areaId", 1}},
-                        {{"index", 2}, {"areaId", 2}}});
+    return Json::array(
+        {{{"index", 1}, {"name", "顾清辞"}, {"isMy", true}, {"areaId", 1}}, {{"index", 2}, {"areaId", 2}}});
 }
 
 }
 
 TEST(DesertTeam, MatchingReadsEachCountdownOnceAndRefusesWhatItMust) {
     Client game = Client::inMainCity();
-    game.server().replyAlways("Desert.RefreshGobi",
-                              {{"gameStage", 1}, {"matchingData", matching(3, {{"matchingEndCd", 90}, {"matchingTeamData", two()}})}});
-    game.open(desertMatchPath, HostParams{matching(3, {{"matchingEndCd", 9}, {"matchingTeamData", two()},
-                                                        {"bossKillRewards", {{1, 4, 0, 55}}}})});
+    game.server().replyAlways(
+        "Desert.RefreshGobi",
+        {{"gameStage", 1}, {"matchingData", matching(3, {{"matchingEndCd", 90}, {"matchingTeamData", two()}})}});
+    game.open(desertMatchPath,
+              HostParams{matching(
+                  3, {{"matchingEndCd", 9}, {"matchingTeamData", two()}, {"bossKillRewards", {{1, 4, 0, 55}}}})});
     game.expect("已加入队伍");
     EXPECT_TRUE(game.sees("玩家名字有八个字")) << "a member without a name";
     const Count gold = roleRtUtils::getGoldNum();
@@ -545,4 +547,29 @@ TEST(DesertTeam, AContinuedRunGoesOnAfterTheBossWithOneEnterInFlight) {
     EXPECT_FALSE(game.sees("队伍信息"));
     EXPECT_TRUE(game.sees("第 1 层"));
     EXPECT_TRUE(game.sees("900/1000"));
+}
+
+TEST(DesertTeam, TheHubsWatchButtonOpensAnotherTeamsBoard) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    openHub(game);
+    game.expect("desert_observe_circle", 3000);
+    game.tap("desert_observe_circle");
+    game.expect("观  看");
+    game.tapNth("观  看", 1);
+    game.wait(600);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees("6星沙漠宝窟"));
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9001");
+    EXPECT_TRUE(game.sees("box_4"));
+    game.shot("/tmp/team/watch.png");
+
+    // Another game from the board's own list.
+    game.tap("btn_desert_map_observe");
+    game.expect("观  看");
+    game.tapNth("观  看", 2);
+    game.wait(600);
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9002");
+    EXPECT_EQ(current(), desertTeamGamePath);
 }

@@ -75,9 +75,8 @@ void WaitResultBox::addMembers() {
 
 void WaitResultBox::addButtons() {
     if (options.isObserve) {
-        myWidget::newButton(box, {.normal = 17,
-                                  .label = {"退出观战"},
-                                  .onRelease = [this] { func::tryCall(options.onObserveExit); }})
+        myWidget::newButton(
+            box, {.normal = 17, .label = {"退出观战"}, .onRelease = [this] { func::tryCall(options.onObserveExit); }})
             .at(0, buttonsY);
         return;
     }

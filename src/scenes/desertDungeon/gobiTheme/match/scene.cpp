@@ -1,10 +1,10 @@
 #include "scenes/desertDungeon/gobiTheme/match/scene.hpp"
 
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
+#include "lib/func/prompt.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
-#include "engine/core/text.hpp"
-#include "lib/func/prompt.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/baseLogic.hpp"
 #include "store/guide.hpp"
