@@ -5,6 +5,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/model.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/view.hpp"
@@ -624,6 +625,23 @@ TEST(DesertTeam, AMemberOfADissolvedLobbySeesNoCaptainsButtons) {
     EXPECT_FALSE(game.sees("btn_addfriend"));
     EXPECT_FALSE(game.sees("other_new/cha"));
     game.tap("kit/close");
+    game.wait(400);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
+
+TEST(DesertTeam, TheDailyGameEndsWithTheDayAndABossLayerNamesItsGuard) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    const UnixStamp now = timeMod::getTime();
+    openGame(game, withMap(gameRecord(800, 300, {{"endGameStamp", (now + 2).seconds}}), bossMap(500)));
+    EXPECT_TRUE(game.sees("古城遗迹"));
+    EXPECT_TRUE(game.sees("击杀遗迹守卫"));
+    EXPECT_FALSE(game.sees("遗迹守卫:")) << "no introduction when the game opens on its boss layer";
+    game.expect("结束倒计时：00:00:0", 1000);
+    game.expect("今日活动时间已到，请明日再继续挑战", 4000);
+    game.wait(1500);
+    EXPECT_EQ(game.count("今日活动时间已到，请明日再继续挑战"), 1);
+    game.tap("确  定");
     game.wait(400);
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }
