@@ -46,6 +46,7 @@ TEST(DesertTeam, MatchingFindsATeamAndTheGameStartsBesideTwoMates) {
     EXPECT_TRUE(game.sees("第 1 层"));
     EXPECT_TRUE(game.sees("沈怀远"));
     EXPECT_TRUE(game.sees("苏听雪"));
+    EXPECT_TRUE(game.sees("mainscene_chat_box")) << "the team's chat bar";
     game.shot("/tmp/team/game.png");
 }
 

@@ -20,6 +20,7 @@ struct Action : eventHandle::EventActions {
     virtual void exitGame(Fn<void()> listener) = 0;
     virtual bool getIsObserve() { return false; }
     virtual int getTreasureChestState() { return 0; }
+    virtual Json getMatchingTeamId() { return {}; }
 };
 
 }

@@ -47,7 +47,7 @@ void GameScene::create() {
 void GameScene::willShow() {
     if (isShown) return;
     isShown = true;
-    gameView->load(model->teamDataList, model->mapDiff);
+    gameView->load(model->teamDataList, model->mapDiff, model->matchingTeamId, model->roomId);
     const Group panel = gameView->panel();
     if (isNewContent() && model->isObserve != 1 && isTreasureGame) {
         const bool isCaptain = model->getMyIsCaptain();
@@ -551,7 +551,7 @@ void GameScene::generateMap() {
     gameView->removeBoss();
     tAutoLoot().mapBaseData(&model->gameData.mapData.gridList, model->myBlood(), model->getMyOriginPos(), Json());
     lastMapIndex = model->gameData.mapData.curMapIndex;
-    updateTeamList(true);
+    gameView->newLoad(model->teamDataList, model->gameData.mapData, model->roomId);
     updateMap(true);
     createCountDownTimer();
     if (getIsEnableAutoLoot()) {

@@ -21,6 +21,7 @@ public:
     bool getIsEnableAutoLoot() override;
     bool getIsObserve() override { return model->isObserve == 1; }
     int getTreasureChestState() override { return model->treasureChestState; }
+    Json getMatchingTeamId() override { return model->matchingTeamId; }
     void openGrid(Pos pos) override;
     void checkEvent(CheckEventArgs args) override;
     void handleEvent(HandleEventArgs args) override;

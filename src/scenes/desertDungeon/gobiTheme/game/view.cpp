@@ -15,6 +15,7 @@
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
+#include "layer/roleInfoLayer.hpp"
 #include "lib/animations/shakes.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/numlib/numlib.hpp"
@@ -72,9 +73,10 @@ GameView::GameView(Group parent, Delegate<Action> delegate) : ActivityView(paren
     const Group panel = gView->content;
     imgMod::newImage(panel, gobiArt + "bg_top.jpg").anchor(0.5, 0).at(screenMW(), EX_T());
     imgMod::newImage(panel, gobiArt + "bg_bottom.jpg").anchor(0.5, 1).at(screenMW(), screenH());
+    imgMod::newImage(panel, "assets/unpack/other_new/iphone_btm_padding.png").anchor(0.5, 1).at(screenMW(), screenH());
 }
 
-void GameView::load(const std::vector<Member>& members, int mapDiff) {
+void GameView::load(const std::vector<Member>& members, int mapDiff, const Json& matchingTeamId, const Json& roomId) {
     if (!gView) return;
     const Group panel = gView->content;
     const double mapH = layerH * mapScale;
@@ -134,6 +136,11 @@ void GameView::load(const std::vector<Member>& members, int mapDiff) {
     txtTime = uiMod::newText(gEndTime, {"", 24, "newColor11"});
     gEndTime.setVisible(false);
 
+    // The team channel, on the bottom edge under the members.
+    chatPlace = display::newGroup(panel).at(screenMW(), EX_T() + mapTop + layerH * mapScale - 30);
+    imgMod::newImageRect(chatPlace, "assets/unpack/box_new/mainscene_chat_box.png", screenW() - 180, 50);
+    chatBar = component::createChatBar(chatPlace, {.style = 2, .matchingTeamId = matchingTeamId, .roomId = roomId});
+    imgMod::newImage(panel, "assets/unpack/other_new/desert_top.png").anchor(0.5, 0).at(screenMW(), EX_T());
     imgMod::newImage(panel, "assets/unpack/box_new/top_board.png").anchor(0.5, 0).at(screenMW(), EX_T());
     const Image info = imgMod::newImage(panel, "assets/unpack/box_new/top_info_box.png").at(screenMW(), EX_T() + 60);
     txtTitle = uiMod::newText(panel, {titleOf(mapDiff), 30, "newColor1"}).at(info.x(), info.y() - 14);
@@ -153,6 +160,15 @@ grid::Grid* GameView::cell(Pos pos) const {
     if (column == tMapGridList.end()) return nullptr;
     const auto found = column->second.find(pos.y);
     return found == column->second.end() ? nullptr : found->second.get();
+}
+
+void GameView::newLoad(const std::vector<Member>& members, const baseLogic::MapData& mapData, const Json& roomId) {
+    if (!gView || !chatPlace) return;
+    chatBar.remove();
+    const Json matchingTeamId = callAction(&Action::getMatchingTeamId);
+    chatBar = component::createChatBar(chatPlace, {.style = 2, .matchingTeamId = matchingTeamId, .roomId = roomId});
+    updateMap(mapData, members);
+    updateTeamList(members, true);
 }
 
 std::optional<Point> GameView::cellPointInMarkerLayer(Pos pos) const {
@@ -256,9 +272,13 @@ void GameView::updateTeamList(const std::vector<Member>& members, bool init) {
         slot.vacancy.setVisible(!entry);
         if (!entry) continue;
         const Group g = slot.filled;
-        headMod::createRoleHeadWithBox(g, {.headId = entry->headId, .headWearId = entry->headWearId})
-            .at(-70, -6)
-            .setScale(0.45);
+        const auto head = headMod::createRoleHeadWithBox(g, {.headId = entry->headId, .headWearId = entry->headWearId});
+        head.at(-70, -6).setScale(0.45);
+        if (entry->roleId.exists() && !entry->roleId.isNull() && entry->areaType.exists()) {
+            uiMod::touchDelegate(head, [roleId = entry->roleId, areaId = entry->areaId] {
+                commonLayer::createRoleInfoLayerNew({.roleId = roleId, .areaId = areaId});
+            });
+        }
         uiMod::newText(g, {entry->name, 22, entry->isMy ? "newColor7" : "newColor1"}).anchor(0, 0.5).at(-30, -22);
         uiMod::newText(g, {"【" + func::createAreaTxt(entry->areaId) + "】", 18,
                            entry->areaId == myArea ? "newColor7" : "newColor11"})

@@ -20,8 +20,10 @@ class GameView : public ActivityView<Action>, public eventHandle::EventBoard {
 public:
     GameView(Group parent, Delegate<Action> delegate);
 
-    void load(const std::vector<Member>& members, int mapDiff);
+    void load(const std::vector<Member>& members, int mapDiff, const Json& matchingTeamId, const Json& roomId);
     void updateMap(const baseLogic::MapData& mapData, const std::vector<Member>& members);
+    /// Another team or a continued map: a new chat bar for the team's id, then the map and the members afresh.
+    void newLoad(const std::vector<Member>& members, const baseLogic::MapData& mapData, const Json& roomId);
     void updateAllGrid(const baseLogic::MapData& mapData, std::optional<Pos> curPos, bool isUpdateCurPos);
     void updateTeamList(const std::vector<Member>& members, bool init);
     void updateTopInfo(const baseLogic::MapData& mapData, int killEliteMonster, int allEliteMonster);
@@ -82,6 +84,8 @@ private:
     std::map<int, std::map<int, Ref<grid::Grid>>> tMapGridList;
     std::map<int, Slot> tTeamItemList;
     Group teamBar;
+    Group chatPlace;
+    Group chatBar;
     Text txtGoal;
     Image imgTip;
     Text txtMapName;
