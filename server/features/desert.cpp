@@ -7,6 +7,7 @@
 
 #include "engine/core/dataModules.hpp"
 
+#include "server/features/desertTeam.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -173,8 +174,10 @@ bool isLastMap(Call& call) {
 /// A run ends by itself after a while, and its wait after a while more.
 void advance(Call& call) {
     const Count now = call.world.now();
-    if (stateOf(call) == playing && now >= team(call)["runStarted"].count() + runSeconds) {
-        team(call).set("waitStarted", team(call)["runStarted"].count() + runSeconds);
+    const bool isOver = stateOf(call) == playing && desertTeam::isBossDown(call, team(call)["teamId"]);
+    if (stateOf(call) == playing && (isOver || now >= team(call)["runStarted"].count() + runSeconds)) {
+        team(call).set("waitStarted", isOver ? now : team(call)["runStarted"].count() + runSeconds);
+        desertTeam::endGame(call);
         desert(call).set("rewards", {gold(120), item(mapItem, 1)});
         grant(call, desert(call)["rewards"]);
         setState(call, waiting);
@@ -204,12 +207,8 @@ Json continueMapInfo(Call& call) {
 
 Json gameData(Call& call) {
     const Json& held = team(call);
-    return {{"matchingTeamId", held["teamId"]},
-            {"roomId", held["roomId"]},
-            {"teamDataList", held["members"]},
-            {"mapData",
-             {{"curMapIndex", continuation(call)["curUseMapValue"].count() + 1}, {"mapName", held["map"]["mapName"]}}},
-            {"exitRoleInfo", Json::array()}};
+    Json record = desertTeam::gameRecord(call, held["teamId"], held["map"]["star"].integer(3) + 1);
+    return record.set("roomId", held["roomId"]).set("exitRoleInfo", Json::array());
 }
 
 /// The next map of a run that goes on by itself uses up one more map item.
@@ -312,12 +311,31 @@ Json watch(Call& call) {
     for (const Watched& game : watchedGames) {
         if (call["matchingTeamId"].string() != game.teamId || !othersPlay(call.world)) continue;
         const Json shown = watchedTeam(call.world, game);
+        // The watched team opens a cell every few seconds; its members stand on the cells they opened last.
+        const Count opened = shown["gameTime"].count() / 5;
+        Json members = Json::array();
+        for (int index = 1; const Json& member : shown["teamList"].items()) {
+            const int row = index - 1;
+            ++index;
+            members.push(Json(member)
+                             .set("index", row + 1)
+                             .set("roleId", std::string(game.teamId) + "-" + std::to_string(row + 1))
+                             .set("areaId", row + 1)
+                             .set("blood", 4000)
+                             .set("maxBlood", 5000)
+                             .set("originPos", Json::array({9, 0}))
+                             .set("curPos", Json::array({9 - static_cast<int>(opened / 8 % 10), row})));
+        }
         return ok({{"gameData",
                     {{"matchingTeamId", game.teamId},
                      {"roomId", game.roomId},
-                     {"teamDataList", shown["teamList"]},
-                     {"mapData", {{"curMapIndex", 2}}}}},
-                   {"treasureChestState", 1},
+                     {"teamDataList", members},
+                     {"mapDiff", 7},
+                     {"killEliteMonster", 0},
+                     {"allEliteMonster", 3},
+                     {"mapData", desertTeam::watchedMap(0, opened)}}},
+                   {"continueMapInfo", {{"isEnable", 1}, {"mapProp", item(mapItem, 1)}, {"isLastMap", 0}}},
+                   {"treasureChestState", call.state("desertChest")["taken"].boolean() ? 2 : 1},
                    {"maxTreasureChest", 3}});
     }
     return refuse("副本已结束");
@@ -337,15 +355,6 @@ const Feature desertFeature([] {
         desert(call).set("rewards", Json::array());
         return ok(body);
     });
-    on("Desert.EnterGobi", [](Call&) {
-        return ok({{"gameStage", 1},
-                   {"matchingData",
-                    {{"matchingState", 0},
-                     {"matchingTeamId", ""},
-                     {"matchingCd", 0},
-                     {"difficulties", {1, 2, 3}},
-                     {"bossKillRewards", Json::array()}}}});
-    });
     on("DesertBoss.CrossAreas", [](Call&) { return ok({{"areaList", {1, 2, 3}}}); });
     on("DesertBoss.RewardInfo", [](Call&) { return ok(bossRewards()); });
     on("DesertBoss.RewardResponse", [](Call&) { return ok(bossRewards()); });
@@ -364,6 +373,78 @@ const Feature desertFeature([] {
         startRun(call);
         return ok({{"gameData", gameData(call)}});
     });
+    // The lobby of a treasure map: its poll, the captain's expel, leaving, the friends and the union share.
+    on("Desert.RefreshMapTeam", [](Call& call) {
+        advance(call);
+        const int state = stateOf(call);
+        if (state == choosing || !team(call).isObject()) return ok({{"state", 1}});
+        if (state >= playing) return ok({{"state", 3}});
+        Json list = Json::array();
+        for (int index = 1; const Json& member : team(call)["members"].items()) {
+            const int slot = member["slot"].integer(index++);
+            list.push({{"index", slot},
+                       {"headMark", member["headId"].string()},
+                       {"name", member["name"]},
+                       {"areaId", 1},
+                       {"power", member["isMy"].boolean() ? 12'000'000 : 9'000'000},
+                       {"isSelf", member["isMy"]}});
+        }
+        return ok({{"state", 2}, {"averagePower", 11'000'000}, {"teamList", list}});
+    });
+    on("Desert.ExpelMultiMapUser", [](Call& call) {
+        if (stateOf(call) != inLobby) return refuse("队伍不存在");
+        Json& list = team(call).edit("members");
+        const Count index = call["index"].count();
+        if (index < 2) return refuse("该位置没有队员");
+        Json kept = Json::array();
+        for (Count k = 0; k < static_cast<Count>(list.size()); ++k) {
+            const Count slot = list[k]["slot"].count(k + 1);
+            if (slot != index) kept.push(Json(list[k]).set("slot", slot));
+        }
+        if (kept.size() == list.size()) return refuse("该位置没有队员");
+        list = kept;
+        return ok();
+    });
+    on("Desert.ExitMultiMapTeam", [](Call& call) {
+        desert(call).set("team", nullptr);
+        setState(call, choosing);
+        return ok();
+    });
+    on("Desert.GetTotalFriends", [](Call& call) {
+        Json local = Json::array(), cross = Json::array();
+        const Json& invited = call.state("desertInvited");
+        const Json others = mates();
+        for (const Json& row : others.items())
+            local.push({{"userId", row["userId"]},
+                        {"name", row["name"]},
+                        {"areaId", 1},
+                        {"headId", row["headId"]},
+                        {"headWearId", 1},
+                        {"power", 8'000'000},
+                        {"isInvited", invited[row["userId"].string()].boolean()}});
+        cross.push({{"userId", "30001"},
+                    {"name", "陆明轩"},
+                    {"areaId", 7},
+                    {"headId", 1007},
+                    {"headWearId", 1},
+                    {"power", 15'000'000},
+                    {"isInvited", invited["30001"].boolean()}});
+        const Count left = std::max<Count>(0, call.state("desertShare")["until"].count() - call.world.now());
+        return ok({{"localArea", local}, {"crossArea", cross}, {"sendCdTime", left}});
+    });
+    on("Desert.InviteMultiMapTeam", [](Call& call) {
+        Json& invited = call.state("desertInvited");
+        if (!invited.isObject()) invited = Json::object();
+        invited.set(call["userId"].string(), true);
+        return ok();
+    });
+    on("Desert.ShareToUnion", [](Call& call) {
+        Json& share = call.state("desertShare");
+        if (!share.isObject()) share = Json::object();
+        if (share["until"].count() > call.world.now()) return refuse("分享冷却中");
+        share.set("until", call.world.now() + 30);
+        return ok({{"sendCdTime", 30}});
+    });
     on("Desert.Waiting", [](Call& call) {
         advance(call);
         if (stateOf(call) != waiting) return refuse("队伍已解散");
@@ -381,6 +462,7 @@ const Feature desertFeature([] {
         return ok();
     });
     on("Desert.Leave", [](Call& call) {
+        desertTeam::endGame(call);
         desert(call).set("team", nullptr);
         setState(call, choosing);
         return ok();
@@ -442,6 +524,12 @@ const Feature desertFeature([] {
             for (const Watched& game : watchedGames) list.push(watchedTeam(call.world, game));
         }
         return ok(list);
+    });
+    on("Desert.Scramble", [](Call& call) {
+        Json& chest = call.state("desertChest");
+        if (chest["taken"].boolean()) return refuse("观战宝箱已领取");
+        chest.set("taken", true);
+        return ok({{"rewards", grant(call, Json::array({gold(20), item(mapItem, 1)}))}});
     });
     on("Desert.Watching", watch);
     on("Desert.watching", watch);

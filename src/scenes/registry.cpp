@@ -72,8 +72,11 @@
 #include "scenes/desertDungeon/arabTheme/chapter/scene.hpp"
 #include "scenes/desertDungeon/arabTheme/game/scene.hpp"
 #include "scenes/desertDungeon/bossTheme/scene.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/scene.hpp"
+#include "scenes/desertDungeon/gobiTheme/match/scene.hpp"
 #include "scenes/desertDungeon/main/scene.hpp"
 #include "scenes/desertDungeon/shop/scene.hpp"
+#include "scenes/desertDungeon/treasureMap/scene.hpp"
 #include "scenes/diligence/scene.hpp"
 #include "scenes/doubleAppraisal/game/scene.hpp"
 #include "scenes/doubleAppraisal/luckPool/scene.hpp"
@@ -169,6 +172,10 @@ constexpr struct Entry {
     {desertArabGamePath, make<desertDungeon::arabGame::GameScene>},
     {desertBossPath, make<desertDungeon::boss::BossScene>},
     {commonDungeon::scenePath, make<commonDungeon::DungeonScene>},
+    // The team theme: matching, the treasure-map lobby and the team game.
+    {desertTeamGamePath, make<desertDungeon::gobiGame::GameScene>},
+    {desertMatchPath, make<desertDungeon::gobiMatch::MatchScene>},
+    {desertTreasureMapPath, make<desertDungeon::treasureMap::LobbyScene>},
     {crossBattleChallengePath, make<crossBattle::challenge::ChallengeScene>},
     {crossBattleRankPath, make<crossBattle::rank::RankScene>},
     {crossBattleSignUpPath, make<crossBattle::signUp::SignUpScene>},
@@ -217,11 +224,6 @@ void addPlaceholders() {
     for (const auto& [id, row] : repalaceSceneCfg::tRepalace()) addPlaceholder(row.scenePath, getDescBySceneId(id));
     addPlaceholder(weeklyDrillGroundPath, "每周校场");
     addPlaceholder(limitActivityHallPath, "限时活动");
-    // The desert's screens go back to its hub.
-    for (const auto& [path, title] : {std::pair{desertTreasureMapPath, "藏宝图队伍"},
-                                      {desertTeamGamePath, "大漠探险"},
-                                      {desertMatchPath, "戈壁匹配"}})
-        addPlaceholder(path, title, Scene::SCENE_DESERT_DUNGEON);
     addPlaceholder("scenes.envoy.scene", "特使");
 }
 

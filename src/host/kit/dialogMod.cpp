@@ -1,5 +1,7 @@
 #include "host/kit/dialogMod.hpp"
 
+#include "engine/core/dataModules.hpp"
+
 #include "config/dialogCfg.hpp"
 #include "engine/core/text.hpp"
 #include "engine/display/picture.hpp"
@@ -31,6 +33,7 @@ std::string nameOf(const Role& role) {
         case Speaker::beauty: return gSetting::harem().get(role.id).name;
         case Speaker::minister: return gSetting::minister().get(role.id).name;
         case Speaker::prince: return gConfigure::crownPrince() ? gConfigure::crownPrince()->name : "皇太子";
+        case Speaker::desertFigure: return role.name;
         case Speaker::emperor: break;
     }
     return roleRtUtils::getRoleName().empty() ? "皇上" : roleRtUtils::getRoleName();
@@ -47,6 +50,15 @@ Group newFigure(Group parent, const Role& role) {
     if (role.type == Speaker::emperor)
         return headMod::createRoleHalfBody_role_half(parent, {.headMark = roleRtUtils::getRoleHeadMark()});
     if (role.type == Speaker::prince) return headMod::newCrownPrinceAvatar(parent, {.index = role.id, .scale = 0.6});
+    if (role.type == Speaker::desertFigure) {
+        const Group figure = display::newGroup(parent);
+        const Json& entry = dataModule("config/desertViewEventConfig")[text::cat(role.id)];
+        if (entry.isObject())
+            imgMod::newImage(figure, entry["avatarPath"].string())
+                .setScale(entry["scale"].number(1))
+                .at(entry["offsetPos"][Count{0}].number(), entry["offsetPos"][Count{1}].number());
+        return figure;
+    }
     if (role.type == Speaker::steward || role.type == Speaker::matron) {
         const Group figure = display::newGroup(parent);
         const auto name = role.type == Speaker::steward ? "steward" : "matron";

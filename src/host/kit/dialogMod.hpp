@@ -13,13 +13,17 @@ enum class Speaker {
     steward = 8,
     consort = 11,
     matron = 12,
-    prince = 13
+    prince = 13,
+    /// A figure of the desert expedition, by its avatar id.
+    desertFigure = 15
 };
 
 struct Role {
     Speaker type = Speaker::emperor;
     int id = 0;   ///< For the crown prince, his picture number.
     int dir = 1;  ///< 1 stands on the left, 2 on the right.
+    /// The speaker's name, for a speaker whose name no table holds.
+    std::string name{};
 };
 
 struct Line {

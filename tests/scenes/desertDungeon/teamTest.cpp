@@ -1,18 +1,602 @@
+// The desert's team theme as a player meets it: matching into a team, the treasure-map lobby, the shared board with
+// two mates who move, the end of a map and the boss, and watching another team.
+#include <gmock/gmock.h>
+
+#include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/params/desert.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "modules/system/timeMod.hpp"
+#include "scenes/desertDungeon/autoScriptManager.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/model.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/view.hpp"
+#include "support/awards.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto boardFrame = "grid_list_type1";
+
+void openHub(Client& game) {
+    game.open(Scene::SCENE_DESERT_DUNGEON);
+    dismissRewards(game);
+}
+
+std::string current() { return sceneManager::currentSceneName(); }
+
+}
+
+TEST(DesertTeam, MatchingFindsATeamAndTheGameStartsBesideTwoMates) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.tap("main/img_gobi");
+    game.wait(600);
+    ASSERT_EQ(current(), desertMatchPath);
+    game.expect("戈壁寻宝");
+    EXPECT_TRUE(game.sees("剩余挑战次数：3/3"));
+    game.tap("匹  配");
+    game.expect("正在匹配....");
+    const int diffId = game.server().lastSent("Desert.JoinTeam")["diffId"].integer();
+    ASSERT_TRUE(diffId == 1 || diffId == 2);
+    game.expect("已加入队伍", 6000);
+    game.expect("正在进入战场......", 8000);
+    for (int k = 0; k < 100 && current() != desertTeamGamePath; ++k) game.wait(200);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees(diffId == 1 ? "寻宝——初级" : "寻宝——中级"));
+    EXPECT_TRUE(game.sees("第 1 层"));
+    EXPECT_TRUE(game.sees("沈怀远"));
+    EXPECT_TRUE(game.sees("苏听雪"));
+    EXPECT_TRUE(game.sees("mainscene_chat_box")) << "the team's chat bar";
+    game.shot("/tmp/team/game.png");
+}
+
+namespace {
+
+/// The centre of cell {x, y} of the 10 by 8 board, drawn at 0.9.
+Point cellAt(Client& game, int x, int y) {
+    const Rect frame = game.locate(boardFrame);
+    return {frame.left() + (x * 143 + 89.5) * 0.9, frame.top() + (y * 132 + 130) * 0.9};
+}
+
+void tapCell(Client& game, int x, int y) {
+    game.tap(cellAt(game, x, y));
+    game.wait(150);
+}
+
+Json cell(int x, int y, int isOpen, Json event = {{"eventId", 0}}) {
+    return {{"pos", {x, y}}, {"isOpen", isOpen}, {"gridEventData", event}};
+}
+
+Json member(int index, const char* name, bool isMy, double blood, Json more = Json::object()) {
+    Json row = {{"index", index},  {"name", name}, {"isMy", isMy},   {"blood", blood},     {"maxBlood", 1000},
+                {"roleId", index}, {"areaId", 1},  {"headId", 1001}, {"originPos", {0, 0}}};
+    return row.merge(more);
+}
+
+/// A board of one row: the birth cell {0, 0} open, a monster of `monster` blood open at {1, 0}, {2, 0} closed.
+Json gameRecord(double myBlood = 800, double monster = 300, Json more = Json::object()) {
+    Json record = {
+        {"matchingTeamId", "t1"},
+        {"mapDiff", 2},
+        {"killEliteMonster", 0},
+        {"allEliteMonster", 2},
+        {"teamDataList", {member(1, "顾清辞", true, myBlood, {{"isCaptain", 1}}), member(3, "苏听雪", false, 1200)}},
+        {"mapData",
+         {{"curMapIndex", 0},
+          {"gridList",
+           {cell(0, 0, 1), cell(1, 0, 1, {{"eventId", 2}, {"blood", monster}, {"maxBlood", monster}}),
+            cell(2, 0, 0)}}}}};
+    return record.merge(more);
+}
+
+void openGame(Client& game, const Json& record) {
+    game.open(desertTeamGamePath, HostParams{record});
+    game.expect(boardFrame);
+}
+
+}
+
+TEST(DesertTeam, TheBoardSendsTheMapShownAndRefusesWhatTheRulesForbid) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    openGame(game, gameRecord(800, 300));
+    EXPECT_TRUE(game.sees("寻宝——中级"));
+    EXPECT_TRUE(game.sees("击杀所有精英怪       ：0/2"));
+
+    game.server().replyNext("Desert.TurnGobiSquare",
+                            {{"isSuccess", true}, {"gridEventData", {{"eventId", 0}}}, {"alignTime", 5}});
+    tapCell(game, 2, 0);
+    const Json open = game.server().lastSent("Desert.TurnGobiSquare");
+    EXPECT_EQ(open["mapIndex"], 1) << "the map shown, counted from 1";
+    EXPECT_EQ(open["matchingTeamId"], "t1");
+    EXPECT_EQ(open["pos"], Json::array({2, 0}));
+
+    // A mate wounded the monster meanwhile: the poll's record, not the drawn one, decides.
+    game.server().replyNext("Desert.TriggerGobiEvent", {{"eventData", {{"fastFightEvent", {{"monsterBlood", 0}}}}},
+                                                        {"awardPunishData", {{"blood", -50}}},
+                                                        {"isGridEventDisappear", true}});
+    tapCell(game, 1, 0);
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), 1U);
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["isAutoLoot"], 0);
+    EXPECT_TRUE(game.sees("750/1000")) << "the blow's cost on the own bar";
+}
+
+TEST(DesertTeam, AMonsterAsStrongAsThePlayerAndAFullBarAreRefused) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    openGame(game, gameRecord(300, 300));
+    tapCell(game, 1, 0);
+    game.expect("当前血量不足！");
+    EXPECT_TRUE(game.server().sent("Desert.TriggerGobiEvent").empty());
+
+    game.tap("btn_treatment");
+    game.expect("购买次数：1/1");
+    EXPECT_TRUE(game.sees("50%"));
+    game.server().replyNext("Desert.GobiCure", {{"awardPunishData", {{"blood", 500}}}, {"treatment", 1}});
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap("购 买");
+    game.wait(200);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);
+    EXPECT_TRUE(game.sees("800/1000"));
+    game.tap("btn_treatment");
+    game.tap("购 买");
+    game.expect("治疗次数已用完");
+    EXPECT_EQ(game.server().sent("Desert.GobiCure").size(), 1U);
+}
+
+TEST(DesertTeam, WithAllElitesKilledTheBoardWaitsForTheNextLayer) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    openGame(game, gameRecord(800, 300, {{"killEliteMonster", 2}}));
+    for (const auto& [x, y] : {std::pair{2, 0}, std::pair{1, 0}}) {
+        tapCell(game, x, y);
+        game.expect("精英怪已击杀，等待进入下一层");
+        game.wait(2500);
+    }
+    game.tap("btn_treatment");
+    game.expect("精英怪已击杀，等待进入下一层");
+    EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty());
+    EXPECT_TRUE(game.server().sent("Desert.TriggerGobiEvent").empty());
+}
+
+namespace {
+
+Json poll(Json record, Json more = Json::object()) {
+    Json body = {{"gameStage", 2}, {"gameData", record}};
+    return body.merge(more);
+}
+
+Json withMap(Json record, Json map) { return record.set("mapData", map); }
+
+Json bossMap(double blood, int index = 2) {
+    return {{"curMapIndex", index},
+            {"gridList", {cell(0, 0, 1)}},
+            {"bossData", {{"id", 2}, {"blood", blood}, {"maxBlood", 1000}, {"killRewards", {{1, 4, 0, 77}}}}}};
+}
+
+}
+
+TEST(DesertTeam, AnOlderPollKeepsTheBoardButTakesTheRest) {
+    Client game = Client::inMainCity();
+    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+    model->init(gameRecord());
+    game.server().replyNext("Desert.RefreshGobi", poll(gameRecord(), {{"alignTime", 10}}));
+    model->requestUpdate({});
+    game.wait(100);
+
+    Json older = gameRecord(900);
+    older.edit("mapData").set("curMapIndex", 1);
+    older.set("killEliteMonster", 1);
+    game.server().replyNext("Desert.RefreshGobi", poll(older, {{"alignTime", 7}}));
+    model->requestUpdate({});
+    game.wait(100);
+    EXPECT_EQ(model->gameData.mapData.curMapIndex, 0) << "the map stays";
+    EXPECT_EQ(model->killEliteMonster, 1) << "the counters are taken";
+    EXPECT_EQ(model->myBlood(), 900);
+    EXPECT_EQ(model->alignTime, 7.0) << "the last stamp, not the largest";
+
+    game.server().replyNext("Desert.RefreshGobi", poll(older, {{"alignTime", 8}}));
+    model->requestUpdate({});
+    game.wait(100);
+    EXPECT_EQ(model->gameData.mapData.curMapIndex, 1);
+
+    // A mate who left: no entry of the same role and area is left.
+    Json alone = older;
+    alone.set("teamDataList", Json::array({member(1, "顾清辞", true, 900)}));
+    game.server().replyNext("Desert.RefreshGobi", poll(alone));
+    model->requestUpdate({});
+    game.wait(100);
+    EXPECT_EQ(model->leaveTeamName, "苏听雪");
+    EXPECT_FALSE(model->alignTime.has_value()) << "a reply without a stamp clears it";
+}
+
+TEST(DesertTeam, TheBossRewardsOfAPollAreCreditedOncePerBoss) {
+    Client game = Client::inMainCity();
+    desertDungeon::gobiGame::creditedBosses().clear();
+    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+    model->init(withMap(gameRecord(), bossMap(500)));
+    const Count gold = roleRtUtils::getGoldNum();
+    for (int k = 0; k < 3; ++k) {
+        game.server().replyNext("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
+        model->requestUpdate({});
+        game.wait(100);
+    }
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 77);
+}
+
+TEST(DesertTeam, ACellOpenedAfterTheNextMapCameChangesNoCellThere) {
+    Client game = Client::inMainCity();
+    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+    model->init(gameRecord(800));
+    Json next = gameRecord(800);
+    next.edit("mapData").set("curMapIndex", 1);
+    model->init(next);
+    game.server().replyNext(
+        "Desert.TurnGobiSquare",
+        {{"isSuccess", true}, {"gridEventData", {{"eventId", 0}}}, {"awardPunishData", {{"blood", -100}}}});
+    model->requestOpenGrid({2, 0}, 1, {});
+    game.wait(100);
+    EXPECT_EQ(model->gameData.mapData.cell({2, 0})->isOpen, 0);
+    EXPECT_EQ(model->myBlood(), 700) << "the block is still applied";
+}
+
+TEST(DesertTeam, ALayerChangeCountsDownThenDrawsTheNextLayer) {
+    Client game = Client::inMainCity();
+    Json next = gameRecord(800, 300, {{"shareBlood", -120}});
+    next.edit("mapData").set("curMapIndex", 1);
+    game.server().replyNext("Desert.RefreshGobi", poll(gameRecord()));
+    game.server().replyAlways("Desert.RefreshGobi", poll(next));
+    openGame(game, gameRecord());
+    game.expect("已击杀所有精英怪");
+    game.expect("3秒 后进入下一层");
+    game.shot("/tmp/team/next-layer.png");
+    game.expect("第 2 层", 5000);
+    game.expect("因第1层未操作，部分战力转移至其他玩家");
+    EXPECT_TRUE(game.sees("-120"));
+}
+
+TEST(DesertTeam, TheDailyBossFallsOnceAndThePassLeadsToTheHub) {
+    Client game = Client::inMainCity();
+    desertDungeon::gobiGame::creditedBosses().clear();
+    game.server().replyAlways("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
+    openGame(game, withMap(gameRecord(), bossMap(400)));
+    game.expect("击败宝箱之魂获得了遗迹宝藏！");
+    game.wait(3000);
+    EXPECT_EQ(game.count("击败宝箱之魂获得了遗迹宝藏！"), 1);
+    EXPECT_LE(game.server().sent("Desert.RefreshGobi").size(), 2U) << "the poll stops at the fall";
+    game.shot("/tmp/team/pass.png");
+    dismissRewards(game, "击败宝箱之魂获得了遗迹宝藏！");
+    game.wait(600);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
+
+TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    game.tap("main/img_treasuremap");
+    game.expect("选择难度");
+    game.tapNear("开  启", "六星宝图");
+    game.wait(600);
+    ASSERT_EQ(current(), desertTreasureMapPath);
+    game.expect("BOSS战力：3.2亿");
+    EXPECT_TRUE(game.sees("沈怀远"));
+    game.shot("/tmp/team/lobby.png");
+
+    // The captain expels a mate; the slot empties before the next poll.
+    game.tapNth("cha", 2);
+    game.wait(100);
+    EXPECT_EQ(game.server().lastSent("Desert.ExpelMultiMapUser")["index"], 2);
+    EXPECT_FALSE(game.server().lastSent("Desert.ExpelMultiMapUser").has("UserGuid"));
+    EXPECT_FALSE(game.sees("沈怀远"));
+    game.wait(1500);
+    EXPECT_FALSE(game.sees("沈怀远")) << "the slot stays empty after the poll";
+    EXPECT_TRUE(game.sees("苏听雪"));
+
+    game.tap("btn_addfriend");
+    game.expect("本服友邦");
+    game.tapNth("邀  请", 1);
+    game.expect("已邀请");
+    game.tap("发送到联盟");
+    game.expect("30s");
+    game.shot("/tmp/team/invite.png");
+    game.tap("kit/close");
+    game.wait(200);
+
+    game.tap("开  始");
+    game.expect("是否确认进入副本？");
+    game.tap("确  定");
+    game.expect("正在进入游戏......");
+    for (int k = 0; k < 30 && current() != desertTeamGamePath; ++k) game.wait(200);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees("6星沙漠宝窟"));
+    EXPECT_TRUE(game.sees("btn_auto_loot")) << "the treasure game has automatic play";
+    EXPECT_TRUE(game.sees("btn_continue_map")) << "and the captain's continued runs";
+}
+
+namespace {
+
+using desertDungeon::autoScript::AutoLoot;
+using desertDungeon::autoScript::Target;
+
+/// A 3 by 3 board with only the birth cell open, plus the cells given.
+desertDungeon::baseLogic::GridList board(desertDungeon::baseLogic::Pos birth,
+                                         std::vector<desertDungeon::baseLogic::GridCell> extra = {}) {
+    desertDungeon::baseLogic::MapData map;
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y)
+            map.gridList[x][y] = {.pos = {x, y}, .isOpen = (birth == desertDungeon::baseLogic::Pos{x, y}) ? 1 : 0};
+    }
+    for (const auto& cell : extra) map.gridList[cell.pos.x][cell.pos.y] = cell;
+    desertDungeon::baseLogic::updateMapData(map);
+    return map.gridList;
+}
+
+}
+
+TEST(DesertTeam, AutomaticPlaySweepsColumnsAwayFromTheBirthSide) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    struct Case {
+        desertDungeon::baseLogic::Pos birth;
+        std::optional<desertDungeon::baseLogic::Pos> target;
+    };
+    for (const Case& c : {Case{{0, 1}, {{0, 0}}}, Case{{2, 1}, {{2, 0}}}, Case{{1, 1}, std::nullopt}}) {
+        const auto cells = board(c.birth);
+        AutoLoot loot;
+        loot.mapBaseData(&cells, 500, c.birth, Json::object());
+        const auto found = loot.columnFirstAutoLoot();
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->has_value(), c.target.has_value());
+        if (c.target && *found) {
+            EXPECT_EQ((**found).pos, *c.target);
+        }
+    }
+
+    // An open monster as strong as the player is skipped; an elite of equal blood is taken, without its blood.
+    const auto monster = [](int x, int y, int id) {
+        return desertDungeon::baseLogic::GridCell{
+            .pos = {x, y}, .isOpen = 1, .gridEventData = {.eventId = id, .blood = 500, .maxBlood = 500}};
+    };
+    const auto cells = board({0, 1}, {monster(0, 0, 4), monster(0, 2, 27)});
+    AutoLoot loot;
+    loot.mapBaseData(&cells, 500, {0, 1}, Json::object());
+    const auto found = loot.columnFirstAutoLoot();
+    ASSERT_TRUE(found && *found);
+    EXPECT_EQ((**found).pos, (desertDungeon::baseLogic::Pos{0, 2}));
+    EXPECT_EQ((**found).gridType, Target::Type::handleEvent);
+    EXPECT_FALSE((**found).monsterBlood.has_value());
+
+    loot.setAutoLootOptions({{"handleRandomEvent", 0}});
+    EXPECT_EQ(loot.getAutoLootOptions().handleRandomEvent, 1) << "without the first two switches nothing changes";
+    loot.setAutoLootOptions({{"atkTrashMob", 1}, {"atkElite", 1}});
+    EXPECT_EQ(loot.getAutoLootOptions().handleHerbFarmingEvent, 0);
+    loot.setAutoLootIsEnable(true);
+    EXPECT_TRUE(loot.getAutoLootIsEnable());
+    game.setSwitch("desertNewContent", 0);
+    loot.setAutoLootIsEnable(true);
+    EXPECT_FALSE(loot.getAutoLootIsEnable()) << "only with the new content switched on";
+}
+
+TEST(DesertTeam, AutomaticPlayOpensCellsEveryHalfSecondUntilStopped) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    game.server().replyAlways("Desert.TurnGobiSquare", {{"isSuccess", false}});
+    Json record = gameRecord(800, 300, {{"isShowAutoLoot", true}});
+    openGame(game, record);
+    game.tap("btn_auto_loot");
+    game.expect("自动托管");
+    EXPECT_TRUE(game.sees("攻击普通怪"));
+    game.tap("开启托管");
+    game.wait(100);
+    EXPECT_EQ(game.server().sent("Desert.Setting").size(), 1U);
+    game.expect("自动战斗中");
+    game.wait(1600);
+    // The column nearest the birth side first: the monster of column 1 before the closed cell of column 2.
+    const auto opened = game.server().sent("Desert.TriggerGobiEvent").size();
+    EXPECT_GE(opened, 3U) << "a step each 500 ms, without waiting for the answer";
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["pos"], Json::array({1, 0}));
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["isAutoLoot"], 1);
+    game.shot("/tmp/team/auto.png");
+
+    tapCell(game, 2, 0);
+    EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty()) << "a tap during automatic play does nothing";
+    game.tap("btn_auto_loot_cancel");
+    game.expect("中止托管");
+    EXPECT_TRUE(game.sees("托管中..."));
+    game.tap("中止托管");
+    game.wait(100);
+    const auto stopped = game.server().sent("Desert.TriggerGobiEvent").size();
+    game.wait(1500);
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), stopped);
+}
+
+TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    Json record =
+        gameRecord(800, 300, {{"isObserve", 1}, {"roomId", "r1"}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
+    Json list = record["teamDataList"];
+    list.editItems()[0].set("curPos", Json::array({0, 0}));
+    list.editItems()[1].set("curPos", Json::array({0, 0}));
+    record.set("teamDataList", list);
+    game.server().replyAlways("Desert.Watching",
+                              {{"gameData", record}, {"treasureChestState", 1}, {"maxTreasureChest", 3}});
+    openGame(game, record);
+    game.wait(300);
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["roomId"], "r1");
+    EXPECT_FALSE(game.sees("btn_treatment"));
+    const Rect first = game.locate("head_bg_enemy");
+    EXPECT_EQ(game.count("head_bg_enemy"), 2);
+    game.shot("/tmp/team/observe.png");
+    tapCell(game, 2, 0);
+    EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty());
+
+    game.server().replyNext("Desert.Scramble", {{"rewards", {{1, 4, 0, 30}}}});
+    game.server().replyAlways("Desert.Watching",
+                              {{"gameData", record}, {"treasureChestState", 2}, {"maxTreasureChest", 3}});
+    game.tap("box_4");
+    game.expect("获得了观战礼包");
+    dismissRewards(game, "获得了观战礼包");
+    EXPECT_TRUE(game.sees("已领取"));
+    game.tap("choose_box_open_empty");
+    game.expect("手慢了，观战宝箱已被领完");
+    EXPECT_TRUE(game.sees("已被领取：3/3"));
+    static_cast<void>(first);
+
+    game.server().replyAlways("Desert.Watching", {{"gameData", record}, {"isDisband", 1}});
+    game.expect("副本已结束，自动退出观战", 3000);
+    game.wait(600);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
+
+namespace {
+
+Json matching(int state, Json more = Json::object()) {
+    Json data = {{"matchingState", state},
+                 {"matchingTeamId", "g2"},
+                 {"matchingDiffInfo",
+                  {{{"diffId", 1}, {"challenge", 3}, {"maxChallenge", 3}},
+                   {{"diffId", 2}, {"challenge", 0}, {"maxChallenge", 3}, {"needKingLv", 99}}}}};
+    return data.merge(more);
+}
+
+Json two() {
+    return Json::array(
+        {{{"index", 1}, {"name", "顾清辞"}, {"isMy", true}, {"areaId", 1}}, {{"index", 2}, {"areaId", 2}}});
+}
+
+}
+
+TEST(DesertTeam, MatchingReadsEachCountdownOnceAndRefusesWhatItMust) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways(
+        "Desert.RefreshGobi",
+        {{"gameStage", 1}, {"matchingData", matching(3, {{"matchingEndCd", 90}, {"matchingTeamData", two()}})}});
+    game.open(desertMatchPath,
+              HostParams{matching(
+                  3, {{"matchingEndCd", 9}, {"matchingTeamData", two()}, {"bossKillRewards", {{1, 4, 0, 55}}}})});
+    game.expect("已加入队伍");
+    EXPECT_TRUE(game.sees("玩家名字有八个字")) << "a member without a name";
+    const Count gold = roleRtUtils::getGoldNum();
+    game.wait(2500);
+    EXPECT_GE(game.server().sent("Desert.RefreshGobi").size(), 2U);
+    game.shot("/tmp/team/waiting.png");
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    game.wait(1200);
+    EXPECT_FALSE(game.sees("已加入队伍")) << "a poll of stage 3 bares the list";
+    EXPECT_TRUE(game.sees("君王等级要求：lv.99"));
+    const auto polls = game.server().sent("Desert.RefreshGobi").size();
+    game.wait(2000);
+    EXPECT_EQ(game.server().sent("Desert.RefreshGobi").size(), polls) << "and ends the chain";
+
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold) << "the boss-kill rewards were credited once, at the entry";
+    dismissRewards(game, "击败宝箱之魂获得了遗迹宝藏！");
+    game.shot("/tmp/team/list.png");
+    game.tap("匹  配");
+    game.expect("今日已经挑战过该场");
+    EXPECT_TRUE(game.server().sent("Desert.JoinTeam").empty());
+}
+
+TEST(DesertTeam, AloneInACompleteTeamThePlayerMayEnterOrLeave) {
+    Client game = Client::inMainCity();
+    Json alone = Json::array({{{"index", 1}, {"name", "顾清辞"}, {"isMy", true}}});
+    game.open(desertMatchPath, HostParams{matching(4, {{"matchingTeamData", alone}, {"startGameCd", 3}})});
+    game.expect("*退出本次匹配不消耗次数");
+    game.wait(4000);
+    EXPECT_TRUE(game.server().sent("Desert.RefreshGobi").empty()) << "no poll, no countdown alone";
+    game.server().replyNext("Desert.ExitTeam", Json::object());
+    game.tap("离 开");
+    game.wait(200);
+    EXPECT_FALSE(game.sees("正在进入战场......"));
+    EXPECT_TRUE(game.sees("戈壁寻宝"));
+}
+
+TEST(DesertTeam, APastDayEndOpensOneBoxAndSendsNothing) {
+    Client game = Client::inMainCity();
+    game.open(desertMatchPath, HostParams{matching(1, {{"endGameStamp", 1000}})});
+    game.expect("戈壁寻宝");
+    game.tap("匹  配");
+    game.wait(100);
+    game.tap("确  定");
+    game.wait(300);
+    ASSERT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON)) << "confirming the box goes back";
+    EXPECT_TRUE(game.server().sent("Desert.JoinTeam").empty());
+}
+
+TEST(DesertTeam, AContinuedRunGoesOnAfterTheBossWithOneEnterInFlight) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    desertDungeon::gobiGame::creditedBosses().clear();
+    const Json info = {{"isEnable", 1}, {"mapProp", {2, 237, 0, 2}}, {"curUseMapValue", 1}, {"maxUseMapValue", 3}};
+    Json record = withMap(gameRecord(800, 300, {{"isShowAutoLoot", true}, {"continueMapInfo", info}}), bossMap(0));
+    game.server().replyAlways("Desert.RefreshGobi", poll(record, {{"continueMapInfo", info}}));
+    const auto entry = game.server().hold("Desert.EnterMultiMap");
+    openGame(game, withMap(Json(record).set("continueMapInfo", info), bossMap(300)));
+    game.expect("队伍信息");
+    EXPECT_TRUE(game.sees("已开启自动续图，正在进入下一张图"));
+    EXPECT_TRUE(game.sees("击败首领怪获得奖励"));
+    game.shot("/tmp/team/wait.png");
+    EXPECT_TRUE(game.server().sent("Desert.Waiting").empty()) << "a run that goes on asks no wait time";
+    game.wait(5000);
+    EXPECT_EQ(game.server().sent("Desert.EnterMultiMap").size(), 1U);
+    Json next = gameRecord(900, 300, {{"continueMapInfo", info}});
+    next.edit("mapData").set("curMapIndex", 0);
+    game.server().replyAlways("Desert.RefreshGobi", poll(next));
+    entry.answer({{"state", 3}, {"gameData", next}, {"continueMapInfo", info}});
+    game.wait(800);
+    EXPECT_FALSE(game.sees("队伍信息"));
+    EXPECT_TRUE(game.sees("第 1 层"));
+    EXPECT_TRUE(game.sees("900/1000"));
+}
+
+TEST(DesertTeam, TheHubsWatchButtonOpensAnotherTeamsBoard) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    openHub(game);
+    game.expect("desert_observe_circle", 3000);
+    game.tap("desert_observe_circle");
+    game.expect("观  看");
+    game.tapNth("观  看", 1);
+    game.wait(600);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees("6星沙漠宝窟"));
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9001");
+    EXPECT_TRUE(game.sees("box_4"));
+    game.shot("/tmp/team/watch.png");
+
+    // Another game from the board's own list.
+    game.tap("btn_desert_map_observe");
+    game.expect("观  看");
+    game.tapNth("观  看", 2);
+    game.wait(600);
+    EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9002");
+    EXPECT_EQ(current(), desertTeamGamePath);
+}
 
 namespace {
 
 Json lobbyRecord(bool isCaptain, double average) {
-    return {{"teamId", "77"},        {"mapName", "五星宝图"}, {"bossPower", "56000000"}, {"isCaptain", isCaptain},
-            {"averagePower", average}, {"needPower", 5000},   {"roomId", "r77"},
-            {"teamList", {{{"index", 1}, {"name", "顾清辞"}, {"isSelf", true}, {"power", 6000}},
-                          {{"index", 3}, {"name", "温如玉"}, {"power", 4000}}}}};
+    return {{"teamId", "77"},
+            {"mapName", "五星宝图"},
+            {"bossPower", "56000000"},
+            {"isCaptain", isCaptain},
+            {"averagePower", average},
+            {"needPower", 5000},
+            {"roomId", "r77"},
+            {"teamList",
+             {{{"index", 1}, {"name", "顾清辞"}, {"isSelf", true}, {"power", 6000}},
+              {{"index", 3}, {"name", "温如玉"}, {"power", 4000}}}}};
 }
 
 }
 
-TEST(DesertTeam, TheLobbyChecksThePowerAndNoticesADissolvedOrLostTeam) {
+TEST(DesertTeam, TheLobbyChecksThePowerAndNoticesALostPlace) {
     Client game = Client::inMainCity();
-    game.server().replyAlways("Desert.RefreshMapTeam", {{"state", 2}, {"averagePower", 4000}, {"teamList", lobbyRecord(true, 0)["teamList"]}});
+    game.server().replyAlways("Desert.RefreshMapTeam",
+                              {{"state", 2}, {"averagePower", 4000}, {"teamList", lobbyRecord(true, 0)["teamList"]}});
     game.open(desertTreasureMapPath, HostParams{lobbyRecord(true, 4000)});
     game.expect("BOSS战力：5600万");
     EXPECT_TRUE(game.sees("温如玉"));
@@ -33,7 +617,7 @@ TEST(DesertTeam, TheLobbyChecksThePowerAndNoticesADissolvedOrLostTeam) {
     EXPECT_EQ(game.server().sent("Desert.RefreshMapTeam").size(), polls) << "the poll has stopped";
 }
 
-TEST(DesertTeam, AMemberOfTheLobbySeesNoCaptainsButtons) {
+TEST(DesertTeam, AMemberOfADissolvedLobbySeesNoCaptainsButtons) {
     Client game = Client::inMainCity();
     game.server().replyAlways("Desert.RefreshMapTeam", {{"state", 1}});
     game.open(desertTreasureMapPath, HostParams{lobbyRecord(false, 9000)});
@@ -42,6 +626,23 @@ TEST(DesertTeam, AMemberOfTheLobbySeesNoCaptainsButtons) {
     EXPECT_FALSE(game.sees("btn_addfriend"));
     EXPECT_FALSE(game.sees("other_new/cha"));
     game.tap("kit/close");
+    game.wait(400);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
+
+TEST(DesertTeam, TheDailyGameEndsWithTheDayAndABossLayerNamesItsGuard) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    const UnixStamp now = timeMod::getTime();
+    openGame(game, withMap(gameRecord(800, 300, {{"endGameStamp", (now + 2).seconds}}), bossMap(500)));
+    EXPECT_TRUE(game.sees("古城遗迹"));
+    EXPECT_TRUE(game.sees("击杀遗迹守卫"));
+    EXPECT_FALSE(game.sees("遗迹守卫:")) << "no introduction when the game opens on its boss layer";
+    game.expect("结束倒计时：00:00:0", 1000);
+    game.expect("今日活动时间已到，请明日再继续挑战", 4000);
+    game.wait(1500);
+    EXPECT_EQ(game.count("今日活动时间已到，请明日再继续挑战"), 1);
+    game.tap("确  定");
     game.wait(400);
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }

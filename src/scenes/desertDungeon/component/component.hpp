@@ -28,6 +28,11 @@ struct WaitResultOptions {
     std::optional<Count> serverWaitTime{};  ///< seconds; 3 when absent
     /// {`headId`, `headWearId`, `name`, `isMy`, `isExit`, `userId`, `isCaptain`}
     Json teamInfo = Json::array();
+    /// The boss's kill rewards, shown by the full-screen frame.
+    Awards rewards{};
+    /// An observer gets "退出观战" in place of the other buttons.
+    bool isObserve = false;
+    Fn<void()> onObserveExit{};
     Fn<void()> onExit{};
     Fn<void()> onContinueGame{};
     Fn<void()> onContinueMapSetting{};

@@ -1,6 +1,7 @@
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/popupMod.hpp"
+#include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
@@ -14,7 +15,7 @@ constexpr Count defaultWait = 3;
 constexpr Millis tickTime = 1000;
 constexpr int running = 1, stopped = 2;
 constexpr int halfScreen = 2;
-constexpr double boxHeight = 620, bottomGap = 60;
+constexpr double boxHeight = 620, bottomGap = 60, rewardsHeight = 160;
 constexpr double memberPitch = 200, membersY = -110;
 constexpr double buttonsY = 130, tipY = 215, ownedX = 262;
 
@@ -26,14 +27,28 @@ bool isCaptainFlag(const Json& flag) { return flag.optBoolean().value_or(false) 
 WaitResultBox::WaitResultBox(Group parent, WaitResultOptions given) : View(parent), options(std::move(given)) {
     isEnable = options.continueMapInfo["isEnable"].integer();
     isLastMap = isSet(options.continueMapInfo["isLastMap"]);
+    const bool hasRewards = options.frameStyle != halfScreen && !options.rewards.empty();
     auto frame = popupMod::createPromptBox(
         {.parent = root,
          .style = 4,
          .label = {"队伍信息"},
-         .height = boxHeight,
+         .height = boxHeight + (hasRewards ? rewardsHeight : 0),
          .y = options.frameStyle == halfScreen ? std::optional(screenH() - boxHeight / 2 - bottomGap) : std::nullopt,
          .hideClose = true});
     box = frame->content;
+    if (hasRewards) {
+        box = display::newGroup(frame->content).at(0, rewardsHeight / 2);
+        uiMod::newText(box, {"击败首领怪获得奖励", 24, "newColor7"}).at(0, membersY - rewardsHeight);
+        std::vector<Object> icons;
+        for (const AwardTuple& award : options.rewards)
+            icons.push_back(headMod::newAwardItem(box, {.award = award, .width = 80, .hideSprite = true}));
+        const double pitch = 100;
+        uiMod::gridLayout(icons, {.numOfLine = 4,
+                                  .x = -pitch * (std::min<double>(4, static_cast<double>(icons.size())) - 1) / 2,
+                                  .y = membersY - rewardsHeight + 60,
+                                  .xPadding = pitch,
+                                  .yPadding = pitch});
+    }
     members = display::newGroup(box);
     addMembers();
     addButtons();
@@ -59,6 +74,12 @@ void WaitResultBox::addMembers() {
 }
 
 void WaitResultBox::addButtons() {
+    if (options.isObserve) {
+        myWidget::newButton(
+            box, {.normal = 17, .label = {"退出观战"}, .onRelease = [this] { func::tryCall(options.onObserveExit); }})
+            .at(0, buttonsY);
+        return;
+    }
     if (isContinuing()) {
         uiMod::newText(box, {"已开启自动续图，正在进入下一张图", 24, "newColor7"}).at(0, buttonsY);
         return;

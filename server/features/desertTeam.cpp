@@ -1,0 +1,481 @@
+// The desert's team game: a 10 by 8 board on three maps, the last one the boss's. The player and two stand-in mates
+// each start from their own cell; the mates open a cell now and then and hit the boss, so the board moves between
+// polls. Every reply carries a growing `alignTime`. The daily theme matches the player into this team over a few
+// polls; the treasure-map runs of the hub start it from their lobby.
+#include "server/features/desertTeam.hpp"
+
+#include <algorithm>
+
+namespace server::desertTeam {
+namespace {
+
+constexpr int columns = 10, rows = 8, maps = 3;
+constexpr double myPower = 5000, matePower = 4000, monsterBlood = 600, eliteBlood = 1500, blow = 800;
+constexpr double bossBlood = 12000, bossBlow = 2500, cureBlood = 1500;
+constexpr int monster = 2, rewardBox = 5, oasis = 6, trap = 7, goldPile = 24, nothing = 28, nextMap = 20;
+constexpr Count mateStepSeconds = 3;
+
+/// Letters of the maps: S the player's birth cell, A and B the mates', M monster, E elite, others by event.
+const char* const layouts[maps][rows] = {
+    {"S.M..#..EA", "..O.M...M.", ".#..T..#..", "M..E..G..M", "..B..#...O", ".M...M..E.", "..G.#..M..", "B....M...."},
+    {"..M...E..A", "S...#..M..", ".O..M..#..", "..E..G...M", "M..#...O..", "..T..E...B", ".M....M...", "..B..G...."},
+    {"S........A", "..........", "..........", "..........", "..........", "..........", "..........", "B........."}};
+
+Json& held(Call& call) { return call.state("desertTeamGame", {{"running", false}}); }
+
+Json cellFor(char mark, int x, int y) {
+    const bool isStart = mark == 'S' || mark == 'A' || mark == 'B';
+    Json cell = {{"pos", {x, y}}, {"isOpen", isStart ? 1 : 0}, {"isObstruct", mark == '#' ? 1 : 0}};
+    Json event = {{"eventId", 0}};
+    switch (mark) {
+        case 'M': event = {{"eventId", monster}, {"blood", monsterBlood}, {"maxBlood", monsterBlood}}; break;
+        case 'E':
+            event = {{"eventId", monster}, {"blood", eliteBlood}, {"maxBlood", eliteBlood}, {"isElite", true}};
+            break;
+        case 'O': event = {{"eventId", oasis}}; break;
+        case 'T': event = {{"eventId", trap}}; break;
+        case 'G': event = {{"eventId", goldPile}}; break;
+        case 'B': event = {{"eventId", isStart ? 0 : rewardBox}}; break;
+        default: break;
+    }
+    return cell.set("gridEventData", event);
+}
+
+Json buildMap(int index) {
+    Json cells = Json::array();
+    Json starts = Json::object();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const char mark = layouts[index][y][x];
+            cells.push(cellFor(mark, x, y));
+            if (mark == 'S' || mark == 'A' || (mark == 'B' && index == maps - 1))
+                starts.set(std::string(1, mark), Json::array({x, y}));
+        }
+    }
+    if (!starts.has("B")) starts.set("B", Json::array({0, rows - 1}));
+    Json map = {{"curMapIndex", index}, {"gridList", cells}, {"starts", starts}};
+    if (index == maps - 1)
+        map.set("bossData",
+                {{"id", 2}, {"blood", bossBlood}, {"maxBlood", bossBlood}, {"killRewards", {gold(150), item(237, 1)}}});
+    return map;
+}
+
+int elitesOf(const Json& map) {
+    int count = 0;
+    for (const Json& cell : map["gridList"].items()) count += cell["gridEventData"]["isElite"].boolean() ? 1 : 0;
+    return count;
+}
+
+Json members(Call& call) {
+    const Json& player = call.player();
+    return Json::array({{{"index", 1},
+                         {"roleId", player["userId"].exists() ? player["userId"] : Json("10001")},
+                         {"name", player["name"].string("顾清辞")},
+                         {"headId", 1001},
+                         {"headWearId", 1},
+                         {"areaId", 1},
+                         {"isMy", true},
+                         {"isCaptain", 1},
+                         {"blood", myPower},
+                         {"maxBlood", myPower},
+                         {"start", "S"}},
+                        {{"index", 2},
+                         {"roleId", "20001"},
+                         {"name", "沈怀远"},
+                         {"headId", 1003},
+                         {"headWearId", 1},
+                         {"areaId", 1},
+                         {"isMy", false},
+                         {"isCaptain", 0},
+                         {"blood", matePower},
+                         {"maxBlood", matePower},
+                         {"start", "A"}},
+                        {{"index", 3},
+                         {"roleId", "20002"},
+                         {"name", "苏听雪"},
+                         {"headId", 1005},
+                         {"headWearId", 1},
+                         {"areaId", 2},
+                         {"isMy", false},
+                         {"isCaptain", 0},
+                         {"blood", matePower},
+                         {"maxBlood", matePower},
+                         {"start", "B"}}});
+}
+
+void placeMembers(Json& game) {
+    const Json& starts = game["map"]["starts"];
+    for (Json& member : game.edit("members").editItems()) {
+        const Json start = starts[member["start"].string()];
+        member.set("originPos", start).set("curPos", start);
+    }
+}
+
+void startMap(Json& game, int index) {
+    game.set("map", buildMap(index));
+    game.set("killElite", 0).set("allElite", elitesOf(game["map"]));
+    placeMembers(game);
+}
+
+Json* cellAt(Json& game, const Json& pos) {
+    for (Json& cell : game.edit("map").edit("gridList").editItems()) {
+        if (cell["pos"][Count{0}] == pos[Count{0}] && cell["pos"][Count{1}] == pos[Count{1}]) return &cell;
+    }
+    return nullptr;
+}
+
+bool isOpenAt(Json& game, int x, int y) {
+    Json* cell = cellAt(game, Json::array({x, y}));
+    return cell && (*cell)["isOpen"].integer() == 1;
+}
+
+bool isTouchable(Json& game, int x, int y) {
+    return isOpenAt(game, x - 1, y) || isOpenAt(game, x + 1, y) || isOpenAt(game, x, y - 1) || isOpenAt(game, x, y + 1);
+}
+
+Json& me(Json& game) { return game.edit("members").editItems().front(); }
+
+Count tick(Json& game) {
+    const Count stamp = game["alignTime"].count() + 1;
+    game.set("alignTime", stamp);
+    return stamp;
+}
+
+double changeMyBlood(Json& game, double change) {
+    Json& mine = me(game);
+    const double before = mine["blood"].number();
+    mine.set("blood", std::max(1.0, before + change));
+    return mine["blood"].number() - before;
+}
+
+/// A killed elite; the last one takes the team to the next map after a short wait.
+void killedElite(Call& call, Json& game) {
+    game.set("killElite", game["killElite"].integer() + 1);
+    if (game["killElite"].integer() >= game["allElite"].integer()) game.set("nextMapAt", call.world.now() + 3);
+}
+
+/// The mates play on their own: each few seconds one of them opens a cell or hits the boss.
+void matesPlay(Call& call, Json& game) {
+    const Count now = call.world.now();
+    if (game.has("nextMapAt") && now >= game["nextMapAt"].count()) {
+        game.set("nextMapAt", nullptr);
+        Json copy = game;
+        startMap(game, std::min(game["map"]["curMapIndex"].integer() + 1, maps - 1));
+    }
+    if (now < game["mateStep"].count() + mateStepSeconds) return;
+    game.set("mateStep", now);
+    Json& map = game.edit("map");
+    if (map["bossData"].isObject()) {
+        Json& boss = map.edit("bossData");
+        if (boss["blood"].number() > 0) boss.set("blood", std::max(0.0, boss["blood"].number() - bossBlow / 2));
+        return;
+    }
+    for (int y = rows - 1; y >= 0; --y) {
+        for (int x = columns - 1; x >= 0; --x) {
+            Json* cell = cellAt(game, Json::array({x, y}));
+            if (!cell || (*cell)["isOpen"].integer() == 1 || (*cell)["isObstruct"].integer() == 1) continue;
+            if (!isTouchable(game, x, y)) continue;
+            cell->set("isOpen", 1);
+            Json& event = cell->edit("gridEventData");
+            if (event["isElite"].boolean()) killedElite(call, game);
+            cell->set("gridEventData", {{"eventId", 0}});
+            game.edit("members").editItems()[2].set("curPos", Json::array({x, y}));
+            return;
+        }
+    }
+}
+
+Json mapOut(const Json& game) {
+    Json map = game["map"];
+    map.erase("starts");
+    for (Json& cell : map.edit("gridList").editItems()) cell.edit("gridEventData").erase("isElite");
+    return map;
+}
+
+Json record(Call& call, Json& game) {
+    Json list = game["members"];
+    for (Json& member : list.editItems()) member.erase("start");
+    return {{"matchingTeamId", game["teamId"]},
+            {"teamDataList", list},
+            {"mapData", mapOut(game)},
+            {"killEliteMonster", game["killElite"]},
+            {"allEliteMonster", game["allElite"]},
+            {"treatment", game["treatment"]},
+            {"allTreatment", 2},
+            {"treatmentNeedGoldList", {10, 20}},
+            {"treatmentPercentList", {0.5, 0.5}},
+            {"bossPlot", {{"avatarId", 1}, {"name", "遗迹守卫"}, {"dialog", "擅闯古城者，死！"}}},
+            {"endGameStamp", game["endGameStamp"]},
+            {"mapDiff", game["mapDiff"]},
+            {"shareBlood", 0}};
+    (void)call;
+}
+
+Json* running(Call& call) {
+    Json& game = held(call);
+    return game["running"].boolean() ? &game : nullptr;
+}
+
+Json block(Call& call, const Json& rewards, std::optional<double> blood = {}) {
+    Json out = Json::object();
+    if (!rewards.empty()) out.set("rewards", grant(call, rewards));
+    if (blood) out.set("blood", *blood);
+    return out;
+}
+
+Json trigger(Call& call, Json& game, Json& cell) {
+    Json& event = cell.edit("gridEventData");
+    switch (event["eventId"].integer()) {
+        case monster: {
+            const bool isElite = event["isElite"].boolean();
+            const double left = std::max(0.0, event["blood"].number() - blow);
+            const double cost = changeMyBlood(game, -std::min(200.0, event["blood"].number() / 4));
+            const Json rewards = left <= 0 ? Json::array({gold(isElite ? 40 : 10)}) : Json::array();
+            event.set("blood", left);
+            if (left <= 0) {
+                cell.set("gridEventData", {{"eventId", 0}});
+                if (isElite) killedElite(call, game);
+            }
+            const bool all = isElite && left <= 0 && game["killElite"].integer() >= game["allElite"].integer();
+            return {{"eventData",
+                     {{"fastFightEvent",
+                       {{"monsterBlood", left},
+                        {"rewards", rewards},
+                        {"isEliteMonster", isElite},
+                        {"isKillAllEliteMonster", all}}}}},
+                    {"awardPunishData", block(call, rewards, cost)},
+                    {"isGridEventDisappear", left <= 0}};
+        }
+        case rewardBox:
+        case goldPile: {
+            const Json rewards = Json::array({gold(30)});
+            cell.set("gridEventData", {{"eventId", 0}});
+            return {{"eventData", {{"rewardBoxEvent", Json::object()}}},
+                    {"awardPunishData", block(call, rewards)},
+                    {"isGridEventDisappear", true}};
+        }
+        case oasis: {
+            const double gained = changeMyBlood(game, 500);
+            cell.set("gridEventData", {{"eventId", 0}});
+            return {{"eventData", {{"oasisEvent", {{"addBloodPercent", 10}}}}},
+                    {"awardPunishData", block(call, Json::array(), gained)},
+                    {"isGridEventDisappear", true}};
+        }
+        default: return refuse("此处没有事件");
+    }
+}
+
+}
+
+Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
+    Json& game = held(call);
+    if (!game["running"].boolean() || game["teamId"] != teamId) {
+        game = {{"running", true},          {"teamId", teamId}, {"mapDiff", mapDiff},
+                {"alignTime", 0},           {"treatment", 0},   {"mateStep", call.world.now()},
+                {"members", members(call)}, {"endGameStamp", 0}};
+        startMap(game, 0);
+    }
+    matesPlay(call, game);
+    return record(call, game);
+}
+
+void endGame(Call& call) { held(call).set("running", false); }
+
+Json watchedMap(int index, Count opened) {
+    Json game = {{"members", Json::array()}};
+    startMap(game, std::clamp(index, 0, maps - 1));
+    // Column by column from the right, as a team born there would go.
+    Count left = opened;
+    for (int x = columns - 1; x >= 0 && left > 0; --x) {
+        for (int y = 0; y < rows && left > 0; ++y) {
+            Json* cell = cellAt(game, Json::array({x, y}));
+            if (!cell || (*cell)["isObstruct"].integer() == 1 || (*cell)["isOpen"].integer() == 1) continue;
+            cell->set("isOpen", 1).set("gridEventData", {{"eventId", 0}});
+            --left;
+        }
+    }
+    return mapOut(game);
+}
+
+bool isBossDown(Call& call, const Json& teamId) {
+    const Json& game = held(call);
+    if (!game["running"].boolean() || game["teamId"] != teamId) return false;
+    const Json& boss = game["map"]["bossData"];
+    return boss.isObject() && boss["blood"].number() <= 0;
+}
+
+namespace {
+
+constexpr int idle = 1, matching = 2, waitingForMates = 3, complete = 4;
+
+Json& match(Call& call) { return call.state("desertMatch", {{"state", idle}, {"polls", 0}, {"diffId", 0}}); }
+
+Json difficulties(Call& call) {
+    Json list = Json::array();
+    for (int id = 1; id <= 3; ++id)
+        list.push({{"diffId", id},
+                   {"needKingLv", id == 3 ? 99 : 0},
+                   {"challenge", match(call)["used"][std::to_string(id)].count()},
+                   {"maxChallenge", 3}});
+    return list;
+}
+
+Json matchingData(Call& call) {
+    Json& held = match(call);
+    Json body = {{"matchingState", held["state"]},
+                 {"matchingDiffId", held["diffId"]},
+                 {"matchingDiffInfo", difficulties(call)},
+                 {"endGameStamp", 0},
+                 {"matchingTeamData", Json::array()}};
+    if (held["state"].integer() >= matching) body.set("matchingTeamId", "g" + held["diffId"].string());
+    if (held["state"].integer() >= waitingForMates) {
+        Json list = members(call);
+        Json shown = Json::array();
+        const int count = held["state"].integer() == waitingForMates ? 2 : 3;
+        for (int k = 0; k < count; ++k) shown.push(list[Count{k}]);
+        body.set("matchingTeamData", shown).set("matchingEndCd", 5).set("startGameCd", 3);
+    }
+    if (held.has("bossKillRewards")) {
+        body.set("bossKillRewards", held["bossKillRewards"]);
+        held.erase("bossKillRewards");
+    }
+    return body;
+}
+
+/// Matching takes a few polls: searching, two members, three, then the game.
+int advanceMatch(Call& call) {
+    Json& held = match(call);
+    const int state = held["state"].integer();
+    if (state == idle) return 1;
+    held.set("polls", held["polls"].count() + 1);
+    const Count polls = held["polls"].count();
+    if (state == matching && polls >= 2) held.set("state", waitingForMates).set("polls", 0);
+    if (state == waitingForMates && polls >= 3) held.set("state", complete).set("polls", 0);
+    if (state == complete && polls >= 3) return 2;
+    return 1;
+}
+
+const Feature desertTeamFeature([] {
+    on("Desert.EnterGobi", [](Call& call) {
+        if (Json* game = running(call); game && (*game)["teamId"].string().starts_with("g"))
+            return ok(
+                {{"gameStage", 2}, {"gameData", gameRecord(call, (*game)["teamId"], (*game)["mapDiff"].integer())}});
+        return ok({{"gameStage", 1}, {"matchingData", matchingData(call)}});
+    });
+    on("Desert.JoinTeam", [](Call& call) {
+        Json& held = match(call);
+        const int id = call["diffId"].integer(1);
+        if (held["state"].integer() != idle) return refuse("已在匹配中");
+        held.set("state", matching).set("diffId", id).set("polls", 0);
+        Json& used = held.edit("used");
+        if (!used.isObject()) used = Json::object();
+        used.set(std::to_string(id), used[std::to_string(id)].count() + 1);
+        return ok({{"matchingTeamData", Json::array()}});
+    });
+    on("Desert.ExitTeam", [](Call& call) {
+        match(call).set("state", idle);
+        endGame(call);
+        return ok();
+    });
+    on("Desert.AgreeSingleMode", [](Call& call) {
+        match(call).set("state", idle);
+        return ok(
+            {{"gameData", gameRecord(call, "g" + match(call)["diffId"].string(), match(call)["diffId"].integer(1))}});
+    });
+    on("Desert.GetGobiReward", [](Call&) {
+        Json pass = Json::array(), elite = Json::array();
+        for (int id = 1; id <= 3; ++id) {
+            pass.push({{"id", id}, {"rewards", {gold(100 * id), item(237, 1)}}});
+            elite.push({{"id", id}, {"rewards", {gold(20 * id)}}});
+        }
+        return ok({{"passRewardData", pass}, {"eliteRewardData", elite}});
+    });
+    on("Desert.RefreshGobi", [](Call& call) {
+        Json* game = running(call);
+        if (game && (*game)["teamId"] == call["matchingTeamId"]) {
+            Json record = gameRecord(call, (*game)["teamId"], (*game)["mapDiff"].integer());
+            const Json& boss = record["mapData"]["bossData"];
+            if (boss.isObject() && boss["blood"].number() <= 0 && (*game)["teamId"].string().starts_with("g")) {
+                match(call).set("bossKillRewards", boss["killRewards"]);
+                endGame(call);
+                return ok({{"gameStage", 1}, {"matchingData", matchingData(call)}});
+            }
+            return ok({{"gameStage", 2}, {"gameData", record}, {"alignTime", tick(*game)}});
+        }
+        // A team that is neither playing here nor being matched is gone.
+        const std::string asked = call["matchingTeamId"].string();
+        if (!asked.empty() && !asked.starts_with("g")) return refuse("队伍不存在");
+        if (advanceMatch(call) == 2) {
+            match(call).set("state", idle);
+            const Json teamId = "g" + match(call)["diffId"].string();
+            return ok({{"gameStage", 2}, {"gameData", gameRecord(call, teamId, match(call)["diffId"].integer(1))}});
+        }
+        return ok({{"gameStage", 1}, {"matchingData", matchingData(call)}});
+    });
+    on("Desert.TurnGobiSquare", [](Call& call) {
+        Json* game = running(call);
+        if (!game) return refuse("队伍不存在");
+        if (call["mapIndex"].integer() != (*game)["map"]["curMapIndex"].integer() + 1) return refuse("地图已变化");
+        const Json pos = call["pos"];
+        Json* cell = cellAt(*game, pos);
+        if (!cell || (*cell)["isOpen"].integer() == 1) return refuse("无法翻开");
+        if (!isTouchable(*game, pos[Count{0}].integer(), pos[Count{1}].integer())) return refuse("无法翻开");
+        cell->set("isOpen", 1);
+        me(*game).set("curPos", pos);
+        Json event = (*cell)["gridEventData"];
+        event.erase("isElite");
+        Json body = {{"isSuccess", true}, {"alignTime", tick(*game)}, {"gridEventData", event}};
+        if (event["eventId"].integer() == trap) {
+            body.set("awardPunishData", {{"blood", changeMyBlood(*game, -300)}});
+            cell->set("gridEventData", {{"eventId", 0}});
+            body.set("isGridEventDisappear", true);
+        } else if (event["eventId"].integer() == nothing) {
+            cell->set("gridEventData", {{"eventId", 0}});
+            body.set("isGridEventDisappear", true);
+        }
+        return ok(body);
+    });
+    on("Desert.TriggerGobiEvent", [](Call& call) {
+        Json* game = running(call);
+        if (!game) return refuse("队伍不存在");
+        if (call["mapIndex"].integer() != (*game)["map"]["curMapIndex"].integer() + 1) return refuse("地图已变化");
+        if (!call["pos"].exists()) {
+            Json& map = game->edit("map");
+            if (!map["bossData"].isObject()) return refuse("此处没有首领");
+            Json& boss = map.edit("bossData");
+            const double left = std::max(0.0, boss["blood"].number() - bossBlow);
+            boss.set("blood", left);
+            const double cost = changeMyBlood(*game, -100);
+            return ok(
+                {{"alignTime", tick(*game)},
+                 {"eventData",
+                  {{"fastFightEvent", {{"monsterBlood", left}, {"isKillBoss", true}, {"rewards", Json::array()}}}}},
+                 {"awardPunishData", {{"blood", cost}}}});
+        }
+        Json* cell = cellAt(*game, call["pos"]);
+        if (!cell || (*cell)["isOpen"].integer() != 1) return refuse("此处没有事件");
+        Json body = trigger(call, *game, *cell);
+        if (body["Stat"].exists()) return body;
+        return ok(body.set("alignTime", tick(*game)));
+    });
+    on("Desert.HandleGobiEvent", [](Call& call) {
+        Json* game = running(call);
+        if (!game) return refuse("队伍不存在");
+        return ok({{"alignTime", tick(*game)}, {"result", Json::object()}});
+    });
+    on("Desert.GobiCure", [](Call& call) {
+        Json* game = running(call);
+        if (!game) return refuse("队伍不存在");
+        if ((*game)["treatment"].integer() >= 2) return refuse("治疗次数已用完");
+        const Count price = (*game)["treatment"].integer() == 0 ? 10 : 20;
+        if (!pay(call, gold(price))) return refuse("元宝不足");
+        game->set("treatment", (*game)["treatment"].integer() + 1);
+        return ok(
+            {{"awardPunishData", {{"blood", changeMyBlood(*game, cureBlood)}}}, {"treatment", (*game)["treatment"]}});
+    });
+    on("Desert.Setting", [](Call&) { return ok(); });
+    on("Desert.Switch", [](Call&) { return ok(); });
+});
+
+}
+}

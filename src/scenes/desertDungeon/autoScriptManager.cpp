@@ -1,0 +1,103 @@
+#include "scenes/desertDungeon/autoScriptManager.hpp"
+
+#include <algorithm>
+
+#include "modules/navigation/logicMod.hpp"
+
+namespace desertDungeon::autoScript {
+namespace {
+
+constexpr int tTrashMobEventId[] = {2, 3, 4, 5, 6, 7};
+constexpr int tEliteEventId[] = {26, 27, 28};
+constexpr int tRandomEventId[] = {14, 15, 24, 20};
+constexpr int thandleHerbFarmingEventId[] = {9, 17};
+
+template <std::size_t N>
+bool isIn(const int (&ids)[N], int id) {
+    return std::ranges::find(ids, id) != std::end(ids);
+}
+
+}
+
+void AutoLoot::mapBaseData(const baseLogic::GridList* list, double blood, baseLogic::Pos origin,
+                           const Json& autoLootOptions) {
+    gridList = list;
+    setAutoLootOptions(autoLootOptions);
+    myBlood = blood;
+    originPos = origin;
+}
+
+void AutoLoot::updateGridList(const baseLogic::GridList* list, std::optional<double> blood,
+                              std::optional<baseLogic::Pos> origin) {
+    if (list) gridList = list;
+    if (blood) myBlood = *blood;
+    if (origin) originPos = *origin;
+}
+
+void AutoLoot::setAutoLootOptions(const Json& given) {
+    if (!given.has("atkTrashMob") || !given.has("atkElite")) return;
+    options = {.atkTrashMob = given["atkTrashMob"].integer(1),
+               .atkElite = given["atkElite"].integer(0),
+               .handleRandomEvent = given["handleRandomEvent"].integer(1),
+               .handleHerbFarmingEvent = given["handleHerbFarmingEvent"].integer(0)};
+}
+
+void AutoLoot::setAutoLootIsEnable(bool isEnable) {
+    autoLootIsEnable = logicMod::getKgState("desertNewContent") == 1 && isEnable;
+}
+
+std::optional<Target> AutoLoot::judgeIsCanInsert(const baseLogic::GridCell& cell) const {
+    if (cell.isForbid == 1 && cell.isOpen == 0 && cell.isObstruct == 0) return std::nullopt;
+    if (cell.isObstruct == 1 || cell.isTouchable == 0) return std::nullopt;
+    if (cell.isOpen == 0 && cell.isForbidEvent == 0) return Target{.gridType = Target::Type::grid, .pos = cell.pos};
+    const int id = cell.gridEventData.eventId;
+    if (cell.isOpen != 1 || id <= 0) return std::nullopt;
+    const double blood = cell.gridEventData.blood.value_or(0);
+    const Target handle{.gridType = Target::Type::handleEvent, .pos = cell.pos};
+    if (isIn(tTrashMobEventId, id) && options.atkTrashMob == 1 && myBlood > blood) {
+        Target target = handle;
+        target.monsterBlood = blood;
+        return target;
+    }
+    if (isIn(tEliteEventId, id) && options.atkElite == 1 && myBlood >= blood) return handle;
+    if (isIn(tRandomEventId, id) && options.handleRandomEvent == 1) return handle;
+    if (isIn(thandleHerbFarmingEventId, id) && options.handleHerbFarmingEvent == 1) return handle;
+    return std::nullopt;
+}
+
+std::optional<std::optional<Target>> AutoLoot::columnFirstAutoLoot() const {
+    if (!gridList || gridList->empty()) return std::nullopt;
+    const int right = gridList->rbegin()->first;
+    int bottom = 0;
+    for (const auto& [x, column] : *gridList) {
+        if (!column.empty()) bottom = std::max(bottom, column.rbegin()->first);
+    }
+    const int b = originPos.x;
+    std::vector<int> order;
+    if (b == 0) {
+        for (int x = 0; x <= right; ++x) order.push_back(x);
+    } else if (b == right) {
+        for (int x = right; x >= 0; --x) order.push_back(x);
+    } else {
+        return std::optional<Target>{};
+    }
+    for (const int x : order) {
+        const auto column = gridList->find(x);
+        if (column == gridList->end()) continue;
+        for (int y = 0; y <= bottom; ++y) {
+            const auto found = column->second.find(y);
+            if (found == column->second.end()) continue;
+            if (auto target = judgeIsCanInsert(found->second)) return std::optional<Target>{target};
+        }
+    }
+    return std::optional<Target>{};
+}
+
+AutoLoot& tAutoLoot() {
+    static AutoLoot state;
+    return state;
+}
+
+void unload() { tAutoLoot() = AutoLoot{}; }
+
+}

@@ -1,0 +1,425 @@
+#include "scenes/desertDungeon/gobiTheme/game/model.hpp"
+
+#include "lib/func/calls.hpp"
+#include "lib/func/marks.hpp"
+#include "modules/award/goodsAwardMod.hpp"
+#include "modules/navigation/logicMod.hpp"
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
+#include "net/dataNetMod.hpp"
+#include "store/guide.hpp"
+
+namespace desertDungeon::gobiGame {
+
+using namespace baseLogic;
+
+namespace {
+
+/// Flags that are only tested for presence: any value but absent or false, 0 included.
+bool isPresent(const Json& flag) { return flag.exists() && !flag.isNull() && !(flag.isBool() && !flag.boolean()); }
+
+Member readMember(const Json& row) {
+    Member member{
+        .index = row["index"].integer(),
+        .name = row["name"].string(),
+        .headMark = row["headMark"].string(),
+        .headWearId = row["headWearId"].integer(1),
+        .isCaptain = row["isCaptain"].isBool() ? (row["isCaptain"].boolean() ? 1 : 0) : row["isCaptain"].integer(),
+        .blood = row["blood"].optNumber().value_or(0),
+        .maxBlood = row["maxBlood"].optNumber().value_or(1),
+        .isMy = isPresent(row["isMy"]),
+        .areaId = row["areaId"].integer(),
+        .areaType = row["areaType"],
+        .roleId = row["roleId"],
+        .originPos = row.has("originPos") ? readPos(row["originPos"]) : Pos{},
+        .curPos = row.has("curPos") ? readPos(row["curPos"]) : Pos{}};
+    if (row.has("headId")) member.headId = row["headId"].integer(1001);
+    if (!member.headMark.empty()) {
+        if (const auto id = func::getHeadIdByHeadMark(member.headMark).id) member.headId = *id;
+    }
+    return member;
+}
+
+std::vector<double> numbers(const Json& list, std::vector<double> fallback) {
+    if (!list.isArray()) return fallback;
+    std::vector<double> out;
+    for (const Json& value : list.items()) out.push_back(value.optNumber().value_or(0));
+    return out;
+}
+
+}
+
+void Model::syncMembers() {
+    if (!gameData.teamDataList.isArray()) return;
+    for (const Json& row : gameData.teamDataList.items()) {
+        if (!isPresent(row["isMy"])) continue;
+        for (Member& member : teamDataList) {
+            if (member.isMy) member.blood = row["blood"].optNumber().value_or(member.blood);
+        }
+    }
+}
+
+std::set<std::string>& creditedBosses() {
+    static std::set<std::string> bosses;
+    return bosses;
+}
+
+void Model::init(const Json& given, bool isHandleGridListData) {
+    const Json data = given.isObject() ? given : Json::object();
+    hasGameData = true;
+    teamDataList.clear();
+    for (const Json& row : data["teamDataList"].items()) teamDataList.push_back(readMember(row));
+    gameData.teamDataList = data["teamDataList"].isArray() ? data["teamDataList"] : Json::array();
+    if (isHandleGridListData || !hasMap) {
+        const MapData old = gameData.mapData;
+        gameData.mapData =
+            mappingMapData(data["mapData"].isObject() ? data["mapData"] : Json::object(), hasMap ? &old : nullptr);
+        hasMap = true;
+    }
+    updateMapData(gameData.mapData);
+
+    const Json& info = data["continueMapInfo"];
+    if (info["isEnable"].exists() && info["mapProp"].exists()) {
+        continueMapInfo = ContinueMapInfo{.isEnable = info["isEnable"].integer(),
+                                          .mapProp = readAward(info["mapProp"]),
+                                          .curUseMapValue = info["curUseMapValue"].count(),
+                                          .maxUseMapValue = info["maxUseMapValue"].count(),
+                                          .isLastMap = info["isLastMap"].integer()};
+    }
+    if (!isInitMapScriptData) {
+        const Json& options = data["autoLootOptions"];
+        if (options.isObject()) {
+            autoLootOptions = {.atkTrashMob = options["atkTrashMob"].integer(1),
+                               .atkElite = options["atkElite"].integer(0),
+                               .handleRandomEvent = options["handleRandomEvent"].integer(1),
+                               .handleHerbFarmingEvent = options["handleHerbFarmingEvent"].integer(0)};
+        }
+        isInitMapScriptData = true;
+        originalTeamDataList = teamDataList;
+        const Json& prop = info["mapProp"];
+        if (getMyIsCaptain() && prop.isArray() && prop[Count{1}].exists() && prop[Count{3}].exists())
+            propMod::setPropNumber(prop[Count{1}].integer(), prop[Count{3}].count());
+    }
+    treasureChestState = data["treasureChestState"].integer(2);
+    maxTreasureChest = data["maxTreasureChest"].integer(0);
+    matchingTeamId = data["matchingTeamId"];
+    killEliteMonster = data["killEliteMonster"].integer(1);
+    allEliteMonster = data["allEliteMonster"].integer(1);
+    treatment = data["treatment"].integer(0);
+    allTreatment = data["allTreatment"].integer(1);
+    treatmentNeedGoldList = numbers(data["treatmentNeedGoldList"], {10, 20});
+    treatmentPercentList = numbers(data["treatmentPercentList"], {0.5, 0.5});
+    if (data["bossPlot"].isObject()) {
+        const Json& plot = data["bossPlot"];
+        bossPlot = BossPlot{.avatarId = plot["avatarId"].integer(1),
+                            .name = plot["name"].string("NPC"),
+                            .dialog = plot["dialog"].string()};
+    } else {
+        bossPlot.reset();
+    }
+    endGameStamp = UnixStamp{data["endGameStamp"].count()};
+    mapDiff = data["mapDiff"].integer(1);
+    shareBlood = data["shareBlood"].optNumber().value_or(0);
+    if (logicMod::getKgState("desertNewContent") == 1 && killEliteMonster == allEliteMonster) pauseAutoScript = true;
+}
+
+const Member* Model::me() const {
+    for (const Member& member : teamDataList) {
+        if (member.isMy) return &member;
+    }
+    return nullptr;
+}
+
+bool Model::getMyIsCaptain() const { return me() && me()->isCaptain == 1; }
+
+Pos Model::getMyOriginPos() const { return me() ? me()->originPos : Pos{}; }
+
+bool Model::compareAlignTime(const Json& body) {
+    const std::optional<double> stamp = body["alignTime"].optNumber();
+    const bool isStale = stamp && alignTime && *stamp < *alignTime;
+    alignTime = stamp;
+    return isStale;
+}
+
+NetParams Model::gameRequest(std::string_view cmd, Json fields, bool autoSilent) {
+    NetParams params{.data = roleCommand(cmd, std::move(fields))};
+    if (autoSilent && isAutoLoot == 1) {
+        params.noLoading = true;
+        params.noShowErr = true;
+    }
+    return params;
+}
+
+void Model::applyBossKillRewards() {
+    const auto& boss = gameData.mapData.bossData;
+    if (!boss || boss->blood > 0 || isObserve == 1) return;
+    const std::string key = matchingTeamId.string() + "/" + std::to_string(gameData.mapData.curMapIndex);
+    if (!creditedBosses().insert(key).second) return;
+    goodsAwardMod::Award(boss->killRewards);
+}
+
+bool Model::compareTeamListChange(const std::vector<Member>& members) {
+    for (const Member& old : originalTeamDataList) {
+        bool found = false;
+        for (const Member& member : members) {
+            if (member.roleId == old.roleId && member.areaId == old.areaId) found = true;
+        }
+        if (!found) {
+            leaveTeamName = old.name;
+            originalTeamDataList = members;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener) {
+    Json fields = {{"matchingTeamId", matchingTeamId}};
+    if (isObserve == 1) fields.set("roomId", roomId);
+    NetParams params{.data = roleCommand(isObserve == 1 ? "Desert.Watching" : "Desert.RefreshGobi", fields),
+                     .noLoading = true,
+                     .noShowErr = true,
+                     .isNotPrint = true};
+    auto answered = std::make_shared<bool>(false);
+    params.funcCallBack = onBody([this, listener, answered](const Json& body) {
+        *answered = true;
+        UpdateResult result{
+            .gameStage = body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
+            .matchingData = body["matchingData"].isObject() ? body["matchingData"] : Json::object(),
+            .gameData = body["gameData"].isObject() ? body["gameData"] : Json::object()};
+        result.gameData.set("continueMapInfo",
+                            body["continueMapInfo"].isObject() ? body["continueMapInfo"] : Json::object());
+        const bool isStale = compareAlignTime(body);
+        if (result.gameStage == 2 || isObserve == 1) {
+            result.gameData.set("treasureChestState", body["treasureChestState"].integer(0));
+            result.gameData.set("maxTreasureChest", body["maxTreasureChest"].integer(0));
+            init(result.gameData, !isStale);
+            applyBossKillRewards();
+            compareTeamListChange(teamDataList);
+            isDisband = body["isDisband"].integer(0);
+        }
+        func::tryCall(listener, std::optional(result));
+    });
+    params.finallyCallBack = [listener, answered] {
+        if (!*answered) func::tryCall(listener, std::optional<UpdateResult>());
+    };
+    request(std::move(params));
+}
+
+void Model::requestExitTeam(Fn<void()> listener) {
+    request(roleCommand("Desert.ExitTeam", {{"matchingTeamId", matchingTeamId}}), {},
+            [listener](const Json&) { func::tryCall(listener); });
+}
+
+void Model::requestOpenGrid(Pos pos, int mapIndex, Outcome<OpenResult> outcome) {
+    NetParams params =
+        gameRequest("Desert.TurnGobiSquare",
+                    {{"pos", writePos(pos)}, {"mapIndex", mapIndex}, {"matchingTeamId", matchingTeamId}}, true);
+    params.funcCallBack = onBody([this, pos, mapIndex, outcome](const Json& body) {
+        if (!isPresent(body["isSuccess"])) return;
+        compareAlignTime(body);
+        MapData& map = gameData.mapData;
+        OpenResult result{.isGridEventDisappear = isPresent(body["isGridEventDisappear"]),
+                          .gridEventData = readGridEventData(body["gridEventData"])};
+        // A poll may have brought the next map meanwhile: the cell belongs to the map that was left.
+        const bool isSameMap = map.curMapIndex + 1 == mapIndex;
+        if (GridCell* cell = isSameMap ? map.cell(pos) : nullptr) {
+            cell->isOpen = 1;
+            cell->gridEventData = result.gridEventData;
+            cell->isForbidEvent = body["isForbidEvent"].integer();
+        }
+        updateMapData(map);
+        mappingAwardPunishData(body["awardPunishData"], gameData);
+        syncMembers();
+        if (isSameMap && result.isGridEventDisappear) setPosNotingEvent(map, pos);
+        func::tryCall(outcome.onSuccess, result);
+    });
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
+    request(std::move(params));
+}
+
+void Model::requestCheckEvent(std::optional<Pos> pos, int mapIndex, Fn<void()> errorAfter,
+                              Fn<void(const std::optional<GridEvent>&)> onSuccess) {
+    Json fields = {{"mapIndex", mapIndex}, {"matchingTeamId", matchingTeamId}, {"isAutoLoot", isAutoLoot}};
+    if (pos) fields.set("pos", writePos(*pos));
+    NetParams params = gameRequest("Desert.TriggerGobiEvent", fields, true);
+    params.funcCallBack = onBody([this, pos, mapIndex, onSuccess](const Json& body) {
+        compareAlignTime(body);
+        mappingAwardPunishData(body["awardPunishData"], gameData);
+        syncMembers();
+        const bool isSameMap = gameData.mapData.curMapIndex + 1 == mapIndex;
+        curCheckPos = pos;
+        const std::optional<GridEvent> event = mappingGameEventData(body["eventData"], pos);
+        if (isSameMap) {
+            setMapDataByEvent(gameData, event);
+            if (isPresent(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, pos);
+        }
+        updateMapData(gameData.mapData);
+        if (logicMod::getKgState("desertNewContent") == 1 &&
+            isPresent(body["eventData"]["fastFightEvent"]["isKillAllEliteMonster"]))
+            pauseAutoScript = true;
+        func::tryCall(onSuccess, event);
+    });
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::requestHandleEvent(const std::string& handleName, const HandleData& data, std::optional<int> optionId,
+                               int mapIndex, Fn<void()> errorAfter,
+                               Fn<void(const std::optional<GridEvent>&, const HandleResult&)> onSuccess) {
+    Json fields = {{"mapIndex", mapIndex}, {"matchingTeamId", matchingTeamId}, {"isAutoLoot", isAutoLoot}};
+    if (curCheckPos) fields.set("pos", writePos(*curCheckPos));
+    if (optionId) fields.set("optionId", *optionId);
+    NetParams params = gameRequest("Desert.HandleGobiEvent", fields, true);
+    params.funcCallBack = onBody([this, handleName, data, mapIndex, onSuccess](const Json& body) {
+        compareAlignTime(body);
+        mappingAwardPunishData(body["awardPunishData"], gameData);
+        syncMembers();
+        const bool isSameMap = gameData.mapData.curMapIndex + 1 == mapIndex;
+        const std::optional<GridEvent> event = mappingGameEventData(body["eventData"], curCheckPos);
+        if (isSameMap) {
+            setMapDataByEvent(gameData, event);
+            if (event && event->handleName == "fastFightEvent" && event->isKillBoss && gameData.mapData.bossData)
+                gameData.mapData.bossData->blood = event->monsterBlood;
+        }
+        const HandleResult result = mappingHandleEventResult(handleName, data, body["result"]);
+        if (isSameMap && isPresent(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, curCheckPos);
+        updateMapData(gameData.mapData);
+        func::tryCall(onSuccess, event, result);
+    });
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::requestTreatment(Fn<void(double healed)> onSuccess, Fn<void()> errorAfter) {
+    NetParams params{.data = roleCommand("Desert.GobiCure", {{"matchingTeamId", matchingTeamId}})};
+    params.funcCallBack = onBody([this, onSuccess](const Json& body) {
+        const std::size_t n = static_cast<std::size_t>(treatment) + 1;
+        const double price = n <= treatmentNeedGoldList.size() ? treatmentNeedGoldList[n - 1] : 0;
+        roleRtUtils::addGoldNum(-static_cast<Count>(price));
+        const Json block = body["awardPunishData"].isObject() ? body["awardPunishData"] : Json::object();
+        mappingAwardPunishData(block, gameData);
+        syncMembers();
+        treatment = body["treatment"].integer(treatment);
+        func::tryCall(onSuccess, block["blood"].optNumber().value_or(0));
+    });
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::saveOpenViewData(bool isOpenedGobiPassView) {
+    Json& guide = gConfigure::tGuide();
+    if (!guide.isObject()) return;
+    guide.set("isOpenedGobiPassView", isOpenedGobiPassView);
+    request({.data = roleCommand("Old.UpdateGuide", {{"State", guide}}), .noLoading = true, .noShowErr = true});
+}
+
+void Model::requestAutoLootOptions(const AutoLootOptions& options, Fn<void()> errorAfter) {
+    NetParams params{.data =
+                         roleCommand("Desert.Setting", {{"atkTrashMob", options.atkTrashMob},
+                                                        {"atkElite", options.atkElite},
+                                                        {"handleRandomEvent", options.handleRandomEvent},
+                                                        {"handleHerbFarmingEvent", options.handleHerbFarmingEvent}})};
+    params.funcCallBack = onBody([](const Json&) {});
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::requestContinueMapOptions(int isEnable, Count maxUseMapValue, Fn<void()> onSuccess, Fn<void()> errorAfter) {
+    NetParams params{.data = roleCommand("Desert.Switch", {{"isEnable", isEnable},
+                                                           {"maxUseValue", maxUseMapValue},
+                                                           {"matchingTeamId", matchingTeamId}})};
+    params.funcCallBack = [this, isEnable, onSuccess](const Json&) {
+        if (!continueMapInfo) continueMapInfo = ContinueMapInfo{};
+        continueMapInfo->isEnable = isEnable;
+        func::tryCall(onSuccess);
+    };
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::request_enterTreasureMap(Fn<void(int state)> funcCallBack, Fn<void()> onFail) {
+    Json fields = {{"matchingTeamId", matchingTeamId}, {"roomId", roomId}};
+    request(
+        roleCommand(isObserve == 1 ? "Desert.Watching" : "Desert.EnterMultiMap", fields), onFail,
+        [this, funcCallBack](const Json& body) {
+            Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
+            game.set("continueMapInfo", body["continueMapInfo"].isObject() ? body["continueMapInfo"] : Json::object());
+            game.set("autoLootOptions", body["autoLootOptions"].isObject() ? body["autoLootOptions"] : Json::object());
+            game.set("treasureChestState", body["treasureChestState"].integer(0));
+            game.set("maxTreasureChest", body["maxTreasureChest"].integer(0));
+            // A new run or another watched game: its map replaces the present one whole.
+            hasMap = false;
+            gameData.mapData = {};
+            init(game, true);
+            func::tryCall(funcCallBack, body["state"].integer(1));
+        });
+}
+
+void Model::requestGameOverWaitExit(Fn<void()> onSuccess, Fn<void()> errorAfter) {
+    NetParams params{.data = roleCommand("Desert.Leave", {{"matchingTeamId", matchingTeamId}})};
+    params.funcCallBack = [onSuccess](const Json&) { func::tryCall(onSuccess); };
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Fn<void()> onSuccess,
+                                          Fn<void()> errorAfter) {
+    Json fields = {{"isEnable", isEnable}, {"maxUseValue", maxUseMapValue}, {"matchingTeamId", matchingTeamId}};
+    if (isObserve == 1) fields.set("roomId", roomId);
+    NetParams params{.data = roleCommand("Desert.Proceed", fields)};
+    params.funcCallBack = [onSuccess](const Json&) { func::tryCall(onSuccess); };
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::requestGameOverWatiLoop(Fn<void(const WaitState&)> onSuccess, Fn<void()> errorAfter) {
+    Json fields = {{"matchingTeamId", matchingTeamId}, {"isObserve", isObserve}};
+    if (isObserve == 1) fields.set("roomId", roomId);
+    NetParams params{.data = roleCommand("Desert.Waiting", fields), .noLoading = true};
+    params.funcCallBack = onBody([onSuccess](const Json& body) {
+        func::tryCall(onSuccess,
+                      WaitState{.teamDataList = body["teamDataList"].isArray() ? body["teamDataList"] : Json::array(),
+                                .waitCd = body["waitCd"].count(),
+                                .isEnable = body["isEnable"].integer()});
+    });
+    params.errorCallBack = [errorAfter](const Json&) { func::tryCall(errorAfter); };
+    params.netErrorCallBack = errorAfter;
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::requestGetObseverRewards(Fn<void(const Awards&)> onSuccess, Fn<void()> errorAfter) {
+    NetParams params{.data = roleCommand("Desert.Scramble", {{"matchingTeamId", matchingTeamId}})};
+    params.funcCallBack = onBody([this, onSuccess](const Json& body) {
+        treasureChestState = 2;
+        const Awards rewards = readAwards(body["rewards"]);
+        goodsAwardMod::Award(rewards);
+        func::tryCall(onSuccess, rewards);
+    });
+    params.errorAfter = std::move(errorAfter);
+    request(std::move(params));
+}
+
+void Model::requestObserveList(Fn<void(const std::vector<ObserveEntry>&)> onSuccess) {
+    request(roleCommand("Desert.Overview"), {}, [onSuccess](const Json& body) {
+        std::vector<ObserveEntry> list;
+        for (const Json& row : body.items()) {
+            ObserveEntry entry{.matchingTeamId = row["matchingTeamId"],
+                               .roomId = row["roomId"],
+                               .remainContinueMaps = row["remainContinueMaps"].count(),
+                               .mapProp = readAward(row["mapProp"]),
+                               .gameTime = row["gameTime"].count()};
+            for (const Json& mate : row["teamList"].items())
+                entry.teamList.push_back({.isCaptain = isPresent(mate["isCaptain"]),
+                                          .name = mate["name"].string(),
+                                          .headId = mate["headId"].integer(),
+                                          .headWearId = mate["headWearId"].integer()});
+            list.push_back(std::move(entry));
+        }
+        func::tryCall(onSuccess, list);
+    });
+}
+
+}

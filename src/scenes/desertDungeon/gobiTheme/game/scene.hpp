@@ -1,0 +1,109 @@
+// The team desert game: it polls the shared board every second, turns taps into the team commands, shows the event
+// dialogs, heals for gold, counts down the day, and takes the team through the end of a map, the boss and the wait
+// for the next run. Watching another team's game uses the same scene with every tap switched off.
+#pragma once
+
+#include "engine/core/timer.hpp"
+#include "engine/scene/sceneBase.hpp"
+#include "scenes/desertDungeon/autoScriptView.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/view.hpp"
+
+namespace desertDungeon::gobiGame {
+
+class GameScene : public SceneBase, public Action {
+public:
+    void create() override;
+    void willShow() override;
+    void resumeScene() override {}
+    void destroy() override;
+
+    bool getIsEnableAutoLoot() override;
+    bool getIsObserve() override { return model->isObserve == 1; }
+    int getTreasureChestState() override { return model->treasureChestState; }
+    Json getMatchingTeamId() override { return model->matchingTeamId; }
+    void openGrid(Pos pos) override;
+    void checkEvent(CheckEventArgs args) override;
+    void handleEvent(HandleEventArgs args) override;
+    void createCheckTreatmentView() override;
+    void treatment() override;
+    void goBack() override;
+    void exitGame(Fn<void()> listener) override;
+
+    void nextMapEffect() override;
+    void killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) override;
+    void updateBossBlood(double blood, Fn<void()> onComplete) override;
+    void createKillEliteMonsterView(const Awards& rewards, bool isKillAllEliteMonster) override;
+    void updateRole() override { updateTeamList(false); }
+
+    const std::shared_ptr<Model> model = std::make_shared<Model>();
+
+private:
+    void updateMap(bool init);
+    void updateTopInfo();
+    void updateTeamList(bool init);
+    void updateAllGrid(std::optional<Pos> curPos, bool isUpdateCurPos);
+    void handleEventSuccess(const std::optional<GridEvent>& event);
+    bool isAllElitesKilled() const;
+    void startRefreshEnterTimer();
+    void stopRefreshEnterTimer();
+    void onRefreshEnter();
+    void createCountDownTimer();
+    /// The boss has fallen: one pass flow per boss.
+    void createPassView(const Awards& rewards);
+    void createPassViewNew(const Awards& rewards);
+    void openWaitResultBox(int frameStyle, const Awards& rewards, std::optional<Count> waitCd, const Json& teamInfo);
+    void generateMap();
+    void createNextMapView();
+    void runNextMapEffect();
+    void updateBossBloodFromModel();
+    Json continueMapJson() const;
+    Json membersJson() const;
+
+    // Automatic play and continuing onto further maps.
+    void autoLoot();
+    void loopCallAutoLoot();
+    void createScriptBox();
+    void openContinueMapOptions();
+    void openContinueMapSuspend();
+    void suspendContinueMap();
+    void updateAutoLootTip();
+    void updateContinueMapTip();
+
+    // Watching.
+    void observeUi();
+    void updateButtonState();
+    void checkObserveList();
+    void createPlayerCurPos();
+    void updatePlayerPos();
+
+    Ref<GameView> gameView;
+    bool isTreasureGame = false;
+    bool isShown = false;
+    bool isStartRefresh = false;
+    std::optional<int> lastMapIndex;
+    int clientCurMapIndex = 0;
+    Timer pollTimer;
+    Timer countdownTimer;
+    std::optional<std::string> passedBoss;
+    Ref<component::WaitResultBox> waitBox;
+    bool isEntering = false;
+    bool isPassFlow = false;
+    Timer autoTimer;
+    Ref<AutoLootButton> btnAutoLoot;
+    Ref<ContinueMapButton> btnContinueMap;
+    Ref<AutoLootTipStrip> tipStrip;
+    Group chestGroup;
+    Object chestClosed, chestOpen, chestTaken, chestGone;
+    struct Marker {
+        Group group;
+        Image frame;
+        Group head;
+        Json roleId{};
+        int headId = -1;
+    };
+    std::map<int, Marker> markers;
+    Group markerLayer;
+};
+
+}

@@ -1,0 +1,579 @@
+#include "scenes/desertDungeon/gobiTheme/game/view.hpp"
+
+#include <algorithm>
+
+#include "engine/core/text.hpp"
+#include "engine/core/timer.hpp"
+#include "engine/display/shape.hpp"
+#include "engine/motion/tween.hpp"
+#include "host/kit/dialogMod.hpp"
+#include "host/kit/gameUi/notes.hpp"
+#include "host/kit/gameUi/rewardViews.hpp"
+#include "host/kit/headMod.hpp"
+#include "host/kit/imgMod.hpp"
+#include "host/kit/popupMod.hpp"
+#include "host/kit/spriteMod.hpp"
+#include "host/kit/uiMod.hpp"
+#include "launch/screen.hpp"
+#include "layer/roleInfoLayer.hpp"
+#include "lib/animations/shakes.hpp"
+#include "lib/func/areas.hpp"
+#include "lib/numlib/numlib.hpp"
+#include "lib/timelib/timelib.hpp"
+#include "modules/media/musicMod.hpp"
+#include "modules/system/timeMod.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
+
+namespace desertDungeon::gobiGame {
+namespace {
+
+const std::string gobiArt = "assets/scene/desert_dungeon/game/grid/gobi_theme/";
+constexpr int columns = 10, rows = 8;
+constexpr double mapScale = 0.9, layerW = 1465, layerH = 1190, mapWidth = 1464;
+constexpr double cellW = 143, cellH = 132;
+constexpr double mapTop = 160;
+constexpr Millis blowTime = 500, slotTime = 500;
+constexpr Count nextLayerSeconds = 3;
+constexpr double slotY = 72, slotW = 240, countdownShownFrom = 300;
+
+std::string shortBlood(double blood, double maxBlood) {
+    return numlib::formatYiWanNZNew(blood) + "/" + numlib::formatYiWanNZNew(maxBlood);
+}
+
+/// The first text inside the group takes the words.
+bool setTextWithin(Group group, const std::string& words) {
+    for (const Object& child : group.children()) {
+        if (Text text = child.as<Text>()) {
+            text.setText(words);
+            return true;
+        }
+        if (Group inner = child.as<Group>(); inner && setTextWithin(inner, words)) return true;
+    }
+    return false;
+}
+
+std::string titleOf(int mapDiff) {
+    static const char* const titles[] = {"寻宝——初级",  "寻宝——中级",  "寻宝——高级", "3星沙漠宝窟",
+                                         "4星沙漠宝窟", "5星沙漠宝窟", "6星沙漠宝窟"};
+    return mapDiff >= 1 && mapDiff <= 7 ? titles[mapDiff - 1] : "";
+}
+
+}
+
+double scrollXForColumn(int x, double screenWidth) {
+    const double wanted = -(x * cellW + 18 - screenWidth / 2);
+    return std::clamp(wanted, -(mapWidth * mapScale - screenWidth), 0.0);
+}
+
+GameView::GameView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
+    gView = gameUiMod::createNewBoardBgNew(root, {.style = 2, .titleImage = "desert_dungeon", .closeListener = [] {}});
+    gView->topBgGroup.setVisible(false);
+    gView->extraTopBg.setVisible(false);
+    gView->btnClose.setVisible(false);
+    const Group panel = gView->content;
+    imgMod::newImage(panel, gobiArt + "bg_top.jpg").anchor(0.5, 0).at(screenMW(), EX_T());
+    imgMod::newImage(panel, gobiArt + "bg_bottom.jpg").anchor(0.5, 1).at(screenMW(), screenH());
+    imgMod::newImage(panel, "assets/unpack/other_new/iphone_btm_padding.png").anchor(0.5, 1).at(screenMW(), screenH());
+}
+
+void GameView::load(const std::vector<Member>& members, int mapDiff, const Json& matchingTeamId, const Json& roomId) {
+    if (!gView) return;
+    const Group panel = gView->content;
+    const double mapH = layerH * mapScale;
+    display::newRect(panel, screenW(), mapH)
+        .at(screenMW(), EX_T() + mapTop + mapH / 2)
+        .setFillColor(Color::rgb(0x2b1d12));
+    scrollView = makeView<ScrollView>(panel, ScrollView::Options{.left = 0,
+                                                                 .top = EX_T() + mapTop,
+                                                                 .width = screenW(),
+                                                                 .height = mapH,
+                                                                 .scrollWidth = mapWidth * mapScale,
+                                                                 .scrollHeight = mapH,
+                                                                 .verticalScrollDisabled = true,
+                                                                 .isBounceEnabled = false});
+    gMap = display::newGroup(scrollView->getView());
+    gMap.setScale(mapScale);
+    gPlayerPosLayer = display::newGroup(scrollView->getView());
+    gPlayerPosLayer.setScale(mapScale);
+    const Group inner = display::newGroup(gMap).at(layerW / 2, layerH / 2);
+    component::createGridBg(inner, columns, rows);
+    imgMod::newImageRect(inner, gobiArt + "grid_list_type1.png", layerW, layerH).at(0, -6);
+    gGridLayer = display::newGroup(inner);
+    display::newRect(gGridLayer, layerW, layerH).setFillColor(Color::clear());
+    imgMod::newImageRect(inner, gobiArt + "grid_list_type2.png", 1464, 61).at(0, layerH / 2 - 30);
+    imgMod::newImage(panel, gobiArt + "sheep_head.png").at(screenMW(), EX_T() + mapTop + mapH - 10);
+    arrowLeft = imgMod::newImage(panel, "assets/scene/desert_dungeon/chapter/btn_pageup.png");
+    arrowLeft.setRotation(-90).at(30, EX_T() + mapTop + mapH / 2);
+    arrowRight = imgMod::newImage(panel, "assets/scene/desert_dungeon/chapter/btn_pagedown.png");
+    arrowRight.setRotation(-90).at(screenW() - 30, EX_T() + mapTop + mapH / 2);
+    for (const auto& [arrow, dx] : {std::pair{arrowLeft, -10.0}, std::pair{arrowRight, 10.0}}) {
+        const double x0 = arrow.x();
+        tween::to(arrow, {.time = 1000, .x = x0 + dx, .reflect = true, .iterations = -1});
+    }
+    const auto showArrows = [this] {
+        if (!scrollView || !gMap) return;
+        const double x = scrollView->getContentPosition().x, limit = -(mapWidth * mapScale - screenW());
+        arrowLeft.setVisible(!isLockScroll && x <= limit + 30);
+        arrowRight.setVisible(!isLockScroll && x >= -30);
+    };
+    timer::every(root, 33, showArrows);
+    showArrows();
+
+    teamBar = display::newGroup(panel).at(0, screenH() - slotY);
+    for (int k = 1; k <= 3; ++k) {
+        Slot slot{.group = display::newGroup(teamBar).at(screenMW() + (k - 2) * slotW, 0)};
+        slot.vacancy = imgMod::newImage(slot.group, "assets/unpack/other_new/vacancy_player.png");
+        slot.filled = display::newGroup(slot.group);
+        tTeamItemList[k] = slot;
+    }
+    updateTeamList(members, true);
+
+    btnTreatment = myWidget::newButton(panel, {.defaultFile = "assets/unpack/button/btn_treatment.png",
+                                               .onRelease = action(&Action::createCheckTreatmentView)})
+                       .at(screenW() - 70, screenH() - 260);
+    gEndTime = display::newGroup(panel).at(screenMW(), EX_T() + mapTop + mapH + 30);
+    uiMod::createFadeBox(gEndTime, {.width = 360, .height = 44, .alpha = 0.6});
+    txtTime = uiMod::newText(gEndTime, {"", 24, "newColor11"});
+    gEndTime.setVisible(false);
+
+    // The team channel, on the bottom edge under the members.
+    chatPlace = display::newGroup(panel).at(screenMW(), EX_T() + mapTop + layerH * mapScale - 30);
+    imgMod::newImageRect(chatPlace, "assets/unpack/box_new/mainscene_chat_box.png", screenW() - 180, 50);
+    chatBar = component::createChatBar(chatPlace, {.style = 2, .matchingTeamId = matchingTeamId, .roomId = roomId});
+    imgMod::newImage(panel, "assets/unpack/other_new/desert_top.png").anchor(0.5, 0).at(screenMW(), EX_T());
+    imgMod::newImage(panel, "assets/unpack/box_new/top_board.png").anchor(0.5, 0).at(screenMW(), EX_T());
+    const Image info = imgMod::newImage(panel, "assets/unpack/box_new/top_info_box.png").at(screenMW(), EX_T() + 60);
+    txtTitle = uiMod::newText(panel, {titleOf(mapDiff), 30, "newColor1"}).at(info.x(), info.y() - 14);
+    txtMapName = uiMod::newText(panel, {"", 24, "newColor2"}).at(info.x(), info.y() + 22);
+    uiMod::createFadeBox(panel, {.width = 440, .height = 44, .alpha = 0.5}).at(screenMW(), EX_T() + 130);
+    txtGoal = uiMod::newText(panel, {"", 24, "newColor1"}).at(screenMW(), EX_T() + 130);
+    imgTip = imgMod::newImage(panel, "assets/scene/desert_dungeon/game/event_icon/elite_tip.png")
+                 .at(screenMW() + 70, EX_T() + 130);
+    imgTip.setScale(0.5);
+    myWidget::newButton(
+        panel, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { createExitView(); }})
+        .at(screenW() - 56, EX_T() + 60);
+}
+
+grid::Grid* GameView::cell(Pos pos) const {
+    const auto column = tMapGridList.find(pos.x);
+    if (column == tMapGridList.end()) return nullptr;
+    const auto found = column->second.find(pos.y);
+    return found == column->second.end() ? nullptr : found->second.get();
+}
+
+void GameView::newLoad(const std::vector<Member>& members, const baseLogic::MapData& mapData, const Json& roomId) {
+    if (!gView || !chatPlace) return;
+    chatBar.remove();
+    const Json matchingTeamId = callAction(&Action::getMatchingTeamId);
+    chatBar = component::createChatBar(chatPlace, {.style = 2, .matchingTeamId = matchingTeamId, .roomId = roomId});
+    updateMap(mapData, members);
+    updateTeamList(members, true);
+}
+
+std::optional<Point> GameView::cellPointInMarkerLayer(Pos pos) const {
+    const grid::Grid* shown = cell(pos);
+    if (!shown) return std::nullopt;
+    return Point{layerW / 2 + shown->root.x(), layerH / 2 + shown->root.y()};
+}
+
+void GameView::removeBoss() {
+    gBoss.remove();
+    gBoss = {};
+}
+
+void GameView::updateMap(const baseLogic::MapData& map, const std::vector<Member>& members) {
+    isLockScroll = false;
+    if (!gView || !gGridLayer) return;
+    scrollView->setIsLocked(false);
+    cells.remove();
+    tMapGridList.clear();
+    cells = display::newGroup(gGridLayer);
+    std::map<int, std::vector<Object>> byRow;
+    for (const auto& [x, column] : map.gridList) {
+        for (const auto& [y, record] : column) {
+            const Pos pos = record.pos;
+            const auto cellView =
+                grid::newGrid(cells, {.data = record,
+                                      .skinId = 0,
+                                      .openListener =
+                                          [this, pos] {
+                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                              callAction(&Action::openGrid, pos);
+                                          },
+                                      .checkEventListener =
+                                          [this, pos](Pos) {
+                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                              // The blood is read by the scene from its current record.
+                                              callAction(&Action::checkEvent, CheckEventArgs{.pos = pos});
+                                          }});
+            cellView.root().at(x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64);
+            tMapGridList[x][y] = cellView;
+            byRow[y].push_back(cellView.root());
+        }
+    }
+    for (const auto& [y, row] : byRow) {
+        for (const Object& object : row) object.toFront();
+    }
+    gBoss.remove();
+    gBoss = {};
+    if (map.bossData) addBoss(*map.bossData);
+    for (const Member& member : members) {
+        if (!member.isMy) continue;
+        if (grid::Grid* start = cell(member.originPos))
+            imgMod::newImage(start->root, "assets/scene/desert_dungeon/game/event_icon/origin_pos.png");
+    }
+    if (map.bossData) musicMod::playMusic("common", "fight");
+}
+
+void GameView::addBoss(const baseLogic::GridBossData& boss) {
+    gBoss = display::newGroup(gView->content).at(screenMW(), screenMH());
+    moveToGridVisualAngle({5, 4});
+    scrollView->setIsLocked(true);
+    isLockScroll = true;
+    imgBoss = imgMod::newImage(gBoss, text::cat("assets/scene/desert_dungeon/game/boss/boss", boss.id, ".png"));
+    lastBlood = boss.blood;
+    bossProgress = gameUiMod::createProgressBarNew(gBoss, {.color = "orange",
+                                                           .width = 450,
+                                                           .height = 25,
+                                                           .curValue = boss.blood,
+                                                           .maxValue = boss.maxBlood,
+                                                           .isBoard = true,
+                                                           .label = {shortBlood(boss.blood, boss.maxBlood), 20}});
+    bossProgress.at(0, imgBoss.size().height / 2);
+    uiMod::touchDelegate(imgBoss, [this, blood = boss.blood] {
+        callAction(&Action::checkEvent, CheckEventArgs{.monsterBlood = blood, .listener = [] {}});
+    });
+}
+
+void GameView::updateAllGrid(const baseLogic::MapData& map, std::optional<Pos> curPos, bool isUpdateCurPos) {
+    for (auto& [x, column] : tMapGridList) {
+        for (auto& [y, cellView] : column) {
+            if (!cellView) continue;
+            if (curPos && !isUpdateCurPos && *curPos == Pos{x, y}) continue;
+            if (const baseLogic::GridCell* record = map.cell({x, y})) cellView->update(*record);
+        }
+    }
+}
+
+void GameView::updateTeamList(const std::vector<Member>& members, bool init) {
+    if (!gView) return;
+    int myArea = 1;
+    for (const Member& member : members) {
+        if (member.isMy) myArea = member.areaId;
+    }
+    for (auto& [k, slot] : tTeamItemList) {
+        const Member* entry = nullptr;
+        for (const Member& member : members) {
+            if (member.index == k) entry = &member;
+        }
+        slot.filled.remove();
+        slot.filled = display::newGroup(slot.group);
+        slot.vacancy.setVisible(!entry);
+        if (!entry) continue;
+        const Group g = slot.filled;
+        const auto head = headMod::createRoleHeadWithBox(g, {.headId = entry->headId, .headWearId = entry->headWearId});
+        head.at(-70, -6).setScale(0.45);
+        if (entry->roleId.exists() && !entry->roleId.isNull() && entry->areaType.exists()) {
+            uiMod::touchDelegate(head, [roleId = entry->roleId, areaId = entry->areaId] {
+                commonLayer::createRoleInfoLayerNew({.roleId = roleId, .areaId = areaId});
+            });
+        }
+        uiMod::newText(g, {entry->name, 22, entry->isMy ? "newColor7" : "newColor1"}).anchor(0, 0.5).at(-30, -22);
+        uiMod::newText(g, {"【" + func::createAreaTxt(entry->areaId) + "】", 18,
+                           entry->areaId == myArea ? "newColor7" : "newColor11"})
+            .anchor(0, 0.5)
+            .at(-30, 2);
+        const auto bar =
+            gameUiMod::createProgressBarNew(g, {.color = entry->blood <= entry->maxBlood ? "red" : "yellow",
+                                                .width = 200,
+                                                .height = 22,
+                                                .curValue = init ? entry->blood : 0,
+                                                .maxValue = entry->maxBlood,
+                                                .label = {shortBlood(entry->blood, entry->maxBlood), 16}});
+        bar.at(0, 34);
+        bar->setBarScale(entry->maxBlood > 0 ? entry->blood / entry->maxBlood : 0, init ? 0 : slotTime);
+    }
+}
+
+void GameView::updateTopInfo(const baseLogic::MapData& map, int killEliteMonster, int allEliteMonster) {
+    if (!gView) return;
+    if (map.bossData) {
+        txtGoal.setText("击杀遗迹守卫");
+        txtMapName.setText("古城遗迹");
+        imgTip.setVisible(false);
+        return;
+    }
+    txtMapName.setText(text::cat("第 ", map.curMapIndex + 1, " 层"));
+    updateEliteTip(killEliteMonster, allEliteMonster);
+}
+
+void GameView::updateEliteTip(int killed, int all) {
+    if (!gView) return;
+    txtGoal.setText(text::cat("击杀所有精英怪       ：", killed, "/", all));
+    imgTip.setVisible(true);
+    if (lastKilled && *lastKilled != killed && killed != 0) {
+        spriteMod::createSprite(gView->content, {.sprName = "desert_kill_elite", .autoRemove = true})
+            .play()
+            .at(screenMW(), EX_T() + 170);
+    }
+    lastKilled = killed;
+}
+
+void GameView::updateBossBlood(double blood, Fn<void()> onComplete) {
+    if (!gBoss) return;
+    if (blood < lastBlood) animations::shake({.target = imgBoss, .time = blowTime, .range = 5});
+    if (blood == lastBlood) {
+        if (onComplete) onComplete();
+        return;
+    }
+    lastBlood = blood;
+    const double maximum = bossProgress->getMaxValue();
+    bossProgress->setBarScale(maximum > 0 ? blood / maximum : 0, blowTime, std::move(onComplete));
+    bossProgress->setText(shortBlood(blood, maximum));
+}
+
+void GameView::moveToGridVisualAngle(Pos pos) {
+    if (!gView || !scrollView || !cell(pos)) return;
+    scrollView->setContentPosition({scrollXForColumn(pos.x, screenW()), scrollView->getContentPosition().y});
+}
+
+void GameView::updateCountDown(UnixStamp endGameStamp) {
+    if (!gEndTime) return;
+    const Count left = endGameStamp - timeMod::getTime();
+    const bool shown = endGameStamp > UnixStamp{0} && left <= countdownShownFrom;
+    gEndTime.setVisible(shown);
+    if (shown) txtTime.setText("结束倒计时：" + timelib::formatTime(std::max<Count>(0, left)));
+}
+
+void GameView::setTreatmentVisible(bool visible) {
+    if (btnTreatment) btnTreatment.setVisible(visible);
+}
+
+void GameView::flyTreatmentEffect(double blood) {
+    if (!gView || blood <= 0) return;
+    const Text fly = uiMod::newText(gView->content, {"血量+" + numlib::formatYiWanNZNew(blood), 32, "newColor7"})
+                         .at(screenMW(), screenH() - 200);
+    tween::to(fly, {.time = 1000, .y = screenH() - 320, .onComplete = [fly] { fly.remove(); }});
+}
+
+void GameView::createTimeEndView() {
+    if (gTimeEndView) return;
+    auto box = popupMod::createPromptBox(
+        {.parent = root,
+         .style = 5,
+         .label = {"挑战失败"},
+         .height = 300,
+         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
+         .buttonType = popupMod::Buttons::confirm,
+         .hideClose = true,
+         .okListener = action(&Action::goBack)});
+    gTimeEndView = box;
+}
+
+void GameView::createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment) {
+    if (!gView) return;
+    const bool isExhausted = allTreatment > 0 && treatment >= allTreatment;
+    auto box = popupMod::createPromptBox({.parent = root,
+                                          .style = 4,
+                                          .label = {"回  血"},
+                                          .height = 420,
+                                          .buttonType = popupMod::Buttons::confirm,
+                                          .confirmLabel = {.text = "购 买"},
+                                          .okListener = action(&Action::treatment)});
+    const Group content = display::newGroup(box->content);
+    imgMod::newImage(content, "assets/scene/desert_dungeon/game/event_icon/zhiliao.png").at(0, -110);
+    Rich message;
+    if (isExhausted) {
+        message = {{.content = "治疗次数已用完", .size = 26, .color = "newColor4"}};
+    } else {
+        message = {
+            {.content = "是否花费", .size = 26, .color = "newColor4"},
+            {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
+            {.content = text::cat(static_cast<Count>(needGold)), .size = 26, .color = "newColor7"},
+            {.content = "，回复", .size = 26, .color = "newColor4"},
+            {.content = text::cat(static_cast<int>(std::lround(percent * 100)), "%"), .size = 26, .color = "newColor7"},
+            {.content = "血量？", .size = 26, .color = "newColor4"}};
+    }
+    uiMod::richText(content, message, {.width = 500, .align = Align::center}).at(0, 0);
+    if (box->btnConfirm) box->btnConfirm->setIsGray(isExhausted, true);
+    if (allTreatment > 0)
+        uiMod::newText(content, {text::cat("购买次数：", allTreatment - treatment, "/", allTreatment), 22, "newColor4"})
+            .at(0, 170);
+}
+
+void GameView::createExitView() {
+    if (!gView) return;
+    if (callAction(&Action::getIsObserve)) return createObserveExitView();
+    auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"提 示"}, .height = 420});
+    const Group content = display::newGroup(box->content);
+    uiMod::newText(content,
+                   {"退出活动将无法获得奖励，圣上可选择暂时离开，再重新加入。", 26, "newColor4", 480, Align::center})
+        .at(0, -80);
+    myWidget::newButton(content, {.normal = 26, .label = {"暂时离开"}, .onRelease = action(&Action::goBack)}).at(0, 30);
+    const Group shown = box->root;
+    myWidget::newButton(
+        content,
+        {.normal = 28,
+         .label = {"退出游戏"},
+         .onRelease = [this, shown] { callAction(&Action::exitGame, Fn<void()>([shown] { Group(shown).remove(); })); }})
+        .at(0, 120);
+}
+
+void GameView::createObserveExitView() {
+    if (!gView) return;
+    const bool hasChest = callAction(&Action::getTreasureChestState) == 1;
+    auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"提 示"}, .height = 380});
+    const Group content = display::newGroup(box->content);
+    uiMod::newText(content, {hasChest ? "有观战宝箱尚未领取，是否确认离开？" : "是否确认离开？", 26, "newColor4", 480,
+                             Align::center})
+        .at(0, -70);
+    myWidget::newButton(content, {.normal = 28, .label = {"离  开"}, .onRelease = action(&Action::goBack)}).at(0, 20);
+    const Group shown = box->root;
+    myWidget::newButton(content, {.normal = 26, .label = {"取  消"}, .onRelease = [shown] { Group(shown).remove(); }})
+        .at(0, 110);
+}
+
+void GameView::createFailView() {
+    gameUiMod::createFailedView(
+        {.parent = root, .label = {"圣上可加强大臣培养，提升大臣实力"}, .maskListener = action(&Action::goBack)});
+}
+
+void GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
+    gBossPlotView.remove();
+    gBossPlotView = {};
+    const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
+    gameUiMod::createCongratulationView({.parent = root,
+                                         .label = {"击败宝箱之魂获得了遗迹宝藏！"},
+                                         .tAward = rewards,
+                                         .height = 350 + 80 * rows,
+                                         .maskListener = std::move(onClose)});
+}
+
+void GameView::createBossPlotView(const BossPlot& plot) {
+    if (!gView) return;
+    gBossPlotView.remove();
+    gBossPlotView = dialogMod::createDialogView_new(
+        {.parent = root,
+         .dialog =
+             {{.role = {.type = dialogMod::Speaker::desertFigure, .id = plot.avatarId, .dir = 1, .name = plot.name},
+               .text = plot.dialog}},
+         .alpha = 0.7});
+}
+
+void GameView::removeBossPlotView() {
+    gBossPlotView.remove();
+    gBossPlotView = {};
+}
+
+void GameView::startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener) {
+    const Group title =
+        gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
+    title.at(0, 0);
+    const UnixStamp end = timeMod::getTime() + nextLayerSeconds;
+    auto ticker = std::make_shared<Timer>();
+    const auto tick = [this, view, title, end, ticker, nextMapListener] {
+        if (!gView || !title) return ticker->cancel();
+        const Count left = end - timeMod::getTime();
+        setTextWithin(title, text::cat(left, "秒 后进入下一层"));
+        if (left > 0) return;
+        ticker->cancel();
+        Group(view).remove();
+        gKillEliteMonsterView.remove();
+        gKillEliteMonsterView = {};
+        isNextLayerCounting = false;
+        if (nextMapListener) nextMapListener();
+    };
+    isNextLayerCounting = true;
+    *ticker = timer::every(root, 500, tick);
+    tick();
+}
+
+void GameView::createNextMapView(int allEliteMonster, Fn<void()> nextMapListener) {
+    if (!gView) return;
+    updateEliteTip(allEliteMonster, allEliteMonster);
+    if (gKillEliteMonsterView && !isNextLayerCounting) {
+        killEliteView->setMaskNotTouchable();
+        const Group under = display::newGroup(killEliteView->getView()).at(0, killEliteView->band.bottom() - 70);
+        uiMod::newText(under, {"已击杀所有精英怪", 28, "newColor7"}).at(0, -40);
+        startNextLayerCountdown(gKillEliteMonsterView, under, std::move(nextMapListener));
+        return;
+    }
+    if (isNextLayerCounting) return;
+    auto view = gameUiMod::createCongratulationView(
+        {.parent = root, .isNoBg = true, .label = {"已击杀所有精英怪"}, .height = 300});
+    view->setMaskNotTouchable();
+    const Group under = display::newGroup(view->getView()).at(0, view->band.bottom() - 60);
+    startNextLayerCountdown(view, under, std::move(nextMapListener));
+}
+
+void GameView::nextMapEffect(Fn<void()> onComplete) {
+    if (!gView) {
+        if (onComplete) onComplete();
+        return;
+    }
+    const Shape mask = uiMod::createMaskLayer(root, {.alpha = 0.01});
+    tween::to(mask, {.time = 250, .alpha = 1, .onComplete = [mask] {
+                         tween::to(mask,
+                                   {.time = 250, .delay = 100, .alpha = 0.01, .onComplete = [mask] { mask.remove(); }});
+                     }});
+    timer::after(root, 250, std::move(onComplete));
+}
+
+void GameView::createShareBloodEffect(double shareBlood, int curMapIndex) {
+    if (!gView || shareBlood == 0) return;
+    const Group box = display::newGroup(root).at(screenMW(), screenMH());
+    imgMod::newImageRect(box, "assets/unpack/box_draw/content_box.png", screenW() - 80, 160);
+    uiMod::newText(box, {shareBlood > 0 ? std::string("获得其他玩家战力转移")
+                                        : text::cat("因第", curMapIndex, "层未操作，部分战力转移至其他玩家"),
+                         24, "newColor1", screenW() - 140, Align::center})
+        .at(0, -25);
+    const std::string amount = numlib::formatYiWanNZNew(std::abs(shareBlood));
+    uiMod::newText(box, {(shareBlood >= 0 ? "+" : "-") + amount, 28, shareBlood >= 0 ? "newColor7" : "newColor11"})
+        .at(0, 30);
+    timer::after(root, 2000, [box] { timer::after(box, 10, [box] { Group(box).remove(); }); });
+}
+
+void GameView::createKillEliteMonsterView(const Awards& rewards) {
+    if (!gView) return;
+    const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
+    if (gKillEliteMonsterView && isNextLayerCounting) {
+        gameUiMod::createCongratulationView({.parent = gKillEliteMonsterView,
+                                             .isNoBg = true,
+                                             .label = {"击败精英怪获得了些宝物"},
+                                             .tAward = rewards,
+                                             .height = 350 + 80 * rows});
+        return;
+    }
+    gKillEliteMonsterView.remove();
+    killEliteView = gameUiMod::createCongratulationView({.parent = root,
+                                                         .isNoBg = true,
+                                                         .label = {"击败精英怪获得了些宝物"},
+                                                         .tAward = rewards,
+                                                         .height = 350 + 80 * rows});
+    gKillEliteMonsterView = killEliteView;
+}
+
+void GameView::removeKillEliteMonsterView() {
+    if (isNextLayerCounting) return;
+    gKillEliteMonsterView.remove();
+    gKillEliteMonsterView = {};
+}
+
+void GameView::killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) {
+    if (!pos || rewards.empty() || !cell(*pos) || !gView) return;
+    showRewardsFrom(*pos, rewards, 0);
+}
+
+void GameView::showRewardsFrom(Pos pos, Awards rewards, std::size_t next) {
+    grid::Grid* from = cell(pos);
+    if (!gView || !from || next >= rewards.size()) return;
+    const Group layer = gView->content;
+    const Point centre = layer.contentToLocal(from->root.localToContent());
+    const Group effect = component::onFlyItemEffect(layer, rewards[next], centre.x, centre.y - 40);
+    tween::to(effect, {.time = 1000, .y = centre.y - 140, .onComplete = [effect] { effect.remove(); }});
+    if (next + 1 < rewards.size())
+        timer::after(root, 500, [this, pos, rewards, next] { showRewardsFrom(pos, rewards, next + 1); });
+}
+
+}

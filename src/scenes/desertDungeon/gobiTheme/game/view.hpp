@@ -1,0 +1,109 @@
+// The team board: a map of 10 by 8 cells that scrolls sideways at 0.9, or the boss on the last layer; the layer's name
+// and goal at the top, the three members with their blood at the bottom, the heal button, the day's end countdown
+// and the close button; and the game's pop-ups.
+#pragma once
+
+#include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUi/board.hpp"
+#include "host/kit/gameUi/controls.hpp"
+#include "host/kit/gameUi/rewardViews.hpp"
+#include "scenes/desertDungeon/common/grid.hpp"
+#include "scenes/desertDungeon/gobiTheme/game/action.hpp"
+#include "scenes/frame/activityView.hpp"
+
+namespace desertDungeon::gobiGame {
+
+/// The map's scroll position that shows column `x`, clamped to the map's ends.
+double scrollXForColumn(int x, double screenWidth);
+
+class GameView : public ActivityView<Action>, public eventHandle::EventBoard {
+public:
+    GameView(Group parent, Delegate<Action> delegate);
+
+    void load(const std::vector<Member>& members, int mapDiff, const Json& matchingTeamId, const Json& roomId);
+    void updateMap(const baseLogic::MapData& mapData, const std::vector<Member>& members);
+    /// Another team or a continued map: a new chat bar for the team's id, then the map and the members afresh.
+    void newLoad(const std::vector<Member>& members, const baseLogic::MapData& mapData, const Json& roomId);
+    void updateAllGrid(const baseLogic::MapData& mapData, std::optional<Pos> curPos, bool isUpdateCurPos);
+    void updateTeamList(const std::vector<Member>& members, bool init);
+    void updateTopInfo(const baseLogic::MapData& mapData, int killEliteMonster, int allEliteMonster);
+    void updateEliteTip(int killEliteMonster, int allEliteMonster);
+    void updateBossBlood(double blood, Fn<void()> onComplete);
+    void moveToGridVisualAngle(Pos pos);
+    void updateCountDown(UnixStamp endGameStamp);
+    void setTreatmentVisible(bool visible);
+    void flyTreatmentEffect(double blood);
+
+    void createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment);
+    void createTimeEndView();
+    /// The observer's own box when the scene says it watches.
+    void createExitView();
+    void createObserveExitView();
+    void createFailView();
+    void createPassView(const Awards& rewards, Fn<void()> onClose);
+    void createBossPlotView(const BossPlot& plot);
+    void removeBossPlotView();
+    /// All elites are dead: a 3 s countdown, in the open elite view when there is one, then the listener.
+    void createNextMapView(int allEliteMonster, Fn<void()> nextMapListener);
+    /// The screen goes dark; `onComplete` redraws it while it is covered.
+    void nextMapEffect(Fn<void()> onComplete);
+    void createShareBloodEffect(double shareBlood, int curMapIndex);
+    void createKillEliteMonsterView(const Awards& rewards);
+    void removeKillEliteMonsterView();
+    void killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards);
+
+    grid::Grid* cell(Pos pos) const;
+    /// The layer of the observer's markers, over the map and scrolled with it.
+    Group playerPosLayer() const { return gPlayerPosLayer; }
+    /// The centre of a cell in that layer's coordinates; none without the cell.
+    std::optional<Point> cellPointInMarkerLayer(Pos pos) const;
+    Group panel() const { return gView ? gView->content : Group(); }
+    void removeBoss();
+    Group boardGroup() const override { return gView ? Group(gView) : Group(); }
+    grid::Grid* cellAt(Pos pos) const override { return cell(pos); }
+    Group bossGroup() const override { return gBoss; }
+    Object bossPicture() const override { return imgBoss; }
+
+private:
+    struct Slot {
+        Group group;
+        Image vacancy;
+        Group filled;
+    };
+    void addBoss(const baseLogic::GridBossData& boss);
+    void startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener);
+    void showRewardsFrom(Pos pos, Awards rewards, std::size_t next);
+
+    Widget<gameUiMod::Board> gView;
+    Ref<ScrollView> scrollView;
+    bool isLockScroll = false;
+    Group gMap;
+    Group gPlayerPosLayer;
+    Group gGridLayer;
+    Group cells;
+    std::map<int, std::map<int, Ref<grid::Grid>>> tMapGridList;
+    std::map<int, Slot> tTeamItemList;
+    Group teamBar;
+    Group chatPlace;
+    Group chatBar;
+    Text txtGoal;
+    Image imgTip;
+    Text txtMapName;
+    Text txtTitle;
+    Group gEndTime;
+    Text txtTime;
+    Object btnTreatment;
+    Group gBoss;
+    Image imgBoss;
+    Widget<gameUiMod::ProgressBar> bossProgress;
+    double lastBlood = 0;
+    std::optional<int> lastKilled;
+    Group gTimeEndView;
+    Group gKillEliteMonsterView;
+    Widget<gameUiMod::RewardView> killEliteView;
+    bool isNextLayerCounting = false;
+    Group gBossPlotView;
+    Image arrowLeft, arrowRight;
+};
+
+}

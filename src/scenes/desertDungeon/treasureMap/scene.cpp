@@ -1,0 +1,108 @@
+#include "scenes/desertDungeon/treasureMap/scene.hpp"
+
+#include "engine/scene/sceneManager.hpp"
+#include "lib/func/prompt.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/desert.hpp"
+#include "scenes/desertDungeon/main/model.hpp"
+
+namespace desertDungeon::treasureMap {
+namespace {
+constexpr Millis pollGap = 1000;
+}
+
+void LobbyScene::create() {
+    const Json& fields = params<HostParams>().fields;
+    model->init(fields);
+    lobbyView = makeView<LobbyView>(view(), this);
+    lobbyView->load(*model);
+    lobbyView->updatePowerTip(model->averagePower, model->needPower);
+}
+
+void LobbyScene::willShow() {
+    if (isShown) return;
+    isShown = true;
+    startUpdate();
+}
+
+void LobbyScene::destroy() {
+    stopUpdate();
+    SceneBase::destroy();
+}
+
+void LobbyScene::startUpdate() {
+    stopUpdate();
+    isUpdating = true;
+    updateTreasureMap();
+}
+
+void LobbyScene::stopUpdate() {
+    isUpdating = false;
+    pollTimer.cancel();
+}
+
+void LobbyScene::updateTreasureMap() {
+    model->request_updateTreasureMap(guard([this](std::optional<int> state) {
+        if (!isUpdating) return;
+        const auto again = [this] {
+            pollTimer.cancel();
+            pollTimer = timer::after(view(), pollGap, [this] {
+                if (isUpdating) updateTreasureMap();
+            });
+        };
+        if (!state) return again();
+        if (*state == dissolved) {
+            stopUpdate();
+            return lobbyView->createNoticeView("队伍已解散");
+        }
+        if (*state == started) return enterGame();
+        again();
+        lobbyView->updateTeamList(model->teamList);
+        if (std::ranges::none_of(model->teamList, &LobbyMember::isSelf)) {
+            stopUpdate();
+            lobbyView->createNoticeView("您已被请出队伍");
+        }
+        lobbyView->updatePowerTip(model->averagePower, model->needPower);
+    }));
+}
+
+void LobbyScene::enterGame() {
+    stopUpdate();
+    model->request_enterTreasureMap(guard([](const Json& gameData) {
+        Json game = gameData;
+        game.set("isShowAutoLoot", true);
+        sceneManager::gotoScene(desertTeamGamePath, {.params = HostParams{game}});
+    }));
+}
+
+void LobbyScene::goBack() { convertMod::gotoScene(Scene::SCENE_DESERT_DUNGEON); }
+
+void LobbyScene::moveOutTeam(int index) {
+    model->request_moveOutTeam(index, guard([this] { lobbyView->updateTeamList(model->teamList); }));
+}
+
+void LobbyScene::exitTeam() {
+    lobbyView->createExitView(model->isCaptain,
+                              guard([this] { model->request_exitTeam(guard([this] { goBack(); })); }));
+}
+
+void LobbyScene::startGame() {
+    if (model->averagePower < model->needPower) return void(func::prompt("队伍平均战力未满足进入副本需求"));
+    model->request_startGame(guard([this] { lobbyView->createWaitEnterGameView(); }));
+}
+
+void LobbyScene::enterInviteFriendList() {
+    model->request_enterInviteFriendList(guard([this](const FriendData& data, UnixStamp cooldownEnd) {
+        lobbyView->createInvitationListView(data, cooldownEnd);
+    }));
+}
+
+void LobbyScene::inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) {
+    model->request_inviteFriend(userId, friendType, guard(std::move(funcCallBack)));
+}
+
+void LobbyScene::inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) {
+    model->request_inviteUnion(guard(std::move(funcCallBack)));
+}
+
+}
