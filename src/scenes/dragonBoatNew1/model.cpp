@@ -1,5 +1,7 @@
 #include "scenes/dragonBoatNew1/model.hpp"
 
+#include "modules/award/goodsAwardMod.hpp"
+
 #include "host/kit/popupMod.hpp"
 #include "store/role.hpp"
 
@@ -194,7 +196,10 @@ void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
 
 void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) {
     send("DragonBoat.Award", {{"type", static_cast<int>(typeAwards)}, {"progress", row.maxProgress}},
-         [afterFunc](const Json&) { func::tryCall(afterFunc); });
+         [afterFunc, rewards = row.rewards](const Json&) {
+             goodsAwardMod::Award(rewards);
+             func::tryCall(afterFunc);
+         });
 }
 
 void Model::requireExchange(const Json& goodId, Fn<void()> afterFunc) {

@@ -1,6 +1,7 @@
 #include "scenes/dragonBoat_New/model.hpp"
 
 #include "host/kit/popupMod.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "store/dragon.hpp"
 #include "store/role.hpp"
 
@@ -249,8 +250,12 @@ void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
 }
 
 void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) {
-    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, afterFunc);
-    requireGetAward(row.nowLv, afterFunc);
+    const auto paid = [afterFunc, rewards = row.rewards] {
+        goodsAwardMod::Award(rewards);
+        func::tryCall(afterFunc);
+    };
+    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, paid);
+    requireGetAward(row.nowLv, paid);
 }
 
 void Model::requireGetAward(int listIndex, Fn<void()> afterFunc) {

@@ -273,6 +273,20 @@ TEST(DragonBoatRace, RewardsAreClaimedOnceAndScoreBuysGoodsAtRisingPrices) {
     EXPECT_FALSE(game.sees("龙舟奖励"));
 }
 
+TEST(DragonBoatRace, ARewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("dragonBoat").set("score", 1200);
+    enterWithTeam(game);
+    game.tap("btn_activity_award_new");
+    game.expect("成绩达1000米奖励 : ");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("DragonBoat.Award");
+    game.tapNth("领取奖励", 1);
+    game.open(Scene::SCENE_MAIN_CITY);
+    claim.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 20);
+}
+
 TEST(DragonBoatRace, ArtifactsUpgradeForSilverAndTheTopLevelShowsItsStamp) {
     Client game = Client::inMainCity();
     game.server().player().edit("dragonBoat").set("artifact", {{"1", 5}, {"2", 2}, {"3", 1}});

@@ -2,6 +2,7 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -58,6 +59,20 @@ TEST(DragonBoatOverlay, AClaimRevealsOnlyTheTiersThatItUnlocks) {
     game.expect("恭喜圣上解锁新一档奖励！");
     EXPECT_TRUE(game.sees("成绩达1.5万米奖励 : "));
     EXPECT_FALSE(game.sees("成绩达8000米奖励 : "));
+}
+
+TEST(DragonBoatOverlay, ARewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("dragonBoat").set("score", 1200);
+    openWithTeam(game);
+    game.tap("btn_activity_award_new");
+    game.expect("成绩达1000米奖励 : ");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("45416");
+    game.tapNth("领取奖励", 1);
+    game.open(Scene::SCENE_MAIN_CITY);
+    claim.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 20);
 }
 
 TEST(DragonBoatOverlay, ExchangePricesRiseByTheirStep) {

@@ -140,7 +140,6 @@ Group AwardsView::addRow(TrackKind kind, int position) {
 void AwardsView::receive(TrackKind kind, int position, Group box, Point place) {
     const RewardRow row = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
     callAction(&Action::getAward, kind, row, guard([this, kind, position, box, place, row] {
-        goodsAwardMod::Award(row.rewards);
         RewardRow& claimed = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
         claimed.state = RowState::claimed;
         for (const Object child : box.children())
