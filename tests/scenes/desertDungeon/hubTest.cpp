@@ -398,3 +398,17 @@ TEST(DesertHub, ThePropListSetsCountsAndTheRunRewardsShowOnEntry) {
     EXPECT_EQ(propMod::getPropNumber(mapItem), 5);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 30);
 }
+
+TEST(DesertHub, TheRunRewardsOfAnEntryAnsweredAfterThePlayerHasLeftStillPay) {
+    Client game = Client::inMainCity();
+    Json body = hub(boss(-60, 3600));
+    body.set("treasureMapData", {{"propList", {{2, mapItem, 0, 5}}}, {"rewards", {{1, 4, 0, 30}}}});
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    const auto entry = game.server().hold("Desert.Enter");
+    game.open(Scene::SCENE_DESERT_DUNGEON);
+    ASSERT_TRUE(entry.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    entry.answer(body);
+    EXPECT_EQ(propMod::getPropNumber(mapItem), 5);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 30);
+}

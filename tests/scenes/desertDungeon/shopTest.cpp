@@ -62,6 +62,20 @@ TEST(DesertShop, PricesFollowTheTiersAndTheLastRepeats) {
     EXPECT_TRUE(game.sees("消耗:30积分"));
 }
 
+TEST(DesertShop, AnExchangeAnsweredAfterThePlayerHasLeftStillDelivers) {
+    Client game = Client::inMainCity();
+    openShop(game, {{"myScore", 100}, {"curShopPropList", {entry(7, 5, 1, {10, 20, 30})}}});
+    game.tap(exchangeButton);
+    game.expect("兑换道具");
+    const auto before = propMod::getPropNumber(zombieItem).value_or(0);
+    const auto reply = game.server().hold("DesertBoss.Exchange");
+    game.tap("确  定");
+    ASSERT_TRUE(reply.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.answer(Json::object());
+    EXPECT_EQ(propMod::getPropNumber(zombieItem).value_or(0), before + 2);
+}
+
 TEST(DesertShop, TooLittleScoreOrNoneLeftRefusesTheExchange) {
     Client game = Client::inMainCity();
     openShop(game, {{"myScore", 15}, {"curShopPropList", {entry(1, 3, 0, {20}), entry(2, 2, 2, {5})}}});
