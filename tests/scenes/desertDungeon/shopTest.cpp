@@ -125,6 +125,23 @@ TEST(DesertShop, ASwitchOfTabsKeepsTheZombieCountsOfTheLastExchange) {
     EXPECT_EQ(gConfigure::bossExchange()["pop237"], 1);
 }
 
+TEST(DesertShop, AZombieExchangeAnsweredAfterThePlayerHasLeftStillDeliversAndCharges) {
+    Client game = Client::inMainCity();
+    game.setSwitch("onKeyExchangeOpen", 0);
+    rt->integralExchange = Json::array({zombieRow(100, 5)});
+    openShop(game, {{"myScore", 0}}, {{"CurlZombieIntegral", 1000}, {"UserExchange", Json::array()}});
+    game.tap(zombieTab);
+    const auto before = propMod::getPropNumber(zombieItem).value_or(0);
+    const auto reply = game.server().hold("Desert.ZombieExchange");
+    game.tap(exchangeButton);
+    ASSERT_TRUE(reply.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.answer(Json::object());
+    EXPECT_EQ(propMod::getPropNumber(zombieItem).value_or(0), before + 1);
+    EXPECT_EQ(gConfigure::worldBoss().integral, 900);
+    EXPECT_EQ(gConfigure::bossExchange()["pop237"], 1);
+}
+
 TEST(DesertShop, AFailedZombieEntryGoesBackToTheHubOnceConfirmed) {
     Client game = Client::inMainCity();
     game.server().refuseNext("Desert.ZombieEnter", "活动未开启");
