@@ -1,5 +1,7 @@
 #include "scenes/dragonBoatNew1/model.hpp"
 
+#include <algorithm>
+
 #include "modules/award/goodsAwardMod.hpp"
 
 #include "host/kit/popupMod.hpp"
@@ -121,7 +123,8 @@ void Model::requireJoinTeam(Count id, Fn<void()> afterFunc) {
 
 void Model::requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) {
     send("DragonBoat.Rename", {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}},
-         [this, teamName, afterFunc](const Json&) {
+         [this, teamName, afterFunc, charge = renameCharge()](const Json&) {
+             func::tryCall(charge);
              teamInfo.teamName = teamName;
              func::tryCall(afterFunc);
          });
@@ -176,12 +179,19 @@ void Model::requireEnterGame(Fn<void()> afterFunc) {
 }
 
 void Model::requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) {
-    send("DragonBoat.UpGodWeapon", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+    send("DragonBoat.UpGodWeapon", {{"ListIndex", listIndex}},
+         [afterFunc, upgrade = artifactUpgrade(listIndex)](const Json&) {
+             func::tryCall(upgrade);
+             func::tryCall(afterFunc);
+         });
 }
 
 void Model::requireBuyTools(int listIndex, Fn<void()> afterFunc) {
     send("DragonBoat.BuyEncouraging", {{"ListIndex", listIndex}},
-         [afterFunc](const Json&) { func::tryCall(afterFunc); });
+         [afterFunc, purchase = toolPurchase(listIndex)](const Json&) {
+             func::tryCall(purchase);
+             func::tryCall(afterFunc);
+         });
 }
 
 void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
@@ -203,7 +213,13 @@ void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void(
 }
 
 void Model::requireExchange(const Json& goodId, Fn<void()> afterFunc) {
-    send("DragonBoat.MallExchange", {{"id", goodId}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+    const auto& mall = scoreExchangeData.mall;
+    const auto good = std::ranges::find(mall, goodId, &MallGood::id);
+    const int itemId = good == mall.end() ? 0 : good->itemId;
+    send("DragonBoat.MallExchange", {{"id", goodId}}, [afterFunc, itemId](const Json&) {
+        if (itemId != 0) grantItem(itemId);
+        func::tryCall(afterFunc);
+    });
 }
 
 void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,

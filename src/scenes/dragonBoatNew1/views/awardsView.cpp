@@ -243,7 +243,6 @@ void AwardsView::addCard(Group content, std::size_t index) {
             goodsAwardMod::loadImg(effect, itemAward(itemId).front(), {.width = 50});
             uiMod::newText(effect, {"+1", 26, "newColor7"}).at(50, 0);
             tween::to(effect, {.time = 1000, .dy = -80, .alpha = 0, .onComplete = [effect] { effect.remove(); }});
-            goodsAwardMod::Award(itemAward(itemId));
             score -= cost;
             awardsData.mall[index].hasBuy += 1;
             show();
