@@ -17,7 +17,7 @@ constexpr int cardCount = 6, perRow = 3;
 constexpr double cardStep = 160, rowStep = 140, iconWidth = 116, hitMargin = 50;
 constexpr Millis turnTime = 600, othersAfter = 1000, openAfter = 1000;
 const std::string turnTag = "card_transfer";
-constexpr int items = 2, princeGrowth = 4;
+constexpr int princeGrowth = 4;
 constexpr int firstGrowth = 6, lastGrowth = 9, anyGrowth = 11, merit = 12;
 
 /// The faces: the award first, then others of the pool, each once while any is left, and then again at random.
