@@ -116,8 +116,11 @@ void Model::reguest_openFeast(const OpenParams& params) {
 
 void Model::request_joinFeast(Outcome<JoinResult> outcome) {
     const Json join = roleCommand("ImperialEdict.JoinFeast", {{"BanquetID", partyInfo.partyID}});
-    request(join, outcome.onFail, [outcome](const Json& body) {
-        func::tryCall(outcome.onSuccess, JoinResult{body["status"].integer(), body["attendNum"].count()});
+    // A seat pays the feast's own award, whether or not the hall is still shown.
+    request(join, outcome.onFail, [outcome, awards = feastType(partyInfo.pType).award](const Json& body) {
+        const JoinResult result{body["status"].integer(), body["attendNum"].count()};
+        if (static_cast<JoinStatus>(result.status) == JoinStatus::seated) goodsAwardMod::Award(awards);
+        func::tryCall(outcome.onSuccess, result);
     });
 }
 

@@ -17,7 +17,7 @@ constexpr int cardCount = 6, perRow = 3;
 constexpr double cardStep = 160, rowStep = 140, iconWidth = 116, hitMargin = 50;
 constexpr Millis turnTime = 600, othersAfter = 1000, openAfter = 1000;
 const std::string turnTag = "card_transfer";
-constexpr int items = 2, princeGrowth = 4;
+constexpr int princeGrowth = 4;
 constexpr int firstGrowth = 6, lastGrowth = 9, anyGrowth = 11, merit = 12;
 
 /// The faces: the award first, then others of the pool, each once while any is left, and then again at random.
@@ -35,19 +35,6 @@ Awards facesOf(const AwardTuple& won, const Awards& pool) {
 
 bool isPrinceGrowth(const AwardTuple& award) {
     return award.bigType == princeGrowth && award.attribute >= firstGrowth && award.attribute <= lastGrowth;
-}
-
-/// What the client books of the award itself; the server has granted it already.
-void credit(const AwardTuple& award, int ministerID) {
-    if (award.bigType == items) return goodsAwardMod::Award({award});
-    const bool isPrince = ministerID >= 1000 && ministerID <= 9999;
-    CrownPrince* prince = gConfigure::crownPrince() ? &*gConfigure::crownPrince() : nullptr;
-    if (!isPrince || !prince || award.bigType != princeGrowth) return;
-    if (isPrinceGrowth(award)) {
-        prince->talentTb[static_cast<Attribute>(award.attribute - 5)].points += award.count();
-    } else if (award.attribute == merit) {
-        prince->exploit += award.count();
-    }
 }
 
 Group faceOf(Group parent, const AwardTuple& award) {
@@ -128,7 +115,13 @@ void CardDraw::onCardTapped(std::size_t index) {
                                                 place.width + hitMargin, place.height + hitMargin})
                             .setFillColor(Color::clear())
                             .swallowTouches();
+    // After a fight a growth point of no named attribute is booked, and shown, as one of the four.
+    AwardTuple& won = options.awardTable;
+    if (options.isAfterFight && won.bigType == princeGrowth && won.attribute == anyGrowth) {
+        won.attribute = rng::between(firstGrowth, lastGrowth);
+    }
     scene.model().requreComboWinAward(
+        won, options.ministerID,
         {.onSuccess = guard([this, index] { reveal(index); }), .onFail = [cover] { cover.remove(); }});
 }
 
@@ -136,7 +129,6 @@ void CardDraw::reveal(std::size_t chosen) {
     if (chosenCard) return;  // a second card's claim, sent before the first came back
     chosenCard = chosen;
     Awards faces = facesOf(options.awardTable, options.comboAwardInfo);
-    if (!options.isAfterFight) credit(options.awardTable, options.ministerID);
     musicMod::playMusic("common", "upgrade");
     display::newRect(root, {-50, -50, screenW() + 100, screenH() + 100})
         .setFillColor(Color::clear())
@@ -160,7 +152,6 @@ void CardDraw::reveal(std::size_t chosen) {
         }
         card.face = faceOf(root, card.award).at(card.back.position()).setXScale(0).setVisible(false);
     }
-    if (options.isAfterFight) credit(cards[chosen].award, options.ministerID);
     turn(chosen);
     othersTimer = timer::after(root, othersAfter, [this] {
         for (std::size_t index = 0; index < cards.size(); ++index) turn(index);

@@ -1,6 +1,7 @@
 #include "scenes/croPrinceFight/model.hpp"
 
 #include "lib/timelib/timelib.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/minister/formulas.hpp"
 #include "net/routeRtUtils.hpp"
 #include "store/items.hpp"
@@ -13,6 +14,22 @@ namespace {
 
 constexpr int sortieCapPosition = 5;
 constexpr int challengeBookId = 82;
+
+constexpr int awardItems = 2, princeGrowth = 4;
+constexpr int firstGrowth = 6, lastGrowth = 9, merit = 12;
+
+/// What the client books of a drawn award itself; the server has granted it already.
+void credit(const AwardTuple& award, int ministerID) {
+    if (award.bigType == awardItems) return goodsAwardMod::Award({award});
+    const bool isPrince = ministerID >= 1000 && ministerID <= 9999;
+    CrownPrince* prince = gConfigure::crownPrince() ? &*gConfigure::crownPrince() : nullptr;
+    if (!isPrince || !prince || award.bigType != princeGrowth) return;
+    if (award.attribute >= firstGrowth && award.attribute <= lastGrowth) {
+        prince->talentTb[static_cast<Attribute>(award.attribute - 5)].points += award.count();
+    } else if (award.attribute == merit) {
+        prince->exploit += award.count();
+    }
+}
 
 const Json& at(const Json& list, int position) { return list[position - 1]; }
 
@@ -194,8 +211,11 @@ void Model::requireChallenge(int EnemyAreaType, const Json& EnemyUserID, Outcome
     });
 }
 
-void Model::requreComboWinAward(Outcome<> outcome) {
-    send("3012_C", Json::object(), outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+void Model::requreComboWinAward(const AwardTuple& won, int ministerID, Outcome<> outcome) {
+    send("3012_C", Json::object(), outcome.onFail, [won, ministerID, outcome](const Json&) {
+        credit(won, ministerID);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::requireAllowFight(Outcome<int> outcome) {

@@ -63,7 +63,8 @@ public:
     void requireNoticeDetail(Outcome<std::vector<Notice>> outcome);
     /// Gives `Fight`: 1 accepted.
     void requireChallenge(int EnemyAreaType, const Json& EnemyUserID, Outcome<int> outcome);
-    void requreComboWinAward(Outcome<> outcome);
+    /// The drawn award, with the player's prince or minister, is booked once the server has granted it.
+    void requreComboWinAward(const AwardTuple& won, int ministerID, Outcome<> outcome);
     /// Gives `Status`: 1 the sortie is approved.
     void requireAllowFight(Outcome<int> outcome);
 

@@ -42,9 +42,6 @@ struct Action {
     virtual double getToolsCurAdd() = 0;
     virtual void setRunScore(double myScore) = 0;
     virtual double getRunScore() = 0;
-    /// What the shop bought.
-    virtual void raiseArtifact(int itemIndex) = 0;
-    virtual void addStock(int tool, Count package) = 0;
 
     virtual void createTeam(const std::string& inputText, Fn<void()> funcCallBack) = 0;
     virtual void joinTeam(Count id, Fn<void()> funcCallBack) = 0;

@@ -1,5 +1,9 @@
 #include "scenes/dragonBoatNew1/model.hpp"
 
+#include <algorithm>
+
+#include "modules/award/goodsAwardMod.hpp"
+
 #include "host/kit/popupMod.hpp"
 #include "store/role.hpp"
 
@@ -119,7 +123,8 @@ void Model::requireJoinTeam(Count id, Fn<void()> afterFunc) {
 
 void Model::requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) {
     send("DragonBoat.Rename", {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}},
-         [this, teamName, afterFunc](const Json&) {
+         [this, teamName, afterFunc, charge = renameCharge()](const Json&) {
+             func::tryCall(charge);
              teamInfo.teamName = teamName;
              func::tryCall(afterFunc);
          });
@@ -174,12 +179,19 @@ void Model::requireEnterGame(Fn<void()> afterFunc) {
 }
 
 void Model::requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) {
-    send("DragonBoat.UpGodWeapon", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+    send("DragonBoat.UpGodWeapon", {{"ListIndex", listIndex}},
+         [afterFunc, upgrade = artifactUpgrade(listIndex)](const Json&) {
+             func::tryCall(upgrade);
+             func::tryCall(afterFunc);
+         });
 }
 
 void Model::requireBuyTools(int listIndex, Fn<void()> afterFunc) {
     send("DragonBoat.BuyEncouraging", {{"ListIndex", listIndex}},
-         [afterFunc](const Json&) { func::tryCall(afterFunc); });
+         [afterFunc, purchase = toolPurchase(listIndex)](const Json&) {
+             func::tryCall(purchase);
+             func::tryCall(afterFunc);
+         });
 }
 
 void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
@@ -194,11 +206,20 @@ void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
 
 void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) {
     send("DragonBoat.Award", {{"type", static_cast<int>(typeAwards)}, {"progress", row.maxProgress}},
-         [afterFunc](const Json&) { func::tryCall(afterFunc); });
+         [afterFunc, rewards = row.rewards](const Json&) {
+             goodsAwardMod::Award(rewards);
+             func::tryCall(afterFunc);
+         });
 }
 
 void Model::requireExchange(const Json& goodId, Fn<void()> afterFunc) {
-    send("DragonBoat.MallExchange", {{"id", goodId}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+    const auto& mall = scoreExchangeData.mall;
+    const auto good = std::ranges::find(mall, goodId, &MallGood::id);
+    const int itemId = good == mall.end() ? 0 : good->itemId;
+    send("DragonBoat.MallExchange", {{"id", goodId}}, [afterFunc, itemId](const Json&) {
+        if (itemId != 0) grantItem(itemId);
+        func::tryCall(afterFunc);
+    });
 }
 
 void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,

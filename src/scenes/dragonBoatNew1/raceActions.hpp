@@ -37,10 +37,6 @@ public:
     double getToolsCurAdd() override { return race->getToolsCurAdd(); }
     void setRunScore(double myScore) override { race->setRunScore(myScore); }
     double getRunScore() override { return race->getRunScore(); }
-    void raiseArtifact(int itemIndex) override { race->getArtifactInfo()[itemIndex] += 1; }
-    void addStock(int tool, Count package) override {
-        if (Stock& stock = race->getToolsInfo()[tool]) *stock += package;
-    }
 
     void createTeam(const std::string& inputText, Fn<void()> funcCallBack) override {
         race->requireCreateTeam(inputText, funcCallBack);

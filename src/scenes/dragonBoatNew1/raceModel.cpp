@@ -1,12 +1,16 @@
 #include "scenes/dragonBoatNew1/raceModel.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/kit/popupMod.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/func/textChecks.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/media/musicMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
 #include "store/settings/dragon.hpp"
 
@@ -14,6 +18,7 @@ namespace dragonBoatNew1 {
 namespace {
 
 constexpr std::string_view blanks[] = {" ", "\u3000", "\t"};
+constexpr int silverCurrency = 1;
 
 const gSetting::DragonArtifact* artifactEntry(int index) {
     const auto& list = gSetting::dragon().artifact;
@@ -86,6 +91,39 @@ double RaceModel::getToolsCurAdd() {
         if (end != ends.end() && now <= end->second) sum += tool.addition;
     }
     return sum;
+}
+
+Fn<void()> RaceModel::toolPurchase(int listIndex) {
+    const auto& tools = gSetting::dragon().tools;
+    const auto tool = std::ranges::find(tools, listIndex, &gSetting::DragonTool::listIndex);
+    if (tool == tools.end()) return {};
+    return [this, listIndex, package = tool->package, cost = tool->cost] {
+        if (Stock& stock = toolsInfo[listIndex]) *stock += package;
+        goodsAwardMod::Award(
+            {{.bigType = AwardKind::resource, .smallType = Resource::gold, .num = -static_cast<double>(cost)}});
+    };
+}
+
+Fn<void()> RaceModel::artifactUpgrade(int listIndex) {
+    const auto& artifacts = gSetting::dragon().artifact;
+    const auto entry = std::ranges::find(artifacts, listIndex, &gSetting::DragonArtifact::listIndex);
+    if (entry == artifacts.end()) return {};
+    const int level = artifactInfo.contains(listIndex) ? artifactInfo.at(listIndex) : 1;
+    const auto [currency, amount] = entry->cost.get(level + 1);
+    return [this, listIndex, isSilver = currency == silverCurrency, amount] {
+        artifactInfo[listIndex] += 1;
+        goodsAwardMod::Award({{.bigType = AwardKind::resource,
+                               .smallType = isSilver ? Resource::silver : Resource::gold,
+                               .num = -static_cast<double>(amount)}});
+    };
+}
+
+Fn<void()> RaceModel::renameCharge() const {
+    return [cost = getRenameGold()] { roleRtUtils::addGoldNum(-cost); };
+}
+
+void RaceModel::grantItem(int itemId) {
+    goodsAwardMod::Award({{.bigType = AwardKind::item, .smallType = itemId, .num = 1}});
 }
 
 void RaceModel::applyArtifacts(const Json& pairs) {

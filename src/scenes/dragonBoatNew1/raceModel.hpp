@@ -77,6 +77,13 @@ public:
     }
 
 protected:
+    /// What a granted purchase, upgrade or rename books, priced when it was asked for; each request applies it on
+    /// its success, whether or not a screen still shows the race.
+    Fn<void()> toolPurchase(int listIndex);
+    Fn<void()> artifactUpgrade(int listIndex);
+    Fn<void()> renameCharge() const;
+    static void grantItem(int itemId);
+
     /// The server's verdict on a result, read where each version's reply keeps it.
     struct Verdict {
         int state = 0;  ///< 2 refuses the result

@@ -1,6 +1,7 @@
 #include "scenes/dragonBoat_New/model.hpp"
 
 #include "host/kit/popupMod.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "store/dragon.hpp"
 #include "store/role.hpp"
 
@@ -164,10 +165,12 @@ void Model::requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc)
 }
 
 void Model::requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) {
-    send("4542", {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}}, [this, teamName, afterFunc](const Json&) {
-        teamInfo.teamName = teamName;
-        func::tryCall(afterFunc);
-    });
+    send("4542", {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}},
+         [this, teamName, afterFunc, charge = renameCharge()](const Json&) {
+             func::tryCall(charge);
+             teamInfo.teamName = teamName;
+             func::tryCall(afterFunc);
+         });
 }
 
 void Model::requireChangeRanSwitch(Fn<void()> afterFunc) {
@@ -226,15 +229,25 @@ void Model::requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc
 }
 
 void Model::requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) {
-    send("45410", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+    send("45410", {{"ListIndex", listIndex}}, [afterFunc, upgrade = artifactUpgrade(listIndex)](const Json&) {
+        func::tryCall(upgrade);
+        func::tryCall(afterFunc);
+    });
 }
 
 void Model::requireExchange(const Json& goodId, Fn<void()> afterFunc) {
-    send("45411", {{"ListIndex", goodId}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+    // A good's id is its item's.
+    send("45411", {{"ListIndex", goodId}}, [afterFunc, itemId = goodId.integer()](const Json&) {
+        grantItem(itemId);
+        func::tryCall(afterFunc);
+    });
 }
 
 void Model::requireByTools(int listIndex, Fn<void()> afterFunc) {
-    send("45412", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+    send("45412", {{"ListIndex", listIndex}}, [afterFunc, purchase = toolPurchase(listIndex)](const Json&) {
+        func::tryCall(purchase);
+        func::tryCall(afterFunc);
+    });
 }
 
 void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
@@ -249,8 +262,12 @@ void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
 }
 
 void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) {
-    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, afterFunc);
-    requireGetAward(row.nowLv, afterFunc);
+    const auto paid = [afterFunc, rewards = row.rewards] {
+        goodsAwardMod::Award(rewards);
+        func::tryCall(afterFunc);
+    };
+    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, paid);
+    requireGetAward(row.nowLv, paid);
 }
 
 void Model::requireGetAward(int listIndex, Fn<void()> afterFunc) {

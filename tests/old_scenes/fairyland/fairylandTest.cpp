@@ -161,6 +161,23 @@ TEST(Fairyland, AGoldPackGoesThroughBothBoxesAndAClaimOnceItIsBought) {
     game.expect("每日限购：1/5");
 }
 
+TEST(Fairyland, AGoldPackAnsweredAfterThePlayerHasLeftIsStillCharged) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap(shopButton);
+    game.expect("抽奖商店");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tapNear("100", "仙券小包");
+    game.tap("确  定");
+    game.expect("是否花费 ");
+    const auto purchase = game.server().hold("Fairyland.GoldBuy");
+    game.tap("确  定");
+    ASSERT_TRUE(purchase.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    purchase.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
+}
+
 TEST(Fairyland, ADiamondPackIsPaidThroughThePaymentView) {
     Client game = Client::inMainCity();
     roleRtUtils::setDiamondNum(1000);

@@ -102,6 +102,19 @@ TEST(PlayerFeast, JoinStatusesEachHaveTheirOwnOutcome) {
     }
 }
 
+TEST(PlayerFeast, ASeatAnsweredAfterTheGuestHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    intoTheHall(game);
+    game.expect("0/10");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto seat = game.server().hold("ImperialEdict.JoinFeast");
+    game.tap(seatButton);
+    ASSERT_TRUE(seat.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    seat.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10);
+}
+
 TEST(PlayerFeast, AHostSpendsAPropOpensTheDoorsAndGainsTheTitle) {
     Client game = Client::inMainCity();
     noFeast(game);

@@ -27,6 +27,25 @@ TEST(ArtifactDraw, ADrawWaitsForItsOpeningThenShowsTheResultAndOneDrawLess) {
     game.expect("剩余次数：1");
 }
 
+TEST(ArtifactDraw, ADrawAnsweredAfterThePlayerHasLeftIsKeptAndShowsOnTheNextVisit) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_ARTIFACTS);
+    game.expect("剩余次数：2");
+    const auto draw = game.server().hold("Artifact.Wager");
+    game.tap(drawButton);
+    game.wait(3600);
+    ASSERT_TRUE(draw.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    draw.release();
+    game.wait(1000);
+    EXPECT_FALSE(game.sees("获得神器"));
+    game.open(Scene::SCENE_ARTIFACTS);
+    game.expect("剩余次数：1");
+    game.tap("btn_award_history");
+    game.expect("奖励记录");
+    EXPECT_TRUE(game.sees("2026-01-01 12:30"));
+}
+
 TEST(ArtifactDraw, AFailedDrawEndsTheDrawAndTheNoticesGoOn) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_ARTIFACTS);

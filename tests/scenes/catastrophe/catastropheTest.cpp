@@ -50,6 +50,18 @@ TEST(Catastrophe, TheOpeningStaysForThreeSecondsAndComesOnlyOnTheFirstVisit) {
     EXPECT_FALSE(game.sees("天地浩劫将至"));
 }
 
+TEST(Catastrophe, ABoxWhoseReplyComesAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("Havoc.Exchange");
+    game.tapNear("box_open", "40");
+    game.open(Scene::SCENE_MAIN_CITY);  // the mask over a pending request keeps the close button from a tap
+    claim.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 40);
+}
+
 TEST(Catastrophe, ABoxShowsItsAwardsUntilReachedAndIsClaimedByItsThreshold) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_CATASTROPHE);

@@ -175,6 +175,17 @@ TEST(Duel, APendingAwardIsDrawnFromSixCardsAndTheTurnedOneIsCredited) {
     EXPECT_EQ(game.count(card), 0);
 }
 
+TEST(Duel, ACardWhoseClaimIsAnsweredAfterThePlayerHasLeftIsStillCredited) {
+    Client game = Client::inMainCity();
+    const Count before = valueOr(gConfigure::treasure(), 20).number;
+    enterDuel(game, my(2, 600, Json::array({2, 20, 0, 1})));
+    const auto claim = game.server().hold("RoyalWar.ChangeReward");
+    game.tapNth(card, 2);
+    game.open(Scene::SCENE_MAIN_CITY);
+    claim.answer(Json::object());
+    EXPECT_EQ(valueOr(gConfigure::treasure(), 20).number, before + 1);
+}
+
 TEST(Duel, ARestingPrinceCountsDownAndAsksForTheNextOpponentAtTheEnd) {
     Client game = Client::inMainCity();
     enterDuel(game, my(0, 3600 - 30), Json::array());

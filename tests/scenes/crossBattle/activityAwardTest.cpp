@@ -64,3 +64,15 @@ TEST(ExpeditionRewards, AFailedClaimLeaves) {
     game.tap("确  定");
     game.expect("远征分数");
 }
+
+TEST(ExpeditionRewards, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    openRewards(game);
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    const auto reply = game.server().hold("Anabasis.GetServerRewards");
+    game.tap(claim);
+    ASSERT_TRUE(reply.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.release();
+    EXPECT_GT(roleRtUtils::getGoldNum(), goldBefore);
+}

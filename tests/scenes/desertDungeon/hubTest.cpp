@@ -398,3 +398,19 @@ TEST(DesertHub, ThePropListSetsCountsAndTheRunRewardsShowOnEntry) {
     EXPECT_EQ(propMod::getPropNumber(mapItem), 5);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 30);
 }
+
+TEST(DesertHub, TheRunAndBossRewardsOfAnEntryAnsweredAfterThePlayerHasLeftStillPay) {
+    Client game = Client::inMainCity();
+    Json bossData = boss(-60, 3600);
+    bossData.set("myBossRankData", {{"rewards", {{1, 4, 0, 50}}}, {"bossIconId", 2}, {"rank", 17}, {"score", 100}});
+    Json body = hub(bossData);
+    body.set("treasureMapData", {{"propList", {{2, mapItem, 0, 5}}}, {"rewards", {{1, 4, 0, 30}}}});
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    const auto entry = game.server().hold("Desert.Enter");
+    game.open(Scene::SCENE_DESERT_DUNGEON);
+    ASSERT_TRUE(entry.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    entry.answer(body);
+    EXPECT_EQ(propMod::getPropNumber(mapItem), 5);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 30 + 50);
+}

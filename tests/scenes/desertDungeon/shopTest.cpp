@@ -62,6 +62,20 @@ TEST(DesertShop, PricesFollowTheTiersAndTheLastRepeats) {
     EXPECT_TRUE(game.sees("消耗:30积分"));
 }
 
+TEST(DesertShop, AnExchangeAnsweredAfterThePlayerHasLeftStillDelivers) {
+    Client game = Client::inMainCity();
+    openShop(game, {{"myScore", 100}, {"curShopPropList", {entry(7, 5, 1, {10, 20, 30})}}});
+    game.tap(exchangeButton);
+    game.expect("兑换道具");
+    const auto before = propMod::getPropNumber(zombieItem).value_or(0);
+    const auto reply = game.server().hold("DesertBoss.Exchange");
+    game.tap("确  定");
+    ASSERT_TRUE(reply.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.answer(Json::object());
+    EXPECT_EQ(propMod::getPropNumber(zombieItem).value_or(0), before + 2);
+}
+
 TEST(DesertShop, TooLittleScoreOrNoneLeftRefusesTheExchange) {
     Client game = Client::inMainCity();
     openShop(game, {{"myScore", 15}, {"curShopPropList", {entry(1, 3, 0, {20}), entry(2, 2, 2, {5})}}});
@@ -108,6 +122,23 @@ TEST(DesertShop, ASwitchOfTabsKeepsTheZombieCountsOfTheLastExchange) {
     game.tap(zombieTab);
     game.expect("我的积分 : 900");
     EXPECT_TRUE(game.sees("消耗:110积分"));
+    EXPECT_EQ(gConfigure::bossExchange()["pop237"], 1);
+}
+
+TEST(DesertShop, AZombieExchangeAnsweredAfterThePlayerHasLeftStillDeliversAndCharges) {
+    Client game = Client::inMainCity();
+    game.setSwitch("onKeyExchangeOpen", 0);
+    rt->integralExchange = Json::array({zombieRow(100, 5)});
+    openShop(game, {{"myScore", 0}}, {{"CurlZombieIntegral", 1000}, {"UserExchange", Json::array()}});
+    game.tap(zombieTab);
+    const auto before = propMod::getPropNumber(zombieItem).value_or(0);
+    const auto reply = game.server().hold("Desert.ZombieExchange");
+    game.tap(exchangeButton);
+    ASSERT_TRUE(reply.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.answer(Json::object());
+    EXPECT_EQ(propMod::getPropNumber(zombieItem).value_or(0), before + 1);
+    EXPECT_EQ(gConfigure::worldBoss().integral, 900);
     EXPECT_EQ(gConfigure::bossExchange()["pop237"], 1);
 }
 

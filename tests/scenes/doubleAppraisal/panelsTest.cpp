@@ -115,6 +115,20 @@ TEST(AppraisalShop, AShortGemListDrawsTheBoxesThatExist) {
     EXPECT_EQ(game.count("限购"), 2);
 }
 
+TEST(AppraisalShop, ATeammateGiftWhoseReplyComesAfterThePlayerHasLeftStillArrives) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    const Count keysBefore = propMod::getPropNumber(303).value_or(0);
+    game.tap("btn_shop");
+    game.tap("队友赠送");
+    game.expect("今日 10:24");
+    const auto claim = game.server().hold("DoubleAppraisal.GetTeamateRewards");
+    game.tap("领 取");
+    game.open(Scene::SCENE_MAIN_CITY);
+    claim.release();
+    EXPECT_EQ(propMod::getPropNumber(303).value_or(0), keysBefore + 2);
+}
+
 TEST(AppraisalShop, ATeammateGiftIsTakenOnceAndClosingReEnters) {
     Client game = Client::inMainCity();
     openHub(game);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
 #include "scenes/dragonBoatNew1/views/gameView.hpp"
@@ -271,6 +272,73 @@ TEST(DragonBoatRace, RewardsAreClaimedOnceAndScoreBuysGoodsAtRisingPrices) {
     EXPECT_EQ(game.server().sent("DragonBoat.MallExchange").size(), 2u);
     game.tap("kit/close");
     EXPECT_FALSE(game.sees("龙舟奖励"));
+}
+
+TEST(DragonBoatRace, ARewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("dragonBoat").set("score", 1200);
+    enterWithTeam(game);
+    game.tap("btn_activity_award_new");
+    game.expect("成绩达1000米奖励 : ");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("DragonBoat.Award");
+    game.tapNth("领取奖励", 1);
+    game.open(Scene::SCENE_MAIN_CITY);
+    claim.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 20);
+}
+
+TEST(DragonBoatRace, APurchaseUpgradeRenameOrExchangeAnsweredAfterThePlayerHasLeftStillCounts) {
+    using Step = std::function<void(Client&)>;
+    const auto gold = [] { return roleRtUtils::getGoldNum(); };
+    const auto silver = [] { return roleRtUtils::getSilverNum(); };
+    const auto firstItem = [] { return propMod::getPropNumber(1).value_or(0); };
+    const struct {
+        const char* cmd;
+        Step reach, ask;
+        std::function<Count()> held;
+        Count change;
+    } cases[] = {
+        {"DragonBoat.BuyEncouraging", [](Client& game) { game.tap("btn_shop_new"), game.tap("助  威"); },
+         [](Client& game) { game.tapNear("购  买", "铜锣x10"); }, gold, -20},
+        {"DragonBoat.UpGodWeapon",
+         [](Client& game) {
+             game.tap("btn_shop_new");
+             game.tapNear("升  级", "二级·牛皮鼓");
+         },
+         [](Client& game) { game.tap(confirm); }, silver, -500'000},
+        {"DragonBoat.Rename",
+         [](Client& game) {
+             game.tap("edit3");
+             game.tap("请输入队伍名称");
+             game.type("龙舟好汉");
+         },
+         [](Client& game) { game.tap(confirm); }, gold, -100},
+        {"DragonBoat.MallExchange",
+         [](Client& game) {
+             game.tap("btn_activity_award_new");
+             game.tap("积分兑换");
+         },
+         [](Client& game) { game.tapNth("兑 换", 1); }, firstItem, 1},
+    };
+    for (const auto& [cmd, reach, ask, held, change] : cases) {
+        SCOPED_TRACE(cmd);
+        Client game = Client::inMainCity();
+        game.server()
+            .player()
+            .edit("dragonBoat")
+            .set("artifact", {{"1", 5}, {"2", 2}, {"3", 1}})
+            .set("dragonBoatScore", 45);
+        enterWithTeam(game);
+        reach(game);
+        const Count before = held();
+        const auto reply = game.server().hold(cmd);
+        ask(game);
+        ASSERT_TRUE(reply.isWaiting());
+        game.open(Scene::SCENE_MAIN_CITY);
+        reply.release();
+        EXPECT_EQ(held(), before + change);
+    }
 }
 
 TEST(DragonBoatRace, ArtifactsUpgradeForSilverAndTheTopLevelShowsItsStamp) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/player/propMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -58,6 +60,36 @@ TEST(DragonBoatOverlay, AClaimRevealsOnlyTheTiersThatItUnlocks) {
     game.expect("恭喜圣上解锁新一档奖励！");
     EXPECT_TRUE(game.sees("成绩达1.5万米奖励 : "));
     EXPECT_FALSE(game.sees("成绩达8000米奖励 : "));
+}
+
+TEST(DragonBoatOverlay, ARewardOrExchangeAnsweredAfterThePlayerHasLeftStillArrives) {
+    const struct {
+        const char* cmd;
+        const char* tab;  ///< null for the first
+        const char* button;
+        int nth;
+        std::function<Count()> held;
+        Count change;
+    } cases[] = {
+        {"45416", nullptr, "领取奖励", 1, [] { return roleRtUtils::getGoldNum(); }, 20},
+        {"45411", "积分兑换", "兑 换", 2, [] { return propMod::getPropNumber(2).value_or(0); }, 1},
+    };
+    for (const auto& [cmd, tab, button, nth, held, change] : cases) {
+        SCOPED_TRACE(cmd);
+        Client game = Client::inMainCity();
+        game.server().player().edit("dragonBoat").set("score", 1200).set("dragonBoatScore", 35);
+        openWithTeam(game);
+        game.tap("btn_activity_award_new");
+        game.expect("成绩达1000米奖励 : ");
+        if (tab) game.tap(tab);
+        const Count before = held();
+        const auto reply = game.server().hold(cmd);
+        game.tapNth(button, nth);
+        ASSERT_TRUE(reply.isWaiting());
+        game.open(Scene::SCENE_MAIN_CITY);
+        reply.release();
+        EXPECT_EQ(held(), before + change);
+    }
 }
 
 TEST(DragonBoatOverlay, ExchangePricesRiseByTheirStep) {

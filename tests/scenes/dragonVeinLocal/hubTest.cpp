@@ -2,6 +2,7 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -103,4 +104,21 @@ TEST(DragonVeinHub, TheAchievementsClaimAndClearTheDot) {
     game.expect("我的排名: ");
     game.tap("kit/close");
     game.expectGone("龙脉奖励");
+}
+
+TEST(DragonVeinHub, ARankRewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    openHub(game, {{"isFreshMan", false}});
+    game.server().replyNext("DragonGuardian.FindAchievementReward",
+                            {{"personReward", {{"isGet", 0}, {"myRank", 2}, {"myPoint", 90}}}});
+    game.tap("btn_activity_award_new");
+    game.tap("排行奖励");
+    game.expect("我的排名: ");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("DragonGuardian.GetRankReward");
+    game.tap("领取奖励");
+    ASSERT_TRUE(claim.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    claim.answer({{"rewards", {{1, 4, 0, 200}}}});
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
 }

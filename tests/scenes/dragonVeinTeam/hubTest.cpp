@@ -2,6 +2,7 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/dragonVeinTeam/main/rewardView.hpp"
 #include "scenes/dragonVeinTeam/main/view.hpp"
@@ -318,6 +319,23 @@ TEST(DragonVeinTeamHub, ThePersonalRewardIsClaimedOnceAndTheHubKeepsTheDot) {
     game.tap("恭喜获得");
     game.expect("geted");
     EXPECT_FALSE(game.sees("领取奖励"));
+}
+
+TEST(DragonVeinTeamHub, APersonalRewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    createOwnTeam(game);
+    game.server().player().edit("dragonVeinTeam").set("map", 3);
+    game.tap(rewardButton);
+    game.tap("个人奖励");
+    game.expect("我的通关数：");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("TeamDragonVein.ReceiveRankReward");
+    game.tap("领取奖励");
+    ASSERT_TRUE(claim.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    claim.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 1000);
 }
 
 // ---- Rules

@@ -82,3 +82,15 @@ TEST(DrillGroundRewards, TheNewerUnionFormOffersTheUnionPageOnlyWhenSent) {
     game.tap("领取奖励");
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.AwardDevote")["getType"], 1);
 }
+
+TEST(DrillGroundRewards, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    openRewards(game);
+    const auto goldBefore = roleRtUtils::getGoldNum();
+    const auto reply = game.server().hold("JiaoChangUnion.GetPersonRankReward");
+    game.tap("领取奖励");
+    ASSERT_TRUE(reply.isWaiting());
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.release();
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 200);
+}

@@ -157,7 +157,6 @@ void FeastView::takeSeat() {
             case JoinStatus::seated: {
                 seat.removeChildren();
                 const Image stamp = imgMod::newImage(seat, "assets/unpack/stamp/feast_geted_in.png");
-                goodsAwardMod::Award(awards);
                 const Object block = display::newRect(root, screenW(), screenH())
                                          .setFillColor(Color::black(0.01))
                                          .anchor(0, 0)

@@ -21,7 +21,6 @@ bool isScore(const AwardTuple& award) {
 void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
     if (!myBossRewardData.isObject() || myBossRewardData.empty()) return;
     const Awards rewards = readAwards(myBossRewardData["rewards"]);
-    goodsAwardMod::Award(rewards);
 
     const auto name = bossNames.find(myBossRewardData["bossIconId"].integer(1));
     const std::string bossName = name == bossNames.end() ? "" : name->second;

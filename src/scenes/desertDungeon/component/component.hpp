@@ -203,7 +203,7 @@ Group onFlyBloodEffect(Group parent, const std::string& str, double x, double y,
 /// A rising award icon with its count in green digits.
 Group onFlyItemEffect(Group parent, const AwardTuple& reward, double x, double y);
 
-/// Pays the record's rewards and shows them with the damage and the rank; nothing without a record.
+/// Shows the record's rewards, which the hub's model has paid, with the damage and the rank; nothing without a record.
 void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData);
 
 }

@@ -117,6 +117,8 @@ void Model::requestEnter(Outcome<> outcome) {
             if (const Json& block = body["bossData"]; block.exists()) {
                 bossData = readBoss(block, now);
                 myBossRewardData = block["myBossRankData"];
+                // The last boss's result pays here, whether or not the hub is still shown to tell it.
+                if (myBossRewardData.isObject()) goodsAwardMod::Award(readAwards(myBossRewardData["rewards"]));
                 store.bossData = gConfigure::DesertBossData{{bossData->dailyBeginOn, bossData->dailyEndOn},
                                                             bossData->localBossData.bossIconId()};
             }

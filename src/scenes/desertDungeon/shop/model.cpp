@@ -97,7 +97,17 @@ void Model::action4308(Count number, Count needExchange, int id, Outcome<> outco
     const Json data =
         roleCommand("Desert.ZombieExchange", {{"Integral", needExchange}, {"PropsID", id}, {"Num", number}});
     request(
-        data, outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
+        data, outcome.onFail,
+        [outcome, number, needExchange, id](const Json&) {
+            goodsAwardMod::Award({{2, id, 0, static_cast<double>(number)}});
+            Json& counts = gConfigure::bossExchange();
+            if (!counts.isObject()) counts = Json::object();
+            const std::string key = text::cat("pop", id);
+            counts.set(key, counts[key].count() + number);
+            gConfigure::worldBoss().integral -= needExchange;
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 }

@@ -253,11 +253,6 @@ void ZombieShopView::exchange(std::size_t index, Count number, Count cost) {
     const int id = rows[index].propsID;
     callAction(&Action::zombieExchangeProp, number, cost, id, guard([this, index, number, cost, id] {
         const AwardTuple award{2, id, 0, static_cast<double>(number)};
-        goodsAwardMod::Award({award});
-        Json& counts = gConfigure::bossExchange();
-        if (!counts.isObject()) counts = Json::object();
-        counts.set(text::cat("pop", id), made(id) + number);
-        gConfigure::worldBoss().integral -= cost;
         refreshCard(index);
         const Group shown = popupGroup;
         gameUiMod::createSettlementBox(

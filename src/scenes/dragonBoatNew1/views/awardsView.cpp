@@ -140,7 +140,6 @@ Group AwardsView::addRow(TrackKind kind, int position) {
 void AwardsView::receive(TrackKind kind, int position, Group box, Point place) {
     const RewardRow row = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
     callAction(&Action::getAward, kind, row, guard([this, kind, position, box, place, row] {
-        goodsAwardMod::Award(row.rewards);
         RewardRow& claimed = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
         claimed.state = RowState::claimed;
         for (const Object child : box.children())
@@ -244,7 +243,6 @@ void AwardsView::addCard(Group content, std::size_t index) {
             goodsAwardMod::loadImg(effect, itemAward(itemId).front(), {.width = 50});
             uiMod::newText(effect, {"+1", 26, "newColor7"}).at(50, 0);
             tween::to(effect, {.time = 1000, .dy = -80, .alpha = 0, .onComplete = [effect] { effect.remove(); }});
-            goodsAwardMod::Award(itemAward(itemId));
             score -= cost;
             awardsData.mall[index].hasBuy += 1;
             show();

@@ -466,9 +466,8 @@ void MainView::createRenameView() {
             func::goRecharge();
             return true;
         }
-        callAction(&Action::renameTeam, name, guard([this, name, cost] {
+        callAction(&Action::renameTeam, name, guard([this, name] {
             func::prompt("修改成功！");
-            roleRtUtils::addGoldNum(-cost);
             callAction(&Action::goldSpent);
             placeTeamName(name);
         }));

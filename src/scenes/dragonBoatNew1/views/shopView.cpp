@@ -174,12 +174,8 @@ void ShopView::upgrade(Group row, std::size_t index) {
                                            .refreshListener = guard([this](const BigInt&) { refreshPurse(); })});
              }
              if (!isSilver && roleRtUtils::getGoldNum() < amount) return func::goRecharge();
-             callAction(&Action::updateArtifact, listIndex, guard([this, row, index, isSilver, amount, listIndex] {
+             callAction(&Action::updateArtifact, listIndex, guard([this, row, index] {
                  musicMod::playMusic("common", "upgrade2");
-                 callAction(&Action::raiseArtifact, listIndex);
-                 goodsAwardMod::Award({{.bigType = AwardKind::resource,
-                                        .smallType = isSilver ? Resource::silver : Resource::gold,
-                                        .num = -static_cast<double>(amount)}});
                  callAction(&Action::goldSpent);
                  refreshPurse();
                  drawArtifactRow(row, index);
@@ -249,9 +245,6 @@ Object ShopView::drawToolRow(Group page, const gSetting::DragonTool& tool) {
 void ShopView::buy(const gSetting::DragonTool& tool, Group row, Text stockLine, Image picture) {
     if (roleRtUtils::getGoldNum() < tool.cost) return func::goRecharge();
     callAction(&Action::buyTools, tool.listIndex, guard([this, tool, row, stockLine, picture] {
-        callAction(&Action::addStock, tool.listIndex, tool.package);
-        goodsAwardMod::Award(
-            {{.bigType = AwardKind::resource, .smallType = Resource::gold, .num = -static_cast<double>(tool.cost)}});
         callAction(&Action::goldSpent);
         const auto stocks = callAction(&Action::getToolsInfo);
         const Stock stock = stocks.contains(tool.listIndex) ? stocks.at(tool.listIndex) : Stock{0};
