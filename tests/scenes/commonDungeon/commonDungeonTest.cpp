@@ -100,12 +100,14 @@ TEST(CommonDungeon, OneHitEndsTheShowAfterSevenHundredMilliseconds) {
     EXPECT_FALSE(game.sees("获得道具")) << "no box level, no items";
 }
 
-TEST(CommonDungeon, AFightLongerThanTheStepLimitStillEndsItsShow) {
+TEST(CommonDungeon, AFightOfMoreThanAHundredHitsPlaysEveryHitThenEndsItsShow) {
     Client game = Client::inMainCity();
     enter(game);
     game.server().replyNext("UnionDungeon.Fight", {{"boxLv", 1}, {"boxProgress", 600'000}, {"fightInfo", hits(120)}});
     game.tap(fightButton);
-    game.expect(settlement, 26'000);
+    game.wait(26'000);
+    EXPECT_FALSE(game.sees(settlement)) << "the hits past the hundredth still play";
+    game.expect(settlement, 5'000);
     game.tap(settlement);
     game.wait(300);
     EXPECT_TRUE(game.sees("排行")) << "the mask is gone";
