@@ -390,3 +390,25 @@ TEST(DesertBoss, TheOlderKillerRubsTheLampWithoutAskingAndSeesTheDrawnBoxOpen) {
     game.tap("box3_open");
     game.expect("圣上已领取过宝箱！");
 }
+
+TEST(DesertBoss, TickingNoReminderRevivesWithoutTheCostBoxForTheRestOfTheDay) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("DesertBoss.Enter",
+                            enterReply(Json::array(), Json::array({minister(1, 5000, 3, 0), minister(2, 4000, 3, 0)})));
+    game.server().hold("DesertBoss.Refresh");
+    openBoss(game, openFields());
+    game.expect("0/2", 3000);
+    game.server().replyNext("DesertBoss.Revive", Json::object());
+    game.server().replyNext("DesertBoss.Revive", Json::object());
+    game.tap("20");
+    game.expect("复活？");
+    game.tap("今日不再提醒");
+    game.tap("确");
+    game.wait(300);
+    ASSERT_EQ(game.server().sent("DesertBoss.Revive").size(), 1u);
+    EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["IsOpen"], 1);
+    game.tap("20");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("复活？")) << "no reminder today";
+    EXPECT_EQ(game.server().sent("DesertBoss.Revive").size(), 2u);
+}
