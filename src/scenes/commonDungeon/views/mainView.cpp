@@ -307,7 +307,7 @@ void MainView::showSettlement(const Awards& awards) {
         uiMod::newText(content, {"获得道具", 26, "newColor2"}).anchor(0.5, 0.5).at(0, top + 190);
         headMod::newAwardGrid(content, awards, {.numOfLine = 3}).anchor(0.5, 0).at(0, top + 230);
     }
-    uiMod::newText(content, {"点击屏幕继续游戏", 24, "newColor1"}).anchor(0.5, 0.5).at(0, view->band.bottom() - 30);
+    // The award view's touch layer carries "点击屏幕继续游戏" at the bottom.
 }
 
 }
