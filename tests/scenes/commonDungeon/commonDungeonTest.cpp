@@ -52,6 +52,23 @@ TEST(CommonDungeonRules, ABoxLevelIsTheLastBoxWhoseNeedTheDamageReaches) {
         EXPECT_EQ(commonDungeon::nextTarget(boxes, level), target) << level;
 }
 
+TEST(CommonDungeon, FlagsSentAsTrueAndFalseOpenTheDungeonAndLightTheBadgeLikeOneAndZero) {
+    for (const bool isOpen : {true, false}) {
+        Client game = Client::inMainCity();
+        const Count now = game.server().world().now();
+        Json body = enterBody();
+        body.set("isOpen", isOpen).set("achievementRed", true).set("endStamp", now + 3600).erase("endIn");
+        game.server().replyNext("UnionDungeon.Enter", body);
+        openDoor(game, "盛典", "联盟副本");
+        if (!isOpen) {
+            game.expect("副本尚未开启");
+            continue;
+        }
+        game.expect("赤焰魔君");
+        EXPECT_TRUE(game.sees("red_dot")) << "the achievement badge is lit";
+    }
+}
+
 TEST(CommonDungeon, AClosedDungeonShowsItsOpeningTimeAndStaysOutside) {
     Client game = Client::inMainCity();
     game.server().replyNext("UnionDungeon.Enter", {{"boxLv", 2}});
