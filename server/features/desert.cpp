@@ -102,21 +102,33 @@ Json allDay() { return {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}}; }
 
 Json rankRewards(bool isCross) {
     const Count scale = isCross ? 2 : 1;
-    return Json::array(
-        {{{"rank", {1, 1}}, {"rewards", {{1, 66, 0, 1000 * scale}, gold(500 * scale), item(mapItem, 3)}}},
-         {{"rank", {2, 3}}, {"rewards", {{1, 66, 0, 800 * scale}, gold(300 * scale), item(mapItem, 2)}}},
-         {{"rank", {4, 10}}, {"rewards", {{1, 66, 0, 500 * scale}, gold(200 * scale)}}},
-         {{"rank", {11, 50}}, {"rewards", {{1, 66, 0, 300 * scale}, gold(100 * scale)}}}});
+    const auto row = [](int firstRank, int lastRank, Json award) {
+        return Json{{"firstRank", firstRank}, {"lastRank", lastRank}, {"award", std::move(award)}};
+    };
+    return Json::array({row(1, 1, {{1, 66, 0, 1000 * scale}, gold(500 * scale), item(mapItem, 3)}),
+                        row(2, 3, {{1, 66, 0, 800 * scale}, gold(300 * scale), item(mapItem, 2)}),
+                        row(4, 10, {{1, 66, 0, 500 * scale}, gold(200 * scale)}),
+                        row(11, 50, {{1, 66, 0, 300 * scale}, gold(100 * scale)})});
 }
 
-Json bossRewards() {
-    return {{"localReward", {{"myRank", 17}, {"myDamage", 36'800'000}, {"rankReward", rankRewards(false)}}},
-            {"crossReward",
-             {{"myRank", 0},
-              {"myDamage", 0},
-              {"rankReward", rankRewards(true)},
-              {"crossBoxReward", Json::array({{{"name", "金色秘境宝箱"}, {"rewards", {gold(200), item(mapItem, 1)}}},
-                                              {{"name", "银色秘境宝箱"}, {"rewards", {gold(80)}}}})}}}};
+/// The boss's reward window; the kinds of cross-server box follow the command's generation.
+Json bossRewards(bool isKillerCave) {
+    const Json boxes =
+        isKillerCave
+            ? Json::array({{{"name", "金色秘境宝箱"},
+                            {"boxIconId", 67113995},
+                            {"isRandomAward", true},
+                            {"awardList", {gold(200), item(mapItem, 1)}}},
+                           {{"name", "银色秘境宝箱"}, {"boxIconId", 67113994}, {"awardList", {gold(80)}}}})
+            : Json::array(
+                  {{{"name", "金色秘境宝箱"},
+                    {"boxIconId", 67113758},
+                    {"minScore", 60},
+                    {"award", {gold(200), item(mapItem, 1)}}},
+                   {{"name", "银色秘境宝箱"}, {"boxIconId", 67113753}, {"minScore", 0}, {"award", {gold(80)}}}});
+    return {
+        {"localReward", {{"myRank", 17}, {"myScore", 36'800'000}, {"rankReward", rankRewards(false)}}},
+        {"crossReward", {{"myRank", 0}, {"myScore", 0}, {"rankReward", rankRewards(true)}, {"crossBoxReward", boxes}}}};
 }
 
 // ---- The player's team and run
@@ -356,8 +368,8 @@ const Feature desertFeature([] {
         return ok(body);
     });
     on("DesertBoss.CrossAreas", [](Call&) { return ok({{"areaList", {1, 2, 3}}}); });
-    on("DesertBoss.RewardInfo", [](Call&) { return ok(bossRewards()); });
-    on("DesertBoss.RewardResponse", [](Call&) { return ok(bossRewards()); });
+    on("DesertBoss.RewardInfo", [](Call&) { return ok(bossRewards(true)); });
+    on("DesertBoss.RewardResponse", [](Call&) { return ok(bossRewards(false)); });
 
     on("Desert.EnterMultiMap", enterMultiMap);
     on("Desert.GenMultiMapTeam", [](Call& call) {

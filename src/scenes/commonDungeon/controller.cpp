@@ -36,7 +36,7 @@ void gotoDungeon(int dungeonType) {
     const Json config = configDetail(dungeonType);
     const auto model = std::make_shared<Model>();
     model->request_enter(dungeonType, config["cmd"], {[config](const Json& body) {
-                             if (body["isOpen"].integer() != 1) return showNotOpen(config);
+                             if (readFlag(body["isOpen"]) != 1) return showNotOpen(config);
                              sceneManager::gotoScene(scenePath, {.params = HostParams{{{"data", body}}}});
                          }});
 }

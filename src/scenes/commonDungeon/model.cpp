@@ -19,6 +19,8 @@ double amount(const Json& value) { return desertDungeon::boss::readAmount(value)
 
 }
 
+int readFlag(const Json& value) { return value.isBool() ? static_cast<int>(value.boolean()) : value.integer(); }
+
 int boxLevelOf(const Json& boxList, double damage) {
     int level = 0, index = 0;
     for (const Json& box : boxList.items()) {
@@ -42,13 +44,13 @@ Json Model::commandOf(std::string_view key, bool withGuid) const {
 }
 
 void Model::readFields(const Json& data) {
-    isOpen = data["isOpen"].integer();
+    isOpen = readFlag(data["isOpen"]);
     endStamp = data["endStamp"].count();
     boxLv = data["boxLv"].integer();
     boxProgress = amount(data["boxProgress"]);
     ministerId = data["ministerId"].integer();
     ministerCombat = amount(data["ministerCombat"]);
-    achievementRed = data["achievementRed"].integer();
+    achievementRed = readFlag(data["achievementRed"]);
 }
 
 void Model::init(const Json& data) {
@@ -109,7 +111,7 @@ void Model::request_fight(Outcome<FightResult> outcome) {
         [this, outcome](const Json& body) {
             boxLv = body["boxLv"].integer();
             boxProgress = amount(body["boxProgress"]);
-            achievementRed = body["achievementRed"].integer();
+            achievementRed = readFlag(body["achievementRed"]);
             ministerId = 0;
             FightResult result{
                 .boxAwards = readAwards(body["boxAwards"]), .fightInfo = body["fightInfo"].list([](const Json& hit) {

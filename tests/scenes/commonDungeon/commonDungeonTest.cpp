@@ -52,6 +52,23 @@ TEST(CommonDungeonRules, ABoxLevelIsTheLastBoxWhoseNeedTheDamageReaches) {
         EXPECT_EQ(commonDungeon::nextTarget(boxes, level), target) << level;
 }
 
+TEST(CommonDungeon, FlagsSentAsTrueAndFalseOpenTheDungeonAndLightTheBadgeLikeOneAndZero) {
+    for (const bool isOpen : {true, false}) {
+        Client game = Client::inMainCity();
+        const Count now = game.server().world().now();
+        Json body = enterBody();
+        body.set("isOpen", isOpen).set("achievementRed", true).set("endStamp", now + 3600).erase("endIn");
+        game.server().replyNext("UnionDungeon.Enter", body);
+        openDoor(game, "盛典", "联盟副本");
+        if (!isOpen) {
+            game.expect("副本尚未开启");
+            continue;
+        }
+        game.expect("赤焰魔君");
+        EXPECT_TRUE(game.sees("red_dot")) << "the achievement badge is lit";
+    }
+}
+
 TEST(CommonDungeon, AClosedDungeonShowsItsOpeningTimeAndStaysOutside) {
     Client game = Client::inMainCity();
     game.server().replyNext("UnionDungeon.Enter", {{"boxLv", 2}});
@@ -100,12 +117,14 @@ TEST(CommonDungeon, OneHitEndsTheShowAfterSevenHundredMilliseconds) {
     EXPECT_FALSE(game.sees("获得道具")) << "no box level, no items";
 }
 
-TEST(CommonDungeon, AFightLongerThanTheStepLimitStillEndsItsShow) {
+TEST(CommonDungeon, AFightOfMoreThanAHundredHitsPlaysEveryHitThenEndsItsShow) {
     Client game = Client::inMainCity();
     enter(game);
     game.server().replyNext("UnionDungeon.Fight", {{"boxLv", 1}, {"boxProgress", 600'000}, {"fightInfo", hits(120)}});
     game.tap(fightButton);
-    game.expect(settlement, 26'000);
+    game.wait(26'000);
+    EXPECT_FALSE(game.sees(settlement)) << "the hits past the hundredth still play";
+    game.expect(settlement, 5'000);
     game.tap(settlement);
     game.wait(300);
     EXPECT_TRUE(game.sees("排行")) << "the mask is gone";

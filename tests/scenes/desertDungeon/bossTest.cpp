@@ -390,3 +390,47 @@ TEST(DesertBoss, TheOlderKillerRubsTheLampWithoutAskingAndSeesTheDrawnBoxOpen) {
     game.tap("box3_open");
     game.expect("圣上已领取过宝箱！");
 }
+
+TEST(DesertBoss, TickingNoReminderRevivesWithoutTheCostBoxForTheRestOfTheDay) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("DesertBoss.Enter",
+                            enterReply(Json::array(), Json::array({minister(1, 5000, 3, 0), minister(2, 4000, 3, 0)})));
+    game.server().hold("DesertBoss.Refresh");
+    openBoss(game, openFields());
+    game.expect("0/2", 3000);
+    game.server().replyNext("DesertBoss.Revive", Json::object());
+    game.server().replyNext("DesertBoss.Revive", Json::object());
+    game.tap("20");
+    game.expect("复活？");
+    game.tap("今日不再提醒");
+    game.tap("确");
+    game.wait(300);
+    ASSERT_EQ(game.server().sent("DesertBoss.Revive").size(), 1u);
+    EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["IsOpen"], 1);
+    game.tap("20");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("复活？")) << "no reminder today";
+    EXPECT_EQ(game.server().sent("DesertBoss.Revive").size(), 2u);
+}
+
+TEST(DesertBoss, ARefreshStillUnderWayAtAResumeIsDroppedWithTheOldView) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("DesertBoss.Enter", enterReply(Json::array({entry(21, true, 1000)})));
+    const HeldReply stale = game.server().hold("DesertBoss.Refresh");
+    openBoss(game, openFields());
+    game.expect("血量 : 9.9万", 3000);
+    game.wait(2500);
+    ASSERT_TRUE(stale.isWaiting());
+
+    game.server().replyNext("DesertBoss.Enter", enterReply(Json::array(), Json::array({minister(1, 5000)}), 99'000));
+    game.server().hold("DesertBoss.Refresh");
+    game.server().forgetSent();
+    game.suspendFor(10'000);
+    game.expect("沙盗统领");
+    game.wait(300);
+    Json queue = enterReply(Json::array({entry(30, true, 5000)}));
+    stale.answer({{"ministerQueue", queue["ministerQueue"]}, {"curQueueMinisterNum", 1}});
+    game.wait(3000);
+    EXPECT_TRUE(game.sees("血量 : 9.9万")) << "the old view's reply plays no attack in the new one";
+    EXPECT_EQ(game.server().sent("DesertBoss.Refresh").size(), 1u) << "one poll chain";
+}

@@ -23,7 +23,6 @@ namespace commonDungeon {
 namespace {
 
 constexpr Millis countdownTick = 500, singleHitStep = 700, hitStep = 250, barDelay = 200;
-constexpr int stepLimit = 100;
 constexpr int crownPrinceFrom = 1000;
 constexpr double barWidth = 440, barHeight = 30;
 constexpr const char* boxFolder = "assets/scene/desert_dungeon/boss_fight/";
@@ -251,15 +250,8 @@ void MainView::playFight(const FightResult& result) {
     if (hits.empty()) return endFight();
     fightStep();
     if (!root || nextHit > hits.size()) return;
-    // The step timer fires at most 100 times; a longer fight ends its show there rather than leave the screen
-    // under its mask.
-    stepTimer = timer::every(gContent, hits.size() == 1 ? singleHitStep : hitStep, [this] {
-        fightStep();
-        if (stepTimer.firedCount() >= stepLimit && stepTimer.isActive()) {
-            stepTimer.cancel();
-            endFight();
-        }
-    });
+    // The step timer runs until every hit has played, however long the fight.
+    stepTimer = timer::every(gContent, hits.size() == 1 ? singleHitStep : hitStep, [this] { fightStep(); });
 }
 
 void MainView::fightStep() {
@@ -315,7 +307,7 @@ void MainView::showSettlement(const Awards& awards) {
         uiMod::newText(content, {"获得道具", 26, "newColor2"}).anchor(0.5, 0.5).at(0, top + 190);
         headMod::newAwardGrid(content, awards, {.numOfLine = 3}).anchor(0.5, 0).at(0, top + 230);
     }
-    uiMod::newText(content, {"点击屏幕继续游戏", 24, "newColor1"}).anchor(0.5, 0.5).at(0, view->band.bottom() - 30);
+    // The award view's touch layer carries "点击屏幕继续游戏" at the bottom.
 }
 
 }

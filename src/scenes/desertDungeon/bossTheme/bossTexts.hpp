@@ -1,20 +1,19 @@
-// The boss screens' shared words and pictures: names, rank and damage texts, box pictures, and whether the treasure
-// boxes follow the rankings.
+// The boss screens' pictures; names, rank and damage texts and the box numbers come from the desert's shared widgets.
 #pragma once
 
 #include <string>
 
 #include "engine/core/json.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
 
 namespace desertDungeon::boss {
 
-std::string bossName(int bossIconId);
-/// "未上榜" (or "无" in the reward window) for no rank.
-std::string getRankStr(Count rank, bool isActivityAward = false);
-std::string getScoreStr(double score);
-/// Both bosses were beaten: the treasure boxes come before the rankings.
-bool isShowCrossBoxView(const Json& localBossData, const Json& crossBossData);
-/// The picture number, 1 to 3, of a server box item; the table follows "desertBossKillerCave".
+using component::bossName;
+using component::getRankStr;
+using component::getScoreStr;
+using component::isShowCrossBoxView;
+
+/// The picture number, 1 to 3, of a server box item as the replies send it; 1 for none.
 int getClientBoxIconId(const Json& serverBoxIconId);
 std::string boxPicture(const Json& serverBoxIconId, bool isOpen = false);
 

@@ -1,5 +1,4 @@
-#include <map>
-
+#include "config/desertBossCfg.hpp"
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
@@ -12,11 +11,6 @@
 
 namespace desertDungeon::component {
 namespace {
-
-const std::map<int, std::string> BOSS_NAME = {{1, "毒蝎王"}, {2, "沙盗统领"}, {3, "眼镜蛇王"}, {4, "沙漠狼王"}};
-const std::map<int, int> SERVER_BOXICONID_MAP = {{67113753, 1}, {67113754, 1}, {67113755, 2},
-                                                 {67113756, 2}, {67113757, 2}, {67113758, 3}};
-const std::map<int, int> S2CMAP_BOXICONID = {{67113994, 1}, {67113995, 3}};
 
 constexpr double stripWidth = 220, stripHeight = 44;
 constexpr double bloodRise = 150, itemRise = 180;
@@ -47,8 +41,8 @@ std::string getRankStr(Count rank, bool isActivityAward) {
 std::string getScoreStr(double score) { return numlib::formatYiWanNZ(score); }
 
 std::string bossName(int bossIconId) {
-    const auto name = BOSS_NAME.find(bossIconId);
-    return name == BOSS_NAME.end() ? "" : name->second;
+    const std::string* name = desertBossCfg::BOSS_NAME().find(bossIconId);
+    return name ? *name : std::string();
 }
 
 bool isShowCrossBoxView(const Json& localBossData, const Json& crossBossData) {
@@ -58,9 +52,10 @@ bool isShowCrossBoxView(const Json& localBossData, const Json& crossBossData) {
 
 int getClientBoxIconId(std::optional<int> serverBoxIconId) {
     if (!serverBoxIconId) return 1;
-    const auto& table = logicMod::getKgState("desertBossKillerCave") == 1 ? S2CMAP_BOXICONID : SERVER_BOXICONID_MAP;
-    const auto found = table.find(*serverBoxIconId);
-    return found == table.end() ? 1 : found->second;
+    const auto& table = logicMod::getKgState("desertBossKillerCave") == 1 ? desertBossCfg::S2CMAP_BOXICONID()
+                                                                          : desertBossCfg::SERVER_BOXICONID_MAP();
+    const int* picture = table.find(*serverBoxIconId);
+    return picture ? *picture : 1;
 }
 
 Group createChatBar(Group parent, const DesertChatBarOptions& data) {

@@ -1,6 +1,7 @@
 #include "scenes/desertDungeon/bossTheme/views/activityAwardView.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/rewardLists.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double headerHeight = 90;
 constexpr double innerTabsHeight = 70;
-constexpr double rowHeight = 170;
 constexpr double rowWidth = 670;
 constexpr double boxTipHeight = 60;
 constexpr int itemsInRow = 4;
@@ -26,19 +26,7 @@ constexpr int scoreKind = 1, scoreId = 66;
 
 bool isScore(const AwardTuple& award) { return award.bigType == scoreKind && award.smallType == scoreId; }
 
-/// A row's rank range: `firstRank` and `lastRank`, or a pair under `rank`.
-std::string rankWords(const Json& row) {
-    const Json& rank = row["rank"];
-    const Count from = row.has("firstRank") ? row["firstRank"].count()
-                       : rank.isArray()     ? rank.items().front().count()
-                                            : row["minRank"].count(rank.count());
-    const Count to = row.has("lastRank") ? row["lastRank"].count()
-                     : rank.isArray()    ? rank.items().back().count()
-                                         : row["maxRank"].count(from);
-    return from == to ? text::cat("第", from, "名") : text::cat("第", from, "-", to, "名");
-}
-
-const Json& rowAwards(const Json& row) { return row.has("award") ? row["award"] : row["rewards"]; }
+const Json& rowAwards(const Json& row) { return row["award"]; }
 
 /// The row's score, the first desert score tuple, if it has one.
 std::optional<Count> rowScore(const Json& row) {
@@ -48,31 +36,9 @@ std::optional<Count> rowScore(const Json& row) {
     return std::nullopt;
 }
 
-Group rewardRow(const std::string& title, const Awards& awards, std::optional<Count> score) {
-    const Group row = display::newGroup({});
-    ui::newSprite9Image({.group = row,
-                         .path = "assets/unpack/box_draw/minister_list_box.png",
-                         .width = rowWidth,
-                         .height = rowHeight - 10,
-                         .anchorX = 0,
-                         .anchorY = 0});
-    uiMod::newText(row, {title, 24, "newColor3"}).anchor(0, 0.5).at(24, 28);
-    if (score)
-        uiMod::newText(row, {text::cat("积分 : ", *score), 22, "newColor7"}).anchor(1, 0.5).at(rowWidth - 24, 28);
-    double x = 70;
-    for (const AwardTuple& award : awards) {
-        if (isScore(award)) continue;
-        headMod::newAwardItem(row, {.award = award, .width = 86}).at(x, 100);
-        x += 100;
-    }
-    return row;
-}
-
 /// A kind of treasure box: its picture, its name and a note, and its items in rows of four.
 Group boxCard(const Json& box, bool isCurrent) {
-    const Awards awards = readAwards(box.has("awardList") ? box["awardList"]
-                                     : box.has("award")   ? box["award"]
-                                                          : box["rewards"]);
+    const Awards awards = readAwards(isCurrent ? box["awardList"] : box["award"]);
     const int rows = std::max<int>(1, (static_cast<int>(awards.size()) + itemsInRow - 1) / itemsInRow);
     const double height = 150 + itemStep * rows;
     const Group card = display::newGroup({});
@@ -127,12 +93,10 @@ void BossAwardView::load(const BossRewards& rewards) {
 
 void BossAwardView::addRewardPage(Group page, const Json& block) {
     const Count rank = block["myRank"].count();
-    const Rich header = {
-        {.content = "我的排名 : "},
-        {.content = boss::getRankStr(rank, true), .color = "newColor3"},
-        {.content = "      输出伤害 : "},
-        {.content = boss::getScoreStr(boss::readAmount(block.has("myScore") ? block["myScore"] : block["myDamage"])),
-         .color = "newColor3"}};
+    const Rich header = {{.content = "我的排名 : "},
+                         {.content = boss::getRankStr(rank, true), .color = "newColor3"},
+                         {.content = "      输出伤害 : "},
+                         {.content = boss::getScoreStr(boss::readAmount(block["myScore"])), .color = "newColor3"}};
     uiMod::richText(page, header, {.size = 24}).anchor(0.5, 0.5).at(screenMW(), area.top() + headerHeight / 2);
     const double top = area.top() + headerHeight;
     const Json& boxes = block["crossBoxReward"];
@@ -150,20 +114,21 @@ void BossAwardView::addRankTable(Group page, const Json& rows, double top) {
     // "积分 : " shows on every row, 0 where a row has none, once any row has a score.
     bool hasScore = false;
     for (const Json& row : rows.items()) hasScore = hasScore || rowScore(row).has_value();
-    ui::drawScrollList({.parent = page,
-                        .x = screenMW(),
-                        .top = top,
-                        .width = rowWidth,
-                        .height = area.bottom() - top,
-                        .totalMember = static_cast<int>(rows.size()),
-                        .rowHeight = rowHeight,
-                        .drawViewG = [rows, hasScore](int index) -> Object {
-                            const Json& row = rows.items()[static_cast<std::size_t>(index - 1)];
-                            const std::optional<Count> score =
-                                hasScore ? std::optional<Count>(rowScore(row).value_or(0)) : std::nullopt;
-                            return rewardRow(rankWords(row), readAwards(rowAwards(row)), score);
-                        },
-                        .isMsg = true});
+    gameUiMod::RankRewardOptions table{
+        .area = {area.x, top, area.width, area.bottom() - top}, .lineNum = itemsInRow + 1, .awardItemWidth = 86};
+    for (const Json& row : rows.items()) {
+        const Count from = row["firstRank"].count();
+        Awards awards;
+        for (const AwardTuple& award : readAwards(rowAwards(row)))
+            if (!isScore(award)) awards.push_back(award);
+        gameUiMod::RankReward reward{.firstRank = static_cast<int>(from),
+                                     .lastRank = static_cast<int>(row["lastRank"].count(from)),
+                                     .award = std::move(awards)};
+        if (hasScore)
+            reward.extra = {{.content = text::cat("积分 : ", rowScore(row).value_or(0)), .color = "newColor7"}};
+        table.rankList.push_back(std::move(reward));
+    }
+    gameUiMod::createRankRewardView(page, table);
 }
 
 // The layout follows the switch at the moment the tab is built.

@@ -288,7 +288,7 @@ private:
             uiMod::newText(content, {text::cat("开到了", box["name"].string()), 28, "newColor1"})
                 .anchor(0.5, 0.5)
                 .at(0, top + 90);
-            imgMod::newImage(content, boxPicture(box["boxIconId"], true)).setScale(0.8).at(0, top + 200);
+            imgMod::newImage(content, boxPicture(box["boxIconId"], true)).at(0, top + 200);
         };
         showKillerSettlement(root, readAwards(box["award"]), addBoxes, guard([this, box] {
                                  if (playView) playView->root.remove();

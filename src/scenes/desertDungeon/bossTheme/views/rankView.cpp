@@ -33,7 +33,7 @@ Group rankRow(Group parent, const Json& entry, bool isCross, const std::string& 
     std::vector<std::string> cells = {getRankStr(entry["rank"].count())};
     if (isCross) cells.push_back(func::createAreaTxt(entry["areaId"].integer()));
     cells.push_back(entry["name"].string());
-    cells.push_back(getScoreStr(entry["score"].number()));
+    cells.push_back(getScoreStr(readAmount(entry["score"])));
     for (std::size_t i = 0; i < cells.size(); ++i)
         uiMod::newText(row, {cells[i], 24, color}).anchor(0.5, 0.5).at(columns[i].x, 0);
     return row;
