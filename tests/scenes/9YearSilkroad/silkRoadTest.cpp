@@ -484,3 +484,15 @@ TEST(SilkRoad, AnEmptyListGreetsThePlayerOnce) {
         EXPECT_FALSE(game.sees("圣上，圣上")) << command;
     }
 }
+
+TEST(SilkRoad, AnAbsurdRangeOfStepsStillGivesARingOfPlatesThatSpins) {
+    Client game = Client::inMainCity();
+    enter(game, {{"minStep", 1}, {"maxStep", 2147483647}});
+    game.tap(randomRoll);
+    game.wait(300);
+    const int plates = game.count("turntable_random_default") + game.count("turntable_random_select");
+    EXPECT_GT(plates, 6);
+    EXPECT_LE(plates, 36);
+    waitForWalk(game);
+    EXPECT_EQ(moves(game).size(), 1u);
+}
