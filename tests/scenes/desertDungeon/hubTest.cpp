@@ -398,3 +398,17 @@ TEST(DesertHub, ThePropListSetsCountsAndTheRunRewardsShowOnEntry) {
     EXPECT_EQ(propMod::getPropNumber(mapItem), 5);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 30);
 }
+
+TEST(DesertHub, RankRewardsThatAreNoListOrHaveAnEmptySpanStillOpen) {
+    const Json row = {{"rank", Json::array()}, {"minRank", 5}, {"rewards", {{1, 66, 0, 1000}}}};
+    for (const Json& rows : {Json::array({row}), Json{{"rank", 1}}}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("desertBossKillerCave", 1);
+        openHub(game);
+        game.server().replyNext("DesertBoss.RewardInfo",
+                                {{"localReward", {{"myRank", 17}, {"rankReward", rows}}}, {"crossReward", Json()}});
+        game.tap(awardButton);
+        game.expect("活动奖励");
+        EXPECT_EQ(game.sees("第5名"), rows.isArray()) << rows.dump();
+    }
+}

@@ -21,8 +21,9 @@ bool isScore(const AwardTuple& award) { return award.bigType == scoreKind && awa
 
 std::string rankWords(const Json& row) {
     const Json& rank = row["rank"];
-    const Count from = rank.isArray() ? rank.items().front().count() : row["minRank"].count(rank.count());
-    const Count to = rank.isArray() ? rank.items().back().count() : row["maxRank"].count(from);
+    const bool isSpan = rank.isArray() && !rank.empty();
+    const Count from = isSpan ? rank.items().front().count() : row["minRank"].count(rank.count());
+    const Count to = isSpan ? rank.items().back().count() : row["maxRank"].count(from);
     return from == to ? text::cat("第", from, "名") : text::cat("第", from, "-", to, "名");
 }
 
@@ -99,7 +100,7 @@ void BossAwardView::addRankTable(Group page, const Json& rows, double top) {
                         .top = top,
                         .width = rowWidth,
                         .height = area.bottom() - top,
-                        .totalMember = static_cast<int>(rows.size()),
+                        .totalMember = static_cast<int>(rows.items().size()),
                         .rowHeight = rowHeight,
                         .drawViewG = [rows](int index) -> Object {
                             const Json& row = rows.items()[static_cast<std::size_t>(index - 1)];
