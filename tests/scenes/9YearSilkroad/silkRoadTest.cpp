@@ -486,13 +486,18 @@ TEST(SilkRoad, AnEmptyListGreetsThePlayerOnce) {
 }
 
 TEST(SilkRoad, AnAbsurdRangeOfStepsStillGivesARingOfPlatesThatSpins) {
-    Client game = Client::inMainCity();
-    enter(game, {{"minStep", 1}, {"maxStep", 2147483647}});
-    game.tap(randomRoll);
-    game.wait(300);
-    const int plates = game.count("turntable_random_default") + game.count("turntable_random_select");
-    EXPECT_GT(plates, 6);
-    EXPECT_LE(plates, 36);
-    waitForWalk(game);
-    EXPECT_EQ(moves(game).size(), 1u);
+    const struct {
+        int minStep, maxStep, fewest, most;
+    } cases[] = {{1, 2147483647, 7, 36}, {2147483647, 2147483647, 1, 1}, {2147483647, -5, 1, 1}};
+    for (const auto& [minStep, maxStep, fewest, most] : cases) {
+        Client game = Client::inMainCity();
+        enter(game, {{"minStep", minStep}, {"maxStep", maxStep}});
+        game.tap(randomRoll);
+        game.wait(300);
+        const int plates = game.count("turntable_random_default") + game.count("turntable_random_select");
+        EXPECT_GE(plates, fewest) << minStep << " to " << maxStep;
+        EXPECT_LE(plates, most) << minStep << " to " << maxStep;
+        waitForWalk(game);
+        EXPECT_EQ(moves(game).size(), 1u);
+    }
 }

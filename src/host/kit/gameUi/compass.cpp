@@ -27,7 +27,9 @@ Compass::Compass(Group parent, CompassOptions shown) : View(parent), options(std
     if (!options.basePath.empty()) imgMod::newImage(root, options.basePath).at(options.baseOffset);
 
     const Group ring = display::newGroup(root).at(options.btnOffset);
-    for (int number = options.minNum; number <= options.maxNum; ++number) {
+    // Counted wide, so that a ring ending at the largest int still ends.
+    for (std::int64_t wide = options.minNum; wide <= options.maxNum; ++wide) {
+        const int number = static_cast<int>(wide);
         const double radians = angleOf(number) * std::numbers::pi / 180;
         const Point place{options.radius * std::sin(radians), -options.radius * std::cos(radians)};
         const Group plate = display::newGroup(ring).at(place);
