@@ -9,7 +9,10 @@ ActiveData readActiveData(const Json& body) {
     data.disNextStageTime = body["activityNextStageTime"].count(99999);
     data.activityTime = body["activityTime"].string(data.activityTime);
     data.publicityResult = body["publicityResult"].boolean();
-    if (body.has("repairStone")) data.repairStoneItem = readAwards(Json::array({body["repairStone"]})).front();
+    if (body.has("repairStone")) {
+        const std::vector<AwardTuple> stone = readAwards(Json::array({body["repairStone"]}));
+        if (!stone.empty()) data.repairStoneItem = stone.front();
+    }
     data.killMonsterCount = body["killMonsterCount"].count();
     data.rewardRedPoint = body["rewardRedPoint"].boolean();
     data.columnInfo = body["columnInfo"].list([](const Json& row) {

@@ -484,3 +484,20 @@ TEST(SilkRoad, AnEmptyListGreetsThePlayerOnce) {
         EXPECT_FALSE(game.sees("圣上，圣上")) << command;
     }
 }
+
+TEST(SilkRoad, AnAbsurdRangeOfStepsStillGivesARingOfPlatesThatSpins) {
+    const struct {
+        int minStep, maxStep, fewest, most;
+    } cases[] = {{1, 2147483647, 7, 36}, {2147483647, 2147483647, 1, 1}, {2147483647, -5, 1, 1}};
+    for (const auto& [minStep, maxStep, fewest, most] : cases) {
+        Client game = Client::inMainCity();
+        enter(game, {{"minStep", minStep}, {"maxStep", maxStep}});
+        game.tap(randomRoll);
+        game.wait(300);
+        const int plates = game.count("turntable_random_default") + game.count("turntable_random_select");
+        EXPECT_GE(plates, fewest) << minStep << " to " << maxStep;
+        EXPECT_LE(plates, most) << minStep << " to " << maxStep;
+        waitForWalk(game);
+        EXPECT_EQ(moves(game).size(), 1u);
+    }
+}

@@ -311,3 +311,12 @@ TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
     EXPECT_EQ(game.server().sent("Havoc.RankAward").size(), 1u);
     EXPECT_EQ(game.count("stamp/geted"), 1);
 }
+
+TEST(Catastrophe, AStoneThatIsNoAwardLeavesTheUsualStoneInUse) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Havoc.Enter", [](Json& reply) { reply.edit("Body").set("repairStone", ""); });
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap(enterButton);
+    game.expect("使用修复石");
+}

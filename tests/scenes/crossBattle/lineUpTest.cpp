@@ -110,6 +110,9 @@ TEST(ExpeditionLineUpFormulas, ToughnessWithAndWithoutTheSwitch) {
     EXPECT_EQ(ministerTough(minister, false), 4);
     EXPECT_EQ(ministerTough(minister, true), 9);
     EXPECT_EQ(ministerTough({.baseBlood = 900, .baseCombat = 500, .skillStrength = 100}, true), 0);
+    // Wild strengths saturate rather than wrap.
+    EXPECT_EQ(ministerTough({.baseBlood = 1e300, .baseCombat = 1e10}, false), std::numeric_limits<Count>::max());
+    EXPECT_EQ(ministerTough({.baseBlood = -1e300, .baseCombat = 1e10}, false), std::numeric_limits<Count>::min());
 }
 
 TEST(ExpeditionLineUpFormulas, ThePreviewTakesTheBonusTheHeaderShowsAndKeepsUnlistedSlots) {

@@ -149,3 +149,14 @@ TEST(ExpeditionPreFight, TauntsComeOnlyFromTheEnemyMinistersOnShow) {
         }
     }
 }
+
+TEST(ExpeditionPreFight, ARefreshConfirmedAfterTheScreenHasGoneDoesNothing) {
+    Client game = Client::inMainCity();
+    openPreFight(game);
+    game.tap("btn_change");
+    game.expect("刷新敌方大臣?");
+    game.open(Scene::SCENE_MAIN_CITY);
+    if (game.sees("刷新敌方大臣?")) game.tap(confirm);
+    game.wait(300);
+    EXPECT_TRUE(game.server().sent("Anabasis.RefreshMinisters").empty());
+}

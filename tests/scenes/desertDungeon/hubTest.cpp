@@ -414,3 +414,16 @@ TEST(DesertHub, TheRunAndBossRewardsOfAnEntryAnsweredAfterThePlayerHasLeftStillP
     EXPECT_EQ(propMod::getPropNumber(mapItem), 5);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 30 + 50);
 }
+
+TEST(DesertHub, RankRewardsThatAreNoListStillOpen) {
+    const Json row = {{"firstRank", 5}, {"award", {{1, 66, 0, 1000}}}};
+    for (const Json& rows : {Json::array({row}), Json{{"rank", 1}}}) {
+        Client game = Client::inMainCity();
+        game.setSwitch("desertBossKillerCave", 1);
+        openHub(game);
+        game.server().replyNext("DesertBoss.RewardInfo",
+                                {{"localReward", {{"myRank", 17}, {"rankReward", rows}}}, {"crossReward", Json()}});
+        game.tap(awardButton);
+        game.expect("活动奖励");
+    }
+}

@@ -1,6 +1,8 @@
 #include "host/kit/gameUi/compass.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/core/text.hpp"
@@ -13,16 +15,21 @@ namespace {
 
 constexpr int revolutionsBeforeStop = 2;
 constexpr double fullTurn = 360;
+/// A ring holds no more plates than this, whatever range it is given.
+constexpr std::int64_t mostPlates = 36;
 
 }
 
 Compass::Compass(Group parent, CompassOptions shown) : View(parent), options(std::move(shown)) {
     if (options.maxNum < options.minNum) options.maxNum = options.minNum;
+    options.maxNum = static_cast<int>(std::min(std::int64_t{options.maxNum}, options.minNum + mostPlates - 1));
     if (!options.bgPath.empty()) imgMod::newImage(root, options.bgPath);
     if (!options.basePath.empty()) imgMod::newImage(root, options.basePath).at(options.baseOffset);
 
     const Group ring = display::newGroup(root).at(options.btnOffset);
-    for (int number = options.minNum; number <= options.maxNum; ++number) {
+    // Counted wide, so that a ring ending at the largest int still ends.
+    for (std::int64_t wide = options.minNum; wide <= options.maxNum; ++wide) {
+        const int number = static_cast<int>(wide);
         const double radians = angleOf(number) * std::numbers::pi / 180;
         const Point place{options.radius * std::sin(radians), -options.radius * std::cos(radians)};
         const Group plate = display::newGroup(ring).at(place);

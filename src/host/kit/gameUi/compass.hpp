@@ -6,6 +6,7 @@
 namespace gameUiMod {
 
 struct CompassOptions {
+    /// The numbers on the ring; a range of over 36 keeps its first 36.
     int minNum = 1;
     int maxNum = 6;
     double radius = 80;

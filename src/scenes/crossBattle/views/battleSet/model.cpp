@@ -14,7 +14,7 @@ constexpr double toughDivisor = 100000;
 
 bool isToughSwitch() { return logicMod::getKgState("crossBattleTough") == 1; }
 
-Count down(double value) { return static_cast<Count>(std::floor(value)); }
+Count down(double value) { return toCount(std::floor(value)); }
 
 LineUpSlot readSlot(const Json& row) {
     return {.masterId = row["masterId"].integer(),

@@ -81,16 +81,18 @@ void PreFightView::addEnemyPanel() {
         ->root.at(screenW() - 110, top() + 50);
     uiMod::newText(gContent, {"VIP" + text::cat(onekeyLv) + "解锁", 20, "newColor19"}).at(screenW() - 110, top() + 94);
     const Count price = data.updateGold.value_or(2);
-    myWidget::newButton(
-        gContent,
-        {.defaultFile = "assets/unpack/button/btn_change.png",
-         .onRelease =
-             [this, price] {
-                 popupMod::createCostGoldBox(
-                     {.sTitle = "刷  新", .sContent = "刷新敌方大臣?", .needGold = price, .okListener = [this] {
-                          callAction(&Action::updateEnemy, ::guard(gContent, [this] { reloadEnemyView(); }));
-                      }});
-             }})
+    myWidget::newButton(gContent, {.defaultFile = "assets/unpack/button/btn_change.png",
+                                   .onRelease =
+                                       [this, price] {
+                                           popupMod::createCostGoldBox(
+                                               {.sTitle = "刷  新",
+                                                .sContent = "刷新敌方大臣?",
+                                                .needGold = price,
+                                                .okListener = guard([this] {
+                                                    callAction(&Action::updateEnemy,
+                                                               ::guard(gContent, [this] { reloadEnemyView(); }));
+                                                })});
+                                       }})
         ->root.at(screenW() - 110, top() + 150);
     uiMod::richText(gContent,
                     {{.imgPath = "assets/unpack/icon/prop_small/gold2.png", .width = 28, .height = 28},
