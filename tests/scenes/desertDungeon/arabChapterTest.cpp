@@ -84,6 +84,12 @@ TEST(DesertChapters, OnlyTheCurrentChapterOpensItsDetails) {
     EXPECT_EQ(game.server().lastSent("Desert.GetArabStage")["id"], 2);
     EXPECT_TRUE(game.sees("推荐战力：350万"));
     EXPECT_TRUE(game.sees("关卡进度"));
+
+    // A stage that claims more maps than a stage has is still drawn, at once.
+    game.tap("btn_close7");
+    game.server().replyNext("Desert.GetArabStage", {{"progress", 2}, {"maxProgress", 2'000'000'000}});
+    game.tap("第3关");
+    game.expect("继续探索");
 }
 
 TEST(DesertChapters, FriendsOfAFlagOpenTheirCardOrTheBubble) {

@@ -1,5 +1,7 @@
 #include "scenes/doubleAppraisal/game/view.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "engine/motion/tween.hpp"
@@ -88,8 +90,10 @@ void BoardView::createChapterMap(bool isEffect) {
     }
     const Point origin{screenMW() - lastColumn * cellWidth / 2, screenMH() - gridAbove - lastRow * cellHeight / 2};
     gRows = display::newGroup(gMapLayer).at(origin);
+    // The row backgrounds reach the lowest box, but no further than a board ever goes, whatever `posY` says.
+    constexpr int mostRows = 64;
     if (!model.appraisalList.empty()) {
-        for (int row = 0; row <= lastRow; ++row)
+        for (int row = 0; row <= std::min(lastRow, mostRows); ++row)
             imgMod::newImage(gRows, art + "appraisal_box_bg.png").at(lastColumn * cellWidth / 2, row * cellHeight + 50);
     }
     gChapterMap = display::newGroup(gMapLayer).at(origin);

@@ -103,9 +103,11 @@ void TeammateListView::addCrystals(Group column, int place, const Teammate& mate
                                                                                   .width = columnWidth,
                                                                                   .height = height,
                                                                                   .horizontalScrollDisabled = true});
+    // The column scrolls; past this many crystals a wilder count from the server draws no more.
+    constexpr int mostCrystals = 200;
     int n = 0;
     for (const Crystal& crystal : mate.crystals) {
-        for (Count copy = 0; copy < crystal.num; ++copy, ++n) {
+        for (Count copy = 0; copy < crystal.num && n < mostCrystals; ++copy, ++n) {
             imgMod::newImage(list->getView(), crystalImage(place, crystal.type))
                 .setScale(crystalScale)
                 .at(crystalX + (n % 2) * crystalPitchX, crystalY + (n / 2) * crystalPitchY);

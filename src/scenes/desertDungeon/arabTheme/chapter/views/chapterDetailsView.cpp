@@ -1,5 +1,7 @@
 #include "scenes/desertDungeon/arabTheme/chapter/views/chapterDetailsView.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/headMod.hpp"
@@ -41,7 +43,9 @@ ChapterDetailsView::ChapterDetailsView(Group parent, Delegate<Action> delegate, 
 
 void ChapterDetailsView::addProgress(const ChapterDetails& detail, double y) {
     gameUiMod::createTitleWithLine(root, {.label = {"关卡进度", 26}, .width = 480}).at(0, y);
-    const int count = std::max(detail.maxProgress, 1);
+    // A stage has a handful of maps; a wilder count from the server is drawn as this many.
+    constexpr int mostNodes = 12;
+    const int count = std::clamp(detail.maxProgress, 1, mostNodes);
     const double left = -(count - 1) * nodeGap / 2;
     const double nodesY = y + sectionGap + zigzag;
     for (int i = 1; i <= count; ++i) {
