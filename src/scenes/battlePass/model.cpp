@@ -38,8 +38,9 @@ void Model::request_complete(const Json& taskId, Outcome<CompleteReply> outcome)
     });
 }
 
-void Model::request_buy(int num, Outcome<BuyReply> outcome) {
-    request(command("Boisterous.Buy", {{"num", num}}), {}, [outcome](const Json& body) {
+void Model::request_buy(int num, Count cost, Outcome<BuyReply> outcome) {
+    request(command("Boisterous.Buy", {{"num", num}}), {}, [outcome, cost](const Json& body) {
+        roleRtUtils::addDiamondNum(-cost);
         func::tryCall(outcome.onSuccess, BuyReply{.myLevel = readMyLevel(body["myLevel"]),
                                                   .levelList = readLevelList(body["levelList"]),
                                                   .awardRedPoint = body["awardRedPoint"].boolean()});

@@ -18,7 +18,7 @@ class Model : public ActivityModel {
 public:
     void request_enter(Outcome<EnterData> outcome);
     void request_complete(const Json& taskId, Outcome<CompleteReply> outcome);
-    void request_buy(int num, Outcome<BuyReply> outcome);
+    void request_buy(int num, Count cost, Outcome<BuyReply> outcome);
     /// Pays the `rewards` first. `level` -1 claims every level that can be claimed.
     void request_exchange(int level, bool isPay, Outcome<ExchangeReply> outcome);
     void request_enter_lottery(Outcome<RouletteData> outcome);

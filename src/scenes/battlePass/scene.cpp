@@ -46,8 +46,8 @@ void BattlePassScene::complete(const Json& taskId, Fn<void(const CompleteReply&)
     model->request_complete(taskId, {.onSuccess = funcCallBack});
 }
 
-void BattlePassScene::buy(int num, Fn<void(const BuyReply&)> funcCallBack) {
-    model->request_buy(num, {.onSuccess = funcCallBack});
+void BattlePassScene::buy(int num, Count cost, Fn<void(const BuyReply&)> funcCallBack) {
+    model->request_buy(num, cost, {.onSuccess = funcCallBack});
 }
 
 void BattlePassScene::exchange(int level, bool isPay, Fn<void(const ExchangeReply&)> funcCallBack) {
