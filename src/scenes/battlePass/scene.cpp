@@ -77,9 +77,9 @@ void BattlePassScene::diamondBuyGift(const DiamondGift& gift, Fn<void(const Purc
                      .prices = {{.biZhong = {1, Resource::diamond},
                                  .dangWei = {{.from = 1, .to = gift.limit, .consume = gift.reuseId}}}}},
          .productName = gift.giftName,
-         .customReqInterface = guard([this, productId = gift.productId,
+         .customReqInterface = guard([this, productId = gift.productId, price = gift.reuseId,
                                       settle = settlePurchase(funcCallBack)](const DiamondPurchase::Order& order) {
-             model->request_diamondBuyGift(productId, order._buyNum, {.onSuccess = settle});
+             model->request_diamondBuyGift(productId, order._buyNum, price, {.onSuccess = settle});
          })});
 }
 

@@ -390,3 +390,21 @@ TEST(DesertBoss, TheOlderKillerRubsTheLampWithoutAskingAndSeesTheDrawnBoxOpen) {
     game.tap("box3_open");
     game.expect("圣上已领取过宝箱！");
 }
+
+TEST(DesertBoss, ARevivePaidAfterThePlayerHasLeftStillReachesTheStore) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("DesertBoss.Enter", enterReply(Json::array({entry(5, true, 5000, true, 1)}),
+                                                           Json::array({minister(1, 5000, 2, 1)})));
+    game.server().hold("DesertBoss.Refresh");
+    openBoss(game, openFields());
+    game.expect("1/2", 3000);
+    const auto revive = game.server().hold("DesertBoss.Revive");
+    game.tap("50");
+    game.expect("复活？");
+    game.tap("确");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    revive.answer({{"curTotalGold", 777}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), 777);
+}

@@ -251,8 +251,7 @@ void EnterView::openUnlock() {
                                                                .productId = shop.productId,
                                                                .reuseId = shop.reuseId,
                                                                .limit = shop.limit},
-                                                   guard([this, popup, shop](const PurchaseReply& reply) {
-                                                       roleRtUtils::addDiamondNum(-shop.reuseId * reply.buyCount);
+                                                   guard([this, popup](const PurchaseReply&) {
                                                        onUnlocked(popup);
                                                    }));
                                     }})
