@@ -135,17 +135,16 @@ void Model::request_preview(const Json& taskId, Outcome<std::vector<PreviewEntry
 
 void Model::request_diamondBuyGift(const std::string& productId, Count buyCount, Count price,
                                    Outcome<PurchaseReply> outcome) {
-    requestAny(
-        command("Mall.Buy", {{"productId", productId},
-                             {"serviceType", storeType},
-                             {"UserGuid", roleRtUtils::getRoleGuid()},
-                             {"id", productId},
-                             {"buyCount", buyCount}}),
-        [outcome, buyCount, price](const Json& body) {
-            const PurchaseReply reply = readPurchase(body, buyCount);
-            roleRtUtils::addDiamondNum(-reply.buyCount * price);
-            func::tryCall(outcome.onSuccess, reply);
-        });
+    requestAny(command("Mall.Buy", {{"productId", productId},
+                                    {"serviceType", storeType},
+                                    {"UserGuid", roleRtUtils::getRoleGuid()},
+                                    {"id", productId},
+                                    {"buyCount", buyCount}}),
+               [outcome, buyCount, price](const Json& body) {
+                   const PurchaseReply reply = readPurchase(body, buyCount);
+                   roleRtUtils::addDiamondNum(-reply.buyCount * price);
+                   func::tryCall(outcome.onSuccess, reply);
+               });
 }
 
 void Model::request_purchase(const std::string& productId, Outcome<PurchaseReply> outcome) {

@@ -472,7 +472,8 @@ TEST(DesertArab, ACellsRewardsAndAPurchaseWhoseRepliesComeAfterThePlayerHasLeftS
         "Desert.TriggerArabEvent",
         {{"eventData",
           {{"shopEvent",
-            {{"tip", "看看我的货吧"}, {"optionList", {{{"optionId", 1}, {"reward", {2, 237, 0, 1}}, {"needGold", 120}}}}}}}}});
+            {{"tip", "看看我的货吧"},
+             {"optionList", {{{"optionId", 1}, {"reward", {2, 237, 0, 1}}, {"needGold", 120}}}}}}}}});
     tapCell(game, 0, 0);
     game.expect("看看我的货吧");
     const Count gold = roleRtUtils::getGoldNum();

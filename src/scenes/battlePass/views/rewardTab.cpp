@@ -251,9 +251,7 @@ void EnterView::openUnlock() {
                                                                .productId = shop.productId,
                                                                .reuseId = shop.reuseId,
                                                                .limit = shop.limit},
-                                                   guard([this, popup](const PurchaseReply&) {
-                                                       onUnlocked(popup);
-                                                   }));
+                                                   guard([this, popup](const PurchaseReply&) { onUnlocked(popup); }));
                                     }})
         .at(middle.x, middle.y + 290);
 }
