@@ -5,6 +5,7 @@
 #include "engine/core/text.hpp"
 #include "host/scenes/paymentView.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/events.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/purchase.hpp"
 
@@ -202,9 +203,18 @@ void Model::request_buy(const BuyRecord& record, Outcome<Awards, Count> outcome)
         fields.set("consumeProType", record.consumeProType);
         fields.set("id", record.id);
         fields.set("buyCount", buyCount);
-        keptAlive->request(
-            command("XuanYuanSeason.Buy", fields), outcome.onFail,
-            [outcome, buyCount](const Json& body) { func::tryCall(outcome.onSuccess, payRewards(body), buyCount); });
+        keptAlive->request(command("XuanYuanSeason.Buy", fields), outcome.onFail,
+                           [outcome, record, buyCount](const Json& body) {
+                               const Awards rewards = payRewards(body);
+                               // The charge belongs to the reply, so it holds even when the shop has closed.
+                               AwardTuple cost = record.item;
+                               cost.num = -static_cast<double>(record.price * buyCount);
+                               cost.extra.clear();
+                               goodsAwardMod::Award({cost});
+                               func::dispatchEvent(events::diamondNumChange);
+                               func::dispatchEvent(events::goldNumChange);
+                               func::tryCall(outcome.onSuccess, rewards, buyCount);
+                           });
     };
     logicMod::unityPayment(purchase);
 }

@@ -19,7 +19,7 @@ struct DiamondGift {
 struct Action : battlePassComponent::NoticeAction {
     virtual void goBack() = 0;
     virtual void complete(const Json& taskId, Fn<void(const CompleteReply&)> funcCallBack) = 0;
-    virtual void buy(int num, Fn<void(const BuyReply&)> funcCallBack) = 0;
+    virtual void buy(int num, Count cost, Fn<void(const BuyReply&)> funcCallBack) = 0;
     virtual void exchange(int level, bool isPay, Fn<void(const ExchangeReply&)> funcCallBack) = 0;
     virtual void diamondBuyGift(const DiamondGift& gift, Fn<void(const PurchaseReply&)> funcCallBack) = 0;
     virtual void purchase(const std::string& productId, Count price, Fn<void(const PurchaseReply&)> funcCallBack) = 0;

@@ -38,8 +38,9 @@ void Model::request_complete(const Json& taskId, Outcome<CompleteReply> outcome)
     });
 }
 
-void Model::request_buy(int num, Outcome<BuyReply> outcome) {
-    request(command("Boisterous.Buy", {{"num", num}}), {}, [outcome](const Json& body) {
+void Model::request_buy(int num, Count cost, Outcome<BuyReply> outcome) {
+    request(command("Boisterous.Buy", {{"num", num}}), {}, [outcome, cost](const Json& body) {
+        roleRtUtils::addDiamondNum(-cost);
         func::tryCall(outcome.onSuccess, BuyReply{.myLevel = readMyLevel(body["myLevel"]),
                                                   .levelList = readLevelList(body["levelList"]),
                                                   .awardRedPoint = body["awardRedPoint"].boolean()});
@@ -132,14 +133,18 @@ void Model::request_preview(const Json& taskId, Outcome<std::vector<PreviewEntry
     });
 }
 
-void Model::request_diamondBuyGift(const std::string& productId, Count buyCount, Outcome<PurchaseReply> outcome) {
-    requestAny(
-        command("Mall.Buy", {{"productId", productId},
-                             {"serviceType", storeType},
-                             {"UserGuid", roleRtUtils::getRoleGuid()},
-                             {"id", productId},
-                             {"buyCount", buyCount}}),
-        [outcome, buyCount](const Json& body) { func::tryCall(outcome.onSuccess, readPurchase(body, buyCount)); });
+void Model::request_diamondBuyGift(const std::string& productId, Count buyCount, Count price,
+                                   Outcome<PurchaseReply> outcome) {
+    requestAny(command("Mall.Buy", {{"productId", productId},
+                                    {"serviceType", storeType},
+                                    {"UserGuid", roleRtUtils::getRoleGuid()},
+                                    {"id", productId},
+                                    {"buyCount", buyCount}}),
+               [outcome, buyCount, price](const Json& body) {
+                   const PurchaseReply reply = readPurchase(body, buyCount);
+                   roleRtUtils::addDiamondNum(-reply.buyCount * price);
+                   func::tryCall(outcome.onSuccess, reply);
+               });
 }
 
 void Model::request_purchase(const std::string& productId, Outcome<PurchaseReply> outcome) {

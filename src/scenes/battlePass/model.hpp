@@ -18,7 +18,7 @@ class Model : public ActivityModel {
 public:
     void request_enter(Outcome<EnterData> outcome);
     void request_complete(const Json& taskId, Outcome<CompleteReply> outcome);
-    void request_buy(int num, Outcome<BuyReply> outcome);
+    void request_buy(int num, Count cost, Outcome<BuyReply> outcome);
     /// Pays the `rewards` first. `level` -1 claims every level that can be claimed.
     void request_exchange(int level, bool isPay, Outcome<ExchangeReply> outcome);
     void request_enter_lottery(Outcome<RouletteData> outcome);
@@ -32,7 +32,9 @@ public:
     void request_overview(Outcome<std::vector<Pool>> outcome);
     void request_preview(const Json& taskId, Outcome<std::vector<PreviewEntry>> outcome);
     /// Diamonds; the reply carries the count that was sent.
-    void request_diamondBuyGift(const std::string& productId, Count buyCount, Outcome<PurchaseReply> outcome);
+    /// Each of the `buyCount` packs costs `price` diamonds, charged on the reply.
+    void request_diamondBuyGift(const std::string& productId, Count buyCount, Count price,
+                                Outcome<PurchaseReply> outcome);
     /// Gold.
     void request_purchase(const std::string& productId, Outcome<PurchaseReply> outcome);
     /// "HouGong.EnterRespone", which the pipeline keeps in the store, before a harem screen opens.

@@ -46,8 +46,8 @@ void BattlePassScene::complete(const Json& taskId, Fn<void(const CompleteReply&)
     model->request_complete(taskId, {.onSuccess = funcCallBack});
 }
 
-void BattlePassScene::buy(int num, Fn<void(const BuyReply&)> funcCallBack) {
-    model->request_buy(num, {.onSuccess = funcCallBack});
+void BattlePassScene::buy(int num, Count cost, Fn<void(const BuyReply&)> funcCallBack) {
+    model->request_buy(num, cost, {.onSuccess = funcCallBack});
 }
 
 void BattlePassScene::exchange(int level, bool isPay, Fn<void(const ExchangeReply&)> funcCallBack) {
@@ -77,9 +77,9 @@ void BattlePassScene::diamondBuyGift(const DiamondGift& gift, Fn<void(const Purc
                      .prices = {{.biZhong = {1, Resource::diamond},
                                  .dangWei = {{.from = 1, .to = gift.limit, .consume = gift.reuseId}}}}},
          .productName = gift.giftName,
-         .customReqInterface = guard([this, productId = gift.productId,
+         .customReqInterface = guard([this, productId = gift.productId, price = gift.reuseId,
                                       settle = settlePurchase(funcCallBack)](const DiamondPurchase::Order& order) {
-             model->request_diamondBuyGift(productId, order._buyNum, {.onSuccess = settle});
+             model->request_diamondBuyGift(productId, order._buyNum, price, {.onSuccess = settle});
          })});
 }
 

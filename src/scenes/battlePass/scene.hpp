@@ -17,7 +17,7 @@ public:
 
     void goBack() override;
     void complete(const Json& taskId, Fn<void(const CompleteReply&)> funcCallBack) override;
-    void buy(int num, Fn<void(const BuyReply&)> funcCallBack) override;
+    void buy(int num, Count cost, Fn<void(const BuyReply&)> funcCallBack) override;
     void exchange(int level, bool isPay, Fn<void(const ExchangeReply&)> funcCallBack) override;
     void diamondBuyGift(const DiamondGift& gift, Fn<void(const PurchaseReply&)> funcCallBack) override;
     void purchase(const std::string& productId, Count price, Fn<void(const PurchaseReply&)> funcCallBack) override;

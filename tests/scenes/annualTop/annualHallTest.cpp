@@ -490,3 +490,20 @@ TEST(SeasonHall, WithEverySeasonOpenTheYearPageFollowsTheFourth) {
     game.tap("arrow24");
     game.expect("2025秋三强");
 }
+
+TEST(SeasonHall, APurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges) {
+    Client game = Client::inMainCity();
+    openHall(game, 1);
+    game.tap("第1季");
+    game.tap("btn_season_shop");
+    game.expect("购买次数：1/5");
+    const auto diamonds = roleRtUtils::getDiamondNum();
+    const auto purchase = game.server().hold("XuanYuanSeason.Buy");
+    game.tap("2000");
+    game.tap("确认购买");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    purchase.answer({{"rewards", Json::array()}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 2000);
+}

@@ -251,3 +251,21 @@ TEST(AvatarChallenge, WithoutAnEntryKindThereIsNoButtonAndAnEmptyListAnEmptyScro
         EXPECT_FALSE(game.sees("君王等级"));
     }
 }
+
+TEST(AvatarChallenge, AGiftWhoseReplyComesAfterThePlayerHasLeftStillChargesAndActivates) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 1);
+    openHost(game, challengerDoor);
+    const auto diamonds = roleRtUtils::getDiamondNum();
+    game.tap(challengeEntry);
+    game.expect(giftRule);
+    const auto purchase = game.server().hold("Incarnate.Buy");
+    game.tap("prop_small/diamond");
+    game.tap("确认购买");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    purchase.release();
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 2);
+    EXPECT_EQ(record().isActivate, 1);
+}

@@ -319,3 +319,20 @@ TEST(BattlePass, TheMinistersStandByHowManyTheyAre) {
         }
     }
 }
+
+TEST(BattlePass, ALevelPurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges) {
+    Client game = Client::inMainCity();
+    Json prices = Json::array();
+    for (int price = 10; price <= 110; price += 10) prices.push(price);
+    enter(game, enterBody({{"myLevel", {{"level", 2}, {"maxLevel", 6}, {"singlePrices", prices}}}}));
+    game.tap(buyLevels);
+    game.expect("升至3级");
+    const Count diamonds = roleRtUtils::getDiamondNum();
+    const auto purchase = game.server().hold("Boisterous.Buy");
+    game.tap("确  定");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    purchase.answer({{"myLevel", {{"level", 3}, {"maxLevel", 6}}}, {"levelList", levels()}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 30);
+}

@@ -92,3 +92,18 @@ TEST(BattlePassShop, TheStandInSellsThePacksOfItsDesign) {
     game.tap("商店");
     game.expect("每期限购：1/10");  // the server kept the count
 }
+
+TEST(BattlePassShop, ADiamondPackWhoseReplyComesAfterThePlayerHasLeftStillCharges) {
+    Client game = Client::inMainCity();
+    openShop(game);
+    const Count diamonds = roleRtUtils::getDiamondNum();
+    const auto purchase = game.server().hold("Mall.Buy");
+    game.tap("100");
+    game.tap("kit/plus");
+    game.tap("确认购买");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    purchase.answer({{"rewards", Json::array({{2, 1, 0, 2}})}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 200);
+}

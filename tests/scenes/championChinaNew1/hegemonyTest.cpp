@@ -322,3 +322,34 @@ TEST(TripodFinalBattle, AnOfferIsSoldOutByItsLimitUnlessSomeOfferIsUnlimited) {
     game.expect("每回合增加300点灵气");
     EXPECT_EQ(game.server().lastSent("Throne.BuyAura")["index"], 3);
 }
+
+TEST(TripodFinalBattle, AnAuraAndACureBoughtBeforeThePlayerLeftStillReachTheStore) {
+    const Json full = {{"index", 1},          {"title", "灵气"}, {"nextCost", 100},
+                       {"nextAddValue", 500}, {"buyNums", 10},   {"limitBuyNums", 10}};
+    const Json open = {{"index", 2},           {"title", "大量灵气"}, {"nextCost", 400},
+                       {"nextAddValue", 2000}, {"buyNums", 3},        {"limitBuyNums", 10}};
+    Client game = Client::inMainCity();
+    openBattle(game, battle({{"readyState", 2}, {"auraCfg", Json::array({full, open})}}));
+    game.tap("+");
+    game.expect("购  买");
+    const auto aura = game.server().hold("Throne.BuyAura");
+    game.tap("400");
+    game.tap("确  定");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    aura.answer({{"curGold", 777}, {"buyNums", 4}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), 777);
+
+    openBattle(game, battle({{"readyState", 2}}));
+    const Count cures = propMod::getPropNumber(261).value_or(0);
+    ASSERT_GT(cures, 0);
+    const auto cure = game.server().hold("Throne.BuyShield");
+    game.tap("九霄玉露");
+    game.tap("确定");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    cure.answer({{"effectValue", 100}});
+    game.wait(300);
+    EXPECT_EQ(propMod::getPropNumber(261).value_or(0), cures - 1);
+}

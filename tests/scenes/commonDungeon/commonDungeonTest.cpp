@@ -224,3 +224,21 @@ TEST(CommonDungeon, TheStandInLetsADayBeFoughtOnceAndLeavesToTheMainCity) {
     game.expect("今日战斗已完成");
     EXPECT_FALSE(game.sees(fightButton));
 }
+
+TEST(CommonDungeon, AStageRewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().replyNext("UnionDungeon.AwardList",
+                            {{"totalLv", 12},
+                             {"itemAward", {{{"progress", 10}, {"state", 0}, {"awards", {{1, 4, 0, 2}}}}}},
+                             {"unionAward", Json::array()}});
+    game.tap(achieveButton);
+    game.expect("个人奖励");
+    const Count gold = roleRtUtils::getGoldNum();
+    const auto claim = game.server().hold("UnionDungeon.Award");
+    game.tapNear("领 取", "(12/10)");
+    game.open(Scene::SCENE_THRONE);
+    claim.answer({{"awards", {{1, 4, 0, 2}}}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 2);
+}

@@ -453,3 +453,34 @@ TEST(DesertArab, AChapterIsPlayedFromItsFirstMapToItsBossAndItsAchievementClaime
     EXPECT_EQ(game.server().lastSent("Desert.GetAchievementReward")["progress"], 1);
     EXPECT_EQ(game.count("red_dot"), 0);
 }
+
+TEST(DesertArab, ACellsRewardsAndAPurchaseWhoseRepliesComeAfterThePlayerHasLeftStillReachTheStore) {
+    {
+        Client game = Client::inMainCity();
+        openGameWith(game, enterData({{"eventId", 9}}));
+        const Count gold = roleRtUtils::getGoldNum();
+        const auto opening = game.server().hold("Desert.TurnArabSquare");
+        tapCell(game, 1, 0);
+        game.open(Scene::SCENE_MAIN_CITY);
+        opening.answer({{"gridEventData", {{"eventId", 0}}}, {"awardPunishData", {{"rewards", {{1, 4, 0, 50}}}}}});
+        game.wait(300);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 50);
+    }
+    Client game = Client::inMainCity();
+    openGameWith(game, enterData({{"eventId", 9}}));
+    game.server().replyNext(
+        "Desert.TriggerArabEvent",
+        {{"eventData",
+          {{"shopEvent",
+            {{"tip", "看看我的货吧"},
+             {"optionList", {{{"optionId", 1}, {"reward", {2, 237, 0, 1}}, {"needGold", 120}}}}}}}}});
+    tapCell(game, 0, 0);
+    game.expect("看看我的货吧");
+    const Count gold = roleRtUtils::getGoldNum();
+    const auto purchase = game.server().hold("Desert.HandleArabEvent");
+    game.tap("120");
+    game.open(Scene::SCENE_MAIN_CITY);
+    purchase.answer({{"awardPunishData", {{"rewards", {{1, 4, 0, 7}}}}}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 120 + 7);
+}

@@ -433,4 +433,21 @@ TEST(DesertBoss, ARefreshStillUnderWayAtAResumeIsDroppedWithTheOldView) {
     game.wait(3000);
     EXPECT_TRUE(game.sees("血量 : 9.9万")) << "the old view's reply plays no attack in the new one";
     EXPECT_EQ(game.server().sent("DesertBoss.Refresh").size(), 1u) << "one poll chain";
+
+TEST(DesertBoss, ARevivePaidAfterThePlayerHasLeftStillReachesTheStore) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("DesertBoss.Enter", enterReply(Json::array({entry(5, true, 5000, true, 1)}),
+                                                           Json::array({minister(1, 5000, 2, 1)})));
+    game.server().hold("DesertBoss.Refresh");
+    openBoss(game, openFields());
+    game.expect("1/2", 3000);
+    const auto revive = game.server().hold("DesertBoss.Revive");
+    game.tap("50");
+    game.expect("复活？");
+    game.tap("确");
+    game.wait(300);
+    game.open(Scene::SCENE_MAIN_CITY);
+    revive.answer({{"curTotalGold", 777}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), 777);
 }

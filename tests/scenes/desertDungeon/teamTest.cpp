@@ -646,3 +646,32 @@ TEST(DesertTeam, TheDailyGameEndsWithTheDayAndABossLayerNamesItsGuard) {
     game.wait(400);
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }
+
+TEST(DesertTeam, ACellsRewardsAndACureWhoseRepliesComeAfterThePlayerHasLeftStillReachTheStore) {
+    {
+        Client game = Client::inMainCity();
+        game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+        openGame(game, gameRecord(800, 300));
+        const Count gold = roleRtUtils::getGoldNum();
+        const auto opening = game.server().hold("Desert.TurnGobiSquare");
+        tapCell(game, 2, 0);
+        game.open(Scene::SCENE_MAIN_CITY);
+        opening.answer({{"isSuccess", true},
+                        {"gridEventData", {{"eventId", 0}}},
+                        {"awardPunishData", {{"rewards", {{1, 4, 0, 50}}}}}});
+        game.wait(300);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 50);
+    }
+    Client game = Client::inMainCity();
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    openGame(game, gameRecord(300, 300));
+    game.tap("btn_treatment");
+    game.expect("购买次数：1/1");
+    const Count gold = roleRtUtils::getGoldNum();
+    const auto cure = game.server().hold("Desert.GobiCure");
+    game.tap("购 买");
+    game.open(Scene::SCENE_MAIN_CITY);
+    cure.answer({{"awardPunishData", {{"blood", 500}}}, {"treatment", 1}});
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);
+}

@@ -182,12 +182,6 @@ void ShopView::buy(int tab, int index) {
                guard([this, tab, index](Count buyCount) {
                    Product& bought = shopData.rewardList[tab - 1].products[index - 1];
                    bought.hasBuy += buyCount;
-                   AwardTuple cost = bought.cost;
-                   cost.num = -static_cast<double>(chargedPrice(bought) * buyCount);
-                   cost.extra.clear();
-                   goodsAwardMod::Award({cost});
-                   func::dispatchEvent(events::diamondNumChange);
-                   func::dispatchEvent(events::goldNumChange);
                    if (const auto found = cards.find({tab, index}); found != cards.end())
                        showCardState(found->second, bought);
                }));

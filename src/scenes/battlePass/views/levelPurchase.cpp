@@ -41,8 +41,7 @@ void EnterView::openLevelPurchase() {
                                    .buttonType = popupMod::Buttons::confirmAndCancel,
                                    .okListener = [this, count] {
                                        const Count cost = costOf(data.myLevel, *count);
-                                       callAction(&Action::buy, *count, guard([this, cost](const BuyReply& reply) {
-                                           roleRtUtils::addDiamondNum(-cost);
+                                       callAction(&Action::buy, *count, cost, guard([this](const BuyReply& reply) {
                                            updateLevelBar(reply.myLevel);
                                            data.levelList = reply.levelList;
                                            refreshColumns();

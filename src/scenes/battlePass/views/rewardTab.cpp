@@ -251,10 +251,7 @@ void EnterView::openUnlock() {
                                                                .productId = shop.productId,
                                                                .reuseId = shop.reuseId,
                                                                .limit = shop.limit},
-                                                   guard([this, popup, shop](const PurchaseReply& reply) {
-                                                       roleRtUtils::addDiamondNum(-shop.reuseId * reply.buyCount);
-                                                       onUnlocked(popup);
-                                                   }));
+                                                   guard([this, popup](const PurchaseReply&) { onUnlocked(popup); }));
                                     }})
         .at(middle.x, middle.y + 290);
 }

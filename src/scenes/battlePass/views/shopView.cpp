@@ -86,7 +86,6 @@ private:
                                .hasBuy = gift.curPurchaseNum,
                                .limit = gift.maxLimits - gift.curPurchaseNum},
                    guard([this](const PurchaseReply& reply) {
-                       roleRtUtils::addDiamondNum(-reply.buyCount * gift.reuseId);
                        update(gift.state, gift.curPurchaseNum + reply.buyCount);
                        func::tryCall(onBought);
                    }));
