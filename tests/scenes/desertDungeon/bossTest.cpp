@@ -433,6 +433,7 @@ TEST(DesertBoss, ARefreshStillUnderWayAtAResumeIsDroppedWithTheOldView) {
     game.wait(3000);
     EXPECT_TRUE(game.sees("血量 : 9.9万")) << "the old view's reply plays no attack in the new one";
     EXPECT_EQ(game.server().sent("DesertBoss.Refresh").size(), 1u) << "one poll chain";
+}
 
 TEST(DesertBoss, ARevivePaidAfterThePlayerHasLeftStillReachesTheStore) {
     Client game = Client::inMainCity();
