@@ -168,16 +168,20 @@ Json mall(Call& call) {
                   .set("exchange", exchange));
 }
 
-Json goldBuy(Call& call) {
-    const PackKind* pack = packOf(call["productId"]);
-    const Count count = call["buyNum"].count();
-    if (!pack || pack->giftType != goldPack || count < 1) return refuse("礼包不存在");
+/// A pack bought with gold or diamonds is paid and delivered at once, its tickets under `contentsKey`.
+Json buyPack(Call& call, const PackKind* pack, Count count, int giftType, Json (*currency)(Count),
+             const char* tooLittle, const char* contentsKey) {
+    if (!pack || pack->giftType != giftType || count < 1) return refuse("礼包不存在");
     if (boughtOf(call, *pack) + count > pack->maxLimits) return refuse("已达购买上限");
-    if (!pay(call, gold(pack->price * count))) return refuse("元宝不足");
+    if (!pay(call, currency(pack->price * count))) return refuse(tooLittle);
     state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
     addTickets(call, pack->tickets * count);
-    Json reward = Json::array({item(ticketId, pack->tickets * count)});
-    return ok({{"reward", grant(call, reward)}, {"ticketCount", state(call)["tickets"]}});
+    const Json tickets = Json::array({item(ticketId, pack->tickets * count)});
+    return ok({{contentsKey, grant(call, tickets)}, {"ticketCount", state(call)["tickets"]}});
+}
+
+Json goldBuy(Call& call) {
+    return buyPack(call, packOf(call["productId"]), call["buyNum"].count(), goldPack, gold, "元宝不足", "reward");
 }
 
 Json claimPack(Call& call) {
@@ -189,15 +193,7 @@ Json claimPack(Call& call) {
 }
 
 Json buyWithDiamonds(Call& call) {
-    const PackKind* pack = packOf(call["id"]);
-    const Count count = call["buyCount"].count();
-    if (!pack || pack->giftType != diamondPack || count < 1) return refuse("礼包不存在");
-    if (boughtOf(call, *pack) + count > pack->maxLimits) return refuse("已达购买上限");
-    if (!pay(call, diamonds(pack->price * count))) return refuse("钻石不足");
-    state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
-    addTickets(call, pack->tickets * count);
-    Json contents = Json::array({item(ticketId, pack->tickets * count)});
-    return ok({{"contents", grant(call, contents)}, {"ticketCount", state(call)["tickets"]}});
+    return buyPack(call, packOf(call["id"]), call["buyCount"].count(), diamondPack, diamonds, "钻石不足", "contents");
 }
 
 Json exchange(Call& call) {

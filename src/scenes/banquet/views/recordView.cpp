@@ -91,83 +91,69 @@ bool RecordView::addEmptyBox(std::size_t count) {
     return true;
 }
 
+/// A note above a list of the last 30 days, or the empty box; each row stands on the record frame.
+void RecordView::addRecordList(const std::string& note, std::size_t count, Fn<void(Group, std::size_t)> drawRow) {
+    uiMod::newText(content, {note, 22, "newColor19"}).anchor(0, 0.5).at(20, EX_T() + 100);
+    if (addEmptyBox(count)) return;
+    ui::drawTableList({.parent = content,
+                       .x = screenMW(),
+                       .top = EX_T() + listTop,
+                       .width = rowWidth,
+                       .height = SCREEN_H() - EX_T() - listBelow,
+                       .totalMember = static_cast<int>(count),
+                       .rowHeight = rowPitch,
+                       .drawViewG = [drawRow](int index) -> Object {
+                           const Group line = display::newGroup(Group());
+                           ui::newSprite9Image({.group = line,
+                                                .path = "assets/unpack/box_new/banquet_record_box.png",
+                                                .width = rowWidth,
+                                                .height = rowBoxHeight,
+                                                .anchorX = 0,
+                                                .anchorY = 0});
+                           drawRow(line, static_cast<std::size_t>(index - 1));
+                           return line;
+                       }});
+}
+
 void RecordView::addMyBanquets() {
-    uiMod::newText(content, {"*仅记录最近30天的宴会", 22, "newColor19"}).anchor(0, 0.5).at(20, EX_T() + 100);
-    if (addEmptyBox(records.myBanquetList.size())) return;
-    ui::drawTableList(
-        {.parent = content,
-         .x = screenMW(),
-         .top = EX_T() + listTop,
-         .width = rowWidth,
-         .height = SCREEN_H() - EX_T() - listBelow,
-         .totalMember = static_cast<int>(records.myBanquetList.size()),
-         .rowHeight = rowPitch,
-         .drawViewG = [this](int index) -> Object {
-             const MyRecord& row = records.myBanquetList[static_cast<std::size_t>(index - 1)];
-             const BanquetCfg cfg = callAction(&Action::getBanquetCfgById, row.banquetCfgId);
-             const Group line = display::newGroup(Group());
-             ui::newSprite9Image({.group = line,
-                                  .path = "assets/unpack/box_new/banquet_record_box.png",
-                                  .width = rowWidth,
-                                  .height = rowBoxHeight,
-                                  .anchorX = 0,
-                                  .anchorY = 0});
-             uiMod::newText(line, {cfg.name, 24, "newColor2"}).anchor(0, 0.5).at(30, 40);
-             uiMod::newText(line, {timeText(row.time), 24, "newColor19"}).anchor(1, 0.5).at(rowWidth - 30, 40);
-             uiMod::createLine(line, {.width = rowWidth - 60}).at(rowWidth / 2, 80);
-             const Rich seats =
-                 cfg.type == Kind::family
-                     ? Rich{{.content = "席位："},
-                            {.content = text::cat(row.curNum, "/", row.limitNum), .color = "newColor7"}}
-                     : Rich{{.content = "赴宴人数："}, {.content = text::cat(row.curNum), .color = "newColor7"}};
-             uiMod::richText(line, seats, {.size = 24}).anchor(0, 0.5).at(30, 120);
-             uiMod::richText(line,
-                             {{.content = "热度值："}, {.content = text::cat(row.curPopularity), .color = "newColor7"}},
-                             {.size = 24})
-                 .anchor(1, 0.5)
-                 .at(rowWidth - 30, 120);
-             return line;
-         }});
+    addRecordList("*仅记录最近30天的宴会", records.myBanquetList.size(), [this](Group line, std::size_t index) {
+        const MyRecord& row = records.myBanquetList[index];
+        const BanquetCfg cfg = callAction(&Action::getBanquetCfgById, row.banquetCfgId);
+        uiMod::newText(line, {cfg.name, 24, "newColor2"}).anchor(0, 0.5).at(30, 40);
+        uiMod::newText(line, {timeText(row.time), 24, "newColor19"}).anchor(1, 0.5).at(rowWidth - 30, 40);
+        uiMod::createLine(line, {.width = rowWidth - 60}).at(rowWidth / 2, 80);
+        const Rich seats =
+            cfg.type == Kind::family
+                ? Rich{{.content = "席位："},
+                       {.content = text::cat(row.curNum, "/", row.limitNum), .color = "newColor7"}}
+                : Rich{{.content = "赴宴人数："}, {.content = text::cat(row.curNum), .color = "newColor7"}};
+        uiMod::richText(line, seats, {.size = 24}).anchor(0, 0.5).at(30, 120);
+        uiMod::richText(line,
+                        {{.content = "热度值："}, {.content = text::cat(row.curPopularity), .color = "newColor7"}},
+                        {.size = 24})
+            .anchor(1, 0.5)
+            .at(rowWidth - 30, 120);
+    });
 }
 
 void RecordView::addJoinRecords() {
-    uiMod::newText(content, {"*仅记录最近30天的互席记录", 22, "newColor19"}).anchor(0, 0.5).at(20, EX_T() + 100);
-    if (addEmptyBox(records.joinBanquetList.size())) return;
-    ui::drawTableList(
-        {.parent = content,
-         .x = screenMW(),
-         .top = EX_T() + listTop,
-         .width = rowWidth,
-         .height = SCREEN_H() - EX_T() - listBelow,
-         .totalMember = static_cast<int>(records.joinBanquetList.size()),
-         .rowHeight = rowPitch,
-         .drawViewG = [this](int index) -> Object {
-             const JoinRecord& row = records.joinBanquetList[static_cast<std::size_t>(index - 1)];
-             const Group line = display::newGroup(Group());
-             ui::newSprite9Image({.group = line,
-                                  .path = "assets/unpack/box_new/banquet_record_box.png",
-                                  .width = rowWidth,
-                                  .height = rowBoxHeight,
-                                  .anchorX = 0,
-                                  .anchorY = 0});
-             headMod::createRoleHeadWithBox(line, {.headId = row.headId == 0 ? 1001 : row.headId})
-                 .setScale(0.8)
-                 .at(90, rowBoxHeight / 2);
-             const std::string name = "【" + func::createAreaTxt(static_cast<int>(row.areaId)) + "】" + row.name;
-             uiMod::newText(line, {name, 24, "newColor2"}).anchor(0, 0.5).at(180, 40);
-             uiMod::createLine(line, {.width = 500}).anchor(0, 0.5).at(180, 66);
-             uiMod::richText(line,
-                             {{.content = "来宴："}, {.content = text::cat(row.joinBanquet), .color = "newColor7"}},
-                             {.size = 24})
-                 .anchor(0, 0.5)
-                 .at(180, 96);
-             uiMod::richText(line,
-                             {{.content = "回宴："}, {.content = text::cat(row.backBanquet), .color = "newColor11"}},
-                             {.size = 24})
-                 .anchor(0, 0.5)
-                 .at(180, 132);
-             return line;
-         }});
+    addRecordList("*仅记录最近30天的互席记录", records.joinBanquetList.size(), [this](Group line, std::size_t index) {
+        const JoinRecord& row = records.joinBanquetList[index];
+        headMod::createRoleHeadWithBox(line, {.headId = row.headId == 0 ? 1001 : row.headId})
+            .setScale(0.8)
+            .at(90, rowBoxHeight / 2);
+        const std::string name = "【" + func::createAreaTxt(static_cast<int>(row.areaId)) + "】" + row.name;
+        uiMod::newText(line, {name, 24, "newColor2"}).anchor(0, 0.5).at(180, 40);
+        uiMod::createLine(line, {.width = 500}).anchor(0, 0.5).at(180, 66);
+        uiMod::richText(line, {{.content = "来宴："}, {.content = text::cat(row.joinBanquet), .color = "newColor7"}},
+                        {.size = 24})
+            .anchor(0, 0.5)
+            .at(180, 96);
+        uiMod::richText(line, {{.content = "回宴："}, {.content = text::cat(row.backBanquet), .color = "newColor11"}},
+                        {.size = 24})
+            .anchor(0, 0.5)
+            .at(180, 132);
+    });
 }
 
 }

@@ -15,6 +15,7 @@ private:
     void showTab(int tab);
     void addMyBanquets();
     void addJoinRecords();
+    void addRecordList(const std::string& note, std::size_t count, Fn<void(Group, std::size_t)> drawRow);
     /// The empty box in the middle of the screen; true when there was nothing to list.
     bool addEmptyBox(std::size_t count);
 

@@ -3,11 +3,12 @@
 #include "engine/core/text.hpp"
 #include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "scenes/championChinaNew1/tabStrip.hpp"
 
 namespace championChinaNew1::achievement {
 namespace {
 
-constexpr double dayTabsHeight = 76, tipHeight = 50;
+constexpr double tipHeight = 50;
 
 }
 
@@ -66,20 +67,8 @@ void AchievementView::createDamage(Group page) {
     std::vector<std::string> labels;
     for (const auto& [day, list] : days) labels.push_back("第" + numlib::numToCH(day) + "天");
     if (labels.empty()) return;
-    const auto strip =
-        tabPanel::createTabMenu(page, {.tabCfg = labels,
-                                       .x = 80,
-                                       .y = dayTabsHeight / 2,
-                                       .spacing = 150,
-                                       .tabSize = {140, 56},
-                                       .isAutoClean = true,
-                                       .tScrParams = ScrollView::Options{.left = area.x + 30,
-                                                                         .top = area.y,
-                                                                         .width = area.width - 60,
-                                                                         .height = dayTabsHeight,
-                                                                         .verticalScrollDisabled = true},
-                                       .scrollViewCursorParams = ui::ArrowOptions{.isHorizontal = true}});
-    const Rect room{area.x, area.y + dayTabsHeight, area.width, area.height - dayTabsHeight};
+    const auto strip = createTabStrip(page, labels, area);
+    const Rect room{area.x, area.y + tabStripHeight, area.width, area.height - tabStripHeight};
     for (int day = 1; day <= static_cast<int>(labels.size()); ++day) {
         strip->addCreateFunc(day, [this, day, room](Group tab) {
             const Model* now = callAction(&Action::model);

@@ -9,11 +9,12 @@
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "scenes/championChinaNew1/component.hpp"
+#include "scenes/championChinaNew1/tabStrip.hpp"
 
 namespace championChinaNew1::championshipRank {
 namespace {
 
-constexpr double cardHeight = 130, rowHeight = 80, ownPanelHeight = 60, headingsHeight = 44, subTabsHeight = 76;
+constexpr double cardHeight = 130, rowHeight = 80, ownPanelHeight = 60, headingsHeight = 44;
 constexpr const char* emptyNote = "暂无排行榜数据";
 const char* const topColors[] = {"newColor17", "newColor18", "newColor7"};
 
@@ -90,19 +91,7 @@ void RankView::createPvPDamageRank(Group page) {
         std::vector<std::string> names;
         for (const component::TripodRow& row : component::tripodTypeCfg())
             names.push_back(row.name.empty() ? text::cat(row.id) : row.name);
-        const auto strip =
-            tabPanel::createTabMenu(page, {.tabCfg = names,
-                                           .x = 80,
-                                           .y = subTabsHeight / 2,
-                                           .spacing = 150,
-                                           .tabSize = {140, 56},
-                                           .isAutoClean = true,
-                                           .tScrParams = ScrollView::Options{.left = area.x + 30,
-                                                                             .top = area.y,
-                                                                             .width = area.width - 60,
-                                                                             .height = subTabsHeight,
-                                                                             .verticalScrollDisabled = true},
-                                           .scrollViewCursorParams = ui::ArrowOptions{.isHorizontal = true}});
+        const auto strip = createTabStrip(page, names, area);
         for (int id = 1; id <= static_cast<int>(names.size()); ++id)
             strip->addCreateFunc(id, [this, id](Group tab) { createSingleDamageRank(tab, id); });
         strip->showTabContent(1);
@@ -114,7 +103,7 @@ void RankView::createSingleDamageRank(Group page, int tripodId) {
         const Model* model = callAction(&Action::model);
         if (!model || !page) return;
         const DamageRank rank = model->getDamageRank();
-        double y = area.y + subTabsHeight + ownPanelHeight / 2;
+        double y = area.y + tabStripHeight + ownPanelHeight / 2;
         const bool isRanked = rank.myRank > 0;
         const Rich mine = {{.content = "我的排名："},
                            {.content = isRanked ? text::cat(rank.myRank) : std::string("未上榜"),

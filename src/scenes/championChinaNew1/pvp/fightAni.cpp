@@ -105,8 +105,8 @@ void PvpView::updatePvpAni() {
     for (const std::vector<Head>* queue : {&tAttacker, &tDefender})
         if (!queue->empty()) queue->front()->group.at(screenMW(), queue->front()->group.y()).toFront();
 
-    attackerPass(fallenAttackers, fallenDefenders, dir, delay);
-    defenderPass(fallenAttackers, fallenDefenders, dir, delay);
+    campPass(ATTACKER, fallenAttackers, fallenDefenders, dir, delay);
+    campPass(DEFENDER, fallenAttackers, fallenDefenders, dir, delay);
 
     if (lastAttackerDispatchs && lastDefenderDispatchs) {
         createAddFlyNums(std::max<Count>(info.attackerDispatchs - *lastAttackerDispatchs, 0), dividingLineY() - 190);
@@ -116,20 +116,27 @@ void PvpView::updatePvpAni() {
     lastDefenderDispatchs = info.defenderDispatchs;
 }
 
-void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
-                           Millis delay) {
+/// One camp's part of a step: its fallen heads bump the other camp's front (when the step's `dir` is its own), die in
+/// place or fall back; when none of its own fell, its front bumps the other camp's fallen.
+void PvpView::campPass(int camp, const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders,
+                       int dir, Millis delay) {
+    const int other = camp == ATTACKER ? DEFENDER : ATTACKER;
+    std::vector<Head>& queue = camp == ATTACKER ? tAttacker : tDefender;
+    const std::vector<Head>& otherQueue = camp == ATTACKER ? tDefender : tAttacker;
+    const std::vector<Head>& fallen = camp == ATTACKER ? fallenAttackers : fallenDefenders;
+    const std::vector<Head>& otherFallen = camp == ATTACKER ? fallenDefenders : fallenAttackers;
     const bool isChange = callAction(&Action::getEnterData).masterIsChange == 1;
-    const Point defenderFront{screenMW(), lineOf(DEFENDER)};
-    if (!fallenAttackers.empty()) {
-        const bool isOwn = !tDefender.empty() && judgeIsOwnBumpOwn(fallenAttackers, tDefender.back());
+    const Point otherFront{screenMW(), lineOf(other)};
+    if (!fallen.empty()) {
+        const bool isOwn = !otherQueue.empty() && judgeIsOwnBumpOwn(fallen, otherQueue.back());
         bool isFirst = true;
-        for (const Head& head : fallenAttackers) {
+        for (const Head& head : fallen) {
             if (isOwn) {
                 die(head, 0);
-            } else if (dir == 1) {
+            } else if (dir == camp) {
                 if (isFirst) {
-                    bump(head, defenderFront, delay, true);
-                    createCenterFlyNums(callAction(&Action::getDieNums, int(DEFENDER)), defenderFront.y, delay);
+                    bump(head, otherFront, delay, true);
+                    createCenterFlyNums(callAction(&Action::getDieNums, other), otherFront.y, delay);
                 } else {
                     die(head, delay + laterFade);
                 }
@@ -139,56 +146,18 @@ void PvpView::attackerPass(const std::vector<Head>& fallenAttackers, const std::
             isFirst = false;
         }
         // A new occupier takes the whole queue along with its back head, unless that head itself fell.
-        const bool isBackAlive =
-            !tAttacker.empty() && std::ranges::find(fallenAttackers, tAttacker.back()) == fallenAttackers.end();
-        takeOut(tAttacker, fallenAttackers);
-        if (isBackAlive && isChange) fadeQueue(tAttacker, delay + laterFade);
+        const bool isBackAlive = !queue.empty() && std::ranges::find(fallen, queue.back()) == fallen.end();
+        takeOut(queue, fallen);
+        if (isBackAlive && isChange) fadeQueue(queue, delay + laterFade);
         return;
     }
-    if (fallenDefenders.empty() || tAttacker.empty()) return;
-    const Head front = tAttacker.front();
-    if (!judgeIsOwnBumpOwn(fallenDefenders, front)) {
-        bump(front, defenderFront, delay, isChange);
-        createCenterFlyNums(callAction(&Action::getDieNums, int(DEFENDER)), defenderFront.y, delay);
+    if (otherFallen.empty() || queue.empty()) return;
+    const Head front = queue.front();
+    if (!judgeIsOwnBumpOwn(otherFallen, front)) {
+        bump(front, otherFront, delay, isChange);
+        createCenterFlyNums(callAction(&Action::getDieNums, other), otherFront.y, delay);
     }
-    if (isChange) fadeQueue(tAttacker, delay + laterFade);
-}
-
-void PvpView::defenderPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
-                           Millis delay) {
-    const bool isChange = callAction(&Action::getEnterData).masterIsChange == 1;
-    const Point attackerFront{screenMW(), lineOf(ATTACKER)};
-    if (!fallenDefenders.empty()) {
-        const bool isOwn = !tAttacker.empty() && judgeIsOwnBumpOwn(fallenDefenders, tAttacker.back());
-        bool isFirst = true;
-        for (const Head& head : fallenDefenders) {
-            if (isOwn) {
-                die(head, 0);
-            } else if (dir == 2) {
-                if (isFirst) {
-                    bump(head, attackerFront, delay, true);
-                    createCenterFlyNums(callAction(&Action::getDieNums, int(ATTACKER)), attackerFront.y, delay);
-                } else {
-                    die(head, delay + laterFade);
-                }
-            } else {
-                backOff(head, delay + recoilAfter, true);
-            }
-            isFirst = false;
-        }
-        const bool isBackAlive =
-            !tDefender.empty() && std::ranges::find(fallenDefenders, tDefender.back()) == fallenDefenders.end();
-        takeOut(tDefender, fallenDefenders);
-        if (isBackAlive && isChange) fadeQueue(tDefender, delay + laterFade);
-        return;
-    }
-    if (fallenAttackers.empty() || tDefender.empty()) return;
-    const Head front = tDefender.front();
-    if (!judgeIsOwnBumpOwn(fallenAttackers, front)) {
-        bump(front, attackerFront, delay, isChange);
-        createCenterFlyNums(callAction(&Action::getDieNums, int(ATTACKER)), attackerFront.y, delay);
-    }
-    if (isChange) fadeQueue(tDefender, delay + laterFade);
+    if (isChange) fadeQueue(queue, delay + laterFade);
 }
 
 }

@@ -67,10 +67,8 @@ private:
     Group createPvpFightAni();
     void updatePvpAni();
     void addHeads(int camp, const std::vector<Fighter>& sequence);
-    void attackerPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
-                      Millis delay);
-    void defenderPass(const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
-                      Millis delay);
+    void campPass(int camp, const std::vector<Head>& fallenAttackers, const std::vector<Head>& fallenDefenders, int dir,
+                  Millis delay);
     void fadeQueue(std::vector<Head>& queue, Millis delay);
 
     // ---- Charge bar and ranking
