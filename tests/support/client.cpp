@@ -10,6 +10,7 @@
 #include "modules/navigation/sceneTables.hpp"
 #include "scenes/9YearSilkroad/tool/model.hpp"
 #include "store/switches.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -46,11 +47,28 @@ void mirrorInstallation(const fs::path& mirror) {
     }
 }
 
+/// The tour looks at every screen on the phone that the test asks for, or with `COURT_TOUR_SIZE` on a tall phone with
+/// a notch and a home bar ("tall") or on a tablet ("tablet").
+Device deviceFor(const ClientOptions& options) {
+    const char* size = std::getenv("COURT_TOUR_SIZE");
+    if (!std::getenv("COURT_TOUR") || !size) return options.device;
+    Device device = options.device;
+    if (std::string_view(size) == "tall") {
+        const Device tall = phoneOfHeight(1624);
+        device.pixelHeight = tall.pixelHeight;
+        device.insets = tall.insets;
+    } else if (std::string_view(size) == "tablet") {
+        device.pixelWidth = 1536;
+        device.pixelHeight = 2048;
+    }
+    return device;
+}
+
 Environment surroundingsFor(const ClientOptions& options, const TestServer& server, const TemporaryFolder& own) {
     if (options.resourceFolder.empty()) mirrorInstallation(own.path);
     const Environment bare{.seed = options.seed,
                            .resourceFolder = options.resourceFolder.empty() ? own.path : options.resourceFolder,
-                           .device = options.device,
+                           .device = deviceFor(options),
                            .settings = options.settings};
     return options.connect ? options.connect(bare) : server.connect(bare);
 }
