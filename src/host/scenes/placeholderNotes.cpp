@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
-#include <utility>
-
-#include "modules/navigation/sceneTables.hpp"
 
 namespace placeholderNotes {
 namespace {
@@ -30,28 +26,12 @@ constexpr Row halls[] = {
     {{"scenes.visitWorld.scene"}, "微服巡游四方，寻访奇人与佳丽。"},
 };
 
-/// The activities still in preparation.
-constexpr Row activities[] = {
-    {{"scenes.dragonBoatNew1.scene"}, "龙舟竞渡，与各路君主争先夺标。"},
-    {{"scenes.artifacts.scene"}, "抽取上古神器，收为己用。"},
-    {{"scenes.championChinaNew1.entrance.scene"}, "跨服争夺九鼎：探索鼎中疆域，\n派大臣占领，决战定胜负。"},
-    {{"scenes.drillGroundCrossServiceUnion.enter.scene", "scenes.drillGroundCrossServiceUnionNew.enter.scene"},
-     "各服联盟报名对阵，\n派大臣挑战、追击、复仇，争夺排名。"},
-    {{"scenes.catastrophe.main.scene"}, "全服共御浩劫：守护天柱、讨伐神兽，\n并投票定夺合服。"},
-    {{"scenes.annualTop.scene"}, "一年一度的巅峰排行，按赛季比拼，\n赛季终了论榜行赏。"},
-    {{convertMod::limitActivityHallPath}, "福利大厅的限时活动汇集于此，\n逐项开放。"},
-    {{"scenes.fairyland.scene"}, "仙境中抽奖寻宝，赢取珍稀奖励。"},
-    {{"scenes.playerFeast.scene"}, "开设宴席，宾客持帖前来赴宴。"},
-};
-
 }
 
 std::optional<Note> find(std::string_view path) {
     if (path.empty()) return std::nullopt;
-    for (const auto& [table, isActivity] : {std::pair{std::span<const Row>(halls), false}, {activities, true}}) {
-        for (const Row& row : table) {
-            if (std::ranges::find(row.paths, path) != row.paths.end()) return Note{row.about, isActivity};
-        }
+    for (const Row& row : halls) {
+        if (std::ranges::find(row.paths, path) != row.paths.end()) return Note{row.about};
     }
     return std::nullopt;
 }

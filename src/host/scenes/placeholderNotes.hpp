@@ -8,8 +8,6 @@ namespace placeholderNotes {
 
 struct Note {
     std::string_view about;
-    /// An activity still in preparation, rather than a hall of the palace that this client does not open.
-    bool isActivity = false;
 };
 
 /// The note of the screen at this path, for the screens that a door of the main city leads to.

@@ -19,7 +19,9 @@ void PlaceholderScene::create() {
     uiMod::shrinkToFit(uiMod::strokeText(middle, {title, 56, "newColor2"}).at(0, 20), {540, 80});
     uiMod::createLine(middle, {.normal = 7, .width = 460}).at(0, 78);
     const double bottom = addAbout(middle, 100);
-    uiMod::newText(middle, {stateLine(), 24, "newColor4", 500, Align::center}).anchor(0.5, 0).at(0, bottom);
+    uiMod::newText(middle, {"此处殿门未启，请圣上移驾别处。", 24, "newColor4", 500, Align::center})
+        .anchor(0.5, 0)
+        .at(0, bottom);
     myWidget::newButton(middle, {.label = {"返  回"}, .onRelease = [this] { goBack(); }}).at(0, 310);
 }
 
@@ -27,10 +29,6 @@ double PlaceholderScene::addAbout(Group parent, double top) const {
     if (!note) return top;
     const Text about = uiMod::newText(parent, {std::string(note->about), 26, "newColor1", 500, Align::center});
     return top + about.anchor(0.5, 0).at(0, top).height() + 24;
-}
-
-std::string PlaceholderScene::stateLine() const {
-    return note && note->isActivity ? "此项活动尚在筹备，暂未开放。" : "此处殿门未启，请圣上移驾别处。";
 }
 
 // Its guide's controls take the middle, so the name goes to the top, the way back to a corner, and what the screen

@@ -22,8 +22,6 @@ private:
     void goBack() const;
     /// What the screen stands for, from `top` down; gives where the next line goes.
     double addAbout(Group parent, double top) const;
-    /// Under the note: a hall that this client leaves shut, or an activity still in preparation.
-    std::string stateLine() const;
 
     std::string title;
     std::optional<placeholderNotes::Note> note;

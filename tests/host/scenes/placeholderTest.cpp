@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr auto inPreparation = "此项活动尚在筹备，暂未开放。";
 constexpr auto hallShut = "此处殿门未启，请圣上移驾别处。";
 
 std::vector<mainCity::Door> doorsOf(std::string_view tab) {
@@ -58,7 +57,6 @@ TEST(Placeholder, AScreenWithoutANoteSaysOnlyThatItIsShut) {
     game.open(std::string("scenes.harem.taiHe.scene"));
     ASSERT_TRUE(isOnPlaceholder());
     game.expect(hallShut);
-    EXPECT_FALSE(game.sees(inPreparation));
 }
 
 TEST(Placeholder, ItsTitleIsTheScreensNameWithoutTheVersionThatBroughtIt) {
