@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/player/propMod.hpp"
@@ -197,4 +198,15 @@ TEST(AppraisalBoard, TheUnusedRevealsAndTheFriendKeysReachTheServer) {
     game.wait(200);
     EXPECT_TRUE(mustPay);
     EXPECT_EQ(boardScene().model->myAppraisal, 2);
+}
+
+// The row backgrounds reach the lowest box, but a wild row number from the server draws no more than a board holds.
+TEST(AppraisalBoard, AWildRowNumberDrawsABoundedBoard) {
+    Client game = Client::inMainCity();
+    openBoard(game, board(3));
+    const int usual = display::objectCount();
+    Json body = board(3);
+    body.edit("appraisalList").push({{"posX", 0}, {"posY", 1'000'000'000}});
+    openBoard(game, body);
+    EXPECT_LT(display::objectCount(), usual + 1000);
 }

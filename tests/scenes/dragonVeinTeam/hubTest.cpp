@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -152,6 +153,21 @@ TEST(DragonVeinTeamHub, AStoneGivesACrystalAndTheHubRefreshesWhenItsBoxCloses) {
     game.expect("开启龙晶原石");
     EXPECT_FALSE(game.sees("开启龙晶原石获得"));
     EXPECT_FALSE(game.sees("队伍积分+"));
+}
+
+// A column scrolls through a teammate's crystals, but a wild count from the server draws no more than a column holds.
+TEST(DragonVeinTeamHub, AWildCrystalCountDrawsABoundedColumn) {
+    Client game = Client::inMainCity();
+    openHub(game);
+    createOwnTeam(game);
+    const int usual = display::objectCount();
+    game.server().editNext(enterCmd, [](Json& reply) {
+        for (Json& mate : reply.edit("Body").edit("teammateList").editItems())
+            mate.set("crystals", Json::array({{{"type", 1}, {"num", Count{1'000'000'000'000}}}}));
+    });
+    game.open(Scene::SCENE_DRAGONVEINTEAM);
+    game.expect("crystal/1_1");
+    EXPECT_LT(display::objectCount(), usual + 1000);
 }
 
 TEST(DragonVeinTeamHub, OutsideTheRunningWindowTeamActionsAreRefusedWithTheTip) {
