@@ -7,35 +7,9 @@
 namespace annualTop {
 namespace {
 
-Champion readChampion(const Json& row) {
-    return {.userId = row["userId"],
-            .areaId = row["areaId"].integer(),
-            .name = row["name"].string(),
-            .headId = row["headId"].integer(1001),
-            .headWearId = row["headWearId"].integer()};
-}
+Season readSeason(const Json& row) { return {row["topList"].list(annualYears::readPlayer)}; }
 
-PosterItem readPosterItem(const Json& row) {
-    return {.displayType = row["displayType"].as(PosterItem::Type::award),
-            .props = readAward(row["props"]),
-            .id = row["id"].integer()};
-}
-
-Year readYear(const Json& row) {
-    return {.year = row["year"],
-            .canAward = row["canAward"].boolean(),
-            .isPriority = row["isPriority"].boolean(),
-            .displayList = row["displayList"].list(readPosterItem),
-            .topList = row["topList"].list(readChampion),
-            .seasonList = row["seasonList"].list(
-                [](const Json& season) { return Season{season["topList"].list(readChampion)}; })};
-}
-
-EnterData readEnter(const Json& body) {
-    return {.tabList = body["tabList"].list(readYear),
-            .showYear = body["showYear"],
-            .showIndex = body["showIndex"].integer()};
-}
+EnterData readEnter(const Json& body) { return annualYears::readEnter(body, readSeason); }
 
 VisitData readVisit(const Json& body) {
     return {.year = body["year"].exists() ? body["year"] : Json(0),

@@ -1,45 +1,21 @@
 // The annual hall: year by year, the champions of the whole platform, their honour records, and each year's award.
 #pragma once
 
+#include "scenes/annualTop/years.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
 namespace annualTop {
 
-struct Champion {
-    Json userId;
-    int areaId = 0;
-    std::string name;
-    int headId = 1001;
-    int headWearId = 0;
-};
-
-struct PosterItem {
-    enum class Type { award = 1, player = 2, minister = 3 };
-    Type displayType = Type::award;
-    AwardTuple props;
-    int id = 0;
-};
+using Champion = annualYears::Player;
+using PosterItem = annualYears::PosterItem;
 
 struct Season {
     std::vector<Champion> topList;
 };
 
-struct Year {
-    /// As the server sent it: a text from one command, a number from the other. Years compare by value.
-    Json year;
-    bool canAward = false;
-    bool isPriority = false;
-    std::vector<PosterItem> displayList;
-    std::vector<Champion> topList;
-    std::vector<Season> seasonList;
-};
-
-struct EnterData {
-    std::vector<Year> tabList;
-    Json showYear;
-    int showIndex = 0;  ///< 0 the year's ranking, 1 to 4 a season
-};
+using Year = annualYears::Year<Season>;
+using EnterData = annualYears::EnterData<Season>;
 
 struct Record {
     std::string activiteName;

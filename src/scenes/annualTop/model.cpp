@@ -12,14 +12,6 @@
 namespace annualHall {
 namespace {
 
-Player readPlayer(const Json& row) {
-    return {.userId = row["userId"],
-            .name = row["name"].string(),
-            .areaId = row["areaId"].integer(),
-            .headId = row["headId"].integer(1001),
-            .headWearId = row["headWearId"].integer()};
-}
-
 SeasonPlayer readSeasonPlayer(const Json& row) {
     return {.userId = row["userId"],
             .name = row["name"].string(),
@@ -38,26 +30,7 @@ Season readSeason(const Json& row) {
             .rewardRedPoint = row["rewardRedPoint"].integer()};
 }
 
-PosterItem readPosterItem(const Json& row) {
-    return {.displayType = row["displayType"].as(PosterItem::Type::award),
-            .props = readAward(row["props"]),
-            .id = row["id"].integer()};
-}
-
-Year readYear(const Json& row) {
-    return {.year = row["year"],
-            .canAward = row["canAward"].boolean(),
-            .isPriority = row["isPriority"].boolean(),
-            .displayList = row["displayList"].list(readPosterItem),
-            .topList = row["topList"].list(readPlayer),
-            .seasonList = row["seasonList"].list(readSeason)};
-}
-
-EnterData readEnter(const Json& body) {
-    return {.tabList = body["tabList"].list(readYear),
-            .showYear = body["showYear"],
-            .showIndex = body["showIndex"].integer()};
-}
+EnterData readEnter(const Json& body) { return annualYears::readEnter(body, readSeason); }
 
 Achievement readAchievement(const Json& block) {
     return {.currentProgress = block["currentProgress"].count(), .list = block["list"].list([](const Json& row) {

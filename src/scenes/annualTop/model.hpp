@@ -4,18 +4,14 @@
 
 #include <map>
 
+#include "scenes/annualTop/years.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
 namespace annualHall {
 
-struct Player {
-    Json userId;
-    std::string name;
-    int areaId = 0;
-    int headId = 1001;
-    int headWearId = 0;
-};
+using Player = annualYears::Player;
+using PosterItem = annualYears::PosterItem;
 
 struct SeasonPlayer {
     Json userId;
@@ -36,28 +32,9 @@ struct Season {
     int rewardRedPoint = 0;
 };
 
-struct PosterItem {
-    enum class Type { award = 1, player = 2, minister = 3 };
-    Type displayType = Type::award;
-    AwardTuple props;
-    int id = 0;
-};
-
-struct Year {
-    /// As the server sent it, a number or a text; it goes back in the same form.
-    Json year;
-    bool canAward = false;
-    bool isPriority = false;
-    std::vector<PosterItem> displayList;
-    std::vector<Player> topList;
-    std::vector<Season> seasonList;  ///< empty, or the four seasons in order
-};
-
-struct EnterData {
-    std::vector<Year> tabList;
-    Json showYear;
-    int showIndex = 0;  ///< 0 the year page, 1 to 4 a season
-};
+/// The four seasons of a year with seasons come in order.
+using Year = annualYears::Year<Season>;
+using EnterData = annualYears::EnterData<Season>;
 
 struct AchievementEntry {
     enum State { notReached = 0, claimable = 1, claimed = 2 };

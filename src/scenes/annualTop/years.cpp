@@ -1,0 +1,19 @@
+#include "scenes/annualTop/years.hpp"
+
+namespace annualYears {
+
+Player readPlayer(const Json& row) {
+    return {.userId = row["userId"],
+            .name = row["name"].string(),
+            .areaId = row["areaId"].integer(),
+            .headId = row["headId"].integer(1001),
+            .headWearId = row["headWearId"].integer()};
+}
+
+PosterItem readPosterItem(const Json& row) {
+    return {.displayType = row["displayType"].as(PosterItem::Type::award),
+            .props = readAward(row["props"]),
+            .id = row["id"].integer()};
+}
+
+}
