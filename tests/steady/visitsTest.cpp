@@ -91,6 +91,7 @@ constexpr struct {
     {"天地浩劫将至", "catastrophe_bg1", 3000},
     {"启禀圣上，此地乃龙脉宝库", "button/skip", 0},
     {"当前宴会已结束！", "确  定", 0},
+    {"最终获胜者", "最终获胜者", 0},
 };
 
 /// A screen or box that no door opens by itself, each by the road that leads to it.
@@ -99,6 +100,7 @@ const std::vector<Road>& roads() {
         {"tripodMap", "九鼎争霸", {"进入比赛"}},
         {"tripodWatch", "九鼎争霸", {"进入比赛", "观战"}},
         {"tripodDamageRank", "九鼎争霸", {"进入比赛", "观战", "伤害榜"}},
+        {"tripodHegemony", "九鼎争霸", {"进入比赛", "champion_china_final"}},
         {"tripodRank", "九鼎争霸", {"排行"}},
         {"tripodAchievement", "九鼎争霸", {"成就"}},
         {"tripodReward", "九鼎争霸", {"奖励"}},
@@ -122,6 +124,7 @@ const std::vector<Road>& roads() {
         {"desertShop", "大漠远征", {"兑换"}},
         {"desertAwards", "大漠远征", {"奖励"}},
         {"desertTreasureMap", "大漠远征", {"藏宝图"}},
+        {"desertTreasureMapLobby", "大漠远征", {"藏宝图", maybe("开  启")}},
         {"desertWatch", "大漠远征", {"观战"}},
         {"dungeonRank", "联盟副本", {"排行"}},
         {"dungeonAchievement", "联盟副本", {"成就"}},
@@ -138,10 +141,12 @@ const std::vector<Road>& roads() {
         {"appraisalRank", "双人鉴宝", {"排行"}},
         {"appraisalTeam", "双人鉴宝", {"创建队伍"}},
         {"appraisalJoin", "双人鉴宝", {"加入队伍"}},
+        {"appraisalBoard", "双人鉴宝", {maybe("加入队伍"), maybe("随机加入"), "开始鉴宝"}},
         {"veinAwards", "龙脉探宝", {"奖励"}},
         {"veinRank", "龙脉探宝", {"排行"}},
         {"veinTeamCreate", "组队龙脉", {"创建队伍"}},
         {"veinTeamJoin", "组队龙脉", {"加入队伍"}},
+        {"veinTeamBoard", "组队龙脉", {maybe("加入队伍"), maybe("随机加入"), "前往点脉"}},
         {"veinTeamAwards", "组队龙脉", {"奖励"}},
         {"veinTeamRank", "组队龙脉", {"排行"}},
         {"boatAwards", "龙舟竞渡", {"奖励"}},
@@ -327,7 +332,7 @@ std::string wordsOf(const display::Sight& sight) {
 /// A game asks before it lets the player go, and he leaves it for now where he may.
 bool isLeaving(const display::Sight& sight) {
     const std::string words = wordsOf(sight);
-    return words == "暂时离开" || words == "退出";
+    return words == "暂时离开" || words == "暂时退出" || words == "退出";
 }
 
 bool isCloseOrBack(const display::Sight& sight) {
