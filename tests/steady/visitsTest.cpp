@@ -56,7 +56,8 @@ Census settledCensus(Client& game, std::optional<Census> goal = {}) {
 constexpr const char* quarterNames[] = {"festivities", "household", "account", "court"};
 
 /// A tap on a text or a picture, or on the first of several that shows, and how long the player then waits for what
-/// it sets going. What a visit left unfinished, such as a game left for now, skips some steps of the next one.
+/// it sets going. What an earlier visit did, such as a game left for now, makes some steps of the next one pointless:
+/// those are tapped if they show, and may then do nothing.
 struct Step {
     std::vector<std::string> taps;
     Millis then = 0;
@@ -80,6 +81,8 @@ struct Road {
 
 /// Longer than the team game's matching takes.
 constexpr Millis matching = 8000;
+/// Longer than the dragon guardian takes to answer a tap, and to open the treasury after the last.
+constexpr Millis guardianWakes = 3000;
 
 /// Boxes that go with a tap anywhere, and come on some visits only: what the day's visit brought, an opening.
 constexpr struct {
@@ -142,6 +145,10 @@ const std::vector<Road>& roads() {
         {"appraisalTeam", "双人鉴宝", {"创建队伍"}},
         {"appraisalJoin", "双人鉴宝", {"加入队伍"}},
         {"appraisalBoard", "双人鉴宝", {maybe("加入队伍"), maybe("随机加入"), "开始鉴宝"}},
+        {"veinBoard",
+         "龙脉探宝",
+         {maybe("dragon_stone", guardianWakes), maybe("dragon_stone", guardianWakes),
+          maybe("dragon_stone", guardianWakes), "door1"}},
         {"veinAwards", "龙脉探宝", {"奖励"}},
         {"veinRank", "龙脉探宝", {"排行"}},
         {"veinTeamCreate", "组队龙脉", {"创建队伍"}},
@@ -403,7 +410,7 @@ void visit(Client& game, const Road& road) {
         const std::string seen = whereAndWhat();
         game.tap(tap);
         game.wait(settling + step.then);
-        if (whereAndWhat() == seen) game.fail("\"" + tap + "\" leads nowhere");
+        if (!step.isOptional && whereAndWhat() == seen) game.fail("\"" + tap + "\" leads nowhere");
     }
     // An opening effect may keep the way out from the finger for a while.
     for (int taps = 0; taps < mostWaysOut && !isOutOfTheActivity(before); ++taps) {
