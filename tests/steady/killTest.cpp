@@ -21,6 +21,9 @@
 #include "modules/system/storageMod.hpp"
 #include "newPatch/model/model.hpp"
 #include "newPatch/patchCfg.hpp"
+#include "scenes/9YearSilkroad/tool/model.hpp"
+#include "scenes/crossBattle/views/preFight/model.hpp"
+#include "scenes/dragonBoatNew1/raceModel.hpp"
 #include "server/picture.hpp"
 #include "support/client.hpp"
 
@@ -35,39 +38,73 @@ constexpr auto picture = "pictures/steady/downloaded.png", portrait = "pictures/
 constexpr Millis startingTime = 6000;
 constexpr Millis longestDownload = 5000;
 constexpr int killsOfAKind = 2;
+/// About as long as the other files once written out.
+constexpr int layoutCells = 6000;
+/// The race's tools, by their indexes in its kept counts.
+constexpr int raceTools[] = {4, 5, 6, 7};
+constexpr auto drillHideKey = "drillHideAttr";
 
 files::Path inDocuments(std::string_view relative) { return folders::root(Directory::documents) / relative; }
 
+files::Path layoutFile() { return *folders::pathForFile(silkRoad::tool::mapConfigPath, Directory::resource); }
+
 struct Kind {
     std::string name;
-    std::string file;  ///< or folder
+    files::Path file;  ///< or folder
     Fn<void(Client& game, Count round)> save;
 };
+
+/// The editor's whole layout, every cell of it marked with the round.
+void saveLayout(Count round) {
+    silkRoad::tool::Model editor;
+    for (int id = 1; id <= layoutCells; ++id)
+        editor.mapData[id] = {.x = static_cast<double>(round), .y = static_cast<double>(id)};
+    editor.actionSaveMap({});
+}
+
+/// A race whose counts the server has not yet taken, as the race keeps it; it reaches the file when the storage is
+/// saved, as it is when the client goes to the background or leaves.
+void keepRaceResult(Count round, const std::string& ballast) {
+    Json counts = Json::object();
+    for (const int tool : raceTools) counts.set(std::to_string(tool), round);
+    dragonBoatNew1::keptResult() = Json({{"version", round}, {"data", counts}, {"ballast", ballast}});
+    storageMod::saveExtraFile();
+}
+
+/// The check boxes of the expedition's and the drill ground's battle preparations, each saved as it is ticked.
+void tickOptions(Count round) {
+    const bool isOn = round % 2 == 1;
+    crossBattle::preFight::Model preparation;
+    preparation.setQuickFight(isOn);
+    preparation.setHideAttr(isOn);
+    storageMod::readExtraSidFile().set(drillHideKey, isOn);
+    storageMod::saveExtraFile();
+}
 
 /// Every kind of file that the client writes. Round 0 is the test's own, where an error would fail the test.
 std::vector<Kind> kinds() {
     const std::string ballast(ballastSize, 'x');
     return {
-        {"settings", "ExtraData.json",
+        {"settings", inDocuments("ExtraData.json"),
          [=](Client&, Count round) {
              storageMod::readExtraFile().set("round", round).set("ballast", ballast);
              storageMod::saveExtraFile();
          }},
-        {"server tables", serverTables,
+        {"server tables", inDocuments(serverTables),
          [=](Client&, Count round) {
              storageMod::readExtraSidFile().set("round", round).set("ballast", ballast);
              storageMod::saveSIdCfgData();
          }},
-        {"account file", "account.json",
+        {"account file", inDocuments("account.json"),
          [=](Client&, Count round) {
              localAccountFile::set(round, "round");
              localAccountFile::set(ballast, "ballast");
          }},
-        {"patch versions", patchCfg::saveVerInfoPath(),
+        {"patch versions", inDocuments(patchCfg::saveVerInfoPath()),
          [=](Client&, Count round) {
              newPatch::saveVerInfo({{"round", round}, {"ballast", ballast}});
          }},
-        {"downloaded picture", picture,
+        {"downloaded picture", inDocuments(picture),
          [](Client& game, Count) {
              const auto isDownloaded = std::make_shared<bool>(false);
              pictureTransfer::fetch(mainGroup(), {.url = game.server().world().url("/steady/picture"),
@@ -75,12 +112,16 @@ std::vector<Kind> kinds() {
                                                   .onComplete = [isDownloaded](bool) { *isDownloaded = true; }});
              game.waitUntil([isDownloaded] { return *isDownloaded; }, longestDownload);
          }},
-        {"taken picture", portrait, [](Client&, Count) { display::saveScreenshot(inDocuments(portrait).string()); }},
-        {"patch staging", staging, [](Client&, Count) { fileHandle::unZipData({.fileName = archive}); }},
-        {"error log", errorLog,
+        {"taken picture", inDocuments(portrait),
+         [](Client&, Count) { display::saveScreenshot(inDocuments(portrait).string()); }},
+        {"patch staging", inDocuments(staging), [](Client&, Count) { fileHandle::unZipData({.fileName = archive}); }},
+        {"error log", inDocuments(errorLog),
          [](Client&, Count round) {
              if (round > 0) loop::protect([round] { throw std::runtime_error(text::cat("round ", round)); });
          }},
+        {"Silk Road layout", layoutFile(), [](Client&, Count round) { saveLayout(round); }},
+        {"kept race result", inDocuments(serverTables), [=](Client&, Count round) { keepRaceResult(round, ballast); }},
+        {"option flags", inDocuments(serverTables), [](Client&, Count round) { tickOptions(round); }},
     };
 }
 
@@ -105,10 +146,16 @@ pid_t startSaver(Client& game, const Kind& kind, Count rounds) {
     std::_Exit(0);
 }
 
-std::filesystem::file_time_type lastWrite(const std::string& file) {
+/// Of the file, or of the newest file in the folder.
+std::filesystem::file_time_type lastWrite(const files::Path& file) {
     std::error_code absent;
-    const auto time = std::filesystem::last_write_time(inDocuments(file), absent);
-    return absent ? std::filesystem::file_time_type::min() : time;
+    auto time = std::filesystem::last_write_time(file, absent);
+    if (absent) return std::filesystem::file_time_type::min();
+    if (files::isFolder(file)) {
+        for (const std::string& entry : files::listFilesBelow(file))
+            time = std::max(time, std::filesystem::last_write_time(file / entry, absent));
+    }
+    return time;
 }
 
 /// From the fork to the end of the first round, which must have written the file.
@@ -128,7 +175,18 @@ void expectWhole(const std::string& killedWhileSaving) {
     for (const std::string& table : files::listFilesBelow(inDocuments(serverTables))) {
         const Json content = Json::parse(files::read(inDocuments(serverTables) / table).value_or("")).value_or(Json());
         EXPECT_EQ(content["ballast"].string().size(), ballastSize) << table;
+        const Json& race = content["dragon"];
+        EXPECT_EQ(race["ballast"].string().size(), ballastSize) << table;
+        for (const int tool : raceTools) EXPECT_EQ(race["data"][std::to_string(tool)], race["version"]) << table;
+        for (const auto key : {"crossbattleQuickFight", "crossbattleHideAttr", drillHideKey})
+            EXPECT_TRUE(content[key].isBool()) << table << " " << key;
     }
+    const std::map<int, silkRoad::tool::GridPos> layout =
+        silkRoad::tool::Model::fromDocument(Json::parse(files::read(layoutFile()).value_or("")).value_or(Json()));
+    EXPECT_EQ(layout.size(), layoutCells);
+    EXPECT_TRUE(!layout.empty() && std::ranges::all_of(layout, [&layout](const auto& cell) {
+        return cell.second.x == layout.begin()->second.x;
+    })) << "the layout holds cells of two saves";
     EXPECT_EQ(localAccountFile::get()["ballast"].string().size(), ballastSize);
     EXPECT_EQ(newPatch::getLocalSaveVerInfo()["ballast"].string().size(), ballastSize);
     EXPECT_EQ(files::read(inDocuments(picture)), pictureBytes());

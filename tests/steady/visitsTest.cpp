@@ -8,6 +8,7 @@
 #include "host/scenes/doors.hpp"
 #include "launch/launcher.hpp"
 #include "launch/screen.hpp"
+#include "scenes/registry.hpp"
 #include "support/monkey.hpp"
 
 namespace {
@@ -54,10 +55,156 @@ Census settledCensus(Client& game, std::optional<Census> goal = {}) {
 /// The test names are made of these, since a name may only hold letters, digits and underscores.
 constexpr const char* quarterNames[] = {"festivities", "household", "account", "court"};
 
-/// A built scene or overlay, or else a door of the main city.
+/// A tap on a text or a picture, or on the first of several that shows, and how long the player then waits for what
+/// it sets going. What an earlier visit did, such as a game left for now, makes some steps of the next one pointless:
+/// those are tapped if they show, and may then do nothing.
+struct Step {
+    std::vector<std::string> taps;
+    Millis then = 0;
+    bool isOptional = false;
+
+    Step(const char* tap, Millis then = 0) : taps{tap}, then(then) {}
+    Step(std::vector<std::string> taps, Millis then, bool isOptional)
+        : taps(std::move(taps)), then(then), isOptional(isOptional) {}
+};
+
+Step maybe(const char* tap, Millis then = 0) { return {{tap}, then, true}; }
+Step either(const char* tap, const char* otherwise) { return {{tap, otherwise}, 0, false}; }
+
+/// How a player reaches a screen of an activity: a door of the main city, then his taps, a box that waits for a tap
+/// anywhere being tapped away on the way.
+struct Road {
+    std::string name;  ///< for the test's name
+    std::string door;
+    std::vector<Step> taps;
+};
+
+/// Longer than the team game's matching takes.
+constexpr Millis matching = 8000;
+/// Longer than the dragon guardian takes to answer a tap, and to open the treasury after the last.
+constexpr Millis guardianWakes = 3000;
+
+/// Boxes that go with a tap anywhere, and come on some visits only: what the day's visit brought, an opening.
+constexpr struct {
+    const char* sign;
+    const char* where;  ///< to tap
+    Millis after;       ///< from when it shows until it listens
+} tapAways[] = {
+    {"点击屏幕继续游戏", "点击屏幕继续游戏", 0},
+    {"天地浩劫将至", "catastrophe_bg1", 3000},
+    {"启禀圣上，此地乃龙脉宝库", "button/skip", 0},
+    {"当前宴会已结束！", "确  定", 0},
+    {"最终获胜者", "最终获胜者", 0},
+};
+
+/// A screen or box that no door opens by itself, each by the road that leads to it.
+const std::vector<Road>& roads() {
+    static const std::vector<Road> roads = {
+        {"tripodMap", "九鼎争霸", {"进入比赛"}},
+        {"tripodWatch", "九鼎争霸", {"进入比赛", "观战"}},
+        {"tripodDamageRank", "九鼎争霸", {"进入比赛", "观战", "伤害榜"}},
+        {"tripodHegemony", "九鼎争霸", {"进入比赛", "champion_china_final"}},
+        {"tripodRank", "九鼎争霸", {"排行"}},
+        {"tripodAchievement", "九鼎争霸", {"成就"}},
+        {"tripodReward", "九鼎争霸", {"奖励"}},
+        {"tripodShop", "九鼎争霸", {"商铺"}},
+        {"banquetShop", "宴会", {"宴会商店"}},
+        {"banquetRecords", "宴会", {"宴会记录"}},
+        {"banquetMine", "宴会", {"我的宴会"}},
+        {"banquetAttend", "宴会", {"赴  宴"}},
+        {"banquetFeast", "宴会", {"赴  宴", "text_join"}},
+        {"banquetInvitations", "宴会", {"宴会邀请"}},
+        {"banquetPrayer", "宴会", {"联盟祈福"}},
+        {"silkRoadRank", "丝绸之路", {"排行"}},
+        {"silkRoadShop", "丝绸之路", {"商店"}},
+        {"silkRoadAwards", "丝绸之路", {"奖励"}},
+        {"silkRoadExchange", "丝绸之路", {"兑换"}},
+        {"desertChapter", "大漠远征", {"img_arab"}},
+        {"desertArabGame", "大漠远征", {"img_arab", "第1关", either("开始探索", "继续探索")}},
+        {"desertTeamGame", "大漠远征", {"戈壁沙漠", maybe("匹  配", matching)}},
+        {"desertMatch", "大漠远征", {"戈壁沙漠"}},
+        {"desertBoss", "大漠远征", {"img_boss"}},
+        {"desertShop", "大漠远征", {"兑换"}},
+        {"desertAwards", "大漠远征", {"奖励"}},
+        {"desertTreasureMap", "大漠远征", {"藏宝图"}},
+        {"desertTreasureMapLobby", "大漠远征", {"藏宝图", maybe("开  启")}},
+        {"desertWatch", "大漠远征", {"观战"}},
+        {"dungeonRank", "联盟副本", {"排行"}},
+        {"dungeonAchievement", "联盟副本", {"成就"}},
+        {"expeditionLineUp", "跨服远征", {"出战"}},
+        {"expeditionChallenge", "跨服远征", {"挑战"}},
+        {"expeditionPreparation", "跨服远征", {"挑战", maybe("敌方勇士1"), maybe("确  定")}},
+        {"expeditionRank", "跨服远征", {"排行"}},
+        {"expeditionAwards", "跨服远征", {"奖励"}},
+        {"expeditionReports", "跨服远征", {"战报"}},
+        {"drillPreparation",
+         "联盟校场",
+         {{{"出 使", "待 战", "战斗中"}, 0, false}, maybe("即刻应战"), maybe("出 战", settling)}},
+        {"drillPursuit", "联盟校场", {"追击"}},
+        {"drillReports", "联盟校场", {"战报"}},
+        {"drillRank", "联盟校场", {"排行"}},
+        {"drillAwards", "联盟校场", {"奖励"}},
+        {"appraisalRank", "双人鉴宝", {"排行"}},
+        {"appraisalTeam", "双人鉴宝", {"创建队伍"}},
+        {"appraisalJoin", "双人鉴宝", {"加入队伍"}},
+        {"appraisalBoard", "双人鉴宝", {maybe("加入队伍"), maybe("随机加入"), "开始鉴宝"}},
+        {"veinBoard",
+         "龙脉探宝",
+         {maybe("dragon_stone", guardianWakes), maybe("dragon_stone", guardianWakes),
+          maybe("dragon_stone", guardianWakes), "door1"}},
+        {"veinAwards", "龙脉探宝", {"奖励"}},
+        {"veinRank", "龙脉探宝", {"排行"}},
+        {"veinTeamCreate", "组队龙脉", {"创建队伍"}},
+        {"veinTeamJoin", "组队龙脉", {"加入队伍"}},
+        {"veinTeamBoard", "组队龙脉", {maybe("加入队伍"), maybe("随机加入"), "前往点脉"}},
+        {"veinTeamAwards", "组队龙脉", {"奖励"}},
+        {"veinTeamRank", "组队龙脉", {"排行"}},
+        {"boatAwards", "龙舟竞渡", {"奖励"}},
+        {"boatShop", "龙舟竞渡", {"商店"}},
+        {"boatCreateTeam", "龙舟竞渡", {"创建队伍"}},
+        {"boatRandomTeam", "龙舟竞渡", {"随机队伍"}},
+        {"oldBoatAwards", "龙舟旧赛", {"奖励"}},
+        {"oldBoatShop", "龙舟旧赛", {"商店"}},
+        {"oldBoatCreateTeam", "龙舟旧赛", {"创建队伍"}},
+        {"catastropheFight", "天地浩劫", {"前往"}},
+        {"catastropheRank", "天地浩劫", {"排行"}},
+        {"catastropheAwards", "天地浩劫", {"奖励"}},
+        {"seasonStars", "年度赛季", {"赛季之星"}},
+        {"seasonShop", "年度赛季", {"赛季商店"}},
+        {"seasonAwards", "年度赛季", {"赛季奖励"}},
+        {"seasonYear", "年度赛季", {"年度"}},
+        {"starList", "年度帝星", {"查看年度帝星"}},
+        {"avatarDefender", "化身守卫", {"化身降临"}},
+        {"passLevels", "战令", {"购买等级"}},
+        {"passTasks", "战令", {"任务预览"}},
+        {"passCollection", "战令", {"解锁典藏"}},
+        {"passRoulette", "战令", {"转盘"}},
+        {"artifactDraw", "神器", {"抽 取"}},
+        {"artifactBook", "神器", {"宝鉴"}},
+        {"artifactRecords", "神器", {"记录"}},
+        {"artifactPool", "神器", {"奖池"}},
+        {"duelRank", "太子出使", {"排行"}},
+        {"welfareFirst", "福利大厅", {"进入活动"}},
+        {"fairylandRecords", "仙境寻宝", {"记录"}},
+        {"fairylandPool", "仙境寻宝", {"奖池"}},
+        {"fairylandShop", "仙境寻宝", {"商店"}},
+        {"feastRanking", "玩家宴会", {"宴席榜"}},
+        {"feastItems", "玩家宴会", {"活动道具"}},
+        {"feastEnter", "玩家宴会", {either("进入宴会", "举办宴会")}},
+        {"rechargePrivileges", "贵族特权", {"特  权"}},
+        {"rechargeLevelGifts", "贵族特权", {"等级礼包"}},
+        {"rechargeOrders", "贵族特权", {"订单查询"}},
+        {"annualStars", "年度巅峰", {"查看年度帝星"}},
+        {"calendarActivities", "活动预览", {"活动介绍"}},
+    };
+    return roads;
+}
+
+/// A built scene or overlay, a door of the main city, or a road.
 struct Screen {
     std::optional<Scene> id;
     std::size_t quarter = 0, door = 0;
+    std::optional<std::size_t> road;
 
     mainCity::Door findDoor() const { return mainCity::quarters().at(quarter).doors.at(door); }
 };
@@ -65,6 +212,10 @@ struct Screen {
 void PrintTo(const Screen& screen, std::ostream* out) {
     if (screen.id) {
         *out << *screen.id;
+    } else if (screen.road) {
+        const Road& road = roads().at(*screen.road);
+        *out << road.door;
+        for (const Step& step : road.taps) *out << " > " << step.taps.front();
     } else {
         *out << mainCity::quarters().at(screen.quarter).name << "/" << screen.findDoor().name;
     }
@@ -78,11 +229,13 @@ std::vector<Screen> everyScreenAndDoor() {
         for (std::size_t door = 0; door < quarters[quarter].doors.size(); ++door)
             screens.push_back({.quarter = quarter, .door = door});
     }
+    for (std::size_t road = 0; road < roads().size(); ++road) screens.push_back({.road = road});
     return screens;
 }
 
 std::string testNameOf(const Screen& screen) {
     if (screen.id) return std::to_string(static_cast<int>(*screen.id));
+    if (screen.road) return "road_" + roads().at(*screen.road).name;
     const std::string quarter = screen.quarter < std::size(quarterNames) ? quarterNames[screen.quarter]
                                                                          : text::cat("quarter", screen.quarter + 1);
     return text::cat(quarter, "_", screen.door + 1, "_", screen.findDoor().emblem);
@@ -161,6 +314,116 @@ void visit(Client& game, const mainCity::Door& door) {
     }
 }
 
+mainCity::Door doorNamed(const std::string& name) {
+    for (const mainCity::Quarter& quarter : mainCity::quarters()) {
+        for (const mainCity::Door& door : quarter.doors) {
+            if (door.name == name) return door;
+        }
+    }
+    throw StepFailed("no door " + name);
+}
+
+/// A player who has left the activity is back in the city, or wherever its way out led, with nothing above it.
+constexpr int mostWaysOut = 12;
+
+/// Whether a tap there reaches the button that the sight belongs to: its picture or caption, or its sibling that
+/// listens for it.
+bool isReachable(const display::Sight& sight) {
+    const std::vector<Object> listeners = display::listenersAt(sight.bounds.center());
+    if (listeners.empty()) return false;
+    const Object& front = listeners.front();
+    return sight.object == front || sight.object.isInside(front) || front.parent() == sight.object.parent();
+}
+
+std::string wordsOf(const display::Sight& sight) {
+    return sight.kind == display::Sight::Kind::picturePath ? "" : text::replaceAll(sight.text, " ", "");
+}
+
+/// A game asks before it lets the player go, and he leaves it for now where he may.
+bool isLeaving(const display::Sight& sight) {
+    const std::string words = wordsOf(sight);
+    return words == "暂时离开" || words == "暂时退出" || words == "退出";
+}
+
+bool isCloseOrBack(const display::Sight& sight) {
+    if (sight.kind == display::Sight::Kind::picturePath) {
+        const std::string file = sight.text.substr(sight.text.rfind('/') + 1);
+        return text::contains(file, "close") || file.starts_with("btn_back") || file.starts_with("btn_return");
+    }
+    const std::string words = wordsOf(sight);
+    return words == "返回" || words == "关闭";
+}
+
+/// Taps away what waits for a tap anywhere, each after its time.
+void tapAwayBoxes(Client& game) {
+    for (const auto& box : tapAways) {
+        for (int taps = 0; taps < mostTaps && game.sees(box.sign); ++taps) {
+            game.wait(box.after);
+            game.tap(box.where);
+            game.wait(settling);
+        }
+    }
+}
+
+/// Where a player taps to leave: the button of a question whether to go, else the topmost close or back button,
+/// that a finger can reach.
+std::optional<Point> wayOut() {
+    const std::vector<display::Sight> sights = display::sights();
+    for (const auto isWayOut : {isLeaving, isCloseOrBack}) {
+        for (const display::Sight& sight : sights) {
+            if (isWayOut(sight) && isReachable(sight)) return sight.bounds.center();
+        }
+    }
+    return std::nullopt;
+}
+
+bool isOutOfTheActivity(const std::vector<Object>& before) {
+    const std::string scene = sceneManager::currentSceneName();
+    const bool isActivity = scene != "scenes.mainCity.main.scene" && hasOwnScreen(scene);
+    return !isActivity && sceneManager::overlayName().empty() && boxesSince(before).empty();
+}
+
+/// The scene and overlay in front, and the texts and pictures in sight without their digits: what a countdown's
+/// tick leaves the same.
+std::string whereAndWhat() {
+    std::string seen = text::cat(sceneManager::currentSceneName(), " ", sceneManager::overlayName());
+    for (const display::Sight& sight : display::sights()) seen += "|" + sight.text;
+    std::erase_if(seen, [](char c) { return c >= '0' && c <= '9'; });
+    return seen;
+}
+
+std::string whatIsOnScreen() {
+    std::string seen = sceneManager::currentSceneName() + " " + sceneManager::overlayName() + ":";
+    for (const display::Sight& sight : display::sights()) seen += " [" + sight.text + "]";
+    return seen;
+}
+
+/// As a player would: the door, the road's taps, and then the way out of each screen and box in turn, back out of
+/// the activity.
+void visit(Client& game, const Road& road) {
+    game.open(Scene::SCENE_MAIN_CITY);
+    const std::vector<Object> before = boxes();
+    doorNamed(road.door).open();
+    game.wait(settling);
+    for (const Step& step : road.taps) {
+        tapAwayBoxes(game);
+        const auto shown = std::ranges::find_if(step.taps, [&game](const std::string& tap) { return game.sees(tap); });
+        if (shown == step.taps.end() && step.isOptional) continue;
+        const std::string tap = shown == step.taps.end() ? step.taps.front() : *shown;
+        const std::string seen = whereAndWhat();
+        game.tap(tap);
+        game.wait(settling + step.then);
+        if (!step.isOptional && whereAndWhat() == seen) game.fail("\"" + tap + "\" leads nowhere");
+    }
+    // An opening effect may keep the way out from the finger for a while.
+    for (int taps = 0; taps < mostWaysOut && !isOutOfTheActivity(before); ++taps) {
+        tapAwayBoxes(game);
+        if (const std::optional<Point> out = wayOut()) game.tap(*out);
+        game.wait(settling);
+    }
+    if (!isOutOfTheActivity(before)) game.fail("no way out of " + whatIsOnScreen());
+}
+
 /// A puzzle stays until it is answered right, and the player here always is.
 void answerEveryPuzzleRight(Client& game) {
     game.server().replyAlways("Basic.VerifySumCaptcha", Json::object());
@@ -179,6 +442,8 @@ TEST_P(Visits, ManyLeaveNoMoreBehindThanOne) {
         if (screen.id) {
             game.open(*screen.id);
             convertMod::gotoScene(Scene::SCENE_STRENGTH);
+        } else if (screen.road) {
+            visit(game, roads().at(*screen.road));
         } else {
             visit(game, screen.findDoor());
         }

@@ -166,6 +166,15 @@ TEST(Banquet, TheGrandPagerHidesTheArrowThatLeadsNowhere) {
     EXPECT_GT(game.locate("arrow15").center().x, middle);
 }
 
+TEST(Banquet, TheListOfBanquetsClosesByItsCrossOverTheGrandPager) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    game.tap(joinButton);
+    game.expect("师门宴");
+    game.tap("btn_close7");
+    EXPECT_FALSE(game.sees("选择宴会"));
+}
+
 TEST(Banquet, NoButtonOfTheEntryCoversAKindBoard) {
     Client game = Client::inMainCity();
     enterBanquet(game);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/openConditionCfg.hpp"
+#include "launch/launcher.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 #include "modules/chat/chatMod.hpp"
@@ -67,6 +68,29 @@ TEST(ChatLinks, TheWaitForADesertCaptainOutlivesTheOverlay) {
     EXPECT_EQ(game.server().sent(joinPoll).size(), 4);
     EXPECT_EQ(sceneManager::currentSceneName(), desertTreasureMapPath);
     EXPECT_EQ(sceneFields()["roomId"], "007");
+}
+
+TEST(ChatLinks, AWaitForADesertCaptainEndsWithARestartOrAReturnToLogin) {
+    const struct {
+        const char* name;
+        Fn<void()> leave;
+    } ways[] = {{"restart", launcher::restart}, {"login", [] { convertMod::gotoLoginScene(); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Client game = Client::inMainCity();
+        game.server().replyAlways(joinPoll, {{"state", 1}});
+        follow(game, desertInvitation);
+        game.tap(agree);
+        game.wait(3000);
+        ASSERT_GE(game.server().sent(joinPoll).size(), 3);
+
+        way.leave();
+        game.wait(2000);
+        const std::size_t polls = game.server().sent(joinPoll).size();
+        game.logIn();
+        game.wait(5000);
+        EXPECT_EQ(game.server().sent(joinPoll).size(), polls);
+    }
 }
 
 TEST(ChatLinks, AWatchedGameIsCompletedWithDefaults) {

@@ -177,9 +177,9 @@ void EnterView::createMyBanquetList(const MyBanquets& lists) {
 void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
     const Group view = closeableView(group);
     imgMod::newImage(view, art + "banquet_invate_bg.png").at(screenMW(), screenMH());
-    myWidget::newButton(view,
-                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [view] { view.remove(); }})
-        .at(screenW() - 50, EX_T() + 50);
+    const auto close = myWidget::newButton(
+        view, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [view] { view.remove(); }});
+    close.at(screenW() - 50, EX_T() + 50);
     imgMod::newImage(view, art + "title_select_banquet.png").at(screenMW(), EX_T() + 60);
     imgMod::newImage(view, art + "tabs_decoration.png").at(screenMW(), screenH() - tabsAboveBottom);
 
@@ -278,6 +278,8 @@ void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
         addGrandPager(page, list, enterRow);
     });
     menu->showTabContent(highest == 0 ? Kind::family : highest);
+    // The grand banquets' pager reaches the top of the screen, and would take the close button's taps.
+    close.toFront();
 }
 
 void EnterView::addGrandPager(Group page, const std::vector<Banquet>& list, Fn<void(const Banquet&)> enterRow) {
