@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
@@ -210,18 +211,24 @@ TEST(DesertTeam, AnOlderPollKeepsTheBoardButTakesTheRest) {
     EXPECT_FALSE(model->alignTime.has_value()) << "a reply without a stamp clears it";
 }
 
-TEST(DesertTeam, TheBossRewardsOfAPollAreCreditedOncePerBoss) {
+TEST(DesertTeam, TheBossRewardsOfAPollAreCreditedOncePerBossUntilTheNextLogin) {
     Client game = Client::inMainCity();
-    desertDungeon::gobiGame::creditedBosses().clear();
-    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
-    model->init(withMap(gameRecord(), bossMap(500)));
-    const Count gold = roleRtUtils::getGoldNum();
-    for (int k = 0; k < 3; ++k) {
-        game.server().replyNext("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
-        model->requestUpdate({});
-        game.wait(100);
-    }
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 77);
+    const auto pollsOfAFallenBoss = [&game](int polls) {
+        auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+        model->init(withMap(gameRecord(), bossMap(500)));
+        const Count gold = roleRtUtils::getGoldNum();
+        for (int k = 0; k < polls; ++k) {
+            game.server().replyNext("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
+            model->requestUpdate({});
+            game.wait(100);
+        }
+        return roleRtUtils::getGoldNum() - gold;
+    };
+    EXPECT_EQ(pollsOfAFallenBoss(3), 77);
+    EXPECT_EQ(pollsOfAFallenBoss(2), 0) << "another visit of the same boss";
+    convertMod::gotoLoginScene();
+    game.logIn();
+    EXPECT_EQ(pollsOfAFallenBoss(2), 77) << "a new login forgets the bosses credited";
 }
 
 TEST(DesertTeam, ACellOpenedAfterTheNextMapCameChangesNoCellThere) {
@@ -257,7 +264,6 @@ TEST(DesertTeam, ALayerChangeCountsDownThenDrawsTheNextLayer) {
 
 TEST(DesertTeam, TheDailyBossFallsOnceAndThePassLeadsToTheHub) {
     Client game = Client::inMainCity();
-    desertDungeon::gobiGame::creditedBosses().clear();
     game.server().replyAlways("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
     openGame(game, withMap(gameRecord(), bossMap(400)));
     game.expect("击败宝箱之魂获得了遗迹宝藏！");
@@ -412,6 +418,35 @@ TEST(DesertTeam, AutomaticPlayOpensCellsEveryHalfSecondUntilStopped) {
     EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), stopped);
 }
 
+TEST(DesertTeam, AutomaticPlayAttacksAnEliteAsStrongAsThePlayer) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    game.server().replyAlways("Desert.TriggerGobiEvent", Json::object());
+    Json record =
+        gameRecord(800, 300, {{"isShowAutoLoot", true}, {"autoLootOptions", {{"atkTrashMob", 1}, {"atkElite", 1}}}});
+    record.edit("mapData")
+        .edit("gridList")
+        .editItems()[1]
+        .set("gridEventData", {{"eventId", 27}, {"blood", 800}, {"maxBlood", 800}});
+    openGame(game, record);
+    game.tap("btn_auto_loot");
+    game.tap("开启托管");
+    game.wait(1200);
+    EXPECT_FALSE(game.sees("当前血量不足！"));
+    ASSERT_FALSE(game.server().sent("Desert.TriggerGobiEvent").empty());
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["pos"], Json::array({1, 0}));
+
+    // The player's own tap on it is still held to a stronger blood.
+    game.tap("btn_auto_loot_cancel");
+    game.tap("中止托管");
+    game.wait(100);
+    const auto sent = game.server().sent("Desert.TriggerGobiEvent").size();
+    tapCell(game, 1, 0);
+    game.expect("当前血量不足！");
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), sent);
+}
+
 TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
     Client game = Client::inMainCity();
     game.setSwitch("desertNewContent", 1);
@@ -528,7 +563,6 @@ TEST(DesertTeam, APastDayEndOpensOneBoxAndSendsNothing) {
 TEST(DesertTeam, AContinuedRunGoesOnAfterTheBossWithOneEnterInFlight) {
     Client game = Client::inMainCity();
     game.setSwitch("desertNewContent", 1);
-    desertDungeon::gobiGame::creditedBosses().clear();
     const Json info = {{"isEnable", 1}, {"mapProp", {2, 237, 0, 2}}, {"curUseMapValue", 1}, {"maxUseMapValue", 3}};
     Json record = withMap(gameRecord(800, 300, {{"isShowAutoLoot", true}, {"continueMapInfo", info}}), bossMap(0));
     game.server().replyAlways("Desert.RefreshGobi", poll(record, {{"continueMapInfo", info}}));

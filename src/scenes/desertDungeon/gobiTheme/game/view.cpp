@@ -193,20 +193,19 @@ void GameView::updateMap(const baseLogic::MapData& map, const std::vector<Member
     for (const auto& [x, column] : map.gridList) {
         for (const auto& [y, record] : column) {
             const Pos pos = record.pos;
-            const auto cellView =
-                grid::newGrid(cells, {.data = record,
-                                      .skinId = 0,
-                                      .openListener =
-                                          [this, pos] {
-                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                              callAction(&Action::openGrid, pos);
-                                          },
-                                      .checkEventListener =
-                                          [this, pos](Pos) {
-                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                              // The blood is read by the scene from its current record.
-                                              callAction(&Action::checkEvent, CheckEventArgs{.pos = pos});
-                                          }});
+            const auto cellView = grid::newGrid(
+                cells, {.data = record,
+                        .skinId = 0,
+                        .openListener =
+                            [this, pos] {
+                                if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                callAction(&Action::openGrid, pos);
+                            },
+                        .checkEventListener =
+                            [this, pos, blood = record.gridEventData.blood](Pos) {
+                                if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                callAction(&Action::checkEvent, CheckEventArgs{.pos = pos, .monsterBlood = blood});
+                            }});
             cellView.root().at(x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64);
             tMapGridList[x][y] = cellView;
             byRow[y].push_back(cellView.root());
