@@ -8,6 +8,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/model.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/view.hpp"
 #include "support/awards.hpp"
@@ -708,4 +709,127 @@ TEST(DesertTeam, ACellsRewardsAndACureWhoseRepliesComeAfterThePlayerHasLeftStill
     cure.answer({{"awardPunishData", {{"blood", 500}}}, {"treatment", 1}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);
+}
+
+namespace {
+
+/// What a wait box did: its polls, continues and exits.
+struct WaitCalls {
+    int polls = 0, continues = 0, exits = 0;
+};
+
+Ref<desertDungeon::component::WaitResultBox> openWaitBox(const Json& info, std::shared_ptr<WaitCalls> calls,
+                                                         std::optional<Count> wait, bool isObserve = false,
+                                                         desertDungeon::WaitState answer = {.waitCd = 20}) {
+    const Json team = {{{"userId", "10001"}, {"name", "顾清辞"}, {"isMy", true}, {"isCaptain", 1}},
+                       {{"userId", "20001"}, {"name", "沈怀远"}, {"isCaptain", 0}}};
+    auto box =
+        desertDungeon::component::createWaitResultBox({.frameStyle = 2,
+                                                       .continueMapInfo = info,
+                                                       .serverWaitTime = wait,
+                                                       .teamInfo = team,
+                                                       .isObserve = isObserve,
+                                                       .onExit = [calls] { ++calls->exits; },
+                                                       .onContinueGame = [calls] { ++calls->continues; },
+                                                       .onLoop =
+                                                           [calls, answer](Outcome<desertDungeon::WaitState> outcome) {
+                                                               ++calls->polls;
+                                                               outcome.onSuccess(answer);
+                                                           }});
+    box->createTimeTip();
+    return box;
+}
+
+}
+
+TEST(DesertTeam, TheWaitBoxFollowsItsStateTable) {
+    Client game = Client::inMainCity();
+    struct Case {
+        int isEnable, isLastMap;
+        bool isObserve;
+        bool hasButtons, hasTip, polls, continues;
+    } const cases[] = {
+        {0, 0, false, true, false, true, false},  {1, 0, false, false, true, false, true},
+        {1, 1, false, true, false, true, true},   {2, 0, false, false, false, false, false},
+        {2, 1, false, false, false, true, false}, {1, 0, true, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "isEnable " << c.isEnable << ", isLastMap " << c.isLastMap
+                                        << (c.isObserve ? ", watching" : ""));
+        auto calls = std::make_shared<WaitCalls>();
+        const Json info = {{"isEnable", c.isEnable}, {"isLastMap", c.isLastMap}, {"mapProp", {2, 237, 0, 1}}};
+        auto box = openWaitBox(info, calls, 3, c.isObserve, {.waitCd = 20, .isEnable = c.isEnable});
+        EXPECT_EQ(game.sees("离  开"), c.hasButtons);
+        EXPECT_EQ(game.sees("继续开启"), c.hasButtons) << "the player is the captain";
+        EXPECT_EQ(game.sees("退出观战"), c.isObserve);
+        EXPECT_EQ(game.sees("已开启自动续图，正在进入下一张图"), c.hasTip);
+        // A poll that says the run goes on goes on at once.
+        EXPECT_EQ(game.sees("3秒后自动关闭"), !(c.polls && c.continues));
+        game.wait(5200);
+        EXPECT_EQ(calls->polls > 0, c.polls);
+        if (c.continues) {
+            EXPECT_GE(calls->continues, 2) << "at zero it asks again each second until it is destroyed";
+            EXPECT_TRUE(game.sees("地图数据加载中..."));
+            EXPECT_EQ(calls->exits, 0);
+        } else {
+            EXPECT_EQ(calls->continues, 0);
+            EXPECT_EQ(calls->exits, 1);
+            EXPECT_FALSE(game.sees("队伍信息"));
+        }
+        if (box) box->destroy();
+        EXPECT_FALSE(box);
+        game.wait(100);
+    }
+}
+
+TEST(DesertTeam, AMemberWhoLeftTheWaitStaysMarkedAndAStoppedRunGreysTheContinue) {
+    Client game = Client::inMainCity();
+    auto calls = std::make_shared<WaitCalls>();
+    const Json info = {{"isEnable", 0}, {"mapProp", {2, 237, 0, 1}}};
+    auto box = openWaitBox(info, calls, 10);
+    EXPECT_FALSE(game.sees("已离开"));
+    box->updateRoleState(Json::array({{{"userId", "20001"}, {"isExit", 1}}}));
+    game.expect("已离开");
+    box->updateRoleState(Json::array({{{"userId", "20001"}, {"isExit", 0}}}));
+    EXPECT_TRUE(game.sees("已离开")) << "never back from having left";
+    box->destroy();
+
+    // A poll that says a member left stops the run: the captain's continue turns grey and only says why.
+    auto stopped = std::make_shared<WaitCalls>();
+    auto second = openWaitBox(info, stopped, 10, false, {.waitCd = 8, .isEnable = 2});
+    game.wait(1100);
+    game.tap("继续开启");
+    game.expect("有队员离开,队伍解散");
+    EXPECT_EQ(stopped->exits, 0);
+    second->destroy();
+}
+
+TEST(DesertTeam, TheObserveListTellsHowLongEachGameHasRun) {
+    Client game = Client::inMainCity();
+    using desertDungeon::ObservedTeam;
+    const auto team = [](const char* id, Count gameTime) {
+        return ObservedTeam{.matchingTeamId = id,
+                            .roomId = std::string("room-") + id,
+                            .remainContinueMaps = 2,
+                            .mapProp = {2, 237, 0, 1},
+                            .gameTime = gameTime,
+                            .teamList = {{.isCaptain = true, .name = std::string("队长") + id, .headId = 1001},
+                                         {.name = "队员", .headId = 1003}}};
+    };
+    auto chosen = std::make_shared<Json>();
+    desertDungeon::component::createObserveList({.observeList = {team("a", 7300), team("b", 59), team("c", 0)},
+                                                 .onRelease = [chosen](const Json& teamId, const Json& roomId) {
+                                                     *chosen = {teamId, roomId};
+                                                 }});
+    game.expect("平台六星宝图");
+    EXPECT_TRUE(game.sees("已开始2小时"));
+    EXPECT_TRUE(game.sees("已开始59秒"));
+    EXPECT_FALSE(game.sees("已开始0秒")) << "a game of 0 s says nothing";
+    EXPECT_TRUE(game.sees("队长a"));
+    game.wait(400);
+    game.shot("/tmp/team/observe-list.png");
+    game.tapNth("观  看", 2);
+    game.wait(100);
+    EXPECT_EQ(*chosen, Json::array({"b", "room-b"}));
+    EXPECT_FALSE(game.sees("平台六星宝图"));
 }
