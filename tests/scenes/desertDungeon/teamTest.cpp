@@ -833,3 +833,51 @@ TEST(DesertTeam, TheObserveListTellsHowLongEachGameHasRun) {
     EXPECT_EQ(*chosen, Json::array({"b", "room-b"}));
     EXPECT_FALSE(game.sees("平台六星宝图"));
 }
+
+TEST(DesertTeam, AThreeStarTreasureRunLeadsThroughItsEliteToTheBossAndTheWait) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    openHub(game);
+    game.tap("main/img_treasuremap");
+    game.expect("选择难度");
+    game.tapNear("开  启", "三星宝图");
+    game.wait(600);
+    ASSERT_EQ(current(), desertTreasureMapPath);
+    game.tap("开  始");
+    game.tap("确  定");
+    for (int k = 0; k < 30 && current() != desertTeamGamePath; ++k) game.wait(200);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees("3星沙漠宝窟"));
+    EXPECT_TRUE(game.sees("击杀所有精英怪       ：0/1"));
+
+    // The elite stands beside the birth cell: open it, then two blows.
+    tapCell(game, 1, 0);
+    game.wait(400);
+    for (int blow = 0; blow < 2; ++blow) {
+        tapCell(game, 1, 0);
+        game.wait(900);
+    }
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), 2U);
+    game.expect("已击杀所有精英怪", 6000);
+    game.expect("古城遗迹", 8000);
+    game.expect("擅闯古城者，死！");
+    game.wait(600);
+    game.shot("/tmp/team/treasure-boss.png");
+    game.tap("擅闯古城者，死！");
+    game.wait(300);
+
+    // The boss falls to the player's blows and the mates'.
+    for (int k = 0; k < 12 && !game.sees("队伍信息"); ++k) {
+        if (game.sees("game/boss/boss2")) game.tap("game/boss/boss2");
+        game.wait(700);
+    }
+    game.expect("队伍信息", 5000);
+    EXPECT_FALSE(game.server().sent("Desert.Waiting").empty()) << "no run goes on: the server gives the wait";
+    EXPECT_TRUE(game.sees("击败首领怪获得奖励"));
+    game.shot("/tmp/team/treasure-wait.png");
+    game.tap("离  开");
+    game.wait(800);
+    EXPECT_FALSE(game.server().sent("Desert.Leave").empty());
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
+}
