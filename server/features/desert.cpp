@@ -210,8 +210,9 @@ void advance(Call& call) {
 
 Json continueMapInfo(Call& call) {
     const Json& held = continuation(call);
+    // The item's fourth field is how many of it the captain owns.
     return {{"isEnable", held["isEnable"]},
-            {"mapProp", item(mapItem, 1)},
+            {"mapProp", item(mapItem, owned(call, item(mapItem, 1)))},
             {"curUseMapValue", held["curUseMapValue"]},
             {"maxUseMapValue", held["maxUseMapValue"]},
             {"isLastMap", isLastMap(call) ? 1 : 0}};

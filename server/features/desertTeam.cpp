@@ -1,7 +1,7 @@
-// The desert's team game: a 10 by 8 board on three maps, the last one the boss's. The player and two stand-in mates
-// each start from their own cell; the mates open a cell now and then and hit the boss, so the board moves between
-// polls. Every reply carries a growing `alignTime`. The daily theme matches the player into this team over a few
-// polls; the treasure-map runs of the hub start it from their lobby.
+// The desert's team game: a 10 by 8 board on three maps (two for the three-star treasure map), the last one the
+// boss's. The player and two stand-in mates each start from their own cell; the mates open a cell now and then and
+// hit the boss, so the board moves between polls. Every reply carries a growing `alignTime`. The daily theme matches
+// the player into this team over a few polls; the treasure-map runs of the hub start it from their lobby.
 #include "server/features/desertTeam.hpp"
 
 #include <algorithm>
@@ -9,17 +9,26 @@
 namespace server::desertTeam {
 namespace {
 
-constexpr int columns = 10, rows = 8, maps = 3;
+constexpr int columns = 10, rows = 8, layoutCount = 4, bossLayout = 2, shortLayer = 3;
+/// The three-star treasure map (difficulty 4) takes one short layer before the boss; the others take three layers.
+constexpr int threeStarMap = 4;
 constexpr double myPower = 5000, matePower = 4000, monsterBlood = 600, eliteBlood = 1500, blow = 800;
 constexpr double bossBlood = 12000, bossBlow = 2500, cureBlood = 1500;
 constexpr int monster = 2, rewardBox = 5, oasis = 6, trap = 7, goldPile = 24, nothing = 28, nextMap = 20;
 constexpr Count mateStepSeconds = 3;
 
 /// Letters of the maps: S the player's birth cell, A and B the mates', M monster, E elite, others by event.
-const char* const layouts[maps][rows] = {
+const char* const layouts[layoutCount][rows] = {
     {"S.M..#..EA", "..O.M...M.", ".#..T..#..", "M..E..G..M", "..B..#...O", ".M...M..E.", "..G.#..M..", "B....M...."},
     {"..M...E..A", "S...#..M..", ".O..M..#..", "..E..G...M", "M..#...O..", "..T..E...B", ".M....M...", "..B..G...."},
-    {"S........A", "..........", "..........", "..........", "..........", "..........", "..........", "B........."}};
+    {"S........A", "..........", "..........", "..........", "..........", "..........", "..........", "B........."},
+    {"SE.M.....A", "..G.......", "....#.....", ".M....O...", "..........", "....M.....", "..........", "B........."}};
+
+/// The layouts that a run of the difficulty goes through, the boss's last.
+Json runOf(int mapDiff) {
+    if (mapDiff == threeStarMap) return Json::array({shortLayer, bossLayout});
+    return Json::array({0, 1, bossLayout});
+}
 
 Json& held(Call& call) { return call.state("desertTeamGame", {{"running", false}}); }
 
@@ -41,20 +50,21 @@ Json cellFor(char mark, int x, int y) {
     return cell.set("gridEventData", event);
 }
 
-Json buildMap(int index) {
+/// Layout `layout` as layer `index` of its run.
+Json buildMap(int layout, int index) {
     Json cells = Json::array();
     Json starts = Json::object();
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
-            const char mark = layouts[index][y][x];
+            const char mark = layouts[layout][y][x];
             cells.push(cellFor(mark, x, y));
-            if (mark == 'S' || mark == 'A' || (mark == 'B' && index == maps - 1))
+            if (mark == 'S' || mark == 'A' || (mark == 'B' && layout == bossLayout))
                 starts.set(std::string(1, mark), Json::array({x, y}));
         }
     }
     if (!starts.has("B")) starts.set("B", Json::array({0, rows - 1}));
     Json map = {{"curMapIndex", index}, {"gridList", cells}, {"starts", starts}};
-    if (index == maps - 1)
+    if (layout == bossLayout)
         map.set("bossData",
                 {{"id", 2}, {"blood", bossBlood}, {"maxBlood", bossBlood}, {"killRewards", {gold(150), item(237, 1)}}});
     return map;
@@ -111,9 +121,16 @@ void placeMembers(Json& game) {
     }
 }
 
+int runLength(const Json& game) { return game["run"].isArray() ? static_cast<int>(game["run"].size()) : 3; }
+
+/// Layer `index` of the game's run.
 void startMap(Json& game, int index) {
-    game.set("map", buildMap(index));
-    game.set("killElite", 0).set("allElite", elitesOf(game["map"]));
+    const Json run = game["run"].isArray() ? game["run"] : runOf(0);
+    index = std::clamp(index, 0, static_cast<int>(run.size()) - 1);
+    game.set("map", buildMap(run[Count{index}].integer(), index));
+    // The boss counts as its layer's one elite, or the board would refuse every blow at it.
+    const bool hasBoss = game["map"]["bossData"].isObject();
+    game.set("killElite", 0).set("allElite", hasBoss ? 1 : elitesOf(game["map"]));
     placeMembers(game);
 }
 
@@ -159,8 +176,7 @@ void matesPlay(Call& call, Json& game) {
     const Count now = call.world.now();
     if (game.has("nextMapAt") && now >= game["nextMapAt"].count()) {
         game.set("nextMapAt", nullptr);
-        Json copy = game;
-        startMap(game, std::min(game["map"]["curMapIndex"].integer() + 1, maps - 1));
+        startMap(game, std::min(game["map"]["curMapIndex"].integer() + 1, runLength(game) - 1));
     }
     if (now < game["mateStep"].count() + mateStepSeconds) return;
     game.set("mateStep", now);
@@ -270,9 +286,9 @@ Json trigger(Call& call, Json& game, Json& cell) {
 Json gameRecord(Call& call, const Json& teamId, int mapDiff) {
     Json& game = held(call);
     if (!game["running"].boolean() || game["teamId"] != teamId) {
-        game = {{"running", true},          {"teamId", teamId}, {"mapDiff", mapDiff},
-                {"alignTime", 0},           {"treatment", 0},   {"mateStep", call.world.now()},
-                {"members", members(call)}, {"endGameStamp", 0}};
+        game = {{"running", true},  {"teamId", teamId}, {"mapDiff", mapDiff},           {"run", runOf(mapDiff)},
+                {"alignTime", 0},   {"treatment", 0},   {"mateStep", call.world.now()}, {"members", members(call)},
+                {"endGameStamp", 0}};
         startMap(game, 0);
     }
     matesPlay(call, game);
@@ -283,7 +299,7 @@ void endGame(Call& call) { held(call).set("running", false); }
 
 Json watchedMap(int index, Count opened) {
     Json game = {{"members", Json::array()}};
-    startMap(game, std::clamp(index, 0, maps - 1));
+    startMap(game, index);
     // Column by column from the right, as a team born there would go.
     Count left = opened;
     for (int x = columns - 1; x >= 0 && left > 0; --x) {

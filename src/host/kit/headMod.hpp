@@ -224,6 +224,9 @@ struct MinisterFigureOptions {
 
 /// 360 by 440 before `scale`, with the name on an upright plate.
 Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options);
+/// The head mark of one of the player's ministers in the skin that he wears (the skin's decorations carried over), for
+/// the role figures; a minister whom the player lacks shows in his own look.
+std::string getMyMinisterHeadMark(int ministerId);
 /// 400 by 860 before `scale`.
 Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/moduleState.hpp"
 #include "modules/navigation/logicMod.hpp"
 
 namespace desertDungeon::autoScript {
@@ -93,11 +94,12 @@ std::optional<std::optional<Target>> AutoLoot::columnFirstAutoLoot() const {
     return std::optional<Target>{};
 }
 
-AutoLoot& tAutoLoot() {
-    static AutoLoot state;
-    return state;
+namespace {
+ModuleState<AutoLoot> state{"scenes.desertDungeon.autoScriptManager", Until::restart};
 }
 
-void unload() { tAutoLoot() = AutoLoot{}; }
+AutoLoot& tAutoLoot() { return *state; }
+
+void unload() { state.unload(); }
 
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "host/kit/headMod.hpp"
+#include "modules/minister/ministerMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/commonDungeon/controller.hpp"
 #include "scenes/commonDungeon/model.hpp"
@@ -79,6 +81,19 @@ TEST(CommonDungeon, AClosedDungeonShowsItsOpeningTimeAndStaysOutside) {
     game.wait(1300);
     EXPECT_FALSE(game.sees("副本尚未开启"));
     EXPECT_TRUE(game.server().lastSent("UnionDungeon.Enter").has("UserGuid"));
+}
+
+TEST(CommonDungeon, TheFighterStandsInTheSkinThatThePlayersMinisterWears) {
+    Client game = Client::inMainCity();
+    MinisterRecord* minister = ministerMod::getMinisterData(5);
+    ASSERT_NE(minister, nullptr);
+    minister->skinMark = "2_1_0_0_0";
+    EXPECT_EQ(headMod::getMyMinisterHeadMark(5), "3002_1_0_0_0");
+    EXPECT_EQ(headMod::getMyMinisterHeadMark(999), "999_0_0_0_0")
+        << "a minister whom the player lacks keeps his own look";
+    enter(game, enterBody(5));
+    EXPECT_TRUE(game.sees("role_half/3002"));
+    EXPECT_TRUE(game.sees(ministerMod::getMinisterName({.id = 5})));
 }
 
 TEST(CommonDungeon, AFightOfEighteenHitsPlaysForFourAndAHalfSecondsThenSettlesAndOpensTheBox) {

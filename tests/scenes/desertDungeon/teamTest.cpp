@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/model.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/view.hpp"
 #include "support/awards.hpp"
@@ -210,18 +212,24 @@ TEST(DesertTeam, AnOlderPollKeepsTheBoardButTakesTheRest) {
     EXPECT_FALSE(model->alignTime.has_value()) << "a reply without a stamp clears it";
 }
 
-TEST(DesertTeam, TheBossRewardsOfAPollAreCreditedOncePerBoss) {
+TEST(DesertTeam, TheBossRewardsOfAPollAreCreditedOncePerBossUntilTheNextLogin) {
     Client game = Client::inMainCity();
-    desertDungeon::gobiGame::creditedBosses().clear();
-    auto model = std::make_shared<desertDungeon::gobiGame::Model>();
-    model->init(withMap(gameRecord(), bossMap(500)));
-    const Count gold = roleRtUtils::getGoldNum();
-    for (int k = 0; k < 3; ++k) {
-        game.server().replyNext("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
-        model->requestUpdate({});
-        game.wait(100);
-    }
-    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 77);
+    const auto pollsOfAFallenBoss = [&game](int polls) {
+        auto model = std::make_shared<desertDungeon::gobiGame::Model>();
+        model->init(withMap(gameRecord(), bossMap(500)));
+        const Count gold = roleRtUtils::getGoldNum();
+        for (int k = 0; k < polls; ++k) {
+            game.server().replyNext("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
+            model->requestUpdate({});
+            game.wait(100);
+        }
+        return roleRtUtils::getGoldNum() - gold;
+    };
+    EXPECT_EQ(pollsOfAFallenBoss(3), 77);
+    EXPECT_EQ(pollsOfAFallenBoss(2), 0) << "another visit of the same boss";
+    convertMod::gotoLoginScene();
+    game.logIn();
+    EXPECT_EQ(pollsOfAFallenBoss(2), 77) << "a new login forgets the bosses credited";
 }
 
 TEST(DesertTeam, ACellOpenedAfterTheNextMapCameChangesNoCellThere) {
@@ -257,7 +265,6 @@ TEST(DesertTeam, ALayerChangeCountsDownThenDrawsTheNextLayer) {
 
 TEST(DesertTeam, TheDailyBossFallsOnceAndThePassLeadsToTheHub) {
     Client game = Client::inMainCity();
-    desertDungeon::gobiGame::creditedBosses().clear();
     game.server().replyAlways("Desert.RefreshGobi", poll(withMap(gameRecord(), bossMap(0))));
     openGame(game, withMap(gameRecord(), bossMap(400)));
     game.expect("击败宝箱之魂获得了遗迹宝藏！");
@@ -412,6 +419,35 @@ TEST(DesertTeam, AutomaticPlayOpensCellsEveryHalfSecondUntilStopped) {
     EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), stopped);
 }
 
+TEST(DesertTeam, AutomaticPlayAttacksAnEliteAsStrongAsThePlayer) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
+    game.server().replyAlways("Desert.TriggerGobiEvent", Json::object());
+    Json record =
+        gameRecord(800, 300, {{"isShowAutoLoot", true}, {"autoLootOptions", {{"atkTrashMob", 1}, {"atkElite", 1}}}});
+    record.edit("mapData")
+        .edit("gridList")
+        .editItems()[1]
+        .set("gridEventData", {{"eventId", 27}, {"blood", 800}, {"maxBlood", 800}});
+    openGame(game, record);
+    game.tap("btn_auto_loot");
+    game.tap("开启托管");
+    game.wait(1200);
+    EXPECT_FALSE(game.sees("当前血量不足！"));
+    ASSERT_FALSE(game.server().sent("Desert.TriggerGobiEvent").empty());
+    EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["pos"], Json::array({1, 0}));
+
+    // The player's own tap on it is still held to a stronger blood.
+    game.tap("btn_auto_loot_cancel");
+    game.tap("中止托管");
+    game.wait(100);
+    const auto sent = game.server().sent("Desert.TriggerGobiEvent").size();
+    tapCell(game, 1, 0);
+    game.expect("当前血量不足！");
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), sent);
+}
+
 TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
     Client game = Client::inMainCity();
     game.setSwitch("desertNewContent", 1);
@@ -528,7 +564,6 @@ TEST(DesertTeam, APastDayEndOpensOneBoxAndSendsNothing) {
 TEST(DesertTeam, AContinuedRunGoesOnAfterTheBossWithOneEnterInFlight) {
     Client game = Client::inMainCity();
     game.setSwitch("desertNewContent", 1);
-    desertDungeon::gobiGame::creditedBosses().clear();
     const Json info = {{"isEnable", 1}, {"mapProp", {2, 237, 0, 2}}, {"curUseMapValue", 1}, {"maxUseMapValue", 3}};
     Json record = withMap(gameRecord(800, 300, {{"isShowAutoLoot", true}, {"continueMapInfo", info}}), bossMap(0));
     game.server().replyAlways("Desert.RefreshGobi", poll(record, {{"continueMapInfo", info}}));
@@ -674,4 +709,175 @@ TEST(DesertTeam, ACellsRewardsAndACureWhoseRepliesComeAfterThePlayerHasLeftStill
     cure.answer({{"awardPunishData", {{"blood", 500}}}, {"treatment", 1}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold - 10);
+}
+
+namespace {
+
+/// What a wait box did: its polls, continues and exits.
+struct WaitCalls {
+    int polls = 0, continues = 0, exits = 0;
+};
+
+Ref<desertDungeon::component::WaitResultBox> openWaitBox(const Json& info, std::shared_ptr<WaitCalls> calls,
+                                                         std::optional<Count> wait, bool isObserve = false,
+                                                         desertDungeon::WaitState answer = {.waitCd = 20}) {
+    const Json team = {{{"userId", "10001"}, {"name", "顾清辞"}, {"isMy", true}, {"isCaptain", 1}},
+                       {{"userId", "20001"}, {"name", "沈怀远"}, {"isCaptain", 0}}};
+    auto box =
+        desertDungeon::component::createWaitResultBox({.frameStyle = 2,
+                                                       .continueMapInfo = info,
+                                                       .serverWaitTime = wait,
+                                                       .teamInfo = team,
+                                                       .isObserve = isObserve,
+                                                       .onExit = [calls] { ++calls->exits; },
+                                                       .onContinueGame = [calls] { ++calls->continues; },
+                                                       .onLoop =
+                                                           [calls, answer](Outcome<desertDungeon::WaitState> outcome) {
+                                                               ++calls->polls;
+                                                               outcome.onSuccess(answer);
+                                                           }});
+    box->createTimeTip();
+    return box;
+}
+
+}
+
+TEST(DesertTeam, TheWaitBoxFollowsItsStateTable) {
+    Client game = Client::inMainCity();
+    struct Case {
+        int isEnable, isLastMap;
+        bool isObserve;
+        bool hasButtons, hasTip, polls, continues;
+    } const cases[] = {
+        {0, 0, false, true, false, true, false},  {1, 0, false, false, true, false, true},
+        {1, 1, false, true, false, true, true},   {2, 0, false, false, false, false, false},
+        {2, 1, false, false, false, true, false}, {1, 0, true, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "isEnable " << c.isEnable << ", isLastMap " << c.isLastMap
+                                        << (c.isObserve ? ", watching" : ""));
+        auto calls = std::make_shared<WaitCalls>();
+        const Json info = {{"isEnable", c.isEnable}, {"isLastMap", c.isLastMap}, {"mapProp", {2, 237, 0, 1}}};
+        auto box = openWaitBox(info, calls, 3, c.isObserve, {.waitCd = 20, .isEnable = c.isEnable});
+        EXPECT_EQ(game.sees("离  开"), c.hasButtons);
+        EXPECT_EQ(game.sees("继续开启"), c.hasButtons) << "the player is the captain";
+        EXPECT_EQ(game.sees("退出观战"), c.isObserve);
+        EXPECT_EQ(game.sees("已开启自动续图，正在进入下一张图"), c.hasTip);
+        // A poll that says the run goes on goes on at once.
+        EXPECT_EQ(game.sees("3秒后自动关闭"), !(c.polls && c.continues));
+        game.wait(5200);
+        EXPECT_EQ(calls->polls > 0, c.polls);
+        if (c.continues) {
+            EXPECT_GE(calls->continues, 2) << "at zero it asks again each second until it is destroyed";
+            EXPECT_TRUE(game.sees("地图数据加载中..."));
+            EXPECT_EQ(calls->exits, 0);
+        } else {
+            EXPECT_EQ(calls->continues, 0);
+            EXPECT_EQ(calls->exits, 1);
+            EXPECT_FALSE(game.sees("队伍信息"));
+        }
+        if (box) box->destroy();
+        EXPECT_FALSE(box);
+        game.wait(100);
+    }
+}
+
+TEST(DesertTeam, AMemberWhoLeftTheWaitStaysMarkedAndAStoppedRunGreysTheContinue) {
+    Client game = Client::inMainCity();
+    auto calls = std::make_shared<WaitCalls>();
+    const Json info = {{"isEnable", 0}, {"mapProp", {2, 237, 0, 1}}};
+    auto box = openWaitBox(info, calls, 10);
+    EXPECT_FALSE(game.sees("已离开"));
+    box->updateRoleState(Json::array({{{"userId", "20001"}, {"isExit", 1}}}));
+    game.expect("已离开");
+    box->updateRoleState(Json::array({{{"userId", "20001"}, {"isExit", 0}}}));
+    EXPECT_TRUE(game.sees("已离开")) << "never back from having left";
+    box->destroy();
+
+    // A poll that says a member left stops the run: the captain's continue turns grey and only says why.
+    auto stopped = std::make_shared<WaitCalls>();
+    auto second = openWaitBox(info, stopped, 10, false, {.waitCd = 8, .isEnable = 2});
+    game.wait(1100);
+    game.tap("继续开启");
+    game.expect("有队员离开,队伍解散");
+    EXPECT_EQ(stopped->exits, 0);
+    second->destroy();
+}
+
+TEST(DesertTeam, TheObserveListTellsHowLongEachGameHasRun) {
+    Client game = Client::inMainCity();
+    using desertDungeon::ObservedTeam;
+    const auto team = [](const char* id, Count gameTime) {
+        return ObservedTeam{.matchingTeamId = id,
+                            .roomId = std::string("room-") + id,
+                            .remainContinueMaps = 2,
+                            .mapProp = {2, 237, 0, 1},
+                            .gameTime = gameTime,
+                            .teamList = {{.isCaptain = true, .name = std::string("队长") + id, .headId = 1001},
+                                         {.name = "队员", .headId = 1003}}};
+    };
+    auto chosen = std::make_shared<Json>();
+    desertDungeon::component::createObserveList({.observeList = {team("a", 7300), team("b", 59), team("c", 0)},
+                                                 .onRelease = [chosen](const Json& teamId, const Json& roomId) {
+                                                     *chosen = {teamId, roomId};
+                                                 }});
+    game.expect("平台六星宝图");
+    EXPECT_TRUE(game.sees("已开始2小时"));
+    EXPECT_TRUE(game.sees("已开始59秒"));
+    EXPECT_FALSE(game.sees("已开始0秒")) << "a game of 0 s says nothing";
+    EXPECT_TRUE(game.sees("队长a"));
+    game.wait(400);
+    game.shot("/tmp/team/observe-list.png");
+    game.tapNth("观  看", 2);
+    game.wait(100);
+    EXPECT_EQ(*chosen, Json::array({"b", "room-b"}));
+    EXPECT_FALSE(game.sees("平台六星宝图"));
+}
+
+TEST(DesertTeam, AThreeStarTreasureRunLeadsThroughItsEliteToTheBossAndTheWait) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    openHub(game);
+    game.tap("main/img_treasuremap");
+    game.expect("选择难度");
+    game.tapNear("开  启", "三星宝图");
+    game.wait(600);
+    ASSERT_EQ(current(), desertTreasureMapPath);
+    game.tap("开  始");
+    game.tap("确  定");
+    for (int k = 0; k < 30 && current() != desertTeamGamePath; ++k) game.wait(200);
+    ASSERT_EQ(current(), desertTeamGamePath);
+    game.expect(boardFrame);
+    EXPECT_TRUE(game.sees("3星沙漠宝窟"));
+    EXPECT_TRUE(game.sees("击杀所有精英怪       ：0/1"));
+
+    // The elite stands beside the birth cell: open it, then two blows.
+    tapCell(game, 1, 0);
+    game.wait(400);
+    for (int blow = 0; blow < 2; ++blow) {
+        tapCell(game, 1, 0);
+        game.wait(900);
+    }
+    EXPECT_EQ(game.server().sent("Desert.TriggerGobiEvent").size(), 2U);
+    game.expect("已击杀所有精英怪", 6000);
+    game.expect("古城遗迹", 8000);
+    game.expect("擅闯古城者，死！");
+    game.wait(600);
+    game.shot("/tmp/team/treasure-boss.png");
+    game.tap("擅闯古城者，死！");
+    game.wait(300);
+
+    // The boss falls to the player's blows and the mates'.
+    for (int k = 0; k < 12 && !game.sees("队伍信息"); ++k) {
+        if (game.sees("game/boss/boss2")) game.tap("game/boss/boss2");
+        game.wait(700);
+    }
+    game.expect("队伍信息", 5000);
+    EXPECT_FALSE(game.server().sent("Desert.Waiting").empty()) << "no run goes on: the server gives the wait";
+    EXPECT_TRUE(game.sees("击败首领怪获得奖励"));
+    game.shot("/tmp/team/treasure-wait.png");
+    game.tap("离  开");
+    game.wait(800);
+    EXPECT_FALSE(game.server().sent("Desert.Leave").empty());
+    EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }

@@ -119,6 +119,19 @@ Widget<RewardView> createSettlementBox(const SettlementOptions& options) {
                  .maskListener = options.maskListener});
 }
 
+Widget<RewardView> createSimpleSettlementBox(const SimpleSettlementOptions& options) {
+    constexpr int plainTitle = 3, defeatTitle = 2, closedByCaller = 2;
+    const auto view = open({.parent = options.parent,
+                            .title = options.titleStyle == plainTitle ? "结算" : "",
+                            .rich = options.rich,
+                            .hideSprite = options.titleStyle == plainTitle,
+                            .height = options.height,
+                            .maskListener = options.maskListener},
+                           options.titleStyle == defeatTitle);
+    if (options.style == closedByCaller) view->setMaskNotTouchable();
+    return view;
+}
+
 Widget<RewardView> createLvUpBox(const LevelUpOptions& options) { return showRise(options, "等级提升", "Lv."); }
 
 Widget<RewardView> createVipUpgradeNew(const LevelUpOptions& options) { return showRise(options, "VIP提升", "VIP"); }

@@ -63,6 +63,18 @@ struct SettlementOptions {
 
 Widget<RewardView> createSettlementBox(const SettlementOptions& options);
 
+struct SimpleSettlementOptions {
+    Group parent{};
+    int titleStyle = 1;  ///< 1 the congratulation heading, 2 the defeat heading, 3 a plain "结算" on its plaque
+    int style = 1;       ///< 1 a tap closes it; 2 only its caller does
+    Rich rich{};         ///< Lines above what the caller adds.
+    double height = 0;
+    Fn<void()> maskListener{};
+};
+
+/// A settlement band without awards of its own: the caller fills `getView`.
+Widget<RewardView> createSimpleSettlementBox(const SimpleSettlementOptions& options);
+
 struct LevelUpOptions {
     Group parent{};
     int preLv = 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "config/dialogCfg.hpp"
+#include "config/headIdMappingCfg.hpp"
 #include "config/ministerSpineCfg.hpp"
 #include "config/skinIdCSmapping.hpp"
 #include "engine/core/text.hpp"
@@ -273,6 +274,11 @@ Group newMinisterHalfWithName(Group parent, const MinisterFigureOptions& options
     if (!options.kingName.empty())
         uiMod::strokeText(figure, {options.kingName, 24, "newColor13"}).at(0, halfFigure.height / 2 - 30);
     return figure;
+}
+
+std::string getMyMinisterHeadMark(int ministerId) {
+    const std::string skinMark = ministerMod::getMinisterData(ministerId, &MinisterRecord::skinMark).value_or("0");
+    return headIdMappingCfg::ministerIdAndSkinMarkTranHeadMark(ministerId, skinMark);
 }
 
 Group createMinisterWholeBody(Group parent, const MinisterFigureOptions& options) {

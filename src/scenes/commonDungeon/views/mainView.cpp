@@ -200,7 +200,8 @@ MainView::Head MainView::createHead(Group parent, int id, double combat, bool is
     if (id >= crownPrinceFrom)
         headMod::newCrownPrinceAvatar(head.group, {.index = id, .scale = 0.35});
     else
-        headMod::newMinisterHalfWithName(head.group, {.ministerId = id, .isShowName = false, .scale = 0.6});
+        headMod::createRoleHalfBody_role_half(head.group,
+                                              {.headMark = headMod::getMyMinisterHeadMark(id), .scale = 0.6});
     head.info = display::newGroup(head.group).at(0, 140);
     ui::newSprite9Image({.group = head.info, .path = "assets/unpack/box_new/name_box.png", .width = 260, .height = 80});
     uiMod::newText(head.info, {ministerMod::getMinisterName({.id = id}), 24, "newColor1"}).anchor(0.5, 0.5).at(0, -18);

@@ -22,7 +22,7 @@ void createObserveList(const ObserveListOptions& options);
 
 struct WaitResultOptions {
     Group parent{};
-    int frameStyle = 2;  ///< 2: the half-screen frame "队伍信息"
+    int frameStyle = 1;  ///< 1 the full-screen settlement with the rewards; 2 the half-screen frame without them
     /// `isEnable` (0 off, 1 on, 2 stopped because a member left), `mapProp`, `isLastMap`.
     Json continueMapInfo = Json::object();
     std::optional<Count> serverWaitTime{};  ///< seconds; 3 when absent
@@ -36,26 +36,48 @@ struct WaitResultOptions {
     Fn<void()> onExit{};
     Fn<void()> onContinueGame{};
     Fn<void()> onContinueMapSetting{};
+    /// One wait poll: `onSuccess` with its answer, `onFail` when it failed.
     Fn<void(Outcome<WaitState> outcome)> onLoop{};
 };
 
-/// The wait after a team game: the members, the way out or on, and a countdown that polls.
+/// The wait after a team game: the members, the way out or on, and a countdown that polls. Buttons and tip are
+/// decided once, when it is built; a poll only greys the continue button or goes on at once.
 class WaitResultBox : public View {
 public:
     WaitResultBox(Group parent, WaitResultOptions options);
 
-    /// Starts the countdown.
+    /// Draws the countdown and starts its ticks: one at once, then one a second.
     void createTimeTip();
+    /// Marks as left, for good, each member whose entry has `isExit` 1.
+    void updateRoleState(const Json& teamInfo);
+    /// Removes the box and stops its countdown; a second call does nothing.
+    void destroy();
+
+    Group gTeam;
+    Widget<myWidget::Button> btnExit;
+    Widget<myWidget::Button> btnContinueMap;
 
 private:
-    void addMembers();
-    void addButtons();
+    struct Seat {
+        Object head;
+        Text exitText;
+        bool isLeft = false;
+    };
+    void createBgFullScreen();
+    void createBgHalfScreen();
+    void createTeamInfo();
+    void createExitButton();
+    void createSettingButton();
+    void createObserveExitButton();
+    void createTip();
     void tick();
-    void poll();
     void onPolled(const WaitState& wait);
-    /// At zero: on to the next map while continuation runs, else away.
-    void finish();
+    /// The countdown is over, or a poll said so: the seconds go.
+    void hideSeconds();
+    /// "地图数据加载中..." and on to the next map.
     void continueGame();
+    void exit();
+    bool isPlayerCaptain() const;
     /// Continuation runs before the last map.
     bool isContinuing() const;
 
@@ -63,12 +85,10 @@ private:
     int isEnable = 0;
     bool isLastMap = false;
     UnixStamp endStamp;
-    bool isPolling = false;
-    bool hasContinued = false;
     Group box;
-    Group members;
-    Text timeTip;
-    Widget<myWidget::Button> btnContinue;
+    double rowY = 0;
+    std::map<std::string, Seat> seats;
+    Text txtSeconds, txtLoading;
     Timer countdown;
 };
 

@@ -1,5 +1,8 @@
 #include "scenes/desertDungeon/gobiTheme/game/model.hpp"
 
+#include <set>
+
+#include "engine/core/moduleState.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/marks.hpp"
 #include "modules/award/goodsAwardMod.hpp"
@@ -59,9 +62,9 @@ void Model::syncMembers() {
     }
 }
 
-std::set<std::string>& creditedBosses() {
-    static std::set<std::string> bosses;
-    return bosses;
+namespace {
+/// The bosses whose kill rewards this login has applied: a later poll that still shows one fallen pays nothing.
+ModuleState<std::set<std::string>> creditedBosses{"scenes.desertDungeon.gobiTheme.game.creditedBosses", Until::login};
 }
 
 void Model::init(const Json& given, bool isHandleGridListData) {
@@ -154,7 +157,7 @@ void Model::applyBossKillRewards() {
     const auto& boss = gameData.mapData.bossData;
     if (!boss || boss->blood > 0 || isObserve == 1) return;
     const std::string key = matchingTeamId.string() + "/" + std::to_string(gameData.mapData.curMapIndex);
-    if (!creditedBosses().insert(key).second) return;
+    if (!creditedBosses->insert(key).second) return;
     goodsAwardMod::Award(boss->killRewards);
 }
 

@@ -3,8 +3,6 @@
 // another team's game all use it. Every reply is applied by the grid rules before the scene is called back.
 #pragma once
 
-#include <set>
-
 #include "scenes/desertDungeon/baseLogic.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
 #include "scenes/frame/activityModel.hpp"
@@ -152,8 +150,5 @@ private:
     /// The own member's blood after the grid rules changed it in the record.
     void syncMembers();
 };
-
-/// The bosses whose kill rewards this login has applied (team id and map index).
-std::set<std::string>& creditedBosses();
 
 }

@@ -200,8 +200,9 @@ void GameScene::checkEvent(CheckEventArgs args) {
     if (args.pos) {
         const baseLogic::GridCell* cell = model->gameData.mapData.cell(*args.pos);
         if (!cell || cell->gridEventData.eventId <= 0) return;
-        // The current record: a mate may have wounded the monster since the cell was drawn.
-        monsterBlood = cell->gridEventData.blood;
+        // A blood to test against is read from the current record: a mate may have wounded the monster since the
+        // cell was drawn. Automatic play gives none for an elite, which it may attack at equal blood.
+        if (monsterBlood) monsterBlood = cell->gridEventData.blood;
     }
     const double own = model->myBlood();
     if (!isKillBoss && monsterBlood && own <= *monsterBlood) return void(func::prompt("当前血量不足！"));
@@ -518,7 +519,7 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
                                                 generateMap();
                                                 gameView->nextMapEffect(guard([this] {
                                                     isEntering = false;
-                                                    if (waitBox) waitBox->root.remove();
+                                                    if (waitBox) waitBox->destroy();
                                                     waitBox = {};
                                                 }));
                                             }),

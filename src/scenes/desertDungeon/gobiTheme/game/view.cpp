@@ -120,12 +120,7 @@ void GameView::load(const std::vector<Member>& members, int mapDiff, const Json&
     showArrows();
 
     teamBar = display::newGroup(panel).at(0, screenH() - slotY);
-    for (int k = 1; k <= 3; ++k) {
-        Slot slot{.group = display::newGroup(teamBar).at(screenMW() + (k - 2) * slotW, 0)};
-        slot.vacancy = imgMod::newImage(slot.group, "assets/unpack/other_new/vacancy_player.png");
-        slot.filled = display::newGroup(slot.group);
-        tTeamItemList[k] = slot;
-    }
+    for (int k = 1; k <= 3; ++k) addTeamSlot(k);
     updateTeamList(members, true);
 
     btnTreatment = myWidget::newButton(panel, {.defaultFile = "assets/unpack/button/btn_treatment.png",
@@ -151,7 +146,7 @@ void GameView::load(const std::vector<Member>& members, int mapDiff, const Json&
                  .at(screenMW() + 70, EX_T() + 130);
     imgTip.setScale(0.5);
     myWidget::newButton(
-        panel, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { createExitView(); }})
+        panel, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { createCheckExitView(); }})
         .at(screenW() - 56, EX_T() + 60);
 }
 
@@ -193,20 +188,19 @@ void GameView::updateMap(const baseLogic::MapData& map, const std::vector<Member
     for (const auto& [x, column] : map.gridList) {
         for (const auto& [y, record] : column) {
             const Pos pos = record.pos;
-            const auto cellView =
-                grid::newGrid(cells, {.data = record,
-                                      .skinId = 0,
-                                      .openListener =
-                                          [this, pos] {
-                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                              callAction(&Action::openGrid, pos);
-                                          },
-                                      .checkEventListener =
-                                          [this, pos](Pos) {
-                                              if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                              // The blood is read by the scene from its current record.
-                                              callAction(&Action::checkEvent, CheckEventArgs{.pos = pos});
-                                          }});
+            const auto cellView = grid::newGrid(
+                cells, {.data = record,
+                        .skinId = 0,
+                        .openListener =
+                            [this, pos] {
+                                if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                callAction(&Action::openGrid, pos);
+                            },
+                        .checkEventListener =
+                            [this, pos, blood = record.gridEventData.blood](Pos) {
+                                if (callAction(&Action::getIsEnableAutoLoot)) return;
+                                callAction(&Action::checkEvent, CheckEventArgs{.pos = pos, .monsterBlood = blood});
+                            }});
             cellView.root().at(x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64);
             tMapGridList[x][y] = cellView;
             byRow[y].push_back(cellView.root());
@@ -256,6 +250,47 @@ void GameView::updateAllGrid(const baseLogic::MapData& map, std::optional<Pos> c
     }
 }
 
+void GameView::addTeamSlot(int k) {
+    Slot slot{.group = display::newGroup(teamBar).at(screenMW() + (k - 2) * slotW, 0)};
+    slot.vacancy = imgMod::newImage(slot.group, "assets/unpack/other_new/vacancy_player.png");
+    slot.filled = display::newGroup(slot.group);
+    const Group g = slot.filled;
+    slot.head = headMod::createRoleHeadWithBox(g, {.headId = slot.headId, .headWearId = slot.headWearId});
+    slot.head.at(-70, -6).setScale(0.45);
+    // The head opens the member's information once the slot knows who he is.
+    uiMod::touchDelegate(slot.head, [this, k] {
+        const Slot& shown = tTeamItemList[k];
+        if (!shown.roleId.exists() || shown.roleId.isNull() || !shown.areaType.exists()) return;
+        commonLayer::createRoleInfoLayerNew({.roleId = shown.roleId, .areaId = shown.areaId});
+    });
+    slot.name = uiMod::newText(g, {"", 22, "newColor1"}).anchor(0, 0.5).at(-30, -22);
+    slot.area = uiMod::newText(g, {"【区服】", 18, "newColor7"}).anchor(0, 0.5).at(-30, 2);
+    slot.bar = gameUiMod::createProgressBarNew(
+        g, {.color = "red", .width = 200, .height = 22, .curValue = 1, .maxValue = 1, .label = {"1/1", 16}});
+    slot.bar.at(0, 34);
+    slot.filled.setVisible(false);
+    tTeamItemList[k] = slot;
+}
+
+void GameView::fillSlot(Slot& slot, const Member& entry, bool animate, int myArea) {
+    slot.vacancy.setVisible(false);
+    slot.filled.setVisible(true);
+    if (entry.headId != slot.headId) slot.head->setRoleHead(entry.headId);
+    if (entry.headWearId != slot.headWearId) slot.head->setRoleBox(entry.headWearId);
+    slot.headId = entry.headId;
+    slot.headWearId = entry.headWearId;
+    slot.name.setText(entry.name);
+    uiMod::setFontColor(slot.name, entry.isMy ? "newColor7" : "newColor1");
+    slot.area.setText("【" + func::createAreaTxt(entry.areaId) + "】");
+    uiMod::setFontColor(slot.area, entry.areaId == myArea ? "newColor7" : "newColor11");
+    slot.bar->setColor(entry.blood <= entry.maxBlood ? "red" : "yellow");
+    slot.bar->setBarScale(entry.maxBlood > 0 ? entry.blood / entry.maxBlood : 0, animate ? slotTime : 0);
+    slot.bar->setText(shortBlood(entry.blood, entry.maxBlood));
+    slot.roleId = entry.roleId;
+    slot.areaType = entry.areaType;
+    slot.areaId = entry.areaId;
+}
+
 void GameView::updateTeamList(const std::vector<Member>& members, bool init) {
     if (!gView) return;
     int myArea = 1;
@@ -267,32 +302,12 @@ void GameView::updateTeamList(const std::vector<Member>& members, bool init) {
         for (const Member& member : members) {
             if (member.index == k) entry = &member;
         }
-        slot.filled.remove();
-        slot.filled = display::newGroup(slot.group);
-        slot.vacancy.setVisible(!entry);
-        if (!entry) continue;
-        const Group g = slot.filled;
-        const auto head = headMod::createRoleHeadWithBox(g, {.headId = entry->headId, .headWearId = entry->headWearId});
-        head.at(-70, -6).setScale(0.45);
-        if (entry->roleId.exists() && !entry->roleId.isNull() && entry->areaType.exists()) {
-            uiMod::touchDelegate(head, [roleId = entry->roleId, areaId = entry->areaId] {
-                commonLayer::createRoleInfoLayerNew({.roleId = roleId, .areaId = areaId});
-            });
+        if (entry) {
+            fillSlot(slot, *entry, !init, myArea);
+            continue;
         }
-        uiMod::newText(g, {entry->name, 22, entry->isMy ? "newColor7" : "newColor1"}).anchor(0, 0.5).at(-30, -22);
-        uiMod::newText(g, {"【" + func::createAreaTxt(entry->areaId) + "】", 18,
-                           entry->areaId == myArea ? "newColor7" : "newColor11"})
-            .anchor(0, 0.5)
-            .at(-30, 2);
-        const auto bar =
-            gameUiMod::createProgressBarNew(g, {.color = entry->blood <= entry->maxBlood ? "red" : "yellow",
-                                                .width = 200,
-                                                .height = 22,
-                                                .curValue = init ? entry->blood : 0,
-                                                .maxValue = entry->maxBlood,
-                                                .label = {shortBlood(entry->blood, entry->maxBlood), 16}});
-        bar.at(0, 34);
-        bar->setBarScale(entry->maxBlood > 0 ? entry->blood / entry->maxBlood : 0, init ? 0 : slotTime);
+        slot.vacancy.setVisible(true);
+        slot.filled.setVisible(false);
     }
 }
 
@@ -353,8 +368,8 @@ void GameView::setTreatmentVisible(bool visible) {
 void GameView::flyTreatmentEffect(double blood) {
     if (!gView || blood <= 0) return;
     const Text fly = uiMod::newText(gView->content, {"血量+" + numlib::formatYiWanNZNew(blood), 32, "newColor7"})
-                         .at(screenMW(), screenH() - 200);
-    tween::to(fly, {.time = 1000, .y = screenH() - 320, .onComplete = [fly] { fly.remove(); }});
+                         .at(screenMW(), screenMH());
+    tween::to(fly, {.time = 1000, .y = screenMH() - 120, .onComplete = [fly] { fly.remove(); }});
 }
 
 void GameView::createTimeEndView() {
@@ -402,9 +417,9 @@ void GameView::createCheckTreatmentView(double needGold, double percent, int tre
             .at(0, 170);
 }
 
-void GameView::createExitView() {
+void GameView::createCheckExitView() {
     if (!gView) return;
-    if (callAction(&Action::getIsObserve)) return createObserveExitView();
+    if (callAction(&Action::getIsObserve)) return createObserveExit();
     auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"提 示"}, .height = 420});
     const Group content = display::newGroup(box->content);
     uiMod::newText(content,
@@ -420,7 +435,7 @@ void GameView::createExitView() {
         .at(0, 120);
 }
 
-void GameView::createObserveExitView() {
+void GameView::createObserveExit() {
     if (!gView) return;
     const bool hasChest = callAction(&Action::getTreasureChestState) == 1;
     auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"提 示"}, .height = 380});

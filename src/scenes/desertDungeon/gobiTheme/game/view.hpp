@@ -7,6 +7,7 @@
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
+#include "host/kit/headMod.hpp"
 #include "scenes/desertDungeon/common/grid.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/action.hpp"
 #include "scenes/frame/activityView.hpp"
@@ -37,8 +38,8 @@ public:
     void createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment);
     void createTimeEndView();
     /// The observer's own box when the scene says it watches.
-    void createExitView();
-    void createObserveExitView();
+    void createCheckExitView();
+    void createObserveExit();
     void createFailView();
     void createPassView(const Awards& rewards, Fn<void()> onClose);
     void createBossPlotView(const BossPlot& plot);
@@ -65,11 +66,20 @@ public:
     Object bossPicture() const override { return imgBoss; }
 
 private:
+    /// A slot of the members bar: built once, then filled or emptied in place.
     struct Slot {
         Group group;
         Image vacancy;
         Group filled;
+        Widget<headMod::RoleHead> head;
+        Widget<gameUiMod::ProgressBar> bar;
+        Text name, area;
+        int headId = 1001, headWearId = 1;
+        Json roleId{}, areaType{};
+        int areaId = 0;
     };
+    void addTeamSlot(int k);
+    void fillSlot(Slot& slot, const Member& entry, bool animate, int myArea);
     void addBoss(const baseLogic::GridBossData& boss);
     void startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener);
     void showRewardsFrom(Pos pos, Awards rewards, std::size_t next);
