@@ -288,6 +288,17 @@ TEST(Banquet, ARollingItemOfAnotherBanquetSwitchesToItAndOneOfThisBanquetSaysSo)
     EXPECT_EQ(game.server().lastSent("Banquet.Update")["banquetId"], (*other)["banquetId"]);
 }
 
+TEST(Banquet, TheFeastsBottomControlsStandAboveAHomeBar) {
+    Client game = Client::inMainCity({.device = {.pixelHeight = 1624, .insets = {.top = 60, .bottom = 40}}});
+    enterBanquet(game);
+    game.tap(nightBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    for (const auto* control : {"btn_close_left_bottom", "btn_next_feast", "镇北天子"})
+        EXPECT_LE(game.locate(control).bottom(), screenH() - EX_B()) << control;
+}
+
 TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
     Client game = Client::inMainCity();
     enterBanquet(game);
