@@ -11,6 +11,7 @@
 #include "lib/func/areas.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "scenes/banquet/edges.hpp"
 
 namespace banquet {
 namespace {
@@ -67,7 +68,7 @@ std::string getNoticeStr(const Delegate<Action>& delegate, const Notice& notice)
 
 NoticeBoard::NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotices& first, Fn<void()> onTap)
     : ActivityView(parent, delegate), queue(first.newList), noticeId(first.noticeId) {
-    const double y = screenH() - panelAboveBottom;
+    const double y = usableBottom() - panelAboveBottom;
     panel = display::newGroup(root).at(panelWidth / 2, y);
     ui::newSprite9Image({.group = panel,
                          .path = "assets/unpack/box_new/box_notice_board.png",

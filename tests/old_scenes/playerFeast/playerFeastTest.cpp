@@ -16,6 +16,7 @@ constexpr auto enterButton = "进入宴会";
 constexpr auto hostButton = "举办宴会";
 constexpr auto seatButton = "入  席";
 constexpr auto useButton = "使  用";
+constexpr auto useFace = "button/17";
 constexpr auto invitationHolder = "( 最多30个字 )";
 constexpr auto confirm = "确  定";
 constexpr Millis doorsOpen = 2600;
@@ -135,6 +136,16 @@ TEST(PlayerFeast, AHostSpendsAPropOpensTheDoorsAndGainsTheTitle) {
     game.expect("获得称号：");
     game.expect("诚邀诸位圣上前来赴宴，");
     game.expect("0/10");
+}
+
+TEST(PlayerFeast, TheHostingListWrapsEachDescriptionBeforeItsButton) {
+    Client game = Client::inMainCity();
+    noFeast(game);
+    game.open(Scene::SCENE_PLAYERFEAST);
+    game.tap(hostButton);
+    const auto buttons = game.placesOf(useFace);
+    const double buttonsLeft = std::ranges::min(buttons, {}, &Rect::left).left();
+    for (const Rect& words : game.placesOf("说明 : ")) EXPECT_LT(words.right(), buttonsLeft);
 }
 
 TEST(PlayerFeast, TheInvitationIsCheckedForWidthThenForCharacters) {

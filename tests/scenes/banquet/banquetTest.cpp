@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/loop.hpp"
 #include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -46,6 +47,12 @@ void holdSmallFamilyBanquet(Client& game) {
     game.expect("【小宴】");
     game.tap(confirm);
     game.expect("宴会倒计时");
+}
+
+/// A rolling item starts at the content's right edge; on a wider screen it passes under the side bar first.
+void tapOnceInside(Client& game, std::string_view text) {
+    for (int frame = 0; game.locate(text).right() > SCREEN_W() && frame < 600; ++frame) game.wait(loop::frameTime);
+    game.tap(text);
 }
 
 /// Walks to another player's night banquet and attends it with the first gift.
@@ -275,19 +282,30 @@ TEST(Banquet, ARollingItemOfAnotherBanquetSwitchesToItAndOneOfThisBanquetSaysSo)
     game.tap(confirm);
     game.expect("宴会倒计时");
     game.expect("甲");
-    game.tap("甲");
+    tapOnceInside(game, "甲");
     game.expect("已处于当前宴会");
     EXPECT_TRUE(game.server().sent("Banquet.EnterBanquet").empty());
 
     const std::string name = (*other)["name"].string();
     game.expect(name, 8000);
-    game.tap(name);
+    tapOnceInside(game, name);
     game.wait(300);
     ASSERT_EQ(game.server().sent("Banquet.EnterBanquet").size(), 1u);
     EXPECT_EQ(game.server().lastSent("Banquet.EnterBanquet")["banquetId"], (*other)["banquetId"]);
     EXPECT_EQ(game.server().lastSent("Banquet.EnterBanquet")["isNext"], false);
     game.wait(1100);
     EXPECT_EQ(game.server().lastSent("Banquet.Update")["banquetId"], (*other)["banquetId"]);
+}
+
+TEST(Banquet, TheFeastsBottomControlsStandAboveAHomeBar) {
+    Client game = Client::inMainCity({.device = {.pixelHeight = 1624, .insets = {.top = 60, .bottom = 40}}});
+    enterBanquet(game);
+    game.tap(nightBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    for (const auto* control : {"btn_close_left_bottom", "btn_next_feast", "镇北天子"})
+        EXPECT_LE(game.locate(control).bottom(), screenH() - EX_B()) << control;
 }
 
 TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {

@@ -39,6 +39,7 @@ constexpr double courtyardFocusAboveBottom = 1334, doorFocusAboveBottom = 834;
 constexpr double maidWalkAway = 100, doorsAboveBottom = 220;
 constexpr double countdownY = 150, bigButtonAboveBottom = 330, lanternAboveBottom = 200;
 constexpr int maxInvitationWidth = 60;
+constexpr double rowTextLeft = 125, listTextMargin = 175, hostingRowInset = 10, textGap = 10;
 constexpr auto ended = "当前宴会已结束！";
 constexpr auto origin = "限时礼包等";
 constexpr auto hostingTitle = "举办宴席";
@@ -52,8 +53,9 @@ std::string withoutAsciiSpaces(std::string text) {
     return text;
 }
 
-/// An item row of the props lists: the prop with its count, its name, where it comes from and what it is.
-Group propRow(Group parent, const gConfigure::PlayerFeast::Banquet& type, double width) {
+/// An item row of the props lists: the prop with its count, its name, where it comes from and what it is. Its texts
+/// stop at `textRight`.
+Group propRow(Group parent, const gConfigure::PlayerFeast::Banquet& type, double textRight) {
     const int propId = type.needProp.smallType;
     const Group row = display::newGroup(parent);
     headMod::newAwardItem(row, {.award = {type.needProp.bigType, propId, 0, static_cast<double>(heldCount(propId))},
@@ -62,12 +64,12 @@ Group propRow(Group parent, const gConfigure::PlayerFeast::Banquet& type, double
         .at(60, 60);
     uiMod::newText(row, {propMod::getPropCfg(propId, &propMod::PropCfg::title), 26, "newColor2"})
         .anchor(0, 0)
-        .at(125, 8);
-    uiMod::newText(row, {text::cat("出处 : ", origin), 20, "newColor1"}).anchor(0, 0).at(125, 44);
+        .at(rowTextLeft, 8);
+    uiMod::newText(row, {text::cat("出处 : ", origin), 20, "newColor1"}).anchor(0, 0).at(rowTextLeft, 44);
     uiMod::newText(row, {text::cat("说明 : ", propMod::getPropCfg(propId, &propMod::PropCfg::detail3)), 20, "newColor1",
-                         width - 300})
+                         textRight - rowTextLeft})
         .anchor(0, 0)
-        .at(125, 72);
+        .at(rowTextLeft, 72);
     return row;
 }
 
@@ -305,7 +307,7 @@ void EnterView::showPropList() {
     const auto types = sortedFeastTypes();
     const Group list = display::newGroup(box->content).at(-width / 2, box->room.top());
     for (int index = 0; const auto& type : types) {
-        propRow(list, type, width).at(0, index * 170.0);
+        propRow(list, type, width - listTextMargin).at(0, index * 170.0);
         if (++index < std::ssize(types))
             imgMod::newImageRect(list, "assets/unpack/other_new/dotted_line.png", width - 40, 4)
                 .at(width / 2, index * 170.0 - 20);
@@ -353,12 +355,13 @@ Object EnterView::addHostingRow(Group row, const gConfigure::PlayerFeast::Banque
                          .height = height,
                          .anchorX = 0,
                          .anchorY = 0});
-    propRow(row, type, width).at(10, 14);
     const int propId = type.needProp.smallType;
     const auto target = std::make_shared<std::optional<Target>>();
     const auto use = myWidget::newButton(
         row, {.normal = 17, .label = {"使  用"}, .onRelease = [this, type, target] { useProp(type, *target); }});
     use.at(width - 100, 90);
+    // The description wraps before the button, not under it.
+    propRow(row, type, use.boundsInParent().left() - hostingRowInset - textGap).at(hostingRowInset, 14);
     use->setIsGray(heldCount(propId) <= 0, true);
     if (optimized) {
         imgMod::newImageRect(row, "assets/unpack/other_new/mailbox_line_2.png", width - 40, 4).at(width / 2, 185);

@@ -9,6 +9,7 @@
 #include "lib/ui/lists.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/banquet/edges.hpp"
 #include "scenes/banquet/events/eventComp.hpp"
 #include "scenes/banquet/events/eventViews.hpp"
 
@@ -122,7 +123,7 @@ public:
         content = display::newGroup(root);
         myWidget::newButton(root,
                             {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [this] { close(); }})
-            .at(57, screenH() - 80);
+            .at(57, usableBottom() - 80);
         updatePage(1);
     }
 

@@ -8,6 +8,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/banquet/edges.hpp"
 #include "scenes/banquet/events/eventComp.hpp"
 #include "scenes/banquet/events/eventViews.hpp"
 
@@ -117,7 +118,7 @@ void createRandomEventView(Group parent, Delegate<Action> delegate, const TimeEv
     timer::every(time, countdownEvery, tick);
     myWidget::newButton(view,
                         {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [view] { view.remove(); }})
-        .at(57, screenH() - 80);
+        .at(57, usableBottom() - 80);
 }
 
 void createActivePop(Group parent, Delegate<Action> delegate) {

@@ -7,6 +7,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/ui/lists.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/banquet/edges.hpp"
 #include "scenes/banquet/events/eventComp.hpp"
 #include "scenes/banquet/events/eventViews.hpp"
 
@@ -49,7 +50,7 @@ public:
         showArrow();
         myWidget::newButton(
             root, {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [this] { root.remove(); }})
-            .at(57, screenH() - 80);
+            .at(57, usableBottom() - 80);
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/lists.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/banquet/edges.hpp"
 #include "scenes/banquet/views/enterView.hpp"
 
 namespace banquet {
@@ -64,7 +65,7 @@ Group closeableView(Group parent) {
 void addCloseButton(Group view) {
     myWidget::newButton(view,
                         {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [view] { view.remove(); }})
-        .at(57, screenH() - 80);
+        .at(57, usableBottom() - 80);
 }
 
 Group holderHead(Group parent, const Banquet& row) {
@@ -80,7 +81,7 @@ Group holderHead(Group parent, const Banquet& row) {
 
 void EnterView::createMyBanquetList(const MyBanquets& lists) {
     const Group view = closeableView(group);
-    imgMod::newImage(view, "assets/unpack/box/box_line.png").at(screenMW(), SCREEN_H() - 160);
+    imgMod::newImage(view, "assets/unpack/box/box_line.png").at(screenMW(), usableBottom() - 160);
     addCloseButton(view);
     imgMod::newImage(view, art + "title_my_banquet.png").at(screenMW(), EX_T() + 80);
 
@@ -150,7 +151,7 @@ void EnterView::createMyBanquetList(const MyBanquets& lists) {
     const auto select = std::make_shared<Fn<void(int)>>();
     for (int tab = 1; tab <= 2; ++tab) {
         const Group button =
-            display::newGroup(view).at(screenW() - 70 - tabPitch * (2 - tab), screenH() - tabsAboveBottom);
+            display::newGroup(view).at(screenW() - 70 - tabPitch * (2 - tab), usableBottom() - tabsAboveBottom);
         const Image light = imgMod::newImage(button, "assets/unpack/button/record_tab_bg.png");
         icons.push_back(imgMod::newImage(button, tab == 1 ? "assets/unpack/button/my_banquet.png"
                                                           : "assets/unpack/button/join_banquet.png")
@@ -181,7 +182,7 @@ void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
         view, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [view] { view.remove(); }});
     close.at(screenW() - 50, EX_T() + 50);
     imgMod::newImage(view, art + "title_select_banquet.png").at(screenMW(), EX_T() + 60);
-    imgMod::newImage(view, art + "tabs_decoration.png").at(screenMW(), screenH() - tabsAboveBottom);
+    imgMod::newImage(view, art + "tabs_decoration.png").at(screenMW(), usableBottom() - tabsAboveBottom);
 
     std::vector<Banquet> byKind[3];
     int highest = 0;
@@ -197,7 +198,7 @@ void EnterView::joinBanquestList(const std::vector<Banquet>& rows) {
 
     const auto menu = tabPanel::createTabMenu(view, {.tabCfg = {"皇室\n家宴", "画舫\n夜宴", "全区\n盛宴"},
                                                      .x = screenMW() - tabPitch,
-                                                     .y = screenH() - tabsAboveBottom,
+                                                     .y = usableBottom() - tabsAboveBottom,
                                                      .spacing = tabPitch,
                                                      .tabSize = {120, 84},
                                                      .labelSize = 26,

@@ -10,6 +10,7 @@
 #include "lib/common/characters.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/func/prompt.hpp"
+#include "scenes/banquet/edges.hpp"
 
 namespace banquet {
 namespace {
@@ -48,7 +49,7 @@ void EnterView::createBg() {
     myWidget::newButton(root, {.defaultFile = "assets/unpack/button/btn_close_left_bottom_default.png",
                                .overFile = "assets/unpack/button/btn_close_left_bottom_over.png",
                                .onRelease = [this] { onClose(); }})
-        .at(57, screenH() - 80);
+        .at(57, usableBottom() - 80);
     gameUiMod::createRuleBookView(root, {.ruleIndex = ruleBook}).at(screenW() - 60, EX_T() + 110);
 }
 

@@ -6,6 +6,7 @@
 #include "lib/func/prompt.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/banquet/edges.hpp"
 #include "scenes/banquet/events/danmu.hpp"
 #include "scenes/banquet/events/eventComp.hpp"
 #include "scenes/banquet/events/eventViews.hpp"
@@ -24,7 +25,7 @@ constexpr double barrageAboveBottom = 700, rollingLower = 80, rollingSpeed = 2.4
 
 }
 
-double FeastView::slotY(int slot) const { return SCREEN_H() - firstSlotAboveBottom - slotPitch * slot; }
+double FeastView::slotY(int slot) const { return usableBottom() - firstSlotAboveBottom - slotPitch * slot; }
 
 void FeastView::addEventBtn(const std::string& key, Fn<bool()> isShown, Fn<double()> y, Widget<EventBtn> button) {
     tEventBtns[key] = {.button = button, .isShown = std::move(isShown), .y = std::move(y)};
@@ -177,7 +178,7 @@ void FeastView::selfSupportAction() {
                  }
                  flyPopularityAndAward(root, result.addPopularity,
                                        result.rewards.empty() ? std::nullopt : std::optional(result.rewards.front()),
-                                       {SCREEN_W() - 250, SCREEN_H() - 260});
+                                       {SCREEN_W() - 250, usableBottom() - 260});
                  addSupportDanmuData({{.name = roleRtUtils::getRoleName(),
                                        .roleId = roleRtUtils::getSoleRoleId(),
                                        .headId = roleRtUtils::getRoleHeadID(),
@@ -211,7 +212,7 @@ void FeastView::cleanDanmuAll() {
 
 void FeastView::createRollingAndBarrage() {
     danmu = createSupportDanmu(layers[barrage], delegate);
-    danmu->root.at(0, SCREEN_H() - barrageAboveBottom);
+    danmu->root.at(0, usableBottom() - barrageAboveBottom);
     rollingMessage = createRollingMessage(
         layers[rolling],
         RollingOptions{

@@ -2,6 +2,7 @@
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "launch/screen.hpp"
 #include "layer/chatBar.hpp"
+#include "scenes/banquet/edges.hpp"
 #include "scenes/banquet/noticeBoard.hpp"
 #include "scenes/banquet/views/feastView.hpp"
 
@@ -25,7 +26,7 @@ void FeastView::createSideParts() {
                                                            .leftPos = 20,
                                                            .isBottomWood = false,
                                                            .x = chatBarX,
-                                                           .y = screenH() - chatBarAboveBottom});
+                                                           .y = usableBottom() - chatBarAboveBottom});
     chatBar.setVisible(isSprint);
     refreshNotice();
     createRollingAndBarrage();

@@ -17,6 +17,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/banquet/edges.hpp"
 
 namespace banquet {
 namespace {
@@ -86,7 +87,7 @@ void FeastView::createBg() {
                                                   destory();
                                                   root.remove();
                                               }})
-        .at(57, screenH() - 80);
+        .at(57, usableBottom() - 80);
 }
 
 // ---- Seats
@@ -118,7 +119,7 @@ void FeastView::refreshPlayerView(bool isRefresh) {
                                                                          .scrollWidth = width,
                                                                          .verticalScrollDisabled = true});
     const Group content = strip->getView();
-    display::newRect(content, width, screenH() - dragAreaAboveBottom - dragAreaTop)
+    display::newRect(content, width, usableBottom() - dragAreaAboveBottom - dragAreaTop)
         .setFillColor(Color::black())
         .setAlpha(0.01)
         .anchor(0, 0)
@@ -259,7 +260,7 @@ void FeastView::refreshTopTips() {
 void FeastView::createJoinAndNextBtns() {
     btnJoin = myWidget::newButton(layers[buttons], {.defaultFile = "assets/unpack/button/btn_join_feast.png",
                                                     .onRelease = [this] { selectGiftPop(); }})
-                  .at(HALF_W(), SCREEN_H() - 180);
+                  .at(HALF_W(), usableBottom() - 180);
     btnJoin.setVisible(!isHolder && !isJoined && !isFull);
     myWidget::newButton(layers[buttons], {.defaultFile = "assets/unpack/button/btn_next_feast.png",
                                           .onRelease =
@@ -268,7 +269,7 @@ void FeastView::createJoinAndNextBtns() {
                                                       &Action::enterNextBanquet, shownIds(), true,
                                                       guard([this](const FeastReply& reply) { switchTo(reply); }));
                                               }})
-        .at(SCREEN_W() - 120, SCREEN_H() - nextAboveBottom);
+        .at(SCREEN_W() - 120, usableBottom() - nextAboveBottom);
 }
 
 // ---- The poll

@@ -9,6 +9,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "scenes/banquet/edges.hpp"
 
 namespace banquet {
 namespace {
@@ -43,10 +44,10 @@ RecordView::RecordView(Group parent, Delegate<Action> delegate, Records shown)
                          .x = screenMW(),
                          .y = EX_T() + 100,
                          .anchorY = 0});
-    imgMod::newImage(root, "assets/unpack/box/box_line.png").at(screenMW(), SCREEN_H() - 144);
+    imgMod::newImage(root, "assets/unpack/box/box_line.png").at(screenMW(), usableBottom() - 144);
     myWidget::newButton(root,
                         {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [this] { root.remove(); }})
-        .at(57, screenH() - 80);
+        .at(57, usableBottom() - 80);
     content = display::newGroup(root);
     addTabs();
     showTab(1);
@@ -55,7 +56,7 @@ RecordView::RecordView(Group parent, Delegate<Action> delegate, Records shown)
 void RecordView::addTabs() {
     for (int tab = 1; tab <= 2; ++tab) {
         const Group button =
-            display::newGroup(root).at(screenW() - 70 - tabPitch * (2 - tab), screenH() - tabsAboveBottom);
+            display::newGroup(root).at(screenW() - 70 - tabPitch * (2 - tab), usableBottom() - tabsAboveBottom);
         imgMod::newImage(button, "assets/unpack/button/record_tab_bg.png");
         imgMod::newImage(button, tabLooks[tab - 1].icon).at(0, -14);
         uiMod::newText(button, {tabLooks[tab - 1].caption, 22}).at(0, 30);

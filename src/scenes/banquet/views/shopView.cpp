@@ -17,6 +17,7 @@
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "scenes/banquet/edges.hpp"
 
 namespace banquet {
 namespace {
@@ -64,10 +65,10 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, std::shared_ptr<Mode
     isSprint = callAction(&Action::getBanquetData).isSprint;
     uiMod::createMaskLayer(root, {.alpha = 0.6});
     imgMod::newImage(root, art + "shop_bg.png").at(screenMW(), screenMH());
-    imgMod::newImage(root, "assets/unpack/box/box_line.png").at(screenMW(), SCREEN_H() - 160);
+    imgMod::newImage(root, "assets/unpack/box/box_line.png").at(screenMW(), usableBottom() - 160);
     myWidget::newButton(root,
                         {.defaultFile = "assets/unpack/button/btn_close20.png", .onRelease = [this] { root.remove(); }})
-        .at(57, screenH() - 80);
+        .at(57, usableBottom() - 80);
     content = display::newGroup(root);
     topBoxes = display::newGroup(root);
 
@@ -77,7 +78,7 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate, std::shared_ptr<Mode
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         const int tab = static_cast<int>(index) + 1;
         const Group button = display::newGroup(root).at(
-            screenW() - 70 - tabPitch * static_cast<double>(tabs.size() - 1 - index), screenH() - tabsAboveBottom);
+            screenW() - 70 - tabPitch * static_cast<double>(tabs.size() - 1 - index), usableBottom() - tabsAboveBottom);
         const Image light = imgMod::newImage(button, "assets/unpack/button/record_tab_bg.png");
         imgMod::newImage(button, tabs[index].second).at(0, -14);
         tabLooks.emplace_back(light, uiMod::newText(button, {tabs[index].first, 22}).at(0, 30));
