@@ -9,6 +9,7 @@
 #include "engine/display/textField.hpp"
 #include "engine/platform/native.hpp"
 #include "host/scenes/doors.hpp"
+#include "host/scenes/loginScene.hpp"
 #include "launch/launcher.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/sceneTables.hpp"
@@ -25,6 +26,8 @@ constexpr Millis longestIdleMask = 5000;
 constexpr const char* words[] = {
     "1", "0",    "99999999999999999999", "-5",       "13800138000", "万岁万岁万万岁", "abc",
     " ", "../x", "[1]{%s}&<b>",          "\xff\xfe", "[微笑]",      "e@example.com"};
+/// Long enough for the login scene to come up, and for a login to end.
+constexpr Millis longestLogin = 10'000;
 /// Long enough for a pop-up's reply to come in.
 constexpr Millis momentAfterDoor = 500;
 constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
@@ -37,7 +40,9 @@ std::string pathOf(Scene id) {
 
 /// The way a player goes to a screen that only another one opens: where he starts, through its open check, and what
 /// he does there in turn. A step is "tap TEXT", "near TEXT|LANDMARK" (the appearance of the text nearest to the
-/// landmark), "drag X Y X Y" or "wait MS"; a tap whose text is not in sight is left out, as a box that did not come up.
+/// landmark), "at X Y", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open" (the
+/// starting screen again), "door NAME" (of the main city) "login new" (the other emperor, as from another phone) or
+/// "login again"; a tap whose text is not in sight is left out, as a box that did not come up.
 struct Walk {
     std::string_view to;
     Scene from;
@@ -74,6 +79,14 @@ const std::vector<Walk>& walks() {
          // The first visit of a day grants a die and tours the boards before the die can be thrown.
          {"wait 2000", "tap 点击屏幕继续游戏", "wait 15000", "near 6|数量:", "wait 4000", "tap 点击屏幕继续游戏",
           "wait 3000", "tap award_box2", "wait 1000"}},
+        // Only an emperor who has not gone onto the battlefield is sent to sign up.
+        {"scenes.crossBattle.views.signUp.scene", SCENE_MAIN_CITY, {"login new", "door 跨服远征", "wait 1000"}},
+        // A team that has found the VIP card plays the pool from the evening on.
+        {"scenes.doubleAppraisal.luckPool.scene",
+         SCENE_DOUBLEAPPRAISAL,
+         {"wait 500", "tap create_team", "tap 队名最长五个字", "type 金玉", "tap 确", "wait 500", "tap 开始鉴宝",
+          "wait 1500", "nth appraisal_box.png|1", "wait 3000", "nth appraisal_box.png|1", "wait 3000", "open",
+          "away 30600000", "login again", "open", "wait 500", "tap btn_luckpool", "wait 1000"}},
         {"scenes.catastrophe.buyAndFight.scene",
          SCENE_CATASTROPHE,
          {"wait 3100", "tap catastrophe_bg1", "tap 前往", "wait 1000"}},
@@ -110,9 +123,9 @@ std::vector<Object> openDoor(Client& game, const mainCity::Door& door) {
 void play(Client& game, const Walk& walk) {
     loop::protect([&game, &walk] { game.open(walk.from); });
     for (const std::string_view step : walk.steps) {
-        if (!launcher::isGameLoaded() || game.isAtLogin()) return;
         const auto space = step.find(' ');
         const std::string verb(step.substr(0, space)), rest(step.substr(space + 1));
+        if (verb != "login" && (!launcher::isGameLoaded() || game.isAtLogin())) return;
         if (verb == "wait") {
             game.wait(text::toWhole(rest).value_or(0));
         } else if (verb == "drag") {
@@ -121,6 +134,25 @@ void play(Client& game, const Walk& walk) {
                 return static_cast<double>(text::toWhole(at.at(i)).value_or(0));
             };
             game.drag({number(0), number(1)}, {number(2), number(3)});
+        } else if (verb == "away") {
+            game.suspendFor(static_cast<Millis>(text::toWhole(rest).value_or(0)));
+        } else if (verb == "open") {
+            loop::protect([&game, &walk] { game.open(walk.from); });
+        } else if (verb == "login") {
+            // As on another phone: the account is switched, and the other emperor logs in.
+            // A refused or lost reply may keep the player at the login scene, where the monkey goes on tapping.
+            if (launcher::isGameLoaded() && !game.isAtLogin()) loop::protect([] { convertMod::gotoLoginScene(); });
+            const std::string_view label = rest == "new" ? LoginScene::newPlayerLabel : LoginScene::establishedLabel;
+            if (!game.waitUntil([&game, label] { return game.isAtLogin() && game.sees(label); }, longestLogin)) return;
+            game.tap(label);
+            if (!game.waitUntil([&game] { return !game.isAtLogin(); }, longestLogin)) return;
+            game.wait(momentAfterDoor);
+        } else if (verb == "door") {
+            for (const mainCity::Quarter& quarter : mainCity::quarters()) {
+                for (const mainCity::Door& door : quarter.doors) {
+                    if (door.name == rest) openDoor(game, door);
+                }
+            }
         } else if (verb == "at") {
             const std::vector<std::string> at = text::split(rest, " ");
             game.tap({static_cast<double>(text::toWhole(at.at(0)).value_or(0)),
