@@ -21,7 +21,7 @@ namespace {
 constexpr Count stepsPerSeed = 2000;
 constexpr unsigned longestStepSeconds = 60;
 constexpr std::size_t stepsShown = 12;
-constexpr std::string_view screenMark = "# on ", failureMark = "! ";
+constexpr std::string_view screenMark = "# on ", throughMark = "# through ", failureMark = "! ";
 
 struct Plan {
     Count seed = 1;
@@ -55,10 +55,12 @@ int playSeed(Count seed, Count steps, bool isMangling, const std::string& journa
         Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
                        .isMangling = isMangling,
                        .journal = [&journal](const std::string& step) { journal << step << std::endl; }});
-        for (std::string screen; steps > 0; --steps) {
+        for (std::string screen, through; steps > 0; --steps) {
             alarm(longestStepSeconds);
             monkey.step();
             if (screen != monkey.screen()) journal << screenMark << (screen = monkey.screen()) << std::endl;
+            if (const std::string stand = passedThrough(); !stand.empty() && stand != through)
+                journal << throughMark << (through = stand) << std::endl;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
@@ -98,6 +100,10 @@ public:
         for (std::string line; std::getline(journal, line);) {
             if (line.starts_with(failureMark)) {
                 why.push_back(line.substr(failureMark.size()));
+                continue;
+            }
+            if (line.starts_with(throughMark)) {
+                screens.insert(line.substr(throughMark.size()));
                 continue;
             }
             if (line.starts_with(screenMark)) {

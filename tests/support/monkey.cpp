@@ -38,6 +38,12 @@ std::string pathOf(Scene id) {
     return (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
 }
 
+/// The app's stand-ins that hand their visit on to a screen of the client's as soon as they are shown, parameters and
+/// all, and so never stand in front: each is known by the screen that it handed on to, with its parameters.
+constexpr struct {
+    std::string_view path, handsTo;
+} handOvers[] = {{"scenes.drillGroundMapFight.scene", "scenes.drillGroundCrossServiceUnionNew.preFight.scene"}};
+
 /// The way a player goes to a screen that only another one opens: where he starts, through its open check, and what
 /// he does there in turn. A step is "tap TEXT", "near TEXT|LANDMARK" (the appearance of the text nearest to the
 /// landmark), "at X Y", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open" (the
@@ -87,6 +93,18 @@ const std::vector<Walk>& walks() {
          {"wait 500", "tap create_team", "tap 队名最长五个字", "type 金玉", "tap 确", "wait 500", "tap 开始鉴宝",
           "wait 1500", "nth appraisal_box.png|1", "wait 3000", "nth appraisal_box.png|1", "wait 3000", "open",
           "away 30600000", "login again", "open", "wait 500", "tap btn_luckpool", "wait 1000"}},
+        {"scenes.desertDungeon.arabTheme.game.scene",
+         SCENE_DESERT_DUNGEON,
+         {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_arab", "wait 1500", "tap 第1关", "wait 1000",
+          "tap 开始探索", "wait 1500"}},
+        {"scenes.desertDungeon.treasureMap.scene",
+         SCENE_DESERT_DUNGEON,
+         {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_treasuremap", "wait 1000",
+          "near 开  启|六星宝图", "wait 1000"}},
+        // The drill ground's fights go through the map fight of the app.
+        {"scenes.drillGroundMapFight.scene",
+         SCENE_CROSSSERVICE_UNION_DRILLGROUND,
+         {"wait 600", "tap btn_content", "wait 800", "tap 即刻应战", "tap 出 战", "wait 1000"}},
         {"scenes.catastrophe.buyAndFight.scene",
          SCENE_CATASTROPHE,
          {"wait 3100", "tap catastrophe_bg1", "tap 前往", "wait 1000"}},
@@ -263,6 +281,17 @@ std::string Monkey::screen() const {
     const std::string overlay = sceneManager::overlayName();
     const std::string path = overlay.empty() ? sceneManager::currentSceneName() : overlay;
     return hasOwnScreen(path) ? path : "";
+}
+
+std::string passedThrough() {
+    const SceneBase* current = sceneManager::currentScene();
+    if (!current || !sceneManager::overlayName().empty()) return "";
+    for (const auto& [path, handsTo] : handOvers) {
+        if (sceneManager::previousSceneName() == path && sceneManager::currentSceneName() == handsTo &&
+            current->params().find<HostParams>())
+            return std::string(path);
+    }
+    return "";
 }
 
 /// Mostly what a finger can really reach; now and then anywhere.

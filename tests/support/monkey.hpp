@@ -60,6 +60,8 @@ private:
 
 /// The ids of the scenes and overlays that have a screen of their own.
 std::vector<Scene> builtScreens();
+/// The stand-in of the app that handed the visit of the scene in front on to it at once; empty for none.
+std::string passedThrough();
 /// The screens that the monkey now and then sets out for, since another screen leads there.
 std::vector<std::string_view> walkedScreens();
 /// Goes there from its parent screen, as the monkey does.
