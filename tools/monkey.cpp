@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -19,7 +21,7 @@ namespace {
 constexpr Count stepsPerSeed = 2000;
 constexpr unsigned longestStepSeconds = 60;
 constexpr std::size_t stepsShown = 12;
-constexpr std::string_view screenMark = "# on ", failureMark = "! ";
+constexpr std::string_view screenMark = "# on ", throughMark = "# through ", failureMark = "! ";
 
 struct Plan {
     Count seed = 1;
@@ -53,14 +55,28 @@ int playSeed(Count seed, Count steps, bool isMangling, const std::string& journa
         Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
                        .isMangling = isMangling,
                        .journal = [&journal](const std::string& step) { journal << step << std::endl; }});
-        for (std::string screen; steps > 0; --steps) {
+        for (std::string screen, through; steps > 0; --steps) {
             alarm(longestStepSeconds);
             monkey.step();
             if (screen != monkey.screen()) journal << screenMark << (screen = monkey.screen()) << std::endl;
+            if (const std::string stand = passedThrough(); !stand.empty() && stand != through)
+                journal << throughMark << (through = stand) << std::endl;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         journal << failureMark << text::replaceAll(failure.what(), "\n", "\n" + std::string(failureMark)) << std::endl;
+        return EXIT_FAILURE;
+    }
+}
+
+/// Every screen that the seeds could reach, a name a line.
+int listScreens(const std::string& file) {
+    std::ofstream list(file);
+    try {
+        for (const std::string& name : registeredScreens()) list << name << '\n';
+        return list.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        std::cerr << "the screens could not be listed: " << failure.what() << std::endl;
         return EXIT_FAILURE;
     }
 }
@@ -86,6 +102,10 @@ public:
                 why.push_back(line.substr(failureMark.size()));
                 continue;
             }
+            if (line.starts_with(throughMark)) {
+                screens.insert(line.substr(throughMark.size()));
+                continue;
+            }
             if (line.starts_with(screenMark)) {
                 if (line != screenMark) screens.insert(line.substr(screenMark.size()));
             } else {
@@ -102,33 +122,59 @@ public:
         for (const std::string& step : lastSteps) told += text::cat("    ", step, "\n");
     }
 
+    /// The screens that could be reached, or why they are not known.
+    void addRegistered(int status, const std::string& listFile) {
+        if (status != 0) {
+            census = text::cat("the screens could not be listed: ", howItEnded(status));
+            return;
+        }
+        std::ifstream list(listFile);
+        for (std::string line; std::getline(list, line);) registered.insert(line);
+    }
+
     int report() const {
         for (const auto& [seed, told] : failures) std::cout << told;
+        if (!census.empty()) std::cout << census << '\n';
         for (const std::string& screen : screens) std::cout << "reached " << screen << '\n';
-        std::cout << "steps " << steps << " screens " << screens.size() << " failures " << failures.size() << '\n';
-        return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        std::vector<std::string> missed;
+        std::ranges::set_difference(registered, screens, std::back_inserter(missed));
+        for (const std::string& screen : missed) std::cout << "never reached " << screen << '\n';
+        std::cout << "steps " << steps << " screens " << screens.size() << " never reached "
+                  << (census.empty() ? std::to_string(missed.size()) : "?") << " failures " << failures.size() << '\n';
+        return failures.empty() && census.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
 private:
     Count steps = 0;
     std::map<Count, std::string> failures;
-    std::set<std::string> screens;
+    std::set<std::string> screens, registered;
+    std::string census;
 };
 
 int run(const Plan& plan) {
     const TemporaryFolder journals;
     const auto journalOf = [&journals](Count seed) { return text::cat(journals.path, "/", seed); };
+    const std::string listFile = text::cat(journals.path, "/screens");
+    // The list takes a place among the jobs, as a seed does.
+    pid_t listing = fork();
+    if (listing == 0) std::exit(listScreens(listFile));
     std::map<pid_t, Count> running;
     Tally tally;
-    for (Count seed = plan.seed, left = plan.steps; left > 0 || !running.empty();) {
-        if (left > 0 && std::ssize(running) < plan.jobs) {
+    for (Count seed = plan.seed, left = plan.steps; left > 0 || !running.empty() || listing > 0;) {
+        if (left > 0 && std::ssize(running) + (listing > 0 ? 1 : 0) < plan.jobs) {
             const pid_t child = fork();
             if (child == 0) std::exit(playSeed(seed, std::min(left, stepsPerSeed), plan.isMangling, journalOf(seed)));
             running[child] = seed++;
             left -= stepsPerSeed;
         } else {
             int status = 0;
-            const Count ended = running.extract(wait(&status)).mapped();
+            const pid_t child = wait(&status);
+            if (child == listing) {
+                tally.addRegistered(status, listFile);
+                listing = 0;
+                continue;
+            }
+            const Count ended = running.extract(child).mapped();
             tally.add(ended, status, journalOf(ended));
         }
     }

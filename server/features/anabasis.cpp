@@ -12,7 +12,9 @@ constexpr Count enemyGainPerLook = 12;
 
 Json& cycle(Call& call) {
     const Count now = call.world.now();
-    return call.state("anabasis", {{"isEnter", 1},
+    // A new emperor has not gone onto the battlefield.
+    const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
+    return call.state("anabasis", {{"isEnter", isEnter},
                                    {"activityState", 1},
                                    {"joinStart", now - 2 * day},
                                    {"joinEnd", now - day},

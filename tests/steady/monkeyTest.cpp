@@ -4,6 +4,7 @@
 
 #include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
+#include "engine/scene/sceneManager.hpp"
 #include "net/dataNetMod.hpp"
 #include "support/monkey.hpp"
 
@@ -83,5 +84,18 @@ TEST(Monkey, FailsAStepOnAnErrorOrAMaskThatNothingWillLift) {
         } else {
             EXPECT_NO_THROW(monkey.step());
         }
+    }
+}
+
+/// A walk that no longer leads where it says leaves its screen to chance again.
+TEST(Monkey, EveryWalkEndsOnItsScreen) {
+    for (const std::string_view screen : walkedScreens()) {
+        SCOPED_TRACE(screen);
+        Client game = Client::inMainCity();
+        walkTo(game, screen);
+        const std::string inFront =
+            sceneManager::overlayName().empty() ? sceneManager::currentSceneName() : sceneManager::overlayName();
+        EXPECT_THAT((std::vector{inFront, passedThrough()}), testing::Contains(screen))
+            << text::join(game.texts(), " | ");
     }
 }

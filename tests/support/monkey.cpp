@@ -1,5 +1,7 @@
 #include "support/monkey.hpp"
 
+#include <span>
+
 #include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
 #include "engine/display/display.hpp"
@@ -7,6 +9,7 @@
 #include "engine/display/textField.hpp"
 #include "engine/platform/native.hpp"
 #include "host/scenes/doors.hpp"
+#include "host/scenes/loginScene.hpp"
 #include "launch/launcher.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/sceneTables.hpp"
@@ -23,6 +26,8 @@ constexpr Millis longestIdleMask = 5000;
 constexpr const char* words[] = {
     "1", "0",    "99999999999999999999", "-5",       "13800138000", "万岁万岁万万岁", "abc",
     " ", "../x", "[1]{%s}&<b>",          "\xff\xfe", "[微笑]",      "e@example.com"};
+/// Long enough for the login scene to come up, and for a login to end.
+constexpr Millis longestLogin = 10'000;
 /// Long enough for a pop-up's reply to come in.
 constexpr Millis momentAfterDoor = 500;
 constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
@@ -33,6 +38,188 @@ std::string pathOf(Scene id) {
     return (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
 }
 
+/// The app's stand-ins that hand their visit on to a screen of the client's as soon as they are shown, parameters and
+/// all, and so never stand in front: each is known by the screen that it handed on to, with its parameters.
+constexpr struct {
+    std::string_view path, handsTo;
+} handOvers[] = {{"scenes.drillGroundMapFight.scene", "scenes.drillGroundCrossServiceUnionNew.preFight.scene"}};
+
+/// The way a player goes to a screen that only another one opens: where he starts, through its open check, and what
+/// he does there in turn. A step is "tap TEXT", "near TEXT|LANDMARK" (the appearance of the text nearest to the
+/// landmark), "at X Y", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open" (the
+/// starting screen again), "door NAME" (of the main city) "login new" (the other emperor, as from another phone) or
+/// "login again"; a tap whose text is not in sight is left out, as a box that did not come up.
+struct Walk {
+    std::string_view to;
+    Scene from;
+    std::vector<std::string_view> steps;
+};
+
+const std::vector<Walk>& walks() {
+    using enum Scene;
+    static constexpr std::string_view toTripodMap[] = {"tap 点击屏幕继续游戏", "tap 进入比赛", "wait 1000"};
+    static constexpr std::string_view toWatching[] = {"near champion_china/ding|荆州", "wait 1000"};
+    static constexpr std::string_view toFinalBattle[] = {"tap champion_china_final", "wait 1000"};
+    const auto join = [](std::initializer_list<std::span<const std::string_view>> parts) {
+        std::vector<std::string_view> steps;
+        for (const auto part : parts) steps.insert(steps.end(), part.begin(), part.end());
+        return steps;
+    };
+    static const std::vector<Walk> table = {
+        {"scenes.championChinaNew1.pvp.scene", SCENE_NEW_CHAMPION_CHINA, join({toTripodMap, toWatching})},
+        {"scenes.championChinaNew1.damageRank.scene", SCENE_NEW_CHAMPION_CHINA,
+         join({toTripodMap, toWatching, std::array<std::string_view, 2>{"tap btn_capture_rank", "wait 1000"}})},
+        {"scenes.championChinaNew1.hegemony.scene", SCENE_NEW_CHAMPION_CHINA, join({toTripodMap, toFinalBattle})},
+        {"scenes.championChinaNew1.hegemonyWarReport.scene", SCENE_NEW_CHAMPION_CHINA,
+         join({toTripodMap, toFinalBattle,
+               std::array<std::string_view, 5>{"wait 1000", "tap btn_close7", "wait 22000", "tap btn_war_report",
+                                               "wait 1000"}})},
+        // Tripod 5 is signed up for before it can be explored.
+        {"scenes.championChinaNew1.pve.scene", SCENE_NEW_CHAMPION_CHINA,
+         join(
+             {toTripodMap, std::array<std::string_view, 8>{"drag 500 700 150 700", "wait 800",
+                                                           "near champion_china/ding|扬州", "wait 800", "nth 报 名|2",
+                                                           "wait 800", "near champion_china/ding|扬州", "wait 1000"}})},
+        {"scenes.chess_new.history.scene",
+         SCENE_CHESS,
+         // The first visit of a day grants a die and tours the boards before the die can be thrown.
+         {"wait 2000", "tap 点击屏幕继续游戏", "wait 15000", "near 6|数量:", "wait 4000", "tap 点击屏幕继续游戏",
+          "wait 3000", "tap award_box2", "wait 1000"}},
+        // Only an emperor who has not gone onto the battlefield is sent to sign up.
+        {"scenes.crossBattle.views.signUp.scene", SCENE_MAIN_CITY, {"login new", "door 跨服远征", "wait 1000"}},
+        // A team that has found the VIP card plays the pool from the evening on.
+        {"scenes.doubleAppraisal.luckPool.scene",
+         SCENE_DOUBLEAPPRAISAL,
+         {"wait 500", "tap create_team", "tap 队名最长五个字", "type 金玉", "tap 确", "wait 500", "tap 开始鉴宝",
+          "wait 1500", "nth appraisal_box.png|1", "wait 3000", "nth appraisal_box.png|1", "wait 3000", "open",
+          "away 30600000", "login again", "open", "wait 500", "tap btn_luckpool", "wait 1000"}},
+        {"scenes.desertDungeon.arabTheme.game.scene",
+         SCENE_DESERT_DUNGEON,
+         {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_arab", "wait 1500", "tap 第1关", "wait 1000",
+          "tap 开始探索", "wait 1500"}},
+        {"scenes.desertDungeon.treasureMap.scene",
+         SCENE_DESERT_DUNGEON,
+         {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_treasuremap", "wait 1000",
+          "near 开  启|六星宝图", "wait 1000"}},
+        // The drill ground's fights go through the map fight of the app.
+        {"scenes.drillGroundMapFight.scene",
+         SCENE_CROSSSERVICE_UNION_DRILLGROUND,
+         {"wait 600", "tap btn_content", "wait 800", "tap 即刻应战", "tap 出 战", "wait 1000"}},
+        {"scenes.catastrophe.buyAndFight.scene",
+         SCENE_CATASTROPHE,
+         {"wait 3100", "tap catastrophe_bg1", "tap 前往", "wait 1000"}},
+        {"scenes.dragonVeinLocal.game.scene",
+         SCENE_DRAGONVEINLOCAL,
+         {"wait 500", "tap button/skip", "wait 300", "tap dragon_stone", "wait 300", "tap dragon_stone", "wait 300",
+          "tap dragon_stone", "wait 2500", "tap door1", "wait 1000"}},
+        {"scenes.dragonVeinTeam.game.scene",
+         SCENE_DRAGONVEINTEAM,
+         {"wait 500", "tap 获得每日奖励", "wait 300", "tap create_team", "tap 队名最长六个字", "type 龙腾四海",
+          "tap 确  定", "wait 500", "tap btn_lighting", "wait 1000"}},
+    };
+    return table;
+}
+
+std::string nameOf(const mainCity::Quarter& quarter, const mainCity::Door& door) {
+    return text::cat("door ", quarter.name, "/", door.name);
+}
+
+/// Taps the door from the main city, and gives what it put up above the scenes once its reply has had time to come.
+std::vector<Object> openDoor(Client& game, const mainCity::Door& door) {
+    loop::protect([&game] { game.open(Scene::SCENE_MAIN_CITY); });
+    const std::vector<Object> before = popUps();
+    loop::protect(door.open);
+    game.wait(momentAfterDoor);
+    std::vector<Object> objects;
+    if (!launcher::isGameLoaded() || game.isAtLogin()) return objects;
+    for (const Object& object : popUps()) {
+        if (std::ranges::find(before, object) == before.end()) objects.push_back(object);
+    }
+    return objects;
+}
+
+void play(Client& game, const Walk& walk) {
+    loop::protect([&game, &walk] { game.open(walk.from); });
+    for (const std::string_view step : walk.steps) {
+        const auto space = step.find(' ');
+        const std::string verb(step.substr(0, space)), rest(step.substr(space + 1));
+        if (verb != "login" && (!launcher::isGameLoaded() || game.isAtLogin())) return;
+        if (verb == "wait") {
+            game.wait(text::toWhole(rest).value_or(0));
+        } else if (verb == "drag") {
+            const std::vector<std::string> at = text::split(rest, " ");
+            const auto number = [&at](std::size_t i) {
+                return static_cast<double>(text::toWhole(at.at(i)).value_or(0));
+            };
+            game.drag({number(0), number(1)}, {number(2), number(3)});
+        } else if (verb == "away") {
+            game.suspendFor(static_cast<Millis>(text::toWhole(rest).value_or(0)));
+        } else if (verb == "open") {
+            loop::protect([&game, &walk] { game.open(walk.from); });
+        } else if (verb == "login") {
+            // As on another phone: the account is switched, and the other emperor logs in.
+            // A refused or lost reply may keep the player at the login scene, where the monkey goes on tapping.
+            if (launcher::isGameLoaded() && !game.isAtLogin()) loop::protect([] { convertMod::gotoLoginScene(); });
+            const std::string_view label = rest == "new" ? LoginScene::newPlayerLabel : LoginScene::establishedLabel;
+            if (!game.waitUntil([&game, label] { return game.isAtLogin() && game.sees(label); }, longestLogin)) return;
+            game.tap(label);
+            if (!game.waitUntil([&game] { return !game.isAtLogin(); }, longestLogin)) return;
+            game.wait(momentAfterDoor);
+        } else if (verb == "door") {
+            for (const mainCity::Quarter& quarter : mainCity::quarters()) {
+                for (const mainCity::Door& door : quarter.doors) {
+                    if (door.name == rest) openDoor(game, door);
+                }
+            }
+        } else if (verb == "at") {
+            const std::vector<std::string> at = text::split(rest, " ");
+            game.tap({static_cast<double>(text::toWhole(at.at(0)).value_or(0)),
+                      static_cast<double>(text::toWhole(at.at(1)).value_or(0))});
+        } else if (verb == "type") {
+            if (display::keyboardFocus()) game.type(rest);
+        } else if (verb == "nth") {
+            const std::vector<std::string> parts = text::split(rest, "|");
+            const int position = static_cast<int>(text::toWhole(parts.at(1)).value_or(1));
+            if (game.count(parts.at(0)) >= position) game.tapNth(parts.at(0), position);
+        } else if (verb == "near") {
+            const std::vector<std::string> parts = text::split(rest, "|");
+            if (game.sees(parts.at(0)) && game.sees(parts.at(1))) game.tapNear(parts.at(0), parts.at(1));
+        } else if (game.sees(rest)) {
+            game.tap(rest);
+        }
+    }
+}
+
+}
+
+std::vector<std::string_view> walkedScreens() {
+    std::vector<std::string_view> screens;
+    for (const Walk& walk : walks()) screens.push_back(walk.to);
+    return screens;
+}
+
+void walkTo(Client& game, std::string_view screen) {
+    for (const Walk& walk : walks()) {
+        if (walk.to == screen) play(game, walk);
+    }
+}
+
+std::vector<std::string> registeredScreens() {
+    std::vector<std::string> names;
+    for (const std::string_view path : screenPaths()) names.emplace_back(path);
+    Client game = Client::inMainCity();
+    game.allowErrors();
+    for (const mainCity::Quarter& quarter : mainCity::quarters()) {
+        for (const mainCity::Door& door : quarter.doors) {
+            const std::vector<Object> objects = openDoor(game, door);
+            if (!objects.empty()) names.push_back(nameOf(quarter, door));
+            for (const Object& object : objects) object.remove();
+            if (!launcher::isGameLoaded() || game.isAtLogin()) game.logIn();
+        }
+    }
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    return names;
 }
 
 std::vector<Scene> builtScreens() {
@@ -74,10 +261,9 @@ void Monkey::step() {
     static constexpr struct {
         double share;
         void (Monkey::*play)();
-    } moves[] = {{0.001, &Monkey::restart},  {0.001, &Monkey::logInAgain},
-                 {0.003, &Monkey::suspend},  {0.015, &Monkey::openAScreen},
-                 {0.01, &Monkey::openADoor}, {0.06, &Monkey::drag},
-                 {0.12, &Monkey::wait},      {1, &Monkey::tap}};
+    } moves[] = {{0.001, &Monkey::restart}, {0.001, &Monkey::logInAgain},  {0.003, &Monkey::suspend},
+                 {0.002, &Monkey::walk},    {0.015, &Monkey::openAScreen}, {0.01, &Monkey::openADoor},
+                 {0.06, &Monkey::drag},     {0.12, &Monkey::wait},         {1, &Monkey::tap}};
 
     if (native::isExitRequested()) game.relaunch();
     if (display::keyboardFocus() && chance(0.6)) {
@@ -95,6 +281,17 @@ std::string Monkey::screen() const {
     const std::string overlay = sceneManager::overlayName();
     const std::string path = overlay.empty() ? sceneManager::currentSceneName() : overlay;
     return hasOwnScreen(path) ? path : "";
+}
+
+std::string passedThrough() {
+    const SceneBase* current = sceneManager::currentScene();
+    if (!current || !sceneManager::overlayName().empty()) return "";
+    for (const auto& [path, handsTo] : handOvers) {
+        if (sceneManager::previousSceneName() == path && sceneManager::currentSceneName() == handsTo &&
+            current->params().find<HostParams>())
+            return std::string(path);
+    }
+    return "";
 }
 
 /// Mostly what a finger can really reach; now and then anywhere.
@@ -145,15 +342,15 @@ void Monkey::openADoor() {
     const mainCity::Quarter& quarter = quarters[random() % quarters.size()];
     const mainCity::Door& door = pick(quarter.doors);
     options.journal(text::cat("door ", quarter.name, " ", door.name));
-    loop::protect([this] { game.open(Scene::SCENE_MAIN_CITY); });
-    const std::vector<Object> before = popUps();
-    loop::protect(door.open);
-    game.wait(momentAfterDoor);
-    popUp = {.door = text::cat("door ", quarter.name, "/", door.name)};
-    if (!launcher::isGameLoaded() || game.isAtLogin()) return;
-    for (const Object& object : popUps()) {
-        if (std::ranges::find(before, object) == before.end()) popUp.objects.push_back(object);
-    }
+    popUp = {.door = nameOf(quarter, door), .objects = openDoor(game, door)};
+}
+
+/// Now and then the player sets out for a screen that random taps seldom find, and goes there as he would.
+void Monkey::walk() {
+    if (!launcher::isGameLoaded() || game.isAtLogin()) return tap();
+    const Walk& walk = pick(walks());
+    options.journal(text::cat("walk to ", walk.to));
+    play(game, walk);
 }
 
 void Monkey::suspend() {

@@ -31,6 +31,7 @@ private:
     void wait();
     void openAScreen();
     void openADoor();
+    void walk();
     void suspend();
     void logInAgain();
     void restart();
@@ -59,5 +60,14 @@ private:
 
 /// The ids of the scenes and overlays that have a screen of their own.
 std::vector<Scene> builtScreens();
+/// The stand-in of the app that handed the visit of the scene in front on to it at once; empty for none.
+std::string passedThrough();
+/// The screens that the monkey now and then sets out for, since another screen leads there.
+std::vector<std::string_view> walkedScreens();
+/// Goes there from its parent screen, as the monkey does.
+void walkTo(Client& game, std::string_view screen);
+/// Every name that `screen()` can give, sorted: the path of each registered screen, and each door whose pop-up a
+/// fresh established player finds above the main city. It plays a client of its own to find the doors.
+std::vector<std::string> registeredScreens();
 /// Whatever stands above the scenes but the root groups and their fixed places, loading masks and passing toasts.
 std::vector<Object> popUps();
