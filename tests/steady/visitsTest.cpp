@@ -179,6 +179,7 @@ const std::vector<Road>& roads() {
         {"passTasks", "战令", {"任务预览"}},
         {"passCollection", "战令", {"解锁典藏"}},
         {"passRoulette", "战令", {"转盘"}},
+        {"passPackShop", "战令", {"转盘", "商店"}},
         {"artifactDraw", "神器", {"抽 取"}},
         {"artifactBook", "神器", {"宝鉴"}},
         {"artifactRecords", "神器", {"记录"}},
