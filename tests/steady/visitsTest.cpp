@@ -69,7 +69,7 @@ struct Step {
 };
 
 Step maybe(const char* tap, Millis then = 0) { return {{tap}, then, true}; }
-Step either(const char* tap, const char* otherwise) { return {{tap, otherwise}, 0, false}; }
+Step anyOf(std::vector<std::string> taps) { return {std::move(taps), 0, false}; }
 
 /// How a player reaches a screen of an activity: a door of the main city, then his taps, a box that waits for a tap
 /// anywhere being tapped away on the way.
@@ -120,7 +120,7 @@ const std::vector<Road>& roads() {
         {"silkRoadAwards", "丝绸之路", {"奖励"}},
         {"silkRoadExchange", "丝绸之路", {"兑换"}},
         {"desertChapter", "大漠远征", {"img_arab"}},
-        {"desertArabGame", "大漠远征", {"img_arab", "第1关", either("开始探索", "继续探索")}},
+        {"desertArabGame", "大漠远征", {"img_arab", "第1关", anyOf({"开始探索", "继续探索"})}},
         {"desertTeamGame", "大漠远征", {"戈壁沙漠", maybe("匹  配", matching)}},
         {"desertMatch", "大漠远征", {"戈壁沙漠"}},
         {"desertBoss", "大漠远征", {"img_boss"}},
@@ -139,7 +139,7 @@ const std::vector<Road>& roads() {
         {"expeditionReports", "跨服远征", {"战报"}},
         {"drillPreparation",
          "联盟校场",
-         {{{"出 使", "待 战", "战斗中"}, 0, false}, maybe("即刻应战"), maybe("出 战", settling)}},
+         {anyOf({"出 使", "待 战", "战斗中"}), maybe("即刻应战"), maybe("出 战", settling)}},
         {"drillPursuit", "联盟校场", {"追击"}},
         {"drillReports", "联盟校场", {"战报"}},
         {"drillRank", "联盟校场", {"排行"}},
@@ -179,6 +179,7 @@ const std::vector<Road>& roads() {
         {"passTasks", "战令", {"任务预览"}},
         {"passCollection", "战令", {"解锁典藏"}},
         {"passRoulette", "战令", {"转盘"}},
+        {"passPackShop", "战令", {"转盘", "商店"}},
         {"artifactDraw", "神器", {"抽 取"}},
         {"artifactBook", "神器", {"宝鉴"}},
         {"artifactRecords", "神器", {"记录"}},
@@ -190,7 +191,7 @@ const std::vector<Road>& roads() {
         {"fairylandShop", "仙境寻宝", {"商店"}},
         {"feastRanking", "玩家宴会", {"宴席榜"}},
         {"feastItems", "玩家宴会", {"活动道具"}},
-        {"feastEnter", "玩家宴会", {either("进入宴会", "举办宴会")}},
+        {"feastEnter", "玩家宴会", {anyOf({"进入宴会", "举办宴会"})}},
         {"rechargePrivileges", "贵族特权", {"特  权"}},
         {"rechargeLevelGifts", "贵族特权", {"等级礼包"}},
         {"rechargeOrders", "贵族特权", {"订单查询"}},
