@@ -237,6 +237,7 @@ TEST(TripodExploration, TheSettlementNoticeCountsThreeSecondsThenOpensTheOccupat
     game.wait(2000);
     game.expect("成功夺得扬州鼎");
     game.expect("00:00:03");
+    EXPECT_FALSE(game.sees("灵石已集齐")) << "the notice that leads on first stands alone";
     game.server().forgetSent();
     game.wait(1000);
     game.expect("00:00:02");
@@ -253,6 +254,7 @@ TEST(TripodExploration, AllStonesGatheredLeadOnToTheOccupationAfterFiveSeconds) 
     openPve(game);
     game.server().replyAlways("Throne.PVERefresh", {{"tripodState", 1}, {"stonesCur", 7}});
     game.wait(2000);
+    game.expect("灵石已集齐");
     game.wait(4500);
     EXPECT_EQ(sceneManager::currentSceneName(), pvePath);
     game.wait(1000);

@@ -77,6 +77,15 @@ TEST(TripodShop, AClosedShopGreysEveryButtonAndALimitReachedAnswersWithAToast) {
     }
 }
 
+TEST(TripodShop, ThePursesStandClearOfTheGuideFigure) {
+    Client game = Client::inMainCity();
+    game.setSwitch("diamondRecharge", 1);
+    openShop(game, Json::array({pack(1, {})}));
+    const Rect figure = game.locate("shop_guide");
+    for (const Rect& icon : game.placesOf("prop_small/"))
+        EXPECT_TRUE(icon.left() >= figure.right() || icon.top() >= figure.bottom()) << icon.left() << "," << icon.top();
+}
+
 TEST(TripodShop, APackWithoutALimitHasNoLimitLineAndACardGrowsARowForEveryFourAwards) {
     using championChinaNew1::shop::GiftCard;
     EXPECT_EQ(GiftCard::heightFor(4), 210);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/cityDoors.hpp"
@@ -9,6 +11,12 @@ namespace {
 
 constexpr auto sortieButton = "btn_gofight";
 constexpr auto confirm = "确  定";
+/// A taunt is written downwards, a character a line.
+struct Taunt {
+    const char* firstLine;
+    const char* lastLine;
+};
+constexpr Taunt taunts[] = {{"无", "儿!"}, {"你", "了?"}, {"谁", "战?"}, {"来", "人?"}};
 
 /// `changes` are laid over the server's own enter reply.
 void openHub(Client& game, const Json& changes = {}, CrossBattleHubParams params = {}) {
@@ -150,4 +158,22 @@ TEST(ExpeditionHub, TheDoorOpensTheHubOnceSignedUp) {
     openDoor(game, "盛典", "跨服远征");
     game.expect("远征分数");
     EXPECT_EQ(game.server().lastSent("Anabasis.Enter")["enterType"], 1);
+}
+
+TEST(ExpeditionHub, TheTauntAndTheButtonsLeaveTheAreasAndOneAnotherClear) {
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        Client game = Client::inMainCity({.seed = seed});
+        openHub(game);
+        game.wait(3500);
+        const auto taunt = std::ranges::find_if(taunts, [&game](const Taunt& t) { return game.sees(t.lastLine); });
+        ASSERT_NE(taunt, std::end(taunts)) << seed;
+        const Rect top = game.locate(taunt->firstLine), bottom = game.locate(taunt->lastLine);
+        const Rect bubble = Rect::fromEdges(top.left(), top.top(), top.right(), bottom.bottom());
+        for (const auto* label : {"远征分数", "【APP1区】", "【谷歌8区】"})
+            for (const Rect& place : game.placesOf(label)) EXPECT_FALSE(meet(bubble, place)) << label;
+        EXPECT_FALSE(meet(game.locate("btn_challenge"), game.locate(sortieButton)));
+    }
 }

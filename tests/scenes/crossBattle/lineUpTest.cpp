@@ -3,6 +3,7 @@
 #include "modules/navigation/params/crossBattle.hpp"
 #include "scenes/crossBattle/views/battleSet/model.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -52,6 +53,13 @@ TEST(ExpeditionLineUp, FiveMastersAreNeededToSubmitAndTheSubmissionSignsUp) {
     game.expect("报名成功！");
     game.tap(confirm);
     game.expect("远征分数");
+}
+
+TEST(ExpeditionLineUp, OnAPhoneWithAHomeBarTheChoosePanelEndsAboveTheButtons) {
+    Client game = Client::inMainCity({.device = phoneOfHeight(1624)});
+    openLineUp(game, 1, editable);
+    game.tapNth("add.png", 1);
+    EXPECT_LE(game.locate("panel_bg").bottom(), game.locate("一键选择").top());
 }
 
 TEST(ExpeditionLineUp, TheServersChoiceNeedsNoMastersAndLeavingWithChangesAsksFirst) {

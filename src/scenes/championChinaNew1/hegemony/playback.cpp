@@ -264,12 +264,12 @@ void HegemonyView::createCourse() {
         .anchor(0, 0.5)
         .at(left + 300, y);
     y += 30;
-    uiMod::newText(
+    const Text description = uiMod::newText(
         frame, {"消耗灵气可以在决策期释放技能。技能造成不同倍数的基础伤害,所有玩家的技能基础伤害相同,详见玉牌。", 24,
-                "newColor4", width - 80})
-        .anchor(0, 0)
-        .at(left, y);
-    y += 90;
+                "newColor4", width - 80});
+    description.anchor(0, 0).at(left, y);
+    // The list starts below however many lines the description wraps to.
+    y += description.height() + 20;
     std::vector<Skill> skills;
     for (const auto& [style, skill] : data->skillList) skills.push_back(skill);
     const double listHeight = height / 2 - 80 - y;

@@ -44,7 +44,7 @@ void PveView::createPVPResult() {
     if (data.tripodState != 3 || isTipResult) return;
     callAction(&Action::stopLoopRequest);
     isTipResult = true;
-    const Group notice = display::newGroup(root);
+    const Group notice = resultNotice = display::newGroup(root);
     uiMod::createMaskLayer(notice, {.alpha = 0.01});
     const bool knowsHolder = data.areaId && data.roleName;
     const auto draw = [notice, knowsHolder, data, tripodId = tripodId](Count left) {
@@ -86,6 +86,9 @@ void PveView::createAutoGoPvpTip() {
     uiMod::createMaskLayer(notice);
     imgMod::newImage(notice, "assets/scene/champion_china_new/tip_go_pvp.png").at(screenMW(), screenMH() - 40);
     const Group digits = display::newGroup(notice).at(screenMW(), screenMH() + 60);
+    // Raised by the same poll, the end-of-occupation notice ends first and leads on: this one waits unseen beneath it,
+    // since the two would stand in each other's way in the middle of the screen.
+    if (resultNotice) notice.setVisible(false);
     const auto draw = [digits](Count left) {
         digits.removeChildren();
         uiMod::createNumImage(digits, {.str = text::cat(left), .color = "red5", .increateX = 22});

@@ -61,6 +61,7 @@ private:
     Timer tmrRegionCd;
     /// One handle for each notice, both ended with the view.
     Timer tmrGoPvpResult;
+    Group resultNotice;  ///< The end-of-occupation notice, which leads on first.
     Timer tmrGoPvp;
     Timer tmrCountDown;
     bool isTipResult = false;

@@ -20,6 +20,8 @@ constexpr double oneRowHeight = 210, furtherRow = 132, cardGap = 10;
 constexpr int iconsInRow = 4;
 constexpr Count noLimit = 9999;
 constexpr double listTop = 330;
+// The purses stand under the title band and right of the guide figure, whose head reaches up beside them.
+constexpr Point resourceBarPlace{440, 130};
 
 }
 
@@ -85,7 +87,8 @@ ShopView::ShopView(Group parent, Delegate<Action> delegate) : ActivityView(paren
 }
 
 void ShopView::load(const EnterData& data) {
-    if (func::isDiamondRecharge()) gameUiMod::createCommonResourceBar(panel).at(screenMW(), EX_T() + 110);
+    if (func::isDiamondRecharge())
+        gameUiMod::createCommonResourceBar(panel).at(resourceBarPlace.x, EX_T() + resourceBarPlace.y);
     imgMod::newImage(panel, "assets/unpack/other_new/shop_guide.png").anchor(0.5, 1).at(140, EX_T() + listTop - 10);
     const auto bubble = gameUiMod::createBubbleBox(panel, {.width = 290});
     bubble.at(420, EX_T() + 210);

@@ -262,7 +262,8 @@ void BattleSetView::createChooseList(Panel kind) {
     if (!group) group = display::newGroup(root).at(screenW(), EX_T() + panelDrop);
     group.removeChildren();
     const double width = screenW() - (kind == Panel::master ? masterPanelX : vicePanelX);
-    const double height = screenH() - EX_T() - panelDrop - listFootRoom;
+    // The panel ends above the bottom bar, which stands above the home bar.
+    const double height = screenH() - EX_B() - EX_T() - panelDrop - listFootRoom;
     imgMod::newImageRect(group, "assets/scene/cross_battle/panel_bg.png", width, height).anchor(0, 0).swallowTouches();
     uiMod::newText(group, {kind == Panel::master ? "点击头像添加主将" : "点击头像添加副将", 24, "newColor3"})
         .at(width / 2, 30);

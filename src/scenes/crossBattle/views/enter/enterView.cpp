@@ -41,6 +41,10 @@ constexpr double ownX = 190, enemyX = 560;
 constexpr double phaseY = 40, areaY = 120, scoreLabelY = 165, scoreY = 215, versusY = 175;
 constexpr double flagY = 360, battleLineY = 560, soldiersAboveFoot = 330, leaderAboveFoot = 420;
 constexpr double buttonRowAboveFoot = 250, chatAboveBill = 44;
+// The challenge button stands clear of the larger sortie button at the row's right end.
+constexpr double rewardsX = 70, battleInfoX = 190, challengeX = 490, sortieX = 650, sortieAboveRow = 40;
+// A taunt hangs below the scores, so that it hides neither side's area nor score.
+constexpr double tauntBelowScore = 40;
 
 const std::vector<std::string> battleCries = {"受死吧！", "鼠辈，拿命来！", "还不束手就擒！"};
 const std::vector<std::string> taunts = {"无知小儿!", "你可是怕了?", "谁敢应战?", "来者何人?"};
@@ -231,12 +235,12 @@ void EnterView::addButtons(const HubRecord& data) {
     const auto rewards =
         myWidget::newButton(gContent, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
                                        .onRelease = action(&Action::goActivityAward)});
-    rewards->root.at(70, rowY);
+    rewards->root.at(rewardsX, rowY);
     rewards->setRoundNum(model->activityAwardFlag == 1);
-    gameUiMod::createRankScoreBtn(gContent, {.style = 2, .activityType = 3, .id = 22})->root.at(70, rowY - 120);
+    gameUiMod::createRankScoreBtn(gContent, {.style = 2, .activityType = 3, .id = 22})->root.at(rewardsX, rowY - 120);
     btnBattleInfo = myWidget::newButton(gContent, {.defaultFile = "assets/unpack/button/btn_battle_info.png",
                                                    .onRelease = action(&Action::goBattleSet)});
-    btnBattleInfo->root.at(190, rowY);
+    btnBattleInfo->root.at(battleInfoX, rowY);
     btnBattleInfo->setRoundNum(data.defendFlag == 1);
     commonLayer::createChatBar(gContent, {.style = 2,
                                           .schemeType = 4,
@@ -245,7 +249,7 @@ void EnterView::addButtons(const HubRecord& data) {
                                           .y = screenH() - EX_B() - gameUiMod::Billboard::barHeight - chatAboveBill});
     btnChallenge = myWidget::newButton(
         gContent, {.defaultFile = "assets/unpack/button/btn_challenge.png", .onRelease = action(&Action::goChallenge)});
-    btnChallenge->root.at(520, rowY);
+    btnChallenge->root.at(challengeX, rowY);
     if (data.challengeState == fightUnderWay) {
         if (data.fightId)
             btnChallenge.remove();
@@ -255,7 +259,7 @@ void EnterView::addButtons(const HubRecord& data) {
         func::setGray(btnChallenge->root);
     }
     btnSortie = makeView<SortieButton>(gContent, delegate, data);
-    btnSortie->root.at(650, rowY - 40);
+    btnSortie->root.at(sortieX, rowY - sortieAboveRow);
 }
 
 void EnterView::addAreas(const HubRecord& data) {
@@ -401,8 +405,10 @@ void EnterView::showTaunt() {
     gRandBox.remove();
     const bool isOwnSide = rng::between(1, 2) == 1;
     const Side& side = isOwnSide ? own : enemy;
-    gRandBox = display::newGroup(gBack).at(side.x + (isOwnSide ? 60 : -60), board->area.top() + flagY - 120);
+    const double x = side.x + (isOwnSide ? 60 : -60);
+    gRandBox = display::newGroup(gBack).at(x, 0);
     gameUiMod::createBubbleBox(gRandBox, {.label = {rng::pick(taunts), 50}, .width = 120, .xDir = isOwnSide ? 1 : 2});
+    gRandBox.at(x, board->area.top() + scoreY + tauntBelowScore - gRandBox.boundsInParent().top());
 }
 
 void EnterView::addVersus() {

@@ -19,6 +19,8 @@ const std::string art1 = "assets/scene/cross_battle/cross_battle1/";
 const std::string art3 = "assets/scene/cross_battle/cross_battle3/";
 constexpr Millis tick = 1000, dreamShownFor = 2275;
 constexpr double dateY = 40, phaseLineY = 84, bannerY = 260, mainY = 560, soldierScale = 1.2;
+// The limit stands at the banner's right end, past the words that the banner itself bears.
+constexpr double limitFromBannerEnd = 45;
 
 struct DreamLine {
     std::string text;
@@ -216,8 +218,8 @@ void SignUpView::addSignUpView(const SignUpRecord& data) {
 
 void SignUpView::addLimitBanner(const SignUpRecord& data, double y) {
     const Group banner = display::newGroup(gContent).at(screenMW(), y);
-    imgMod::newImage(banner, art1 + "fight_tip.png");
-    uiMod::createNumImage(banner, {.str = text::cat(data.limitNum)}).at(60, 0);
+    const Image tip = imgMod::newImage(banner, art1 + "fight_tip.png");
+    uiMod::createNumImage(banner, {.str = text::cat(data.limitNum)}).at(tip.width() / 2 - limitFromBannerEnd, 0);
     if (data.enemyAreaId)
         uiMod::strokeText(banner, {"【" + func::createAreaTxt(*data.enemyAreaId) + "】", 28, "newColor11"}).at(0, -56);
 }
