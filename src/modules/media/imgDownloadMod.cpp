@@ -163,6 +163,11 @@ void ImageView::update(const std::string& path, const std::string& address) {
     if (isImageExist(path)) return showFile(path);
 
     imgCircle = imgMod::newImage(root, pictureTransfer::spinnerPath);
+    // It turns inside the place of the picture, however small that is.
+    const Size place{options.width > 0 ? options.width : imgCircle.width(),
+                     options.height > 0 ? options.height : imgCircle.height()};
+    const double fit = std::min(place.width / imgCircle.width(), place.height / imgCircle.height());
+    if (fit < 1) imgCircle.setScale(fit);
     animations::repeatRatate({.target = imgCircle, .delRotate = 1});
     if (!address.empty()) download({path, address}, {this, options.onComplete});
 }

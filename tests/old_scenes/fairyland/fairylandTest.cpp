@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/text.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
@@ -295,4 +297,13 @@ TEST(Fairyland, LeavingGoesBackToTheWelfareHall) {
     enter(game);
     game.tap(closeButton);
     EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
+}
+
+TEST(Fairyland, ATicketWhosePictureIsStillComingTurnsItsSpinnerInsideTheCounterIcon) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const Rect counter = game.locate("/10");
+    const auto distance = [&counter](const Rect& place) { return place.center().distanceTo(counter.center()); };
+    const Rect spinner = std::ranges::min(game.placesOf("other/loading"), {}, distance);
+    EXPECT_LE(spinner.width, 40 * std::sqrt(2.0)) << "the counter's icon is 40 wide; the spinner may turn within it";
 }

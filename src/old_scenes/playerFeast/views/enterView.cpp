@@ -39,7 +39,7 @@ constexpr double courtyardFocusAboveBottom = 1334, doorFocusAboveBottom = 834;
 constexpr double maidWalkAway = 100, doorsAboveBottom = 220;
 constexpr double countdownY = 150, bigButtonAboveBottom = 330, lanternAboveBottom = 200;
 constexpr int maxInvitationWidth = 60;
-constexpr double rowTextLeft = 125, listTextMargin = 175, hostingRowInset = 10, textGap = 10;
+constexpr double rowTextLeft = 125, listTextMargin = 30, hostingRowInset = 10, textGap = 10;
 constexpr auto ended = "当前宴会已结束！";
 constexpr auto origin = "限时礼包等";
 constexpr auto hostingTitle = "举办宴席";

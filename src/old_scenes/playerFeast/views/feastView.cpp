@@ -28,6 +28,8 @@ constexpr double outsideScale = 0.6, hallFocusAboveBottom = 1104;
 constexpr Millis zoom = 1600, revealPause = 500, countdownTick = 500;
 constexpr double countdownY = 150, seatAboveBottom = 300, counterAboveBottom = 390, awardsY = 330;
 constexpr double awardPitch = 150;
+/// The chat bar's own lift, measured from above a home bar.
+constexpr double chatBarAboveBottom = 55;
 constexpr auto ended = "当前宴会已结束！";
 
 }
@@ -220,7 +222,8 @@ void FeastView::afterAnimation() {
                                       .schemeType = 5,
                                       .channelId = gEnum::Chat::Channel::CHANNEL_CROSS_WHOLE_RUN,
                                       .t_folder = {"圣 旨"},
-                                      .crossWholeRunId = info.partyID});
+                                      .crossWholeRunId = info.partyID,
+                                      .y = screenH() - EX_B() - chatBarAboveBottom});
 }
 
 void FeastView::addCountdown() {
