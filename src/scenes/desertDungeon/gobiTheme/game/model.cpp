@@ -1,5 +1,6 @@
 #include "scenes/desertDungeon/gobiTheme/game/model.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/moduleState.hpp"
@@ -162,12 +163,14 @@ void Model::applyBossKillRewards() {
 }
 
 bool Model::compareTeamListChange(const std::vector<Member>& members) {
+    // The same role on the same server area; one who moved to another area has left.
+    const auto compareSingle = [&members](const Member& old) {
+        return std::ranges::any_of(members, [&old](const Member& member) {
+            return member.roleId == old.roleId && member.areaId == old.areaId;
+        });
+    };
     for (const Member& old : originalTeamDataList) {
-        bool found = false;
-        for (const Member& member : members) {
-            if (member.roleId == old.roleId && member.areaId == old.areaId) found = true;
-        }
-        if (!found) {
+        if (!compareSingle(old)) {
             leaveTeamName = old.name;
             originalTeamDataList = members;
             return true;

@@ -454,15 +454,15 @@ void GameView::createFailView() {
         {.parent = root, .label = {"圣上可加强大臣培养，提升大臣实力"}, .maskListener = action(&Action::goBack)});
 }
 
-void GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
+Group GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
     gBossPlotView.remove();
     gBossPlotView = {};
     const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
-    gameUiMod::createCongratulationView({.parent = root,
-                                         .label = {"击败宝箱之魂获得了遗迹宝藏！"},
-                                         .tAward = rewards,
-                                         .height = 350 + 80 * rows,
-                                         .maskListener = std::move(onClose)});
+    return gameUiMod::createCongratulationView({.parent = root,
+                                                .label = {"击败宝箱之魂获得了遗迹宝藏！"},
+                                                .tAward = rewards,
+                                                .height = 350 + 80 * rows,
+                                                .maskListener = std::move(onClose)});
 }
 
 void GameView::createBossPlotView(const BossPlot& plot) {
@@ -482,9 +482,8 @@ void GameView::removeBossPlotView() {
 }
 
 void GameView::startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener) {
-    const Group title =
-        gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
-    title.at(0, 0);
+    gText = gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
+    const Group title = gText;
     const UnixStamp end = timeMod::getTime() + nextLayerSeconds;
     auto ticker = std::make_shared<Timer>();
     const auto tick = [this, view, title, end, ticker, nextMapListener] {
@@ -504,16 +503,22 @@ void GameView::startNextLayerCountdown(Group view, Group under, Fn<void()> nextM
     tick();
 }
 
+void GameView::updateNextMap(Fn<void()> nextMapListener) {
+    if (!gKillEliteMonsterView) {
+        if (nextMapListener) nextMapListener();
+        return;
+    }
+    // From now on the countdown closes it, not a tap.
+    killEliteView->setMaskNotTouchable();
+    const Group under = display::newGroup(killEliteView->getView()).at(0, killEliteView->band.bottom() - 70);
+    uiMod::newText(under, {"已击杀所有精英怪", 28, "newColor7"}).at(0, -40);
+    startNextLayerCountdown(gKillEliteMonsterView, under, std::move(nextMapListener));
+}
+
 void GameView::createNextMapView(int allEliteMonster, Fn<void()> nextMapListener) {
     if (!gView) return;
     updateEliteTip(allEliteMonster, allEliteMonster);
-    if (gKillEliteMonsterView && !isNextLayerCounting) {
-        killEliteView->setMaskNotTouchable();
-        const Group under = display::newGroup(killEliteView->getView()).at(0, killEliteView->band.bottom() - 70);
-        uiMod::newText(under, {"已击杀所有精英怪", 28, "newColor7"}).at(0, -40);
-        startNextLayerCountdown(gKillEliteMonsterView, under, std::move(nextMapListener));
-        return;
-    }
+    if (gKillEliteMonsterView && !isNextLayerCounting) return updateNextMap(std::move(nextMapListener));
     if (isNextLayerCounting) return;
     auto view = gameUiMod::createCongratulationView(
         {.parent = root, .isNoBg = true, .label = {"已击杀所有精英怪"}, .height = 300});
