@@ -37,8 +37,6 @@ void GameScene::create() {
     model->isObserve = fields["isObserve"].integer() == 1 ? 1 : 0;
     model->roomId = fields["roomId"];
     model->init(fields);
-    tAutoLoot().mapBaseData(&model->gameData.mapData.gridList, model->myBlood(), model->getMyOriginPos(),
-                            fields["autoLootOptions"]);
     isTreasureGame = baseLogic::isFlagSet(fields["isShowAutoLoot"]);
     gameView = makeView<GameView>(view(), this);
     eventHandle::setDelegate(Delegate<eventHandle::EventActions>(this), gameView.get(), gameView->root, view());
@@ -134,7 +132,6 @@ void GameScene::onRefreshEnter() {
         };
         if (!result) return again();
         if (!result->gameStage && model->isObserve != 1) return;
-        tAutoLoot().updateGridList(&model->gameData.mapData.gridList, model->myBlood(), model->getMyOriginPos());
         if (result->gameStage == 1 && model->isObserve != 1) {
             stopRefreshEnterTimer();
             return sceneManager::gotoScene(desertMatchPath, {.params = HostParams{result->matchingData}});
