@@ -35,7 +35,8 @@ void GameScene::create() {
     autoScript::unload();
     const Json& fields = params<HostParams>().fields;
     model->isObserve = fields["isObserve"].integer() == 1 ? 1 : 0;
-    model->roomId = fields["roomId"];
+    // The hub passes its room; without one the chat bar gets an empty room.
+    model->roomId = fields.has("roomId") ? fields["roomId"] : Json("");
     model->init(fields);
     isTreasureGame = baseLogic::isFlagSet(fields["isShowAutoLoot"]);
     gameView = makeView<GameView>(view(), this);
