@@ -93,9 +93,9 @@ void Model::init(const Json& given, bool isHandleGridListData) {
     }
     // Automatic play reads the model's own cells, where they stand.
     if (!isInitMapScriptData) {
-        autoScript::tAutoLoot().mapBaseData(&gameData.mapData.gridList, myBlood(), getMyOriginPos(),
-                                            data["autoLootOptions"].isObject() ? data["autoLootOptions"]
-                                                                               : Json::object());
+        autoScript::tAutoLoot().mapBaseData(
+            &gameData.mapData.gridList, myBlood(), getMyOriginPos(),
+            data["autoLootOptions"].isObject() ? data["autoLootOptions"] : Json::object());
         isInitMapScriptData = true;
         originalTeamDataList = teamDataList;
         const Json& prop = info["mapProp"];

@@ -601,12 +601,16 @@ void GameScene::observeUi() {
         open, guard([this] {
             const Group note = display::newGroup(view());
             uiMod::createMaskLayer(note, {.alpha = 0.01});
-            const Group bar = display::newGroup(note).at(screenMW(), screenMH());
-            uiMod::createFadeBox(bar, {.normal = 4, .width = 560, .height = 110, .alpha = 0.85});
-            uiMod::newText(bar, {"手慢了，观战宝箱已被领完", 26, "newColor1"}).at(0, -20);
-            uiMod::newText(
-                bar, {text::cat("已被领取：", model->maxTreasureChest, "/", model->maxTreasureChest), 22, "newColor7"})
-                .at(0, 22);
+            const Count chests = model->maxTreasureChest;
+            uiMod::createPromptBar(
+                note,
+                {.style = 4,
+                 .rich = {{.content = "手慢了，观战宝箱已被领完", .size = 26, .color = "newColor1"},
+                          {.yPadding = 8},
+                          {.content = text::cat("已被领取：", chests, "/", chests), .size = 22, .color = "newColor7"}},
+                 .width = 560,
+                 .height = 110})
+                .at(screenMW(), screenMH());
             timer::after(note, 1000, [note] {
                 tween::to(note, {.time = 500, .alpha = 0, .onComplete = [note] { Group(note).remove(); }});
             });

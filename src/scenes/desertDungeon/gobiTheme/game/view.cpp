@@ -150,12 +150,7 @@ void GameView::load(const std::vector<Member>& members, int mapDiff, const Json&
         .at(screenW() - 56, EX_T() + 60);
 }
 
-grid::Grid* GameView::cell(Pos pos) const {
-    const auto column = tMapGridList.find(pos.x);
-    if (column == tMapGridList.end()) return nullptr;
-    const auto found = column->second.find(pos.y);
-    return found == column->second.end() ? nullptr : found->second.get();
-}
+grid::Grid* GameView::cell(Pos pos) const { return tMapGridList.cell(pos); }
 
 void GameView::newLoad(const std::vector<Member>& members, const baseLogic::MapData& mapData, const Json& roomId) {
     if (!gView || !chatPlace) return;
@@ -181,34 +176,20 @@ void GameView::updateMap(const baseLogic::MapData& map, const std::vector<Member
     isLockScroll = false;
     if (!gView || !gGridLayer) return;
     scrollView->setIsLocked(false);
-    cells.remove();
-    tMapGridList.clear();
-    cells = display::newGroup(gGridLayer);
-    std::map<int, std::vector<Object>> byRow;
-    for (const auto& [x, column] : map.gridList) {
-        for (const auto& [y, record] : column) {
-            const Pos pos = record.pos;
-            const auto cellView = grid::newGrid(
-                cells, {.data = record,
-                        .skinId = 0,
-                        .openListener =
-                            [this, pos] {
-                                if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                callAction(&Action::openGrid, pos);
-                            },
-                        .checkEventListener =
-                            [this, pos, blood = record.gridEventData.blood](Pos) {
-                                if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                callAction(&Action::checkEvent, CheckEventArgs{.pos = pos, .monsterBlood = blood});
-                            }});
-            cellView.root().at(x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64);
-            tMapGridList[x][y] = cellView;
-            byRow[y].push_back(cellView.root());
-        }
-    }
-    for (const auto& [y, row] : byRow) {
-        for (const Object& object : row) object.toFront();
-    }
+    const auto place = [](int x, int y) {
+        return Point{x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64};
+    };
+    tMapGridList.layCells(gGridLayer, map, 0, place, [this](grid::GridOptions& options) {
+        const Pos pos = options.data.pos;
+        options.openListener = [this, pos] {
+            if (callAction(&Action::getIsEnableAutoLoot)) return;
+            callAction(&Action::openGrid, pos);
+        };
+        options.checkEventListener = [this, pos, blood = options.data.gridEventData.blood](Pos) {
+            if (callAction(&Action::getIsEnableAutoLoot)) return;
+            callAction(&Action::checkEvent, CheckEventArgs{.pos = pos, .monsterBlood = blood});
+        };
+    });
     gBoss.remove();
     gBoss = {};
     if (map.bossData) addBoss(*map.bossData);
@@ -241,13 +222,7 @@ void GameView::addBoss(const baseLogic::GridBossData& boss) {
 }
 
 void GameView::updateAllGrid(const baseLogic::MapData& map, std::optional<Pos> curPos, bool isUpdateCurPos) {
-    for (auto& [x, column] : tMapGridList) {
-        for (auto& [y, cellView] : column) {
-            if (!cellView) continue;
-            if (curPos && !isUpdateCurPos && *curPos == Pos{x, y}) continue;
-            if (const baseLogic::GridCell* record = map.cell({x, y})) cellView->update(*record);
-        }
-    }
+    tMapGridList.updateAllGrid(map, curPos, isUpdateCurPos);
 }
 
 void GameView::addTeamSlot(int k) {
@@ -374,16 +349,7 @@ void GameView::flyTreatmentEffect(double blood) {
 
 void GameView::createTimeEndView() {
     if (gTimeEndView) return;
-    auto box = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 5,
-         .label = {"挑战失败"},
-         .height = 300,
-         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
-         .buttonType = popupMod::Buttons::confirm,
-         .hideClose = true,
-         .okListener = action(&Action::goBack)});
-    gTimeEndView = box;
+    gTimeEndView = component::createTimeEndBox(root, "挑战失败", action(&Action::goBack));
 }
 
 void GameView::createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment) {
@@ -532,12 +498,7 @@ void GameView::nextMapEffect(Fn<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    const Shape mask = uiMod::createMaskLayer(root, {.alpha = 0.01});
-    tween::to(mask, {.time = 250, .alpha = 1, .onComplete = [mask] {
-                         tween::to(mask,
-                                   {.time = 250, .delay = 100, .alpha = 0.01, .onComplete = [mask] { mask.remove(); }});
-                     }});
-    timer::after(root, 250, std::move(onComplete));
+    component::playMapFade(root, root, std::move(onComplete));
 }
 
 void GameView::createShareBloodEffect(double shareBlood, int curMapIndex) {
@@ -581,19 +542,8 @@ void GameView::removeKillEliteMonsterView() {
 }
 
 void GameView::killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) {
-    if (!pos || rewards.empty() || !cell(*pos) || !gView) return;
-    showRewardsFrom(*pos, rewards, 0);
-}
-
-void GameView::showRewardsFrom(Pos pos, Awards rewards, std::size_t next) {
-    grid::Grid* from = cell(pos);
-    if (!gView || !from || next >= rewards.size()) return;
-    const Group layer = gView->content;
-    const Point centre = layer.contentToLocal(from->root.localToContent());
-    const Group effect = component::onFlyItemEffect(layer, rewards[next], centre.x, centre.y - 40);
-    tween::to(effect, {.time = 1000, .y = centre.y - 140, .onComplete = [effect] { effect.remove(); }});
-    if (next + 1 < rewards.size())
-        timer::after(root, 500, [this, pos, rewards, next] { showRewardsFrom(pos, rewards, next + 1); });
+    if (!pos || rewards.empty() || !gView) return;
+    tMapGridList.flyRewards(gView->content, root, *pos, rewards, false);
 }
 
 }

@@ -84,7 +84,6 @@ private:
     void startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener);
     /// The open elite view takes the next layer's countdown; a closed one calls the listener at once.
     void updateNextMap(Fn<void()> nextMapListener);
-    void showRewardsFrom(Pos pos, Awards rewards, std::size_t next);
 
     Widget<gameUiMod::Board> gView;
     Ref<ScrollView> scrollView;
@@ -92,8 +91,7 @@ private:
     Group gMap;
     Group gPlayerPosLayer;
     Group gGridLayer;
-    Group cells;
-    std::map<int, std::map<int, Ref<grid::Grid>>> tMapGridList;
+    grid::GridList tMapGridList;
     std::map<int, Slot> tTeamItemList;
     Group teamBar;
     Group chatPlace;
