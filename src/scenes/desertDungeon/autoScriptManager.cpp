@@ -66,26 +66,30 @@ std::optional<Target> AutoLoot::judgeIsCanInsert(const baseLogic::GridCell& cell
     return std::nullopt;
 }
 
+AutoLoot::Bounds AutoLoot::getMapbounds() const {
+    Bounds bounds{.right = gridList->rbegin()->first};
+    for (const auto& [x, column] : *gridList) {
+        if (!column.empty()) bounds.bottom = std::max(bounds.bottom, column.rbegin()->first);
+    }
+    return bounds;
+}
+
 std::optional<std::optional<Target>> AutoLoot::columnFirstAutoLoot() const {
     if (!gridList || gridList->empty()) return std::nullopt;
-    const int right = gridList->rbegin()->first;
-    int bottom = 0;
-    for (const auto& [x, column] : *gridList) {
-        if (!column.empty()) bottom = std::max(bottom, column.rbegin()->first);
-    }
+    const auto [left, top, right, bottom] = getMapbounds();
     const int b = originPos.x;
     std::vector<int> order;
-    if (b == 0) {
-        for (int x = 0; x <= right; ++x) order.push_back(x);
+    if (b == left) {
+        for (int x = left; x <= right; ++x) order.push_back(x);
     } else if (b == right) {
-        for (int x = right; x >= 0; --x) order.push_back(x);
+        for (int x = right; x >= left; --x) order.push_back(x);
     } else {
         return std::optional<Target>{};
     }
     for (const int x : order) {
         const auto column = gridList->find(x);
         if (column == gridList->end()) continue;
-        for (int y = 0; y <= bottom; ++y) {
+        for (int y = top; y <= bottom; ++y) {
             const auto found = column->second.find(y);
             if (found == column->second.end()) continue;
             if (auto target = judgeIsCanInsert(found->second)) return std::optional<Target>{target};

@@ -39,6 +39,12 @@ public:
     std::optional<Target> judgeIsCanInsert(const baseLogic::GridCell& cell) const;
 
 private:
+    /// Left and top are 0; right is the largest column and bottom the largest row of any column.
+    struct Bounds {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    Bounds getMapbounds() const;
+
     bool autoLootIsEnable = false;
     const baseLogic::GridList* gridList = nullptr;
     double myBlood = 0;

@@ -20,6 +20,13 @@ constexpr double leftEdge = -220;
 constexpr double ownedY = -130, chosenY = -60, sliderY = 20, buttonY = 110, noteY = 185;
 constexpr double sliderWidth = 440;
 
+/// The switches of automatic play, in the order of the box.
+const std::pair<const char*, int autoScript::Options::*> cfgAutoLootOptions[] = {
+    {"攻击普通怪", &autoScript::Options::atkTrashMob},
+    {"攻击精英怪", &autoScript::Options::atkElite},
+    {"触发随机事件", &autoScript::Options::handleRandomEvent},
+    {"触发草药事件", &autoScript::Options::handleHerbFarmingEvent}};
+
 }
 
 Group createContinueMapOptions(const ContinueMapOptions& options) {
@@ -78,33 +85,29 @@ Ref<AutoLootButton> createButtonAutoLoot(Group parent, Fn<void()> onRelease, Fn<
 }
 
 Group createScriptBox(const ScriptBoxOptions& options) {
-    static autoScript::Options spare;
-    autoScript::Options* live = options.autoLootOptions ? options.autoLootOptions : &spare;
+    // Without the live table of automatic play, the box edits a table of its own.
+    const auto own = std::make_shared<autoScript::Options>();
+    autoScript::Options* live = options.autoLootOptions ? options.autoLootOptions : own.get();
     auto box = popupMod::createPromptBox(
         {.parent = options.parent,
          .style = 4,
          .label = {"自动托管"},
          .height = 600,
-         .closeListener = [live, close = options.closeListener] { func::tryCall(close, *live); }});
+         .closeListener = [own, live, close = options.closeListener] { func::tryCall(close, *live); }});
     const Group place = box->content;
     imgMod::newImageRect(place, "assets/unpack/box_draw/common_box_xi1.png", 500, 300).at(0, -70);
-    const std::pair<const char*, int autoScript::Options::*> rows[] = {
-        {"攻击普通怪", &autoScript::Options::atkTrashMob},
-        {"攻击精英怪", &autoScript::Options::atkElite},
-        {"触发随机事件", &autoScript::Options::handleRandomEvent},
-        {"触发草药事件", &autoScript::Options::handleHerbFarmingEvent}};
     for (int k = 0; k < 4; ++k) {
-        const auto [label, field] = rows[k];
+        const auto [label, field] = cfgAutoLootOptions[k];
         const double y = -180 + k * 72;
         uiMod::newText(place, {label, 26, "newColor4"}).anchor(0, 0.5).at(-200, y);
-        gameUiMod::createCheckBox(place,
-                                  {.style = 2,
-                                   .isSelected = live->*field == 1,
-                                   .onCheck = [live, field](bool isSelected) { live->*field = isSelected ? 1 : 0; }})
+        gameUiMod::createCheckBox(
+            place, {.style = 2,
+                    .isSelected = live->*field == 1,
+                    .onCheck = [own, live, field = field](bool isSelected) { live->*field = isSelected ? 1 : 0; }})
             .at(100, y);
     }
     const Group shown = box->root;
-    const auto release = [live, shown, onRelease = options.onRelease] {
+    const auto release = [own, live, shown, onRelease = options.onRelease] {
         const autoScript::Options chosen = *live;
         Group(shown).remove();
         func::tryCall(onRelease, chosen);

@@ -881,3 +881,23 @@ TEST(DesertTeam, AThreeStarTreasureRunLeadsThroughItsEliteToTheBossAndTheWait) {
     EXPECT_FALSE(game.server().sent("Desert.Leave").empty());
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }
+
+TEST(DesertTeam, ARefusedEnterOfTheNextRunIsAskedAgainOnlyOnceItsBoxIsConfirmed) {
+    Client game = Client::inMainCity();
+    game.setSwitch("desertNewContent", 1);
+    const Json info = {{"isEnable", 1}, {"mapProp", {2, 237, 0, 2}}, {"curUseMapValue", 1}, {"maxUseMapValue", 3}};
+    Json record = withMap(gameRecord(800, 300, {{"isShowAutoLoot", true}, {"continueMapInfo", info}}), bossMap(0));
+    game.server().replyAlways("Desert.RefreshGobi", poll(record, {{"continueMapInfo", info}}));
+    game.server().refuseNext("Desert.EnterMultiMap", "地图生成中");
+    openGame(game, withMap(Json(record).set("continueMapInfo", info), bossMap(300)));
+    game.expect("队伍信息");
+    game.wait(3500);
+    game.expect("地图生成中");
+    game.wait(3000);
+    EXPECT_EQ(game.server().sent("Desert.EnterMultiMap").size(), 1U) << "none while its box is open";
+    const auto entry = game.server().hold("Desert.EnterMultiMap");
+    game.tap("确  定");
+    game.wait(1500);
+    EXPECT_EQ(game.server().sent("Desert.EnterMultiMap").size(), 2U) << "the box goes on asking, one at a time";
+    EXPECT_TRUE(game.sees("地图数据加载中..."));
+}

@@ -12,6 +12,7 @@
 #include "lib/animations/shakes.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/media/musicMod.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
 
 namespace desertDungeon::grid {
 namespace {
@@ -177,6 +178,61 @@ void Grid::updateBlood(double blood, Fn<void()> onComplete) {
                               if (blood <= 0) removeEvent();
                           }));
     progress->setText(numlib::formatYiWanNZNew(blood));
+}
+
+void GridList::layCells(Group layer, const baseLogic::MapData& map, int skinId, const Fn<Point(int x, int y)>& place,
+                        const Fn<void(GridOptions& cell)>& listen) {
+    cells.remove();
+    byColumn.clear();
+    cells = display::newGroup(layer);
+    std::map<int, std::vector<Object>> byRow;
+    for (const auto& [x, column] : map.gridList) {
+        for (const auto& [y, record] : column) {
+            GridOptions options{.data = record, .skinId = skinId};
+            listen(options);
+            const auto cellView = newGrid(cells, std::move(options));
+            const Point at = place(x, y);
+            cellView.root().at(at.x, at.y);
+            byColumn[x][y] = cellView;
+            byRow[y].push_back(cellView.root());
+        }
+    }
+    for (const auto& [y, row] : byRow) {
+        for (const Object& object : row) object.toFront();
+    }
+}
+
+Grid* GridList::cell(baseLogic::Pos pos) const {
+    const auto column = byColumn.find(pos.x);
+    if (column == byColumn.end()) return nullptr;
+    const auto found = column->second.find(pos.y);
+    return found == column->second.end() ? nullptr : found->second.get();
+}
+
+void GridList::updateAllGrid(const baseLogic::MapData& map, std::optional<baseLogic::Pos> curPos, bool isUpdateCurPos) {
+    for (auto& [x, column] : byColumn) {
+        for (auto& [y, cellView] : column) {
+            if (!cellView) continue;
+            if (curPos && !isUpdateCurPos && *curPos == baseLogic::Pos{x, y}) continue;
+            if (const baseLogic::GridCell* record = map.cell({x, y})) cellView->update(*record);
+        }
+    }
+}
+
+void GridList::flyRewards(Group layer, Owner owner, baseLogic::Pos pos, Awards rewards, bool isOwnRiseCut,
+                          std::size_t next) {
+    constexpr Millis gap = 500, rise = 1000;
+    constexpr double from = 40, to = 140;
+    const Grid* start = cell(pos);
+    if (!layer || !start || next >= rewards.size()) return;
+    const Point centre = layer.contentToLocal(start->root.localToContent());
+    const Group effect = component::onFlyItemEffect(layer, rewards[next], centre.x, centre.y - from);
+    if (isOwnRiseCut) tween::cancel(effect);
+    tween::to(effect, {.time = rise, .y = centre.y - to, .onComplete = [effect] { effect.remove(); }});
+    if (next + 1 < rewards.size())
+        timer::after(owner, gap, [this, layer, owner, pos, rewards, isOwnRiseCut, next] {
+            flyRewards(layer, owner, pos, rewards, isOwnRiseCut, next + 1);
+        });
 }
 
 }

@@ -5,6 +5,7 @@
 #include "engine/display/view.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "scenes/desertDungeon/baseLogic.hpp"
+#include "store/award.hpp"
 
 namespace desertDungeon::grid {
 
@@ -59,5 +60,25 @@ private:
 using GridRef = Ref<Grid>;
 
 Ref<Grid> newGrid(Group parent, GridOptions options);
+
+/// The cell widgets of a board by column, then row, as both games' views keep them.
+class GridList {
+public:
+    /// Throws the earlier cells away and lays one for each record of the map in `layer`, at `place`(x, y), cells
+    /// of lower rows over those above them. `listen` gives each cell its two taps.
+    void layCells(Group layer, const baseLogic::MapData& map, int skinId, const Fn<Point(int x, int y)>& place,
+                  const Fn<void(GridOptions& cell)>& listen);
+    Grid* cell(baseLogic::Pos pos) const;
+    /// Every cell whose record the map holds takes it again, but the cell at `curPos` unless `isUpdateCurPos`.
+    void updateAllGrid(const baseLogic::MapData& map, std::optional<baseLogic::Pos> curPos, bool isUpdateCurPos);
+    /// A killed monster's rewards rise from its cell into `layer`, the first at once and each next 500 ms later,
+    /// while `owner` and the cell live. `isOwnRiseCut` stops the flying item's own rise in favour of this one.
+    void flyRewards(Group layer, Owner owner, baseLogic::Pos pos, Awards rewards, bool isOwnRiseCut,
+                    std::size_t next = 0);
+
+private:
+    Group cells;
+    std::map<int, std::map<int, Ref<Grid>>> byColumn;
+};
 
 }

@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "lib/numlib/numlib.hpp"
@@ -9,7 +7,6 @@
 namespace desertDungeon::component {
 namespace {
 
-const std::map<int, std::string> bossNames = {{1, "毒蝎王"}, {2, "沙盗统领"}, {3, "眼镜蛇王"}, {4, "沙漠狼王"}};
 constexpr AwardTuple scoreItem{1, 66};
 
 bool isScore(const AwardTuple& award) {
@@ -22,8 +19,7 @@ void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
     if (!myBossRewardData.isObject() || myBossRewardData.empty()) return;
     const Awards rewards = readAwards(myBossRewardData["rewards"]);
 
-    const auto name = bossNames.find(myBossRewardData["bossIconId"].integer(1));
-    const std::string bossName = name == bossNames.end() ? "" : name->second;
+    const std::string name = bossName(myBossRewardData["bossIconId"].integer(1));
     Awards shown;
     std::optional<Count> score;
     for (const AwardTuple& award : rewards) {
@@ -35,9 +31,9 @@ void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
     const Count rank = myBossRewardData["rank"].count();
     Rich lines;
     if (isSet(myBossRewardData["isMyBoss"]))
-        lines.push_back({.content = "\u3000成功击败" + bossName, .size = 26, .color = "newColor3"});
+        lines.push_back({.content = "\u3000成功击败" + name, .size = 26, .color = "newColor3"});
     const std::string damage = numlib::formatYiWanNZNew(myBossRewardData["score"].number());
-    lines.push_back({.content = "对" + bossName + "造成" + damage + "伤害", .size = 24, .yPadding = 8});
+    lines.push_back({.content = "对" + name + "造成" + damage + "伤害", .size = 24, .yPadding = 8});
     lines.push_back(
         {.content = "排名 : " + (rank <= 0 ? std::string("未上榜") : text::cat(rank)), .size = 24, .yPadding = 8});
     if (score) {

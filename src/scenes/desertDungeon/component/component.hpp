@@ -117,6 +117,13 @@ struct DesertChatBarOptions {
 };
 Group createChatBar(Group parent, const DesertChatBarOptions& data);
 
+/// Between two maps: a mask over `parent` darkens in 250 ms, stays 100 ms and clears in 250 ms, swallowing touches;
+/// `onCovered` runs when it is dark, while `owner` lives.
+void playMapFade(Group parent, Owner owner, Fn<void()> onCovered);
+
+/// "今日活动时间已到，请明日再继续挑战" under `title`, with a confirm button and no close button.
+Group createTimeEndBox(Group parent, const std::string& title, Fn<void()> onConfirm);
+
 // ---- The chapter map
 
 struct ChapterFriend {

@@ -1,8 +1,10 @@
 #include "config/desertBossCfg.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/timer.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/popupMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "layer/chatBar.hpp"
 #include "lib/numlib/numlib.hpp"
@@ -89,6 +91,30 @@ Group onFlyItemEffect(Group parent, const AwardTuple& reward, double x, double y
         .at(itemIcon / 2 - 10, 0);
     tween::to(effect, {.time = itemRiseTime, .dy = -itemRise, .onComplete = [effect] { effect.remove(); }});
     return effect;
+}
+
+Group createTimeEndBox(Group parent, const std::string& title, Fn<void()> onConfirm) {
+    return popupMod::createPromptBox(
+        {.parent = parent,
+         .style = 5,
+         .label = {title},
+         .height = 300,
+         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
+         .buttonType = popupMod::Buttons::confirm,
+         .hideClose = true,
+         .okListener = std::move(onConfirm)});
+}
+
+void playMapFade(Group parent, Owner owner, Fn<void()> onCovered) {
+    constexpr Millis darkening = 250, dark = 100, clearing = 250;
+    constexpr double clear = 0.01;
+    const Shape mask = uiMod::createMaskLayer(parent, {.alpha = clear});
+    tween::to(mask, {.time = darkening, .alpha = 1, .onComplete = [mask] {
+                         tween::to(mask, {.time = clearing, .delay = dark, .alpha = clear, .onComplete = [mask] {
+                                              mask.remove();
+                                          }});
+                     }});
+    timer::after(owner, darkening, std::move(onCovered));
 }
 
 }

@@ -51,19 +51,23 @@ void LobbyScene::updateTreasureMap() {
             });
         };
         if (!state) return again();
-        if (*state == dissolved) {
-            stopUpdate();
-            return lobbyView->createNoticeView("队伍已解散");
-        }
+        if (*state == dissolved) return createDismissedTeamView();
         if (*state == started) return enterGame();
         again();
         lobbyView->updateTeamList(model->teamList);
-        if (std::ranges::none_of(model->teamList, &LobbyMember::isSelf)) {
-            stopUpdate();
-            lobbyView->createNoticeView("您已被请出队伍");
-        }
+        if (std::ranges::none_of(model->teamList, &LobbyMember::isSelf)) createMoveOutedTeamView();
         lobbyView->updatePowerTip(model->averagePower, model->needPower);
     }));
+}
+
+void LobbyScene::createMoveOutedTeamView() {
+    stopUpdate();
+    lobbyView->createNoticeView("您已被请出队伍");
+}
+
+void LobbyScene::createDismissedTeamView() {
+    stopUpdate();
+    lobbyView->createNoticeView("队伍已解散");
 }
 
 void LobbyScene::enterGame() {

@@ -77,6 +77,9 @@ private:
     void stopUpdate();
     void updateTreasureMap();
     void enterGame();
+    /// The poll stops and the notice opens; closing it goes back to the hub.
+    void createMoveOutedTeamView();
+    void createDismissedTeamView();
 
     Ref<LobbyView> lobbyView;
     bool isShown = false;

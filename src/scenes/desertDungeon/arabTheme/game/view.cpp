@@ -26,10 +26,6 @@ constexpr double bottomBarAboveBottom = 80, headX = 110, bloodBarWidth = 420, bl
 constexpr double bossAboveBoard = 120, bossBarBelow = 230, bossBarWidth = 360, bossBarHeight = 30;
 constexpr Millis blowTime = 500, myBloodTime = 200;
 constexpr double shakeRange = 5;
-constexpr Millis rewardGap = 500, rewardRise = 1000;
-constexpr double rewardFrom = 40, rewardTo = 140;
-constexpr Millis fadeIn = 250, fadeStay = 100, fadeOut = 250;
-constexpr double clear = 0.01;
 
 std::string shortBlood(double blood, double maxBlood) {
     return numlib::formatYiWanNZNew(blood) + "/" + numlib::formatYiWanNZNew(maxBlood);
@@ -78,42 +74,23 @@ void GameView::load(const baseLogic::RoleData& roleData) {
     bloodProgress.at(headX + 80 + bloodBarWidth / 2, 0);
 }
 
-grid::Grid* GameView::cell(Pos pos) const {
-    const auto column = tMapGridList.find(pos.x);
-    if (column == tMapGridList.end()) return nullptr;
-    const auto found = column->second.find(pos.y);
-    return found == column->second.end() ? nullptr : found->second.get();
-}
+grid::Grid* GameView::cell(Pos pos) const { return tMapGridList.cell(pos); }
 
 void GameView::updateMap(const baseLogic::MapData& map, const baseLogic::RoleData& roleData) {
     if (!gView || !gGridLayer) return;
-    cells.remove();
-    tMapGridList.clear();
-    cells = display::newGroup(gGridLayer);
-    std::map<int, std::vector<Object>> byRow;
-    for (const auto& [x, column] : map.gridList) {
-        for (const auto& [y, record] : column) {
-            const Pos pos = record.pos;
-            const auto cellView = grid::newGrid(
-                cells, {.data = record,
-                        .skinId = 1,
-                        .openListener = action(&Action::openGrid, pos),
-                        .checkEventListener = [this, pos](Pos) {
-                            const grid::Grid* shown = cell(pos);
-                            callAction(&Action::checkEvent,
-                                       CheckEventArgs{.pos = pos,
-                                                      .monsterBlood =
-                                                          shown ? shown->getData().gridEventData.blood : std::nullopt});
-                        }});
-            cellView.root().at(x * grid::width - layerSize.width / 2 + cellDx,
-                               y * grid::height - layerSize.height / 2 + cellDy);
-            tMapGridList[x][y] = cellView;
-            byRow[y].push_back(cellView.root());
-        }
-    }
-    for (const auto& [y, row] : byRow) {
-        for (const Object& object : row) object.toFront();
-    }
+    const auto place = [size = layerSize](int x, int y) {
+        return Point{x * grid::width - size.width / 2 + cellDx, y * grid::height - size.height / 2 + cellDy};
+    };
+    tMapGridList.layCells(gGridLayer, map, 1, place, [this](grid::GridOptions& options) {
+        const Pos pos = options.data.pos;
+        options.openListener = action(&Action::openGrid, pos);
+        options.checkEventListener = [this, pos](Pos) {
+            const grid::Grid* shown = cell(pos);
+            callAction(&Action::checkEvent,
+                       CheckEventArgs{.pos = pos,
+                                      .monsterBlood = shown ? shown->getData().gridEventData.blood : std::nullopt});
+        };
+    });
     gBoss.remove();
     gBoss = {};
     if (map.bossData) addBoss(*map.bossData, roleData.blood);
@@ -148,13 +125,7 @@ void GameView::createTeamOriginPos(Pos pos) {
 }
 
 void GameView::updateAllGrid(const baseLogic::MapData& map, std::optional<Pos> curPos, bool isUpdateCurPos) {
-    for (auto& [x, column] : tMapGridList) {
-        for (auto& [y, cellView] : column) {
-            if (!cellView) continue;
-            if (curPos && !isUpdateCurPos && *curPos == Pos{x, y}) continue;
-            if (const baseLogic::GridCell* record = map.cell({x, y})) cellView->update(*record);
-        }
-    }
+    tMapGridList.updateAllGrid(map, curPos, isUpdateCurPos);
 }
 
 void GameView::updateMyBlood(double blood, double maxBlood, bool init) {
@@ -178,30 +149,12 @@ void GameView::updateBossBlood(double blood, Fn<void()> onComplete) {
 }
 
 void GameView::killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) {
-    if (!pos || rewards.empty() || !cell(*pos)) return;
-    showRewardsFrom(*pos, rewards, 0);
-}
-
-void GameView::showRewardsFrom(Pos pos, Awards rewards, std::size_t next) {
-    grid::Grid* from = cell(pos);
-    if (!gView || !from || next >= rewards.size()) return;
-    const Group layer = gView->content;
-    const Point centre = layer.contentToLocal(from->root.localToContent());
-    const Group effect = component::onFlyItemEffect(layer, rewards[next], centre.x, centre.y - rewardFrom);
-    tween::cancel(effect);
-    tween::to(effect, {.time = rewardRise, .y = centre.y - rewardTo, .onComplete = [effect] { effect.remove(); }});
-    if (next + 1 < rewards.size())
-        timer::after(root, rewardGap, [this, pos, rewards, next] { showRewardsFrom(pos, rewards, next + 1); });
+    if (!pos || rewards.empty() || !gView) return;
+    tMapGridList.flyRewards(gView->content, root, *pos, rewards, true);
 }
 
 void GameView::nextMapEffect(Fn<void()> onCovered) {
-    const Shape mask = uiMod::createMaskLayer(root.parent(), {.alpha = clear});
-    tween::to(mask, {.time = fadeIn, .alpha = 1, .onComplete = [mask] {
-                         tween::to(mask, {.time = fadeOut, .delay = fadeStay, .alpha = clear, .onComplete = [mask] {
-                                              mask.remove();
-                                          }});
-                     }});
-    timer::after(root, fadeIn, std::move(onCovered));
+    component::playMapFade(root.parent(), root, std::move(onCovered));
 }
 
 void GameView::createCheckExitView() {
@@ -222,15 +175,7 @@ void GameView::createCheckExitView() {
 
 void GameView::createTimeEndView() {
     if (gTimeEndView) return;
-    gTimeEndView = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 5,
-         .label = {"提 示"},
-         .height = 300,
-         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
-         .buttonType = popupMod::Buttons::confirm,
-         .hideClose = true,
-         .okListener = action(&Action::goMain)});
+    gTimeEndView = component::createTimeEndBox(root, "提 示", action(&Action::goMain));
 }
 
 void GameView::createBloodNotEnoughView() {

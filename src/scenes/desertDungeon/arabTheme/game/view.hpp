@@ -37,13 +37,11 @@ public:
 
 private:
     void addBoss(const baseLogic::GridBossData& boss, double roleBlood);
-    void showRewardsFrom(Pos pos, Awards rewards, std::size_t next);
 
     Widget<gameUiMod::Board> gView;
-    std::map<int, std::map<int, Ref<grid::Grid>>> tMapGridList;
+    grid::GridList tMapGridList;
     Widget<gameUiMod::ProgressBar> bloodProgress;
     Group gGridLayer;
-    Group cells;
     Size layerSize;
     Text txtMapName;
     Group gTimeEndView;

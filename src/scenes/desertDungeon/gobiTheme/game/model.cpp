@@ -1,5 +1,6 @@
 #include "scenes/desertDungeon/gobiTheme/game/model.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/moduleState.hpp"
@@ -10,6 +11,7 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/desertDungeon/autoScriptManager.hpp"
 #include "store/guide.hpp"
 
 namespace desertDungeon::gobiGame {
@@ -89,19 +91,18 @@ void Model::init(const Json& given, bool isHandleGridListData) {
                                           .maxUseMapValue = info["maxUseMapValue"].count(),
                                           .isLastMap = info["isLastMap"].integer()};
     }
+    // Automatic play reads the model's own cells, where they stand.
     if (!isInitMapScriptData) {
-        const Json& options = data["autoLootOptions"];
-        if (options.isObject()) {
-            autoLootOptions = {.atkTrashMob = options["atkTrashMob"].integer(1),
-                               .atkElite = options["atkElite"].integer(0),
-                               .handleRandomEvent = options["handleRandomEvent"].integer(1),
-                               .handleHerbFarmingEvent = options["handleHerbFarmingEvent"].integer(0)};
-        }
+        autoScript::tAutoLoot().mapBaseData(
+            &gameData.mapData.gridList, myBlood(), getMyOriginPos(),
+            data["autoLootOptions"].isObject() ? data["autoLootOptions"] : Json::object());
         isInitMapScriptData = true;
         originalTeamDataList = teamDataList;
         const Json& prop = info["mapProp"];
         if (getMyIsCaptain() && prop.isArray() && prop[Count{1}].exists() && prop[Count{3}].exists())
             propMod::setPropNumber(prop[Count{1}].integer(), prop[Count{3}].count());
+    } else {
+        autoScript::tAutoLoot().updateGridList(&gameData.mapData.gridList, myBlood(), getMyOriginPos());
     }
     treasureChestState = data["treasureChestState"].integer(2);
     maxTreasureChest = data["maxTreasureChest"].integer(0);
@@ -162,12 +163,14 @@ void Model::applyBossKillRewards() {
 }
 
 bool Model::compareTeamListChange(const std::vector<Member>& members) {
+    // The same role on the same server area; one who moved to another area has left.
+    const auto compareSingle = [&members](const Member& old) {
+        return std::ranges::any_of(members, [&old](const Member& member) {
+            return member.roleId == old.roleId && member.areaId == old.areaId;
+        });
+    };
     for (const Member& old : originalTeamDataList) {
-        bool found = false;
-        for (const Member& member : members) {
-            if (member.roleId == old.roleId && member.areaId == old.areaId) found = true;
-        }
-        if (!found) {
+        if (!compareSingle(old)) {
             leaveTeamName = old.name;
             originalTeamDataList = members;
             return true;

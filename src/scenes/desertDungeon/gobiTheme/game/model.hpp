@@ -140,7 +140,6 @@ public:
     int treasureChestState = 2, maxTreasureChest = 0;
     bool pauseAutoScript = false;
     std::optional<Pos> curCheckPos;
-    AutoLootOptions autoLootOptions{};
 
 private:
     NetParams gameRequest(std::string_view cmd, Json fields, bool autoSilent);

@@ -35,10 +35,9 @@ void GameScene::create() {
     autoScript::unload();
     const Json& fields = params<HostParams>().fields;
     model->isObserve = fields["isObserve"].integer() == 1 ? 1 : 0;
-    model->roomId = fields["roomId"];
+    // The hub passes its room; without one the chat bar gets an empty room.
+    model->roomId = fields.has("roomId") ? fields["roomId"] : Json("");
     model->init(fields);
-    tAutoLoot().mapBaseData(&model->gameData.mapData.gridList, model->myBlood(), model->getMyOriginPos(),
-                            fields["autoLootOptions"]);
     isTreasureGame = baseLogic::isFlagSet(fields["isShowAutoLoot"]);
     gameView = makeView<GameView>(view(), this);
     eventHandle::setDelegate(Delegate<eventHandle::EventActions>(this), gameView.get(), gameView->root, view());
@@ -75,9 +74,9 @@ void GameScene::willShow() {
 }
 
 void GameScene::destroy() {
-    pollTimer.cancel();
-    countdownTimer.cancel();
-    autoTimer.cancel();
+    refreshEnterTimer.cancel();
+    countDownTimer.cancel();
+    tmrAutoLoot.cancel();
     isStartRefresh = false;
     if (tipStrip) tipStrip->destroy();
     eventHandle::destroy();
@@ -114,14 +113,14 @@ bool GameScene::isAllElitesKilled() const { return model->killEliteMonster >= mo
 // ---- The poll
 
 void GameScene::startRefreshEnterTimer() {
-    pollTimer.cancel();
+    refreshEnterTimer.cancel();
     isStartRefresh = true;
     onRefreshEnter();
 }
 
 void GameScene::stopRefreshEnterTimer() {
     isStartRefresh = false;
-    pollTimer.cancel();
+    refreshEnterTimer.cancel();
 }
 
 void GameScene::onRefreshEnter() {
@@ -129,12 +128,11 @@ void GameScene::onRefreshEnter() {
     model->requestUpdate(guard([this](const std::optional<UpdateResult>& result) {
         if (!isStartRefresh) return;
         const auto again = [this] {
-            pollTimer.cancel();
-            pollTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
+            refreshEnterTimer.cancel();
+            refreshEnterTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
         };
         if (!result) return again();
         if (!result->gameStage && model->isObserve != 1) return;
-        tAutoLoot().updateGridList(&model->gameData.mapData.gridList, model->myBlood(), model->getMyOriginPos());
         if (result->gameStage == 1 && model->isObserve != 1) {
             stopRefreshEnterTimer();
             return sceneManager::gotoScene(desertMatchPath, {.params = HostParams{result->matchingData}});
@@ -167,14 +165,14 @@ void GameScene::onRefreshEnter() {
 }
 
 void GameScene::createCountDownTimer() {
-    countdownTimer.cancel();
+    countDownTimer.cancel();
     const auto tick = [this] {
         if (isTreasureGame) return gameView->updateCountDown(UnixStamp{0});
         gameView->updateCountDown(model->endGameStamp);
         if (model->endGameStamp > UnixStamp{0} && model->endGameStamp < timeMod::getTime())
             gameView->createTimeEndView();
     };
-    countdownTimer = timer::every(view(), countdownTick, tick);
+    countDownTimer = timer::every(view(), countdownTick, tick);
     tick();
 }
 
@@ -300,8 +298,8 @@ void GameScene::autoLoot() {
 
 void GameScene::loopCallAutoLoot() {
     if (!gameView || model->pauseAutoScript || !getIsEnableAutoLoot()) return;
-    autoTimer.cancel();
-    autoTimer = timer::after(view(), autoScript::AutoLoot::getAutoLootAniSpeed(), [this] { autoLoot(); });
+    tmrAutoLoot.cancel();
+    tmrAutoLoot = timer::after(view(), autoScript::AutoLoot::getAutoLootAniSpeed(), [this] { autoLoot(); });
 }
 
 void GameScene::createScriptBox() {
@@ -320,7 +318,7 @@ void GameScene::createScriptBox() {
     if (isRunning) {
         box.onRelease = guard([this](const autoScript::Options&) {
             tAutoLoot().setAutoLootIsEnable(false);
-            autoTimer.cancel();
+            tmrAutoLoot.cancel();
             model->isAutoLoot = 0;
             if (btnAutoLoot) btnAutoLoot->updateButton(false);
             updateAutoLootTip();
@@ -444,14 +442,13 @@ void GameScene::updateBossBlood(double blood, Fn<void()> onComplete) {
 void GameScene::createPassView(const Awards& rewards) {
     // One pass flow per boss, whether the poll or the player's own blow saw it fall.
     const std::string key = model->matchingTeamId.string() + "/" + std::to_string(clientCurMapIndex);
-    if (isPassFlow || passedBoss == key) return;
+    if (passView || passedBoss == key) return;
     passedBoss = key;
     stopRefreshEnterTimer();
     model->saveOpenViewData(true);
     gameView->removeBossPlotView();
     if (isNewContent() && (isTreasureGame || model->isObserve == 1)) return createPassViewNew(rewards);
-    isPassFlow = true;
-    gameView->createPassView(rewards, guard([this] { goBack(); }));
+    passView = gameView->createPassView(rewards, guard([this] { goBack(); }));
 }
 
 Json GameScene::continueMapJson() const {
@@ -548,7 +545,6 @@ void GameScene::generateMap() {
     model->isInitMapScriptData = false;
     model->pauseAutoScript = false;
     passedBoss.reset();
-    isPassFlow = false;
     gameView->removeBoss();
     tAutoLoot().mapBaseData(&model->gameData.mapData.gridList, model->myBlood(), model->getMyOriginPos(), Json());
     lastMapIndex = model->gameData.mapData.curMapIndex;
@@ -605,12 +601,16 @@ void GameScene::observeUi() {
         open, guard([this] {
             const Group note = display::newGroup(view());
             uiMod::createMaskLayer(note, {.alpha = 0.01});
-            const Group bar = display::newGroup(note).at(screenMW(), screenMH());
-            uiMod::createFadeBox(bar, {.normal = 4, .width = 560, .height = 110, .alpha = 0.85});
-            uiMod::newText(bar, {"手慢了，观战宝箱已被领完", 26, "newColor1"}).at(0, -20);
-            uiMod::newText(
-                bar, {text::cat("已被领取：", model->maxTreasureChest, "/", model->maxTreasureChest), 22, "newColor7"})
-                .at(0, 22);
+            const Count chests = model->maxTreasureChest;
+            uiMod::createPromptBar(
+                note,
+                {.style = 4,
+                 .rich = {{.content = "手慢了，观战宝箱已被领完", .size = 26, .color = "newColor1"},
+                          {.yPadding = 8},
+                          {.content = text::cat("已被领取：", chests, "/", chests), .size = 22, .color = "newColor7"}},
+                 .width = 560,
+                 .height = 110})
+                .at(screenMW(), screenMH());
             timer::after(note, 1000, [note] {
                 tween::to(note, {.time = 500, .alpha = 0, .onComplete = [note] { Group(note).remove(); }});
             });
@@ -680,19 +680,19 @@ void GameScene::createPlayerCurPos() {
         marker.head = headMod::createRoleHead(marker.group, {.headId = 1001});
         marker.head.setScale(0.5);
         marker.group.setVisible(false);
-        markers[k] = marker;
+        tPlayerPosList[k] = marker;
     }
 }
 
 void GameScene::updatePlayerPos() {
-    if (!isNewContent() || model->isObserve != 1 || markers.empty()) return;
-    for (auto& [k, marker] : markers) marker.group.setVisible(false);
+    if (!isNewContent() || model->isObserve != 1 || tPlayerPosList.empty()) return;
+    for (auto& [k, marker] : tPlayerPosList) marker.group.setVisible(false);
     if (model->gameData.mapData.bossData) return;
     std::map<std::pair<int, int>, std::vector<Marker*>> byCell;
     std::map<std::pair<int, int>, Point> places;
     for (const Member& member : model->teamDataList) {
-        const auto found = markers.find(member.index);
-        if (found == markers.end()) continue;
+        const auto found = tPlayerPosList.find(member.index);
+        if (found == tPlayerPosList.end()) continue;
         Marker& marker = found->second;
         if (marker.roleId != member.roleId) {
             marker.roleId = member.roleId;

@@ -83,13 +83,14 @@ private:
     bool isStartRefresh = false;
     std::optional<int> lastMapIndex;
     int clientCurMapIndex = 0;
-    Timer pollTimer;
-    Timer countdownTimer;
+    Timer refreshEnterTimer;
+    Timer countDownTimer;
     std::optional<std::string> passedBoss;
     Ref<component::WaitResultBox> waitBox;
     bool isEntering = false;
-    bool isPassFlow = false;
-    Timer autoTimer;
+    /// The plain pass view, opened once.
+    Group passView;
+    Timer tmrAutoLoot;
     Ref<AutoLootButton> btnAutoLoot;
     Ref<ContinueMapButton> btnContinueMap;
     Ref<AutoLootTipStrip> tipStrip;
@@ -102,7 +103,7 @@ private:
         Json roleId{};
         int headId = -1;
     };
-    std::map<int, Marker> markers;
+    std::map<int, Marker> tPlayerPosList;
     Group markerLayer;
 };
 

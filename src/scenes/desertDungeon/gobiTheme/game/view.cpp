@@ -150,12 +150,7 @@ void GameView::load(const std::vector<Member>& members, int mapDiff, const Json&
         .at(screenW() - 56, EX_T() + 60);
 }
 
-grid::Grid* GameView::cell(Pos pos) const {
-    const auto column = tMapGridList.find(pos.x);
-    if (column == tMapGridList.end()) return nullptr;
-    const auto found = column->second.find(pos.y);
-    return found == column->second.end() ? nullptr : found->second.get();
-}
+grid::Grid* GameView::cell(Pos pos) const { return tMapGridList.cell(pos); }
 
 void GameView::newLoad(const std::vector<Member>& members, const baseLogic::MapData& mapData, const Json& roomId) {
     if (!gView || !chatPlace) return;
@@ -181,34 +176,20 @@ void GameView::updateMap(const baseLogic::MapData& map, const std::vector<Member
     isLockScroll = false;
     if (!gView || !gGridLayer) return;
     scrollView->setIsLocked(false);
-    cells.remove();
-    tMapGridList.clear();
-    cells = display::newGroup(gGridLayer);
-    std::map<int, std::vector<Object>> byRow;
-    for (const auto& [x, column] : map.gridList) {
-        for (const auto& [y, record] : column) {
-            const Pos pos = record.pos;
-            const auto cellView = grid::newGrid(
-                cells, {.data = record,
-                        .skinId = 0,
-                        .openListener =
-                            [this, pos] {
-                                if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                callAction(&Action::openGrid, pos);
-                            },
-                        .checkEventListener =
-                            [this, pos, blood = record.gridEventData.blood](Pos) {
-                                if (callAction(&Action::getIsEnableAutoLoot)) return;
-                                callAction(&Action::checkEvent, CheckEventArgs{.pos = pos, .monsterBlood = blood});
-                            }});
-            cellView.root().at(x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64);
-            tMapGridList[x][y] = cellView;
-            byRow[y].push_back(cellView.root());
-        }
-    }
-    for (const auto& [y, row] : byRow) {
-        for (const Object& object : row) object.toFront();
-    }
+    const auto place = [](int x, int y) {
+        return Point{x * cellW - layerW / 2 + cellW / 2 + 18, y * cellH - layerH / 2 + cellH / 2 + 64};
+    };
+    tMapGridList.layCells(gGridLayer, map, 0, place, [this](grid::GridOptions& options) {
+        const Pos pos = options.data.pos;
+        options.openListener = [this, pos] {
+            if (callAction(&Action::getIsEnableAutoLoot)) return;
+            callAction(&Action::openGrid, pos);
+        };
+        options.checkEventListener = [this, pos, blood = options.data.gridEventData.blood](Pos) {
+            if (callAction(&Action::getIsEnableAutoLoot)) return;
+            callAction(&Action::checkEvent, CheckEventArgs{.pos = pos, .monsterBlood = blood});
+        };
+    });
     gBoss.remove();
     gBoss = {};
     if (map.bossData) addBoss(*map.bossData);
@@ -241,13 +222,7 @@ void GameView::addBoss(const baseLogic::GridBossData& boss) {
 }
 
 void GameView::updateAllGrid(const baseLogic::MapData& map, std::optional<Pos> curPos, bool isUpdateCurPos) {
-    for (auto& [x, column] : tMapGridList) {
-        for (auto& [y, cellView] : column) {
-            if (!cellView) continue;
-            if (curPos && !isUpdateCurPos && *curPos == Pos{x, y}) continue;
-            if (const baseLogic::GridCell* record = map.cell({x, y})) cellView->update(*record);
-        }
-    }
+    tMapGridList.updateAllGrid(map, curPos, isUpdateCurPos);
 }
 
 void GameView::addTeamSlot(int k) {
@@ -374,16 +349,7 @@ void GameView::flyTreatmentEffect(double blood) {
 
 void GameView::createTimeEndView() {
     if (gTimeEndView) return;
-    auto box = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 5,
-         .label = {"挑战失败"},
-         .height = 300,
-         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
-         .buttonType = popupMod::Buttons::confirm,
-         .hideClose = true,
-         .okListener = action(&Action::goBack)});
-    gTimeEndView = box;
+    gTimeEndView = component::createTimeEndBox(root, "挑战失败", action(&Action::goBack));
 }
 
 void GameView::createCheckTreatmentView(double needGold, double percent, int treatment, int allTreatment) {
@@ -454,15 +420,15 @@ void GameView::createFailView() {
         {.parent = root, .label = {"圣上可加强大臣培养，提升大臣实力"}, .maskListener = action(&Action::goBack)});
 }
 
-void GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
+Group GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
     gBossPlotView.remove();
     gBossPlotView = {};
     const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
-    gameUiMod::createCongratulationView({.parent = root,
-                                         .label = {"击败宝箱之魂获得了遗迹宝藏！"},
-                                         .tAward = rewards,
-                                         .height = 350 + 80 * rows,
-                                         .maskListener = std::move(onClose)});
+    return gameUiMod::createCongratulationView({.parent = root,
+                                                .label = {"击败宝箱之魂获得了遗迹宝藏！"},
+                                                .tAward = rewards,
+                                                .height = 350 + 80 * rows,
+                                                .maskListener = std::move(onClose)});
 }
 
 void GameView::createBossPlotView(const BossPlot& plot) {
@@ -482,9 +448,8 @@ void GameView::removeBossPlotView() {
 }
 
 void GameView::startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener) {
-    const Group title =
-        gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
-    title.at(0, 0);
+    gText = gameUiMod::createTitleWithLine(under, {.style = 2, .label = {"稍后进入下一层", 26}, .width = 420});
+    const Group title = gText;
     const UnixStamp end = timeMod::getTime() + nextLayerSeconds;
     auto ticker = std::make_shared<Timer>();
     const auto tick = [this, view, title, end, ticker, nextMapListener] {
@@ -504,16 +469,22 @@ void GameView::startNextLayerCountdown(Group view, Group under, Fn<void()> nextM
     tick();
 }
 
+void GameView::updateNextMap(Fn<void()> nextMapListener) {
+    if (!gKillEliteMonsterView) {
+        if (nextMapListener) nextMapListener();
+        return;
+    }
+    // From now on the countdown closes it, not a tap.
+    killEliteView->setMaskNotTouchable();
+    const Group under = display::newGroup(killEliteView->getView()).at(0, killEliteView->band.bottom() - 70);
+    uiMod::newText(under, {"已击杀所有精英怪", 28, "newColor7"}).at(0, -40);
+    startNextLayerCountdown(gKillEliteMonsterView, under, std::move(nextMapListener));
+}
+
 void GameView::createNextMapView(int allEliteMonster, Fn<void()> nextMapListener) {
     if (!gView) return;
     updateEliteTip(allEliteMonster, allEliteMonster);
-    if (gKillEliteMonsterView && !isNextLayerCounting) {
-        killEliteView->setMaskNotTouchable();
-        const Group under = display::newGroup(killEliteView->getView()).at(0, killEliteView->band.bottom() - 70);
-        uiMod::newText(under, {"已击杀所有精英怪", 28, "newColor7"}).at(0, -40);
-        startNextLayerCountdown(gKillEliteMonsterView, under, std::move(nextMapListener));
-        return;
-    }
+    if (gKillEliteMonsterView && !isNextLayerCounting) return updateNextMap(std::move(nextMapListener));
     if (isNextLayerCounting) return;
     auto view = gameUiMod::createCongratulationView(
         {.parent = root, .isNoBg = true, .label = {"已击杀所有精英怪"}, .height = 300});
@@ -527,12 +498,7 @@ void GameView::nextMapEffect(Fn<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    const Shape mask = uiMod::createMaskLayer(root, {.alpha = 0.01});
-    tween::to(mask, {.time = 250, .alpha = 1, .onComplete = [mask] {
-                         tween::to(mask,
-                                   {.time = 250, .delay = 100, .alpha = 0.01, .onComplete = [mask] { mask.remove(); }});
-                     }});
-    timer::after(root, 250, std::move(onComplete));
+    component::playMapFade(root, root, std::move(onComplete));
 }
 
 void GameView::createShareBloodEffect(double shareBlood, int curMapIndex) {
@@ -576,19 +542,8 @@ void GameView::removeKillEliteMonsterView() {
 }
 
 void GameView::killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) {
-    if (!pos || rewards.empty() || !cell(*pos) || !gView) return;
-    showRewardsFrom(*pos, rewards, 0);
-}
-
-void GameView::showRewardsFrom(Pos pos, Awards rewards, std::size_t next) {
-    grid::Grid* from = cell(pos);
-    if (!gView || !from || next >= rewards.size()) return;
-    const Group layer = gView->content;
-    const Point centre = layer.contentToLocal(from->root.localToContent());
-    const Group effect = component::onFlyItemEffect(layer, rewards[next], centre.x, centre.y - 40);
-    tween::to(effect, {.time = 1000, .y = centre.y - 140, .onComplete = [effect] { effect.remove(); }});
-    if (next + 1 < rewards.size())
-        timer::after(root, 500, [this, pos, rewards, next] { showRewardsFrom(pos, rewards, next + 1); });
+    if (!pos || rewards.empty() || !gView) return;
+    tMapGridList.flyRewards(gView->content, root, *pos, rewards, false);
 }
 
 }

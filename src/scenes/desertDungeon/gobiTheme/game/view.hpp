@@ -41,7 +41,7 @@ public:
     void createCheckExitView();
     void createObserveExit();
     void createFailView();
-    void createPassView(const Awards& rewards, Fn<void()> onClose);
+    Group createPassView(const Awards& rewards, Fn<void()> onClose);
     void createBossPlotView(const BossPlot& plot);
     void removeBossPlotView();
     /// All elites are dead: a 3 s countdown, in the open elite view when there is one, then the listener.
@@ -82,7 +82,8 @@ private:
     void fillSlot(Slot& slot, const Member& entry, bool animate, int myArea);
     void addBoss(const baseLogic::GridBossData& boss);
     void startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener);
-    void showRewardsFrom(Pos pos, Awards rewards, std::size_t next);
+    /// The open elite view takes the next layer's countdown; a closed one calls the listener at once.
+    void updateNextMap(Fn<void()> nextMapListener);
 
     Widget<gameUiMod::Board> gView;
     Ref<ScrollView> scrollView;
@@ -90,8 +91,7 @@ private:
     Group gMap;
     Group gPlayerPosLayer;
     Group gGridLayer;
-    Group cells;
-    std::map<int, std::map<int, Ref<grid::Grid>>> tMapGridList;
+    grid::GridList tMapGridList;
     std::map<int, Slot> tTeamItemList;
     Group teamBar;
     Group chatPlace;
@@ -112,6 +112,7 @@ private:
     Group gKillEliteMonsterView;
     Widget<gameUiMod::RewardView> killEliteView;
     bool isNextLayerCounting = false;
+    Group gText;  ///< the title of the next layer's countdown
     Group gBossPlotView;
     Image arrowLeft, arrowRight;
 };

@@ -13,6 +13,7 @@
 #include "lib/func/areas.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/system/timeMod.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/gobiTheme/match/scene.hpp"
 #include "store/role.hpp"
 
@@ -171,15 +172,7 @@ void MatchView::createCheckSingleGameDialog() {
 
 void MatchView::createTimeEndView() {
     if (gTimeEndView) return;
-    gTimeEndView = popupMod::createPromptBox(
-        {.parent = root,
-         .style = 5,
-         .label = {"提  示"},
-         .height = 300,
-         .container = {.text = "今日活动时间已到，请明日再继续挑战", .size = 24, .width = 440},
-         .buttonType = popupMod::Buttons::confirm,
-         .hideClose = true,
-         .okListener = action(&Action::goBack)});
+    gTimeEndView = component::createTimeEndBox(root, "提  示", action(&Action::goBack));
 }
 
 void MatchView::createBossKillRewardsView(const Awards& rewards) {
