@@ -3,8 +3,8 @@
 #include "engine/display/node.hpp"
 #include "support/roads.hpp"
 
-// A screen at rest draws nothing: once its replies are in and what it plays on opening is over, it asks for no frame,
-// unless it plays an animation without end.
+// A screen at rest draws nothing: once its replies are in and what it plays on opening is over, it asks for no frame
+// but the one a second of a countdown, unless it plays an animation without end.
 
 namespace {
 
@@ -22,16 +22,18 @@ TEST_P(Rest, AScreenAtRestAsksForNoFrame) {
     const std::vector<Road> roads = roadsToEveryScreen();
     const Road& road = *std::ranges::find(roads, GetParam(), &Road::path);
     Client game = Client::inMainCity();
+    // An overlay leaves the city beneath it in sight, whose arrival must be over too.
+    game.wait(restAfter("scenes.mainCity.main.scene"));
     walkUpTo(game, road, roads);
     road.open(game);
-    game.wait(restAfter);
-    ASSERT_TRUE(isInFront(road));
+    game.wait(restAfter(road.path));
+    ASSERT_TRUE(road.endsItself || isInFront(road));
 
     const int asked = framesAskedAtRest(game);
     if (const std::optional<std::string_view> why = restlessness(road.path)) {
-        EXPECT_GT(asked, 0) << "it no longer plays " << *why << ": strike it from the restless screens";
+        EXPECT_FALSE(isAtRest(asked)) << "it no longer plays " << *why << ": strike it from the restless screens";
     } else {
-        EXPECT_EQ(asked, 0) << "of " << restFrames << " frames";
+        EXPECT_TRUE(isAtRest(asked)) << asked << " of " << restFrames << " frames";
     }
 }
 

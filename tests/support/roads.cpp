@@ -134,6 +134,9 @@ std::vector<Road> ownRoads() {
         {.path = "scenes.drillGroundMapFight.scene",
          .open = [](Client&) { convertMod::gotoScene(Scene::SCENE_DRILLGROUND_MAPFIGHT); },
          .landsOn = "scenes.drillGroundCrossServiceUnionNew.preFight.scene"},
+        {.path = "scenes.pvp.scene",
+         .open = [](Client&) { convertMod::showOverlay(Scene::OVERLAY_PVP); },
+         .endsItself = true},
         overChess(chess::achievePath),
         overChess(chess::historyPath),
         overChess(chess::rankPath),
@@ -409,8 +412,55 @@ int framesAskedAtRest(Client& game) {
 }
 
 std::optional<std::string_view> restlessness(std::string_view path) {
-    static const std::map<std::string_view, std::string_view> restless = {};
+    // Each of these plays what its activity's design loops without end; a comment at the animation says so.
+    static const std::map<std::string_view, std::string_view> restless = {
+        {"layer.wholeRun", "the swinging lanterns of the festive board"},
+        {"old_scenes.annualTop.scene", "the bobbing page arrows"},
+        {"old_scenes.fairyland.scene", "the looping pool and lotus"},
+        {"old_scenes.playerFeast.scene", "the looping maid and the light of the feast button"},
+        {"scenes.9YearSilkroad.main.scene", "the light around the claimable reward"},
+        {"scenes.annualTop.scene", "the bobbing year arrows"},
+        {"scenes.artifacts.scene", "the looping artifact wheel"},
+        {"scenes.battlePass.scene", "the light around a claimable reward"},
+        {"scenes.catastrophe.buyAndFight.scene", "the looping fight and its bobbing arrows"},
+        {"scenes.catastrophe.main.scene", "the looping catastrophe"},
+        {"scenes.championChinaNew1.achievement.scene", "the light around a claimable goal"},
+        {"scenes.championChinaNew1.entrance.scene", "the looping hub and the light of the entry"},
+        {"scenes.championChinaNew1.map.scene", "the looping clouds, vortex and tripod fires"},
+        {"scenes.championChinaNew1.pvp.scene", "the looping occupation"},
+        {"scenes.championChinaNew1.shop.scene", "the light around a pack"},
+        {"scenes.chat.scene", "the warning line that runs across"},
+        {"scenes.chess_new.scene", "the bobbing arrows of the board"},
+        {"scenes.chess_new.achieve.scene", "the bobbing arrows of the board beneath"},
+        {"scenes.chess_new.history.scene", "the bobbing arrows of the board beneath"},
+        {"scenes.chess_new.rank.scene", "the bobbing arrows of the board beneath"},
+        {"scenes.collectLaud.scene", "the light around a claimable tier"},
+        {"scenes.commonActivity.scene", "the looping festival figure"},
+        {"scenes.croPrinceFight.view", "the pulsing card that waits to be turned"},
+        {"scenes.crossBattle.views.challenge.scene", "the looping smoke"},
+        {"scenes.crossBattle.views.enter.scene", "the looping banners and clouds"},
+        {"scenes.crossBattle.views.preFight.scene", "the looping figures of the fight"},
+        {"scenes.desertDungeon.arabTheme.chapter.scene", "the bobbing page buttons"},
+        {"scenes.desertDungeon.arabTheme.game.scene", "the looping grid game"},
+        {"scenes.desertDungeon.bossTheme.scene", "the looping cave"},
+        {"scenes.desertDungeon.gobiTheme.game.scene", "the bobbing page buttons"},
+        {"scenes.desertDungeon.main.scene", "the bobbing arrows of the watch button"},
+        {"scenes.desertDungeon.shop.scene", "the spinner of a picture that has no address to come from"},
+        {"scenes.doubleAppraisal.luckPool.scene", "the looping mark of the selected box"},
+        {"scenes.doubleAppraisal.main.scene", "the looping door"},
+        {"scenes.dragonVeinLocal.game.scene", "the looping dragon"},
+        {"scenes.dragonVeinLocal.main.scene", "the looping backdrop"},
+        {"scenes.dragonVeinTeam.game.scene", "the looping dragon"},
+        {"scenes.dragonVeinTeam.main.scene", "the looping backdrop"},
+    };
     const auto found = restless.find(path);
     if (found == restless.end()) return std::nullopt;
     return found->second;
 }
+
+Millis restAfter(std::string_view path) {
+    // The clouds drift over the city and back once as the emperor arrives.
+    return path == "scenes.mainCity.main.scene" ? 25'000 : 10'000;
+}
+
+bool isAtRest(int framesAsked) { return framesAsked <= restFrames / 60; }

@@ -16,6 +16,8 @@ struct Road {
     Fn<void(Client&)> open;
     /// The screen in front once it has opened, for one that hands on at once; empty for the screen itself.
     std::string_view landsOn;
+    /// It closes by itself once it has played, as a fight does; what it leaves in front is the one that rests.
+    bool endsItself = false;
 };
 
 /// One for every path of `screenPaths()`, in that order; throws for a path without one.
@@ -28,9 +30,11 @@ void walkUpTo(Client& game, const Road& road, const std::vector<Road>& roads);
 bool isInFront(const Road& road);
 
 /// How long after its step a screen has had its replies and played what it plays once on opening.
-inline constexpr Millis restAfter = 10'000;
+Millis restAfter(std::string_view path);
 /// The frames that the rest is watched for: three seconds.
 inline constexpr int restFrames = 180;
+/// A screen rests when it asks for no more than a frame a second, as a countdown of seconds does.
+bool isAtRest(int framesAsked);
 
 /// How many of the next `restFrames` frames asked to be drawn.
 int framesAskedAtRest(Client& game);

@@ -29,6 +29,8 @@ bool runPeer(const std::string& command) {
         std::string side;
         if (words >> side) peerLines()[side] = line;
     }
+    // Each measure is a child of this process, and would print again what is still in the buffer.
+    std::fflush(stdout);
     return pclose(output) == 0 && !peerLines().empty();
 }
 

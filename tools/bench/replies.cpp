@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bench/measures.hpp"
+#include "engine/core/loop.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
 #include "host/bridge/libobjc.hpp"
@@ -15,6 +16,8 @@ namespace {
 constexpr int rounds = 9;
 constexpr std::size_t megabyte = 1 << 20;
 constexpr auto compressedCommand = "GetUser";
+/// The frames after the step that opens a screen that are timed.
+constexpr int openingFrames = 90;
 
 /// The text of a ranking that grows by rows until it holds that many bytes.
 std::string rankingText(std::size_t bytes) {
@@ -99,7 +102,7 @@ double openingTime(Client& game, const Road& road) {
     road.open(game);
     // What the step does between frames, such as the handler of a tap, counts as a frame of its own.
     dearest = std::max(dearest, clock.now() - before - inFrames);
-    for (int frame = 0; frame < 90; ++frame) game.frame();
+    for (int frame = 0; frame < openingFrames; ++frame) game.frame();
     game.surroundFrames({});
     return dearest;
 }
@@ -125,20 +128,34 @@ void measureLargeReplies() {
 void measureScreenOpening() {
     const std::vector<Road> roads = roadsToEveryScreen();
     std::pair<double, std::string_view> slowest{};
-    int closed = 0;
+    std::string restless;
+    int restlessCount = 0;
+    int faults = 0;
     for (const Road& road : roads) {
         try {
             Client game = Client::inMainCity();
+            // So that an overlay rests over a city whose arrival is over.
+            game.wait(restAfter("scenes.mainCity.main.scene"));
             walkUpTo(game, road, roads);
             const double time = openingTime(game, road);
             if (!isInFront(road)) game.fail("it is not in front");
             slowest = std::max(slowest, {time, road.path});
+
+            game.wait(restAfter(road.path) - openingFrames * loop::frameTime);
+            const int asked = framesAskedAtRest(game);
+            if (restlessness(road.path)) {
+                restless += text::cat(restlessCount++ == 0 ? "" : ", ", road.path);
+            } else if (!isAtRest(asked)) {
+                fmt::print(stderr, "screens: {} asks for {} of {} frames at rest\n", road.path, asked, restFrames);
+                ++faults;
+            }
         } catch (const StepFailed& failure) {
             fmt::print(stderr, "screens: {} did not open: {}\n", road.path, failure.what());
-            ++closed;
+            ++faults;
         }
     }
-    if (closed > 0) std::exit(EXIT_FAILURE);
+    if (faults > 0) std::exit(EXIT_FAILURE);
+    fmt::print("screens restless {}: {}\n", restlessCount, restless);
     fmt::print("screens opened {} slowest_ms {:.1f} screen {}", roads.size(), slowest.first, slowest.second);
     const std::optional<double> peerLoop = peerFigure("peer", "frame_loop_cpu_ms");
     if (!peerLoop) return fmt::print(" (no peer to compare with)\n");
