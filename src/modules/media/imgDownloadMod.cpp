@@ -163,6 +163,7 @@ void ImageView::update(const std::string& path, const std::string& address) {
     if (isImageExist(path)) return showFile(path);
 
     imgCircle = imgMod::newImage(root, pictureTransfer::spinnerPath);
+    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
     animations::repeatRatate({.target = imgCircle, .delRotate = 1});
     if (!address.empty()) download({path, address}, {this, options.onComplete});
 }
