@@ -55,8 +55,12 @@ void Sandbox::checkErrors() const {
 }
 
 void Sandbox::frame() {
-    virtualClock->advance(loop::frameTime);
-    engine->step();
+    const auto step = [this] {
+        virtualClock->advance(loop::frameTime);
+        engine->step();
+    };
+    if (!surrounding) return step();
+    surrounding(step);
 }
 
 void Sandbox::wait(Millis span) {

@@ -23,6 +23,8 @@ public:
     ~Sandbox();
 
     void frame();
+    /// From now on every frame runs inside `around`, which is handed the frame; empty ends it. A bench times frames so.
+    void surroundFrames(Fn<void(const Fn<void()>&)> around) { surrounding = std::move(around); }
     /// Runs frames until that much time has passed.
     void wait(Millis span);
     /// Runs frames until the condition holds; false when it still does not after the limit.
@@ -45,5 +47,6 @@ private:
     std::shared_ptr<VirtualClock> virtualClock = std::make_shared<VirtualClock>();
     std::vector<std::string> lines;
     bool areErrorsAllowed = false;
+    Fn<void(const Fn<void()>&)> surrounding;
     std::optional<Engine> engine;
 };

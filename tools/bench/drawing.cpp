@@ -96,10 +96,26 @@ void measureListScene() {
     const Millis loopTime = bench.scroll(*list);
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
+    const double processTime = (cpuMs(RUSAGE_SELF) - processBefore) / frames;
+    const double memory = static_cast<double>(use.ru_maxrss / 1024);
     fmt::print(
         "ours build_ms {:.1f} first_frame_ms {:.0f} frame_loop_cpu_ms {:.2f} frame_process_cpu_ms {:.2f} peak_rss_mb "
         "{}\n",
-        build, firstFrame, loopTime, (cpuMs(RUSAGE_SELF) - processBefore) / frames, use.ru_maxrss / 1024);
+        build, firstFrame, loopTime, processTime, memory);
+    const std::pair<const char*, double> ours[] = {{"build_ms", build},
+                                                   {"frame_loop_cpu_ms", loopTime},
+                                                   {"frame_process_cpu_ms", processTime},
+                                                   {"first_frame_ms", firstFrame},
+                                                   {"peak_rss_mb", memory}};
+    // Ours as a share of each figure of the peer and of the floor, where they ran in this run.
+    for (const char* side : {"peer", "floor"}) {
+        std::string shares;
+        for (const auto& [figure, value] : ours) {
+            const std::optional<double> theirs = peerFigure(side, figure);
+            if (theirs && *theirs > 0) shares += fmt::format(" {} {:.2f}", figure, value / *theirs);
+        }
+        if (!shares.empty()) fmt::print("ours_of_{}{}\n", side, shares);
+    }
 }
 
 void measureTableView() {

@@ -1,26 +1,23 @@
 // What a reply costs the loop, from its arrival to its callback and to the screen that it fills.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "bench/measures.hpp"
+#include "engine/core/loop.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
-#include "engine/scene/sceneManager.hpp"
 #include "host/bridge/libobjc.hpp"
-#include "host/scenes/territoryDoors.hpp"
-#include "modules/navigation/convertMod.hpp"
-#include "modules/navigation/params/updateVersion.hpp"
-#include "modules/navigation/sceneTables.hpp"
 #include "net/dataNetMod.hpp"
-#include "scenes/chess/scene.hpp"
-#include "scenes/registry.hpp"
-#include "support/monkey.hpp"
+#include "support/roads.hpp"
 
 namespace {
 
 constexpr int rounds = 9;
 constexpr std::size_t megabyte = 1 << 20;
 constexpr auto compressedCommand = "GetUser";
+/// The frames after the step that opens a screen that are timed.
+constexpr int openingFrames = 90;
 
 /// The text of a ranking that grows by rows until it holds that many bytes.
 std::string rankingText(std::size_t bytes) {
@@ -88,63 +85,26 @@ double pipelineTime(Client& game, const std::string& packed) {
     return *reached - before;
 }
 
-/// The dearest frame of the first half second. The stand-in server's own work, pictures included, is left out.
-double openingTime(Client& game, const Fn<void()>& open) {
+/// The dearest frame of the step that opens the screen and of the second and a half after it, the frames that its
+/// reply fills among them: long enough for a door that waits for a fade and a reply. The stand-in server's own work,
+/// pictures included, is left out.
+double openingTime(Client& game, const Road& road) {
     const LoopClock clock(game);
-    double dearest = 0;
-    const auto measure = [&](const Fn<void()>& work) {
+    double dearest = 0, inFrames = 0;
+    game.surroundFrames([&](const Fn<void()>& frame) {
         const double before = clock.now();
-        work();
-        dearest = std::max(dearest, clock.now() - before);
-    };
-    measure(open);
-    for (int frame = 0; frame < 30; ++frame) measure([&game] { game.frame(); });
+        frame();
+        const double spent = clock.now() - before;
+        inFrames += spent;
+        dearest = std::max(dearest, spent);
+    });
+    const double before = clock.now();
+    road.open(game);
+    // What the step does between frames, such as the handler of a tap, counts as a frame of its own.
+    dearest = std::max(dearest, clock.now() - before - inFrames);
+    for (int frame = 0; frame < openingFrames; ++frame) game.frame();
+    game.surroundFrames({});
     return dearest;
-}
-
-/// A screen as the player reaches it: what comes first, then the step that is measured.
-struct Road {
-    std::string_view path;
-    Fn<void(Client&)> before;
-    Fn<void()> open;
-};
-
-Road overlayOverChess(std::string_view path) {
-    return {path,
-            [](Client& game) {
-                convertMod::gotoScene(Scene::SCENE_CHESS);
-                game.wait(1000);
-            },
-            [path] { sceneManager::showOverlay(std::string(path)); }};
-}
-
-/// The screens that no id leads to, and the one whose id is closed to a player, opened as the game opens them.
-std::vector<Road> ownRoads() {
-    return {{convertMod::loginScenePath, {}, [] { convertMod::gotoLoginScene(); }},
-            {updateVersionPath, {}, [] { sceneManager::showOverlay(updateVersionPath); }},
-            {mainCity::mapToolPath, {}, mainCity::openMapTool},
-            // Closed to everybody but the tutorial, which opens it so.
-            {"scenes.map.mapOld.view",
-             {},
-             [] { convertMod::gotoScene(Scene::SCENE_CONQUER_OLD, {}, convertMod::alwaysPasses); }},
-            overlayOverChess(chess::achievePath),
-            overlayOverChess(chess::historyPath),
-            overlayOverChess(chess::rankPath)};
-}
-
-/// Every id of the scene and overlay tables that has a screen of its own, and the screens that need a road of their
-/// own.
-std::vector<Road> roadsToEveryScreen() {
-    const std::vector<Road> own = ownRoads();
-    std::vector<Road> roads = own;
-    for (const Scene id : builtScreens()) {
-        const convertMod::SceneRow* overlay = findRow(convertMod::tOverlays(), id);
-        const std::string_view path = (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
-        if (std::ranges::find(own, path, &Road::path) != own.end()) continue;
-        roads.push_back(
-            {path, {}, [id, overlay] { overlay ? convertMod::showOverlay(id) : convertMod::gotoScene(id); }});
-    }
-    return roads;
 }
 
 }
@@ -167,20 +127,41 @@ void measureLargeReplies() {
 
 void measureScreenOpening() {
     const std::vector<Road> roads = roadsToEveryScreen();
-    for (const std::string_view path : screenPaths()) {
-        if (std::ranges::find(roads, path, &Road::path) != roads.end()) continue;
-        fmt::print(stderr, "screens: the bench has no road to {}\n", path);
-        std::exit(EXIT_FAILURE);
-    }
     std::pair<double, std::string_view> slowest{};
+    std::string restless;
+    int restlessCount = 0;
+    int faults = 0;
     for (const Road& road : roads) {
-        Client game = Client::inMainCity();
-        if (road.before) road.before(game);
-        slowest = std::max(slowest, {openingTime(game, road.open), road.path});
-        if (sceneManager::currentSceneName() != road.path && sceneManager::overlayName() != road.path) {
-            fmt::print(stderr, "screens: {} did not open\n", road.path);
-            std::exit(EXIT_FAILURE);
+        try {
+            Client game = Client::inMainCity();
+            // So that an overlay rests over a city whose arrival is over.
+            game.wait(restAfter("scenes.mainCity.main.scene"));
+            walkUpTo(game, road, roads);
+            const double time = openingTime(game, road);
+            if (!isInFront(road)) game.fail("it is not in front");
+            slowest = std::max(slowest, {time, road.path});
+
+            game.wait(restAfter(road.path) - openingFrames * loop::frameTime);
+            const int asked = framesAskedAtRest(game);
+            if (restlessness(road.path)) {
+                restless += text::cat(restlessCount++ == 0 ? "" : ", ", road.path);
+            } else if (!isAtRest(asked)) {
+                fmt::print(stderr, "screens: {} asks for {} of {} frames at rest\n", road.path, asked, restFrames);
+                ++faults;
+            }
+        } catch (const StepFailed& failure) {
+            fmt::print(stderr, "screens: {} did not open: {}\n", road.path, failure.what());
+            ++faults;
         }
     }
-    fmt::print("screens opened {} slowest_ms {:.1f} screen {}\n", roads.size(), slowest.first, slowest.second);
+    if (faults > 0) std::exit(EXIT_FAILURE);
+    fmt::print("screens restless {}: {}\n", restlessCount, restless);
+    fmt::print("screens opened {} slowest_ms {:.1f} screen {}", roads.size(), slowest.first, slowest.second);
+    const std::optional<double> peerLoop = peerFigure("peer", "frame_loop_cpu_ms");
+    if (!peerLoop) return fmt::print(" (no peer to compare with)\n");
+    // A screen opens without a visible stall while its dearest frame costs no more than half of what the peer spends
+    // on a frame of the list.
+    const double share = slowest.first / *peerLoop;
+    fmt::print(" peer_loop_ms {:.2f} ratio {:.2f}\n", *peerLoop, share);
+    if (share > 0.5) std::exit(EXIT_FAILURE);
 }

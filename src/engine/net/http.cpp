@@ -1,5 +1,7 @@
 #include "engine/net/http.hpp"
 
+#include <algorithm>
+
 #include "engine/core/clocks.hpp"
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
@@ -10,8 +12,12 @@
 namespace {
 
 /// Once a frame has handled this many bytes of responses, the rest wait for the next frame: a screen that fetches
-/// several large pictures at once then reads one or two a frame instead of stalling on all of them.
+/// several pictures at once then reads one a frame instead of stalling on all of them.
 constexpr std::size_t bytesPerFrame = 512 * 1024;
+/// A file costs more than its bytes once it is in: it is written, and then mostly read and decoded for the screen,
+/// which for a picture that packs well is many times its size. However small it travels, it fills a frame's share,
+/// so that a frame hands on one file at most, after the replies that came before it.
+constexpr std::size_t leastCostOfFile = bytesPerFrame;
 
 struct Pending {
     Owner owner;
@@ -21,6 +27,7 @@ struct Pending {
     std::unique_ptr<HttpExchange> exchange;
     Millis startTime = clocks::uptime();
     std::optional<HttpProgress> reportedProgress;
+    std::size_t leastCost = 0;
     Lifetime life{this};
 
     bool isWanted() const { return life.isAlive() && owner.isAlive(); }
@@ -51,9 +58,10 @@ std::unique_ptr<HttpExchange> send(const HttpRequest& request) {
 }
 
 HttpCall track(Owner owner, std::string url, std::unique_ptr<HttpExchange> exchange, Fn<void(HttpResponse&)> onResponse,
-               http::ProgressListener onProgress = {}) {
+               http::ProgressListener onProgress = {}, std::size_t leastCost = 0) {
     state->requests.push_back(std::make_shared<Pending>(owner, std::move(url), std::move(onProgress),
                                                         std::move(onResponse), std::move(exchange)));
+    state->requests.back()->leastCost = leastCost;
     if (!state->poller) state->poller = timer::everyFrame(state, http::poll);
     return HttpCall(state->requests.back()->life);
 }
@@ -65,14 +73,14 @@ void reportProgress(Pending& pending) {
     loop::protect([&] { pending.onProgress(progress); });
 }
 
-/// The size of the body that it handed on.
+/// What handing on the response cost the frame: the size of its body, or the least cost of the kind.
 std::size_t deliverResponse(Pending& pending) {
     std::optional<HttpResponse> response = pending.exchange->takeResponse();
     if (!response) return 0;
     pending.life.end();
     response->url = pending.url;
     response->resptime = toCount(clocks::uptime() - pending.startTime);
-    const std::size_t size = response->response.size();
+    const std::size_t size = std::max(response->response.size(), pending.leastCost);
     loop::protect([&] { pending.onResponse(*response); });
     return size;
 }
@@ -107,7 +115,7 @@ HttpCall download(Owner owner, Download download) {
         if (download.onComplete) download.onComplete(response);
     };
     return track(owner, download.url, send({.url = download.url, .timeoutMs = download.timeoutMs}), onResponse,
-                 download.onProgress);
+                 download.onProgress, leastCostOfFile);
 }
 
 HttpCall upload(Owner owner, Upload upload) {

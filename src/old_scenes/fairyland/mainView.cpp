@@ -64,6 +64,7 @@ MainView::MainView(Group parent, Delegate<Action> delegate, int shownTheme)
     gView = frame->getOnBgGroup();
     area = frame->area;
     frame->extraTopBg.setVisible(false);
+    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
     spineMod::create(gView, {.spineName = "yaochi_bg", .animationName = "animation", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();

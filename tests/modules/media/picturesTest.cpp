@@ -99,14 +99,17 @@ TEST_F(Pictures, WhatIsNoPictureFailsAndLeavesNoFile) {
     EXPECT_THAT(server.requests(), SizeIs(3));
 }
 
-TEST_F(Pictures, LargePicturesThatArriveTogetherAreReadOverSeveralFrames) {
+TEST_F(Pictures, PicturesThatArriveTogetherAreReadOneAFrame) {
     for (const std::string name : {"c", "d"})
         server.serve("/pictures/" + name, {.body = server::paintPicture(name, 400, 400)});
     for (const std::string name : {"a", "c", "b", "d"}) show("art/" + name + ".png", name);
 
     ASSERT_TRUE(game.waitUntil([this] { return !results.empty(); }));
-    EXPECT_THAT(results, SizeIs(2));  // a small one, then a large one that fills the frame
-    game.frame();
+    EXPECT_THAT(results, SizeIs(1));  // a file fills the frame, however small it travels
+    for (const std::size_t read : {2, 3, 4}) {
+        game.frame();
+        EXPECT_THAT(results, SizeIs(read));
+    }
     EXPECT_THAT(results, ElementsAre(true, true, true, true));
 }
 

@@ -37,6 +37,7 @@ double randomSign() {
 
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     imgMod::newImage(root, backdrop).at(screenMW(), screenMH());
+    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
     spineMod::create(root, {.spineName = "ndsq", .animationName = "animation", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();

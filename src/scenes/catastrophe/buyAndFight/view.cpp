@@ -31,6 +31,7 @@ AreaView::AreaView(Group parent, Delegate<FightAction> delegate) : ActivityView(
                                                   .rankListener = action(&FightAction::enterRank),
                                                   .closeListener = action(&FightAction::goBack)});
     // The animation lies right over the background, under the date's strip and all the rest.
+    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
     spineMod::create(group->content, {.spineName = "catastrophe_fight", .animationName = "hou", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();

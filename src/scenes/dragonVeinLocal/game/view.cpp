@@ -138,6 +138,7 @@ void BoardView::openTeamDoor() {
 Group BoardView::createTempBg(Group parent) {
     const Group background = display::newGroup(parent).at(HALF_W() + 10, HALF_H()).setScale(1.5);
     spineMod::create(background, {.spineName = "dragonveinteam_men", .isLockColor = true}).at(0, -200);
+    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
     spineMod::create(background, {.spineName = "dragonveinteam_daiji", .isLoop = true, .isLockColor = true})
         .at(6, 0)
         .play();

@@ -172,6 +172,7 @@ void KillerPlayView::makeCrystal() {
     const Group made = display::newGroup(crystalLayer).at(centre);
     made.toBack();
     spineMod::create(
+        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
         made, {.spineName = text::cat(caveFolder, crystalName), .animationName = crystalName + "_idle", .isLoop = true})
         .play();
     crystal = made;

@@ -1,0 +1,466 @@
+#include "support/roads.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
+#include "engine/display/node.hpp"
+#include "engine/scene/sceneManager.hpp"
+#include "host/scenes/doors.hpp"
+#include "host/scenes/territoryDoors.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/updateVersion.hpp"
+#include "modules/navigation/sceneTables.hpp"
+#include "scenes/chess/scene.hpp"
+#include "scenes/registry.hpp"
+#include "store/contests.hpp"
+#include "support/awards.hpp"
+#include "support/monkey.hpp"
+
+namespace {
+
+/// Long enough for a screen's replies to come in and its opening to finish before the next step.
+constexpr Millis settling = 1500;
+
+constexpr auto chessPath = "scenes.chess_new.scene";
+constexpr auto catastrophePath = "scenes.catastrophe.main.scene";
+constexpr auto tripodHubPath = "scenes.championChinaNew1.entrance.scene";
+constexpr auto tripodMapPath = "scenes.championChinaNew1.map.scene";
+constexpr auto tripodPvpPath = "scenes.championChinaNew1.pvp.scene";
+constexpr auto tripodFinalPath = "scenes.championChinaNew1.hegemony.scene";
+constexpr auto expeditionPath = "scenes.crossBattle.views.enter.scene";
+constexpr auto drillGroundPath = "scenes.drillGroundCrossServiceUnionNew.enter.scene";
+constexpr auto catchingPath = "scenes.drillGroundCrossServiceUnionNew.drillWanted.scene";
+constexpr auto desertPath = "scenes.desertDungeon.main.scene";
+constexpr auto desertChapterPath = "scenes.desertDungeon.arabTheme.chapter.scene";
+constexpr auto appraisalPath = "scenes.doubleAppraisal.main.scene";
+constexpr auto dragonVeinPath = "scenes.dragonVeinLocal.main.scene";
+constexpr auto teamDragonVeinPath = "scenes.dragonVeinTeam.main.scene";
+
+Fn<void(Client&)> tapping(std::string_view caption) {
+    return [caption](Client& game) { game.tap(caption); };
+}
+
+/// A door of the main city, as its button opens it.
+Fn<void(Client&)> door(std::string_view name) {
+    return [name](Client& game) {
+        for (const mainCity::Quarter& quarter : mainCity::quarters()) {
+            const auto found = std::ranges::find(quarter.doors, name, &mainCity::Door::name);
+            if (found != quarter.doors.end()) return found->open();
+        }
+        game.fail(text::cat("the main city has no door ", name));
+    };
+}
+
+Fn<void(Client&)> replying(std::string command, Json body) {
+    return [command = std::move(command), body = std::move(body)](Client& game) {
+        game.server().replyNext(command, body);
+    };
+}
+
+Fn<void(Client&)> switching(std::string name, int value) {
+    return [name = std::move(name), value](Client& game) { game.setSwitch(name, value); };
+}
+
+Road overChess(std::string_view path) {
+    return {.path = path, .from = chessPath, .open = [path](Client&) { sceneManager::showOverlay(std::string(path)); }};
+}
+
+/// The tripod map with the tripod of 扬州 running, in the given state and with the fields given.
+Fn<void(Client&)> tripodMap(Json tripod, Json fields = Json::object()) {
+    Json body = {{"tripodList", Json::array({tripod.merge({{"tripodId", 5}})})}, {"signUpCondition", 10}};
+    return replying("Throne.EnterMap", body.merge(fields));
+}
+
+/// Whether a tap on the picture or text would reach it, rather than a mask above it.
+bool isReachable(std::string_view caption) {
+    for (const display::Sight& sight : display::sights()) {
+        if (!text::contains(sight.text, caption)) continue;
+        const std::vector<Object> listeners = display::listenersAt(sight.bounds.center());
+        if (!listeners.empty() && sight.object.isInside(listeners.front())) return true;
+    }
+    return false;
+}
+
+void tapTripod(Client& game) { game.tapNear("champion_china/ding", "扬州"); }
+
+/// The reissued gift that the stand-in's tripod hub hands out, shown above the hub.
+void takeReissuedGift(Client& game) {
+    game.tap("补发礼包");
+    game.expectGone("补发礼包");
+}
+
+/// The desert's hub shows what the last fights brought on its first visit.
+void seeResults(Client& game) { dismissRewards(game); }
+
+Json appraisingTeam() {
+    return {{"state", 2},
+            {"cdTime", 5000},
+            {"timeState", 2},
+            {"appraisalState", 1},
+            {"teamName", "金玉"},
+            {"todayChapter", 3},
+            {"luckPoolDailyBeginedOn", 0},
+            {"teamList", Json::array({{{"userId", "5"}, {"name", "顾清辞"}, {"isMy", true}, {"isCaptain", true}}})}};
+}
+
+/// The first round of a pool of three teams and three boxes.
+Json luckPoolRound() {
+    Json boxes = Json::array();
+    for (int x = 0; x < 3; ++x) boxes.push({{"posX", x}, {"posY", 0}});
+    return {{"teamId", "90001"},
+            {"cdTime", 600},
+            {"finalBigReward", {2, 285, 0, 1}},
+            {"luckPoolData",
+             {{"teamNameList", Json::array({"甲队", "乙队", "丙队"})},
+              {"curRoundIndex", 1},
+              {"myTeamIndex", 1},
+              {"roundState", 1},
+              {"roundCdTime", 9},
+              {"boxList", boxes}}}};
+}
+
+/// The screens that no id leads to, and those that another screen opens, each from the screen before it.
+std::vector<Road> ownRoads() {
+    return {
+        {.path = convertMod::loginScenePath, .open = [](Client&) { convertMod::gotoLoginScene(); }},
+        {.path = updateVersionPath, .open = [](Client&) { sceneManager::showOverlay(updateVersionPath); }},
+        {.path = mainCity::mapToolPath, .open = [](Client&) { mainCity::openMapTool(); }},
+        // Closed to everybody but the tutorial, which opens it so.
+        {.path = "scenes.map.mapOld.view",
+         .open = [](Client&) { convertMod::gotoScene(Scene::SCENE_CONQUER_OLD, {}, convertMod::alwaysPasses); }},
+        // It has no map of its own and hands the fight on to the preparation at once.
+        {.path = "scenes.drillGroundMapFight.scene",
+         .open = [](Client&) { convertMod::gotoScene(Scene::SCENE_DRILLGROUND_MAPFIGHT); },
+         .landsOn = "scenes.drillGroundCrossServiceUnionNew.preFight.scene"},
+        {.path = "scenes.pvp.scene",
+         .open = [](Client&) { convertMod::showOverlay(Scene::OVERLAY_PVP); },
+         .endsItself = true},
+        overChess(chess::achievePath),
+        overChess(chess::historyPath),
+        overChess(chess::rankPath),
+
+        {.path = "scenes.annualTop.scene", .open = door("年度赛季")},
+        {.path = "scenes.9YearSilkroad.tool.scene", .open = door("丝路编绘")},
+        {.path = "scenes.croPrinceFight.view", .open = door("太子出使")},
+        {.path = "scenes.commonDungeon.scene", .open = door("联盟副本")},
+
+        {.path = "scenes.catastrophe.buyAndFight.scene",
+         .from = catastrophePath,
+         .ready =
+             [](Client& game) {
+                 game.wait(3100);
+                 game.tap("catastrophe_bg1");
+                 game.tap("前往");
+                 game.expect("一等·凶兽");
+             },
+         .open = tapping("一等·凶兽")},
+
+        {.path = tripodMapPath, .from = tripodHubPath, .ready = takeReissuedGift, .open = tapping("btn_enter_new")},
+        {.path = "scenes.championChinaNew1.reward.scene",
+         .from = tripodHubPath,
+         .ready = takeReissuedGift,
+         .open = tapping("btn_activity_award_new")},
+        {.path = "scenes.championChinaNew1.shop.scene",
+         .from = tripodHubPath,
+         .ready = takeReissuedGift,
+         .open = tapping("btn_activity_shop_new")},
+        {.path = "scenes.championChinaNew1.achievement.scene",
+         .from = tripodHubPath,
+         .ready = takeReissuedGift,
+         .open = tapping("btn_achievement2")},
+        {.path = "scenes.championChinaNew1.championshipRank.scene", .from = tripodMapPath, .open = tapping("btn_rank")},
+        // Signing up for a running tripod that nobody holds leads straight into its exploration under this switch.
+        {.path = "scenes.championChinaNew1.pve.scene",
+         .from = tripodMapPath,
+         .arrange =
+             [](Client& game) {
+                 game.setSwitch("optimize8_3", 1);
+                 tripodMap({{"state", 2}})(game);
+             },
+         .ready =
+             [](Client& game) {
+                 tapTripod(game);
+                 game.expect("是否确定选择报名扬州？");
+                 game.server().replyNext("Throne.GetRegionState", {{"state", 1}});
+             },
+         .open = [](Client& game) { game.tapNth("报 名", 2); }},
+        // A tripod that can be watched, and that somebody holds.
+        {.path = tripodPvpPath,
+         .from = tripodMapPath,
+         .arrange = tripodMap({{"state", 1}, {"isCanWatch", 1}}),
+         .ready = replying("Throne.GetRegionState", {{"state", 2}}),
+         .open = tapTripod},
+        {.path = "scenes.championChinaNew1.damageRank.scene",
+         .from = tripodPvpPath,
+         .open = tapping("btn_capture_rank")},
+        {.path = tripodFinalPath,
+         .from = tripodMapPath,
+         .arrange = tripodMap({{"state", 2}}, {{"finalState", 1}}),
+         .open = tapping("spine/champion_china_final")},
+        // The war report opens once the rounds have begun.
+        {.path = "scenes.championChinaNew1.hegemonyWarReport.scene",
+         .from = tripodFinalPath,
+         .ready =
+             [](Client& game) {
+                 game.tapNth("btn_close7", 2);
+                 // Between rounds the playback lays a mask over the screen for a while.
+                 if (!game.waitUntil([] { return isReachable("btn_war_report"); }, 60'000))
+                     game.fail("the war report stayed out of reach");
+             },
+         .open = tapping("btn_war_report")},
+
+        // The door leads to the hub once the player has been on the battlefield, and to the sign-up before.
+        {.path = expeditionPath, .open = door("跨服远征")},
+        {.path = "scenes.crossBattle.views.signUp.scene",
+         .open =
+             [](Client& game) {
+                 gConfigure::crossBattle().isEnter = 0;
+                 door("跨服远征")(game);
+             }},
+        {.path = "scenes.crossBattle.views.challenge.scene", .from = expeditionPath, .open = tapping("btn_challenge")},
+        {.path = "scenes.crossBattle.views.rank.scene", .from = expeditionPath, .open = tapping("btn_rank")},
+        {.path = "scenes.crossBattle.views.battleSet.scene",
+         .from = expeditionPath,
+         .open = tapping("btn_battle_info")},
+        {.path = "scenes.crossBattle.views.activityAward.scene",
+         .from = expeditionPath,
+         .open = tapping("btn_activity_award_new")},
+        {.path = "scenes.crossBattle.views.preFight.scene",
+         .from = "scenes.crossBattle.views.challenge.scene",
+         .ready =
+             [](Client& game) {
+                 game.tap("敌方勇士1");
+                 game.expect("是否消耗挑战书：");
+             },
+         .open = tapping("确  定")},
+
+        {.path = "scenes.drillGroundCrossServiceUnionNew.rank.scene",
+         .from = drillGroundPath,
+         .open = tapping("btn_rank")},
+        {.path = "scenes.drillGroundCrossServiceUnionNew.crossReward.scene",
+         .from = drillGroundPath,
+         .open = tapping("btn_activity_award_new")},
+        {.path = "scenes.drillGroundCrossServiceUnionNew.visitInfo.scene",
+         .from = drillGroundPath,
+         .open = tapping("btn_battle_info")},
+        {.path = "scenes.drillGroundCrossServiceUnionNew.pursuit.scene",
+         .from = drillGroundPath,
+         .open = tapping("btn_pursuit")},
+        {.path = catchingPath, .from = drillGroundPath, .open = tapping("state1_default")},
+        {.path = "scenes.drillGroundCrossServiceUnionNew.wanted.scene",
+         .from = catchingPath,
+         .open = tapping("发布通缉令")},
+        // Under the older switch a battle is prepared on a screen of its own.
+        {.path = "scenes.drillGroundCrossServiceUnionNew.preFight.scene",
+         .from = drillGroundPath,
+         .arrange = switching("newDrillGroundUnion", 0),
+         .ready =
+             [](Client& game) {
+                 game.tap("btn_content");
+                 game.tap("即刻应战");
+                 game.expect("名臣列表");
+             },
+         .open = tapping("出 战")},
+
+        {.path = "scenes.desertDungeon.shop.scene",
+         .from = desertPath,
+         .ready = seeResults,
+         .open = tapping("btn_exchange")},
+        {.path = desertChapterPath, .from = desertPath, .ready = seeResults, .open = tapping("main/img_arab")},
+        {.path = "scenes.desertDungeon.arabTheme.game.scene",
+         .from = desertChapterPath,
+         .ready =
+             [](Client& game) {
+                 game.tap("第1关");
+                 game.expect("开始探索");
+             },
+         .open = tapping("开始探索")},
+        {.path = "scenes.desertDungeon.bossTheme.scene",
+         .from = desertPath,
+         .ready = seeResults,
+         .open = tapping("main/img_boss")},
+        {.path = "scenes.desertDungeon.gobiTheme.match.scene",
+         .from = desertPath,
+         .ready = seeResults,
+         .open = tapping("main/img_gobi")},
+        {.path = "scenes.desertDungeon.treasureMap.scene",
+         .from = desertPath,
+         .ready =
+             [](Client& game) {
+                 seeResults(game);
+                 game.tap("main/img_treasuremap");
+                 game.expect("选择难度");
+             },
+         .open = [](Client& game) { game.tapNear("开  启", "六星宝图"); }},
+        // A team that is already on its treasure map goes straight into the game.
+        {.path = "scenes.desertDungeon.gobiTheme.game.scene",
+         .from = desertPath,
+         .ready =
+             [](Client& game) {
+                 seeResults(game);
+                 game.server().replyNext("Desert.EnterMultiMap",
+                                         {{"state", 3}, {"roomId", "r1"}, {"gameData", {{"matchingTeamId", "t1"}}}});
+             },
+         .open = tapping("main/img_treasuremap")},
+
+        // Both need a team.
+        {.path = "scenes.doubleAppraisal.game.scene",
+         .from = appraisalPath,
+         .arrange = replying("DoubleAppraisal.Enter", appraisingTeam()),
+         .ready = replying("DoubleAppraisal.EnterAttic", {{"chapter", 3}}),
+         .open = tapping("btn_appraisal")},
+        {.path = "scenes.doubleAppraisal.luckPool.scene",
+         .from = appraisalPath,
+         .arrange = replying("DoubleAppraisal.Enter", appraisingTeam()),
+         .ready = replying("DoubleAppraisal.EnterLuckPool", luckPoolRound()),
+         .open = tapping("btn_luckpool")},
+
+        {.path = "scenes.dragonVeinLocal.game.scene",
+         .from = dragonVeinPath,
+         .ready =
+             [](Client& game) {
+                 game.tap("跳过");
+                 for (int click = 0; click < 3; ++click) {
+                     game.tap("dragon_stone");
+                     game.wait(300);
+                 }
+                 game.wait(2000);
+                 game.expect("door1");
+             },
+         .open = tapping("door1")},
+        {.path = "scenes.dragonVeinTeam.game.scene",
+         .from = teamDragonVeinPath,
+         .ready =
+             [](Client& game) {
+                 game.tap("获得每日奖励");
+                 game.tap("create_team");
+                 game.tap("队名最长六个字");
+                 game.type("龙腾四海");
+                 game.tap("确  定");
+                 game.expect("stone_box");
+             },
+         .open = tapping("btn_lighting")},
+    };
+}
+
+/// The row's path, which lives as long as the tables.
+std::string_view pathOf(Scene id) {
+    const convertMod::SceneRow* overlay = findRow(convertMod::tOverlays(), id);
+    return (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
+}
+
+const Road& roadTo(std::string_view path, const std::vector<Road>& roads) {
+    const auto found = std::ranges::find(roads, path, &Road::path);
+    if (found == roads.end()) throw std::runtime_error(text::cat("no road leads to ", path));
+    return *found;
+}
+
+/// The parent's `arrange` first, then its parent's, so that what the nearest screen arranges holds.
+void arrangeAll(Client& game, const Road& road, const std::vector<Road>& roads) {
+    if (!road.from.empty()) arrangeAll(game, roadTo(road.from, roads), roads);
+    if (road.arrange) road.arrange(game);
+}
+
+void walk(Client& game, const Road& road, const std::vector<Road>& roads) {
+    if (road.from.empty()) return;
+    const Road& parent = roadTo(road.from, roads);
+    walk(game, parent, roads);
+    if (parent.ready) parent.ready(game);
+    parent.open(game);
+    game.wait(settling);
+    if (!isInFront(parent)) game.fail(text::cat("the road to ", road.path, " found ", parent.path, " closed"));
+}
+
+}
+
+std::vector<Road> roadsToEveryScreen() {
+    std::vector<Road> roads = ownRoads();
+    for (const Scene id : builtScreens()) {
+        const std::string_view path = pathOf(id);
+        if (std::ranges::find(roads, path, &Road::path) != roads.end()) continue;
+        roads.push_back({.path = path, .open = [id](Client&) {
+                             findRow(convertMod::tOverlays(), id) ? convertMod::showOverlay(id)
+                                                                  : convertMod::gotoScene(id);
+                         }});
+    }
+    std::vector<Road> ordered;
+    for (const std::string_view path : screenPaths()) ordered.push_back(roadTo(path, roads));
+    return ordered;
+}
+
+void walkUpTo(Client& game, const Road& road, const std::vector<Road>& roads) {
+    arrangeAll(game, road, roads);
+    walk(game, road, roads);
+    if (road.ready) road.ready(game);
+}
+
+bool isInFront(const Road& road) {
+    const std::string_view path = road.landsOn.empty() ? road.path : road.landsOn;
+    return sceneManager::currentSceneName() == path || sceneManager::overlayName() == path;
+}
+
+int framesAskedAtRest(Client& game) {
+    display::tree::takeFrameRequest();
+    int asked = 0;
+    for (int frame = 0; frame < restFrames; ++frame) {
+        game.frame();
+        asked += display::tree::takeFrameRequest();
+    }
+    return asked;
+}
+
+std::optional<std::string_view> restlessness(std::string_view path) {
+    // Each of these plays what its activity's design loops without end; a comment at the animation says so.
+    static const std::map<std::string_view, std::string_view> restless = {
+        {"layer.wholeRun", "the swinging lanterns of the festive board"},
+        {"old_scenes.annualTop.scene", "the bobbing page arrows"},
+        {"old_scenes.fairyland.scene", "the looping pool and lotus"},
+        {"old_scenes.playerFeast.scene", "the looping maid and the light of the feast button"},
+        {"scenes.9YearSilkroad.main.scene", "the light around the claimable reward"},
+        {"scenes.annualTop.scene", "the bobbing year arrows"},
+        {"scenes.artifacts.scene", "the looping artifact wheel"},
+        {"scenes.battlePass.scene", "the light around a claimable reward"},
+        {"scenes.catastrophe.buyAndFight.scene", "the looping fight and its bobbing arrows"},
+        {"scenes.catastrophe.main.scene", "the looping catastrophe"},
+        {"scenes.championChinaNew1.achievement.scene", "the light around a claimable goal"},
+        {"scenes.championChinaNew1.entrance.scene", "the looping hub and the light of the entry"},
+        {"scenes.championChinaNew1.map.scene", "the looping clouds, vortex and tripod fires"},
+        {"scenes.championChinaNew1.pvp.scene", "the looping occupation"},
+        {"scenes.championChinaNew1.shop.scene", "the light around a pack"},
+        {"scenes.chat.scene", "the warning line that runs across"},
+        {"scenes.chess_new.scene", "the bobbing arrows of the board"},
+        {"scenes.chess_new.achieve.scene", "the bobbing arrows of the board beneath"},
+        {"scenes.chess_new.history.scene", "the bobbing arrows of the board beneath"},
+        {"scenes.chess_new.rank.scene", "the bobbing arrows of the board beneath"},
+        {"scenes.collectLaud.scene", "the light around a claimable tier"},
+        {"scenes.commonActivity.scene", "the looping festival figure"},
+        {"scenes.croPrinceFight.view", "the pulsing card that waits to be turned"},
+        {"scenes.crossBattle.views.challenge.scene", "the looping smoke"},
+        {"scenes.crossBattle.views.enter.scene", "the looping banners and clouds"},
+        {"scenes.crossBattle.views.preFight.scene", "the looping figures of the fight"},
+        {"scenes.desertDungeon.arabTheme.chapter.scene", "the bobbing page buttons"},
+        {"scenes.desertDungeon.arabTheme.game.scene", "the looping grid game"},
+        {"scenes.desertDungeon.bossTheme.scene", "the looping cave"},
+        {"scenes.desertDungeon.gobiTheme.game.scene", "the bobbing page buttons"},
+        {"scenes.desertDungeon.main.scene", "the bobbing arrows of the watch button"},
+        {"scenes.desertDungeon.shop.scene", "the spinner of a picture that has no address to come from"},
+        {"scenes.doubleAppraisal.luckPool.scene", "the looping mark of the selected box"},
+        {"scenes.doubleAppraisal.main.scene", "the looping door"},
+        {"scenes.dragonVeinLocal.game.scene", "the looping dragon"},
+        {"scenes.dragonVeinLocal.main.scene", "the looping backdrop"},
+        {"scenes.dragonVeinTeam.game.scene", "the looping dragon"},
+        {"scenes.dragonVeinTeam.main.scene", "the looping backdrop"},
+    };
+    const auto found = restless.find(path);
+    if (found == restless.end()) return std::nullopt;
+    return found->second;
+}
+
+Millis restAfter(std::string_view path) {
+    // The clouds drift over the city and back once as the emperor arrives.
+    return path == "scenes.mainCity.main.scene" ? 25'000 : 10'000;
+}
+
+bool isAtRest(int framesAsked) { return framesAsked <= restFrames / 60; }
