@@ -275,14 +275,6 @@ Count newlyEnded(Call& call) {
 
 // ---- Costs
 
-/// Takes all or nothing.
-bool payAll(Call& call, const Json& costs) {
-    for (const Json& cost : costs)
-        if (owned(call, cost) < cost[3].count()) return false;
-    for (const Json& cost : costs) pay(call, cost);
-    return true;
-}
-
 Json times(const Json& award, Count count) { return {award[0], award[1], award[2], award[3].count() * count}; }
 
 Json* shownBanquet(Call& call) {
@@ -316,7 +308,7 @@ Json hold(Call& call) {
             return refuse("同类宴会同时只可开启1场");
     }
     if (kind["type"] == grandKind && player(call)["grandHeld"].boolean()) return refuse("冲榜期间仅能开启1场全区盛宴");
-    if (!payAll(call, kind["holdItems"])) return refuse("材料不足");
+    if (!pay(call, kind["holdItems"])) return refuse("材料不足");
 
     const Count id = otherBanquetsFrom + static_cast<Count>(banquets(call).size());
     Json banquet = newBanquet(call, id, cfgId, me(call), kind["duration"].count());
