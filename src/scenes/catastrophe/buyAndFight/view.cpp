@@ -1,5 +1,7 @@
 #include "scenes/catastrophe/buyAndFight/view.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "host/kit/imgMod.hpp"
@@ -19,6 +21,7 @@ constexpr int ruleBook = 106;
 constexpr double pagePitch = 340;
 constexpr int firstPage = 4;
 constexpr Millis slideBeforeFight = 400;
+constexpr double flagY = -80, infoY = 110;  ///< A card's flag and lines, from its middle.
 
 }
 
@@ -116,13 +119,14 @@ void AreaView::updateArea() {
 
 Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
     const Group card = display::newGroup(parent);
-    imgMod::newImage(card, "assets/scene/pvp/red_flag.png").at(0, -80);
-    spriteMod::createSprite(card, {.sprName = "white_light", .time = 800}).at(0, -80).play();
-    imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, -80);
-    imgMod::newImage(card, text::cat(art, "goblin_", goblin.id, ".png")).at(0, -80);
+    const Image flag = imgMod::newImage(card, "assets/scene/pvp/red_flag.png").at(0, flagY);
+    spriteMod::createSprite(card, {.sprName = "white_light", .time = 800}).at(0, flagY).play();
+    imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, flagY);
+    imgMod::newImage(card, text::cat(art, "goblin_", goblin.id, ".png")).at(0, flagY);
     const Group info = display::newGroup(card);
-    info.at(0, 110);
-    imgMod::newImage(info, "assets/unpack/box_bar/catastrophe_bar.png");
+    const Image bar = imgMod::newImage(info, "assets/unpack/box_bar/catastrophe_bar.png");
+    // The lines hang under the flag, whatever its height, so that the name is not written on it.
+    info.at(0, std::max(infoY, flagY + flag.height() / 2 + bar.height() / 2));
     const std::string name = callAction(&FightAction::getGoblinName, std::optional<int>(goblin.id)).value_or("");
     uiMod::newText(info, {name, 24, "newColor3"}).at(0, -48);
     const std::string count =
