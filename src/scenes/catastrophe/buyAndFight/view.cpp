@@ -21,6 +21,7 @@ constexpr int ruleBook = 106;
 constexpr double pagePitch = 340;
 constexpr int firstPage = 4;
 constexpr Millis slideBeforeFight = 400;
+constexpr double columnsY = 700, repairAbove = 293;
 constexpr double flagY = -80, infoY = 110;  ///< A card's flag and lines, from its middle.
 
 }
@@ -46,8 +47,8 @@ void AreaView::load() {
     if (!group) return;
     contentG.removeChildren();
     const FightData data = callAction(&FightAction::getData);
-    columns = createColumn(contentG,
-                           {.columnInfo = data.columnInfo, .x = 150, .y = EX_T() + 700, .style = ColumnStyle::fight});
+    columns = createColumn(
+        contentG, {.columnInfo = data.columnInfo, .x = 150, .y = EX_T() + columnsY, .style = ColumnStyle::fight});
     imgMod::newImage(contentG, art + "cloud.png").anchor(0.5, 0).at(screenMW(), EX_T());
     addBeastArea();
     uiMod::newText(contentG, {text::cat("活动日期：", data.activityTime), 24, "newColor1"})
@@ -158,7 +159,8 @@ void AreaView::openFight(int goblinId) {
 
 void AreaView::addRepairButton() {
     const Group button = display::newGroup(contentG);
-    button.at(screenW() - 100, screenMH() - 260);
+    // Above the pillars, whose height on the screen it follows, so that its caption never covers the last one.
+    button.at(screenW() - 100, EX_T() + columnsY - repairAbove);
     imgMod::newImageRect(button, "assets/unpack/button/style34_default.png", 103, 103);
     imgMod::newImageRect(button, "assets/unpack/icon/treasure/repair_stone.png", 103, 103);
     const Group caption = display::newGroup(button);

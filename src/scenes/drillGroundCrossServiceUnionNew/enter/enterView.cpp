@@ -205,6 +205,8 @@ void EnterView::updateBtnView() {
     }
     if (hasGlow || glowAlways) {
         const auto glow = particleMod::newEmitter(gBtnView, "call_in");
+        // The glow plays on the button's face, under its label, which stays legible.
+        gBtnView.insert(gBtnView.indexOf(labelImage), glow);
         const bool isRunning = activity.beginTime < time && time < activity.endTime;
         glow.setVisible(glowAlways || (isSignedAndQualified() && isRunning));
     }
