@@ -22,7 +22,7 @@ constexpr double pagePitch = 340;
 constexpr int firstPage = 4;
 constexpr Millis slideBeforeFight = 400;
 constexpr double columnsY = 700, repairAbove = 293;
-constexpr double flagY = -80, infoY = 110;  ///< A card's flag and lines, from its middle.
+constexpr double flagY = -80, infoY = 110, infoGap = 4;  ///< A card's flag and lines, from its middle.
 
 }
 
@@ -125,9 +125,7 @@ Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
     imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, flagY);
     imgMod::newImage(card, text::cat(art, "goblin_", goblin.id, ".png")).at(0, flagY);
     const Group info = display::newGroup(card);
-    const Image bar = imgMod::newImage(info, "assets/unpack/box_bar/catastrophe_bar.png");
-    // The lines hang under the flag, whatever its height, so that the name is not written on it.
-    info.at(0, std::max(infoY, flagY + flag.height() / 2 + bar.height() / 2));
+    imgMod::newImage(info, "assets/unpack/box_bar/catastrophe_bar.png");
     const std::string name = callAction(&FightAction::getGoblinName, std::optional<int>(goblin.id)).value_or("");
     uiMod::newText(info, {name, 24, "newColor3"}).at(0, -48);
     const std::string count =
@@ -135,6 +133,8 @@ Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
     cardCounts[goblin.id] = uiMod::newText(info, {count, 20, "newColor1"}).at(0, -16);
     uiMod::newText(info, {text::cat("战力：", numlib::formatYiWanNZNew(goblin.power)), 20, "newColor1"}).at(0, 14);
     uiMod::newText(info, {text::cat("积分：", goblin.score), 20, "newColor1"}).at(0, 44);
+    // The lines hang under the flag, whatever its height, so that the name is not written on it.
+    info.at(0, std::max(infoY, flag.boundsInParent().bottom() + infoGap - info.childBounds().top()));
     const int goblinId = goblin.id;
     uiMod::touchDelegate(card, [this, page, goblinId] {
         if (!gPageView) return openFight(goblinId);
