@@ -8,6 +8,7 @@
 #include "store/contests.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -213,6 +214,21 @@ TEST(Catastrophe, TheBeastsAreClearedByTheCountThatTheFightWasSentWith) {
     game.tap("积分+40");
     game.expect("妖兽已全部清除");
     EXPECT_FALSE(game.sees("VS"));
+}
+
+TEST(Catastrophe, TheLabelsOfTheHubAndThePillarsStayWholeAndClearOfThePictures) {
+    for (const int height : {1334, 1624}) {
+        SCOPED_TRACE(height);
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        game.open(Scene::SCENE_CATASTROPHE);
+        skipOpening(game);
+        EXPECT_GE(game.locate("area_repair_txt_bg").left(), 0) << "the count's label starts on the screen";
+        game.tap(enterButton);
+        const Rect stoneCaption = game.locate("使用修复石");
+        for (const Rect& pillar : game.placesOf("未\n修\n复")) EXPECT_FALSE(pillar.overlaps(stoneCaption));
+        const Rect name = game.locate("一等·凶兽");
+        for (const Rect& flag : game.placesOf("red_flag")) EXPECT_FALSE(flag.overlaps(name)) << "the name hangs under";
+    }
 }
 
 TEST(Catastrophe, ARepairMarksTheNextPillarAndSpendsOneStone) {

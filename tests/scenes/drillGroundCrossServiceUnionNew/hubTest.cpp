@@ -101,6 +101,10 @@ TEST(DrillGroundHub, AChallengeSpendsALetterAndItsBoxCanBeLeftForNowOrGivenUp) {
     game.tap("确  定");
     game.expect("圣上可选择一个玩家进行挑战");
     game.expect("校场勇士1");
+    // What shows of a figure is what its window on the card lets through.
+    const std::vector<Rect> figures = game.placesOf("role_half/");
+    ASSERT_EQ(figures.size(), 3u);
+    for (const Rect& figure : figures) EXPECT_GT(figure.height, 300) << "the whole figure stands in its window";
     game.tap("btn_close7");
     game.expect("是否确认退出挑战？");
     game.tap("暂时离开");

@@ -219,5 +219,8 @@ TEST(DrillGroundPreparation, TheStreakBadgeTakesItsLooksFromTheStreak) {
         sendIntoPreparation(game);
         EXPECT_EQ(game.sees("comwin1"), look == "comwin1") << winTimes;
         EXPECT_EQ(game.sees("comwin2"), look == "comwin2") << winTimes;
+        if (!look.empty()) {
+            EXPECT_LT(game.locate("grade_bar").bottom(), game.locate("血量:").top()) << "above the blood bar's row";
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "scenes/catastrophe/buyAndFight/fightView.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
@@ -24,6 +26,7 @@ const std::string mask = "assets/unpack/mask/pvp_head_mask.png";
 constexpr double barWidth = 330;
 /// Wide enough for the label and the bar side by side.
 constexpr double infoWidth = 420, infoHeight = 130;
+constexpr double flagGap = 10;
 constexpr int npcFrom = 9000;
 
 std::string countText(Count remainNums) {
@@ -89,7 +92,10 @@ void FightView::addBeast() {
     enemyBar->setText(numlib::formatYiWanNZNew(enemyPower));
 
     const Group beast = flagHead(contentG, "red_flag.png");
-    beast.at(screenMW() - 120, EX_T() + 330);
+    // Left of the centre, and on a narrow phone far enough for the flag to clear the beast's panel.
+    const double infoLeft = info.x() - infoWidth / 2;
+    const double flagWidth = beast.child(0).width();  // the flag, under its light and ring
+    beast.at(std::min(screenMW() - 120, infoLeft - flagGap - flagWidth / 2), EX_T() + 330);
     beastPicture = imgMod::newImage(beast, text::cat("assets/scene/catastrophe/goblin_", goblinId, ".png"));
     imgMod::newImage(contentG, "assets/unpack/other_new/crossbattle_vs.png").at(screenMW(), screenMH());
 }

@@ -1,5 +1,7 @@
 #include "scenes/catastrophe/buyAndFight/view.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "host/kit/imgMod.hpp"
@@ -19,6 +21,8 @@ constexpr int ruleBook = 106;
 constexpr double pagePitch = 340;
 constexpr int firstPage = 4;
 constexpr Millis slideBeforeFight = 400;
+constexpr double columnsY = 700, repairAbove = 293;
+constexpr double flagY = -80, infoY = 110, infoGap = 4;  ///< A card's flag and lines, from its middle.
 
 }
 
@@ -44,8 +48,8 @@ void AreaView::load() {
     if (!group) return;
     contentG.removeChildren();
     const FightData data = callAction(&FightAction::getData);
-    columns = createColumn(contentG,
-                           {.columnInfo = data.columnInfo, .x = 150, .y = EX_T() + 700, .style = ColumnStyle::fight});
+    columns = createColumn(
+        contentG, {.columnInfo = data.columnInfo, .x = 150, .y = EX_T() + columnsY, .style = ColumnStyle::fight});
     imgMod::newImage(contentG, art + "cloud.png").anchor(0.5, 0).at(screenMW(), EX_T());
     addBeastArea();
     uiMod::newText(contentG, {text::cat("活动日期：", data.activityTime), 24, "newColor1"})
@@ -117,12 +121,11 @@ void AreaView::updateArea() {
 
 Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
     const Group card = display::newGroup(parent);
-    imgMod::newImage(card, "assets/scene/pvp/red_flag.png").at(0, -80);
-    spriteMod::createSprite(card, {.sprName = "white_light", .time = 800}).at(0, -80).play();
-    imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, -80);
-    imgMod::newImage(card, text::cat(art, "goblin_", goblin.id, ".png")).at(0, -80);
+    const Image flag = imgMod::newImage(card, "assets/scene/pvp/red_flag.png").at(0, flagY);
+    spriteMod::createSprite(card, {.sprName = "white_light", .time = 800}).at(0, flagY).play();
+    imgMod::newImage(card, "assets/scene/pvp/head_bg.png").at(0, flagY);
+    imgMod::newImage(card, text::cat(art, "goblin_", goblin.id, ".png")).at(0, flagY);
     const Group info = display::newGroup(card);
-    info.at(0, 110);
     imgMod::newImage(info, "assets/unpack/box_bar/catastrophe_bar.png");
     const std::string name = callAction(&FightAction::getGoblinName, std::optional<int>(goblin.id)).value_or("");
     uiMod::newText(info, {name, 24, "newColor3"}).at(0, -48);
@@ -131,6 +134,8 @@ Group AreaView::addCard(Group parent, int page, const Goblin& goblin) {
     cardCounts[goblin.id] = uiMod::newText(info, {count, 20, "newColor1"}).at(0, -16);
     uiMod::newText(info, {text::cat("战力：", numlib::formatYiWanNZNew(goblin.power)), 20, "newColor1"}).at(0, 14);
     uiMod::newText(info, {text::cat("积分：", goblin.score), 20, "newColor1"}).at(0, 44);
+    // The lines hang under the flag, whatever its height, so that the name is not written on it.
+    info.at(0, std::max(infoY, flag.boundsInParent().bottom() + infoGap - info.childBounds().top()));
     const int goblinId = goblin.id;
     uiMod::touchDelegate(card, [this, page, goblinId] {
         if (!gPageView) return openFight(goblinId);
@@ -155,7 +160,8 @@ void AreaView::openFight(int goblinId) {
 
 void AreaView::addRepairButton() {
     const Group button = display::newGroup(contentG);
-    button.at(screenW() - 100, screenMH() - 260);
+    // Above the pillars, whose height on the screen it follows, so that its caption never covers the last one.
+    button.at(screenW() - 100, EX_T() + columnsY - repairAbove);
     imgMod::newImageRect(button, "assets/unpack/button/style34_default.png", 103, 103);
     imgMod::newImageRect(button, "assets/unpack/icon/treasure/repair_stone.png", 103, 103);
     const Group caption = display::newGroup(button);

@@ -56,8 +56,11 @@ RankView::RankView(Group parent, const RankRecord& record) : View(parent) {
             const bool isTop = entry.rank >= 1 && entry.rank <= 3;
             const char* color = isTop ? rankColors[entry.rank - 1] : "newColor1";
             if (isTop) {
-                imgMod::newImage(line, text::cat("assets/unpack/box_bar/rank_bar_new_", entry.rank, ".png"))
-                    .at(listWidth / 2, height / 2);
+                const Image bar =
+                    imgMod::newImage(line, text::cat("assets/unpack/box_bar/rank_bar_new_", entry.rank, ".png"))
+                        .at(listWidth / 2, height / 2);
+                // The real bar carries the medal of its place; a painted one leaves it to be written.
+                if (bar.isStandIn()) uiMod::newText(line, {text::cat(entry.rank), 26, color}).at(75, height / 2);
             } else {
                 uiMod::newText(line, {text::cat(entry.rank), 26, "newColor1"}).at(75, height / 2);
                 if (index < static_cast<int>(list.size()))

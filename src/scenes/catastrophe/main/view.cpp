@@ -1,5 +1,7 @@
 #include "scenes/catastrophe/main/view.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
@@ -16,6 +18,7 @@ const std::string art = "assets/scene/catastrophe/";
 const std::string backdrop = "assets/unpack/bg/catastrophe_bg1.jpg";
 constexpr int ruleBook = 106;
 constexpr double barWidth = 530;
+constexpr double edgeMargin = 16;
 constexpr double columnsY = 900;
 constexpr double animationY = 820;
 
@@ -73,13 +76,14 @@ void MainView::createActivityGroup() {
     bar.at(screenMW() + 50, countY);
     boxes = display::newGroup(gActivity);
     countBlock = display::newGroup(gActivity);
-    countBlock.at(75, countY);
     imgMod::newImage(countBlock, art + "progress/repair_num_bg.png");
     countText = uiMod::newText(countBlock, {"0", 30, "newColor3"});
     const Group label = display::newGroup(countBlock);
     imgMod::newImage(label, art + "progress/area_repair_txt_bg.png");
     uiMod::newText(label, {"区服修复", 22, "newColor1"});
     label.at(0, 55);
+    // The label under the count is the block's widest part, and stays whole on the screen.
+    countBlock.at(std::max(75.0, edgeMargin + label.width() / 2), countY);
     const Widget<myWidget::Button> tip = myWidget::newButton(
         countBlock, {.defaultFile = "assets/unpack/button/round_tip.png", .onRelease = [this] { openTip(); }});
     tip.at(label.x() + label.width() / 2 + 28, 55);

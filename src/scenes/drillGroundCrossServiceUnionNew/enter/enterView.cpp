@@ -2,6 +2,7 @@
 
 #include "config/placements.hpp"
 #include "engine/core/text.hpp"
+#include "engine/display/picture.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -29,8 +30,10 @@ namespace {
 
 const std::string art4 = "assets/scene/drillground/drillground_4/";
 const std::string cross = "assets/scene/drill_ground_cross/";
+const std::string halfFigures = "assets/unpack/avatar/role_half/";
 constexpr Millis countdownEvery = 1000, fadeIn = 100, slideTime = 300;
 constexpr double panelWidth = 350, packedShift = 320;
+constexpr double gradeLeft = 180;  ///< Where a challenge card's grade badge begins.
 
 const auto& window() { return gConfigure::drillGroundCrossServiceUnion(); }
 UnixStamp now() { return timeMod::getTime(); }
@@ -202,6 +205,8 @@ void EnterView::updateBtnView() {
     }
     if (hasGlow || glowAlways) {
         const auto glow = particleMod::newEmitter(gBtnView, "call_in");
+        // The glow plays on the button's face, under its label, which stays legible.
+        gBtnView.insert(gBtnView.indexOf(labelImage), glow);
         const bool isRunning = activity.beginTime < time && time < activity.endTime;
         glow.setVisible(glowAlways || (isSignedAndQualified() && isRunning));
     }
@@ -330,16 +335,23 @@ Group EnterView::createSingleRoleNew(Group parent, const Candidate& candidate) {
     imgMod::newImageRect(card, "assets/unpack/box_new/drillground_match_challenge_box.png", 680, 380);
     const Container frame = display::newContainer(card, 278, 340);
     frame.at(-190, 0);
-    const auto placement = placements::roleHeadBoxCfg(candidate.headId);
-    headMod::createRoleHalfBody_role_half(frame,
-                                          {.headMark = candidate.headMark, .headId = candidate.headId, .scale = 0.75})
-        ->root.at(placement.offsetX, placement.offsetY);
+    const auto body = headMod::createRoleHalfBody_role_half(
+        frame, {.headMark = candidate.headMark, .headId = candidate.headId, .scale = 0.75});
+    // The table places the real portraits; a painted one already stands in the middle of its window.
+    if (display::hasPictureFile(text::cat(halfFigures, candidate.headId, ".png"))) {
+        const auto placement = placements::roleHeadBoxCfg(candidate.headId);
+        body->root.at(placement.offsetX, placement.offsetY);
+    }
     component::createGradeView(card, candidate.gradeId.value_or(component::lowestGrade)).setScale(0.85).at(230, -110);
+    // The union's and the player's names stop short of the grade badge.
     const double left = -30;
-    uiMod::newText(card, {"【" + func::createAreaTxt(candidate.areaId) + "】" + candidate.unionName, 22, "newColor3"})
-        .anchor(0, 0.5)
-        .at(left, -130);
-    uiMod::newText(card, {candidate.name, 26}).anchor(0, 0.5).at(left, -90);
+    const Size nameRoom{gradeLeft - left, 40};
+    uiMod::shrinkToFit(uiMod::newText(card, {"【" + func::createAreaTxt(candidate.areaId) + "】" + candidate.unionName,
+                                             22, "newColor3"})
+                           .anchor(0, 0.5)
+                           .at(left, -130),
+                       nameRoom);
+    uiMod::shrinkToFit(uiMod::newText(card, {candidate.name, 26}).anchor(0, 0.5).at(left, -90), nameRoom);
     uiMod::newText(card, {"总强度：" + numlib::formatYiWanNZNew(candidate.strength), 22}).anchor(0, 0.5).at(left, -40);
     uiMod::newText(card, {text::cat("大臣数：", candidate.ministerNums), 22}).anchor(0, 0.5).at(left, 0);
     for (int i = 0; const Beast& beast : candidate.beastList)

@@ -14,6 +14,7 @@ namespace {
 
 const std::string cross = "assets/scene/drill_ground_cross/";
 constexpr double clipWidth = 650, fullHeight = 480, startHeight = 10, fastSpeed = 60;
+constexpr double rollerY = 60;  ///< Below the title, where the paper begins.
 constexpr Millis tick = 500, settle = 500;
 
 }
@@ -26,21 +27,22 @@ SignupView::SignupView(Group parent, Delegate<SignupAction> delegate, const Base
                                       else
                                           root.remove();
                                   }});
-    const Group scroll = display::newGroup(root).at(screenMW(), EX_T() + 180);
+    // The unrolled scroll stands in the middle of the screen, its title clear of the hub's phase line.
+    const Group scroll = display::newGroup(root).at(screenMW(), screenMH() - (rollerY + fullHeight) / 2);
     const Group title = display::newGroup(scroll);
     imgMod::newImage(title, "assets/unpack/light/light16.png").at(-120, 0);
     imgMod::newImage(title, "assets/unpack/light/light16.png").at(120, 0);
     particleMod::newEmitter(title, "strength_up");
     imgMod::newImage(title, cross + "signup_title.png");
-    imgMod::newImage(scroll, "assets/unpack/scroll/zhou_blue_new.png").at(0, 60);
+    imgMod::newImage(scroll, "assets/unpack/scroll/zhou_blue_new.png").at(0, rollerY);
     clip = display::newContainer(scroll, clipWidth, startHeight);
     clip.setAnchorChildren(false);
-    clip.anchor(0, 0).at(-clipWidth / 2, 60);
+    clip.anchor(0, 0).at(-clipWidth / 2, rollerY);
     const Group paper = display::newGroup(clip);
     paperHeight = fullHeight;
     imgMod::newImageRect(paper, cross + "signup_paper.jpg", clipWidth, fullHeight).anchor(0.5, 0).at(clipWidth / 2, 0);
     addContent(paper, baseInfo.isSignUp);
-    lowerRoller = imgMod::newImage(scroll, "assets/unpack/scroll/zhou_blue_new.png").at(0, 60 + startHeight);
+    lowerRoller = imgMod::newImage(scroll, "assets/unpack/scroll/zhou_blue_new.png").at(0, rollerY + startHeight);
     lowerRoller.setYScale(-1);
     timer::everyFrame(root, [this] { unroll(); });
 }
@@ -85,7 +87,7 @@ void SignupView::addContent(Group paper, bool isSignUp) {
 void SignupView::unroll() {
     shownHeight = std::min(shownHeight + speed, paperHeight);
     clip.setHeight(shownHeight);
-    const double target = 60 + paperHeight;
+    const double target = rollerY + paperHeight;
     lowerRoller.setY(std::min(lowerRoller.y() + speed, target));
     if (lowerRoller.y() >= target && !isSettling) {
         isSettling = true;

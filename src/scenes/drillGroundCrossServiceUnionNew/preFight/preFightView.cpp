@@ -17,6 +17,7 @@ namespace {
 
 const std::string art4 = "assets/scene/drillground/drillground_4/";
 constexpr double barWidth = 280, figureScale = 0.7, ownFigureScale = 0.8, figureSide = 130;
+constexpr double streakLift = 62;  ///< From the blood bar's row up to the streak badge.
 constexpr std::size_t shownMinisters = 3;
 constexpr int npcFrom = 9000, princeFrom = 1000, princeTo = 9999, bestowedLook = 5, bigStreak = 5;
 
@@ -194,7 +195,8 @@ void PreFightView::updateMyView(const std::optional<BaseInfo>& newData) {
         .at(screenW() - 110, bottom - 60);
     if (minister.winTimes > 0) {
         const bool isBig = minister.winTimes > bigStreak;
-        const Group badge = display::newGroup(gMyLower).at(screenW() - 110, bottom - 150);
+        // Above the button, and above the blood bar's row, which reaches under it.
+        const Group badge = display::newGroup(gMyLower).at(screenW() - 110, lines.y() + y - streakLift);
         imgMod::newImage(badge, "assets/unpack/other/grade_bar.png").setScale(0.85);
         uiMod::createNumImage(badge, {.str = text::cat(minister.winTimes), .color = isBig ? "yellow8" : "green2"})
             .at(-40, 0);

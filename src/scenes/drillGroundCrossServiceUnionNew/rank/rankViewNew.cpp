@@ -155,10 +155,13 @@ Object RankViewNew::drawRow(const RankRow& row, int position, int count, bool is
     const bool isMedal = row.rank >= 1 && row.rank <= medals;
     std::string color = "newColor1";
     if (isMedal) {
-        imgMod::newImageRect(line, text::cat("assets/unpack/box_bar/rank_bar_new_", row.rank, ".png"), tableWidth,
-                             height - 6)
-            .at(tableWidth / 2, middle);
+        const Image bar = imgMod::newImageRect(line, text::cat("assets/unpack/box_bar/rank_bar_new_", row.rank, ".png"),
+                                               tableWidth, height - 6)
+                              .at(tableWidth / 2, middle);
         color = medalColors[row.rank - 1];
+        // The real bar carries the medal of its place; a painted one leaves it to be written.
+        if (bar.isStandIn())
+            uiMod::newText(line, {text::cat(row.rank), 24, color}).at(tableWidth / 2 + columns[0], middle);
     } else {
         uiMod::newText(line, {text::cat(row.rank), 24}).at(tableWidth / 2 + columns[0], middle);
         if (row.rank < count)
