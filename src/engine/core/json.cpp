@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -322,19 +323,25 @@ bool operator==(const Json& left, const Json& right) {
 }
 
 JsonObject::JsonObject(std::vector<value_type> members) {
-    if (!std::ranges::is_sorted(members, std::less<>{}, &value_type::first)) {
-        std::ranges::stable_sort(members, std::less<>{}, &value_type::first);
+    // The positions are sorted rather than the members, so that each member moves once, and by key and then by
+    // position, so that the last of the members with one key comes last.
+    std::vector<std::uint32_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto keyAt = [&members](std::uint32_t position) { return std::string_view(members[position].first); };
+    if (!std::ranges::is_sorted(order, std::less<>{}, keyAt)) {
+        std::ranges::sort(order, [&keyAt](std::uint32_t left, std::uint32_t right) {
+            return std::pair(keyAt(left), left) < std::pair(keyAt(right), right);
+        });
     }
-    // Of the members with one key, the last is kept.
-    const auto isSuperseded = [&members](std::size_t position) {
-        return position + 1 < members.size() && members[position + 1].first == members[position].first;
+    const auto isSuperseded = [&](std::size_t rank) {
+        return rank + 1 < order.size() && keyAt(order[rank + 1]) == keyAt(order[rank]);
     };
     std::size_t kept = 0;
-    for (std::size_t position = 0; position < members.size(); ++position) kept += isSuperseded(position) ? 0 : 1;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) kept += isSuperseded(rank) ? 0 : 1;
     if (kept == 0) return;
     block = std::make_unique<value_type[]>(kept);
-    for (std::size_t position = 0; position < members.size(); ++position) {
-        if (!isSuperseded(position)) block[blockSize++] = std::move(members[position]);
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        if (!isSuperseded(rank)) block[blockSize++] = std::move(members[order[rank]]);
     }
 }
 
