@@ -1,6 +1,8 @@
 // The patch packager of the stand-in server.
 #pragma once
 
+#include <map>
+
 #include "server/world.hpp"
 
 namespace server {

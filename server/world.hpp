@@ -1,6 +1,7 @@
 // What the stand-in server knows, and the plain requests and responses that reach it from any transport.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/core/aes.hpp"

@@ -9,9 +9,9 @@ namespace netModule {
 
 /// What one reply may add to the process's memory on its way in: the body as it arrived, the text deciphered and
 /// unpacked from it, and the values parsed from that. A reply that would cost more is undecodable. A ranking of 10 MB
-/// on the wire unpacks to 31 MB of text and is charged about 460 MB in all, 400 MB of it for its values, which this
+/// on the wire unpacks to 31 MB of text and is charged about 250 MB in all, 190 MB of it for its values, which this
 /// leaves room for.
-constexpr std::size_t replyBudget = std::size_t{640} << 20;
+constexpr std::size_t replyBudget = std::size_t{256} << 20;
 /// The longest body that the transport takes: one that fills it has spent the budget once it is deciphered.
 constexpr std::size_t largestBody = replyBudget / 3;
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <ostream>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/text.hpp"
@@ -39,20 +42,63 @@ void dumpString(std::string_view text, std::string& out) {
 
 }
 
+static_assert(sizeof(Json) == 16, "a reply holds hundreds of thousands of values");
+
 Json::Json() noexcept = default;
 Json::Json(std::nullopt_t) noexcept {}
-Json::Json(std::nullptr_t) noexcept : value(nullptr) {}
-Json::Json(Flag flag) noexcept : value(flag.value) {}
-Json::Json(Whole whole) noexcept : value(whole.value) {}
-Json::Json(double number) noexcept : value(number) {}
-Json::Json(const char* text) : value(std::string(text)) {}
-Json::Json(std::string_view text) : value(std::string(text)) {}
-Json::Json(std::string text) noexcept : value(std::move(text)) {}
-Json::Json(Array items) noexcept : value(std::in_place_type<Array>, std::move(items)) {}
-Json::Json(Object members) noexcept : value(std::move(members)) {}
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
-Json::~Json() = default;
+Json::Json(std::nullptr_t) noexcept : kind(Kind::null) {}
+Json::Json(Flag flag) noexcept : kind(Kind::flag) { store(flag.value); }
+Json::Json(Whole whole) noexcept : kind(Kind::whole) { store(whole.value); }
+Json::Json(double number) noexcept : kind(Kind::fraction) { store(number); }
+Json::Json(const char* text) : Json(std::string_view(text)) {}
+
+Json::Json(std::string_view text) {
+    if (text.size() <= longestShortText) {
+        std::ranges::copy(text, payload);
+        shortLength = static_cast<std::uint8_t>(text.size());
+        kind = Kind::shortText;
+    } else {
+        store(new std::string(text));
+        kind = Kind::text;
+    }
+}
+
+Json::Json(std::string text) {
+    if (text.size() <= longestShortText) {
+        *this = Json(std::string_view(text));
+    } else {
+        store(new std::string(std::move(text)));
+        kind = Kind::text;
+    }
+}
+
+Json::Json(Array items) : kind(Kind::array) { store(new Array(std::move(items))); }
+Json::Json(Object members) : kind(Kind::object) { store(new Object(std::move(members))); }
+
+Json::Json(const Json& other) : shortLength(other.shortLength), kind(other.kind) {
+    switch (kind) {
+        case Kind::text: store(new std::string(*other.load<std::string*>())); break;
+        case Kind::array: store(new Array(*other.load<Array*>())); break;
+        case Kind::object: store(new Object(*other.load<Object*>())); break;
+        default: std::memcpy(payload, other.payload, sizeof payload);
+    }
+}
+
+Json::Json(Json&& other) noexcept : shortLength(other.shortLength), kind(std::exchange(other.kind, Kind::absent)) {
+    std::memcpy(payload, other.payload, sizeof payload);
+}
+
+Json::~Json() { release(); }
+
+void Json::release() noexcept {
+    switch (kind) {
+        case Kind::text: delete load<std::string*>(); break;
+        case Kind::array: delete load<Array*>(); break;
+        case Kind::object: delete load<Object*>(); break;
+        default: break;
+    }
+    kind = Kind::absent;
+}
 
 Json::Json(std::initializer_list<Json> itemsOrPairs) {
     if (std::ranges::all_of(itemsOrPairs, isPair)) {
@@ -64,38 +110,47 @@ Json::Json(std::initializer_list<Json> itemsOrPairs) {
 }
 
 Json& Json::operator=(Json other) noexcept {
-    value = std::move(other.value);
+    // `other` is a value of its own already, even when it was taken from a part of this one.
+    release();
+    std::memcpy(payload, other.payload, sizeof payload);
+    shortLength = other.shortLength;
+    kind = std::exchange(other.kind, Kind::absent);
     return *this;
 }
 
 Json Json::array(std::initializer_list<Json> items) { return Array(items); }
 Json Json::object() { return Object(); }
 
-bool Json::isAbsent() const { return std::holds_alternative<std::monostate>(value); }
-bool Json::isNull() const { return isAbsent() || std::holds_alternative<std::nullptr_t>(value); }
-bool Json::isBool() const { return std::holds_alternative<bool>(value); }
-bool Json::isNumber() const { return std::holds_alternative<Count>(value) || std::holds_alternative<double>(value); }
-bool Json::isString() const { return std::holds_alternative<std::string>(value); }
-bool Json::isArray() const { return std::holds_alternative<Array>(value); }
-bool Json::isObject() const { return std::holds_alternative<Object>(value); }
+bool Json::isAbsent() const { return kind == Kind::absent; }
+bool Json::isNull() const { return isAbsent() || kind == Kind::null; }
+bool Json::isBool() const { return kind == Kind::flag; }
+bool Json::isNumber() const { return kind == Kind::whole || kind == Kind::fraction; }
+bool Json::isString() const { return kind == Kind::shortText || kind == Kind::text; }
+bool Json::isArray() const { return kind == Kind::array; }
+bool Json::isObject() const { return kind == Kind::object; }
+
+std::string_view Json::text() const {
+    if (kind == Kind::shortText) return {payload, shortLength};
+    return kind == Kind::text ? std::string_view(*load<std::string*>()) : std::string_view();
+}
 bool Json::isTruthy() const { return exists() && boolean(true); }
 
 std::optional<bool> Json::optBoolean() const {
-    if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+    if (kind == Kind::flag) return load<bool>();
     return std::nullopt;
 }
 
 std::optional<double> Json::optNumber() const {
-    if (const auto* whole = std::get_if<Count>(&value)) return static_cast<double>(*whole);
-    if (const auto* fraction = std::get_if<double>(&value)) return *fraction;
-    if (const auto* digits = std::get_if<std::string>(&value)) return text::toNumber(*digits);
+    if (kind == Kind::whole) return static_cast<double>(load<Count>());
+    if (kind == Kind::fraction) return load<double>();
+    if (isString()) return text::toNumber(text());
     return std::nullopt;
 }
 
 std::optional<Count> Json::optCount() const {
-    if (const auto* whole = std::get_if<Count>(&value)) return *whole;
-    if (const auto* digits = std::get_if<std::string>(&value)) {
-        if (const auto whole = text::toWhole(*digits)) return whole;
+    if (kind == Kind::whole) return load<Count>();
+    if (isString()) {
+        if (const auto whole = text::toWhole(text())) return whole;
     }
     if (const auto fraction = optNumber()) return toCount(*fraction);
     return std::nullopt;
@@ -107,9 +162,9 @@ std::optional<int> Json::optInteger() const {
 }
 
 std::optional<std::string> Json::optString() const {
-    if (const auto* characters = std::get_if<std::string>(&value)) return *characters;
-    if (const auto* whole = std::get_if<Count>(&value)) return std::to_string(*whole);
-    if (const auto* fraction = std::get_if<double>(&value)) return text::number(*fraction);
+    if (isString()) return std::string(text());
+    if (kind == Kind::whole) return std::to_string(load<Count>());
+    if (kind == Kind::fraction) return text::number(load<double>());
     return std::nullopt;
 }
 
@@ -146,12 +201,12 @@ std::size_t Json::size() const { return isArray() ? items().size() : members().s
 
 const Json::Array& Json::items() const {
     static const Array none;
-    return isArray() ? std::get<Array>(value) : none;
+    return isArray() ? *load<Array*>() : none;
 }
 
 const Json::Object& Json::members() const {
     static const Object none;
-    return isObject() ? std::get<Object>(value) : none;
+    return isObject() ? *load<Object*>() : none;
 }
 
 std::vector<std::pair<int, const Json&>> Json::byId() const {
@@ -190,7 +245,7 @@ Json& Json::set(std::string_view key, Json member) {
 }
 
 Json& Json::erase(std::string_view key) {
-    editMembers().erase(std::string(key));
+    editMembers().erase(key);
     return *this;
 }
 
@@ -204,9 +259,17 @@ Json& Json::push(Json item) {
     return *this;
 }
 
-Json& Json::edit(std::string_view key) { return editMembers().try_emplace(std::string(key), nullptr).first->second; }
-Json::Array& Json::editItems() { return isArray() ? std::get<Array>(value) : value.emplace<Array>(); }
-Json::Object& Json::editMembers() { return isObject() ? std::get<Object>(value) : value.emplace<Object>(); }
+Json& Json::edit(std::string_view key) { return editMembers().try_emplace(key, nullptr).first->second; }
+
+Json::Array& Json::editItems() {
+    if (!isArray()) *this = Array();
+    return *load<Array*>();
+}
+
+Json::Object& Json::editMembers() {
+    if (!isObject()) *this = Object();
+    return *load<Object*>();
+}
 
 std::string Json::dump() const {
     std::string out;
@@ -233,10 +296,10 @@ void Json::dumpTo(std::string& out) const {
         }
         out += '}';
     } else if (isString()) {
-        dumpString(std::get<std::string>(value), out);
+        dumpString(text(), out);
     } else if (isBool()) {
         out += boolean() ? "true" : "false";
-    } else if (std::holds_alternative<Count>(value)) {
+    } else if (kind == Kind::whole) {
         out += string();
     } else {
         // The shortest text that reads back as the same double, so that a fraction returns to its sender exactly.
@@ -246,10 +309,145 @@ void Json::dumpTo(std::string& out) const {
 
 bool operator==(const Json& left, const Json& right) {
     if (left.isNull() || right.isNull()) return left.isNull() && right.isNull();
-    if (left.isNumber() && right.isNumber() && left.value.index() != right.value.index()) {
-        return left.number() == right.number();
+    if (left.isNumber() && right.isNumber() && left.kind != right.kind) return left.number() == right.number();
+    if (left.isString() || right.isString()) return left.isString() && right.isString() && left.text() == right.text();
+    if (left.kind != right.kind) return false;
+    switch (left.kind) {
+        case Json::Kind::flag: return left.load<bool>() == right.load<bool>();
+        case Json::Kind::whole: return left.load<Count>() == right.load<Count>();
+        case Json::Kind::fraction: return left.load<double>() == right.load<double>();
+        case Json::Kind::array: return left.items() == right.items();
+        case Json::Kind::object: return left.members() == right.members();
+        default: return false;
     }
-    return left.value == right.value;
+}
+
+JsonObject::JsonObject(std::vector<value_type> members) {
+    // The positions are sorted rather than the members, so that each member moves once, and by key and then by
+    // position, so that the last of the members with one key comes last.
+    std::vector<std::uint32_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto keyAt = [&members](std::uint32_t position) { return std::string_view(members[position].first); };
+    if (!std::ranges::is_sorted(order, std::less<>{}, keyAt)) {
+        std::ranges::sort(order, [&keyAt](std::uint32_t left, std::uint32_t right) {
+            return std::pair(keyAt(left), left) < std::pair(keyAt(right), right);
+        });
+    }
+    const auto isSuperseded = [&](std::size_t rank) {
+        return rank + 1 < order.size() && keyAt(order[rank + 1]) == keyAt(order[rank]);
+    };
+    std::size_t kept = 0;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) kept += isSuperseded(rank) ? 0 : 1;
+    if (kept == 0) return;
+    block = std::make_unique<value_type[]>(kept);
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        if (!isSuperseded(rank)) block[blockSize++] = std::move(members[order[rank]]);
+    }
+}
+
+JsonObject::JsonObject(const JsonObject& other) : blockSize(other.size()) {
+    if (blockSize == 0) return;
+    block = std::make_unique<value_type[]>(blockSize);
+    for (std::size_t position = 0; position < blockSize; ++position) block[position] = other.entryAt(position);
+}
+
+JsonObject::JsonObject(JsonObject&& other) noexcept
+    : block(std::move(other.block)), blockSize(std::exchange(other.blockSize, 0)), order(std::move(other.order)) {}
+
+JsonObject& JsonObject::operator=(JsonObject other) noexcept {
+    std::swap(block, other.block);
+    std::swap(blockSize, other.blockSize);
+    std::swap(order, other.order);
+    return *this;
+}
+
+JsonObject::~JsonObject() {
+    if (!order) return;
+    for (value_type* entry : *order) {
+        if (!isInBlock(entry)) delete entry;
+    }
+}
+
+bool JsonObject::isInBlock(const value_type* entry) const {
+    const std::less<const value_type*> before;
+    return block && !before(entry, block.get()) && before(entry, block.get() + blockSize);
+}
+
+std::vector<JsonObject::value_type*>& JsonObject::ordered() {
+    if (!order) {
+        order = std::make_unique<std::vector<value_type*>>();
+        order->reserve(blockSize + 1);
+        for (std::size_t position = 0; position < blockSize; ++position) order->push_back(&block[position]);
+    }
+    return *order;
+}
+
+std::size_t JsonObject::lowerBound(std::string_view key) const {
+    std::size_t low = 0, high = size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (std::string_view(entryAt(middle).first) < key) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+std::size_t JsonObject::positionOf(std::string_view key) const {
+    const std::size_t position = lowerBound(key);
+    return position < size() && entryAt(position).first == key ? position : size();
+}
+
+Json& JsonObject::at(std::string_view key) {
+    const std::size_t position = positionOf(key);
+    if (position == size()) throw std::out_of_range("no such member");
+    return entryAt(position).second;
+}
+
+std::pair<JsonObject::iterator, bool> JsonObject::try_emplace(std::string_view key, Json value) {
+    const std::size_t position = lowerBound(key);
+    if (position < size() && entryAt(position).first == key) return {{this, position}, false};
+    auto entry = std::make_unique<value_type>(std::string(key), std::move(value));
+    std::vector<value_type*>& entries = ordered();
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position), entry.get());
+    entry.release();
+    return {{this, position}, true};
+}
+
+std::pair<JsonObject::iterator, bool> JsonObject::insert_or_assign(std::string_view key, Json value) {
+    auto [where, isNew] = try_emplace(key);
+    where->second = std::move(value);
+    return {where, isNew};
+}
+
+std::size_t JsonObject::erase(std::string_view key) {
+    const std::size_t position = positionOf(key);
+    if (position == size()) return 0;
+    erase(const_iterator(this, position));
+    return 1;
+}
+
+JsonObject::iterator JsonObject::erase(const_iterator where) {
+    std::vector<value_type*>& entries = ordered();
+    const auto slot = entries.begin() + static_cast<std::ptrdiff_t>(where.position);
+    value_type* entry = *slot;
+    entries.erase(slot);
+    if (isInBlock(entry)) {
+        *entry = {};
+    } else {
+        delete entry;
+    }
+    return {this, where.position};
+}
+
+bool operator==(const JsonObject& left, const JsonObject& right) {
+    if (left.size() != right.size()) return false;
+    for (std::size_t position = 0; position < left.size(); ++position) {
+        if (left.entryAt(position) != right.entryAt(position)) return false;
+    }
+    return true;
 }
 
 std::ostream& operator<<(std::ostream& out, const Json& json) { return out << json.dump(); }

@@ -1,10 +1,13 @@
 // JSON values for the wire, for files, and for blocks that are kept as they came.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
+#include <cstring>
 #include <initializer_list>
-#include <map>
-#include <variant>
+#include <iterator>
+#include <memory>
+#include <utility>
 
 #include "engine/core/basics.hpp"
 
@@ -16,10 +19,13 @@
 ///     const Count num = command["num"].count();
 ///
 /// Copy with `=` or parentheses: like a vector, `Json{other}` is a list that holds `other`.
+class JsonObject;
+
 class Json {
 public:
     using Array = std::vector<Json>;
-    using Object = std::map<std::string, Json, std::less<>>;
+    /// Walks its members in the order of their keys, as a map does.
+    using Object = JsonObject;
 
     /// Absent. An object leaves an absent member out, whereas it keeps an explicit `nullptr` as null.
     Json() noexcept;
@@ -28,9 +34,9 @@ public:
     Json(double number) noexcept;
     Json(const char* text);
     Json(std::string_view text);
-    Json(std::string text) noexcept;
-    Json(Array items) noexcept;
-    Json(Object members) noexcept;
+    Json(std::string text);
+    Json(Array items);
+    Json(Object members);
     Json(std::initializer_list<Json> itemsOrPairs);
     template <std::same_as<bool> T>
     Json(T flag) noexcept : Json(Flag{flag}) {}
@@ -136,6 +142,9 @@ public:
     /// 1 equals 1.0 and absent equals null, but 1 does not equal "1".
     friend bool operator==(const Json& left, const Json& right);
 
+    /// The longest text that a value holds without a block of its own.
+    static constexpr std::size_t longestShortText = 14;
+
 private:
     struct Flag {
         bool value;
@@ -146,9 +155,136 @@ private:
     explicit Json(Flag flag) noexcept;
     explicit Json(Whole whole) noexcept;
     bool isAbsent() const;
+    std::string_view text() const;
     void dumpTo(std::string& out) const;
+    void release() noexcept;
 
-    std::variant<std::monostate, std::nullptr_t, bool, Count, double, std::string, Array, Object> value;
+    // A reply holds hundreds of thousands of values, so a value takes 16 bytes: a text of up to 14 bytes is kept in
+    // place, and a longer one, a list or an object lives on the heap behind a pointer.
+    enum class Kind : std::uint8_t { absent, null, flag, whole, fraction, shortText, text, array, object };
+
+    template <class T>
+    T load() const {
+        T held;
+        std::memcpy(&held, payload, sizeof held);
+        return held;
+    }
+    template <class T>
+    void store(T held) {
+        std::memcpy(payload, &held, sizeof held);
+    }
+
+    alignas(8) char payload[longestShortText];
+    std::uint8_t shortLength = 0;
+    Kind kind = Kind::absent;
+};
+
+/// The members of an object in the order of their keys. A parsed object keeps them in one block, found by binary
+/// search; a member added later has a block of its own, and a list of them all in order is made once one is added or
+/// erased. A member stays where it is, so that, as in a map, a reference to it lasts until it is erased.
+class JsonObject {
+public:
+    using key_type = std::string;
+    using mapped_type = Json;
+    using value_type = std::pair<std::string, Json>;
+
+    template <bool isConst>
+    class Walker {
+    public:
+        using iterator_concept = std::bidirectional_iterator_tag;
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = JsonObject::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::conditional_t<isConst, const value_type&, value_type&>;
+        using pointer = std::conditional_t<isConst, const value_type*, value_type*>;
+        using Owner = std::conditional_t<isConst, const JsonObject*, JsonObject*>;
+
+        Walker() = default;
+        Walker(Owner owner, std::size_t position) : owner(owner), position(position) {}
+        operator Walker<true>() const requires(!isConst) { return {owner, position}; }
+
+        reference operator*() const { return owner->entryAt(position); }
+        pointer operator->() const { return &owner->entryAt(position); }
+        Walker& operator++() {
+            ++position;
+            return *this;
+        }
+        Walker operator++(int) { return {owner, position++}; }
+        Walker& operator--() {
+            --position;
+            return *this;
+        }
+        Walker operator--(int) { return {owner, position--}; }
+        friend bool operator==(const Walker&, const Walker&) = default;
+
+    private:
+        friend JsonObject;
+        Owner owner = nullptr;
+        std::size_t position = 0;
+    };
+    using iterator = Walker<false>;
+    using const_iterator = Walker<true>;
+
+    JsonObject() = default;
+    /// From members in any order, of which the last of two with one key wins.
+    explicit JsonObject(std::vector<value_type> members);
+    /// A copy keeps its members in one block.
+    JsonObject(const JsonObject& other);
+    JsonObject(JsonObject&& other) noexcept;
+    JsonObject& operator=(JsonObject other) noexcept;
+    ~JsonObject();
+
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    std::size_t size() const { return order ? order->size() : blockSize; }
+    bool empty() const { return size() == 0; }
+
+    iterator find(std::string_view key) { return {this, positionOf(key)}; }
+    const_iterator find(std::string_view key) const { return {this, positionOf(key)}; }
+    bool contains(std::string_view key) const { return positionOf(key) != size(); }
+    Json& at(std::string_view key);
+    const Json& at(std::string_view key) const { return const_cast<JsonObject&>(*this).at(key); }
+    Json& operator[](std::string_view key) { return try_emplace(key).first->second; }
+
+    /// Adds the member unless the key is there already, and says where it is and whether it is new.
+    std::pair<iterator, bool> try_emplace(std::string_view key, Json value = {});
+    std::pair<iterator, bool> emplace(std::string_view key, Json value) { return try_emplace(key, std::move(value)); }
+    std::pair<iterator, bool> insert_or_assign(std::string_view key, Json value);
+
+    std::size_t erase(std::string_view key);
+    iterator erase(const_iterator position);
+    /// Erases the members for which `erases(member)` holds, and says how many.
+    template <class Predicate>
+    std::size_t eraseIf(Predicate erases) {
+        std::size_t erased = 0;
+        for (std::size_t position = size(); position-- > 0;) {
+            if (erases(std::as_const(entryAt(position)))) {
+                erase(const_iterator(this, position));
+                ++erased;
+            }
+        }
+        return erased;
+    }
+    void clear() { *this = JsonObject(); }
+
+    friend bool operator==(const JsonObject& left, const JsonObject& right);
+
+private:
+    value_type& entryAt(std::size_t position) { return order ? *(*order)[position] : block[position]; }
+    const value_type& entryAt(std::size_t position) const { return const_cast<JsonObject&>(*this).entryAt(position); }
+    /// The first position whose key is not less than `key`.
+    std::size_t lowerBound(std::string_view key) const;
+    /// The member's position, or `size()`.
+    std::size_t positionOf(std::string_view key) const;
+    bool isInBlock(const value_type* entry) const;
+    std::vector<value_type*>& ordered();
+
+    // A member erased from the block is left there, emptied, until the block goes.
+    std::unique_ptr<value_type[]> block;
+    std::size_t blockSize = 0;
+    std::unique_ptr<std::vector<value_type*>> order;
 };
 
 std::ostream& operator<<(std::ostream& out, const Json& json);

@@ -6,7 +6,7 @@
 namespace json {
 
 /// As `Json::parse`, and nothing, too, once its values would take more than `costLimit` bytes of memory: a long list
-/// of one-digit values takes about 30 bytes for each byte of its text.
+/// of one-digit values takes about 8 bytes for each byte of its text.
 std::optional<Json> parseWithin(std::string_view text, std::size_t costLimit);
 
 }

@@ -34,11 +34,11 @@ public:
 
     bool on_key(Text piece, std::size_t, Error& error) {
         keys.push_back(finish(piece));
-        return charge(memberCost + heapCost(keys.back()), error);
+        return charge(sizeof(std::string) + charactersCost(keys.back()), error);
     }
     bool on_string(Text piece, std::size_t, Error& error) {
         std::string text = finish(piece);
-        const std::size_t cost = heapCost(text);
+        const std::size_t cost = textCost(text);
         return add(std::move(text), cost, error);
     }
     bool on_int64(std::int64_t whole, Text, Error& error) { return add(whole, 0, error); }
@@ -53,17 +53,23 @@ public:
     bool on_array_end(std::size_t size, Error& error) {
         Json::Array items(std::make_move_iterator(values.end() - size), std::make_move_iterator(values.end()));
         values.resize(values.size() - size);
-        return add(std::move(items), 0, error);
+        return add(std::move(items), blockCost(sizeof(Json::Array)) + bookkeeping(size * sizeof(Json)), error);
     }
 
     bool on_object_end(std::size_t size, Error& error) {
-        Json::Object members;
-        for (; size > 0; --size) {  // backwards, so that the last of two equal keys wins
-            members.try_emplace(std::move(keys.back()), std::move(values.back()));
-            keys.pop_back();
-            values.pop_back();
+        std::vector<Json::Object::value_type> members;
+        members.reserve(size);
+        const auto key = keys.end() - size;
+        const auto value = values.end() - size;
+        for (std::size_t index = 0; index < size; ++index) {
+            members.emplace_back(std::move(key[index]), std::move(value[index]));
         }
-        return add(std::move(members), 0, error);
+        keys.resize(keys.size() - size);
+        values.resize(values.size() - size);
+        // The block of members begins with their count.
+        const std::size_t block = sizeof(std::size_t) + size * sizeof(Json::Object::value_type);
+        const std::size_t cost = blockCost(sizeof(Json::Object)) + bookkeeping(block) + sizeof(std::size_t);
+        return add(Json::Object(std::move(members)), cost, error);
     }
 
 private:
@@ -81,7 +87,20 @@ private:
         return charge(valueCost + heapBytes, error);
     }
 
-    static std::size_t heapCost(const std::string& text) { return text.size() > shortText ? text.size() + 1 : 0; }
+    /// What the heap takes for a block of that many bytes: 8 of bookkeeping, rounded up to 16, and never less than 32.
+    static std::size_t blockCost(std::size_t bytes) {
+        return bytes == 0 ? 0 : std::max<std::size_t>(32, (bytes + 8 + 15) & ~std::size_t{15});
+    }
+    /// What a block takes beyond its contents, when each value and key in it is counted on its own.
+    static std::size_t bookkeeping(std::size_t bytes) { return blockCost(bytes) - bytes; }
+    /// A `std::string` keeps a few characters in itself, and more in a block.
+    static std::size_t charactersCost(const std::string& text) {
+        return text.size() > charactersInPlace ? blockCost(text.size() + 1) : 0;
+    }
+    /// A value keeps a short text in itself, and a longer one in a `std::string` of its own.
+    static std::size_t textCost(const std::string& text) {
+        return text.size() > Json::longestShortText ? blockCost(sizeof(std::string)) + charactersCost(text) : 0;
+    }
 
     /// A tree that would cost more than the limit is given up as soon as it does. The stack that builds it counts
     /// with the room that it has, since its largest list is there twice before it is done.
@@ -93,10 +112,9 @@ private:
         return false;
     }
 
-    /// A value where it ends; a member's entry in its map, beside its value; a heap block's bookkeeping.
+    /// A value, in its list or beside its key.
     static constexpr std::size_t valueCost = sizeof(Json);
-    static constexpr std::size_t memberCost = 32 + sizeof(std::string) + 16;
-    static constexpr std::size_t shortText = 15;
+    static constexpr std::size_t charactersInPlace = 15;
 
     std::size_t costLimit;
     std::size_t spent = 0;

@@ -12,7 +12,7 @@ void forgetBugPatch() {
     const std::string prefix = "m" + patchCfg::bugPatchModName() + "_s";
     Json versions = newPatch::getLocalSaveVerInfo();
     const auto isBugPatch = [&prefix](const auto& entry) { return entry.first.starts_with(prefix); };
-    if (std::erase_if(versions.editMembers(), isBugPatch) > 0) newPatch::saveVerInfo(versions);
+    if (versions.editMembers().eraseIf(isBugPatch) > 0) newPatch::saveVerInfo(versions);
     fileHandle::deleteAllFile(patchCfg::patchBaseDir() + "/" + patchCfg::bugPatchModName());
 }
 

@@ -38,6 +38,30 @@ TEST(Json, BracesBuildObjectsAndLeaveAbsentMembersOut) {
     EXPECT_EQ(command.dump(), R"({"awards":[[1,4,0,50]],"null":null})");
 }
 
+TEST(Json, MembersStayInTheOrderOfTheirKeysAndWhereTheyAreAsOthersComeAndGo) {
+    Json record = *Json::parse(R"({"m":1,"c":{"x":1},"a":"a text too long to be held in place","m":3})");
+    EXPECT_EQ(record.dump(), R"({"a":"a text too long to be held in place","c":{"x":1},"m":3})") << "the last m wins";
+
+    Json& kept = record.edit("c");
+    const Json* read = &record["m"];
+    for (int key = 0; key < 100; ++key) record.set(std::to_string(key), key);
+    record.erase("a").erase("50").set("a", 2);
+    kept.set("y", 2);
+    EXPECT_EQ(*read, 3);
+    EXPECT_EQ(record["c"].dump(), R"({"x":1,"y":2})");
+    EXPECT_EQ(record.size(), 102u);
+    EXPECT_TRUE(std::ranges::is_sorted(record.members(), std::less<>{}, &Json::Object::value_type::first));
+    EXPECT_FALSE(record.members().contains("50"));
+    EXPECT_EQ(record.members().at("99"), 99);
+
+    Json copy = record;
+    EXPECT_EQ(copy, record);
+    EXPECT_EQ(copy.editMembers().eraseIf([](const auto& member) { return member.first.size() == 1; }), 13u);
+    EXPECT_EQ(copy.size(), 89u);
+    EXPECT_FALSE(copy.has("c"));
+    EXPECT_EQ(record["c"]["y"], 2) << "a copy is a value of its own";
+}
+
 TEST(Json, WhatIsNotJsonIsRefused) {
     for (const std::string& text :
          {std::string(), std::string("<html>"), std::string("{} x"), std::string(100'000, '[')}) {
