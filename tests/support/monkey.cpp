@@ -132,6 +132,8 @@ std::vector<Object> openDoor(Client& game, const mainCity::Door& door) {
     game.wait(momentAfterDoor);
     std::vector<Object> objects;
     if (!launcher::isGameLoaded() || game.isAtLogin()) return objects;
+    // A door that led to a screen put up nothing of its own: what came up there is that screen's.
+    if (!game.isIn(Scene::SCENE_MAIN_CITY) || !sceneManager::overlayName().empty()) return objects;
     for (const Object& object : popUps()) {
         if (std::ranges::find(before, object) == before.end()) objects.push_back(object);
     }
