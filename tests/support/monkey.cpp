@@ -46,9 +46,9 @@ constexpr struct {
 
 /// The way a player goes to a screen that only another one opens: where he starts, through its open check, and what
 /// he does there in turn. A step is "tap TEXT", "near TEXT|LANDMARK" (the appearance of the text nearest to the
-/// landmark), "at X Y", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open" (the
-/// starting screen again), "door NAME" (of the main city) "login new" (the other emperor, as from another phone) or
-/// "login again"; a tap whose text is not in sight is left out, as a box that did not come up.
+/// landmark), "nth TEXT|N", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open"
+/// (the starting screen again), "door NAME" (of the main city), "login new" (the other emperor, as from another phone)
+/// or "login again"; a tap whose text is not in sight is left out, as a box that did not come up.
 struct Walk {
     std::string_view to;
     Scene from;
@@ -173,10 +173,6 @@ void play(Client& game, const Walk& walk) {
                     if (door.name == rest) openDoor(game, door);
                 }
             }
-        } else if (verb == "at") {
-            const std::vector<std::string> at = text::split(rest, " ");
-            game.tap({static_cast<double>(text::toWhole(at.at(0)).value_or(0)),
-                      static_cast<double>(text::toWhole(at.at(1)).value_or(0))});
         } else if (verb == "type") {
             if (display::keyboardFocus()) game.type(rest);
         } else if (verb == "nth") {
