@@ -4,13 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <thread>
 
@@ -100,6 +98,7 @@ public:
     void add(Count seed, int status, const std::string& journalFile) {
         std::deque<std::string> lastSteps;
         std::vector<std::string> why;
+        std::set<std::string> seen;
         std::ifstream journal(journalFile);
         for (std::string line; std::getline(journal, line);) {
             if (line.starts_with(failureMark)) {
@@ -111,17 +110,18 @@ public:
                 continue;
             }
             if (line.starts_with(throughMark)) {
-                screens.insert(line.substr(throughMark.size()));
+                seen.insert(line.substr(throughMark.size()));
                 continue;
             }
             if (line.starts_with(screenMark)) {
-                if (line != screenMark) screens.insert(line.substr(screenMark.size()));
+                if (line != screenMark) seen.insert(line.substr(screenMark.size()));
             } else {
                 ++steps;
             }
             lastSteps.push_back(line);
             if (lastSteps.size() > stepsShown) lastSteps.pop_front();
         }
+        for (const std::string& screen : seen) ++screens[screen];
         if (status == 0) return;
         std::cerr << "seed " << seed << ": " << howItEnded(status) << std::endl;
         std::string& told = failures[seed];
@@ -144,9 +144,12 @@ public:
         for (const auto& [seed, told] : failures) std::cout << told;
         if (!census.empty()) std::cout << census << '\n';
         for (const auto& [error, times] : excused) std::cout << "excused " << times << "x " << error << '\n';
-        for (const std::string& screen : screens) std::cout << "reached " << screen << '\n';
+        // A screen that few seeds reach is the next to be missed.
+        for (const auto& [screen, seeds] : screens) std::cout << "reached " << screen << " in " << seeds << " seeds\n";
         std::vector<std::string> missed;
-        std::ranges::set_difference(registered, screens, std::back_inserter(missed));
+        for (const std::string& screen : registered) {
+            if (!screens.contains(screen)) missed.push_back(screen);
+        }
         for (const std::string& screen : missed) std::cout << "never reached " << screen << '\n';
         std::cout << "steps " << steps << " screens " << screens.size() << " never reached "
                   << (census.empty() ? std::to_string(missed.size()) : "?") << " excused errors " << excusedCount()
@@ -164,7 +167,9 @@ private:
     Count steps = 0;
     std::map<std::string, Count> excused;
     std::map<Count, std::string> failures;
-    std::set<std::string> screens, registered;
+    /// In how many seeds each screen was reached.
+    std::map<std::string, Count> screens;
+    std::set<std::string> registered;
     std::string census;
 };
 

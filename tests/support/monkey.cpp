@@ -104,6 +104,9 @@ const std::vector<Walk>& walks() {
          SCENE_DESERT_DUNGEON,
          {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_treasuremap", "wait 1000",
           "near 开  启|六星宝图", "wait 1000"}},
+        {"scenes.drillGroundCrossServiceUnionNew.wanted.scene",
+         SCENE_CROSSSERVICE_UNION_DRILLGROUND,
+         {"wait 800", "tap union_3/state1_default", "wait 1000", "tap 发布通缉令", "wait 1000"}},
         // The drill ground's fights go through the map fight of the app.
         {"scenes.drillGroundMapFight.scene",
          SCENE_CROSSSERVICE_UNION_DRILLGROUND,
@@ -263,7 +266,7 @@ void Monkey::step() {
         double share;
         void (Monkey::*play)();
     } moves[] = {{0.001, &Monkey::restart}, {0.001, &Monkey::logInAgain},  {0.003, &Monkey::suspend},
-                 {0.002, &Monkey::walk},    {0.015, &Monkey::openAScreen}, {0.01, &Monkey::openADoor},
+                 {0.004, &Monkey::walk},    {0.015, &Monkey::openAScreen}, {0.01, &Monkey::openADoor},
                  {0.06, &Monkey::drag},     {0.12, &Monkey::wait},         {1, &Monkey::tap}};
 
     if (native::isExitRequested()) game.relaunch();
