@@ -28,6 +28,8 @@ constexpr const char* words[] = {
     " ", "../x", "[1]{%s}&<b>",          "\xff\xfe", "[微笑]",      "e@example.com"};
 /// Long enough for the login scene to come up, and for a login to end.
 constexpr Millis longestLogin = 10'000;
+/// Longer than the slowest reply that the monkey lets the server give, for a walk's next button to come up.
+constexpr Millis longestReply = 3000;
 /// Long enough for a pop-up's reply to come in.
 constexpr Millis momentAfterDoor = 500;
 constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
@@ -48,7 +50,7 @@ constexpr struct {
 /// he does there in turn. A step is "tap TEXT", "near TEXT|LANDMARK" (the appearance of the text nearest to the
 /// landmark), "nth TEXT|N", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open"
 /// (the starting screen again), "door NAME" (of the main city), "login new" (the other emperor, as from another phone)
-/// or "login again"; a tap whose text is not in sight is left out, as a box that did not come up.
+/// or "login again"; a tap whose text does not come into sight in time is left out, as a box that did not come up.
 struct Walk {
     std::string_view to;
     Scene from;
@@ -184,11 +186,13 @@ void play(Client& game, const Walk& walk) {
         } else if (verb == "nth") {
             const std::vector<std::string> parts = text::split(rest, "|");
             const int position = static_cast<int>(text::toWhole(parts.at(1)).value_or(1));
-            if (game.count(parts.at(0)) >= position) game.tapNth(parts.at(0), position);
+            if (game.waitUntil([&] { return game.count(parts.at(0)) >= position; }, longestReply))
+                game.tapNth(parts.at(0), position);
         } else if (verb == "near") {
             const std::vector<std::string> parts = text::split(rest, "|");
-            if (game.sees(parts.at(0)) && game.sees(parts.at(1))) game.tapNear(parts.at(0), parts.at(1));
-        } else if (game.sees(rest)) {
+            if (game.waitUntil([&] { return game.sees(parts.at(0)) && game.sees(parts.at(1)); }, longestReply))
+                game.tapNear(parts.at(0), parts.at(1));
+        } else if (game.waitUntil([&] { return game.sees(rest); }, longestReply)) {
             game.tap(rest);
         }
     }
