@@ -4,16 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <thread>
 
+#include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
 
 namespace {
@@ -21,7 +20,7 @@ namespace {
 constexpr Count stepsPerSeed = 2000;
 constexpr unsigned longestStepSeconds = 60;
 constexpr std::size_t stepsShown = 12;
-constexpr std::string_view screenMark = "# on ", throughMark = "# through ", failureMark = "! ";
+constexpr std::string_view screenMark = "# on ", throughMark = "# through ", excusedMark = "? ", failureMark = "! ";
 
 struct Plan {
     Count seed = 1;
@@ -62,6 +61,9 @@ int playSeed(Count seed, Count steps, bool isMangling, const std::string& journa
             if (const std::string stand = passedThrough(); !stand.empty() && stand != through)
                 journal << throughMark << (through = stand) << std::endl;
         }
+        // Mangled replies excuse these; the report counts them all the same.
+        for (const loop::Error& error : loop::errors())
+            journal << excusedMark << error.message.substr(0, error.message.find('\n')) << std::endl;
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         journal << failureMark << text::replaceAll(failure.what(), "\n", "\n" + std::string(failureMark)) << std::endl;
@@ -96,24 +98,30 @@ public:
     void add(Count seed, int status, const std::string& journalFile) {
         std::deque<std::string> lastSteps;
         std::vector<std::string> why;
+        std::set<std::string> seen;
         std::ifstream journal(journalFile);
         for (std::string line; std::getline(journal, line);) {
             if (line.starts_with(failureMark)) {
                 why.push_back(line.substr(failureMark.size()));
                 continue;
             }
+            if (line.starts_with(excusedMark)) {
+                ++excused[line.substr(excusedMark.size())];
+                continue;
+            }
             if (line.starts_with(throughMark)) {
-                screens.insert(line.substr(throughMark.size()));
+                seen.insert(line.substr(throughMark.size()));
                 continue;
             }
             if (line.starts_with(screenMark)) {
-                if (line != screenMark) screens.insert(line.substr(screenMark.size()));
+                if (line != screenMark) seen.insert(line.substr(screenMark.size()));
             } else {
                 ++steps;
             }
             lastSteps.push_back(line);
             if (lastSteps.size() > stepsShown) lastSteps.pop_front();
         }
+        for (const std::string& screen : seen) ++screens[screen];
         if (status == 0) return;
         std::cerr << "seed " << seed << ": " << howItEnded(status) << std::endl;
         std::string& told = failures[seed];
@@ -135,19 +143,33 @@ public:
     int report() const {
         for (const auto& [seed, told] : failures) std::cout << told;
         if (!census.empty()) std::cout << census << '\n';
-        for (const std::string& screen : screens) std::cout << "reached " << screen << '\n';
+        for (const auto& [error, times] : excused) std::cout << "excused " << times << "x " << error << '\n';
+        // A screen that few seeds reach is the next to be missed.
+        for (const auto& [screen, seeds] : screens) std::cout << "reached " << screen << " in " << seeds << " seeds\n";
         std::vector<std::string> missed;
-        std::ranges::set_difference(registered, screens, std::back_inserter(missed));
+        for (const std::string& screen : registered) {
+            if (!screens.contains(screen)) missed.push_back(screen);
+        }
         for (const std::string& screen : missed) std::cout << "never reached " << screen << '\n';
         std::cout << "steps " << steps << " screens " << screens.size() << " never reached "
-                  << (census.empty() ? std::to_string(missed.size()) : "?") << " failures " << failures.size() << '\n';
+                  << (census.empty() ? std::to_string(missed.size()) : "?") << " excused errors " << excusedCount()
+                  << " failures " << failures.size() << '\n';
         return failures.empty() && census.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
 private:
+    Count excusedCount() const {
+        Count count = 0;
+        for (const auto& [error, times] : excused) count += times;
+        return count;
+    }
+
     Count steps = 0;
+    std::map<std::string, Count> excused;
     std::map<Count, std::string> failures;
-    std::set<std::string> screens, registered;
+    /// In how many seeds each screen was reached.
+    std::map<std::string, Count> screens;
+    std::set<std::string> registered;
     std::string census;
 };
 

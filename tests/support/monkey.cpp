@@ -28,6 +28,8 @@ constexpr const char* words[] = {
     " ", "../x", "[1]{%s}&<b>",          "\xff\xfe", "[微笑]",      "e@example.com"};
 /// Long enough for the login scene to come up, and for a login to end.
 constexpr Millis longestLogin = 10'000;
+/// Longer than the slowest reply that the monkey lets the server give, for a walk's next button to come up.
+constexpr Millis longestReply = 3000;
 /// Long enough for a pop-up's reply to come in.
 constexpr Millis momentAfterDoor = 500;
 constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
@@ -46,9 +48,9 @@ constexpr struct {
 
 /// The way a player goes to a screen that only another one opens: where he starts, through its open check, and what
 /// he does there in turn. A step is "tap TEXT", "near TEXT|LANDMARK" (the appearance of the text nearest to the
-/// landmark), "at X Y", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open" (the
-/// starting screen again), "door NAME" (of the main city) "login new" (the other emperor, as from another phone) or
-/// "login again"; a tap whose text is not in sight is left out, as a box that did not come up.
+/// landmark), "nth TEXT|N", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open"
+/// (the starting screen again), "door NAME" (of the main city), "login new" (the other emperor, as from another phone)
+/// or "login again"; a tap whose text does not come into sight in time is left out, as a box that did not come up.
 struct Walk {
     std::string_view to;
     Scene from;
@@ -87,6 +89,9 @@ const std::vector<Walk>& walks() {
           "wait 3000", "tap award_box2", "wait 1000"}},
         // Only an emperor who has not gone onto the battlefield is sent to sign up.
         {"scenes.crossBattle.views.signUp.scene", SCENE_MAIN_CITY, {"login new", "door 跨服远征", "wait 1000"}},
+        {"scenes.crossBattle.views.activityAward.scene",
+         SCENE_MAIN_CITY,
+         {"door 跨服远征", "wait 2000", "tap btn_activity_award_new", "wait 1000"}},
         // A team that has found the VIP card plays the pool from the evening on.
         {"scenes.doubleAppraisal.luckPool.scene",
          SCENE_DOUBLEAPPRAISAL,
@@ -101,6 +106,9 @@ const std::vector<Walk>& walks() {
          SCENE_DESERT_DUNGEON,
          {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_treasuremap", "wait 1000",
           "near 开  启|六星宝图", "wait 1000"}},
+        {"scenes.drillGroundCrossServiceUnionNew.wanted.scene",
+         SCENE_CROSSSERVICE_UNION_DRILLGROUND,
+         {"wait 800", "tap union_3/state1_default", "wait 1000", "tap 发布通缉令", "wait 1000"}},
         // The drill ground's fights go through the map fight of the app.
         {"scenes.drillGroundMapFight.scene",
          SCENE_CROSSSERVICE_UNION_DRILLGROUND,
@@ -132,6 +140,8 @@ std::vector<Object> openDoor(Client& game, const mainCity::Door& door) {
     game.wait(momentAfterDoor);
     std::vector<Object> objects;
     if (!launcher::isGameLoaded() || game.isAtLogin()) return objects;
+    // A door that led to a screen put up nothing of its own: what came up there is that screen's.
+    if (!game.isIn(Scene::SCENE_MAIN_CITY) || !sceneManager::overlayName().empty()) return objects;
     for (const Object& object : popUps()) {
         if (std::ranges::find(before, object) == before.end()) objects.push_back(object);
     }
@@ -171,20 +181,18 @@ void play(Client& game, const Walk& walk) {
                     if (door.name == rest) openDoor(game, door);
                 }
             }
-        } else if (verb == "at") {
-            const std::vector<std::string> at = text::split(rest, " ");
-            game.tap({static_cast<double>(text::toWhole(at.at(0)).value_or(0)),
-                      static_cast<double>(text::toWhole(at.at(1)).value_or(0))});
         } else if (verb == "type") {
             if (display::keyboardFocus()) game.type(rest);
         } else if (verb == "nth") {
             const std::vector<std::string> parts = text::split(rest, "|");
             const int position = static_cast<int>(text::toWhole(parts.at(1)).value_or(1));
-            if (game.count(parts.at(0)) >= position) game.tapNth(parts.at(0), position);
+            if (game.waitUntil([&] { return game.count(parts.at(0)) >= position; }, longestReply))
+                game.tapNth(parts.at(0), position);
         } else if (verb == "near") {
             const std::vector<std::string> parts = text::split(rest, "|");
-            if (game.sees(parts.at(0)) && game.sees(parts.at(1))) game.tapNear(parts.at(0), parts.at(1));
-        } else if (game.sees(rest)) {
+            if (game.waitUntil([&] { return game.sees(parts.at(0)) && game.sees(parts.at(1)); }, longestReply))
+                game.tapNear(parts.at(0), parts.at(1));
+        } else if (game.waitUntil([&] { return game.sees(rest); }, longestReply)) {
             game.tap(rest);
         }
     }
@@ -262,7 +270,7 @@ void Monkey::step() {
         double share;
         void (Monkey::*play)();
     } moves[] = {{0.001, &Monkey::restart}, {0.001, &Monkey::logInAgain},  {0.003, &Monkey::suspend},
-                 {0.002, &Monkey::walk},    {0.015, &Monkey::openAScreen}, {0.01, &Monkey::openADoor},
+                 {0.004, &Monkey::walk},    {0.015, &Monkey::openAScreen}, {0.01, &Monkey::openADoor},
                  {0.06, &Monkey::drag},     {0.12, &Monkey::wait},         {1, &Monkey::tap}};
 
     if (native::isExitRequested()) game.relaunch();

@@ -317,8 +317,9 @@ void openChallenge(DuelScene& scene, const Notice& notice, Group owner) {
                  commonLayer::onCombineTreasure({challengeBookId});
                  return true;
              }
+             // The reply may come after the scene has gone.
              scene.model().requireChallenge(
-                 notice.holderAreaId, notice.holderUserId, {[&scene, parent, owner](int fight) {
+                 notice.holderAreaId, notice.holderUserId, {scene.guard([&scene, parent, owner](int fight) {
                      if (fight == 1) {
                          owner.remove();
                          return scene.preFightView(true);
@@ -327,7 +328,7 @@ void openChallenge(DuelScene& scene, const Notice& notice, Group owner) {
                                           .lines = {fight == 0 ? "太子已被罢免！" : "太子连胜已被终结！"},
                                           .size = 26,
                                           .isGive = true});
-                 }});
+                 })});
              return true;
          }});
     headMod::newAwardItem(box->content, {.award = {2, challengeBookId, 0, 1}, .hideNumber = true}).at(0, -40);

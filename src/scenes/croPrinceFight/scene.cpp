@@ -195,8 +195,9 @@ void MainView::addMessagesButton() {
         root, {.defaultFile = "assets/unpack/button/btn_visit_new.png",
                .onRelease = guard([this] {
                    messagesButton->setRoundNum(false);
-                   scene.model().requireVisitInfo(
-                       {[&scene = scene](const std::vector<DefendMessage>& log) { createVisitView(scene, log); }});
+                   // The reply may come after the scene has gone.
+                   scene.model().requireVisitInfo({scene.guard(
+                       [&scene = scene](const std::vector<DefendMessage>& log) { createVisitView(scene, log); })});
                })});
     messagesButton.at(screenW() - 70, EX_T() + 170);
     if (unread != 0) messagesButton->setRoundNum(true, unread);

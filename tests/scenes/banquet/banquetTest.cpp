@@ -596,6 +596,29 @@ TEST(Banquet, AnExchangeTakesTheCoinsTheShopCountedAndAddsTheItems) {
     game.expect("每日限购：1/99");
 }
 
+TEST(Banquet, AnExchangeBoxThatOutlivesTheShopDoesNothingButClose) {
+    for (const char* box : {"道具兑换", "是否消耗"}) {
+        SCOPED_TRACE(box);
+        Client game = Client::inMainCity();
+        enterBanquet(game);
+        game.tap("btn_banquet_exchange");
+        game.tap("兑换商店");
+        game.tapNth("style47_default", 1);
+        game.expect("道具兑换");
+        if (std::string_view(box) == "是否消耗") {
+            game.tap(confirm);
+            game.expect(box);
+        }
+        convertMod::gotoScene(Scene::SCENE_STRENGTH);
+        game.wait(300);
+        game.tap(confirm);
+        game.wait(300);
+        EXPECT_FALSE(game.sees(box));
+        EXPECT_FALSE(game.sees("是否消耗"));
+        EXPECT_TRUE(game.server().sent("Banquet.Exchange").empty());
+    }
+}
+
 TEST(Banquet, TheExchangeSliderStopsAtWhatTheCoinsBuyAndTotalsTheTiers) {
     Client game = Client::inMainCity();
     enterBanquet(game);

@@ -270,6 +270,35 @@ TEST(Duel, AnAcceptedChallengeTakesThePlaceOfTheViewItCameFrom) {
     EXPECT_EQ(game.count("当前进攻"), 1) << "one main view, one countdown";
 }
 
+/// The visit log and a challenge answer after the player has left: nothing is drawn, and nothing breaks.
+TEST(Duel, AReplyThatComesAfterTheDuelIsLeftIsLetGo) {
+    const struct {
+        const char* cmd;
+        Fn<void(Client&)> ask;
+    } cases[] = {{"RoyalWar.DefendMessage", [](Client& game) { game.tap("btn_visit_new"); }},
+                 {"RoyalWar.Challenge", [](Client& game) {
+                      game.tap("成功抵御");
+                      game.tapNth("挑  战", 1);
+                      game.tap("确");
+                  }}};
+    for (const auto& [cmd, ask] : cases) {
+        SCOPED_TRACE(cmd);
+        Client game = Client::inMainCity();
+        gConfigure::treasure()[82].number = 2;
+        const Json notice = Json::array({"", 0, "长风", "2026-01-01", "09:15:00", 30102, 0, 10102, 0, 1, 6});
+        game.server().replyNext("RoyalWar.Enter", {{"My", my(2, 600)}, {"Enemy", Json::array()}, {"Notice", notice}});
+        game.open(std::string(duel::scenePath));
+        const auto reply = game.server().hold(cmd);
+        ask(game);
+        ASSERT_TRUE(reply.isWaiting());
+        game.open(Scene::SCENE_STRENGTH);
+        reply.release();
+        game.wait(500);
+        EXPECT_TRUE(game.isIn(Scene::SCENE_STRENGTH));
+        EXPECT_FALSE(game.sees("暗箭数量"));
+    }
+}
+
 TEST(Duel, AFailedClaimFreesItsCardAndAnEmptyPoolTurnsTheChosenOneAlone) {
     Client game = Client::inMainCity();
     gConfigure::princeFight().awardT.clear();

@@ -133,6 +133,20 @@ TEST(DragonBoatRace, JoiningByNumberWaitsForTheCaptainAndRandomJoiningTakesASeat
     EXPECT_TRUE(game.sees("踏浪郎"));
 }
 
+TEST(DragonBoatRace, ATeamNumberLongerThanAnyIsRefusedBeforeAnythingIsSent) {
+    for (const char* typed : {"9223372036854775808", "13800138000138001380000"}) {
+        SCOPED_TRACE(typed);
+        Client game = Client::inMainCity();
+        game.open(Scene::SCENE_DRANGONBOATNEW);
+        game.tap("指定队伍");
+        game.tap("请输入队伍编号");
+        game.type(typed);
+        game.tap(confirm);
+        game.expect("请输入大于零的队伍编号");
+        EXPECT_TRUE(game.server().sent("DragonBoat.Join").empty());
+    }
+}
+
 TEST(DragonBoatRace, ARaceSpendsItsToolsAndLeavesOneRaceFewer) {
     Client game = Client::inMainCity();
     enterWithTeam(game);

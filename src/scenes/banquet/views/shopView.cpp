@@ -323,10 +323,12 @@ void ShopView::oneKeyExchangePop(const Product& product) {
                                                 totalText.setText(text::cat(*total));
                                             }})
         ->setValue(1);
-    box->btnConfirm->setOnRelease([this, box, product, count, total] {
+    // The box stands above the scenes, and may outlive the shop.
+    const auto tip = guard([this, product](Count chosen, Count cost) { createTipBox(product, chosen, cost); });
+    box->btnConfirm->setOnRelease([box, count, total, tip] {
         const Count chosen = *count, cost = *total;
         box->close();
-        createTipBox(product, chosen, cost);
+        tip(chosen, cost);
     });
 }
 
@@ -345,13 +347,13 @@ void ShopView::createTipBox(const Product& product, Count count, Count total) {
          .label = {"提  示"},
          .height = 380,
          .buttonType = popupMod::Buttons::confirmAndCancel,
-         .okListener = [this, id = product.id, count, total] {
+         .okListener = guard([this, id = product.id, count, total] {
              callAction(&Action::exchange, id, count, total, guard([this](const Awards& rewards) {
                  gameUiMod::createCongratulationView({.tAward = rewards});
                  if (coinText) coinText.setText(text::cat(model->getShopData().exchangeCoin));
                  refreshView();
              }));
-         }});
+         })});
     box->addContainer(body, -20);
 }
 

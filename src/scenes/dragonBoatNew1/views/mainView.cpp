@@ -290,12 +290,13 @@ void MainView::searchTeamView() {
     const auto confirm = [this, field] {
         const std::string typed = field->text();
         if (!callAction(&Action::checkText, typed)) return false;
-        const auto number = text::toNumber(typed);
-        if (!number || !(*number > 0)) {
+        // A team number is whole; a longer one than 64 bits hold is none.
+        const auto number = text::toWhole(typed);
+        if (!number || *number <= 0) {
             func::prompt("请输入大于零的队伍编号");
             return false;
         }
-        callAction(&Action::joinTeam, static_cast<Count>(*number), guard([this] {
+        callAction(&Action::joinTeam, *number, guard([this] {
             const Count cd = gSetting::dragon().coolTime.searchTeamCD;
             callAction(&Action::setActivityCd, CdKey::joinRefreshTime, now2010() + cd);
             refreshPreCenterView();
