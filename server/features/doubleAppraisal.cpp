@@ -39,6 +39,13 @@ Count beganAt(Call& call) {
 }
 Count endsAt(Call& call) { return beganAt(call) + design()["days"].count(7) * secondsPerDay; }
 
+/// The lucky pool opens each day a few minutes past the time of day at which the stand-in first heard of the
+/// activity, so that a visit sees its entry grey and then open, whatever the hour.
+Count luckPoolBeginsOn(Call& call) {
+    const Count began = (beganAt(call) + secondsPerDay + 8 * 3600) % secondsPerDay / 60;
+    return (began + design()["luckPoolOpensAfter"].count(2)) % (secondsPerDay / 60);
+}
+
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 
 Json self(Call& call, bool isCaptain) {
@@ -118,7 +125,7 @@ Json enter(Call& call) {
                    {"myScore", played["score"]},
                    {"myRank", played["score"].count() > 0 ? 8 : 0},
                    {"vipCard", played["vipCard"].boolean()},
-                   {"luckPoolDailyBeginedOn", design()["luckPoolBeginsOn"]},
+                   {"luckPoolDailyBeginedOn", luckPoolBeginsOn(call)},
                    {"modifyTeamNameGold", design()["renameGold"]},
                    {"isModifyTeamName", hasTeam(call) && team(call)["isModifyTeamName"].boolean()},
                    {"itemMappingList", Json::array({{{"itemId", keyItem}, {"num", owned(call, item(keyItem, 1))}}})},
@@ -589,7 +596,7 @@ Json poolState(Call& call) {
 
 /// A team that found the VIP card plays the pool from its daily opening on.
 Json enterLuckPool(Call& call) {
-    const Count opens = dayStart(call.world.now()) + design()["luckPoolBeginsOn"].count() * 60;
+    const Count opens = dayStart(call.world.now()) + luckPoolBeginsOn(call) * 60;
     if (!game(call)["vipCard"].boolean() || call.world.now() < opens || !hasTeam(call)) return poolInfo(call, opens);
     return poolState(call);
 }

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/params/doubleAppraisal.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
@@ -244,4 +246,36 @@ TEST(AppraisalHubDialogs, TheUnionInviteCoolsDown) {
     game.wait(301'000);
     game.expectGone("00:00:0");
     EXPECT_FALSE(game.sees("00:05:00"));
+}
+
+TEST(AppraisalHub, ATeamWithTheVipCardReachesTheLuckyPoolOnceItOpens) {
+    Client game = Client::inMainCity();
+    const UnixStamp firstVisit = timeMod::getTime();
+    openHub(game);
+    createTeam(game, "金玉", false);
+    game.expect(startButton);
+    hubScene().showCheckSingleView();
+    game.tap("确");
+    game.wait(1500);
+    ASSERT_EQ(sceneManager::currentSceneName(), doubleAppraisalBoardPath);
+    // The first chapter gives its VIP card on the second reveal.
+    for (int reveal = 0; reveal < 2; ++reveal) {
+        game.tapNth("appraisal_box.png", 1);
+        game.wait(3500);
+    }
+    game.tap("btn_close7");
+    game.tap("暂时退出");
+    game.expect("今日关卡");
+    game.expect("已拥有贵宾卡：");
+
+    // Whatever the hour, the pool opens a few minutes after the first visit: first its box counts down to it.
+    const Count opensOn = ((firstVisit - timeMod::getZeroTime(firstVisit)) / 60 + 2) % (24 * 60);
+    game.expect(fmt::format("{:02}:{:02} 开启", opensOn / 60, opensOn % 60));
+    game.tap("btn_luckpool");
+    game.expect("(开始倒计时：");
+    game.tap("kit/close");
+    game.wait(3 * 60 * 1000);
+    game.tap("btn_luckpool");
+    game.wait(500);
+    EXPECT_EQ(sceneManager::currentSceneName(), doubleAppraisalLuckPoolPath);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "modules/navigation/params/doubleAppraisal.hpp"
@@ -167,4 +169,26 @@ TEST(LuckyPool, TheTeamPanelSlidesOutAndBack) {
     game.tap("arrow_left");
     game.wait(300);
     EXPECT_NEAR(game.locate("arrow_left").center().x, shownAt, 1);
+}
+
+TEST(LuckyPool, BothEndColumnsOfTheMapStandClearOfTheCurtains) {
+    Client game = Client::inMainCity();
+    Json row = Json::array();
+    for (int x = 0; x < 10; ++x) row.push({{"posX", x}, {"posY", 4}});
+    const Json body = poolBody({{"boxList", row}});
+    game.server().replyAlways(pollCmd, body);
+    openPool(game, body);
+    // What shows of the boxes and the curtains, cut to the screen.
+    const auto leftmost = [&game](std::string_view name) {
+        return std::ranges::min(game.placesOf(name), {}, &Rect::left);
+    };
+    const auto rightmost = [&game](std::string_view name) {
+        return std::ranges::max(game.placesOf(name), {}, &Rect::right);
+    };
+
+    EXPECT_GE(leftmost(closedBox).left(), leftmost("chuanglian").right());
+    game.drag({700, 1100}, {0, 1100});
+    game.drag({700, 1100}, {0, 1100});
+    game.wait(600);
+    EXPECT_LE(rightmost(closedBox).right(), rightmost("chuanglian").left());
 }

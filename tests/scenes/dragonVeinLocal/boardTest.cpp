@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/sceneManager.hpp"
@@ -192,6 +194,10 @@ TEST(TeamLightingBoard, CountsPassedMapsAndSendsItsOwnCommands) {
     EXPECT_EQ(game.server().sent("TeamDragonVein.LightVein").size(), 1U);
     game.expect("通关数：3");
     game.expect("恭喜圣上通关！", 10'000);
+    // Both lines stand clear below the view's heading.
+    game.wait(500);
+    const double headingBottom = std::ranges::max(game.placesOf("kit/plaque"), {}, &Rect::bottom).bottom();
+    EXPECT_GT(game.locate("恭喜圣上通关！").top(), headingBottom);
     game.tap("恭喜圣上通关！");
     game.wait(2500);
     EXPECT_EQ(game.count("point_base"), 4);

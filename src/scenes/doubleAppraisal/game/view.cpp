@@ -26,7 +26,7 @@ constexpr double gridAbove = 30;
 constexpr Millis diagonalStep = 60, dropTime = 160;
 constexpr double dropHeight = 100;
 constexpr double seatPitch = 575, keyPitch = 40;
-constexpr double chapterY = 130, baseAboveBottom = 250, seatsAboveBottom = 170;
+constexpr double chapterY = 130, baseAboveBottom = 250, seatsAboveBottom = 190;  // names clear of the chat bar
 constexpr Millis labelFadeIn = 300, labelRise = 1000, ballFlight = 300, lightTime = 400;
 
 AwardTuple keyItemTuple(Count count) { return {2, keyItem, 0, static_cast<double>(count)}; }

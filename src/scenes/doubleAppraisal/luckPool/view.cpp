@@ -20,6 +20,9 @@ const std::string art = "assets/scene/double_appraisal/";
 constexpr int ruleBook = 96;
 constexpr double mapWidth = 1500, fieldWidth = 727, fieldHeight = 951;
 constexpr double boxPitchX = 131, boxPitchY = 149, originLeft = 356, originAbove = 425;
+/// The ten columns of the pool stand centred on the map, so that neither end's column lies under its curtain.
+constexpr int gridColumns = 10;
+constexpr double fieldCentreX = (mapWidth - (gridColumns - 1) * boxPitchX) / 2 + originLeft;
 constexpr double panelWidth = 284, panelHeight = 333, rowPitch = 40, markPitch = 30;
 constexpr double panelIn = 142, panelOut = -110;
 constexpr Millis slideTime = 200, revealStill = 2000, revealFade = 1000;
@@ -40,9 +43,11 @@ PoolView::PoolView(Group parent, Delegate<Action> delegate, const PoolModel& mod
     imgMod::newImage(back, art + "bottom_mask.png").anchor(0.5, 1).at(screenMW(), screenH());
     gMapLayer = display::newGroup(back);
 
-    imgMod::newImage(gView, art + "luckpool_curtain_top.png").anchor(0.5, 0).at(screenMW(), EX_T());
-    display::newRect(gView, 553, 37).setFillColor(Color::black(0.5)).at(screenMW(), EX_T() + 130);
-    imgMod::newImage(gView, "assets/unpack/box_new/top_board.png").anchor(0.5, 0).at(screenMW(), EX_T());
+    // Under the frame's own buttons, so that the rule book stays in sight.
+    const Group decoration = gView->content;
+    imgMod::newImage(decoration, art + "luckpool_curtain_top.png").anchor(0.5, 0).at(screenMW(), EX_T());
+    display::newRect(decoration, 553, 37).setFillColor(Color::black(0.5)).at(screenMW(), EX_T() + 130);
+    imgMod::newImage(decoration, "assets/unpack/box_new/top_board.png").anchor(0.5, 0).at(screenMW(), EX_T());
     commonLayer::createChatBar(
         gView, {.style = 4, .schemeType = 20, .pubChatId = callAction(&Action::getChatId), .y = screenH() - 70});
     myWidget::newButton(gView,
@@ -76,7 +81,7 @@ void PoolView::addMap(const LuckPoolData& luckPoolData) {
     scrollView->insert(gLuckPoolMap);
     const double height = screenH() - EX_T();
     imgMod::newImage(gLuckPoolMap, art + "luckpool_bg.jpg").anchor(0, 1).at(0, height);
-    const Point fieldCentre{mapWidth / 2 - fieldWidth / 2, height / 2 + 120};
+    const Point fieldCentre{fieldCentreX, height / 2 + 120};
     imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png").at(fieldCentre);
     imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png")
         .setXScale(-1)

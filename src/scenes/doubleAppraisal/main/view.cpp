@@ -28,6 +28,7 @@ constexpr Millis teamPollTime = 5000, fadeTime = 200, doorOpenedAfter = 1000;
 constexpr double slotPitch = 360, figureScale = 0.7;
 constexpr double phaseStripY = 150, infoY = 230, centreY = 640;
 constexpr double buttonsAboveBottom = 230;
+constexpr double todayChapterY = 126;
 constexpr char doorSkeleton[] = "doubleappraisal_bg";
 
 std::string countdownText(UnixStamp endStamp) {
@@ -209,8 +210,9 @@ void HubView::createMainView() {
 
     gEnter = display::newGroup(view).at(screenMW(), centreY);
     myWidget::newButton(gEnter, {.defaultFile = art + "btn_appraisal.png", .onRelease = action(&Action::enterGame)});
-    uiMod::createFadeBox(gEnter, {.width = 260, .height = 40}).setY(110);
-    uiMod::newText(gEnter, {"今日关卡：" + text::cat(model->todayChapter), 24, "newColor7"}).setY(110);
+    // Below the button's own caption, which its lower edge carries.
+    uiMod::createFadeBox(gEnter, {.width = 260, .height = 40}).setY(todayChapterY);
+    uiMod::newText(gEnter, {"今日关卡：" + text::cat(model->todayChapter), 24, "newColor7"}).setY(todayChapterY);
 
     addRewardShopButtons(view);
     createLuckPoolButton(view);

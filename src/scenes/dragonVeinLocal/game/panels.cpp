@@ -114,15 +114,14 @@ void BoardView::createSelectStrategyView(int curStrategy) {
 }
 
 void BoardView::createNextRoundRewardView(const Awards& passRewards, Fn<void()> onClose) {
-    auto view = gameUiMod::createCongratulationView({.parent = root.parent(),
-                                                     .tAward = passRewards,
-                                                     .awardWidth = 120,
-                                                     .height = 380,
-                                                     .maskListener = std::move(onClose)});
-    const Rich words = {{.content = "恭喜圣上通关！", .size = 30, .color = "newColor17"},
-                        {.yPadding = 10},
-                        {.content = "打开宝箱获得", .size = 24, .color = "newColor1"}};
-    uiMod::richText(view->getView(), words, {.align = Align::center}).anchor(0.5, 0.5).at(0, -110);
+    // The view lays the two lines out itself, between its heading and the awards.
+    gameUiMod::createCongratulationView({.parent = root.parent(),
+                                         .label = {"恭喜圣上通关！", 30, "newColor17"},
+                                         .rich = {{.content = "打开宝箱获得", .size = 24, .color = "newColor1"}},
+                                         .tAward = passRewards,
+                                         .awardWidth = 120,
+                                         .height = 380,
+                                         .maskListener = std::move(onClose)});
 }
 
 void BoardView::createStrategyLightingRewardsView(const Awards& lightRewards, const Awards& passRewards,
