@@ -32,6 +32,12 @@ std::vector<int> cellTriangles() {
 Sprite9Image::Sprite9Image(Group parent, Sprite9Options given, bool hasHitRect)
     : View(parent), options(std::move(given)), hasHitRect(hasHitRect) {
     if (options.path.empty()) return;
+    // Borders of more than the whole would map the middle backwards across the picture.
+    const auto meet = [](double& first, double& second) {
+        if (const double both = first + second; both > 1) first /= both, second /= both;
+    };
+    meet(options.borderList.left, options.borderList.right);
+    meet(options.borderList.top, options.borderList.bottom);
     source = display::pictureSize(options.path).value_or(Size{});
     const auto [left, right, top, bottom] = options.borderList;
     borders = {source.width * left, source.height * top, source.width * right, source.height * bottom};

@@ -22,7 +22,8 @@ struct Sprite9Options {
     double alpha = 0.01;
     std::optional<double> maskW{};
     std::optional<double> maskH{};
-    /// The borders that keep their size, as shares of the picture.
+    /// The borders that keep their size, as shares of the picture. Two that overlap meet where their shares put
+    /// the seam, and the middle then stretches that line of the picture.
     struct Borders {
         double left = 0.3;
         double right = 0.3;

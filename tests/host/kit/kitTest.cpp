@@ -185,6 +185,13 @@ TEST(NineSlice, NeverShrinksBelowItsBorders) {
     EXPECT_EQ(leftHeavy->mesh.size(), (Size{92, 36}));
     leftHeavy->setSize(50, 200);
     EXPECT_EQ(leftHeavy->mesh.size(), (Size{92, 200}));
+
+    // Borders that overlap meet in the picture: the smallest box is the picture, not more.
+    const auto overlapping = ui::newSprite9Image(
+        {.path = "assets/box.png", .width = 40, .height = 30, .borderList = {0.62, 0.62, 0.62, 0.62}});
+    EXPECT_EQ(overlapping->mesh.size(), (Size{100, 60}));
+    overlapping->setSize(400, 60);
+    EXPECT_EQ(overlapping->mesh.size(), (Size{400, 60}));
 }
 
 }

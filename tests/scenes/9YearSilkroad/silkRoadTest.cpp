@@ -98,9 +98,11 @@ TEST(SilkRoad, TheStartCellsStandOnlyWhileTheWalkerIsNearTheStart) {
 }
 
 TEST(SilkRoad, TheBoardIsDraggedAheadOnlyAsFarAsTheMapReachesAndNeverBackPastItsFocus) {
-    // A 1334-unit screen without inset holds 27 cells: a map of exactly that many cannot be dragged ahead at all.
-    for (const int count : {27, 60}) {
-        Client game = Client::inMainCity();
+    // A 1334-unit screen without inset holds 27 cells: a map of exactly that many cannot be dragged ahead at all, nor
+    // on a taller screen, whose pool holds more cells than the map.
+    const ClientOptions tallPhone{.device = {.pixelHeight = 1624, .insets = {.top = 60, .bottom = 40}}};
+    for (const auto& [options, count] : {std::pair{ClientOptions{}, 27}, {tallPhone, 27}, {ClientOptions{}, 60}}) {
+        Client game = Client::inMainCity(options);
         Json cells = Json::array();
         for (int index = 1; index <= count; ++index)
             cells.push({{"index", index}, {"propType", 1}, {"gridReward", {{2, 1, 0, 1}}}});

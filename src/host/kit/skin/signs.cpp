@@ -154,6 +154,8 @@ void paintMask(const Canvas& canvas, const Look& look) {
         canvas.fill(Path::rect(box), Paint::down(0, box.height, {shade, shade.withAlpha(0)}));
     else if (look.variant == "bottom")
         canvas.fill(Path::rect(box), Paint::down(0, box.height, {shade.withAlpha(0), shade}));
+    else if (look.variant == "band")  // a header: dark, fading over its lowest fifth
+        canvas.fill(Path::rect(box), Paint::down(box.height * 0.8, box.height, {shade, shade.withAlpha(0)}));
     else if (look.variant == "dim")
         canvas.fill(Path::rounded(box, 8), Color::black(0.55));
     else

@@ -1,5 +1,6 @@
 // The road: its geometry, the scrolling map with two background tiles and a fixed pool of cell displays, the cells,
 // the heads of other players with their bubble, the reward preview and the focus arrow.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/text.hpp"
@@ -218,8 +219,11 @@ void MainView::onDrag(const Touch& touch) {
     const double displacement = touch.y - dragStartY;
     bool isRefused = false;
     if (displacement > 0) {
-        const PoolEntry& last = tGridObjPool.back();
-        isRefused = last.isLast && tileCentreOf(last) <= screenH() - recycleMargin;
+        // The last cell is looked for in the whole pool: on a tall screen a short map leaves the top entries blank,
+        // and the board would otherwise scroll on into nothing.
+        isRefused = std::ranges::any_of(tGridObjPool, [this](const PoolEntry& entry) {
+            return entry.isLast && tileCentreOf(entry) <= screenH() - recycleMargin;
+        });
     } else {
         isRefused = bgBase.y + displacement < scrollBackLimit;
     }

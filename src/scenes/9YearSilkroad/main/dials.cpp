@@ -20,6 +20,8 @@ constexpr double maskTopBelowInset = 85;
 constexpr double dialContentBelowCentre = 225;
 constexpr double stopAboveChat = 6;
 constexpr Millis dialRise = 200, overlayFade = 500;
+// The tips lift their buttons by these above the box's own button line, which their check box takes.
+constexpr double tipButtonLift = 110, oneKeyTipButtonLift = 130;
 constexpr double revolutionRadius = 80;
 constexpr Point dialOffset{-10, -12};
 
@@ -230,7 +232,7 @@ void MainView::createTurntableTip(int number, Fn<void()> onConfirm) {
                                                 .label = {"提  示"},
                                                 .height = 400,
                                                 .buttonType = popupMod::Buttons::confirmAndCancel,
-                                                .buttonOffsetY = 110,
+                                                .buttonOffsetY = -tipButtonLift,
                                                 .okListener = [this, box, onConfirm] {
                                                     callAction(&Action::setSilkRoadTurntableTip,
                                                                *box && (*box)->isSelected() ? 1 : 0);
@@ -250,7 +252,7 @@ void MainView::createOneKeyTurntableTip(int number, Fn<void()> onConfirm) {
                                                 .label = {"确认弹窗"},
                                                 .height = 395,
                                                 .buttonType = popupMod::Buttons::confirmAndCancel,
-                                                .buttonOffsetY = 130,
+                                                .buttonOffsetY = -oneKeyTipButtonLift,
                                                 .okListener = [this, box, onConfirm] {
                                                     callAction(&Action::setSilkRoadOneKeyTurntableTip,
                                                                *box && (*box)->isSelected() ? 1 : 0);
