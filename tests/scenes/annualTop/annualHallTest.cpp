@@ -383,6 +383,16 @@ TEST(SeasonHall, TheFirstLayoutSharesOnePositionBetweenItsPagerAndItsPreview) {
     game.expect("国力冲榜1");
 }
 
+TEST(SeasonHall, TheFirstLayoutsAwardButtonTakesItsTapAboveAHomeBar) {
+    Client game = Client::inMainCity({.device = {.pixelHeight = 1624, .insets = {.top = 60, .bottom = 40}}});
+    openHall(game, 0);
+    game.tap(previewClose);
+    game.wait(300);
+    EXPECT_FALSE(game.sees("2023年帝星奖励"));
+    game.tap("btn_activity_award");
+    game.expect("2023年帝星奖励");
+}
+
 TEST(SeasonHall, TheFirstLayoutOpensOnItsFirstYearWithoutAPriorityAndSurvivesAnEmptyList) {
     for (const bool isEmpty : {false, true}) {
         Client game = Client::inMainCity();

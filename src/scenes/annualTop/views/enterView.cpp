@@ -17,13 +17,14 @@ constexpr Point spots[] = {{0, -345}, {-160, -195}, {160, -195}, {-260, -45}, {2
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     imgMod::newImage(root, "assets/unpack/bg/annual_enter_bg.png").at(screenMW(), screenMH());
     imgMod::newImage(root, art + "enter_bottom.png").anchor(0.5, 1).at(screenMW(), screenH());
+    // The pager reaches down to the award button on a phone with a home bar, so the buttons stand above it.
+    pagerLayer = display::newGroup(root);
     myWidget::newButton(root,
                         {.defaultFile = "assets/unpack/button/btn_close17.png", .onRelease = action(&Action::goBack)})
         .at(screenW() - 50, EX_T() + 50);
     myWidget::newButton(root,
                         {.defaultFile = art + "btn_activity_award.png", .onRelease = [this] { openAwardPreview(); }})
         .at(screenW() - 90, screenH() - EX_B() - 110);
-    pagerLayer = display::newGroup(root);
     previewLayer = display::newGroup(root);
 }
 
