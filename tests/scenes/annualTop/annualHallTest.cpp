@@ -163,6 +163,8 @@ TEST(SeasonHall, SeasonsTurnOnlyWithinTheOpenOnesAndTheYearPageOpensThePreviewOn
     game.expect(starLink);
     game.expect("2025年帝星奖励");
     EXPECT_TRUE(game.sees("帝星宝匣") && game.sees("帝星金印")) << "the prizes are named by the shared configuration";
+    EXPECT_TRUE(game.sees("treasure/2188.png") && game.sees("treasure/2193.png"))
+        << "and drawn without a picture to download";
     game.tap(previewClose);
     game.expect("虚位以待");
     game.drag(swipeLeft, swipeRight);
