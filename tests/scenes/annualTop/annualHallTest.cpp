@@ -163,6 +163,8 @@ TEST(SeasonHall, SeasonsTurnOnlyWithinTheOpenOnesAndTheYearPageOpensThePreviewOn
     game.expect(starLink);
     game.expect("2025年帝星奖励");
     EXPECT_TRUE(game.sees("帝星宝匣") && game.sees("帝星金印")) << "the prizes are named by the shared configuration";
+    EXPECT_TRUE(game.sees("treasure/2188.png") && game.sees("treasure/2193.png"))
+        << "and drawn without a picture to download";
     game.tap(previewClose);
     game.expect("虚位以待");
     game.drag(swipeLeft, swipeRight);
@@ -381,6 +383,16 @@ TEST(SeasonHall, TheFirstLayoutSharesOnePositionBetweenItsPagerAndItsPreview) {
     game.tapNth("慕容景", 1);
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2022");
     game.expect("国力冲榜1");
+}
+
+TEST(SeasonHall, TheFirstLayoutsAwardButtonTakesItsTapAboveAHomeBar) {
+    Client game = Client::inMainCity({.device = {.pixelHeight = 1624, .insets = {.top = 60, .bottom = 40}}});
+    openHall(game, 0);
+    game.tap(previewClose);
+    game.wait(300);
+    EXPECT_FALSE(game.sees("2023年帝星奖励"));
+    game.tap("btn_activity_award");
+    game.expect("2023年帝星奖励");
 }
 
 TEST(SeasonHall, TheFirstLayoutOpensOnItsFirstYearWithoutAPriorityAndSurvivesAnEmptyList) {

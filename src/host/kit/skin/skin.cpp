@@ -8,6 +8,7 @@
 #include "engine/display/picture.hpp"
 #include "host/kit/skin/catalogue.hpp"
 #include "host/kit/skin/painters.hpp"
+#include "store/items.hpp"
 #include "store/settings/harem.hpp"
 #include "store/settings/honours.hpp"
 #include "store/settings/minister.hpp"
@@ -52,6 +53,14 @@ constexpr Kind kinds[] = {
     {"blank", [](const Canvas&, const Look&) {}, {10, 10}},
 };
 
+/// An item of the shipped table, or else one that the server's shared configuration adds (an activity's prize).
+std::string itemName(int id) {
+    if (std::string title = gSetting::treasure().get(id).title; !title.empty()) return title;
+    const auto& added = gConfigure::superProps().byId;
+    const auto found = added.find(id);
+    return found == added.end() ? std::string{} : found->second.title;
+}
+
 /// A caption "@item 82" is looked up in the game's tables.
 struct NameTable {
     std::string_view name;
@@ -59,7 +68,7 @@ struct NameTable {
 };
 
 constexpr NameTable nameTables[] = {
-    {"@item", [](int id) { return gSetting::treasure().get(id).title; }},
+    {"@item", itemName},
     {"@resource", [](int id) { return gSetting::baseAttr().get(id).title; }},
     {"@minister", [](int id) { return gSetting::minister().get(id).name; }},
     {"@beauty", [](int id) { return gSetting::harem().get(id).name; }},

@@ -26,6 +26,12 @@ const std::string art = "assets/scene/annual/";
 
 Point championSpot(int place) { return place >= 1 && place <= std::ssize(spots) ? spots[place - 1] : Point{}; }
 
+double championArrowY() {
+    // The rows of four reach the screen's sides, so the arrows stand in the gap under the second row's names.
+    constexpr double nameBottom = 104, headTop = 55;
+    return (spots[3].y + nameBottom + spots[7].y - headTop) / 2;
+}
+
 void drawChampions(Group page, const std::vector<Champion>& topList, Fn<void(const Champion&)> onRelease) {
     for (int place = 1; const Champion& champion : topList) {
         const Group spot = display::newGroup(page).at(championSpot(place++));

@@ -9,6 +9,8 @@ namespace annualTop {
 
 /// The spot of the champion at a place in the list, from 1; beyond the twelfth, the origin.
 Point championSpot(int place);
+/// The height of the pager arrows beside the champions, clear of the rows that reach the sides.
+double championArrowY();
 
 /// Without `onRelease` the champions cannot be visited.
 void drawChampions(Group page, const std::vector<Champion>& topList, Fn<void(const Champion&)> onRelease);

@@ -28,7 +28,7 @@ void EnterView::load(const EnterData& data) {
                                          .pageCount = static_cast<int>(tabList.size()),
                                          .onPageChanged = [this](int page) { showPage(page); }});
     arrows = addPagerArrows(
-        root, screenMH(), [this] { pages->prevPage(); }, [this] { pages->nextPage(); });
+        root, championArrowY(), [this] { pages->prevPage(); }, [this] { pages->nextPage(); });
     myWidget::newButton(root, {.defaultFile = art + "btn_award.png", .onRelease = [this] { openPreview(); }})
         .at(screenW() - 90, screenH() - 150);
     if (!tabList.empty()) pages->jumpToPage(position);

@@ -66,7 +66,7 @@ void EnterViewNew::createTopView() {
              createSingleTopView(page);
          }});
     arrows = addPagerArrows(
-        topGroup, screenMH(), [this] { pages->prevPage(); }, [this] { pages->nextPage(); });
+        topGroup, championArrowY(), [this] { pages->prevPage(); }, [this] { pages->nextPage(); });
     arrows.left.setVisible(false);
     arrows.right.setVisible(count > 1);
 }

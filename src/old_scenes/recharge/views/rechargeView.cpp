@@ -30,7 +30,9 @@ namespace recharge {
 namespace {
 
 constexpr int shownPrices = 6, pricesInRow = 3;
-constexpr double cellWidth = 220, cellHeight = 290, gridTop = 330;
+/// From the top of the safe area: the level row stands clear under the tab board's top edge.
+constexpr double progressTop = 230, buttonsTop = 300;
+constexpr double cellWidth = 220, cellHeight = 290, gridTop = 360;
 constexpr double orderRowHeight = 180;
 constexpr int noOrderNumberChannels[] = {4, 11};
 constexpr int channelsWithoutQuery[] = {1, 11001, 3, 10001};
@@ -157,7 +159,7 @@ void RechargeView::addProgress() {
     const int next = isTop ? top : current + 1;
     const Count total = gConfigure::achieveJudgeValue().rechargeValue;
     const double needed = func::getVipMaxData(next, "recharge");
-    const double y = EX_T() + 200;
+    const double y = EX_T() + progressTop;
     uiMod::newText(root, {"当前等级:", 24, "newColor1"}).anchor(0, 0.5).at(40, y);
     headMod::newVIPIcon(root, current).at(190, y);
     const auto bar = gameUiMod::createProgressBar(root, {.color = "orange", .width = 360, .height = 30});
@@ -179,7 +181,7 @@ void RechargeView::addProgress() {
 }
 
 void RechargeView::addButtons() {
-    const double y = EX_T() + 270;
+    const double y = EX_T() + buttonsTop;
     if (hasOrderQuery()) {
         myWidget::newButton(
             root, {.normal = 18, .label = {"订单查询", 24}, .width = 160, .onRelease = action(&Action::showOrderList)})

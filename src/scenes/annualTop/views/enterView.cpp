@@ -9,9 +9,18 @@ namespace {
 
 const std::string art = "assets/scene/annual/";
 constexpr double digitPitch = 40;
+/// The pager leaves 150 units above and below itself; the award button, which lies beneath it, stands in those below.
+constexpr double pagerMargin = 150, awardHalfHeight = 48, awardRaise = 110;
 /// The twelve places, from the top of the pager: one, two, two set wider, three, two and two close to the centre.
 constexpr Point spots[] = {{0, -345}, {-160, -195}, {160, -195}, {-260, -45}, {260, -45}, {-225, 107},
                            {0, 107},  {225, 107},   {-150, 259}, {150, 259},  {-85, 405}, {85, 405}};
+
+/// Clear of the pager's touches where the home bar leaves room, and never over the home bar.
+double awardY() {
+    const double underPager = screenH() - pagerMargin + awardHalfHeight;
+    return std::min(std::max(screenH() - EX_B() - awardRaise, underPager), screenH() - EX_B() - awardHalfHeight);
+}
+
 }
 
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
@@ -22,7 +31,7 @@ EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(par
         .at(screenW() - 50, EX_T() + 50);
     myWidget::newButton(root,
                         {.defaultFile = art + "btn_activity_award.png", .onRelease = [this] { openAwardPreview(); }})
-        .at(screenW() - 90, screenH() - EX_B() - 110);
+        .at(screenW() - 90, awardY());
     pagerLayer = display::newGroup(root);
     previewLayer = display::newGroup(root);
 }
@@ -33,8 +42,8 @@ void EnterView::load(const EnterData& data) {
     for (int position = std::ssize(*tabList); position >= 1; --position)
         if ((*tabList)[position - 1].isPriority) pageIndex = position;
     pagerLayer.removeChildren();
-    const double height = screenH() - EX_T() - 300;
-    pager = myWidget::newPageView(pagerLayer, {.y = EX_T() + 150 + height / 2,
+    const double height = screenH() - EX_T() - 2 * pagerMargin;
+    pager = myWidget::newPageView(pagerLayer, {.y = EX_T() + pagerMargin + height / 2,
                                                .height = height,
                                                .pageCount = static_cast<int>(tabList->size()),
                                                .onPageChanged = [this](int page) {
@@ -45,7 +54,7 @@ void EnterView::load(const EnterData& data) {
                                                    arrows.right.toFront();
                                                }});
     arrows = addPagerArrows(
-        pagerLayer, EX_T() + 150 + height / 2, [this] { pager->prevPage(); }, [this] { pager->nextPage(); });
+        pagerLayer, EX_T() + pagerMargin + height / 2, [this] { pager->prevPage(); }, [this] { pager->nextPage(); });
     setPagerArrows(arrows, 0, 0);
     if (!tabList->empty()) pager->jumpToPage(pageIndex);
     openAwardPreview();
@@ -56,7 +65,7 @@ void EnterView::showYearPage(int position) {
     const Group page = pager->getPage(position);
     page.removeChildren();
     const Year& entry = (*tabList)[position - 1];
-    const double top = -(screenH() - EX_T() - 300) / 2;
+    const double top = -(screenH() - EX_T() - 2 * pagerMargin) / 2;
     imgMod::newImage(page, art + "enter_title.png").at(0, top + 72);
     uiMod::createNumImage(page, {.str = yearText(entry.year), .color = "yellow23", .increateX = digitPitch})
         .at(0, top + 14);
