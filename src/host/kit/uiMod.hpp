@@ -54,6 +54,8 @@ void setLineColor(Shape line, std::string_view color, double width = 2);
 Text newText(Group parent, const Label& label);
 /// The outline is a dark shade of its colour.
 Text strokeText(Group parent, const Label& label, std::string_view outlineColor = "newColor20");
+/// Recolours an outlined text: the letter in `color`, the outline a dark shade of `outlineColor`.
+Text setStrokeColors(Text text, std::string_view color, std::string_view outlineColor);
 /// One character to a line.
 Text verticalText(Group parent, const Label& label);
 

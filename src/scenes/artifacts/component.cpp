@@ -23,6 +23,8 @@ constexpr double lineLimit = 100;
 constexpr Millis slideTime = 200, fadeTime = 350;
 constexpr Millis pageBlock = 100;
 constexpr double rowTextWidth = 580;
+/// The list starts at the box's top edge, so its first row keeps clear of the box's arrow.
+constexpr double listTopPadding = 50;
 
 struct State {
     NoticeAction* delegate = nullptr;
@@ -150,6 +152,7 @@ LotteryNoticeView::LotteryNoticeView(Group parent, NoticeListParams given)
                                   return height + 20;
                               },
                               .drawViewG = [this](int index) { return drawRow(index); },
+                              .topPadding = listTopPadding,
                               .bottomPadding = 80,
                               .isMsg = true})
                .root();

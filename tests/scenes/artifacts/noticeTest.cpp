@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/inspect.hpp"
 #include "engine/display/view.hpp"
 #include "launch/screen.hpp"
 #include "scenes/artifacts/component.hpp"
@@ -60,6 +61,13 @@ TEST(DrawNotices, TheListLoadsEarlierPagesAndAFailedPageCanBeAskedForAgain) {
     game.wait(400);
     game.expect("甲君");
     EXPECT_TRUE(game.sees("【轩辕1区】：甲君"));  // an area that was not sent is 1001
+    // The list starts at the sheet's top edge; its first row still clears the sheet's arrow, the topmost one.
+    std::optional<Rect> sheetArrow;
+    for (const display::Sight& sight : display::sights())
+        if (sight.text == "assets/kit/arrow.png" && (!sheetArrow || sight.bounds.top() < sheetArrow->top()))
+            sheetArrow = sight.bounds;
+    ASSERT_TRUE(sheetArrow);
+    EXPECT_GT(game.locate("【轩辕1区】：甲君").top(), sheetArrow->bottom());
     game.tap("加载更多");
     game.tap("加载更多");  // the first page never came
     EXPECT_THAT(asked, testing::ElementsAre(2, 2));

@@ -237,6 +237,8 @@ TEST(BattlePass, TheMilestoneFollowsTheStripAndTheTabsRebuildIt) {
     game.tap(rewardTab);  // the tab that is shown stays as it is
     EXPECT_EQ(game.locate("2级").center().x, moved);
     game.tap(taskTab);
+    // Without tasks the list's note stands in the tab, clear of the bar at the bottom.
+    EXPECT_LT(game.locate("圣上，暂无相关内容").bottom(), game.locate("返回").top());
     game.tap(rewardTab);
     EXPECT_EQ(game.locate("2级").center().x, start.x) << "rebuilt at its start";
 }

@@ -34,6 +34,11 @@ std::string_view digitFile(std::string_view character) {
     return character;
 }
 
+/// A light outline round a light letter blurs it, so an outline is always a dark shade of its colour.
+Text outline(Text text, std::string_view color) {
+    return text.setStroke(palette::color(color).mixed(Color::rgb(0x1a0c08), 0.8), text.fontSize() > 30 ? 2 : 1.5);
+}
+
 }
 
 std::string getSystemFont(int fontType) { return fontType == 2 ? display::systemFontBold : display::systemFont; }
@@ -47,9 +52,12 @@ void setLineColor(Shape line, std::string_view color, double width) { line.setSt
 Text newText(Group parent, const Label& label) { return newTextInFont(parent, label, 1); }
 
 Text strokeText(Group parent, const Label& label, std::string_view outlineColor) {
-    const Text text = newTextInFont(parent, label, 2);
-    return text.setStroke(palette::color(outlineColor).mixed(Color::rgb(0x1a0c08), 0.8),
-                          text.fontSize() > 30 ? 2 : 1.5);
+    return outline(newTextInFont(parent, label, 2), outlineColor);
+}
+
+Text setStrokeColors(Text text, std::string_view color, std::string_view outlineColor) {
+    text.setFillColor(palette::color(color));
+    return outline(text, outlineColor);
 }
 
 Text verticalText(Group parent, const Label& label) {

@@ -38,8 +38,9 @@ void EnterView::addRewardTab() {
         .at(screenMW(), 0);
     trackTitles = display::newGroup(tabContent);
     addTrackTitles();
-    addLevelStrip();
+    // Under the strip, so that the strip's arrow at its right edge stays in sight over the panel.
     milestone = display::newGroup(tabContent);
+    addLevelStrip();
     addMilestone();
     unlockPlace = display::newGroup(tabContent);
     addUnlock();

@@ -10,7 +10,7 @@
 namespace battlePass {
 namespace {
 
-constexpr double listWidth = 700, listHeight = 605, rowHeight = 160;
+constexpr double listWidth = 700, listTop = 4, listHeight = 605, rowHeight = 160;
 constexpr double expWidth = 108, expScale = 0.68;
 
 /// Values of a task's `state`.
@@ -26,13 +26,16 @@ Text boldText(Group parent, const std::string& words, double size, std::string_v
 void EnterView::addTaskTab() {
     ui::drawTableList({.parent = tabContent,
                        .x = screenMW(),
-                       .top = 4,
+                       .top = listTop,
                        .width = listWidth,
                        .height = listHeight,
                        .totalMember = static_cast<int>(data.fightTaskList.size()),
                        .rowHeight = rowHeight,
                        .drawViewG = [this](int index) { return drawTaskRow(index); },
-                       .isMsg = true});
+                       .isMsg = true,
+                       // The note stands in the middle of the screen as its parent sees it; the tab starts halfway
+                       // down, so the note moves up into the list.
+                       .msgOffsetY = listTop + listHeight / 2 - screenMH()});
 }
 
 Object EnterView::drawTaskRow(int index) {

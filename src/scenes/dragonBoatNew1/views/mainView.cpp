@@ -133,8 +133,7 @@ void MainView::createActyPhaseTip(Text line) {
         for (const PhaseLook& look : phaseLooks) {
             if (look.phase != phase) continue;
             line.setText(look.text);
-            uiMod::setFontColor(line, look.color);
-            line.setStroke(palette::color(look.outline), 2);
+            uiMod::setStrokeColors(line, look.color, look.outline);
         }
     };
     show();
@@ -169,13 +168,11 @@ void MainView::createEnterBtn() {
             button->setIsGray(true);
         if (team.teamMemberT.empty()) {
             count.setText("圣上尚未加入队伍");
-            uiMod::setFontColor(count, "newColor11");
-            return count.setStroke(palette::color("newColor10"), 2), void();
+            return uiMod::setStrokeColors(count, "newColor11", "newColor10"), void();
         }
         count.setText(text::cat("(", preview.canFightTimes, "/", callAction(&Action::getRowingNum), ")"));
         const bool isLeft = preview.canFightTimes > 0;
-        uiMod::setFontColor(count, isLeft ? "newColor19" : "newColor11");
-        count.setStroke(palette::color(isLeft ? "newColor16" : "newColor10"), 2);
+        uiMod::setStrokeColors(count, isLeft ? "newColor19" : "newColor11", isLeft ? "newColor16" : "newColor10");
     };
     show();
     tDragonTmr.push_back(timer::every(place, 1000, show));
