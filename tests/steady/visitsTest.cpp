@@ -205,8 +205,9 @@ const std::vector<Road>& roads() {
     return roads;
 }
 
-/// The screens that need the stand-in's replies edited on the way, each visited by its own road, which arranges them
-/// again each time.
+/// Screens that no road of taps above reaches, each visited by its own road, which arranges again each time the
+/// replies that lead there. (The tripod's exploration and war report are not among them: their road takes the hub's
+/// reissued gift, which comes once.)
 constexpr std::string_view byOwnRoad[] = {
     "scenes.doubleAppraisal.luckPool.scene",
     "scenes.chess_new.achieve.scene",
