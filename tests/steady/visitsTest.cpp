@@ -10,6 +10,7 @@
 #include "launch/screen.hpp"
 #include "scenes/registry.hpp"
 #include "support/monkey.hpp"
+#include "support/roads.hpp"
 
 namespace {
 
@@ -141,6 +142,8 @@ const std::vector<Road>& roads() {
          "联盟校场",
          {anyOf({"出 使", "待 战", "战斗中"}), maybe("即刻应战"), maybe("出 战", settling)}},
         {"drillPursuit", "联盟校场", {"追击"}},
+        {"drillCatching", "联盟校场", {"state1_default"}},
+        {"drillWanted", "联盟校场", {"state1_default", "发布通缉令"}},
         {"drillReports", "联盟校场", {"战报"}},
         {"drillRank", "联盟校场", {"排行"}},
         {"drillAwards", "联盟校场", {"奖励"}},
@@ -167,6 +170,7 @@ const std::vector<Road>& roads() {
         {"oldBoatShop", "龙舟旧赛", {"商店"}},
         {"oldBoatCreateTeam", "龙舟旧赛", {"创建队伍"}},
         {"catastropheFight", "天地浩劫", {"前往"}},
+        {"catastropheBeast", "天地浩劫", {"前往", "一等·凶兽"}},
         {"catastropheRank", "天地浩劫", {"排行"}},
         {"catastropheAwards", "天地浩劫", {"奖励"}},
         {"seasonStars", "年度赛季", {"赛季之星"}},
@@ -201,11 +205,36 @@ const std::vector<Road>& roads() {
     return roads;
 }
 
-/// A built scene or overlay, a door of the main city, or a road.
+/// Screens that no road of taps above reaches, each visited by its own road, which arranges again each time the
+/// replies that lead there. (The tripod's exploration and war report are not among them: their road takes the hub's
+/// reissued gift, which comes once.)
+constexpr std::string_view byOwnRoad[] = {
+    "scenes.doubleAppraisal.luckPool.scene",
+    "scenes.chess_new.achieve.scene",
+    "scenes.chess_new.history.scene",
+    "scenes.chess_new.rank.scene",
+};
+
+const std::vector<::Road>& everyOwnRoad() {
+    static const std::vector<::Road> roads = roadsToEveryScreen();
+    return roads;
+}
+
+const std::vector<::Road>& ownRoads() {
+    static const std::vector<::Road> roads = [] {
+        std::vector<::Road> chosen;
+        for (const std::string_view path : byOwnRoad)
+            chosen.push_back(*std::ranges::find(everyOwnRoad(), path, &::Road::path));
+        return chosen;
+    }();
+    return roads;
+}
+
+/// A built scene or overlay, a door of the main city, a road of taps, or the own road of a screen that another opens.
 struct Screen {
     std::optional<Scene> id;
     std::size_t quarter = 0, door = 0;
-    std::optional<std::size_t> road;
+    std::optional<std::size_t> road, ownRoad;
 
     mainCity::Door findDoor() const { return mainCity::quarters().at(quarter).doors.at(door); }
 };
@@ -213,6 +242,8 @@ struct Screen {
 void PrintTo(const Screen& screen, std::ostream* out) {
     if (screen.id) {
         *out << *screen.id;
+    } else if (screen.ownRoad) {
+        *out << ownRoads().at(*screen.ownRoad).path;
     } else if (screen.road) {
         const Road& road = roads().at(*screen.road);
         *out << road.door;
@@ -231,12 +262,18 @@ std::vector<Screen> everyScreenAndDoor() {
             screens.push_back({.quarter = quarter, .door = door});
     }
     for (std::size_t road = 0; road < roads().size(); ++road) screens.push_back({.road = road});
+    for (std::size_t road = 0; road < ownRoads().size(); ++road) screens.push_back({.ownRoad = road});
     return screens;
 }
 
 std::string testNameOf(const Screen& screen) {
     if (screen.id) return std::to_string(static_cast<int>(*screen.id));
     if (screen.road) return "road_" + roads().at(*screen.road).name;
+    if (screen.ownRoad) {
+        std::string path(ownRoads().at(*screen.ownRoad).path);
+        std::ranges::replace(path, '.', '_');
+        return "from_" + path;
+    }
     const std::string quarter = screen.quarter < std::size(quarterNames) ? quarterNames[screen.quarter]
                                                                          : text::cat("quarter", screen.quarter + 1);
     return text::cat(quarter, "_", screen.door + 1, "_", screen.findDoor().emblem);
@@ -399,6 +436,17 @@ std::string whatIsOnScreen() {
     return seen;
 }
 
+/// The way out of each screen and box in turn, back out of the activity.
+void leaveTheActivity(Client& game, const std::vector<Object>& before) {
+    // An opening effect may keep the way out from the finger for a while.
+    for (int taps = 0; taps < mostWaysOut && !isOutOfTheActivity(before); ++taps) {
+        tapAwayBoxes(game);
+        if (const std::optional<Point> out = wayOut()) game.tap(*out);
+        game.wait(settling);
+    }
+    if (!isOutOfTheActivity(before)) game.fail("no way out of " + whatIsOnScreen());
+}
+
 /// As a player would: the door, the road's taps, and then the way out of each screen and box in turn, back out of
 /// the activity.
 void visit(Client& game, const Road& road) {
@@ -416,13 +464,18 @@ void visit(Client& game, const Road& road) {
         game.wait(settling + step.then);
         if (!step.isOptional && whereAndWhat() == seen) game.fail("\"" + tap + "\" leads nowhere");
     }
-    // An opening effect may keep the way out from the finger for a while.
-    for (int taps = 0; taps < mostWaysOut && !isOutOfTheActivity(before); ++taps) {
-        tapAwayBoxes(game);
-        if (const std::optional<Point> out = wayOut()) game.tap(*out);
-        game.wait(settling);
-    }
-    if (!isOutOfTheActivity(before)) game.fail("no way out of " + whatIsOnScreen());
+    leaveTheActivity(game, before);
+}
+
+/// By the screen's own road: the screens before it, each by its own road, then the step that opens it; and out.
+void visit(Client& game, const ::Road& road) {
+    game.open(Scene::SCENE_MAIN_CITY);
+    const std::vector<Object> before = boxes();
+    walkUpTo(game, road, everyOwnRoad());
+    road.open(game);
+    game.wait(settling);
+    if (!road.endsItself && !isInFront(road)) game.fail(text::cat(road.path, " did not open: ", whatIsOnScreen()));
+    leaveTheActivity(game, before);
 }
 
 /// A puzzle stays until it is answered right, and the player here always is.
@@ -443,6 +496,8 @@ TEST_P(Visits, ManyLeaveNoMoreBehindThanOne) {
         if (screen.id) {
             game.open(*screen.id);
             convertMod::gotoScene(Scene::SCENE_STRENGTH);
+        } else if (screen.ownRoad) {
+            visit(game, ownRoads().at(*screen.ownRoad));
         } else if (screen.road) {
             visit(game, roads().at(*screen.road));
         } else {

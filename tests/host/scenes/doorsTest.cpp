@@ -1,7 +1,31 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/display/node.hpp"
+#include "engine/scene/sceneManager.hpp"
+#include "host/scenes/doors.hpp"
+#include "host/scenes/placeholderScene.hpp"
+#include "lib/func/sceneGroup.hpp"
+#include "scenes/registry.hpp"
 #include "support/client.hpp"
+#include "support/monkey.hpp"
+
+namespace {
+
+constexpr auto mainCityPath = "scenes.mainCity.main.scene";
+
+bool isPlaceholder(SceneBase* scene) { return dynamic_cast<PlaceholderScene*>(scene) != nullptr; }
+
+/// What stands above the scenes, and in the scene in front: the city's own shops open in it.
+std::size_t boxes() { return popUps().size() + func::getCurrentSceneGroup().children().size(); }
+
+/// The scene, the overlay and the boxes once a door has opened.
+std::string whereItLands(std::size_t boxesBefore) {
+    return text::cat(sceneManager::currentSceneName(), " | ", sceneManager::overlayName(), " | ",
+                     static_cast<long>(boxes()) - static_cast<long>(boxesBefore), " boxes more");
+}
+
+}
 
 // A tab whose doors do not all fit shows a sign below its shelf until its last row is in sight; the sign leads there.
 TEST(CityDoors, ATabWithMoreDoorsThanItShowsSaysSoUntilItsEnd) {
@@ -31,4 +55,28 @@ TEST(CityDoors, AnIdleCityDrawsNoFrameOnceItsCloudsRest) {
     display::tree::takeFrameRequest();
     game.wait(5000);
     EXPECT_FALSE(display::tree::takeFrameRequest());
+}
+
+// Each door of the festivities leads into its activity: a screen of the client's own, or a box of it above the city,
+// and never a stand-in that only says what would stand there.
+TEST(CityDoors, EveryFestivityDoorOpensTheActivityItself) {
+    Client game = Client::inMainCity();
+    const std::vector<mainCity::Quarter> quarters = mainCity::quarters();
+    const auto festivities = std::ranges::find(quarters, std::string("盛典"), &mainCity::Quarter::name);
+    ASSERT_NE(festivities, quarters.end());
+    for (const mainCity::Door& door : festivities->doors) {
+        SCOPED_TRACE(door.name);
+        game.open(Scene::SCENE_MAIN_CITY);
+        game.wait(500);
+        const std::size_t boxesBefore = boxes();
+        door.open();
+        game.wait(1500);
+        const std::string landed = whereItLands(boxesBefore);
+        EXPECT_FALSE(isPlaceholder(sceneManager::currentScene()) || isPlaceholder(sceneManager::currentOverlay()))
+            << landed;
+        const std::string scene = sceneManager::currentSceneName(), overlay = sceneManager::overlayName();
+        const bool isOnItsScreen = scene != mainCityPath && hasOwnScreen(scene);
+        const bool isOverIt = !overlay.empty() && hasOwnScreen(overlay);
+        EXPECT_TRUE(isOnItsScreen || isOverIt || boxes() > boxesBefore) << landed;
+    }
 }

@@ -76,6 +76,21 @@ TEST(Achievements, TiersAreClaimedFromTheLowestAndTheBagGoesWithTheLast) {
     EXPECT_EQ(gConfigure::achieve1()[1].at(3), 2) << "the server keeps the claims";
 }
 
+TEST(Achievements, AClaimAnsweredAfterThePlayerHasLeftStillPaysAndStaysClaimed) {
+    Client game = Client::inMainCity();
+    openAchievements(game);
+    const Count dansBefore = gConfigure::treasure()[energyDanId].number;
+    const auto reply = game.server().hold(claimCommand);
+    tapBagOf(game, "1. 勤政不辍");
+    ASSERT_TRUE(reply.isWaiting());
+
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.release();
+    game.wait(2000);
+    EXPECT_EQ(gConfigure::treasure()[energyDanId].number, dansBefore + 1);
+    EXPECT_EQ(gConfigure::achieve1()[1].at(1), 2);
+}
+
 TEST(Achievements, ARefusedClaimLeavesTheTierClaimable) {
     Client game = Client::inMainCity();
     openAchievements(game);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "modules/player/roleRtUtils.hpp"
 #include "old_scenes/annualTop/model.hpp"
 #include "old_scenes/annualTop/views/champions.hpp"
 #include "old_scenes/annualTop/views/visitView.hpp"
@@ -70,6 +71,23 @@ TEST(AnnualHall, AClaimPaysOnceAndHidesTheButtonOfItsYearOnly) {
     refused.expect("领取失败");
     refused.tap("确  定");
     EXPECT_TRUE(refused.sees(claim)) << "a refused claim keeps the button";
+}
+
+TEST(AnnualHall, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.drag({150, 700}, {600, 700});
+    game.wait(600);
+    game.expect("2022年帝星奖励");
+    const auto reply = game.server().hold("Annual.Exchange");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap(claim);
+    ASSERT_TRUE(reply.isWaiting());
+
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.answer({{"rewards", {{1, 4, 0, 50}}}});
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 50);
+    EXPECT_FALSE(game.sees(congratulation));
 }
 
 TEST(AnnualHall, TheNewerLayoutOpensOnItsSeasonAndShowsThePreviewAtTheFirstRanking) {

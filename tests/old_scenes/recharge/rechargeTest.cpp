@@ -146,6 +146,21 @@ TEST(OldRecharge, ClaimingTheLastMarkedBoxClearsThePrivilegesMark) {
     EXPECT_TRUE(gConfigure::mainRedDot()["VipBox"].items().empty());
 }
 
+TEST(OldRecharge, ABoxClaimAnsweredAfterThePlayerHasLeftStillPays) {
+    Client game = Client::inMainCity();
+    openPrices(game);
+    game.tap(privilegesTab);
+    const auto reply = game.server().hold("6401");
+    const Count goldBefore = roleRtUtils::getGoldNum();
+    game.tap("领取奖励");
+    ASSERT_TRUE(reply.isWaiting());
+
+    game.open(Scene::SCENE_MAIN_CITY);
+    reply.answerEnvelope({{"Stat", 1}, {"Message", ""}, {"awards", {{1, 4, 0, 50}}}});
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 50);
+    EXPECT_FALSE(game.sees("恭喜获得"));
+}
+
 TEST(OldRecharge, OpenedOnThePrivilegesTheOrderListStillOpens) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
