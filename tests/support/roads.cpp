@@ -414,7 +414,6 @@ int framesAskedAtRest(Client& game) {
 std::optional<std::string_view> restlessness(std::string_view path) {
     // Each of these plays what its activity's design loops without end; a comment at the animation says so.
     static const std::map<std::string_view, std::string_view> restless = {
-        {"layer.wholeRun", "the swinging lanterns of the festive board"},
         {"old_scenes.annualTop.scene", "the bobbing page arrows"},
         {"old_scenes.fairyland.scene", "the looping pool and lotus"},
         {"old_scenes.playerFeast.scene", "the looping maid and the light of the feast button"},
