@@ -120,11 +120,8 @@ Widget<Board> createNewFestivalBg(Group parent, const BoardOptions& options) {
         const Image lantern = imgMod::newKitImage(board->topBgGroup, "lantern").setScale(0.62).anchor(0.5, 0);
         lantern.at(screenMW() + side * 222, EX_T() + 4).setRotation(side * 4);
         // They swing once as the board opens and then hang still.
-        tween::to(lantern, {.time = 1600,
-                            .rotation = side * -4,
-                            .easing = Easing::inOutSine,
-                            .reflect = true,
-                            .iterations = 2});
+        tween::to(lantern,
+                  {.time = 1600, .rotation = side * -4, .easing = Easing::inOutSine, .reflect = true, .iterations = 2});
     }
     return board;
 }
