@@ -80,7 +80,7 @@ void AwardIcon::addCount(const AwardIconOptions& options) {
 }
 
 void AwardIcon::addGlow() {
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The glow loops for as long as the icon stands, as its design has it; the rest check knows.
     instance1 = spriteMod::createSprite(root, {.sprName = "award_light_sprite", .loopCount = 0}).play();
     instance1.setScale((img.width() + 10) / instance1.width());
 }

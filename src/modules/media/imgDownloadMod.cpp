@@ -168,7 +168,7 @@ void ImageView::update(const std::string& path, const std::string& address) {
                      options.height > 0 ? options.height : imgCircle.height()};
     const double fit = std::min(place.width / imgCircle.width(), place.height / imgCircle.height());
     if (fit < 1) imgCircle.setScale(fit);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The spinner turns until the picture comes, and for ever when no address names it; the rest check knows.
     animations::repeatRatate({.target = imgCircle, .delRotate = 1});
     if (!address.empty()) download({path, address}, {this, options.onComplete});
 }

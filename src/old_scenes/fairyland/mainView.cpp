@@ -64,7 +64,7 @@ MainView::MainView(Group parent, Delegate<Action> delegate, int shownTheme)
     gView = frame->getOnBgGroup();
     area = frame->area;
     frame->extraTopBg.setVisible(false);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The lake and the lotus loop, as their design has it, so the screen never rests; the rest check knows.
     spineMod::create(gView, {.spineName = "yaochi_bg", .animationName = "animation", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();
@@ -194,6 +194,7 @@ void MainView::addBalls() {
         const Group ball = display::newGroup(gContent).at(x, area.top() + 330);
         imgMod::newImageRect(ball, ballPath, ballSize, ballSize);
         headMod::newAwardItem(ball, {.award = preview.item, .width = 90});
+        // It bobs for as long as it stands, as its design has it; the rest check knows.
         animations::apply19({.target = ball, .time = bobTime});
         const Group plate = display::newGroup(gContent).at(index == 0 ? x + 100 : x - 100, area.top() + 330);
         imgMod::newImageRect(plate, namePlate, 44, 150);

@@ -190,7 +190,7 @@ void ChatScene::addWarningStrip() const {
     display::newRect(view(), {0, screenH() - warningStripHeight, screenW(), warningStripHeight})
         .setFillColor(Color::black());
     const Text line = ui::newText(view(), {.text = warning, .size = 26, .color = "color8"}).anchor(0, 1);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The warning runs across again and again, as its design has it; the rest check knows.
     tween::to(line.at(screenW(), screenH()), {.time = warningTime, .x = -line.width(), .iterations = tween::endless});
 }
 

@@ -99,7 +99,7 @@ void Board::showLine(const chessCfg::Board& grid, int row, int column, Point pos
 Object Board::addArrow(double x, double facing) const {
     const double y = screenH() - EX_B() - topAboveScreenBottom + firstCell.y + 3 * cellPitch;
     const Image arrow = imgMod::newImage(root, "assets/unpack/other_new/chess_arrow.png").at(x, y).setXScale(facing);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The page arrows sway for as long as they stand, as their design has it; the rest check knows.
     animations::apply1_1({.target = arrow, .time = 1000, .dis = 5 * facing});
     return arrow;
 }

@@ -177,7 +177,7 @@ void CardDraw::turn(std::size_t index) {
 
 void CardDraw::pulse(std::size_t index) {
     tween::to(cards[index].face,
-              // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+              // The won card pulses until the draw closes, as its design has it; the rest check knows.
               {.time = 800, .scale = 1.1, .reflect = true, .iterations = tween::endless, .tag = turnTag});
 }
 

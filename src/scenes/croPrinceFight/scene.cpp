@@ -118,6 +118,7 @@ void MainView::addPrince() {
     if (my.fightTimes > 0 && isWaiting) {
         const Image mark =
             imgMod::newImage(root, "assets/unpack/other/taskwarn.png").at(screenMW() - 110, princeY - 380);
+        // It pulses for as long as it stands, as its design has it; the rest check knows.
         animations::apply20({.target = mark, .time = 500});
     }
 }

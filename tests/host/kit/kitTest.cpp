@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/node.hpp"
 #include "host/kit/dialogMod.hpp"
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/headMod.hpp"
@@ -194,4 +195,23 @@ TEST(NineSlice, NeverShrinksBelowItsBorders) {
     EXPECT_EQ(overlapping->mesh.size(), (Size{400, 60}));
 }
 
+TEST(Rest, AnOutcomeLeftOnScreenAndAFestivalBoardComeToRest) {
+    const std::pair<std::string_view, Fn<void()>> cases[] = {
+        {"an outcome",
+         [] { gameUiMod::createCongratulationView({.label = {"活动期间每日进入可得"}, .hideSprite = true}); }},
+        {"a festival board", [] { gameUiMod::createNewFestivalBg({}, {.style = 1, .titleImage = "title"}); }},
+    };
+    for (const auto& [what, open] : cases) {
+        KitPhone phone;
+        open();
+        phone.wait(10'000);
+        display::tree::takeFrameRequest();
+        int asked = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            phone.frame();
+            asked += display::tree::takeFrameRequest();
+        }
+        EXPECT_EQ(asked, 0) << what;
+    }
+}
 }

@@ -119,12 +119,9 @@ Widget<Board> createNewFestivalBg(Group parent, const BoardOptions& options) {
     for (const int side : {-1, 1}) {
         const Image lantern = imgMod::newKitImage(board->topBgGroup, "lantern").setScale(0.62).anchor(0.5, 0);
         lantern.at(screenMW() + side * 222, EX_T() + 4).setRotation(side * 4);
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
-        tween::to(lantern, {.time = 1600,
-                            .rotation = side * -4,
-                            .easing = Easing::inOutSine,
-                            .reflect = true,
-                            .iterations = tween::endless});
+        // They swing once as the board opens and then hang still.
+        tween::to(lantern,
+                  {.time = 1600, .rotation = side * -4, .easing = Easing::inOutSine, .reflect = true, .iterations = 2});
     }
     return board;
 }

@@ -34,8 +34,8 @@ std::pair<Group, double> newAwardBlock(Group parent, const Awards& awards, const
 void addHeading(Group parent, const RewardViewOptions& options, bool isDefeat, double y) {
     if (!isDefeat && !options.hideSprite) {
         const Image rays = imgMod::newKitImage(parent, "rays").at(0, y).toBack();
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
-        tween::to(rays, {.time = 24000, .rotation = 360, .iterations = tween::endless});
+        // The rays open out with the heading and then stand still, so that an outcome left on screen rests.
+        tween::from(rays, {.time = 2400, .scale = 0.6, .rotation = -45, .easing = Easing::outQuad});
     }
     const Group heading = display::newGroup(parent).at(0, y);
     if (!options.isNoBg) {

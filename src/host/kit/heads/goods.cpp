@@ -85,7 +85,7 @@ void AwardItem::setNumberText(const std::string& words) {
 
 void AwardItem::setLightVisible(bool isVisible) {
     if (!light && isVisible) {
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+        // The same glow as the one of a new icon, which loops for as long as it shows; the rest check knows.
         light = spriteMod::createSprite(root, {.sprName = "award_light_sprite", .loopCount = 0})
                     .setSize(options.width + 2 * lightMargin, options.height + 2 * lightMargin)
                     .play();

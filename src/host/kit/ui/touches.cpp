@@ -112,7 +112,8 @@ Group createTouchLayer(Group parent, TouchLayerOptions options) {
     if (options.hideLabel) return layer;
     const Text hint = newText(layer, {"点击屏幕继续游戏", 24, "newColor4"});
     hint.at(screenMW(), options.labelY.value_or(screenH() - 100 - EX_B()));
-    tween::to(hint, {.time = 900, .alpha = 0.45, .reflect = true, .iterations = tween::endless});
+    // It brightens once and then waits, so that an outcome left on screen rests.
+    tween::from(hint, {.time = 900, .alpha = 0.45});
     return layer;
 }
 

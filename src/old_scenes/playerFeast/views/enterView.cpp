@@ -138,7 +138,7 @@ void EnterView::load() {
 EnterView::Maid EnterView::addMaid(const Rich& speech) {
     Maid made{.body = display::newGroup(content).at(170, screenH() - 420)};
     imgMod::newImage(made.body, "assets/unpack/other_new/beauty_shadow.png").at(0, 200);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The maid loops, as her design has it, so the courtyard never rests; the rest check knows.
     spineMod::create(made.body, {.spineName = "player_feast_maid", .isLoop = true}).play();
     made.bubble = display::newGroup(bubbleGroup).at(330, screenH() - 700);
     const Group words = uiMod::richText(made.bubble, speech, {.width = 320, .size = 24, .color = "ink"});
@@ -165,6 +165,7 @@ EnterView::BigButton EnterView::addBigButton(const std::string& path, bool isLig
     BigButton big{.glow = display::newGroup(content).at(place)};
     if (isLight) {
         const Image glow = imgMod::newImage(big.glow, art + "btn_light.png");
+        // The glow pulses and the sparks play for as long as they stand, as their design has it.
         animations::alphaLoop({.target = glow});
         particleMod::newEmitter(big.glow, "call_in").start();
     }

@@ -37,7 +37,7 @@ double randomSign() {
 
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     imgMod::newImage(root, backdrop).at(screenMW(), screenMH());
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The backdrop skeleton loops, as its design has it, so the draw never rests; the rest check knows.
     spineMod::create(root, {.spineName = "ndsq", .animationName = "animation", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();
@@ -73,6 +73,7 @@ void EnterView::addArtifacts(const std::vector<Artifact>& list) {
         const Point place =
             index < std::size(places) ? Point{screenMW() + places[index].x, screenMH() + places[index].y} : Point{0, 0};
         icon.at(place);
+        // Each bobs for as long as it stands, as its design has it; the rest check knows.
         animations::apply19({.target = icon, .time = 1600, .ySpan = 12 * randomSign()});
     }
 }

@@ -35,7 +35,7 @@ AreaView::AreaView(Group parent, Delegate<FightAction> delegate) : ActivityView(
                                                   .rankListener = action(&FightAction::enterRank),
                                                   .closeListener = action(&FightAction::goBack)});
     // The animation lies right over the background, under the date's strip and all the rest.
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // It loops, as its design has it, so the pillar area never rests; the rest check knows.
     spineMod::create(group->content, {.spineName = "catastrophe_fight", .animationName = "hou", .isLoop = true})
         .at(screenMW(), screenMH())
         .play();
@@ -89,6 +89,7 @@ void AreaView::addBeastArea() {
         leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, arrowY);
         rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, arrowY);
         rightArrow.setXScale(-1);
+        // They blink for as long as they stand, as their design has it; the rest check knows.
         for (const Image arrow : {leftArrow, rightArrow}) animations::apply18({.target = arrow});
         setArrows(firstPage);
     }

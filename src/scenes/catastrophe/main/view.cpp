@@ -41,7 +41,7 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
                                                   .rankListener = action(&Action::enterRank),
                                                   .closeListener = action(&Action::goBack)});
     gView->roundRect.setAlpha(0.6);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The back layer loops, as its design has it, so the hub never rests; the rest check knows.
     spineMod::create(gView->content, {.spineName = "tiandihaojie", .animationName = "hou", .isLoop = true})
         .at(screenMW(), EX_T() + animationY)
         .play();

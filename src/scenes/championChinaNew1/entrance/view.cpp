@@ -63,7 +63,7 @@ EntranceView::EntranceView(Group parent, Delegate<Action> delegate) : ActivityVi
 }
 
 void EntranceView::addSpines() {
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // Both skeletons loop, as their design has it, so the hub never rests; the rest check knows.
     spineMod::create(panel, {.spineName = "champion_china", .isLoop = true}).play().at(screenMW(), screenMH());
     figureLayer = display::newGroup(panel);
     spineMod::create(panel, {.spineName = "champion_china", .animationName = "ditu", .isLoop = true})

@@ -82,7 +82,7 @@ void MapView::addMap(Group panel) {
                               .at(bottomSize.width / 2, bottomSize.height / 2);
     sky.setHitTestable(false);
     addBirds(sky);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The clouds loop and the birds fly again and again, as their design has it; the rest check knows.
     spineMod::create(sky, {.spineName = "championchina_map_cloud", .isLoop = true}).play().at(0, -cloudAboveCentre);
 }
 

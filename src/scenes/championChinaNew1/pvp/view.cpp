@@ -25,7 +25,7 @@ PvpView::PvpView(Group parent, Delegate<Action> delegate, int tripodId)
     : ActivityView(parent, delegate), tripodId(tripodId) {
     uiMod::createMaskLayer(root, {.alpha = 0.01});
     imgMod::newImage(root, "assets/unpack/bg/champion_china_pvp_bg.jpg").anchor(0.5, 1).at(screenMW(), screenH());
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The occupation skeleton loops, as its design has it, so the screen never rests; the rest check knows.
     spineMod::create(root, {.spineName = "champion_china_pvp", .isLoop = true})
         .at(screenMW(), screenH())
         .setVisible(true)

@@ -85,7 +85,7 @@ void CenterView::addFigure() {
     const auto drawFigure = [files](Group body) {
         imgMod::newImage(body, files.folder + files.name + ".png", display::Source::documents);
     };
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The skeletal figure loops, as its design has it, so the festival never rests; the rest check knows.
     skeleton = spineMod::create(root, {.jsonName = files.name, .isLoop = true, .drawFigure = drawFigure});
     skeleton.at(figurePlace());
     updateAvatar();

@@ -39,6 +39,7 @@ public:
         closedChest.setVisible(!isClaimed)->setIsGray(!isGoalReached(), true);
         light.setVisible(isGoalReached() && !isClaimed);
         if (isGoalReached() && !std::exchange(isWobbling, true))
+            // It wobbles until it is opened, as its design has it; the rest check knows.
             animations::shakeTarget({.target = closedChest, .num = -1, .spaceTime = 1000, .shakeTime = 2});
     }
 

@@ -123,7 +123,7 @@ PageMap::PageMap(Group parent, PageMapOptions given) : View(parent), options(std
                                          }});
     btnDown.at(screenMW(), screenH() - buttonFromEdge);
     for (const Group button : {Group(btnUp), Group(btnDown)})
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+        // The page buttons bob for as long as they stand, as their design has it; the rest check knows.
         tween::to(button, {.time = bobTime, .dy = bob, .reflect = true, .iterations = tween::endless});
     timer::everyFrame(root, [this] { showButtons(); });
     showButtons();

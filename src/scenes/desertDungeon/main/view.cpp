@@ -191,6 +191,7 @@ Widget<myWidget::Button> HubView::createButtonObserve() {
     for (int index = 0; const char* arrow : {"desert_observe_arrow1.png", "desert_observe_arrow2.png"}) {
         const double y = arrowsBelowObserve + arrowGap * index++;
         const Image image = imgMod::newImage(button, std::string("assets/unpack/other_new/") + arrow).at(0, y);
+        // They slide for as long as they stand, as their design has it; the rest check knows.
         tween::repeat(image, {{.time = arrowTime, .y = y + arrowDrop, .alpha = 0}, {.time = 0, .y = y, .alpha = 1}});
     }
     return button;

@@ -135,7 +135,7 @@ void PoolView::updateBox(BoxItem& item, const PoolBox& box) {
     }
     item.closed.setVisible(!box.item);
     if (box.isSelect && !item.selectMark) {
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+        // The mark loops over a picked box, as its design has it; the rest check knows.
         const Skeleton mark = spineMod::create(item.group, {.spineName = "doubleappraisal_select", .isLoop = true});
         mark.setScale(0.6);
         mark.play();

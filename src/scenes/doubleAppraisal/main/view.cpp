@@ -398,7 +398,7 @@ void HubView::createSpineBg() {
     doorGlow =
         spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "door-open-before", .isLoop = true});
     doorOpening = spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "door-open-after"});
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The backdrop loops, as its design has it, so the hub never rests; the rest check knows.
     doorBackdrop = spineMod::create(gSpineBg, {.spineName = doorSkeleton, .animationName = "bg", .isLoop = true});
     doorBackdrop.play();
     doorGlow.play();

@@ -138,7 +138,7 @@ void BoardView::openTeamDoor() {
 Group BoardView::createTempBg(Group parent) {
     const Group background = display::newGroup(parent).at(HALF_W() + 10, HALF_H()).setScale(1.5);
     spineMod::create(background, {.spineName = "dragonveinteam_men", .isLockColor = true}).at(0, -200);
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The backdrop loops under the zoom, as its design has it; the rest check knows the boards that show it.
     spineMod::create(background, {.spineName = "dragonveinteam_daiji", .isLoop = true, .isLockColor = true})
         .at(6, 0)
         .play();

@@ -49,7 +49,7 @@ HubView::HubView(Group parent, Delegate<HubAction> delegate, const HubModel& mod
                                                   .rankPath = "assets/unpack/button/text_btn/rank1.png",
                                                   .rankListener = action(&HubAction::enterRank),
                                                   .closeListener = action(&HubAction::goBack)});
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The backdrop loops, as its design has it, so the hub never rests; the rest check knows.
     spineMod::create(gView->gPanelBg, {.spineName = "dragonVein_beijing", .animationName = "beijing", .isLoop = true})
         .at(HALF_W(), HALF_H())
         .play();

@@ -47,7 +47,7 @@ HubView::HubView(Group parent, Delegate<Action> delegate) : ActivityView(parent,
                                                   .bgPath = "assets/unpack/bg/dragonVeinTeam_bg.jpg",
                                                   .ruleIndex = ruleBook,
                                                   .closeListener = action(&Action::goBack)});
-    // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+    // The backdrop loops, as its design has it, so the hub never rests; the rest check knows.
     spineMod::create(gView->gPanelBg, {.spineName = "wp_lmcj", .isLoop = true, .isLockColor = true})
         .at(HALF_W(), HALF_H())
         .play();

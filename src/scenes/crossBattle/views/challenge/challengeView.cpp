@@ -42,7 +42,7 @@ void ChallengeView::addFrame() {
     tween::from(board->gPanelBg, {.time = popTime, .scale = 1.5});
     const Group content = board->getOnBgGroup();
     const auto smoke = [content](double y) {
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+        // The smoke loops, as its design has it, so the screen never rests; the rest check knows.
         return spineMod::create(content, {.spineName = "crossbattle_yan", .animationName = "animation", .isLoop = true})
             .show({.animationName = "animation", .isLoop = true})
             .play()

@@ -113,7 +113,7 @@ void EnterView::addBattleLine(Group parent, bool isSettling) {
     for (const auto& part : parts) {
         const Skeleton figure =
             spineMod::create(line, {.spineName = part.name, .animationName = part.name, .isLoop = true});
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+        // The clouds and flags loop, as their design has it, so the hub never rests; the rest check knows.
         figure.show({.animationName = part.name, .isLoop = true}).play().at(0, part.y);
         if (parent == gTop) *part.member = figure;
         if (isSettling) tween::from(figure, {.time = settleTime, .y = part.y + 30, .scale = 1.1});

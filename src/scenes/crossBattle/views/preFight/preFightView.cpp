@@ -148,6 +148,7 @@ void PreFightView::reloadEnemyView() {
         uiMod::btnClickEffect(place, [this, id = minister.id] { callAction(&Action::fight, id); });
     }
     tauntTimer.cancel();
+    // A new bubble for as long as the view stands, as its design has it; the rest check knows.
     tauntTimer = timer::every(gEnemy, tauntEvery, [this] { showTaunt(); });
 }
 

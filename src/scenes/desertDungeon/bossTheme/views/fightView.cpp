@@ -366,6 +366,7 @@ void FightView::drawItem(Item& item) {
         case MINISTER_STATE::FREE: {
             const Widget<ui::Sprite9Image> glow = ui::newSprite9Image(
                 {.group = group, .path = "assets/unpack/light/light19.png", .width = 176, .height = 176});
+            // It blinks until the minister is dispatched, as its design has it; the rest check knows.
             animations::apply18({.target = glow->root, .hideAlpha = 0.1});
             uiMod::touchDelegate(glow->root, guard([this, id] { dispatchOne(id); }));
             break;

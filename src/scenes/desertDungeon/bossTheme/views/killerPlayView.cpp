@@ -172,7 +172,7 @@ void KillerPlayView::makeCrystal() {
     const Group made = display::newGroup(crystalLayer).at(centre);
     made.toBack();
     spineMod::create(
-        // Without end, as the design asks: the rest check names the screens that show it as never at rest.
+        // The crystal idles in a loop until it bursts, as its design has it; the rest check knows.
         made, {.spineName = text::cat(caveFolder, crystalName), .animationName = crystalName + "_idle", .isLoop = true})
         .play();
     crystal = made;

@@ -108,6 +108,7 @@ void GameView::load(const std::vector<Member>& members, int mapDiff, const Json&
     arrowRight.setRotation(-90).at(screenW() - 30, EX_T() + mapTop + mapH / 2);
     for (const auto& [arrow, dx] : {std::pair{arrowLeft, -10.0}, std::pair{arrowRight, 10.0}}) {
         const double x0 = arrow.x();
+        // They bob for as long as they stand, as their design has it; the rest check knows.
         tween::to(arrow, {.time = 1000, .x = x0 + dx, .reflect = true, .iterations = -1});
     }
     const auto showArrows = [this] {
