@@ -5,6 +5,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/dialogMod.hpp"
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/headMod.hpp"
@@ -117,11 +118,29 @@ Group addAccount(Group parent, const OneKeySettlement& data, const std::optional
     return column;
 }
 
-/// A tap that barely moves closes; a longer drag only scrolls.
-void closeOnTap(Object area, Fn<void()> onTap) {
-    uiMod::touchDelegate(area, {.onRelease = [onTap](const Touch& touch) {
-                             if (std::abs(touch.y - touch.yStart) <= 10) func::tryCall(onTap);
-                         }});
+/// The account's window under the heading: a short account fits it, a long one scrolls inside it.
+constexpr double accountWidth = 620, accountMostHeight = 560, accountPadding = 16;
+/// From the band's top edge past the heading's plaque, and from the window's foot to the band's bottom edge.
+constexpr double headingClearance = 64, footRoom = 28;
+
+/// Puts `account`, built beside the box, into a clipped window in the band. A tap that drags nothing closes.
+Ref<ScrollView> addAccountArea(const Widget<gameUiMod::RewardView>& box, Group account, double height,
+                               Fn<void()> onTap) {
+    const Rect reach = account.childBounds();
+    const double room = box->band.height - headingClearance - footRoom;
+    const auto area = makeView<ScrollView>(
+        box->getView(), ScrollView::Options{.x = 0,
+                                            .top = box->band.top() + headingClearance + (room - height) / 2,
+                                            .width = accountWidth,
+                                            .height = height,
+                                            .bottomPadding = accountPadding,
+                                            .horizontalScrollDisabled = true,
+                                            .listener = [onTap](const ScrollEvent& event) {
+                                                if (event.phase == ScrollEvent::Phase::ended && !event.wasDragged)
+                                                    func::tryCall(onTap);
+                                            }});
+    area->insert(account.setVisible(true).at(accountWidth / 2, accountPadding - reach.top()));
+    return area;
 }
 
 Group oneKeyBox(Group parent, const OneKeySettlement& data, const SettlementOptions& options, bool isFinal) {
@@ -138,30 +157,30 @@ Group oneKeyBox(Group parent, const OneKeySettlement& data, const SettlementOpti
         if (data.killAwards) return showKillAwards(view, *data.killAwards, name, finish);
         finish();
     };
-    const auto box = std::make_shared<Widget<gameUiMod::RewardView>>();
-    *box = gameUiMod::createSettlementBox({.parent = view,
-                                           .awardT = isWin ? data.awards : Awards{},
-                                           .height = 520,
-                                           .maskListener = [isWin, afterAccount, finish] {
-                                               // The final box's own close ends a lost account at once.
-                                               if (isWin)
-                                                   afterAccount();
-                                               else
-                                                   finish();
-                                           }});
-    const Group content = (*box)->getView();
-    const Group scroll = display::newGroup(content).at(0, (*box)->band.top() + 40);
+    // Built first, out of sight, so that the box can be given the height it needs; the streak's awards are part of it.
+    const Group account = display::newGroup(view).setVisible(false);
     if (showsAccount)
-        addAccount(scroll, data, options.resultSettlement);
+        addAccount(account, data, options.resultSettlement);
     else
-        createResultView(scroll, options.resultSettlement, true);
-    closeOnTap(scroll, [box, afterAccount, finish, isWin, showsAccount] {
+        createResultView(account, options.resultSettlement, true);
+    const double height = std::min(account.childBounds().height + 2 * accountPadding, accountMostHeight);
+    const auto box = std::make_shared<Widget<gameUiMod::RewardView>>();
+    const auto close = [box, afterAccount, finish, showsAccount] {
         if (*box) (*box)->root.remove();
-        if (isWin || showsAccount)
+        if (showsAccount)
             afterAccount();
         else
             finish();
-    });
+    };
+    *box = gameUiMod::createSettlementBox(
+        {.parent = view, .height = height + headingClearance + footRoom, .maskListener = [isWin, afterAccount, finish] {
+             // The final box's own close ends a lost account at once.
+             if (isWin)
+                 afterAccount();
+             else
+                 finish();
+         }});
+    addAccountArea(*box, account, height, close);
     return view;
 }
 

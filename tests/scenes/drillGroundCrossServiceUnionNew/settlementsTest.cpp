@@ -58,6 +58,38 @@ TEST(DrillGroundSettlements, AMissingOutcomeWinsAOneKeyFightAndLosesTheFinalBox)
     other.expect("继续努力");
 }
 
+TEST(DrillGroundSettlements, ALongOneKeyAccountScrollsInItsWindowUnderTheHeadingAndATapCloses) {
+    Client game = Client::inMainCity();
+    Json fightAwards = Json::array(), streak = Json::array();
+    for (int kind = 1; kind <= 6; ++kind) fightAwards.push({4, 1, kind, 2});
+    for (int i = 0; i < 10; ++i) streak.push({2, 82, 0, 1});
+    int released = 0;
+    createOnekeySettleMentView(
+        mainGroup(),
+        readOneKeySettlement({{"killNum", 5}, {"maxMinister", 5}, {"fightAwards", fightAwards}, {"awards", streak}}),
+        {.resultSettlement = ResultSettlement{.killNum = 5, .maxMinister = 5, .addScore = 66, .lvScore = 10},
+         .onRelease = [&] { ++released; }});
+    game.expect("战斗结算");
+    game.wait(600);
+    const Rect heading = game.locate("恭喜获得");
+    for (const Rect& line : game.placesOf("击杀敌方大臣："))
+        EXPECT_GE(line.top(), heading.bottom()) << "the account starts below the heading";
+    EXPECT_FALSE(game.sees("挑战书")) << "the streak's awards wait below the lines, inside the window";
+
+    const Point middle = game.locate("战斗结算").center();
+    game.drag(middle, {middle.x, middle.y - 600}, 600);
+    game.wait(1500);
+    EXPECT_EQ(released, 0) << "a drag only scrolls";
+    const Rect streakTitle = game.locate("连胜奖励");
+    for (const Rect& icon : game.placesOf("挑战书")) EXPECT_GE(icon.top(), streakTitle.bottom());
+    EXPECT_FALSE(game.sees("君王等级分")) << "the first lines have scrolled out of the window";
+
+    game.tap(streakTitle.center());
+    game.wait(300);
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(game.sees("连胜奖励"));
+}
+
 TEST(DrillGroundSettlements, AnItemThatIsLackingOffersCombiningOrSaysSo) {
     Client game = Client::inMainCity();
     bool isSpent = false;

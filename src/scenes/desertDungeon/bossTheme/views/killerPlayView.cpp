@@ -26,6 +26,9 @@ constexpr TapScore tapScores[] = {{1, 60}, {3, 30}, {10, 10}};
 constexpr Millis tick = 1000;
 constexpr double touchWidth = 450, touchHeight = 350, touchAbove = 30;
 constexpr double rowSpacing = 180;
+/// The finger's from the crystal's centre, and the bubble's from the finger: up and to the right, clear of the crystal
+/// and of the lamp, the larger of the two.
+constexpr Point fingerOffset{120, 60}, bubbleOffset{60, -280};
 /// Under "assets/spine/".
 constexpr const char* caveFolder = "desert_killer_cave/";
 
@@ -91,13 +94,13 @@ void KillerPlayView::addCrystalRows() {
 }
 
 void KillerPlayView::addHint(Point at) {
-    hint = display::newGroup(root).at(at.x + 120, at.y + 60);
+    hint = display::newGroup(root).at(at.x + fingerOffset.x, at.y + fingerOffset.y);
     createFingerAni(hint);
     gameUiMod::createBubbleBox(
         hint, {.label = {options.isLamp ? "快速点击神灯，\n获取幸运值！" : "快速点击进行探索，\n寻找更多宝箱！", 24},
                .width = 340,
                .height = 110})
-        ->root.at(60, -150);
+        ->root.at(bubbleOffset.x, bubbleOffset.y);
 }
 
 void KillerPlayView::onTap(const Touch& touch) {

@@ -20,6 +20,8 @@
 namespace desertDungeon::gobiMatch {
 namespace {
 constexpr double entryGap = 300, slotGap = 230;
+/// The closed door sits high enough in its entry that the level it asks for reads below it, on the entry.
+constexpr Point doorAt{180, 15}, needLineAt{180, 105};
 constexpr Millis elapsedTick = 500;
 }
 
@@ -57,9 +59,9 @@ void MatchView::init(const std::vector<Difficulty>& list) {
                     "newColor1"})
                 .at(180, 95);
         } else {
-            imgMod::newImage(g, text::cat("assets/scene/desert_dungeon/match/door", entry.diffId, ".png")).at(180, 40);
-            imgMod::newImage(g, "assets/scene/desert_dungeon/match/door_lock.png").at(180, 40);
-            uiMod::newText(g, {text::cat("君王等级要求：lv.", entry.needKingLv), 20, "newColor11"}).at(180, 105);
+            imgMod::newImage(g, text::cat("assets/scene/desert_dungeon/match/door", entry.diffId, ".png")).at(doorAt);
+            imgMod::newImage(g, "assets/scene/desert_dungeon/match/door_lock.png").at(doorAt);
+            uiMod::newText(g, {text::cat("君王等级要求：lv.", entry.needKingLv), 20, "newColor11"}).at(needLineAt);
         }
     }
 }
