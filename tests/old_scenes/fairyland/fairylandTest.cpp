@@ -301,7 +301,8 @@ TEST(Fairyland, LeavingGoesBackToTheWelfareHall) {
 
 TEST(Fairyland, ATicketWhosePictureIsStillComingTurnsItsSpinnerInsideTheCounterIcon) {
     Client game = Client::inMainCity();
-    enter(game);
+    // An item that no table of the client or the server's configuration knows has no picture to show yet.
+    enter(game, {{"itemTicket", {2, 987654, 0, 1}}});
     const Rect counter = game.locate("/10");
     const auto distance = [&counter](const Rect& place) { return place.center().distanceTo(counter.center()); };
     const Rect spinner = std::ranges::min(game.placesOf("other/loading"), {}, distance);
