@@ -270,6 +270,7 @@ TEST(TripodMap, ASignUpHoldsForItsDay) {
     tapTripod(game, "兖州");
     game.tapNth("报 名", 2);
     game.expect("报名成功");
+    openTheMiddle();
     tapTripod(game, "扬州");
     game.expect("已报名兖州，请勿重复报名");
 
