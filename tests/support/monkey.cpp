@@ -95,6 +95,10 @@ const std::vector<Walk>& walks() {
           "wait 3000", "tap award_box2", "wait 1000"}},
         // Only an emperor who has not gone onto the battlefield is sent to sign up.
         {"scenes.crossBattle.views.signUp.scene", SCENE_MAIN_CITY, {"login new", "door 跨服远征", "wait 1000"}},
+        // The march plays before the fight's preparation comes up.
+        {"scenes.crossBattle.views.preFight.scene",
+         SCENE_MAIN_CITY,
+         {"door 跨服远征", "wait 2000", "tap btn_gofight", "wait 4000"}},
         {"scenes.crossBattle.views.activityAward.scene",
          SCENE_MAIN_CITY,
          {"door 跨服远征", "wait 2000", "tap btn_activity_award_new", "wait 1000"}},
