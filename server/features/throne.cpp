@@ -35,6 +35,12 @@ Count todayStart(const Call& call) {
     return local - local % secondsPerDay - zoneOffset;
 }
 
+/// The tripod that the player signed up for today; 0 for none. A sign-up of another day is over.
+int signedUpToday(Call& call) {
+    Json& held = contest(call);
+    return held["signedOn"].count() == todayStart(call) ? held["signedUp"].integer() : 0;
+}
+
 int stateOf(int tripodId) {
     switch (tripodId) {
         case masteredTripod: return ended;
@@ -61,7 +67,7 @@ Json regionAward() { return {gold(300), item(1, 2)}; }
 
 Json tripod(Call& call, int tripodId) {
     const int state = stateOf(tripodId);
-    Json row = {{"tripodId", tripodId}, {"state", state}, {"isSignup", contest(call)["signedUp"] == tripodId}};
+    Json row = {{"tripodId", tripodId}, {"state", state}, {"isSignup", signedUpToday(call) == tripodId}};
     if (state == running) row.set("openDate", todayStart(call));
     if (state == notStarted) row.set("openDate", todayStart(call) + secondsPerDay * (tripodId - 5));
     if (tripodId == masteredTripod) {
@@ -444,7 +450,7 @@ Json notices(Call& call) {
 // fight, the fallen leave at the next step, rivals and the occupier's monsters join the queues, and when the last
 // defender falls the owner of the front attacker takes the tripod under a new protection. No defender falls while a
 // protection runs. An occupied tripod is settled ten minutes after it was first taken; a free one waits for its first
-// occupier.
+// occupier. The next day the fights begin again.
 
 constexpr int occupyFree = 1, occupying = 2, occupySettled = 3;
 constexpr int attackerSide = 1, defenderSide = 2;
@@ -527,7 +533,11 @@ Json& occupation(Call& call, int tripodId) {
     } else if (tripodId == masteredTripod || tripodId == 8) {
         initial.set("occupier", tripodId == masteredTripod ? rivalIds[0] : rivalIds[4]);
     }
-    return call.state(key, initial);
+    initial.set("day", todayStart(call));
+    // Every day is fought afresh: the open tripod lies free again for its first occupier.
+    Json& pvp = call.state(key, initial);
+    if (pvp["day"].count() != todayStart(call)) pvp = initial;
+    return pvp;
 }
 
 int myPvpSide(Call& call, Json& pvp) {
@@ -873,14 +883,14 @@ const Feature throne([] {
     });
 
     on("Throne.EnterSignup", [](Call& call) {
-        return ok({{"curSignUpTripodId", contest(call)["signedUp"].integer()}, {"isWinTheThrone", 0}});
+        return ok({{"curSignUpTripodId", signedUpToday(call)}, {"isWinTheThrone", 0}});
     });
 
     on("Throne.Signup", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
         if (stateOf(tripodId) != running) return refuse("该州鼎不在报名时间");
-        if (contest(call)["signedUp"].integer() != 0) return refuse("今日已报名");
-        contest(call).set("signedUp", tripodId);
+        if (signedUpToday(call) != 0) return refuse("今日已报名");
+        contest(call).set("signedUp", tripodId).set("signedOn", todayStart(call));
         return ok();
     });
 

@@ -16,6 +16,7 @@
 #include "net/dataNetMod.hpp"
 #include "scenes/registry.hpp"
 #include "server/feature.hpp"
+#include "support/guide.hpp"
 #include "support/memoryNetwork.hpp"
 
 namespace {
@@ -30,6 +31,8 @@ constexpr const char* words[] = {
 constexpr Millis longestLogin = 10'000;
 /// Longer than the slowest reply that the monkey lets the server give, for a walk's next button to come up.
 constexpr Millis longestReply = 3000;
+/// More moves than the tutorial takes from its opening scroll to the campaign.
+constexpr int longestGuide = 150;
 /// Long enough for a pop-up's reply to come in.
 constexpr Millis momentAfterDoor = 500;
 constexpr Millis pauses[] = {20, 100, 100, 300, 300, 700, 1500, 4000};
@@ -49,8 +52,9 @@ constexpr struct {
 /// The way a player goes to a screen that only another one opens: where he starts, through its open check, and what
 /// he does there in turn. A step is "tap TEXT", "near TEXT|LANDMARK" (the appearance of the text nearest to the
 /// landmark), "nth TEXT|N", "drag X Y X Y", "type TEXT", "wait MS", "away MS" (the app in the background), "open"
-/// (the starting screen again), "door NAME" (of the main city), "login new" (the other emperor, as from another phone)
-/// or "login again"; a tap whose text does not come into sight in time is left out, as a box that did not come up.
+/// (the starting screen again), "door NAME" (of the main city), "login new" (the other emperor, as from another phone),
+/// "login again" or "guide" (where the tutorial's finger points, until the screen is reached); a tap whose text does
+/// not come into sight in time is left out, as a box that did not come up.
 struct Walk {
     std::string_view to;
     Scene from;
@@ -76,12 +80,13 @@ const std::vector<Walk>& walks() {
          join({toTripodMap, toFinalBattle,
                std::array<std::string_view, 5>{"wait 1000", "tap btn_close7", "wait 22000", "tap btn_war_report",
                                                "wait 1000"}})},
-        // Tripod 5 is signed up for before it can be explored.
+        // Tripod 5 is signed up for before it can be explored, and a player signs up for one tripod a day: the next
+        // day it may be his choice again, and lies free.
         {"scenes.championChinaNew1.pve.scene", SCENE_NEW_CHAMPION_CHINA,
-         join(
-             {toTripodMap, std::array<std::string_view, 8>{"drag 500 700 150 700", "wait 800",
-                                                           "near champion_china/ding|扬州", "wait 800", "nth 报 名|2",
-                                                           "wait 800", "near champion_china/ding|扬州", "wait 1000"}})},
+         join({std::array<std::string_view, 3>{"away 86400000", "login again", "open"}, toTripodMap,
+               std::array<std::string_view, 8>{"drag 500 700 150 700", "wait 800", "near champion_china/ding|扬州",
+                                               "wait 800", "nth 报 名|2", "wait 800", "near champion_china/ding|扬州",
+                                               "wait 1000"}})},
         {"scenes.chess_new.history.scene",
          SCENE_CHESS,
          // The first visit of a day grants a die and tours the boards before the die can be thrown.
@@ -89,6 +94,10 @@ const std::vector<Walk>& walks() {
           "wait 3000", "tap award_box2", "wait 1000"}},
         // Only an emperor who has not gone onto the battlefield is sent to sign up.
         {"scenes.crossBattle.views.signUp.scene", SCENE_MAIN_CITY, {"login new", "door 跨服远征", "wait 1000"}},
+        // The march plays before the fight's preparation comes up.
+        {"scenes.crossBattle.views.preFight.scene",
+         SCENE_MAIN_CITY,
+         {"door 跨服远征", "wait 2000", "tap btn_gofight", "wait 4000"}},
         {"scenes.crossBattle.views.activityAward.scene",
          SCENE_MAIN_CITY,
          {"door 跨服远征", "wait 2000", "tap btn_activity_award_new", "wait 1000"}},
@@ -102,6 +111,17 @@ const std::vector<Walk>& walks() {
          SCENE_DESERT_DUNGEON,
          {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_arab", "wait 1500", "tap 第1关", "wait 1000",
           "tap 开始探索", "wait 1500"}},
+        {"scenes.desertDungeon.bossTheme.scene",
+         SCENE_DESERT_DUNGEON,
+         {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_boss", "wait 1000"}},
+        {"scenes.desertDungeon.shop.scene",
+         SCENE_DESERT_DUNGEON,
+         {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap btn_exchange", "wait 1000"}},
+        {"scenes.desertDungeon.gobiTheme.match.scene",
+         SCENE_DESERT_DUNGEON,
+         {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_gobi", "wait 1500"}},
+        // Only the tutorial opens the campaign: the new emperor follows its finger there.
+        {"scenes.map.mapOld.view", SCENE_MAIN_CITY, {"login new", "guide"}},
         {"scenes.desertDungeon.treasureMap.scene",
          SCENE_DESERT_DUNGEON,
          {"wait 1500", "tap 点击屏幕继续游戏", "wait 800", "tap main/img_treasuremap", "wait 1000",
@@ -180,6 +200,11 @@ void play(Client& game, const Walk& walk) {
                 for (const mainCity::Door& door : quarter.doors) {
                     if (door.name == rest) openDoor(game, door);
                 }
+            }
+        } else if (verb == "guide") {
+            for (int move = 0; move < longestGuide && sceneManager::currentSceneName() != walk.to; ++move) {
+                if (!launcher::isGameLoaded() || game.isAtLogin()) return;
+                followGuide(game);
             }
         } else if (verb == "type") {
             if (display::keyboardFocus()) game.type(rest);
@@ -270,7 +295,7 @@ void Monkey::step() {
         double share;
         void (Monkey::*play)();
     } moves[] = {{0.001, &Monkey::restart}, {0.001, &Monkey::logInAgain},  {0.003, &Monkey::suspend},
-                 {0.004, &Monkey::walk},    {0.015, &Monkey::openAScreen}, {0.01, &Monkey::openADoor},
+                 {0.006, &Monkey::walk},    {0.015, &Monkey::openAScreen}, {0.01, &Monkey::openADoor},
                  {0.06, &Monkey::drag},     {0.12, &Monkey::wait},         {1, &Monkey::tap}};
 
     if (native::isExitRequested()) game.relaunch();

@@ -78,21 +78,21 @@ std::optional<std::optional<Target>> AutoLoot::columnFirstAutoLoot() const {
     if (!gridList || gridList->empty()) return std::nullopt;
     const auto [left, top, right, bottom] = getMapbounds();
     const int b = originPos.x;
-    std::vector<int> order;
+    // Column by column from the player's edge, each from the top down. Only the cells that exist are visited: the
+    // places come from the server and may lie anywhere in the range.
+    const auto firstIn = [this, top](const std::map<int, baseLogic::GridCell>& column) -> std::optional<Target> {
+        for (auto cell = column.lower_bound(top); cell != column.end(); ++cell) {
+            if (auto target = judgeIsCanInsert(cell->second)) return target;
+        }
+        return std::nullopt;
+    };
     if (b == left) {
-        for (int x = left; x <= right; ++x) order.push_back(x);
+        for (auto column = gridList->lower_bound(left); column != gridList->end(); ++column) {
+            if (auto target = firstIn(column->second)) return std::optional<Target>{target};
+        }
     } else if (b == right) {
-        for (int x = right; x >= left; --x) order.push_back(x);
-    } else {
-        return std::optional<Target>{};
-    }
-    for (const int x : order) {
-        const auto column = gridList->find(x);
-        if (column == gridList->end()) continue;
-        for (int y = top; y <= bottom; ++y) {
-            const auto found = column->second.find(y);
-            if (found == column->second.end()) continue;
-            if (auto target = judgeIsCanInsert(found->second)) return std::optional<Target>{target};
+        for (auto column = gridList->rbegin(); column != gridList->rend() && column->first >= left; ++column) {
+            if (auto target = firstIn(column->second)) return std::optional<Target>{target};
         }
     }
     return std::optional<Target>{};

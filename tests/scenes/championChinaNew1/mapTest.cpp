@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/championChinaNew1/map/view.hpp"
@@ -254,4 +255,34 @@ TEST(TripodMap, AClaimedTripodRewardReachesThePlayerWhoHasLeft) {
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 45);
     EXPECT_FALSE(game.sees("州鼎奖励"));
+}
+
+/// The stand-in holds a sign-up for its day: the next day the player may choose again, and the open tripod lies free.
+TEST(TripodMap, ASignUpHoldsForItsDay) {
+    Client game = Client::inMainCity();
+    const auto openTheMiddle = [&game] {
+        game.open(mapPath);
+        game.wait(1000);
+        game.drag({500, 700}, {150, 700});
+        game.wait(800);
+    };
+    openTheMiddle();
+    tapTripod(game, "兖州");
+    game.tapNth("报 名", 2);
+    game.expect("报名成功");
+    openTheMiddle();
+    tapTripod(game, "扬州");
+    game.expect("已报名兖州，请勿重复报名");
+
+    game.suspendFor(24 * 60 * 60 * 1000);
+    convertMod::gotoLoginScene();
+    game.logIn();
+    openTheMiddle();
+    tapTripod(game, "扬州");
+    game.tapNth("报 名", 2);
+    game.expect("报名成功");
+    game.wait(1000);
+    if (sceneManager::currentSceneName() != pvePath) tapTripod(game, "扬州");
+    game.wait(1000);
+    EXPECT_EQ(sceneManager::currentSceneName(), pvePath);
 }

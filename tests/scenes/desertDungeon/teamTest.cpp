@@ -2,6 +2,8 @@
 // two mates who move, the end of a map and the boss, and watching another team.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
@@ -358,6 +360,23 @@ TEST(DesertTeam, AutomaticPlaySweepsColumnsAwayFromTheBirthSide) {
         if (c.target && *found) {
             EXPECT_EQ((**found).pos, *c.target);
         }
+    }
+
+    // Cells that the server puts at the far ends of the range are reached without a walk through the empty columns
+    // and rows between: from the left edge the first column is swept first, from the right edge the last.
+    constexpr int farthest = std::numeric_limits<int>::max();
+    const auto closed = [](int x, int y) {
+        return desertDungeon::baseLogic::GridCell{.pos = {x, y}, .isTouchable = 1};
+    };
+    desertDungeon::baseLogic::GridList far;
+    far[0][farthest] = closed(0, farthest);
+    far[farthest][farthest] = closed(farthest, farthest);
+    for (const auto& [birth, target] : {std::pair{0, 0}, std::pair{farthest, farthest}}) {
+        AutoLoot loot;
+        loot.mapBaseData(&far, 500, {birth, 1}, Json::object());
+        const auto found = loot.columnFirstAutoLoot();
+        ASSERT_TRUE(found && *found);
+        EXPECT_EQ((**found).pos, (desertDungeon::baseLogic::Pos{target, farthest}));
     }
 
     // An open monster as strong as the player is skipped; an elite of equal blood is taken, without its blood.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
@@ -50,6 +52,8 @@ TEST(DragonBoatRace, ThePredictionKeepsItsFloatingPointOrder) {
         {10, 15, {}, 810},
         {10, 15, {{4, 2}}, 1410},
         {7.5, 0, {{6, 1}}, 576},
+        {-1e300, 0, {}, std::numeric_limits<Count>::min()},
+        {10, 1e300, {}, std::numeric_limits<Count>::max()},
     };
     for (const auto& [base, bonus, uses, metres] : cases) EXPECT_EQ(predictDistance(base, bonus, &uses), metres);
     EXPECT_EQ(predictDistance(10, 15, nullptr), 810);

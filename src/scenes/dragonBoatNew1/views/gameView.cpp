@@ -57,7 +57,8 @@ Count predictDistance(double baseSpeed, double artifactAdd, const ToolCounts* to
         sum = sum + 18 * static_cast<double>(uses(*toolUse, 5));
         sum = sum + 4.8 * static_cast<double>(uses(*toolUse, 6));
     }
-    return static_cast<Count>(std::floor(baseSpeed * sum));
+    // A speed from the server may be anything: the distance saturates rather than overflow.
+    return toCount(std::floor(baseSpeed * sum));
 }
 
 std::vector<gSetting::DragonTool> sortedTools() {
