@@ -264,6 +264,20 @@ TEST(Catastrophe, ThePlayerReturnsToTheOldServersAfterTwoConfirmations) {
     EXPECT_TRUE(game.isAtLogin());
 }
 
+TEST(Catastrophe, AReturnReplyThatComesAfterANewLoginIsLetGo) {
+    Client game = Client::inMainCity();
+    const auto held = game.server().hold("Havoc.Comeback");
+    catastrophe::backServer::load();
+    game.wait(300);
+    convertMod::gotoLoginScene();
+    game.logIn();
+    held.release();
+    game.wait(1000);
+    EXPECT_FALSE(game.sees("回归要求"));
+    catastrophe::backServer::load();
+    game.expect("回归要求");
+}
+
 TEST(Catastrophe, AReturnReplyWithoutItsDayCountsMeetsNoActivityCondition) {
     Client game = Client::inMainCity();
     game.server().replyNext("Havoc.Comeback", {{"vipAchieve", false}, {"isGod", false}});

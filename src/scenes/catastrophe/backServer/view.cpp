@@ -30,6 +30,13 @@ ModuleState<State> state{"scenes.catastrophe.backServer", Until::login};
 
 BackServerModel& model() { return *state->model; }
 
+/// A login forgets the box and its model, so a reply that comes after one is let go.
+Fn<void()> whileCurrent(Fn<void()> next) {
+    return [asked = state->model, next = std::move(next)] {
+        if (asked && state->model == asked) next();
+    };
+}
+
 void addRequirement(Group panel, int number, double y, const std::string& words, const std::string& mark, bool isMet) {
     if (isMet) imgMod::newImageRect(panel, art + "choose_bg.png", panelWidth - 60, 50).at(0, y);
     const char* color = isMet ? "newColor2" : "newColor10";
@@ -44,37 +51,42 @@ void confirmReturn() {
          .container = {.text = "圣上是否确定重返九州区服？"},
          .buttonType = popupMod::Buttons::confirm,
          .okListener = [] {
-             model().request_migrate({.onSuccess = [] {
-                 const BackServerModel& reply = model();
-                 const std::string area = reply.areaId ? func::createAreaTxt(*reply.areaId) : std::string("区服名称");
-                 popupMod::createPromptBox(
-                     {.parent = state->group,
-                      .label = {"提  示"},
-                      .height = 420,
-                      .container = {.rich = {{.content = "即将回归区服", .size = 30, .color = "newColor3"},
-                                             {.yPadding = 16},
-                                             {.content = area},
-                                             {.yPadding = 8},
-                                             {.content = text::cat("区服等级", reply.areaLv.value_or(0), "级")},
-                                             {.yPadding = 16},
-                                             {.content = "确认重返九州后无法更改", .color = "newColor11"},
-                                             {.yPadding = 4},
-                                             {.content = "预计2小时后可在新区服登录", .color = "newColor11"}}},
-                      .buttonType = popupMod::Buttons::confirm,
-                      .okListener = [] {
-                          model().request_confirm({.onSuccess = [] {
-                              func::prompt("恭喜圣上回归成功");
-                              const BackServerModel& done = model();
-                              const std::optional<int> target = done.oldAreaId ? done.oldAreaId : done.areaId;
-                              storageMod::updateDefaultLoginServer(target);
-                              // Not tied to the pop-up: closing it in this second does not stop the change.
-                              timer::after(mainPopupGroup().parent(), beforeLogin, [] {
-                                  convertMod::gotoLoginScene(LoginParams{.from = "catastrophe_back_server",
-                                                                         .nickName = roleRtUtils::getRoleName()});
-                              });
-                          }});
-                      }});
-             }});
+             model().request_migrate(
+                 {.onSuccess = whileCurrent([] {
+                      const BackServerModel& reply = model();
+                      const std::string area =
+                          reply.areaId ? func::createAreaTxt(*reply.areaId) : std::string("区服名称");
+                      popupMod::createPromptBox(
+                          {.parent = state->group,
+                           .label = {"提  示"},
+                           .height = 420,
+                           .container = {.rich = {{.content = "即将回归区服", .size = 30, .color = "newColor3"},
+                                                  {.yPadding = 16},
+                                                  {.content = area},
+                                                  {.yPadding = 8},
+                                                  {.content = text::cat("区服等级", reply.areaLv.value_or(0), "级")},
+                                                  {.yPadding = 16},
+                                                  {.content = "确认重返九州后无法更改", .color = "newColor11"},
+                                                  {.yPadding = 4},
+                                                  {.content = "预计2小时后可在新区服登录", .color = "newColor11"}}},
+                           .buttonType = popupMod::Buttons::confirm,
+                           .okListener = [] {
+                               model().request_confirm({.onSuccess = whileCurrent([] {
+                                                            func::prompt("恭喜圣上回归成功");
+                                                            const BackServerModel& done = model();
+                                                            const std::optional<int> target =
+                                                                done.oldAreaId ? done.oldAreaId : done.areaId;
+                                                            storageMod::updateDefaultLoginServer(target);
+                                                            // Not tied to the pop-up: closing it in this second does
+                                                            // not stop the change.
+                                                            timer::after(mainPopupGroup().parent(), beforeLogin, [] {
+                                                                convertMod::gotoLoginScene(LoginParams{
+                                                                    .from = "catastrophe_back_server",
+                                                                    .nickName = roleRtUtils::getRoleName()});
+                                                            });
+                                                        })});
+                           }});
+                  })});
          }});
 }
 
@@ -132,7 +144,8 @@ void load() {
     if (state->sendShort) return;
     state->sendShort = true;
     state->model = std::make_shared<BackServerModel>();
-    model().request_comeBack({.onSuccess = build, .onEnd = [] { state->sendShort = false; }});
+    model().request_comeBack(
+        {.onSuccess = whileCurrent(build), .onEnd = whileCurrent([] { state->sendShort = false; })});
 }
 
 void destroy() {
