@@ -1,14 +1,13 @@
 // What a reply costs the loop, from its arrival to its callback and to the screen that it fills.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "bench/measures.hpp"
 #include "engine/core/loop.hpp"
-#include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
 #include "host/bridge/libobjc.hpp"
 #include "net/dataNetMod.hpp"
+#include "support/rankings.hpp"
 #include "support/roads.hpp"
 
 namespace {
@@ -18,25 +17,6 @@ constexpr std::size_t megabyte = 1 << 20;
 constexpr auto compressedCommand = "GetUser";
 /// The frames after the step that opens a screen that are timed.
 constexpr int openingFrames = 90;
-
-/// The text of a ranking that grows by rows until it holds that many bytes.
-std::string rankingText(std::size_t bytes) {
-    std::string text = R"({"Stat":1,"Body":{"rows":[)";
-    for (int rank = 0; text.size() < bytes; ++rank) {
-        if (rank > 0) text += ',';
-        fmt::format_to(std::back_inserter(text),
-                       R"({{"rank":{},"name":"玩家{}","score":{},"awards":[[1,4,0,{}],[2,{},0,1]]}})", rank,
-                       rng::between(1, 99'999), rng::fraction() * 1e9, rng::between(1, 500), rng::between(1, 300));
-    }
-    return text + "]}}";
-}
-
-/// A ranking of about that many bytes as it travels, compressed and enciphered.
-std::string packedReply(std::size_t bytes) {
-    // A ranking shrinks by about the same share whatever its length.
-    const double share = static_cast<double>(libobjc::gzipSecurity(rankingText(bytes)).size()) / bytes;
-    return libobjc::gzipSecurity(rankingText(static_cast<std::size_t>(bytes / share)));
-}
 
 double bareTime(const std::string& packed) {
     // A fresh copy, as the server hands one to the pipeline before its clock starts.
@@ -111,7 +91,7 @@ double openingTime(Client& game, const Road& road) {
 
 void measureLargeReplies() {
     Client game = Client::inMainCity();
-    const std::string small = packedReply(megabyte), large = packedReply(10 * megabyte);
+    const std::string small = rankings::packedReply(megabyte), large = rankings::packedReply(10 * megabyte);
     // In turns, so that a spell of load on the machine falls on every figure alike, and after a first large reply, so
     // that every round finds the heap as warm.
     pipelineTime(game, large);

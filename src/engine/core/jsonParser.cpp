@@ -57,6 +57,14 @@ public:
     }
 
     bool on_object_end(std::size_t size, Error& error) {
+        // The block of members begins with their count. Each member's place in it was charged with its key and value.
+        const std::size_t block = sizeof(std::size_t) + size * sizeof(Json::Object::value_type);
+        const std::size_t cost = blockCost(sizeof(Json::Object)) + bookkeeping(block) + sizeof(std::size_t);
+        // While the object is built, its members stand in a list of their own beside the block, and their positions
+        // in another as they are put in order: that is checked before any of it takes its memory.
+        const std::size_t building =
+            blockCost(size * sizeof(Json::Object::value_type)) + blockCost(size * sizeof(std::uint32_t)) + cost;
+        if (!fits(building, error)) return false;
         std::vector<Json::Object::value_type> members;
         members.reserve(size);
         const auto key = keys.end() - size;
@@ -66,9 +74,6 @@ public:
         }
         keys.resize(keys.size() - size);
         values.resize(values.size() - size);
-        // The block of members begins with their count.
-        const std::size_t block = sizeof(std::size_t) + size * sizeof(Json::Object::value_type);
-        const std::size_t cost = blockCost(sizeof(Json::Object)) + bookkeeping(block) + sizeof(std::size_t);
         return add(Json::Object(std::move(members)), cost, error);
     }
 
@@ -77,7 +82,10 @@ private:
         pending.append(piece.data(), piece.size());
         return true;
     }
+    /// A text that came in one piece takes no more room than it needs; one gathered from pieces keeps the room that
+    /// it grew to, which its cost counts.
     std::string finish(Text piece) {
+        if (pending.empty()) return std::string(piece.data(), piece.size());
         append(piece);
         return std::exchange(pending, {});
     }
@@ -95,7 +103,7 @@ private:
     static std::size_t bookkeeping(std::size_t bytes) { return blockCost(bytes) - bytes; }
     /// A `std::string` keeps a few characters in itself, and more in a block.
     static std::size_t charactersCost(const std::string& text) {
-        return text.size() > charactersInPlace ? blockCost(text.size() + 1) : 0;
+        return text.capacity() > charactersInPlace ? blockCost(text.capacity() + 1) : 0;
     }
     /// A value keeps a short text in itself, and a longer one in a `std::string` of its own.
     static std::size_t textCost(const std::string& text) {
@@ -106,8 +114,12 @@ private:
     /// with the room that it has, since its largest list is there twice before it is done.
     bool charge(std::size_t bytes, Error& error) {
         spent += bytes;
+        return fits(0, error);
+    }
+    /// Whether the tree so far and its stack leave room for `transient` more bytes.
+    bool fits(std::size_t transient, Error& error) const {
         const std::size_t stack = values.capacity() * sizeof(Json) + keys.capacity() * sizeof(std::string);
-        if (spent + stack <= costLimit) return true;
+        if (spent + stack + transient <= costLimit) return true;
         error = boost::json::error::exception;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/aes.hpp"
 #include "engine/core/gzip.hpp"
+#include "engine/core/text.hpp"
 #include "framework/managers/errorMgr.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "host/sdk/sdkNetModule.hpp"
@@ -9,6 +10,7 @@
 #include "net/netModule.hpp"
 #include "support/client.hpp"
 #include "support/memory.hpp"
+#include "support/rankings.hpp"
 
 using testing::ElementsAre;
 
@@ -24,6 +26,17 @@ std::string manyValues(std::size_t count) {
     return text + "]}}";
 }
 
+/// A successful reply whose body is one object of that many members, each a one-digit value.
+std::string manyMembers(std::size_t count) {
+    std::string text = R"({"Stat":1,"Body":{)";
+    text.reserve(text.size() + 12 * count + 3);
+    for (std::size_t member = 0; member < count; ++member) {
+        if (member > 0) text += ',';
+        text += text::cat("\"m", member, "\":0");
+    }
+    return text + "}}";
+}
+
 }
 
 TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinTheBudget) {
@@ -32,10 +45,13 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
     const struct {
         const char* name;
         const char* cmd;  ///< "GetUser" comes gzipped under its cipher
+        std::string (*text)(std::size_t);
         std::size_t values;
-    } cases[] = {{"a gzip bomb", "GetUser", 30'000'000}, {"a plain reply", "A.B", 8'000'000}};
-    for (const auto& [name, cmd, values] : cases) {
-        std::string body = manyValues(values);
+    } cases[] = {{"a gzip bomb", "GetUser", manyValues, 30'000'000},
+                 {"a plain reply", "A.B", manyValues, 8'000'000},
+                 {"a plain object", "A.B", manyMembers, 1'500'000}};
+    for (const auto& [name, cmd, text, values] : cases) {
+        std::string body = text(values);
         body = *aes::encrypt(std::string(cmd) == "GetUser" ? gzip::compress(body) : body, key);
         game.server().replyNextRaw(cmd, {.body = std::move(body)});
         std::vector<std::string> calls;
@@ -56,7 +72,10 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
         // The report, which is kept, tells of the reply by its start.
         EXPECT_LT(sdkFunc::telemetryLog("NetError").back().extProcedureData.dump().size(), megabyte) << name;
         EXPECT_LT(errorMgr::lastRequests().dump().size(), megabyte) << name;
-        RecordProperty(std::string(name) == "a gzip bomb" ? "bombPeakRiseMb" : "plainPeakRiseMb", rise / megabyte);
+        RecordProperty(std::string(name) == "a gzip bomb"     ? "bombPeakRiseMb"
+                       : std::string(name) == "a plain reply" ? "plainPeakRiseMb"
+                                                              : "objectPeakRiseMb",
+                       rise / megabyte);
         EXPECT_LT(rise, netModule::replyBudget + 32 * megabyte) << name << ": " << rise / megabyte << " MB";
         game.tap("确");
     }
@@ -74,6 +93,26 @@ TEST(ReplyBudget, TheLargestRepliesOfTheGameStillPass) {
         game.wait(100);
         EXPECT_EQ(received, 1'000'000u) << cmd;
     }
+}
+
+TEST(ReplyBudget, TheRankingOfTenMegabytesOnTheWireStillPasses) {
+    Client game = Client::inMainCity();
+    // The largest reply that the game measures itself by, in the shape of its rankings.
+    std::string packed = rankings::packedReply(10 * megabyte);
+    game.server().replyNextRaw("GetUser", {.body = std::move(packed)});
+    std::size_t rows = 0;
+    memory::resetPeak();
+    const std::size_t before = memory::resident();
+    dataNetMod::callNewServer({.data = command("GetUser"), .isSend = true, .funcCallBack = [&rows](const Json& reply) {
+                                   rows = reply["Body"]["rows"].size();
+                               }});
+    game.wait(100);
+    const std::size_t rise = memory::peak() - before;
+
+    EXPECT_GT(rows, 100'000u);
+    EXPECT_FALSE(game.sees("数据异常,请稍后重试!"));
+    RecordProperty("rankingPeakRiseMb", rise / megabyte);
+    EXPECT_LT(rise, netModule::replyBudget + 32 * megabyte) << rise / megabyte << " MB";
 }
 
 TEST(ReplyBudget, TheTransportTakesNoBodyThatTheBudgetCouldNotDecipher) {
