@@ -112,7 +112,11 @@ TEST(ReplyBudget, TheRankingOfTenMegabytesOnTheWireStillPasses) {
     EXPECT_GT(rows, 100'000u);
     EXPECT_FALSE(game.sees("数据异常,请稍后重试!"));
     RecordProperty("rankingPeakRiseMb", rise / megabyte);
+#ifndef __SANITIZE_ADDRESS__
+    // The address checker pads every block that it hands out, so there a tree of many small values weighs far more
+    // than in the game, and only the passing is shown.
     EXPECT_LT(rise, netModule::replyBudget + 32 * megabyte) << rise / megabyte << " MB";
+#endif
 }
 
 TEST(ReplyBudget, TheTransportTakesNoBodyThatTheBudgetCouldNotDecipher) {
