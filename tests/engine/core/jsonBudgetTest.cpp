@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The address checker's own allocator answers this.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "engine/core/jsonBudget.hpp"
 #include "engine/core/text.hpp"
 
@@ -8,7 +13,14 @@
 
 namespace {
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+/// Under the address checker the allocator is its own, and counts what it hands out itself.
+std::size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 /// The smallest limit within which the text is read.
 std::size_t leastLimit(std::string_view text) {
@@ -40,7 +52,6 @@ std::string objectOf(std::size_t count, std::string_view keyPrefix) {
 }
 
 TEST(JsonBudget, TheCostOfATreeIsNeverBelowTheHeapThatItTakes) {
-    if (heapInUse() == 0) GTEST_SKIP() << "the heap does not say what it holds";
     const struct {
         const char* name;
         std::string text;
