@@ -264,8 +264,10 @@ const char* const rivals[] = {"铁骑校尉", "云中君",   "北境王",   "东
                               "中原霸主", "江左才子", "塞北孤狼", "岭南剑客", "关东豪杰", "蜀中隐士"};
 constexpr int rivalCount = 12, perPage = 4;
 
-Json rival(int i) {
-    return {{"id", 9100 + i},        {"name", rivals[i % rivalCount]},
+/// Any number names a rival: a request may carry an id or a page from nowhere.
+Json rival(Count at) {
+    const int i = static_cast<int>((at % rivalCount + rivalCount) % rivalCount);
+    return {{"id", 9100 + i},        {"name", rivals[i]},
             {"areaId", 200 + i % 3}, {"unionName", i % 2 == 0 ? "天下第一盟" : "逍遥阁"},
             {"unionId", 7 + i % 2},  {"headId", 1001 + i % 4},
             {"headWearId", 0},       {"gradeId", 3 + i % 5},
@@ -276,7 +278,7 @@ Json rival(int i) {
 /// A page of the rivals, the pages counting down from the last one, as the server lists them.
 Json rivalPage(Call& call) {
     const int pages = (rivalCount + perPage - 1) / perPage;
-    const int page = call["page"].exists() ? call["page"].integer() : pages;
+    const int page = std::clamp(call["page"].integer(pages), 1, pages);
     Json list = Json::array();
     const int first = (pages - page) * perPage;
     for (int i = first; i < std::min(first + perPage, rivalCount); ++i) list.push(rival(i));
@@ -293,7 +295,7 @@ Json wantedList(Call& call) {
         list.push(row);
     }
     for (const Json& id : wantedState(call)["posted"].items()) {
-        Json row = rival(id.integer() - 9100);
+        Json row = rival(id.integer() - Count{9100});
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
@@ -418,7 +420,7 @@ const Feature drillGround([] {
     });
     on("JiaoChangUnion.defend", [](Call& call) {
         const int pages = 3;
-        const int page = call["page"].exists() ? call["page"].integer() : pages;
+        const int page = std::clamp(call["page"].integer(pages), 1, pages);
         Json list = Json::array();
         for (int i = 0; i < perPage; ++i) {
             const int n = (pages - page) * perPage + i;
@@ -446,7 +448,7 @@ const Feature drillGround([] {
     });
     on("JiaoChangUnion.notice", [](Call& call) {
         Json list = Json::array();
-        const int page = call["page"].integer(1);
+        const int page = std::clamp(call["page"].integer(1), 1, 3);
         for (int i = 0; i < perPage; ++i)
             list.push(
                 {{"noticeId", 800 - page * perPage - i}, {"text", std::string(rivals[i]) + "派大臣出使，大获全胜"}});

@@ -224,6 +224,19 @@ TEST(CommonDungeon, TheRankListsTheMembersAndCloses) {
     EXPECT_FALSE(game.server().lastSent("UnionDungeon.Rank")["UserGuid"].string().empty());
 }
 
+TEST(CommonDungeon, ARankValueBeyondAWholeNumberIsStillListed) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.server().replyNext("UnionDungeon.Rank", {{"rankList",
+                                                   {{{"memberName", "沈怀远"}, {"value", 1e300}},
+                                                    {{"memberName", "苏听雪"}, {"value", -1e300}},
+                                                    {{"memberName", "陆青崖"}, {"value", 64'000}}}}});
+    game.tap("排行");
+    game.expect("联盟成员");
+    EXPECT_TRUE(game.sees("苏听雪"));
+    EXPECT_TRUE(game.sees("陆青崖"));
+}
+
 TEST(CommonDungeon, TheStandInLetsADayBeFoughtOnceAndLeavesToTheMainCity) {
     Client game = Client::inMainCity();
     openDoor(game, "盛典", "联盟副本");

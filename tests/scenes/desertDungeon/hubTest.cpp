@@ -261,6 +261,20 @@ TEST(DesertHub, AMapIsChosenInTheBoxAndOpensItsLobby) {
     EXPECT_EQ(sceneFields()["roomId"], sceneFields()["teamId"]);
 }
 
+TEST(DesertHub, AWildStarCountIsDrawnAsTheHardestMapsSix) {
+    for (const Json& stars : {Json(40), Json(-5)}) {
+        Client game = Client::inMainCity();
+        openHub(game);
+        game.server().replyNext(
+            "Desert.EnterMultiMap",
+            {{"state", 1},
+             {"treasureMapList", {{{"id", 3}, {"item", {2, mapItem, 0, 1}}, {"mapName", "宝图"}, {"star", stars}}}}});
+        game.tap("main/img_treasuremap");
+        game.expect(mapBox);
+        EXPECT_EQ(game.count(star), stars.integer() > 0 ? 6 : 0) << stars.integer();
+    }
+}
+
 TEST(DesertHub, TheTreasureCardGoesOnByTheStateOfTheRun) {
     Client game = Client::inMainCity();
     openHub(game);

@@ -140,6 +140,20 @@ TEST(DrillGroundCatching, TheRankingIsPagedDownwardsOnAPullAndEchoesTheTotal) {
     EXPECT_TRUE(game.sees("12"));
 }
 
+TEST(DrillGroundCatching, APageBeyondTheStandInsLastIsAnsweredWithItsOwnRivals) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("JiaoChangUnion.arrestdetails",
+                            {{"list", {{{"id", 77}, {"name", "对手"}, {"strength", 200}}}},
+                             {"currentPage", 9},
+                             {"totalPage", 9},
+                             {"total", 36}});
+    game.open(wantedPath);
+    game.expect("对手");
+    pull(game);
+    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.arrestdetails")["page"], 8);
+    game.expect("铁骑校尉");
+}
+
 TEST(DrillGroundCatching, OrderingOneselfIsRefusedAndARefusedOrderLeavesUnlit) {
     Client game = Client::inMainCity();
     game.server().replyNext("JiaoChangUnion.arrestdetails",

@@ -269,7 +269,7 @@ void MainView::fightStep() {
     ++nextHit;
     const Group effect = animations::showFightAni({.gMinister = head.group,
                                                    .imgBoss = bossImage,
-                                                   .hurt = static_cast<Count>(hit.damage),
+                                                   .hurt = toCount(hit.damage),
                                                    .gParent = gContent,
                                                    .isNoMask = true,
                                                    .onAniComplete = [group = head.group] { group.remove(); }});

@@ -55,7 +55,7 @@ DungeonRankView::DungeonRankView(Group parent, const std::vector<RankRow>& rankL
              const Text value = uiMod::newText(centre, {numlib::formatYiWanNZNew(row.value), 26, "newColor4"})
                                     .anchor(0.5, 0.5)
                                     .at(valueX, 0);
-             ui::setRestoreNumber(value, static_cast<Count>(row.value));
+             ui::setRestoreNumber(value, toCount(row.value));
              return line;
          },
          .isMsg = "暂无排行榜数据"});

@@ -299,7 +299,9 @@ void HubView::showMapBox(const std::vector<TreasureMap>& maps, const Layout& lay
         owned.num = static_cast<double>(goodsAwardMod::GetGoodsNum(map.item));
         headMod::newAwardItem(card, {.award = owned, .width = 110}).at(80, size.height / 2);
         uiMod::newText(card, {map.mapName, 28}).anchor(0, 0.5).at(160, 36);
-        for (int star = 0; star < map.star; ++star)
+        // The six-star map is the hardest; a wilder count from the server is drawn as this many.
+        constexpr int mostStars = 6;
+        for (int star = 0; star < std::clamp(map.star, 0, mostStars); ++star)
             imgMod::newImage(card, "assets/unpack/other_new/star.png").at(176 + star * 34, 82);
         uiMod::newText(card, {"BOSS战力:" + numlib::formatYiWanNZNew(map.bossPower), 22, "newColor3"})
             .anchor(0, 0.5)
