@@ -119,6 +119,19 @@ TEST(TripodExploration, TheExploreBoxShowsTheAreaAndExploresAfterTheMagnifier) {
     game.expect("本区域灵石已全部获得，圣上可继续进行探索");
 }
 
+TEST(TripodExploration, AWildStoneCountDrawsAtMostSixSlotsOnTheMapAndInTheBox) {
+    for (const auto& [most, remain] : {std::pair{40, -2147483647 - 1}, {2147483647, 0}}) {
+        Client game = Client::inMainCity();
+        openPve(game, enterBody({{"areaInfo", Json::array({{{"areaType", 1},
+                                                            {"stonesMax", most},
+                                                            {"stonesRemain", remain},
+                                                            {"exploreMaxProgress", 10}}})}}));
+        EXPECT_EQ(game.count("stones_bg"), championChinaNew1::pve::mostStoneSlots) << most;
+        openOuterArea(game);
+        EXPECT_EQ(game.count("stones_bg"), 2 * championChinaNew1::pve::mostStoneSlots) << most;
+    }
+}
+
 TEST(TripodExploration, TheCoolDownGreysTheButtonsOfEveryBoxUntilItEnds) {
     Client game = Client::inMainCity();
     openPve(game);

@@ -53,7 +53,7 @@ const Area* ExploreBox::current() { return callAction(&Action::getRegionInfo, ar
 
 void ExploreBox::addStoneLine(double y) {
     uiMod::newText(inside, {"灵石进度：", 24, "newColor13"}).anchor(0, 0.5).at(leftEdge, y);
-    for (int slot = 0; slot < options.area.stonesMax; ++slot) {
+    for (int slot = 0; slot < std::clamp(options.area.stonesMax, 0, mostStoneSlots); ++slot) {
         const double x = leftEdge + 150 + slot * stoneSlotPitch;
         imgMod::newImage(inside, art + "stones_bg.png").at(x, y);
         stones.push_back(imgMod::newImage(inside, art + "stones.png").at(x, y));
@@ -132,7 +132,7 @@ void ExploreBox::setBtnGray(bool isGray, bool) {
 void ExploreBox::updateStones() {
     const Area* area = current();
     const int remain = area ? area->stonesRemain : 0;
-    const int found = options.area.stonesMax - remain;
+    const Count found = Count{options.area.stonesMax} - remain;
     for (int slot = 0; slot < static_cast<int>(stones.size()); ++slot) stones[slot].setVisible(slot < found);
     if (remain == 0 && !std::exchange(hasToldAllFound, true)) func::prompt("本区域灵石已全部获得，圣上可继续进行探索");
 }

@@ -8,6 +8,9 @@ namespace championChinaNew1::pve {
 
 enum EVENT_TYPE { ORDINARY = 1, ELITE = 2, TREASURE_CHEST = 3 };
 
+/// An area holds a few stones: a wilder count from the server is drawn as this many slots.
+constexpr int mostStoneSlots = 6;
+
 struct Area {
     int areaType = 0;
     Count recommendFightValue = 0;

@@ -80,7 +80,7 @@ void PveView::createRegion() {
         imgMod::newImage(marker, art + "region_flag.png");
         uiMod::verticalText(marker, {title, 24, "newColor1"});
         RegionMarker shown{.areaType = area.areaType};
-        for (int slot = 0; slot < area.stonesMax; ++slot) {
+        for (int slot = 0; slot < std::clamp(area.stonesMax, 0, mostStoneSlots); ++slot) {
             const Point at{70, -60 + slot * stoneSlotPitch};
             imgMod::newImage(marker, art + "stones_bg.png").setScale(0.7).at(at);
             shown.stones.push_back(imgMod::newImage(marker, art + "stones.png").setScale(0.7).at(at));
@@ -109,7 +109,7 @@ void PveView::updateRegionInfo() {
     if (!root) return;
     for (const RegionMarker& marker : regions) {
         const Area* area = callAction(&Action::getRegionInfo, marker.areaType);
-        const int found = area ? area->stonesMax - area->stonesRemain : 0;
+        const Count found = area ? Count{area->stonesMax} - area->stonesRemain : 0;
         for (int slot = 0; slot < static_cast<int>(marker.stones.size()); ++slot)
             marker.stones[slot].setVisible(slot < found);
     }
