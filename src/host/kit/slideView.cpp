@@ -133,6 +133,8 @@ Object newLoopSlide(Group parent, const LoopSlideOptions& options) {
         .setHitTestable(true)
         .at(options.x.value_or(screenMW()), options.y.value_or(screenMH()))
         .onTouch([options](const Touch& touch) {
+            // The rest of the swipe comes here even where it ends over something that takes touches.
+            if (touch.phase == Touch::Phase::began) display::setFocus(touch.target);
             const Point travel = touch.position() - touch.start();
             const bool isSwipe = std::abs(travel.x) >= swipeLength && std::abs(travel.x) > std::abs(travel.y);
             if (touch.phase == Touch::Phase::ended && isSwipe) {

@@ -519,3 +519,16 @@ TEST(SeasonHall, APurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges) {
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 2000);
 }
+
+TEST(SeasonHall, ASwipeOverThePlayersStillTurnsThePage) {
+    Client game = Client::inMainCity();
+    openHall(game, 1);
+    game.tap("第1季");
+    game.expect(endedSeason);
+    const Point first = game.locate("第一名").center();
+    const Point aside = {first.x - 300, first.y};
+    game.drag(first, aside);  // the page after, from the first place
+    game.expect(runningSeason);
+    game.drag(aside, first);  // the page before, ending on the first place
+    game.expect(endedSeason);
+}

@@ -1,7 +1,11 @@
 #include "scenes/annualTop/views/enterViewNew.hpp"
 
+#include <cmath>
+#include <memory>
+
 #include "engine/core/text.hpp"
 #include "engine/display/shape.hpp"
+#include "engine/display/touch.hpp"
 #include "host/kit/gameUi/badges.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/headMod.hpp"
@@ -90,6 +94,7 @@ void EnterViewNew::buildPageArea() {
         if (entry->seasonList.size() == seasonCount && unLockTab.size() == seasonCount) unLockTab.push_back(yearPage);
     }
     content = display::newGroup(pageLayer);
+    followSwipesOverContent();
     const double middle = EX_T() + (screenH() - EX_T()) / 2;
     myWidget::newLoopSlide(pageLayer, {.y = middle,
                                        .height = screenH() - EX_T() - 300,
@@ -97,6 +102,30 @@ void EnterViewNew::buildPageArea() {
                                        .onNext = [this] { nextPage(); }});
     arrows = addPagerArrows(
         pageLayer, middle, [this] { prevPage(); }, [this] { nextPage(); });
+}
+
+void EnterViewNew::followSwipesOverContent() {
+    // The players of a page lie over the swipe area and take the finger for their own tap; a swipe that begins on
+    // one of them is taken back from it, so that the page turns wherever the player swipes.
+    const auto isSwipe = [](const Touch& touch) {
+        constexpr double swipeLength = 50;
+        const Point travel = touch.position() - touch.start();
+        return std::abs(travel.x) >= swipeLength && std::abs(travel.x) > std::abs(travel.y);
+    };
+    const auto isSwiping = std::make_shared<bool>(false);
+    content.addTouchWatcher([isSwipe, isSwiping](const Touch& touch) {
+        if (touch.phase == Touch::Phase::began) *isSwiping = false;
+        if (touch.phase == Touch::Phase::moved && isSwipe(touch)) *isSwiping = true;
+        return *isSwiping;
+    });
+    content.addTouchListener([this, isSwipe, isSwiping](const Touch& touch) {
+        if (!*isSwiping) return false;
+        if (touch.isOver()) {
+            *isSwiping = false;
+            if (touch.phase == Touch::Phase::ended && isSwipe(touch)) touch.x > touch.xStart ? prevPage() : nextPage();
+        }
+        return true;
+    });
 }
 
 void EnterViewNew::jumpToPage(int page) {

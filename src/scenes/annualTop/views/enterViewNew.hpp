@@ -38,6 +38,7 @@ private:
     void choseStretch(bool isFolded);
     void updateSort();
     void refreshYearContent(std::optional<int> position = {});
+    void followSwipesOverContent();
     void openAwardPreview();
 
     const Year* selectedEntry() const;
