@@ -142,6 +142,7 @@ TEST(OldRecharge, ClaimingTheLastMarkedBoxClearsThePrivilegesMark) {
     game.expect("恭喜获得");
     EXPECT_FALSE(game.sees("8万")) << "no silver in the box that shows the awards";
     game.tap(Point{375, 1200});
+    game.expectGone("恭喜获得");
     game.expect("已领取");
     EXPECT_TRUE(gConfigure::mainRedDot()["VipBox"].items().empty());
 }

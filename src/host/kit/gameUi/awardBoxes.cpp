@@ -21,7 +21,10 @@ class ChestPick : public View {
 public:
     ChestPick(Group parent, AwardBoxOptions given) : View(parent), options(std::move(given)) {
         options.pickCount = std::min(options.pickCount, static_cast<int>(options.tAward.size()));
-        uiMod::createMaskLayer(root, {.alpha = 0.8});
+        // The mask swallows every touch, so a view that closes at a tap listens on the mask itself.
+        uiMod::createMaskLayer(root, {.alpha = 0.8, .maskListener = [this] {
+                                          if (options.isShowOnly) close();
+                                      }});
         const Group table = display::newGroup(root);
         for (const AwardTuple& award : options.tAward) {
             places.push_back(display::newGroup(table));
@@ -34,10 +37,7 @@ public:
         middle = {0, (rows - 1) * pitch / 2};
         if (options.isShowOnly) {
             hint = uiMod::strokeText(root, {"恭喜获得", 32, "newColor2"}).at(screenMW(), table.y() - pitch);
-            uiMod::touchDelegate(root, [this] {
-                root.remove();
-                func::tryCall(options.onComplete, choice);
-            });
+            uiMod::touchDelegate(root, [this] { close(); });
             return;
         }
         hint = uiMod::strokeText(root, {"宝箱中藏有以下奖励", 32, "newColor2"}).at(screenMW(), table.y() - pitch);
@@ -45,6 +45,11 @@ public:
     }
 
 private:
+    void close() {
+        root.remove();
+        func::tryCall(options.onComplete, choice);
+    }
+
     void shuffle() {
         for (const Group& place : places) {
             place.removeChildren();
