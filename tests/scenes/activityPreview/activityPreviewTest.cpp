@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "host/kit/skin/skin.hpp"
 #include "scenes/activityPreview/model.hpp"
 #include "store/activities.hpp"
 #include "store/contests.hpp"
@@ -103,6 +104,31 @@ TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
     game.tap(goButton);
     EXPECT_TRUE(game.isIn(Scene::SCENE_COLLECTWORD));
     EXPECT_FALSE(game.sees("活动周历"));
+}
+
+// Each colour number has a hue of its own, and the day's plate and the small icon are not the plain ornament that an
+// unlisted picture gets.
+TEST(ActivityCalendar, TheCalendarsPicturesArePaintedAsTheirOwn) {
+    Client game = Client::inMainCity();
+    const std::string art = "assets/scene/activity_preview/";
+    const struct {
+        std::string path;
+        std::string kind;
+        std::optional<skin::Hue> hue;
+    } cases[] = {{art + "activity_preview_1/color_1.png", "bar", skin::hues::red},
+                 {art + "activity_preview_1/color_3.png", "bar", skin::hues::jade},
+                 {art + "activity_preview_1/color_9.png", "bar", skin::hues::grey},
+                 {art + "activity_preview_1/week_day.png", "bar", std::nullopt},
+                 {art + "activity_preview_2/15.png", "sign", std::nullopt}};
+    for (const auto& [path, kind, hue] : cases) {
+        const std::optional<skin::Look> look = skin::lookOf(path);
+        ASSERT_TRUE(look) << path;
+        EXPECT_EQ(look->kind, kind) << path;
+        if (hue) {
+            ASSERT_TRUE(look->hue) << path;
+            EXPECT_EQ(look->hue->base, hue->base) << path;
+        }
+    }
 }
 
 TEST(ActivityCalendar, AnActivityWithoutDescriptionHoldsItsDaysButShowsAndOpensNothing) {
