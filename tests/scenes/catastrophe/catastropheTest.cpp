@@ -350,3 +350,18 @@ TEST(Catastrophe, AStoneThatIsNoAwardLeavesTheUsualStoneInUse) {
     game.tap(enterButton);
     game.expect("使用修复石");
 }
+
+TEST(Catastrophe, TheCarouselsArrowsStandClearOfTheCards) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap(enterButton);
+    game.expect("一等·凶兽");
+    const Rect middle = game.locate("一等·凶兽");
+    game.drag(middle.center(), middle.center() + Point{340, 0});  // one card back, so that both arrows show
+    game.wait(600);
+    const std::vector<Rect> arrows = game.placesOf("arrow2");
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const Rect& arrow : arrows)
+        for (const Rect& flag : game.placesOf("red_flag")) EXPECT_FALSE(arrow.overlaps(flag)) << "an arrow on a card";
+}
