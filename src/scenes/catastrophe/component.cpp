@@ -114,13 +114,16 @@ Widget<ColumnGroup> createColumn(Group parent, const ColumnOptions& options) {
 
 namespace {
 
+// The question, the check box under it and the two buttons each keep a row of their own.
+constexpr double costTipHeight = 340, costTipCheckY = 20;
+
 /// Asks before gold is spent on a revive; a revive that costs nothing needs no question.
 void createCostGoldTip(Group parent, Count cost, Fn<void()> onComplete) {
     if (cost <= 0) return onComplete();
     const Widget<popupMod::PromptBox> box = popupMod::createPromptBox(
         {.parent = parent,
          .label = {"复活大臣"},
-         .height = 300,
+         .height = costTipHeight,
          .container = {.rich = {{.content = "是否花费"},
                                 {.content = text::cat(cost), .color = "newColor7"},
                                 {.imgPath = "assets/unpack/icon/prop_small/gold.png", .width = 36, .height = 36},
@@ -133,7 +136,7 @@ void createCostGoldTip(Group parent, Count cost, Fn<void()> onComplete) {
         {.style = 2,
          .label = {"不再提示", 24, "newColor4"},
          .onCheck = [](bool isSelected) { gConfigure::catastrophe().noTipReviveMinister = isSelected ? 1 : 0; }})
-        .at(-60, 40);
+        .at(-60, costTipCheckY);
 }
 
 struct MinisterRow {

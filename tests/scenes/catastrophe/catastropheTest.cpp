@@ -350,3 +350,37 @@ TEST(Catastrophe, AStoneThatIsNoAwardLeavesTheUsualStoneInUse) {
     game.tap(enterButton);
     game.expect("使用修复石");
 }
+
+TEST(Catastrophe, TheCarouselsArrowsStandClearOfTheCards) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_CATASTROPHE);
+    skipOpening(game);
+    game.tap(enterButton);
+    game.expect("一等·凶兽");
+    const Rect middle = game.locate("一等·凶兽");
+    game.drag(middle.center(), middle.center() + Point{340, 0});  // one card back, so that both arrows show
+    game.wait(600);
+    const std::vector<Rect> arrows = game.placesOf("arrow2");
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const Rect& arrow : arrows)
+        for (const Rect& flag : game.placesOf("red_flag")) EXPECT_FALSE(arrow.overlaps(flag)) << "an arrow on a card";
+}
+
+TEST(Catastrophe, TheRevivalsCheckBoxStandsClearOfTheButtons) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    game.server().replyNext("Havoc.GetMinisterList", Json::array({{{"ministerId", 2},
+                                                                   {"state", 2},
+                                                                   {"power", 500000},
+                                                                   {"reviveCost", 20},
+                                                                   {"maxRevive", 3},
+                                                                   {"remainRevive", 3}}}));
+    game.tap("点击选择大臣");
+    game.tapNear("prop_small/gold", "复活次数：0/3");
+    game.expect("不再提示");
+    const Rect checkBox = game.locate("check_2").united(game.locate("不再提示"));
+    for (const char* answer : {"button/18", "button/17"}) {
+        const Rect button = game.placesOf(answer).front();  // the question's own, topmost
+        EXPECT_FALSE(checkBox.overlaps(button)) << answer;
+    }
+}

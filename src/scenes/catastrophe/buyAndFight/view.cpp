@@ -19,6 +19,7 @@ namespace {
 const std::string art = "assets/scene/catastrophe/";
 constexpr int ruleBook = 106;
 constexpr double pagePitch = 340;
+constexpr double sideCardScale = 0.6;  ///< The neighbours of the centre card, as the carousel's places have them.
 constexpr int firstPage = 4;
 constexpr Millis slideBeforeFight = 400;
 constexpr double columnsY = 700, repairAbove = 293;
@@ -72,22 +73,26 @@ void AreaView::addBeastArea() {
     const double carouselY = dashboardTop + 270;
     gPageView = {};
     if (!cards.empty()) {
-        gPageView = myWidget::newSlideView(areaG,
-                                           {.y = carouselY,
-                                            .width = screenW() - 50,
-                                            .height = 420,
-                                            .pageSpacing = pagePitch,
-                                            .places = {.scales = {1, 0.6, 1}, .alphas = {1, 0.8, 0.4}, .ys = {180}},
-                                            .firstPage = firstPage,
-                                            .onPageShown =
-                                                [this](int page) {
-                                                    if (areaG) setArrows(page);
-                                                }},
-                                           cards);
-        // Level with the beasts' pictures, clear of the side cards' lines.
+        // The arrows stand in the gap between the centre card and its shrunken neighbours, not on a neighbour.
+        const double halfCard = cards.front().width() / 2;
+        const double arrowDx = (halfCard + pagePitch - sideCardScale * halfCard) / 2;
+        gPageView =
+            myWidget::newSlideView(areaG,
+                                   {.y = carouselY,
+                                    .width = screenW() - 50,
+                                    .height = 420,
+                                    .pageSpacing = pagePitch,
+                                    .places = {.scales = {1, sideCardScale, 1}, .alphas = {1, 0.8, 0.4}, .ys = {180}},
+                                    .firstPage = firstPage,
+                                    .onPageShown =
+                                        [this](int page) {
+                                            if (areaG) setArrows(page);
+                                        }},
+                                   cards);
+        // Level with the beasts' pictures.
         const double arrowY = carouselY - 80;
-        leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(50, arrowY);
-        rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenW() - 50, arrowY);
+        leftArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenMW() - arrowDx, arrowY);
+        rightArrow = imgMod::newImage(areaG, "assets/unpack/other_new/arrow2.png").at(screenMW() + arrowDx, arrowY);
         rightArrow.setXScale(-1);
         // They blink for as long as they stand, as their design has it; the rest check knows.
         for (const Image arrow : {leftArrow, rightArrow}) animations::apply18({.target = arrow});
