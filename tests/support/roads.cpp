@@ -1,6 +1,7 @@
 #include "support/roads.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/text.hpp"
@@ -10,9 +11,23 @@
 #include "host/scenes/doors.hpp"
 #include "host/scenes/territoryDoors.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/crossBattle.hpp"
+#include "modules/navigation/params/desert.hpp"
+#include "modules/navigation/params/doubleAppraisal.hpp"
+#include "modules/navigation/params/dragonVein.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "modules/navigation/sceneTables.hpp"
+#include "scenes/catastrophe/main/scene.hpp"
+#include "scenes/championChinaNew1/paths.hpp"
 #include "scenes/chess/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/crossReward/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/drillWanted/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/pursuit/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/rank/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/visitInfo/scene.hpp"
+#include "scenes/drillGroundCrossServiceUnionNew/wanted/scene.hpp"
 #include "scenes/registry.hpp"
 #include "store/contests.hpp"
 #include "support/awards.hpp"
@@ -23,20 +38,11 @@ namespace {
 /// Long enough for a screen's replies to come in and its opening to finish before the next step.
 constexpr Millis settling = 1500;
 
-constexpr auto chessPath = "scenes.chess_new.scene";
-constexpr auto catastrophePath = "scenes.catastrophe.main.scene";
-constexpr auto tripodHubPath = "scenes.championChinaNew1.entrance.scene";
-constexpr auto tripodMapPath = "scenes.championChinaNew1.map.scene";
-constexpr auto tripodPvpPath = "scenes.championChinaNew1.pvp.scene";
-constexpr auto tripodFinalPath = "scenes.championChinaNew1.hegemony.scene";
-constexpr auto expeditionPath = "scenes.crossBattle.views.enter.scene";
-constexpr auto drillGroundPath = "scenes.drillGroundCrossServiceUnionNew.enter.scene";
-constexpr auto catchingPath = "scenes.drillGroundCrossServiceUnionNew.drillWanted.scene";
-constexpr auto desertPath = "scenes.desertDungeon.main.scene";
-constexpr auto desertChapterPath = "scenes.desertDungeon.arabTheme.chapter.scene";
-constexpr auto appraisalPath = "scenes.doubleAppraisal.main.scene";
-constexpr auto dragonVeinPath = "scenes.dragonVeinLocal.main.scene";
-constexpr auto teamDragonVeinPath = "scenes.dragonVeinTeam.main.scene";
+/// The row's path, which lives as long as the tables.
+std::string_view pathOf(Scene id) {
+    const convertMod::SceneRow* overlay = findRow(convertMod::tOverlays(), id);
+    return (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
+}
 
 Fn<void(Client&)> tapping(std::string_view caption) {
     return [caption](Client& game) { game.tap(caption); };
@@ -63,13 +69,23 @@ Fn<void(Client&)> switching(std::string name, int value) {
     return [name = std::move(name), value](Client& game) { game.setSwitch(name, value); };
 }
 
-Road overChess(std::string_view path) {
-    return {.path = path, .from = chessPath, .open = [path](Client&) { sceneManager::showOverlay(std::string(path)); }};
+/// A screen that a button of another opens, once what stands over that one is out of the way.
+Road byButton(std::string_view path, std::string_view from, std::string_view button, Fn<void(Client&)> ready = {}) {
+    return {.path = path, .from = from, .ready = std::move(ready), .open = tapping(button)};
 }
+
+Road overChess(std::string_view path) {
+    return {.path = path, .from = pathOf(Scene::SCENE_CHESS), .open = [path](Client&) {
+                sceneManager::showOverlay(std::string(path));
+            }};
+}
+
+constexpr auto tripodName = "扬州";
+constexpr int tripodId = 5;
 
 /// The tripod map with the tripod of 扬州 running, in the given state and with the fields given.
 Fn<void(Client&)> tripodMap(Json tripod, Json fields = Json::object()) {
-    Json body = {{"tripodList", Json::array({tripod.merge({{"tripodId", 5}})})}, {"signUpCondition", 10}};
+    Json body = {{"tripodList", Json::array({tripod.merge({{"tripodId", tripodId}})})}, {"signUpCondition", 10}};
     return replying("Throne.EnterMap", body.merge(fields));
 }
 
@@ -83,12 +99,56 @@ bool isReachable(std::string_view caption) {
     return false;
 }
 
-void tapTripod(Client& game) { game.tapNear("champion_china/ding", "扬州"); }
+constexpr auto signUpQuestion = "是否确定选择报名扬州？";
+constexpr auto reissuedGift = "补发礼包";
 
-/// The reissued gift that the stand-in's tripod hub hands out, shown above the hub.
+/// The stand-in's own tripod map, as it stands, narrowed to the tripod of 扬州 so that it is in sight without
+/// scrolling.
+void narrowedTripodMap(Client& game) {
+    game.server().editNext("Throne.EnterMap", [](Json& reply) {
+        std::erase_if(reply.edit("Body").edit("tripodList").editItems(),
+                      [](const Json& tripod) { return tripod["tripodId"] != tripodId; });
+    });
+}
+
+void tapTripod(Client& game) { game.tapNear("champion_china/ding", tripodName); }
+
+/// Whether the plate under the tripod says that the player has signed up for it, as he may for one tripod a day.
+bool isSignedUpForTripod(Client& game) {
+    const Point tripod = game.locate(tripodName).center();
+    const auto distance = [&game, tripod](std::string_view plate) {
+        double nearest = INFINITY;
+        if (!game.sees(plate)) return nearest;
+        for (const Rect& place : game.placesOf(plate)) nearest = std::min(nearest, place.center().distanceTo(tripod));
+        return nearest;
+    };
+    return distance("已报名") < distance("未报名");
+}
+
+/// The stand-in's tripod hub hands out a reissued gift on the first visit, shown above the hub.
 void takeReissuedGift(Client& game) {
-    game.tap("补发礼包");
-    game.expectGone("补发礼包");
+    if (!game.sees(reissuedGift)) return;
+    game.tap(reissuedGift);
+    game.expectGone(reissuedGift);
+}
+
+/// The boxes that the final battle may put over its war report button, each going with a tap: the winner once the
+/// battle is over, and the player's fall.
+constexpr const char* battleBoxes[] = {"最终获胜者", "点击屏幕继续游戏"};
+/// Longer than the battle takes to reach its rounds, from which on the war report opens.
+constexpr Millis roundsBegin = 60'000;
+
+/// The war report button, once the rules that open on the first visit are closed, the rounds have begun, and the
+/// boxes and the playback that lay a mask over the screen between rounds are out of the way.
+void reachWarReport(Client& game) {
+    if (game.sees("活动说明")) game.tapNear("btn_close7", "活动说明");
+    for (Millis waited = 0; !isReachable("btn_war_report"); waited += settling) {
+        if (waited > roundsBegin) game.fail("the war report stayed out of reach");
+        for (const char* box : battleBoxes) {
+            if (game.sees(box)) game.tap(box);
+        }
+        game.wait(settling);
+    }
 }
 
 /// The desert's hub shows what the last fights brought on its first visit.
@@ -123,6 +183,11 @@ Json luckPoolRound() {
 
 /// The screens that no id leads to, and those that another screen opens, each from the screen before it.
 std::vector<Road> ownRoads() {
+    using namespace championChinaNew1;
+    const std::string_view catastropheHub = pathOf(Scene::SCENE_CATASTROPHE),
+                           desertHub = pathOf(Scene::SCENE_DESERT_DUNGEON),
+                           appraisalHub = pathOf(Scene::SCENE_DOUBLEAPPRAISAL);
+    const std::string_view drillHub = drillGround::enter::hubPath, catching = drillGround::drillWanted::drillWantedPath;
     return {
         {.path = convertMod::loginScenePath, .open = [](Client&) { convertMod::gotoLoginScene(); }},
         {.path = updateVersionPath, .open = [](Client&) { sceneManager::showOverlay(updateVersionPath); }},
@@ -133,7 +198,7 @@ std::vector<Road> ownRoads() {
         // It has no map of its own and hands the fight on to the preparation at once.
         {.path = "scenes.drillGroundMapFight.scene",
          .open = [](Client&) { convertMod::gotoScene(Scene::SCENE_DRILLGROUND_MAPFIGHT); },
-         .landsOn = "scenes.drillGroundCrossServiceUnionNew.preFight.scene"},
+         .landsOn = drillGround::preFightPath},
         {.path = "scenes.pvp.scene",
          .open = [](Client&) { convertMod::showOverlay(Scene::OVERLAY_PVP); },
          .endsItself = true},
@@ -146,8 +211,8 @@ std::vector<Road> ownRoads() {
         {.path = "scenes.croPrinceFight.view", .open = door("太子出使")},
         {.path = "scenes.commonDungeon.scene", .open = door("联盟副本")},
 
-        {.path = "scenes.catastrophe.buyAndFight.scene",
-         .from = catastrophePath,
+        {.path = catastrophe::fightPath,
+         .from = catastropheHub,
          .ready =
              [](Client& game) {
                  game.wait(3100);
@@ -157,78 +222,54 @@ std::vector<Road> ownRoads() {
              },
          .open = tapping("一等·凶兽")},
 
-        {.path = tripodMapPath, .from = tripodHubPath, .ready = takeReissuedGift, .open = tapping("btn_enter_new")},
-        {.path = "scenes.championChinaNew1.reward.scene",
-         .from = tripodHubPath,
-         .ready = takeReissuedGift,
-         .open = tapping("btn_activity_award_new")},
-        {.path = "scenes.championChinaNew1.shop.scene",
-         .from = tripodHubPath,
-         .ready = takeReissuedGift,
-         .open = tapping("btn_activity_shop_new")},
-        {.path = "scenes.championChinaNew1.achievement.scene",
-         .from = tripodHubPath,
-         .ready = takeReissuedGift,
-         .open = tapping("btn_achievement2")},
-        {.path = "scenes.championChinaNew1.championshipRank.scene", .from = tripodMapPath, .open = tapping("btn_rank")},
-        // Signing up for a running tripod that nobody holds leads straight into its exploration under this switch.
-        {.path = "scenes.championChinaNew1.pve.scene",
-         .from = tripodMapPath,
+        byButton(mapPath, entrancePath, "btn_enter_new", takeReissuedGift),
+        byButton(rewardPath, entrancePath, "btn_activity_award_new", takeReissuedGift),
+        byButton(shopPath, entrancePath, "btn_activity_shop_new", takeReissuedGift),
+        byButton(achievementPath, entrancePath, "btn_achievement2", takeReissuedGift),
+        byButton(championshipRankPath, mapPath, "btn_rank"),
+        // The first visit signs up for a running tripod that nobody holds, which leads straight into its exploration
+        // under this switch; a later one finds the sign-up done, and the tripod leads there at once.
+        {.path = pvePath,
+         .from = mapPath,
          .arrange =
              [](Client& game) {
                  game.setSwitch("optimize8_3", 1);
-                 tripodMap({{"state", 2}})(game);
+                 narrowedTripodMap(game);
              },
          .ready =
              [](Client& game) {
+                 if (isSignedUpForTripod(game)) return;
                  tapTripod(game);
-                 game.expect("是否确定选择报名扬州？");
-                 game.server().replyNext("Throne.GetRegionState", {{"state", 1}});
+                 game.expect(signUpQuestion);
              },
-         .open = [](Client& game) { game.tapNth("报 名", 2); }},
+         .open = [](Client& game) { game.sees(signUpQuestion) ? game.tapNth("报 名", 2) : tapTripod(game); }},
         // A tripod that can be watched, and that somebody holds.
-        {.path = tripodPvpPath,
-         .from = tripodMapPath,
+        {.path = pvpPath,
+         .from = mapPath,
          .arrange = tripodMap({{"state", 1}, {"isCanWatch", 1}}),
          .ready = replying("Throne.GetRegionState", {{"state", 2}}),
          .open = tapTripod},
-        {.path = "scenes.championChinaNew1.damageRank.scene",
-         .from = tripodPvpPath,
-         .open = tapping("btn_capture_rank")},
-        {.path = tripodFinalPath,
-         .from = tripodMapPath,
+        byButton(damageRankPath, pvpPath, "btn_capture_rank"),
+        {.path = hegemonyPath,
+         .from = mapPath,
          .arrange = tripodMap({{"state", 2}}, {{"finalState", 1}}),
          .open = tapping("spine/champion_china_final")},
-        // The war report opens once the rounds have begun.
-        {.path = "scenes.championChinaNew1.hegemonyWarReport.scene",
-         .from = tripodFinalPath,
-         .ready =
-             [](Client& game) {
-                 game.tapNth("btn_close7", 2);
-                 // Between rounds the playback lays a mask over the screen for a while.
-                 if (!game.waitUntil([] { return isReachable("btn_war_report"); }, 60'000))
-                     game.fail("the war report stayed out of reach");
-             },
-         .open = tapping("btn_war_report")},
+        byButton(warReportPath, hegemonyPath, "btn_war_report", reachWarReport),
 
         // The door leads to the hub once the player has been on the battlefield, and to the sign-up before.
-        {.path = expeditionPath, .open = door("跨服远征")},
-        {.path = "scenes.crossBattle.views.signUp.scene",
+        {.path = crossBattleHubPath, .open = door("跨服远征")},
+        {.path = crossBattleSignUpPath,
          .open =
              [](Client& game) {
                  gConfigure::crossBattle().isEnter = 0;
                  door("跨服远征")(game);
              }},
-        {.path = "scenes.crossBattle.views.challenge.scene", .from = expeditionPath, .open = tapping("btn_challenge")},
-        {.path = "scenes.crossBattle.views.rank.scene", .from = expeditionPath, .open = tapping("btn_rank")},
-        {.path = "scenes.crossBattle.views.battleSet.scene",
-         .from = expeditionPath,
-         .open = tapping("btn_battle_info")},
-        {.path = "scenes.crossBattle.views.activityAward.scene",
-         .from = expeditionPath,
-         .open = tapping("btn_activity_award_new")},
-        {.path = "scenes.crossBattle.views.preFight.scene",
-         .from = "scenes.crossBattle.views.challenge.scene",
+        byButton(crossBattleChallengePath, crossBattleHubPath, "btn_challenge"),
+        byButton(crossBattleRankPath, crossBattleHubPath, "btn_rank"),
+        byButton(crossBattleBattleSetPath, crossBattleHubPath, "btn_battle_info"),
+        byButton(crossBattleActivityAwardPath, crossBattleHubPath, "btn_activity_award_new"),
+        {.path = crossBattlePreFightPath,
+         .from = crossBattleChallengePath,
          .ready =
              [](Client& game) {
                  game.tap("敌方勇士1");
@@ -236,25 +277,15 @@ std::vector<Road> ownRoads() {
              },
          .open = tapping("确  定")},
 
-        {.path = "scenes.drillGroundCrossServiceUnionNew.rank.scene",
-         .from = drillGroundPath,
-         .open = tapping("btn_rank")},
-        {.path = "scenes.drillGroundCrossServiceUnionNew.crossReward.scene",
-         .from = drillGroundPath,
-         .open = tapping("btn_activity_award_new")},
-        {.path = "scenes.drillGroundCrossServiceUnionNew.visitInfo.scene",
-         .from = drillGroundPath,
-         .open = tapping("btn_battle_info")},
-        {.path = "scenes.drillGroundCrossServiceUnionNew.pursuit.scene",
-         .from = drillGroundPath,
-         .open = tapping("btn_pursuit")},
-        {.path = catchingPath, .from = drillGroundPath, .open = tapping("state1_default")},
-        {.path = "scenes.drillGroundCrossServiceUnionNew.wanted.scene",
-         .from = catchingPath,
-         .open = tapping("发布通缉令")},
+        byButton(drillGround::rank::rankPath, drillHub, "btn_rank"),
+        byButton(drillGround::crossReward::crossRewardPath, drillHub, "btn_activity_award_new"),
+        byButton(drillGround::visitInfo::visitInfoPath, drillHub, "btn_battle_info"),
+        byButton(drillGround::pursuit::pursuitPath, drillHub, "btn_pursuit"),
+        byButton(catching, drillHub, "state1_default"),
+        byButton(drillGround::wanted::wantedPath, catching, "发布通缉令"),
         // Under the older switch a battle is prepared on a screen of its own.
-        {.path = "scenes.drillGroundCrossServiceUnionNew.preFight.scene",
-         .from = drillGroundPath,
+        {.path = drillGround::preFightPath,
+         .from = drillHub,
          .arrange = switching("newDrillGroundUnion", 0),
          .ready =
              [](Client& game) {
@@ -264,12 +295,9 @@ std::vector<Road> ownRoads() {
              },
          .open = tapping("出 战")},
 
-        {.path = "scenes.desertDungeon.shop.scene",
-         .from = desertPath,
-         .ready = seeResults,
-         .open = tapping("btn_exchange")},
-        {.path = desertChapterPath, .from = desertPath, .ready = seeResults, .open = tapping("main/img_arab")},
-        {.path = "scenes.desertDungeon.arabTheme.game.scene",
+        byButton(desertShopPath, desertHub, "btn_exchange", seeResults),
+        byButton(desertChapterPath, desertHub, "main/img_arab", seeResults),
+        {.path = desertArabGamePath,
          .from = desertChapterPath,
          .ready =
              [](Client& game) {
@@ -277,16 +305,10 @@ std::vector<Road> ownRoads() {
                  game.expect("开始探索");
              },
          .open = tapping("开始探索")},
-        {.path = "scenes.desertDungeon.bossTheme.scene",
-         .from = desertPath,
-         .ready = seeResults,
-         .open = tapping("main/img_boss")},
-        {.path = "scenes.desertDungeon.gobiTheme.match.scene",
-         .from = desertPath,
-         .ready = seeResults,
-         .open = tapping("main/img_gobi")},
-        {.path = "scenes.desertDungeon.treasureMap.scene",
-         .from = desertPath,
+        byButton(desertBossPath, desertHub, "main/img_boss", seeResults),
+        byButton(desertMatchPath, desertHub, "main/img_gobi", seeResults),
+        {.path = desertTreasureMapPath,
+         .from = desertHub,
          .ready =
              [](Client& game) {
                  seeResults(game);
@@ -295,8 +317,8 @@ std::vector<Road> ownRoads() {
              },
          .open = [](Client& game) { game.tapNear("开  启", "六星宝图"); }},
         // A team that is already on its treasure map goes straight into the game.
-        {.path = "scenes.desertDungeon.gobiTheme.game.scene",
-         .from = desertPath,
+        {.path = desertTeamGamePath,
+         .from = desertHub,
          .ready =
              [](Client& game) {
                  seeResults(game);
@@ -306,19 +328,19 @@ std::vector<Road> ownRoads() {
          .open = tapping("main/img_treasuremap")},
 
         // Both need a team.
-        {.path = "scenes.doubleAppraisal.game.scene",
-         .from = appraisalPath,
+        {.path = doubleAppraisalBoardPath,
+         .from = appraisalHub,
          .arrange = replying("DoubleAppraisal.Enter", appraisingTeam()),
          .ready = replying("DoubleAppraisal.EnterAttic", {{"chapter", 3}}),
          .open = tapping("btn_appraisal")},
-        {.path = "scenes.doubleAppraisal.luckPool.scene",
-         .from = appraisalPath,
+        {.path = doubleAppraisalLuckPoolPath,
+         .from = appraisalHub,
          .arrange = replying("DoubleAppraisal.Enter", appraisingTeam()),
          .ready = replying("DoubleAppraisal.EnterLuckPool", luckPoolRound()),
          .open = tapping("btn_luckpool")},
 
-        {.path = "scenes.dragonVeinLocal.game.scene",
-         .from = dragonVeinPath,
+        {.path = dragonVeinLocalBoardPath,
+         .from = pathOf(Scene::SCENE_DRAGONVEINLOCAL),
          .ready =
              [](Client& game) {
                  game.tap("跳过");
@@ -330,8 +352,8 @@ std::vector<Road> ownRoads() {
                  game.expect("door1");
              },
          .open = tapping("door1")},
-        {.path = "scenes.dragonVeinTeam.game.scene",
-         .from = teamDragonVeinPath,
+        {.path = dragonVeinTeamBoardPath,
+         .from = pathOf(Scene::SCENE_DRAGONVEINTEAM),
          .ready =
              [](Client& game) {
                  game.tap("获得每日奖励");
@@ -343,12 +365,6 @@ std::vector<Road> ownRoads() {
              },
          .open = tapping("btn_lighting")},
     };
-}
-
-/// The row's path, which lives as long as the tables.
-std::string_view pathOf(Scene id) {
-    const convertMod::SceneRow* overlay = findRow(convertMod::tOverlays(), id);
-    return (overlay ? overlay : findRow(convertMod::tScenesNew(), id))->path;
 }
 
 const Road& roadTo(std::string_view path, const std::vector<Road>& roads) {
