@@ -384,3 +384,13 @@ TEST(Catastrophe, TheRevivalsCheckBoxStandsClearOfTheButtons) {
         EXPECT_FALSE(checkBox.overlaps(button)) << answer;
     }
 }
+
+TEST(Catastrophe, TheBlankMinistersWordsAndArrowStandOffTheFlagAndThePortrait) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    const Rect words = game.locate("点击选择大臣");
+    const Rect portrait = game.locate("avatar/others/0");
+    for (const Rect& flag : game.placesOf("green_flag")) EXPECT_FALSE(words.overlaps(flag)) << "green on green";
+    EXPECT_FALSE(game.locate("arrow_top1").overlaps(portrait)) << "the arrow points at the portrait from outside it";
+    EXPECT_FALSE(words.overlaps(portrait));
+}
