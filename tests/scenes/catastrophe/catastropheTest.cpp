@@ -394,3 +394,15 @@ TEST(Catastrophe, TheBlankMinistersWordsAndArrowStandOffTheFlagAndThePortrait) {
     EXPECT_FALSE(game.locate("arrow_top1").overlaps(portrait)) << "the arrow points at the portrait from outside it";
     EXPECT_FALSE(words.overlaps(portrait));
 }
+
+TEST(Catastrophe, AVoteThatRunsOutWhileTheBoxIsOpenTakesNoMoreVotes) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Havoc.GetCandidates", [](Json& reply) { reply.edit("Body").set("voteCountDown", 2); });
+    catastrophe::openVoteBox({});
+    game.expect("投票倒计时：");
+    game.wait(2100);
+    game.expect("投票已结束");
+    game.tapNth("投  票", 1);
+    game.wait(300);
+    EXPECT_TRUE(game.server().sent("Havoc.Vote").empty());
+}
