@@ -384,3 +384,25 @@ TEST(Catastrophe, TheRevivalsCheckBoxStandsClearOfTheButtons) {
         EXPECT_FALSE(checkBox.overlaps(button)) << answer;
     }
 }
+
+TEST(Catastrophe, TheBlankMinistersWordsAndArrowStandOffTheFlagAndThePortrait) {
+    Client game = Client::inMainCity();
+    openFight(game, "一等·凶兽");
+    const Rect words = game.locate("点击选择大臣");
+    const Rect portrait = game.locate("avatar/others/0");
+    for (const Rect& flag : game.placesOf("green_flag")) EXPECT_FALSE(words.overlaps(flag)) << "green on green";
+    EXPECT_FALSE(game.locate("arrow_top1").overlaps(portrait)) << "the arrow points at the portrait from outside it";
+    EXPECT_FALSE(words.overlaps(portrait));
+}
+
+TEST(Catastrophe, AVoteThatRunsOutWhileTheBoxIsOpenTakesNoMoreVotes) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Havoc.GetCandidates", [](Json& reply) { reply.edit("Body").set("voteCountDown", 2); });
+    catastrophe::openVoteBox({});
+    game.expect("投票倒计时：");
+    game.wait(2100);
+    game.expect("投票已结束");
+    game.tapNth("投  票", 1);
+    game.wait(300);
+    EXPECT_TRUE(game.server().sent("Havoc.Vote").empty());
+}

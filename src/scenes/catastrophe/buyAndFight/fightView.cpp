@@ -27,6 +27,7 @@ constexpr double barWidth = 330;
 /// Wide enough for the label and the bar side by side.
 constexpr double infoWidth = 420, infoHeight = 130;
 constexpr double flagGap = 10;
+constexpr double holderGap = 4;  ///< Between the blank portrait and the arrow under it.
 constexpr int npcFrom = 9000;
 
 std::string countText(Count remainNums) {
@@ -128,9 +129,12 @@ void FightView::addHead() {
         myWidget::newButton(head, {.normal = 17, .label = {"替换大臣"}, .onRelease = [this] { openMinisterList(); }})
             .at(0, 190);
     selectHolder = display::newGroup(head);
-    imgMod::newImage(selectHolder, "assets/unpack/avatar/others/0.png").setMask(Mask{mask});
-    uiMod::newText(selectHolder, {"点击选择大臣", 24, "newColor3"}).at(0, 120);
-    imgMod::newImage(selectHolder, "assets/unpack/other_new/arrow_top1.png").at(0, 80);
+    const Image blank = imgMod::newImage(selectHolder, "assets/unpack/avatar/others/0.png").setMask(Mask{mask});
+    // The arrow points up at the blank portrait from under it, and the words stand in the replace button's place,
+    // which is hidden while they show, off the flag.
+    const Image arrow = imgMod::newImage(selectHolder, "assets/unpack/other_new/arrow_top1.png");
+    arrow.at(0, blank.boundsInParent().bottom() + holderGap + arrow.height() / 2);
+    uiMod::newText(selectHolder, {"点击选择大臣", 24, "newColor3"}).at(replaceButton.position());
     uiMod::touchDelegate(selectHolder, [this] { openMinisterList(); });
     selectHolder.setVisible(false);
     if (ministerId == 0)
