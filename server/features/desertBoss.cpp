@@ -10,7 +10,7 @@ namespace server {
 namespace {
 
 constexpr Count resolveSeconds = 2;  ///< between two resolved attacks
-constexpr Count otherAttackEvery = 3;
+constexpr Count otherAttackEvery = 3, othersReplayedSeconds = 600;
 constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
 constexpr int reviveGold[] = {20, 50, 100};
@@ -64,7 +64,9 @@ Json& boss(Call& call, bool isCross) {
 
 bool isCrossCall(Call& call) { return call["isCrossBoss"].boolean() || call["isCrossBoss"].count() == 1; }
 
-void enqueue(Call& call, Json& side, int ministerId, Count fightValue, bool isMine, const Rival* rival) {
+/// An attack joins the queue at its own moment: now for the player's, when it came for one of the others'.
+void enqueue(Call& call, Json& side, int ministerId, Count fightValue, bool isMine, const Rival* rival,
+             Count queuedAt) {
     const Count id = side["nextId"].count();
     side.set("nextId", id + 1);
     side.edit("queue").push({{"queueId", id},
@@ -77,7 +79,7 @@ void enqueue(Call& call, Json& side, int ministerId, Count fightValue, bool isMi
                                           : call.player()["name"].exists() ? call.player()["name"]
                                                                            : Json("顾清辞")},
                              {"fightValue", fightValue},
-                             {"queuedAt", call.world.now()}});
+                             {"queuedAt", queuedAt}});
 }
 
 /// Resolves what is due, and lets the other players attack.
@@ -85,9 +87,11 @@ void advance(Call& call, Json& side) {
     const Count now = call.world.now();
     if (side["killed"].boolean()) return;
     const Rival* rival = nullptr;
-    for (Count at = side["lastOther"].count() + otherAttackEvery; at <= now; at += otherAttackEvery) {
+    // Of a long absence only the last minutes' attacks are played: the boss falls to far fewer.
+    const Count from = std::max(side["lastOther"].count(), now - othersReplayedSeconds);
+    for (Count at = from + otherAttackEvery; at <= now; at += otherAttackEvery) {
         rival = &rivals[static_cast<std::size_t>(at / otherAttackEvery) % std::size(rivals)];
-        enqueue(call, side, rival->ministerId, rival->fightValue, false, rival);
+        enqueue(call, side, rival->ministerId, rival->fightValue, false, rival, at);
         side.set("lastOther", at);
     }
     Count at = side["lastResolved"].count();
@@ -229,7 +233,8 @@ const Feature desertBossFeature([] {
         if (call["isAscendingDispatch"].boolean()) std::reverse(chosen.begin(), chosen.end());
         for (Json* minister : chosen) {
             minister->set("state", 2);
-            enqueue(call, side, (*minister)["ministerId"].integer(), (*minister)["fightValue"].count(), true, nullptr);
+            enqueue(call, side, (*minister)["ministerId"].integer(), (*minister)["fightValue"].count(), true, nullptr,
+                    call.world.now());
         }
         return ok();
     });

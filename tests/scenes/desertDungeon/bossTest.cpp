@@ -316,6 +316,19 @@ TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwit
     }
 }
 
+TEST(DesertBoss, AfterAnHourAwayTheOthersAttacksOfTheLastMinutesFellTheBoss) {
+    Client game = Client::inMainCity();
+    openBoss(game, openFields());
+    game.expect(oneKey);
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.suspendFor(3'600'000);
+    game.server().forgetSent();
+    openBoss(game, openFields());
+    game.expect("击败者");
+    EXPECT_TRUE(game.sees("苏听雪")) << "the boss fell to the others while the player was away";
+    EXPECT_LT(game.count("head_bg_enemy"), 30);
+}
+
 TEST(DesertBoss, TheHubsBossCardLeadsIntoTheFightAndItsCloseLeadsBack) {
     Client game = Client::inMainCity();
     const Json side = {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", false}, {"bossIconId", 2}};
