@@ -14,6 +14,7 @@
 #include "store/settings/recharge.hpp"
 #include "store/switches.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -221,4 +222,25 @@ TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePage) {
     input::touchEnded({start.x - 300, start.y + 12});
     game.wait(800);
     game.expect("VIP10");
+}
+
+TEST(OldRecharge, TheBeautyAndTheMiddlePageStandOnTheBackdropOnEveryPhone) {
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y &&
+               inner.bottom() <= outer.bottom();
+    };
+    for (const int height : {1334, 1624}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        game.open(Scene::SCENE_RECHARGE_OLD);
+        const Rect backdrop = game.locate("recharge_bg");
+        EXPECT_TRUE(within(game.locate("card_bg"), backdrop)) << "the beauty, on a phone of " << height;
+
+        game.tap(privilegesTab);
+        game.expect("领取奖励");
+        game.wait(500);
+        const std::vector<Rect> pages = game.placesOf("assets/kit/panel.png");
+        const auto middle = std::ranges::max_element(pages, {}, [](const Rect& page) { return page.width; });
+        ASSERT_NE(middle, pages.end());
+        EXPECT_TRUE(within(*middle, backdrop)) << "the middle page, on a phone of " << height;
+    }
 }

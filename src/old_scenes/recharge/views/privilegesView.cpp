@@ -10,7 +10,8 @@
 namespace recharge {
 namespace {
 
-constexpr double pageSpacing = 430, pageWidth = 400, pageHeight = 860, slideY = 780;
+/// The carousel's middle is counted from the top of the safe area, so that its pages stay on the backdrop.
+constexpr double pageSpacing = 430, pageWidth = 400, pageHeight = 860, slideTop = 700;
 constexpr double textWidth = 350, textHeight = 330;
 constexpr int awardsInRow = 4;
 constexpr double awardPitch = 85, awardWidth = 75;
@@ -35,6 +36,7 @@ void PrivilegesView::init(const rechargeModel::Privileges& data, int envoyVip) {
     std::vector<Object> pages;
     for (int level = 0; level <= top; ++level) pages.push_back(addPage(level, data, envoyVip));
     const int first = std::min(std::max(data.vipLv, 0), top) + 1;
+    const double slideY = EX_T() + slideTop;
     slide = myWidget::newSlideView(root,
                                    {.y = slideY,
                                     .height = pageHeight,
