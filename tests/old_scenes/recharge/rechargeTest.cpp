@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/display/input.hpp"
 #include "host/account/accountModel.hpp"
 #include "host/sdk/rechargeModel.hpp"
@@ -44,7 +45,8 @@ TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     EXPECT_EQ(game.server().lastSent("Iap.Pay")["id"], 2);
     game.wait(500);
     EXPECT_TRUE(game.sees(pricesTab));
-    (void)goldBefore;
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 330) << "the price's gold and the gold given with it";
+    game.expect(text::cat(goldBefore + 330));
 }
 
 TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
