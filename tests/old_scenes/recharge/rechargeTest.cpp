@@ -24,6 +24,8 @@ constexpr auto privilegesTab = "特  权";
 constexpr auto orderQuery = "订单查询";
 constexpr auto checkAgain = "重新验证";
 constexpr auto payBox = "收银台";
+/// The gold border of the backdrop's frame.
+constexpr double frameWidth = 16;
 
 void openPrices(Client& game) {
     game.open(Scene::SCENE_RECHARGE_OLD);
@@ -244,5 +246,26 @@ TEST(OldRecharge, TheBeautyAndTheMiddlePageStandOnTheBackdropOnEveryPhone) {
         const auto middle = std::ranges::max_element(pages, {}, [](const Rect& page) { return page.width; });
         ASSERT_NE(middle, pages.end());
         EXPECT_TRUE(within(*middle, backdrop)) << "the middle page, on a phone of " << height;
+    }
+}
+
+TEST(OldRecharge, TheEnvoyButtonLeavesTheLongestPrivilegesLineClear) {
+    Client game = Client::inMainCity();
+    game.server().editNext("6400", [](Json& reply) { reply.set("vipLv", 21); });
+    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+    game.expect("累计充值7000000");
+    game.wait(500);
+    const std::vector<Rect> buttons = game.placesOf("btn_envoy");
+    const auto middle = std::ranges::max_element(buttons, {}, [](const Rect& button) { return button.height; });
+    ASSERT_NE(middle, buttons.end());
+    for (const Rect& line : game.placesOf("累计充值7000000")) EXPECT_FALSE(line.overlaps(*middle));
+
+    game.tap("assets/unpack/arrow/arrow_page.png");  // back to level 20, whose labels are the widest
+    game.expect("VIP19");
+    game.wait(800);
+    const Rect inside = game.locate("recharge_bg").grown(-frameWidth);
+    for (const char* label : {"VIP19", "VIP21"}) {
+        const Rect place = game.locate(label);
+        EXPECT_TRUE(place.x >= inside.x && place.right() <= inside.right()) << label << " stays inside the frame";
     }
 }
