@@ -1,6 +1,6 @@
 // What the recharge screens need to know of the buyer (verified, without a spending limit), the player's orders,
-// and the privileges of the VIP levels with their award boxes. The player begins with one order that the store
-// has not confirmed, so that it can be verified again.
+// and the privileges of the VIP levels with their award boxes. A price of the list pays its gold. The player begins
+// with one order that the store has not confirmed, so that it can be verified again.
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/purse.hpp"
@@ -22,6 +22,15 @@ void recordOrder(Call& call, Json&) {
     Json& list = orders(call);
     const std::string id = text::cat("GM", call.world.now(), list.size());
     list.push(Json::array({id, "刚刚", call["price"], 1, 0, call["productId"], 0}));
+}
+
+/// A price of the recharge list brings its gold and the gold given with it.
+void creditGold(Call& call, Json& body) {
+    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members()) {
+        if (product["code"] != call["productId"]) continue;
+        body.set("awards", grant(call, Json::array({gold(product["gold"].count() + product["present"].count())})));
+        return;
+    }
 }
 
 void verify(Call& call, Json&) {
@@ -85,6 +94,7 @@ const Feature recharge([] {
     on("6400", privileges);
     on("6401", claimBox);
     extend("Iap.Pay", recordOrder);
+    extend("Iap.Pay", creditGold);
     extend("Order.SyncOrder", verify);
 });
 

@@ -1,5 +1,7 @@
 #include "old_scenes/recharge/scene.hpp"
 
+#include <algorithm>
+
 #include "config/gEnum/redDot.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
@@ -29,6 +31,8 @@ enum Tab { pricesTab = 1, privilegesTab = 2 };
 constexpr int ruleBook = 25;
 constexpr int levelGiftPage = 17;
 constexpr auto envoyPath = "scenes.envoy.scene";
+/// From the backdrop picture's bottom edge to the middle of the beauty's card.
+constexpr double beautyAbove = 100;
 
 /// The levels whose box can be claimed.
 Json& vipBoxDot() { return gConfigure::mainRedDot().edit(gEnum::RedDot_New::RECHARGE); }
@@ -77,10 +81,14 @@ void RechargeScene::addBackdrop() {
                          .x = screenMW(),
                          .y = area.top(),
                          .anchorY = 0});
-    imgMod::newImage(back, "assets/unpack/bg/recharge_bg.jpg").anchor(0.5, 0).at(screenMW(), area.top());
-    headMod::newBeautyCard(back, {.beautyId = 1, .width = 120, .height = 160}).at(80, screenH() - 220);
+    const Image picture =
+        imgMod::newImage(back, "assets/unpack/bg/recharge_bg.jpg").anchor(0.5, 0).at(screenMW(), area.top());
+    // She stands in the picture's lower corner, which a taller screen does not move down; the bubble keeps clear
+    // of the privileges' middle page, which hides it whole.
+    const double beautyY = std::min(area.bottom(), area.top() + picture.height()) - beautyAbove;
+    headMod::newBeautyCard(back, {.beautyId = 1, .width = 120, .height = 160}).at(80, beautyY);
     gameUiMod::createBubbleBox(back, {.label = {"今儿又搜罗了一些宝物，请皇上过目!", 20}, .width = 260})
-        .at(290, screenH() - 280);
+        .at(310, beautyY - 60);
 }
 
 void RechargeScene::addMoneyBar() {

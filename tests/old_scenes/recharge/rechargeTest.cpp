@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/display/input.hpp"
 #include "host/account/accountModel.hpp"
 #include "host/sdk/rechargeModel.hpp"
@@ -14,6 +15,7 @@
 #include "store/settings/recharge.hpp"
 #include "store/switches.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr auto privilegesTab = "特  权";
 constexpr auto orderQuery = "订单查询";
 constexpr auto checkAgain = "重新验证";
 constexpr auto payBox = "收银台";
+/// The gold border of the backdrop's frame.
+constexpr double frameWidth = 16;
 
 void openPrices(Client& game) {
     game.open(Scene::SCENE_RECHARGE_OLD);
@@ -43,7 +47,8 @@ TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     EXPECT_EQ(game.server().lastSent("Iap.Pay")["id"], 2);
     game.wait(500);
     EXPECT_TRUE(game.sees(pricesTab));
-    (void)goldBefore;
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 330) << "the price's gold and the gold given with it";
+    game.expect(text::cat(goldBefore + 330));
 }
 
 TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
@@ -221,4 +226,46 @@ TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePage) {
     input::touchEnded({start.x - 300, start.y + 12});
     game.wait(800);
     game.expect("VIP10");
+}
+
+TEST(OldRecharge, TheBeautyAndTheMiddlePageStandOnTheBackdropOnEveryPhone) {
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y &&
+               inner.bottom() <= outer.bottom();
+    };
+    for (const int height : {1334, 1624}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        game.open(Scene::SCENE_RECHARGE_OLD);
+        const Rect backdrop = game.locate("recharge_bg");
+        EXPECT_TRUE(within(game.locate("card_bg"), backdrop)) << "the beauty, on a phone of " << height;
+
+        game.tap(privilegesTab);
+        game.expect("领取奖励");
+        game.wait(500);
+        const std::vector<Rect> pages = game.placesOf("assets/kit/panel.png");
+        const auto middle = std::ranges::max_element(pages, {}, [](const Rect& page) { return page.width; });
+        ASSERT_NE(middle, pages.end());
+        EXPECT_TRUE(within(*middle, backdrop)) << "the middle page, on a phone of " << height;
+    }
+}
+
+TEST(OldRecharge, TheEnvoyButtonLeavesTheLongestPrivilegesLineClear) {
+    Client game = Client::inMainCity();
+    game.server().editNext("6400", [](Json& reply) { reply.set("vipLv", 21); });
+    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+    game.expect("累计充值7000000");
+    game.wait(500);
+    const std::vector<Rect> buttons = game.placesOf("btn_envoy");
+    const auto middle = std::ranges::max_element(buttons, {}, [](const Rect& button) { return button.height; });
+    ASSERT_NE(middle, buttons.end());
+    for (const Rect& line : game.placesOf("累计充值7000000")) EXPECT_FALSE(line.overlaps(*middle));
+
+    game.tap("assets/unpack/arrow/arrow_page.png");  // back to level 20, whose labels are the widest
+    game.expect("VIP19");
+    game.wait(800);
+    const Rect inside = game.locate("recharge_bg").grown(-frameWidth);
+    for (const char* label : {"VIP19", "VIP21"}) {
+        const Rect place = game.locate(label);
+        EXPECT_TRUE(place.x >= inside.x && place.right() <= inside.right()) << label << " stays inside the frame";
+    }
 }

@@ -10,8 +10,13 @@
 namespace recharge {
 namespace {
 
-constexpr double pageSpacing = 430, pageWidth = 400, pageHeight = 860, slideY = 780;
+/// The carousel's middle is counted from the top of the safe area, so that its pages stay on the backdrop.
+constexpr double pageSpacing = 430, pageWidth = 400, pageHeight = 860, slideTop = 700;
 constexpr double textWidth = 350, textHeight = 330;
+/// How far the envoy button's middle stands out of the page's right edge.
+constexpr double envoyOut = 4;
+/// From the screen's side to the arrows and the labels under them, which stay inside the backdrop's frame.
+constexpr double arrowInset = 60;
 constexpr int awardsInRow = 4;
 constexpr double awardPitch = 85, awardWidth = 75;
 constexpr double dragAside = 10, dragAlong = 5;
@@ -35,6 +40,7 @@ void PrivilegesView::init(const rechargeModel::Privileges& data, int envoyVip) {
     std::vector<Object> pages;
     for (int level = 0; level <= top; ++level) pages.push_back(addPage(level, data, envoyVip));
     const int first = std::min(std::max(data.vipLv, 0), top) + 1;
+    const double slideY = EX_T() + slideTop;
     slide = myWidget::newSlideView(root,
                                    {.y = slideY,
                                     .height = pageHeight,
@@ -45,14 +51,14 @@ void PrivilegesView::init(const rechargeModel::Privileges& data, int envoyVip) {
                                     .onPageShown = [this](int page) { showArrows(page); }},
                                    pages);
     const double arrowY = slideY - pageHeight / 2 + 60;
-    leftArrow = display::newGroup(root).at(40, arrowY);
+    leftArrow = display::newGroup(root).at(arrowInset, arrowY);
     imgMod::newImage(leftArrow, "assets/unpack/arrow/arrow_page.png");
     uiMod::touchDelegate(leftArrow, [this] { slide->prevPage(); });
-    leftLabel = uiMod::newText(root, {"", 22, "newColor2"}).at(40, arrowY + 46);
-    rightArrow = display::newGroup(root).at(screenW() - 40, arrowY);
+    leftLabel = uiMod::newText(root, {"", 22, "newColor2"}).at(arrowInset, arrowY + 46);
+    rightArrow = display::newGroup(root).at(screenW() - arrowInset, arrowY);
     imgMod::newImage(rightArrow, "assets/unpack/arrow/arrow_page.png").setRotation(180);
     uiMod::touchDelegate(rightArrow, [this] { slide->nextPage(); });
-    rightLabel = uiMod::newText(root, {"", 22, "newColor2"}).at(screenW() - 40, arrowY + 46);
+    rightLabel = uiMod::newText(root, {"", 22, "newColor2"}).at(screenW() - arrowInset, arrowY + 46);
     showArrows(first);
 }
 
@@ -80,7 +86,8 @@ Object PrivilegesView::addPage(int level, const rechargeModel::Privileges& data,
     if (level >= envoyVip && recordedVip.value_or(roleRtUtils::getRoleVipLv()) >= envoyVip) {
         const auto envoy = myWidget::newButton(
             page, {.defaultFile = "assets/unpack/button/btn_envoy.png", .onRelease = action(&Action::goEnvoy)});
-        envoy.at(pageWidth / 2 - 34, -pageHeight / 2 + 110);
+        // On the page's right edge, like a bookmark, clear of the longest privileges line.
+        envoy.at(pageWidth / 2 + envoyOut, -pageHeight / 2 + 110);
         uiMod::verticalText(envoy, {"Orvane特使", 20, "newColor2"});
         envoy.setVisible(isSwitchOn("envoy"));
     }
