@@ -6,6 +6,7 @@
 #include "old_scenes/annualTop/views/visitView.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -36,6 +37,16 @@ TEST(AnnualHall, TheOlderLayoutOpensOnThePriorityYearWithItsPreview) {
     game.tap(closeButton);
     game.expectGone("2023年个人霸榜值: 10022");
     EXPECT_TRUE(game.sees("1慕容景")) << "the entrance stays as it was";
+}
+
+TEST(AnnualHall, TheOlderLayoutClosesOnATallPhone) {
+    Client game = Client::inMainCity({.device = phoneOfHeight(1624)});
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.expect(starLink);
+    game.tap(closeButton);
+    game.expectGone(starLink);
+    game.tap(closeButton);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY)) << "the pages lie under the close button";
 }
 
 TEST(AnnualHall, OneYearPositionServesBothPagersOfTheOlderLayout) {
