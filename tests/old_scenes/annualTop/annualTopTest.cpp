@@ -158,3 +158,21 @@ TEST(AnnualHall, ANewerListWithoutItsShownYearOpensOnTheFirstAndAnEmptyOneShowsO
     game.tap(closeButton);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
 }
+
+TEST(AnnualHall, TheVisitKeepsTheFigureItsNameAndTheRecordsOnThePanel) {
+    for (const int height : {1334, 1624}) {
+        SCOPED_TRACE(height);
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        game.open(Scene::ANNUAL_TOP_COMPETITION);
+        game.tap(starLink);
+        game.tap("1慕容景");
+        game.expect("2023年个人霸榜值: 10022");
+        const Rect panel = game.locate("annual_visit_bg");
+        const Rect figure = game.locate("role_half");
+        const Rect name = game.locate("慕容景");
+        EXPECT_LE(game.locate("box/bg_rect").bottom(), panel.bottom());
+        EXPECT_LE(game.locate("国力冲榜3").bottom(), panel.bottom());
+        EXPECT_GE(figure.top(), panel.top());
+        EXPECT_LT(name.top(), figure.bottom() + 20) << "the name bar stands at the foot of the figure";
+    }
+}
