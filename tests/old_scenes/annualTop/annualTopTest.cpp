@@ -176,3 +176,27 @@ TEST(AnnualHall, TheVisitKeepsTheFigureItsNameAndTheRecordsOnThePanel) {
         EXPECT_LT(name.top(), figure.bottom() + 20) << "the name bar stands at the foot of the figure";
     }
 }
+
+TEST(AnnualHall, TheClaimButtonLeavesThePostersNamesClear) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.drag({150, 700}, {600, 700});
+    game.wait(600);
+    const Rect button = game.locate("kit/button/17");
+    const Rect poster = game.locate("poster_bg");
+    for (const Rect& bar : game.placesOf("name_bar")) {
+        if (poster.contains(bar.center())) {
+            EXPECT_FALSE(button.overlaps(bar));
+        }
+    }
+    EXPECT_LT(button.bottom(), game.locate(starLink).top());
+}
+
+TEST(AnnualHall, AYearWithoutAwardsShowsAnEmptyPosterUnderItsTitle) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.drag({600, 700}, {150, 700});
+    game.wait(600);
+    game.expect("奖励待定");
+    EXPECT_TRUE(game.locate("poster_empty_bg").contains(game.locate("2024年帝星奖励").center()));
+}
