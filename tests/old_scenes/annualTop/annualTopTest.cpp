@@ -6,6 +6,7 @@
 #include "old_scenes/annualTop/views/visitView.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -36,6 +37,16 @@ TEST(AnnualHall, TheOlderLayoutOpensOnThePriorityYearWithItsPreview) {
     game.tap(closeButton);
     game.expectGone("2023年个人霸榜值: 10022");
     EXPECT_TRUE(game.sees("1慕容景")) << "the entrance stays as it was";
+}
+
+TEST(AnnualHall, TheOlderLayoutClosesOnATallPhone) {
+    Client game = Client::inMainCity({.device = phoneOfHeight(1624)});
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.expect(starLink);
+    game.tap(closeButton);
+    game.expectGone(starLink);
+    game.tap(closeButton);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY)) << "the pages lie under the close button";
 }
 
 TEST(AnnualHall, OneYearPositionServesBothPagersOfTheOlderLayout) {
@@ -146,4 +157,46 @@ TEST(AnnualHall, ANewerListWithoutItsShownYearOpensOnTheFirstAndAnEmptyOneShowsO
     EXPECT_FALSE(game.sees("年度"));
     game.tap(closeButton);
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
+
+TEST(AnnualHall, TheVisitKeepsTheFigureItsNameAndTheRecordsOnThePanel) {
+    for (const int height : {1334, 1624}) {
+        SCOPED_TRACE(height);
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        game.open(Scene::ANNUAL_TOP_COMPETITION);
+        game.tap(starLink);
+        game.tap("1慕容景");
+        game.expect("2023年个人霸榜值: 10022");
+        const Rect panel = game.locate("annual_visit_bg");
+        const Rect figure = game.locate("role_half");
+        const Rect name = game.locate("慕容景");
+        EXPECT_LE(game.locate("box/bg_rect").bottom(), panel.bottom());
+        EXPECT_LE(game.locate("国力冲榜3").bottom(), panel.bottom());
+        EXPECT_GE(figure.top(), panel.top());
+        EXPECT_LT(name.top(), figure.bottom() + 20) << "the name bar stands at the foot of the figure";
+    }
+}
+
+TEST(AnnualHall, TheClaimButtonLeavesThePostersNamesClear) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.drag({150, 700}, {600, 700});
+    game.wait(600);
+    const Rect button = game.locate("kit/button/17");
+    const Rect poster = game.locate("poster_bg");
+    for (const Rect& bar : game.placesOf("name_bar")) {
+        if (poster.contains(bar.center())) {
+            EXPECT_FALSE(button.overlaps(bar));
+        }
+    }
+    EXPECT_LT(button.bottom(), game.locate(starLink).top());
+}
+
+TEST(AnnualHall, AYearWithoutAwardsShowsAnEmptyPosterUnderItsTitle) {
+    Client game = Client::inMainCity();
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.drag({600, 700}, {150, 700});
+    game.wait(600);
+    game.expect("奖励待定");
+    EXPECT_TRUE(game.locate("poster_empty_bg").contains(game.locate("2024年帝星奖励").center()));
 }

@@ -20,6 +20,8 @@ constexpr Size posterSize{640, 760};
 constexpr Point awardLeft{-150, 250}, awardRight{150, 250};
 constexpr Point figureLeft{-150, -60}, figureRight{150, -60};
 constexpr double dotPitch = 45;
+/// Under the poster, whose lowest row holds the awards' name bars: the claim, the dots, the link.
+constexpr double claimBelow = 50, dotsBelow = 110, linkBelow = 160;
 const std::string art = "assets/scene/annual/";
 
 }
@@ -72,13 +74,13 @@ AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options show
                         {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
         .at(screenW() - 60, screenMH() - posterSize.height / 2 - 30);
     for (int index = 0; count > 1 && index < count; ++index) {
-        dots.push_back(
-            imgMod::newImage(root, art + "dot.png")
-                .at(screenMW() + (index - (count - 1) / 2.0) * dotPitch, screenMH() + posterSize.height / 2 + 40));
+        dots.push_back(imgMod::newImage(root, art + "dot.png")
+                           .at(screenMW() + (index - (count - 1) / 2.0) * dotPitch,
+                               screenMH() + posterSize.height / 2 + dotsBelow));
     }
     title = uiMod::strokeText(root, {"", 30, "newColor2"}).at(screenMW(), screenMH() - posterSize.height / 2 + 40);
     claimButton = myWidget::newButton(root, {.normal = 17, .label = {"领  取"}, .onRelease = [this] { claim(); }});
-    claimButton.at(screenMW(), screenMH() + posterSize.height / 2 - 50);
+    claimButton.at(screenMW(), screenMH() + posterSize.height / 2 + claimBelow);
     uiMod::richText(root,
                     {{.content = "查看年度帝星",
                       .color = "newColor2",
@@ -92,7 +94,7 @@ AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options show
                           }}},
                     {.size = 26})
         .anchor(0.5, 0.5)
-        .at(screenMW(), screenMH() + posterSize.height / 2 + 90);
+        .at(screenMW(), screenMH() + posterSize.height / 2 + linkBelow);
     pager->jumpToPage(position);
 }
 
@@ -116,6 +118,8 @@ void AwardPreview::showYear(int page) {
 
 void AwardPreview::createSingleAwardView(Group page, const Year& year) {
     if (year.displayList.empty()) {
+        // The poster's frame too, or the title and the dots would float over the dimmed champions.
+        imgMod::newImageRect(page, art + "poster_empty_bg.png", posterSize.width, posterSize.height);
         imgMod::newImage(page, art + "poster_empty.png");
         return;
     }

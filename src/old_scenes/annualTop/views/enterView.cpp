@@ -14,9 +14,9 @@ const std::string art = "assets/scene/annual/";
 EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     imgMod::newImageRect(root, "assets/unpack/bg/annual_enter_bg.png", screenW(), screenH()).anchor(0, 0);
     imgMod::newImage(root, art + "bottom.png").anchor(0.5, 1).at(screenMW(), screenH());
-    myWidget::newButton(root,
-                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
-        .at(screenW() - 60, EX_T() + 60);
+    closeButton = myWidget::newButton(
+        root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)});
+    closeButton.at(screenW() - 60, EX_T() + 60);
 }
 
 void EnterView::load(const EnterData& data) {
@@ -31,6 +31,8 @@ void EnterView::load(const EnterData& data) {
         root, championArrowY(), [this] { pages->prevPage(); }, [this] { pages->nextPage(); });
     myWidget::newButton(root, {.defaultFile = art + "btn_award.png", .onRelease = [this] { openPreview(); }})
         .at(screenW() - 90, screenH() - 150);
+    // The pages reach the top of a tall phone, where they would take the close button's touches.
+    closeButton.toFront();
     if (!tabList.empty()) pages->jumpToPage(position);
     showPage(position);
     openPreview();

@@ -20,6 +20,7 @@ private:
     int position = 1;
     Widget<myWidget::SlideView> pages;
     PagerArrows arrows;
+    Widget<myWidget::Button> closeButton;
 };
 
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr Point trophySpots[] = {{185, 0}, {375, 0}, {565, 0}};
 constexpr double circleSide = 150, trophyAbove = 36, bigTrophyAbove = 24;
 constexpr double recordsHeight = 205;
+constexpr Size boxSize{680, 320};
+constexpr double closeBelowTop = 28, trophiesBelowTop = 238, boxAboveBottom = 16, figureAboveBox = 247;
 
 }
 
@@ -25,19 +27,21 @@ Point trophySpot(int place) {
 
 VisitView::VisitView(Group parent, const VisitData& data) : View(parent) {
     uiMod::createMaskLayer(root, {.alpha = 0.6});
-    imgMod::newImage(root, "assets/unpack/bg/annual_visit_bg.png").at(screenMW(), screenMH());
+    const Image panel = imgMod::newImage(root, "assets/unpack/bg/annual_visit_bg.png").at(screenMW(), screenMH());
+    // Everything stands on the panel, so that a taller screen keeps the figure, its name and its records together.
+    const double panelTop = screenMH() - panel.height() / 2, panelBottom = screenMH() + panel.height() / 2;
     myWidget::newButton(root,
                         {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
-        .at(screenW() - 60, EX_T() + 120);
+        .at(screenW() - 60, panelTop + closeBelowTop);
     const Group content = display::newGroup(root);
+    const double boxTop = panelBottom - boxAboveBottom - boxSize.height;
     headMod::createRoleHalfBody_role_half(content, {.headMark = data.headMark, .style = 3})
-        .at(screenMW(), screenMH() + 60)
+        .at(screenMW(), boxTop - figureAboveBox)
         .setScale(0.85);
-    const double boxTop = screenH() - 360;
     ui::newSprite9Image({.group = content,
                          .path = "assets/unpack/box/bg_rect.png",
-                         .width = 680,
-                         .height = 320,
+                         .width = boxSize.width,
+                         .height = boxSize.height,
                          .x = screenMW(),
                          .y = boxTop,
                          .anchorY = 0,
@@ -72,7 +76,7 @@ VisitView::VisitView(Group parent, const VisitData& data) : View(parent) {
         records->insert(line);
         y += line.height() + 6;
     }
-    const double trophiesY = EX_T() + 330;
+    const double trophiesY = panelTop + trophiesBelowTop;
     for (int place = 1; const Trophy& trophy : data.honorTrophy) {
         const Point spot = trophySpot(place++);
         const Group holder = display::newGroup(content).at(spot.x, place <= 4 ? trophiesY + spot.y : spot.y);
