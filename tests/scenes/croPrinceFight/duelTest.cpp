@@ -378,3 +378,23 @@ TEST(Duel, NeitherTheOwnNorAnEndedStreakCanBeChallenged) {
     game.expect("技不如人");
     EXPECT_EQ(game.count("挑  战"), 0);
 }
+
+TEST(Duel, TheTurnedCardPulsesAtItsFullWidth) {
+    Client game = Client::inMainCity();
+    gConfigure::princeFight().awardT.clear();
+    game.server().replyNext("RoyalWar.ChangeReward", Json::object());
+    enterDuel(game, my(2, 600, Json::array({2, 20, 0, 1})));
+    std::vector<Rect> cards = game.placesOf(card);
+    std::ranges::sort(cards, {}, [](const Rect& place) { return std::pair(place.y, place.x); });
+    const Point chosen = cards[1].center();
+    game.tapNth(card, 2);
+    game.wait(1300);
+    for (int sample = 0; sample < 16; ++sample) {
+        double width = 0;
+        for (const Rect& place : game.placesOf("资质果")) {
+            if (place.center().distanceTo(chosen) < 80) width = place.width;
+        }
+        EXPECT_GE(width, 116) << "the face pulses from its full width, " << sample * 100 << " ms after its turn";
+        game.wait(100);
+    }
+}
