@@ -398,3 +398,25 @@ TEST(Duel, TheTurnedCardPulsesAtItsFullWidth) {
         game.wait(100);
     }
 }
+
+TEST(Duel, TheNewestNoticeFitsTheBoardsLineWhole) {
+    // The board shows its line between the left edge and its arrow, 24 to 674.
+    constexpr double lineLeft = 24, lineRight = 674;
+    const struct {
+        int kind;
+        const char* lastWords;
+    } cases[] = {{0, "12连胜！"}, {1, "终结！"}};
+    for (const auto& [kind, lastWords] : cases) {
+        Client game = Client::inMainCity();
+        const Json notice =
+            Json::array({"疏影公主", 0, "长风万里", "2026-01-01", "09:15:00", 77, 10103, 10102, kind, 1, 12});
+        game.server().replyNext("RoyalWar.Enter", {{"My", my(2, 600)}, {"Enemy", enemy()}, {"Notice", notice}});
+        game.open(std::string(duel::scenePath));
+        game.wait(500);
+        const Rect last = game.locate(lastWords);
+        const Rect area = game.locate("APP102区");
+        EXPECT_LE(last.right(), lineRight) << "kind " << kind;
+        EXPECT_GE(area.x, lineLeft) << "kind " << kind;
+        EXPECT_GE(last.height, 18) << "and it can still be read";
+    }
+}
