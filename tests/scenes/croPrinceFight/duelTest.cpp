@@ -13,6 +13,7 @@
 #include "store/role.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -418,5 +419,15 @@ TEST(Duel, TheNewestNoticeFitsTheBoardsLineWhole) {
         EXPECT_LE(last.right(), lineRight) << "kind " << kind;
         EXPECT_GE(area.x, lineLeft) << "kind " << kind;
         EXPECT_GE(last.height, 18) << "and it can still be read";
+    }
+}
+
+TEST(Duel, ThePrinceStandsInTheMiddleOfTheMainViewOnATallPhoneToo) {
+    for (const int height : {1334, 1624}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        enterDuel(game, my(2, 600));
+        const double above = game.locate("crown_prince").y - game.locate("太子出使").bottom();
+        const double below = game.locate("当前进攻").y - game.locate("血量：").bottom();
+        EXPECT_NEAR(above, below, 60) << "on a phone " << height << " high";
     }
 }
