@@ -431,3 +431,12 @@ TEST(Duel, ThePrinceStandsInTheMiddleOfTheMainViewOnATallPhoneToo) {
         EXPECT_NEAR(above, below, 60) << "on a phone " << height << " high";
     }
 }
+
+TEST(Duel, TheBowStandsWhollyOnTheScreen) {
+    Client game = Client::inMainCity();
+    enterDuel(game, my(1, 600, Json::array(), 2), enemy(2));
+    game.tap("出使中");
+    game.wait(1200);
+    // 140 by 260, turned by 18 degrees: 213 wide, all of which shows unless the edge cuts it.
+    EXPECT_GE(game.locate("east_palace_1/bow").width, 212);
+}
