@@ -167,11 +167,13 @@ void CardDraw::turn(std::size_t index) {
                               Card& turned = cards[index];
                               turned.back.remove();
                               turned.face.setVisible(true);
-                              tween::to(turned.face, {.time = turnTime, .xScale = 1, .tag = turnTag});
-                              if (index == chosenCard) {
-                                  pulse(index);
-                                  showAwardLine();
-                              }
+                              // The won face pulses once it stands at its full width: a pulse begun while it
+                              // widens would swing it back to the edge it came from.
+                              tween::to(turned.face,
+                                        {.time = turnTime, .xScale = 1, .tag = turnTag, .onComplete = [this, index] {
+                                             if (index == chosenCard) pulse(index);
+                                         }});
+                              if (index == chosenCard) showAwardLine();
                           }});
 }
 

@@ -101,7 +101,7 @@ void PreFightView::addPlayerSide() {
         // Slung across his back: it shows past his shoulder.
         control.bowBg = imgMod::newImage(control.ourPrinceG, "assets/scene/east_palace/east_palace_1/bow.png")
                             .setRotation(-18)
-                            .at(-120, -90);
+                            .at(-60, -90);
     }
     myWidget::newButton(control.ourPrinceG, {.defaultFile = drawHoldBody(content, imageNum).setScale(figureScale),
                                              .overFile = drawBodyHalo(content, imageNum).setScale(figureScale),

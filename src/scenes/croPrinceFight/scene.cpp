@@ -21,8 +21,16 @@ constexpr Millis closeDelay = 10;
 /// Two seconds past the hour at which the server gives a sortie back.
 constexpr Count restAfterSortie = 3602;
 constexpr Size bubbleSize{300, 130};
-constexpr double princeY = 640, princeScale = 0.8, barWidth = 250, streakBarHeight = 80;
+constexpr double princeScale = 0.8, barWidth = 250, streakBarHeight = 80;
+/// The frame's top bar, from the top of the safe area.
+constexpr double topBarHeight = 98;
 const std::string mainBackground = "assets/unpack/bg/croprince_bg1.jpg";
+
+/// The prince stands in the middle of the band between the frame's top bar and the streak bar, on any phone.
+double princeY() {
+    const double streakTop = screenH() - EX_B() - gameUiMod::Billboard::barHeight - streakBarHeight;
+    return (EX_T() + topBarHeight + streakTop) / 2;
+}
 
 gameUiMod::BoardOptions frameOptions(const std::string& background) {
     return {.style = 1, .titleImage = "croprince_fight", .bgPath = background, .ruleIndex = ruleBook};
@@ -106,18 +114,18 @@ void MainView::addPrince() {
     myWidget::newButton(root, {.defaultFile = drawHoldBody(root, imageNum).setScale(princeScale),
                                .overFile = drawBodyHalo(root, imageNum).setScale(princeScale),
                                .onRelease = guard([this] { onPrinceTapped(); })})
-        .at(screenMW() - 110, princeY);
+        .at(screenMW() - 110, princeY());
     const My& my = *data.my;
     const double share = my.maxBlood > 0 ? static_cast<double>(my.blood) / my.maxBlood : 0;
     gameUiMod::createProgressBarNew(root, {.color = "orange",
                                            .width = barWidth,
                                            .curValue = share,
                                            .label = {.text = text::cat("血量：", my.blood), .size = 22}})
-        .at(screenMW() - 110, princeY + 370);
+        .at(screenMW() - 110, princeY() + 370);
     const bool isWaiting = !data.enemy || data.enemy->state == Engagement::matched;
     if (my.fightTimes > 0 && isWaiting) {
         const Image mark =
-            imgMod::newImage(root, "assets/unpack/other/taskwarn.png").at(screenMW() - 110, princeY - 380);
+            imgMod::newImage(root, "assets/unpack/other/taskwarn.png").at(screenMW() - 110, princeY() - 380);
         // It pulses for as long as it stands, as its design has it; the rest check knows.
         animations::apply20({.target = mark, .time = 500});
     }
@@ -128,7 +136,7 @@ void MainView::addBubble() {
     const My& my = *data.my;
     bubble =
         gameUiMod::createBubbleBox(root, {.width = bubbleSize.width, .height = bubbleSize.height, .isAnimated = false});
-    bubble.at(screenMW() + 150, princeY - 260);
+    bubble.at(screenMW() + 150, princeY() - 260);
     uiMod::touchDelegate(bubble, guard([this] { onPrinceTapped(); }));
     const Group content = display::newGroup(bubble);
     if (data.enemy && data.enemy->state != Engagement::matched) {

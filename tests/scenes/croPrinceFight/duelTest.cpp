@@ -13,6 +13,7 @@
 #include "store/role.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -377,4 +378,65 @@ TEST(Duel, NeitherTheOwnNorAnEndedStreakCanBeChallenged) {
     game.tap("成功抵御");
     game.expect("技不如人");
     EXPECT_EQ(game.count("挑  战"), 0);
+}
+
+TEST(Duel, TheTurnedCardPulsesAtItsFullWidth) {
+    Client game = Client::inMainCity();
+    gConfigure::princeFight().awardT.clear();
+    game.server().replyNext("RoyalWar.ChangeReward", Json::object());
+    enterDuel(game, my(2, 600, Json::array({2, 20, 0, 1})));
+    std::vector<Rect> cards = game.placesOf(card);
+    std::ranges::sort(cards, {}, [](const Rect& place) { return std::pair(place.y, place.x); });
+    const Point chosen = cards[1].center();
+    game.tapNth(card, 2);
+    game.wait(1300);
+    for (int sample = 0; sample < 16; ++sample) {
+        double width = 0;
+        for (const Rect& place : game.placesOf("资质果")) {
+            if (place.center().distanceTo(chosen) < 80) width = place.width;
+        }
+        EXPECT_GE(width, 116) << "the face pulses from its full width, " << sample * 100 << " ms after its turn";
+        game.wait(100);
+    }
+}
+
+TEST(Duel, TheNewestNoticeFitsTheBoardsLineWhole) {
+    // The board shows its line between the left edge and its arrow, 24 to 674.
+    constexpr double lineLeft = 24, lineRight = 674;
+    const struct {
+        int kind;
+        const char* lastWords;
+    } cases[] = {{0, "12连胜！"}, {1, "终结！"}};
+    for (const auto& [kind, lastWords] : cases) {
+        Client game = Client::inMainCity();
+        const Json notice =
+            Json::array({"疏影公主", 0, "长风万里", "2026-01-01", "09:15:00", 77, 10103, 10102, kind, 1, 12});
+        game.server().replyNext("RoyalWar.Enter", {{"My", my(2, 600)}, {"Enemy", enemy()}, {"Notice", notice}});
+        game.open(std::string(duel::scenePath));
+        game.wait(500);
+        const Rect last = game.locate(lastWords);
+        const Rect area = game.locate("APP102区");
+        EXPECT_LE(last.right(), lineRight) << "kind " << kind;
+        EXPECT_GE(area.x, lineLeft) << "kind " << kind;
+        EXPECT_GE(last.height, 18) << "and it can still be read";
+    }
+}
+
+TEST(Duel, ThePrinceStandsInTheMiddleOfTheMainViewOnATallPhoneToo) {
+    for (const int height : {1334, 1624}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        enterDuel(game, my(2, 600));
+        const double above = game.locate("crown_prince").y - game.locate("太子出使").bottom();
+        const double below = game.locate("当前进攻").y - game.locate("血量：").bottom();
+        EXPECT_NEAR(above, below, 60) << "on a phone " << height << " high";
+    }
+}
+
+TEST(Duel, TheBowStandsWhollyOnTheScreen) {
+    Client game = Client::inMainCity();
+    enterDuel(game, my(1, 600, Json::array(), 2), enemy(2));
+    game.tap("出使中");
+    game.wait(1200);
+    // 140 by 260, turned by 18 degrees: 213 wide, all of which shows unless the edge cuts it.
+    EXPECT_GE(game.locate("east_palace_1/bow").width, 212);
 }

@@ -28,6 +28,8 @@ void Billboard::refreshBottomNotice() {
     const Group line = display::newGroup(window);
     func::tryCall(options.onBottomNotice, line);
     if (line.numChildren() == 0) uiMod::newText(line, {options.planText, 24, "newColor4"});
+    // A notice longer than the line is drawn smaller rather than cut off: its end (a count, a name) is what matters.
+    if (const double width = line.boundsInParent().width; width > lineWidth) line.setScale(lineWidth / width);
     line.setAnchorChildren().anchor(0, 0.5).at(-lineWidth / 2, 0);
 }
 
