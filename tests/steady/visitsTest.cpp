@@ -323,12 +323,21 @@ bool isReachable(Point point, const std::vector<Object>& boxes) {
     return !listeners.empty() && isWithin(listeners.front(), boxes);
 }
 
+std::string wordsOf(const display::Sight& sight) {
+    return sight.kind == display::Sight::Kind::picturePath ? "" : text::replaceAll(sight.text, " ", "");
+}
+
+/// A button that says it closes or goes back, in either way out.
+bool saysClose(const display::Sight& sight) {
+    const std::string words = wordsOf(sight);
+    return words == "返回" || words == "关闭";
+}
+
 /// The topmost close or back button on those boxes that a finger can reach: a cross, or a button that says so.
 std::optional<Point> closeButtonOn(const std::vector<Object>& boxes) {
     for (const display::Sight& sight : display::sights()) {
         const bool isPicture = sight.kind == display::Sight::Kind::picturePath;
-        const std::string words = text::replaceAll(sight.text, " ", "");
-        const bool isClose = isPicture ? text::contains(sight.text, "close") : words == "返回" || words == "关闭";
+        const bool isClose = isPicture ? text::contains(sight.text, "close") : saysClose(sight);
         if (isClose && isWithin(sight.object, boxes) && isReachable(sight.bounds.center(), boxes))
             return sight.bounds.center();
     }
@@ -393,10 +402,6 @@ bool isReachable(const display::Sight& sight) {
     return sight.object == front || sight.object.isInside(front) || front.parent() == sight.object.parent();
 }
 
-std::string wordsOf(const display::Sight& sight) {
-    return sight.kind == display::Sight::Kind::picturePath ? "" : text::replaceAll(sight.text, " ", "");
-}
-
 /// A game asks before it lets the player go, and he leaves it for now where he may.
 bool isLeaving(const display::Sight& sight) {
     const std::string words = wordsOf(sight);
@@ -408,8 +413,7 @@ bool isCloseOrBack(const display::Sight& sight) {
         const std::string file = sight.text.substr(sight.text.rfind('/') + 1);
         return text::contains(file, "close") || file.starts_with("btn_back") || file.starts_with("btn_return");
     }
-    const std::string words = wordsOf(sight);
-    return words == "返回" || words == "关闭";
+    return saysClose(sight);
 }
 
 /// Taps away what waits for a tap anywhere, each after its time.
