@@ -153,7 +153,10 @@ std::vector<Door> festivities() {
         {"宴会", "cup", to(SCENE_BANQUET)},
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
         {"丝路编绘", "edit", openSilkRoadEditor},
-        {"活动预览", "book", openCalendar},
+        {"活动预览", "book", openCalendar,
+         [](Group card, Fn<void()> open) -> Object {
+             return activityPreviewView::createActivityPreviewBtn(card, {.onRelease = std::move(open)});
+         }},
         {"每日黄历", "scroll", [] { almanacView::create(mainPopupGroup()); }},
         {"黄历礼页", "packet", openAlmanacPage},
         {"太子出使", "swords", openDuel},

@@ -3,6 +3,7 @@
 
 #include "config/gEnum/scene.hpp"
 #include "engine/core/basics.hpp"
+#include "engine/display/object.hpp"
 
 namespace mainCity {
 
@@ -10,6 +11,9 @@ struct Door {
     std::string name;
     std::string emblem;  ///< one of the "door_" pictures of data/art/mainCity.json
     Fn<void()> open;
+    /// An activity's own entry button, where its design gives it one: it stands in the emblem's place, carries the
+    /// door's name and opens the door itself.
+    Fn<Object(Group, Fn<void()>)> entryButton = {};
 };
 
 /// One tab of doors.

@@ -85,8 +85,13 @@ Group newDoor(Group parent, const Door& door) {
     const Group card = display::newGroup(parent);
     imgMod::newKitImage(card, "card", doorSize);
     imgMod::newKitImage(card, "glow", {140, 130}).at(0, -22).setAlpha(0.3);
-    uiMod::shrinkToFit(newPicture(card, "door_" + door.emblem).at(0, -22), {120, 92});
-    uiMod::shrinkToFit(uiMod::strokeText(card, {door.name, 26}).at(0, 50), {doorSize.width - 16, 40});
+    if (door.entryButton) {
+        // The button takes the taps on itself; the card around it opens the same door.
+        door.entryButton(card, door.open).at(0, -22);
+    } else {
+        uiMod::shrinkToFit(newPicture(card, "door_" + door.emblem).at(0, -22), {120, 92});
+        uiMod::shrinkToFit(uiMod::strokeText(card, {door.name, 26}).at(0, 50), {doorSize.width - 16, 40});
+    }
     uiMod::btnClickEffect(card, door.open);
     return card;
 }

@@ -344,7 +344,9 @@ Group createActivityPreviewPopup(Group parent) {
 Widget<myWidget::Button> createActivityPreviewBtn(Group parent, PreviewBtnOptions options) {
     const auto button = myWidget::newButton(parent, {.defaultFile = "assets/unpack/button/btn_activity_preview.png",
                                                      .onRelease = std::move(options.onRelease)});
-    uiMod::newText(button, {.text = "活动预览", .size = 22}).at(0, 0);
+    // At the button's foot, outlined, where it can be read over any picture.
+    constexpr double captionY = 44;
+    uiMod::strokeText(button, {.text = "活动预览", .size = 22}).at(0, captionY);
     return button;
 }
 

@@ -89,6 +89,23 @@ TEST(ActivityCalendar, RangesThatShareADayOverlap) {
     EXPECT_FALSE(model::judgeTwoActivityIsOverlap(1, std::nullopt, 1, 2));
 }
 
+// The door is the calendar's own entry button on a card: the button and the card's edge each open one calendar.
+TEST(ActivityCalendar, TheCitysDoorIsTheCalendarsEntryButtonAndOpensOneCalendar) {
+    for (const double belowButton : {0.0, 16.0}) {
+        Client game = Client::inMainCity();
+        game.tap("盛典");
+        for (int row = 0; row < 10 && !game.sees(door); ++row) {
+            game.drag({375, 1000}, {375, 840});
+            game.wait(600);
+        }
+        ASSERT_EQ(game.count("btn_activity_preview"), 1);
+        const Rect button = game.locate("btn_activity_preview");
+        game.tap(belowButton == 0 ? button.center() : Point{button.center().x, button.bottom() + belowButton});
+        game.wait(300);
+        EXPECT_EQ(game.count("活动周历"), 1) << belowButton;
+    }
+}
+
 TEST(ActivityCalendar, ABarSpansItsDaysAndOpensItsActivitysIntroduction) {
     Client game = Client::inMainCity();
     game.server().replyNext("ActivityPreview.Preview", week(Json::array({entry(6, 1, 7), entry(9, 3, 3)})));
