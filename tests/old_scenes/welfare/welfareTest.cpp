@@ -292,8 +292,9 @@ TEST(WelfareHall, WordCollectingClosesBackToTheHallWhichAsksForItsDotsAgain) {
     closeAllBut(game, {"collectWord"});
     game.open(Scene::SCENE_WELFARE);
     game.expect("活动时间: ");
-    EXPECT_THAT(game.texts(), testing::Contains(testing::MatchesRegex(
-                                  R"([0-9]{4}\.[0-9]{2}\.[0-9]{2} - [0-9]{4}\.[0-9]{2}\.[0-9]{2})")))
+    EXPECT_THAT(
+        game.texts(),
+        testing::Contains(testing::MatchesRegex(R"([0-9]{4}\.[0-9]{2}\.[0-9]{2} - [0-9]{4}\.[0-9]{2}\.[0-9]{2})")))
         << "the period that the server names";
     game.tapNear(enterButton, "集字");
     EXPECT_TRUE(game.isIn(Scene::SCENE_COLLECTWORD));
