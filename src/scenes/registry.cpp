@@ -1,5 +1,6 @@
 #include "scenes/registry.hpp"
 
+#include <algorithm>
 #include <regex>
 
 #include "config/repalaceSceneCfg.hpp"
@@ -216,10 +217,20 @@ void addPlaceholder(const std::string& path, const std::string& description, std
     });
 }
 
+/// The stand-ins of the activities that only the welfare hall's posters lead to go back to the hall, as its
+/// activities of their own do.
+constexpr Scene fromTheWelfareHall[] = {Scene::SCENE_FESTIVAL,        Scene::SCENE_HUNTING,     Scene::SCENE_LOTTERY,
+                                        Scene::SCENE_WATCHDRAGONVEIN, Scene::SCENE_PRIZE_WHEEL, Scene::SCENE_PASS};
+
+std::optional<Scene> homeOf(Scene id) {
+    if (std::ranges::count(fromTheWelfareHall, id) > 0) return Scene::SCENE_WELFARE;
+    return std::nullopt;
+}
+
 /// For every path that navigation can lead to.
 void addPlaceholders() {
     using namespace convertMod;
-    for (const SceneRow& row : tScenesNew()) addPlaceholder(row.path, row.desc);
+    for (const SceneRow& row : tScenesNew()) addPlaceholder(row.path, row.desc, homeOf(row.id));
     for (const SceneRow& row : tOverlays()) addPlaceholder(row.path, row.desc);
     for (const auto& [id, row] : repalaceSceneCfg::tRepalace()) addPlaceholder(row.scenePath, getDescBySceneId(id));
     addPlaceholder(weeklyDrillGroundPath, "每周校场");

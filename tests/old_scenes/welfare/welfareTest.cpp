@@ -305,3 +305,13 @@ TEST(WelfareHall, WordCollectingClosesBackToTheHallWhichAsksForItsDotsAgain) {
     EXPECT_EQ(game.server().sent(redDotCommand).size(), 1u);
     EXPECT_TRUE(game.sees("集字"));
 }
+
+TEST(WelfareHall, TheStandInOfAnActivityThatOnlyTheHallOpensGoesBackToIt) {
+    Client game = Client::inMainCity();
+    closeAllBut(game, {});
+    game.open(Scene::SCENE_WELFARE);
+    game.tapNear(enterButton, "龙盘");
+    EXPECT_TRUE(game.isIn(Scene::SCENE_PRIZE_WHEEL));
+    game.tap("返  回");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_WELFARE); }));
+}
