@@ -21,7 +21,7 @@ constexpr auto previewClose = "btn_close14";
 constexpr auto popupClose = "btn_close20";
 constexpr auto runningSeason = "活动时间：2025.1.1-2025.3.30";
 constexpr auto endedSeason = "2025春季赛三强";
-/// Beside the figures, which take their own touches.
+/// Across the middle of the page.
 constexpr Point swipeLeft = {600, 880}, swipeRight = {150, 880};
 
 void openHall(Client& game, int layout) {
