@@ -41,7 +41,7 @@ void closeWith(Client& game, const char* choice) {
 /// A cell's id field stands under its label.
 Point fieldUnder(Client& game, std::string_view label) {
     const Point centre = game.locate(label).center();
-    return {centre.x, centre.y + 40};
+    return {centre.x, centre.y + 74};
 }
 
 std::vector<int> idsOf(const std::map<int, tool::GridPos>& cells) {
@@ -203,4 +203,14 @@ TEST(SilkRoadEditor, ArrowKeysPanTheMapUntilAKeyIsReleased) {
     const Rect after = game.locate("id:1");
     EXPECT_NEAR(after.center().x, before.center().x - 50, 10);
     EXPECT_EQ(after.center().y, before.center().y);
+}
+
+TEST(SilkRoadEditor, ACellsIdFieldStandsBelowItsPictureAndLeavesItWhole) {
+    const Installation install(R"({"1": {"x": 300, "y": 700}})");
+    Client game = Client::inMainCity(install.options());
+    openEditor(game);
+    const Rect picture = game.locate("other_new/topography");
+    const auto distance = [&picture](const Rect& place) { return place.center().distanceTo(picture.center()); };
+    const Rect field = std::ranges::min(game.placesOf("inset"), {}, distance);
+    EXPECT_GE(field.y, picture.bottom());
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr double frameHeight = 1334;
 constexpr double panStep = 5;
 constexpr Size fieldSize{90, 40};
+/// A cell's id field stands under its 80 high picture, which stays whole to be seen and dragged.
+constexpr double cellFieldY = 64;
 constexpr double controlsY = 60;
 
 double offsetY() { return screenH() - frameHeight; }
@@ -101,7 +103,7 @@ void EditorView::addCell(int id) {
     cell->group = display::newGroup(topography);
     cell->picture = imgMod::newImage(cell->group, "assets/unpack/other_new/topography.png");
     cell->label = uiMod::newText(cell->group, {text::cat("id:", id), 22, "newColor1"}).at(0, -10);
-    gameUiMod::createInputBox(cell->group, 1, fieldSize.width, fieldSize.height).at(0, 30);
+    gameUiMod::createInputBox(cell->group, 1, fieldSize.width, fieldSize.height).at(0, cellFieldY);
     cell->field =
         myWidget::newTextField(cell->group, {.width = fieldSize.width - 10,
                                              .height = fieldSize.height,
@@ -124,7 +126,7 @@ void EditorView::addCell(int id) {
                                                                     edited->label.setText(text::cat("id:", wanted));
                                                                 }));
                                                  }})
-            .at(0, 30);
+            .at(0, cellFieldY);
     cell->picture.onTouch([this, weak = std::weak_ptr(cell)](const Touch& touch) {
         if (const auto touched = weak.lock()) onCellTouch(touched, touch);
         return true;
