@@ -13,9 +13,10 @@
 namespace annualTop {
 namespace {
 
-/// Three rows of four, the first champion in the middle of the top row's pair.
-constexpr Point spots[] = {{375, 330}, {195, 330}, {555, 330}, {95, 560},  {285, 560}, {465, 560},
-                           {655, 560}, {95, 790},  {285, 790}, {465, 790}, {655, 790}, {375, 1010}};
+/// A row of three with the first champion in the middle, two rows of four, and the twelfth alone, whose name ends
+/// above the newer layout's season tabs.
+constexpr Point spots[] = {{375, 300}, {195, 300}, {555, 300}, {95, 510},  {285, 510}, {465, 510},
+                           {655, 510}, {95, 720},  {285, 720}, {465, 720}, {655, 720}, {375, 925}};
 constexpr Size posterSize{640, 760};
 constexpr Point awardLeft{-150, 250}, awardRight{150, 250};
 constexpr Point figureLeft{-150, -60}, figureRight{150, -60};
