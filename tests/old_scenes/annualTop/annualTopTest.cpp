@@ -216,3 +216,14 @@ TEST(AnnualHall, TwelveChampionsOfASeasonStayClearOfTheSeasonTabs) {
     const Rect twelfth = std::ranges::max(heads, {}, [](const Rect& head) { return head.bottom(); }).united(last);
     for (const Rect& tab : game.placesOf("season_")) EXPECT_FALSE(tab.overlaps(twelfth));
 }
+
+TEST(AnnualHall, TheChampionsStayUnderTheYearOnATallPhone) {
+    Client game = Client::inMainCity({.device = phoneOfHeight(1624)});
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.tap(closeButton);
+    game.expect("1慕容景");
+    const auto heads = game.placesOf("role_small");
+    for (const Rect& digit : game.placesOf("yellow23")) {
+        for (const Rect& head : heads) EXPECT_FALSE(digit.overlaps(head));
+    }
+}

@@ -27,12 +27,16 @@ const std::string art = "assets/scene/annual/";
 
 }
 
-Point championSpot(int place) { return place >= 1 && place <= std::ssize(spots) ? spots[place - 1] : Point{}; }
+/// The spots stand under the title, which keeps clear of a notch.
+Point championSpot(int place) {
+    if (place < 1 || place > std::ssize(spots)) return {};
+    return {spots[place - 1].x, spots[place - 1].y + EX_T()};
+}
 
 double championArrowY() {
     // The rows of four reach the screen's sides, so the arrows stand in the gap under the second row's names.
     constexpr double nameBottom = 104, headTop = 55;
-    return (spots[3].y + nameBottom + spots[7].y - headTop) / 2;
+    return (championSpot(4).y + nameBottom + championSpot(8).y - headTop) / 2;
 }
 
 void drawChampions(Group page, const std::vector<Champion>& topList, Fn<void(const Champion&)> onRelease) {
