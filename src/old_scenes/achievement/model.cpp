@@ -83,8 +83,8 @@ FilteredTable getFilteredAchieveTable() {
     for (int number = 1; number <= gSetting::achieve1().length(); ++number) {
         const auto held = states.find(number);
         if (held == states.end()) {
-            table.nonGetedIndex.push_back(number);
-            table.openNum.push_back(0);
+            table.nonGetedTable.index.push_back(number);
+            table.nonGetedTable.openNum.push_back(0);
             continue;
         }
         int claimable = 0, claimed = 0, length = 0;
@@ -94,11 +94,11 @@ FilteredTable getFilteredAchieveTable() {
             if (state == 2) ++claimed;
         }
         if (claimable > 0) {
-            table.getedIndex.push_back(number);
-            table.scope.push_back({length - claimed, length});
+            table.getedTable.index.push_back(number);
+            table.getedTable.scope.push_back({length - claimed, length});
         } else {
-            table.nonGetedIndex.push_back(number);
-            table.openNum.push_back(claimed);
+            table.nonGetedTable.index.push_back(number);
+            table.nonGetedTable.openNum.push_back(claimed);
         }
     }
     return table;

@@ -18,10 +18,16 @@ struct Scope {
 };
 
 struct FilteredTable {
-    std::vector<int> getedIndex;  ///< with a claimable tier, ascending
-    std::vector<Scope> scope;
-    std::vector<int> nonGetedIndex;  ///< the others, ascending
-    std::vector<int> openNum;        ///< their claimed tiers
+    struct GetedTable {
+        std::vector<int> index;  ///< with a claimable tier, ascending
+        std::vector<Scope> scope;
+    };
+    struct NonGetedTable {
+        std::vector<int> index;    ///< the others, ascending
+        std::vector<int> openNum;  ///< their claimed tiers
+    };
+    GetedTable getedTable;
+    NonGetedTable nonGetedTable;
 };
 
 /// Sends "4011", maps its counters and tier states, judges them, and then calls back. A failure calls nothing.

@@ -156,10 +156,12 @@ void AchievementView::build() {
                                                             .height = screenH() - EX_T() - 280,
                                                             .horizontalScrollDisabled = true});
     int position = 0;
-    for (std::size_t index = 0; index < table.getedIndex.size(); ++index)
-        scroll->insert(addRow(table.getedIndex[index], ++position, table.scope[index], 0));
-    for (std::size_t index = 0; index < table.nonGetedIndex.size(); ++index)
-        scroll->insert(addRow(table.nonGetedIndex[index], ++position, std::nullopt, table.openNum[index]));
+    const auto& [getedIndex, scope] = table.getedTable;
+    for (std::size_t index = 0; index < getedIndex.size(); ++index)
+        scroll->insert(addRow(getedIndex[index], ++position, scope[index], 0));
+    const auto& [nonGetedIndex, openNum] = table.nonGetedTable;
+    for (std::size_t index = 0; index < nonGetedIndex.size(); ++index)
+        scroll->insert(addRow(nonGetedIndex[index], ++position, std::nullopt, openNum[index]));
     measuredHeight = position * pitch;
     scroll->setScrollHeight(measuredHeight);
     for (int row = 1; row <= std::ssize(rows); ++row) {

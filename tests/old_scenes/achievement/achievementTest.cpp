@@ -44,10 +44,10 @@ TEST(Achievements, TheMappingSetsEveryCounterAndJudgesTheTiers) {
     EXPECT_FALSE(states.contains(3));
 
     const auto table = achievement::getFilteredAchieveTable();
-    ASSERT_FALSE(table.getedIndex.empty());
-    EXPECT_EQ(table.getedIndex.front(), 1);
-    EXPECT_EQ(table.scope.front().claimable, 1);
-    EXPECT_EQ(table.scope.front().held, 2);
+    ASSERT_FALSE(table.getedTable.index.empty());
+    EXPECT_EQ(table.getedTable.index.front(), 1);
+    EXPECT_EQ(table.getedTable.scope.front().claimable, 1);
+    EXPECT_EQ(table.getedTable.scope.front().held, 2);
     EXPECT_EQ(achieveJudgeMod::counter("monthCardBuyTimes"), &gConfigure::achieveJudgeValue().monthCardBuyTimes);
 }
 

@@ -200,3 +200,30 @@ TEST(AnnualHall, AYearWithoutAwardsShowsAnEmptyPosterUnderItsTitle) {
     game.expect("奖励待定");
     EXPECT_TRUE(game.locate("poster_empty_bg").contains(game.locate("2024年帝星奖励").center()));
 }
+
+TEST(AnnualHall, TwelveChampionsOfASeasonStayClearOfTheSeasonTabs) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Annual.EnterNew", [](Json& reply) {
+        auto& years = reply.edit("Body").edit("tabList").editItems();
+        const Json twelve = years[1]["topList"];
+        years[2].edit("seasonList").editItems()[1].set("topList", twelve);
+    });
+    openNewLayout(game);
+    game.expect("12顾清辞");
+    const Rect last = game.locate("12顾清辞");
+    for (const char* tab : {"第1季", "第2季", "第3季", "第4季"}) EXPECT_FALSE(game.locate(tab).overlaps(last)) << tab;
+    const auto heads = game.placesOf("role_small");
+    const Rect twelfth = std::ranges::max(heads, {}, [](const Rect& head) { return head.bottom(); }).united(last);
+    for (const Rect& tab : game.placesOf("season_")) EXPECT_FALSE(tab.overlaps(twelfth));
+}
+
+TEST(AnnualHall, TheChampionsStayUnderTheYearOnATallPhone) {
+    Client game = Client::inMainCity({.device = phoneOfHeight(1624)});
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.tap(closeButton);
+    game.expect("1慕容景");
+    const auto heads = game.placesOf("role_small");
+    for (const Rect& digit : game.placesOf("yellow23")) {
+        for (const Rect& head : heads) EXPECT_FALSE(digit.overlaps(head));
+    }
+}

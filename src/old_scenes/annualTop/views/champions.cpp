@@ -13,9 +13,10 @@
 namespace annualTop {
 namespace {
 
-/// Three rows of four, the first champion in the middle of the top row's pair.
-constexpr Point spots[] = {{375, 330}, {195, 330}, {555, 330}, {95, 560},  {285, 560}, {465, 560},
-                           {655, 560}, {95, 790},  {285, 790}, {465, 790}, {655, 790}, {375, 1010}};
+/// A row of three with the first champion in the middle, two rows of four, and the twelfth alone, whose name ends
+/// above the newer layout's season tabs.
+constexpr Point spots[] = {{375, 300}, {195, 300}, {555, 300}, {95, 510},  {285, 510}, {465, 510},
+                           {655, 510}, {95, 720},  {285, 720}, {465, 720}, {655, 720}, {375, 925}};
 constexpr Size posterSize{640, 760};
 constexpr Point awardLeft{-150, 250}, awardRight{150, 250};
 constexpr Point figureLeft{-150, -60}, figureRight{150, -60};
@@ -26,12 +27,16 @@ const std::string art = "assets/scene/annual/";
 
 }
 
-Point championSpot(int place) { return place >= 1 && place <= std::ssize(spots) ? spots[place - 1] : Point{}; }
+/// The spots stand under the title, which keeps clear of a notch.
+Point championSpot(int place) {
+    if (place < 1 || place > std::ssize(spots)) return {};
+    return {spots[place - 1].x, spots[place - 1].y + EX_T()};
+}
 
 double championArrowY() {
     // The rows of four reach the screen's sides, so the arrows stand in the gap under the second row's names.
     constexpr double nameBottom = 104, headTop = 55;
-    return (spots[3].y + nameBottom + spots[7].y - headTop) / 2;
+    return (championSpot(4).y + nameBottom + championSpot(8).y - headTop) / 2;
 }
 
 void drawChampions(Group page, const std::vector<Champion>& topList, Fn<void(const Champion&)> onRelease) {

@@ -9,7 +9,7 @@ namespace annualTop {
 namespace {
 
 const std::string art = "assets/scene/annual/";
-constexpr double seasonTabPitch = 160, dropRowPitch = 65;
+constexpr double seasonTabPitch = 160, dropRowPitch = 65, dropRowWidth = 260;
 constexpr int yearPage = 0;
 
 }
@@ -121,7 +121,7 @@ void EnterViewNew::createTabButtons() {
                                               refreshButton(isShowYear && showIndex != 0 ? showIndex : seasonCount);
                                           }});
     seasonButton.at(seasonPlace);
-    seasonBar = display::newGroup(seasonGroup).at(screenMW() - 1.5 * seasonTabPitch, screenH() - 270);
+    seasonBar = display::newGroup(seasonGroup).at(screenMW() - 1.5 * seasonTabPitch, screenH() - 256);
     for (int season = 1; season <= seasonCount; ++season) {
         const Point place{(season - 1) * seasonTabPitch, 0};
         const Object highlight = imgMod::newImage(seasonBar, text::cat(art, "season_", season, "_on.png")).at(place);
@@ -193,7 +193,10 @@ void EnterViewNew::showDropPanel(bool isOpen) {
         const bool isSelected = isSameYear(year.year, selectYear);
         imgMod::newImage(row, art + (isSelected ? "drop_row_on.png" : "drop_row.png"));
         uiMod::newText(row, {yearText(year.year), 26, isSelected ? "newColor2" : "newColor1"});
-        if (!isSelected) imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").at(0, 28);
+        if (!isSelected) {
+            const Image underline = imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").at(0, 28);
+            underline.setSize({std::min(underline.width(), dropRowWidth), underline.height()});
+        }
         uiMod::touchDelegate(row, [this, position] {
             showDropPanel(false);
             refreshYearContent(position);
