@@ -100,18 +100,18 @@ void openAlmanacPage() {
         .at(screenW() - 60, EX_T() + 60);
 }
 
-/// The season hall stands behind "xuanyuanSeason10_1", and its layout behind "xuanyuan2025", both of which the
-/// stand-in leaves off: these doors go to the hall's scene id with the two switches set for that one navigation, so
-/// that the hall opens in the layout that they name, and put them back at once, so that the scene id keeps opening
-/// what the server's switches say.
-void openSeasonHall(int layout) {
+/// The season hall stands behind "xuanyuanSeason10_1", and the layout of either hall behind "xuanyuan2025", both of
+/// which the stand-in leaves off: these doors go to the halls' scene id with the two switches set for that one
+/// navigation, so that the hall opens in the layout that they name, and put them back at once, so that the scene id
+/// keeps opening what the server's switches say.
+void openAnnualHall(bool isSeasonHall, int layout) {
     auto& switches = gConfigure::activityKg();
     const auto keep = [&switches](const std::string& key) {
         const auto found = switches.find(key);
         return found == switches.end() ? std::optional<int>{} : std::optional<int>{found->second};
     };
     const std::optional<int> route = keep("xuanyuanSeason10_1"), look = keep("xuanyuan2025");
-    switches["xuanyuanSeason10_1"] = 1;
+    switches["xuanyuanSeason10_1"] = isSeasonHall ? 1 : 0;
     switches["xuanyuan2025"] = layout;
     // The hall reads its layout when it is made, which is within this call.
     convertMod::gotoScene(ANNUAL_TOP_COMPETITION);
@@ -165,6 +165,7 @@ std::vector<Door> festivities() {
         {"玩家宴会", "lantern", to(SCENE_PLAYERFEAST)},
         {"贵族特权", "ingot", to(SCENE_RECHARGE_OLD)},
         {"年度巅峰", "cup", to(ANNUAL_TOP_COMPETITION)},
+        {"巅峰四季", "cup", [] { openAnnualHall(false, 1); }},
         {"九鼎争霸", "tripod", to(SCENE_NEW_CHAMPION_CHINA)},
         {"龙舟竞渡", "boat", to(SCENE_DRANGONBOATNEW)},
         {"龙舟旧赛", "boat", to(OVERLAY_DRANGONBOAT)},
@@ -180,8 +181,8 @@ std::vector<Door> festivities() {
         {"大漠远征", "helmet", to(SCENE_DESERT_DUNGEON)},
         {"联盟副本", "swords", [] { commonDungeon::gotoDungeon(commonDungeon::unionDungeonType); }},
         {"联盟校场", "swords", to(SCENE_CROSSSERVICE_UNION_DRILLGROUND)},
-        {"年度赛季", "cup", [] { openSeasonHall(1); }},
-        {"年度帝星", "cup", [] { openSeasonHall(0); }},
+        {"年度赛季", "cup", [] { openAnnualHall(true, 1); }},
+        {"年度帝星", "cup", [] { openAnnualHall(true, 0); }},
         {"化身挑战", "swords", [] { avatarHost::open("sprint.EnterRank", "逐鹿冲榜"); }},
         {"化身守卫", "helmet", [] { avatarHost::open("sprint.EnterBeautyRank", "佳人冲榜"); }},
     };

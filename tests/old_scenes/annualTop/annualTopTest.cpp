@@ -5,6 +5,7 @@
 #include "old_scenes/annualTop/views/champions.hpp"
 #include "old_scenes/annualTop/views/visitView.hpp"
 #include "support/awards.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
 
@@ -117,6 +118,21 @@ TEST(AnnualHall, TheNewerLayoutOpensOnItsSeasonAndShowsThePreviewAtTheFirstRanki
     EXPECT_TRUE(game.server().sent("Annual.Visit").empty()) << "a season's champions cannot be visited";
     game.tap("年度");
     EXPECT_FALSE(game.sees(starLink)) << "the preview opens by itself once";
+}
+
+// The stand-in leaves the layout's switch off; a door of its own opens the newer layout, and the older one's door and
+// the scene id still open the older.
+TEST(AnnualHall, EachLayoutHasItsDoorAndTheSwitchIsLeftAsItWas) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "巅峰四季");
+    game.expect("根据本赛季霸榜值涨幅进行平台排名");
+    EXPECT_FALSE(game.server().sent("Annual.EnterNew").empty());
+    EXPECT_TRUE(game.server().sent("Annual.Enter").empty());
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.server().forgetSent();
+    openDoor(game, "盛典", "年度巅峰");
+    game.expect("2023年帝星奖励");
+    EXPECT_TRUE(game.server().sent("Annual.EnterNew").empty());
 }
 
 TEST(AnnualHall, TheDropListChoosesAYearAndThePreviewKeepsItsOwn) {
