@@ -14,6 +14,7 @@
 
 #include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/gpu.hpp"
 
 namespace {
 
@@ -47,8 +48,7 @@ std::optional<Plan> readPlan(std::deque<std::string> arguments) {
 }
 
 /// The journal is flushed line by line, since the process may not live to close it. The login is timed as a step.
-int playSeed(Count seed, Count steps, bool isMangling, const std::string& journalFile) {
-    std::ofstream journal(journalFile);
+int play(Count seed, Count steps, bool isMangling, std::ofstream& journal) {
     try {
         alarm(longestStepSeconds);
         Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
@@ -69,6 +69,15 @@ int playSeed(Count seed, Count steps, bool isMangling, const std::string& journa
         journal << failureMark << text::replaceAll(failure.what(), "\n", "\n" + std::string(failureMark)) << std::endl;
         return EXIT_FAILURE;
     }
+}
+
+int playSeed(Count seed, Count steps, bool isMangling, const std::string& journalFile) {
+    std::ofstream journal(journalFile);
+    const int status = play(seed, steps, isMangling, journal);
+    // A capture or a restart starts the graphics driver, whose threads would live on into the leak check at the exit:
+    // that check stops every thread of the process, and is surest with this one alone.
+    render::closeGpu();
+    return status;
 }
 
 /// Every screen that the seeds could reach, a name a line.

@@ -101,6 +101,11 @@ const std::vector<Walk>& walks() {
         {"scenes.crossBattle.views.activityAward.scene",
          SCENE_MAIN_CITY,
          {"door 跨服远征", "wait 2000", "tap btn_activity_award_new", "wait 1000"}},
+        // The board opens only to a team.
+        {"scenes.doubleAppraisal.game.scene",
+         SCENE_DOUBLEAPPRAISAL,
+         {"wait 500", "tap create_team", "tap 队名最长五个字", "type 金玉", "tap 确", "wait 500", "tap 开始鉴宝",
+          "wait 1500"}},
         // A team that has found the VIP card plays the pool from the evening on.
         {"scenes.doubleAppraisal.luckPool.scene",
          SCENE_DOUBLEAPPRAISAL,
