@@ -25,6 +25,7 @@ constexpr Millis pageBlock = 100;
 constexpr double rowTextWidth = 580;
 /// The list starts at the box's top edge, so its first row keeps clear of the box's arrow.
 constexpr double listTopPadding = 50;
+constexpr double arrowZoneWidth = 120, arrowZoneHeight = 60;
 
 struct State {
     NoticeAction* delegate = nullptr;
@@ -157,7 +158,14 @@ LotteryNoticeView::LotteryNoticeView(Group parent, NoticeListParams given)
                               .isMsg = true})
                .root();
     list.setVisible(false);
-    box->slideIn(guard([this] { list.setVisible(true); }));
+    box->slideIn(guard([this] {
+        list.setVisible(true);
+        // The list lies over the box's top edge; the arrow drawn there still closes the box when tapped.
+        arrowZone = display::newRect(root, arrowZoneWidth, arrowZoneHeight)
+                        .setFillColor(Color::black(0.01))
+                        .at(screenMW(), EX_T() + 230 + arrowZoneHeight / 2);
+        uiMod::touchDelegate(arrowZone, [this] { close(); });
+    }));
 }
 
 Object LotteryNoticeView::drawNoticeRow(int index, Group parent) {
@@ -230,6 +238,7 @@ void LotteryNoticeView::insertData(const NoticePage& data) {
 
 void LotteryNoticeView::close() {
     list.setVisible(false);
+    arrowZone.remove();
     if (const Ref<gameUiMod::BottomBox> shown = viewOf<gameUiMod::BottomBox>(box))
         shown->slideOut(guard([this] { root.remove(); }));
 }

@@ -98,6 +98,7 @@ private:
     bool hasMoreRow = false;
     Group list;
     Group box;
+    Object arrowZone;
 };
 
 Ref<LotteryNoticeView> createLotteryNoticeView(Group parent, const NoticeListParams& params);

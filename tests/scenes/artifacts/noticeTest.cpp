@@ -83,3 +83,21 @@ TEST(DrawNotices, TheListLoadsEarlierPagesAndAFailedPageCanBeAskedForAgain) {
     game.expect("暂无更多数据");
     EXPECT_EQ(asked.size(), 3u);
 }
+
+TEST(DrawNotices, TheListClosesByItsBoxWhetherTappedAtItsArrowOrBelowTheRows) {
+    for (const bool atArrow : {true, false}) {
+        Client game = Client::inMainCity();
+        createLotteryNoticeView(mainPopupGroup(),
+                                {.noticeList = {{.name = "甲君", .artifactName = "轩辕剑", .time = "2026-01-01"}}});
+        game.wait(400);
+        game.expect("甲君");
+        std::optional<Rect> sheetArrow;
+        for (const display::Sight& sight : display::sights())
+            if (sight.text == "assets/kit/arrow.png" && (!sheetArrow || sight.bounds.top() < sheetArrow->top()))
+                sheetArrow = sight.bounds;
+        ASSERT_TRUE(sheetArrow);
+        game.tap(atArrow ? sheetArrow->center() : Point{screenMW(), screenH() - 40});
+        game.wait(400);
+        EXPECT_FALSE(game.sees("甲君")) << (atArrow ? "at the arrow" : "below the rows");
+    }
+}
