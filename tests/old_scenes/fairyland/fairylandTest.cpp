@@ -10,6 +10,7 @@
 #include "old_scenes/fairyland/stageStrip.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -330,4 +331,19 @@ TEST(Fairyland, TheStripsBarRunsClearAboveItsStages) {
         EXPECT_LE(bars[0].bottom(), glow.top()) << "a stage at " << glow.left() << " covers the bar";
     }
     EXPECT_EQ(stages, 5);
+}
+
+TEST(Fairyland, TheDrawAreaStaysOnTheBackgroundOfATallPhone) {
+    for (const double height : {1334.0, 1624.0}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        enter(game);
+        // The lake stands at the middle of the screen, and the draw area on it.
+        const Rect panel = game.locate("yaochi_bg");
+        for (const std::string_view part : {singleDrawButton, tenDrawsButton, "/10", "fairyland/ball"}) {
+            for (const Rect& place : game.placesOf(part)) {
+                EXPECT_GE(place.top(), panel.top()) << part << " on a phone " << height << " high";
+                EXPECT_LE(place.bottom(), panel.bottom()) << part << " on a phone " << height << " high";
+            }
+        }
+    }
 }
