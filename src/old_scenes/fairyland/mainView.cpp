@@ -21,7 +21,9 @@ constexpr int ruleBook = 141;
 constexpr Millis danceTime = 1500;
 constexpr Millis bobTime = 1600;
 constexpr double sideButtonX = 70;
-constexpr double drawButtonsAboveBottom = 470;
+// The draw area stands on the lake, which stands at the middle of the screen whatever the phone's height.
+constexpr double drawButtonsBelowMiddle = 197;
+constexpr double ballsAboveMiddle = 221;
 constexpr double counterAboveButton = 62;
 constexpr double drawButtonSpan = 160;
 constexpr double stripAboveBottom = 300;
@@ -116,7 +118,7 @@ void MainView::showShopDot() {
 }
 
 void MainView::addDrawArea() {
-    const double y = screenH() - drawButtonsAboveBottom;
+    const double y = screenMH() + drawButtonsBelowMiddle;
     for (const DrawLook& look : draws) {
         myWidget::newButton(gContent, {.normal = look.isTen ? 18 : 17,
                                        .label = {look.caption},
@@ -137,7 +139,7 @@ void MainView::refreshCounters() {
                  gCounters, {.award = itemTicket, .width = 40, .hideNumber = true, .touchDisabled = true})},
             {.content = text::cat(" ", data.ticketCount, "/", cost)}};
         uiMod::richText(gCounters, counter, {.size = 22, .color = "newColor1"})
-            .at(screenMW() + look.xOffset * drawButtonSpan, screenH() - drawButtonsAboveBottom - counterAboveButton);
+            .at(screenMW() + look.xOffset * drawButtonSpan, screenMH() + drawButtonsBelowMiddle - counterAboveButton);
     }
 }
 
@@ -191,12 +193,13 @@ void MainView::addBalls() {
     for (int index = 0; index < 2 && index < std::ssize(data.rewardPreview); ++index) {
         const Preview& preview = data.rewardPreview[index];
         const double x = index == 0 ? 130 : screenW() - 130;
-        const Group ball = display::newGroup(gContent).at(x, area.top() + 330);
+        const Group ball = display::newGroup(gContent).at(x, screenMH() - ballsAboveMiddle);
         imgMod::newImageRect(ball, ballPath, ballSize, ballSize);
         headMod::newAwardItem(ball, {.award = preview.item, .width = 90});
         // It bobs for as long as it stands, as its design has it; the rest check knows.
         animations::apply19({.target = ball, .time = bobTime});
-        const Group plate = display::newGroup(gContent).at(index == 0 ? x + 100 : x - 100, area.top() + 330);
+        const Group plate =
+            display::newGroup(gContent).at(index == 0 ? x + 100 : x - 100, screenMH() - ballsAboveMiddle);
         imgMod::newImageRect(plate, namePlate, 44, 150);
         uiMod::verticalText(plate, {preview.name, 24, "newColor2"});
     }

@@ -12,9 +12,10 @@ namespace {
 
 constexpr double stripHeight = 150;
 constexpr double iconWidth = 80;
-constexpr double iconY = 60;
-constexpr double captionY = 125;
-constexpr double barY = 18;
+// The bar runs above the icons, clear of a claimable icon's larger size and of its glow.
+constexpr double iconY = 68;
+constexpr double captionY = 132;
+constexpr double barY = 8;
 const std::string boxPath = "assets/scene/fairyland/task_final_box.png";
 const std::string chestPath = "assets/scene/theme_activity/other/task_final_box_icon.png";
 const std::string tickPath = "assets/unpack/other_new/yes_2.png";

@@ -10,6 +10,7 @@
 #include "old_scenes/fairyland/stageStrip.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -307,4 +308,42 @@ TEST(Fairyland, ATicketWhosePictureIsStillComingTurnsItsSpinnerInsideTheCounterI
     const auto distance = [&counter](const Rect& place) { return place.center().distanceTo(counter.center()); };
     const Rect spinner = std::ranges::min(game.placesOf("other/loading"), {}, distance);
     EXPECT_LE(spinner.width, 40 * std::sqrt(2.0)) << "the counter's icon is 40 wide; the spinner may turn within it";
+}
+
+TEST(Fairyland, TheStripsBarRunsClearAboveItsStages) {
+    Client game = Client::inMainCity();
+    enter(game);
+    game.tap(tenDrawsButton);
+    game.wait(dance);
+    dismissRewards(game, congratulation);
+    // The stages reached stand larger; the bar, filled to the third, must show above them all, glow included.
+    const Rect caption = game.locate("1次");
+    const auto inStrip = [&caption](const Rect& place) {
+        return place.bottom() <= caption.top() && place.top() >= caption.top() - 150;
+    };
+    std::vector<Rect> bars;
+    std::ranges::copy_if(game.placesOf("kit/fill_"), std::back_inserter(bars), inStrip);
+    ASSERT_EQ(bars.size(), 1u);
+    int stages = 0;
+    for (const Rect& glow : game.placesOf("award_light_sprite")) {
+        if (!inStrip(glow)) continue;
+        ++stages;
+        EXPECT_LE(bars[0].bottom(), glow.top()) << "a stage at " << glow.left() << " covers the bar";
+    }
+    EXPECT_EQ(stages, 5);
+}
+
+TEST(Fairyland, TheDrawAreaStaysOnTheBackgroundOfATallPhone) {
+    for (const double height : {1334.0, 1624.0}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        enter(game);
+        // The lake stands at the middle of the screen, and the draw area on it.
+        const Rect panel = game.locate("yaochi_bg");
+        for (const std::string_view part : {singleDrawButton, tenDrawsButton, "/10", "fairyland/ball"}) {
+            for (const Rect& place : game.placesOf(part)) {
+                EXPECT_GE(place.top(), panel.top()) << part << " on a phone " << height << " high";
+                EXPECT_LE(place.bottom(), panel.bottom()) << part << " on a phone " << height << " high";
+            }
+        }
+    }
 }
