@@ -33,9 +33,17 @@ int levelOf(Count damage) {
     return level;
 }
 
+/// What each box level gives, as the client's dungeon table lists it in the box level list and the box pop-up.
 Json boxAward(int level) {
-    if (level <= 0) return Json::array();
-    return Json::array({{2, 1, 0, level}, gold(100 * level)});
+    switch (level) {
+        case 1: return Json::array({item(1, 1)});
+        case 2: return Json::array({item(1, 2), gold(100)});
+        case 3: return Json::array({item(1, 3), gold(200)});
+        case 4: return Json::array({item(1, 4), gold(300)});
+        case 5: return Json::array({item(1, 5), gold(500), item(237, 1)});
+        case 6: return Json::array({item(1, 6), gold(800), item(237, 2)});
+        default: return Json::array();
+    }
 }
 
 Count totalOf(Call& call) { return earlierLevels + dungeon(call)["boxLv"].count(); }

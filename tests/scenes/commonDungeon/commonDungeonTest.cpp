@@ -296,3 +296,23 @@ TEST(CommonDungeon, TheStandInJudgesTheUnionsStagesByTheTotalThatTheyAreShownAga
     game.tapNear("领 取", "(6/5)");
     game.expect(congratulation);
 }
+
+TEST(CommonDungeon, TheBoxOfTheDayShowsWhatTheFightGaveWithItsStampClearOfTheCounts) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "联盟副本");
+    game.expect("赤焰魔君");
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap(fightButton);
+    game.expect(settlement, 8000);
+    game.tap(settlement);
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 300) << "the stand-in's fourth box gives what the table lists";
+    game.tap("box2_open");
+    game.expect("等级4");
+    const Rect stamp = game.locate("geted");
+    for (const Rect& count : game.placesOf("300")) {
+        const bool apart = stamp.x >= count.x + count.width || count.x >= stamp.x + stamp.width ||
+                           stamp.y >= count.y + count.height || count.y >= stamp.y + stamp.height;
+        EXPECT_TRUE(apart) << "the stamp covers an award's count";
+    }
+}
