@@ -10,8 +10,9 @@ namespace {
 constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr Count boxNeeds[] = {20'000, 60'000, 120'000, 250'000, 500'000, 1'000'000};
 constexpr int fighterId = 1001, hitsPerFight = 18;
-constexpr Count earlierLevels = 6;  ///< box levels of the days before
-constexpr Count unionLevels = 24;   ///< box levels of the other members
+/// Box levels of the days before. The reply carries one total, which both stage lists are shown against, so both
+/// are judged by it.
+constexpr Count earlierLevels = 6;
 constexpr Count stages[] = {5, 10, 15, 20, 30, 40};
 
 Count dayOf(Count now) { return (now + zoneOffset) / secondsPerDay; }
@@ -32,15 +33,20 @@ int levelOf(Count damage) {
     return level;
 }
 
+/// What each box level gives, as the client's dungeon table lists it in the box level list and the box pop-up.
 Json boxAward(int level) {
-    if (level <= 0) return Json::array();
-    return Json::array({{2, 1, 0, level}, gold(100 * level)});
+    switch (level) {
+        case 1: return Json::array({item(1, 1)});
+        case 2: return Json::array({item(1, 2), gold(100)});
+        case 3: return Json::array({item(1, 3), gold(200)});
+        case 4: return Json::array({item(1, 4), gold(300)});
+        case 5: return Json::array({item(1, 5), gold(500), item(237, 1)});
+        case 6: return Json::array({item(1, 6), gold(800), item(237, 2)});
+        default: return Json::array();
+    }
 }
 
-Count totalOf(Call& call, int awardType) {
-    const Count own = earlierLevels + dungeon(call)["boxLv"].count();
-    return awardType == 1 ? own : own + unionLevels;
-}
+Count totalOf(Call& call) { return earlierLevels + dungeon(call)["boxLv"].count(); }
 
 bool isClaimed(Call& call, int awardType, Count progress) {
     for (const Json& each : dungeon(call)["claimed"][std::to_string(awardType)].items()) {
@@ -55,7 +61,7 @@ Json stageAward(int awardType, Count progress) {
 
 Json stageList(Call& call, int awardType) {
     Json list = Json::array();
-    const Count total = totalOf(call, awardType);
+    const Count total = totalOf(call);
     for (const Count progress : stages) {
         const int state = isClaimed(call, awardType, progress) ? 1 : progress <= total ? 0 : -1;
         list.push({{"progress", progress}, {"state", state}, {"awards", stageAward(awardType, progress)}});
@@ -123,7 +129,7 @@ const Feature commonDungeonFeature([] {
     });
     on("UnionDungeon.AwardList", [](Call& call) {
         return ok(
-            {{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call, 1)}});
+            {{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call)}});
     });
     on("UnionDungeon.Award", [](Call& call) {
         const int type = call["awardType"].integer();

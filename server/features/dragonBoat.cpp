@@ -273,6 +273,23 @@ std::optional<std::string> claimTier(Call& call, std::string_view kind, const Js
     return "奖励不存在";
 }
 
+/// The overlay's award sign: a tier of its own lists that the distance reaches and that is not claimed yet.
+bool overlayHasClaimable(Call& call) {
+    const struct {
+        std::string_view kind, tiers;
+        Count progress;
+    } lists[] = {{"personal", "DragonPlayerReward", race(call)["score"].count()},
+                 {"team", "DragonReward", teamScore(call)}};
+    for (const auto& [kind, tiers, progress] : lists) {
+        for (int position = 1; const Json& tier : overlayDesign()[tiers]) {
+            if (progress >= tier[1].count() && !race(call)["overlayClaimed"][kind].has(std::to_string(position)))
+                return true;
+            ++position;
+        }
+    }
+    return false;
+}
+
 const Feature dragonBoat([] {
     on("DragonBoat.Enter", [](Call& call) { return ok(enterBody(call)); });
     on("DragonBoat.CreateTeam", [](Call& call) {
@@ -377,9 +394,12 @@ const Feature dragonBoat([] {
     // ---- The overlay
     on("4540", [](Call& call) {
         const Json body = enterBody(call);
-        Json reply = {{"MyTimes", body["myTimes"]},   {"UnFullCount", {body["unFullCount"], body["teamCount"]}},
-                      {"Artifact", body["artifact"]}, {"Treasure", body["treasure"]},
-                      {"RedDot", body["redDot"]},     {"IsCaptain", body["isCaptain"]},
+        Json reply = {{"MyTimes", body["myTimes"]},
+                      {"UnFullCount", {body["unFullCount"], body["teamCount"]}},
+                      {"Artifact", body["artifact"]},
+                      {"Treasure", body["treasure"]},
+                      {"RedDot", overlayHasClaimable(call) ? 1 : 0},
+                      {"IsCaptain", body["isCaptain"]},
                       {"Version", version(call)}};
         if (const Json* team = teamOf(call)) {
             reply.set("TeamMessage", teamMessage(*team));

@@ -222,6 +222,17 @@ TEST(CommonDungeon, TheRankListsTheMembersAndCloses) {
     EXPECT_TRUE(game.sees("沈怀远"));
     EXPECT_TRUE(game.sees("*排行榜每日活动结束后清空"));
     EXPECT_FALSE(game.server().lastSent("UnionDungeon.Rank")["UserGuid"].string().empty());
+    // Each medal row, like every other row, shows its place in the rank column, left of the name.
+    const auto placeBeside = [&game](std::string_view place, std::string_view name) {
+        const Rect row = game.locate(name);
+        const double middle = row.y + row.height / 2;
+        for (const Rect& each : game.placesOf(place))
+            if (std::abs(each.y + each.height / 2 - middle) < 20 && each.x + each.width < row.x) return true;
+        return false;
+    };
+    EXPECT_TRUE(placeBeside("1", "沈怀远"));
+    EXPECT_TRUE(placeBeside("2", "苏听雪"));
+    EXPECT_TRUE(placeBeside("3", "陆青崖"));
 }
 
 TEST(CommonDungeon, ARankValueBeyondAWholeNumberIsStillListed) {
@@ -269,4 +280,39 @@ TEST(CommonDungeon, AStageRewardWhoseReplyComesAfterThePlayerHasLeftStillPays) {
     claim.answer({{"awards", {{1, 4, 0, 2}}}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 2);
+}
+
+TEST(CommonDungeon, TheStandInJudgesTheUnionsStagesByTheTotalThatTheyAreShownAgainst) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "联盟副本");
+    game.expect("赤焰魔君");
+    game.tap(achieveButton);
+    game.expect("个人奖励");
+    game.tap("联盟奖励");
+    game.expect("(6/10)");
+    game.tapNear("领 取", "(6/10)");
+    game.expect("宝箱总等级未达到，暂不可领取");
+    EXPECT_TRUE(game.server().sent("UnionDungeon.Award").empty()) << "a stage beyond the total is not claimable";
+    game.tapNear("领 取", "(6/5)");
+    game.expect(congratulation);
+}
+
+TEST(CommonDungeon, TheBoxOfTheDayShowsWhatTheFightGaveWithItsStampClearOfTheCounts) {
+    Client game = Client::inMainCity();
+    openDoor(game, "盛典", "联盟副本");
+    game.expect("赤焰魔君");
+    const Count gold = roleRtUtils::getGoldNum();
+    game.tap(fightButton);
+    game.expect(settlement, 8000);
+    game.tap(settlement);
+    game.wait(300);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 300) << "the stand-in's fourth box gives what the table lists";
+    game.tap("box2_open");
+    game.expect("等级4");
+    const Rect stamp = game.locate("geted");
+    for (const Rect& count : game.placesOf("300")) {
+        const bool apart = stamp.x >= count.x + count.width || count.x >= stamp.x + stamp.width ||
+                           stamp.y >= count.y + count.height || count.y >= stamp.y + stamp.height;
+        EXPECT_TRUE(apart) << "the stamp covers an award's count";
+    }
 }

@@ -157,3 +157,22 @@ TEST(DragonBoatOverlay, HidingLetsTheWelfareHallBeneathAskForItsRedDotsAgain) {
     EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
     EXPECT_FALSE(game.server().sent("RedDot.NewRedDotEnter").empty());
 }
+
+TEST(DragonBoatOverlay, TheAwardSignOfTheStandInFollowsTheOverlaysOwnTiers) {
+    Client game = Client::inMainCity();
+    game.server().player().edit("dragonBoat").set("score", 1200);
+    openWithTeam(game);
+    EXPECT_TRUE(game.sees("red_dot")) << "the first personal tier is reached";
+    game.tap("btn_activity_award_new");
+    game.expect("成绩达1000米奖励 : ");
+    game.tapNth("领取奖励", 1);
+    dismissRewards(game);
+    game.tap("kit/close");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("red_dot")) << "nothing is left to claim";
+    game.tap("kit/close");
+    game.wait(300);
+    game.open(Scene::OVERLAY_DRANGONBOAT);
+    game.expect("队友名单");
+    EXPECT_FALSE(game.sees("red_dot")) << "the next opening agrees";
+}

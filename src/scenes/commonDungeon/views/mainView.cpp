@@ -135,7 +135,8 @@ void MainView::showBoxPopup() {
     uiMod::newText(content, {text::cat("等级", model->boxLv), 28, "newColor4"}).anchor(0.5, 0.5).at(0, -110);
     headMod::newAwardGrid(content, readAwards(boxes[index]["awards"])).at(0, -10);
     uiMod::createLine(content, {.width = 440}).at(0, 70);
-    imgMod::newImage(content, "assets/unpack/stamp/geted.png").at(150, 20);
+    // Under the line, where it covers none of the awards' counts.
+    imgMod::newImage(content, "assets/unpack/stamp/geted.png").at(0, 135);
 }
 
 void MainView::showBoxLevels() {

@@ -46,11 +46,14 @@ DungeonRankView::DungeonRankView(Group parent, const std::vector<RankRow>& rankL
              if (index <= medalRows) {
                  imgMod::newImageRect(centre, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"),
                                       listWidth, height - 8);
-             } else {
-                 uiMod::newText(centre, {text::cat(index), 26, "newColor4"}).anchor(0.5, 0.5).at(rankX, 0);
-                 if (index < static_cast<int>(rows.size()))
-                     uiMod::createLine(centre, {.width = listWidth - 20}).at(0, height / 2 - 1);
+                 // The medal that real bars carry; the painted ones are plain, so the place would not show.
+                 imgMod::newKitImage(centre, "badge").at(rankX, 0);
+             } else if (index < static_cast<int>(rows.size())) {
+                 uiMod::createLine(centre, {.width = listWidth - 20}).at(0, height / 2 - 1);
              }
+             uiMod::newText(centre, {text::cat(index), 26, index <= medalRows ? "newColor1" : "newColor4"})
+                 .anchor(0.5, 0.5)
+                 .at(rankX, 0);
              uiMod::newText(centre, {row.memberName, 26, "newColor4"}).anchor(0.5, 0.5).at(nameX, 0);
              const Text value = uiMod::newText(centre, {numlib::formatYiWanNZNew(row.value), 26, "newColor4"})
                                     .anchor(0.5, 0.5)
