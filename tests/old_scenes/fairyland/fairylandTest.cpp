@@ -137,7 +137,8 @@ TEST(Fairyland, ExchangeCostsMaximaAndFiveStarsFollowTheirRules) {
                  {0, 0, 2147483647, -1, 0},
                  {10, 3, -wild, 100, 0}};
     for (const auto& [first, hasBuy, limit, currency, most] : wilds) {
-        EXPECT_EQ(maxExchanges(tiers({static_cast<int>(first)}), hasBuy, limit, currency), most) << first << " " << limit;
+        EXPECT_EQ(maxExchanges(tiers({static_cast<int>(first)}), hasBuy, limit, currency), most)
+            << first << " " << limit;
     }
     EXPECT_EQ(exchangeTotal(tiers({10, 20}), 0, wild / 100), 30 + (wild / 100 - 2) * 10);
     EXPECT_EQ(exchangeTotal(tiers({10, 20}), -1, 3), 40) << "before the first tier at its price";

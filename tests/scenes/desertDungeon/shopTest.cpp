@@ -119,7 +119,12 @@ TEST(DesertShop, AWildLimitOrFreeZombieRowOpensItsBoxAtOnce) {
     constexpr Count wild = 1'000'000'000'000'000'000;
     const struct {
         Count hasBuy, count, cost;
-    } needs[] = {{1, 3, 80}, {0, wild / 100, 30 + (wild / 100 - 2) * 30}, {0, wild, std::numeric_limits<Count>::max()}, {-wild, 3, 30}, {wild, 2, 60}, {0, -1, 0}};
+    } needs[] = {{1, 3, 80},
+                 {0, wild / 100, 30 + (wild / 100 - 2) * 30},
+                 {0, wild, std::numeric_limits<Count>::max()},
+                 {-wild, 3, 30},
+                 {wild, 2, 60},
+                 {0, -1, 0}};
     for (const auto& [hasBuy, count, cost] : needs) {
         EXPECT_EQ(getBuyNeed({10, 20, 30}, hasBuy, count), cost) << hasBuy << " " << count;
     }

@@ -4,8 +4,8 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
-#include "support/awards.hpp"
 #include "store/dragon.hpp"
+#include "support/awards.hpp"
 #include "support/client.hpp"
 
 namespace {

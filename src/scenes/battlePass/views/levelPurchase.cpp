@@ -32,7 +32,8 @@ Count costOf(const MyLevel& myLevel, int count) {
     // A level without a listed price costs nothing, so only the listed ones are walked.
     const Count from = std::max<Count>(Count{myLevel.level} + 1, 1);
     Count listed = std::ssize(myLevel.singlePrices.items());
-    for (const auto& [key, price] : myLevel.singlePrices.members()) listed = std::max<Count>(listed, std::strtoll(key.c_str(), nullptr, 10));
+    for (const auto& [key, price] : myLevel.singlePrices.members())
+        listed = std::max<Count>(listed, std::strtoll(key.c_str(), nullptr, 10));
     const Count to = std::min<Count>(Count{myLevel.level} + count, listed);
     for (Count level = from; level <= to; ++level) cost += myLevel.priceOf(static_cast<int>(level));
     return cost;

@@ -59,8 +59,8 @@ Count getBuyNeed(const std::vector<Count>& dangWei, Count hasBuy, Count count) {
 
 Count zombiePrice(Count integral, Count made) {
     // A price below nothing is charged as nothing, and one past the range as its end.
-    return toCount(
-        std::floor(static_cast<double>(std::max<Count>(integral, 0)) * std::pow(priceGrowth, static_cast<double>(made))));
+    return toCount(std::floor(static_cast<double>(std::max<Count>(integral, 0)) *
+                              std::pow(priceGrowth, static_cast<double>(made))));
 }
 
 Count getNeedExchange(Count integral, Count made, Count count) {
