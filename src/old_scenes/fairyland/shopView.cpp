@@ -1,5 +1,6 @@
 #include "old_scenes/fairyland/shopView.hpp"
 
+#include <limits>
 #include <regex>
 
 #include "engine/core/text.hpp"
@@ -51,20 +52,66 @@ std::pair<std::string, std::string> splitFragmentName(const std::string& name) {
     return {parts[2].str(), parts[1].str() + "碎片"};
 }
 
+namespace {
+
+/// Saturated at the ends of the range, so that a wild count from the server costs the most and not a wrapped sum.
+Count product(Count a, Count b) {
+    Count result = 0;
+    if (!__builtin_mul_overflow(a, b, &result)) return result;
+    return (a < 0) == (b < 0) ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
+}
+
+Count minus(Count a, Count b) {
+    Count result = 0;
+    if (!__builtin_sub_overflow(a, b, &result)) return result;
+    return b < 0 ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
+}
+
+Count plus(Count a, Count b) {
+    Count result = 0;
+    if (!__builtin_add_overflow(a, b, &result)) return result;
+    return b > 0 ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
+}
+
+Count tierCount(const Json& prices) { return static_cast<Count>(prices.nth(1)["dangWei"].size()); }
+
+}
+
+// Only the listed tiers are walked one exchange at a time: every other exchange costs the first tier's price and is
+// counted in one step, so that a wild limit or count from the server does not walk billions of them.
 Count maxExchanges(const Json& prices, Count hasBuy, Count limit, Count currency) {
+    const Count listed = tierCount(prices);
+    const Count flat = getExchangeCostValue(prices, listed);
     Count count = 0;
-    for (Count number = hasBuy; number <= limit - 1; ++number) {
-        currency -= getExchangeCostValue(prices, number);
-        if (currency < 0) break;
+    Count number = hasBuy;
+    // Takes up to `run` exchanges at `price` each; false once the currency runs short.
+    const auto take = [&](Count run, Count price) {
+        const Count can =
+            price <= 0 ? (minus(currency, price) >= 0 ? run : 0) : std::clamp<Count>(currency / price, 0, run);
+        count += can;
+        number += can;
+        currency = minus(currency, product(can, price));
+        return can == run;
+    };
+    const auto upTo = [&](Count end) { return std::max<Count>(0, std::min(end, limit) - number); };
+    if (!take(upTo(0), flat)) return count;
+    for (; number < std::min(limit, listed); ++number) {
+        currency = minus(currency, getExchangeCostValue(prices, number));
+        if (currency < 0) return count;
         ++count;
     }
-    return std::min(count, limit - hasBuy);
+    take(upTo(limit), flat);
+    return std::min(count, std::max<Count>(0, limit - hasBuy));
 }
 
 Count exchangeTotal(const Json& prices, Count hasBuy, Count count) {
+    const Count listed = tierCount(prices);
+    const Count from = std::clamp<Count>(hasBuy, 0, listed);
+    const Count to = std::clamp<Count>(plus(hasBuy, std::max<Count>(count, 0)), from, listed);
     Count total = 0;
-    for (Count number = hasBuy; number < hasBuy + count; ++number) total += getExchangeCostValue(prices, number);
-    return total;
+    for (Count number = from; number < to; ++number) total += getExchangeCostValue(prices, number);
+    const Count flatOnes = std::max<Count>(count, 0) - (to - from);
+    return plus(total, product(flatOnes, getExchangeCostValue(prices, listed)));
 }
 
 Count maxGoldPacks(const Pack& pack, Count bought, Count gold) {

@@ -71,7 +71,10 @@ std::vector<MallGood> readMall(const Json& rows, const std::map<Count, Count>& m
         MallGood good{.id = row.nth(1), .itemId = row.nth(1).integer(), .limit = row.nth(4).count()};
         const auto exchanged = made.find(row.nth(1).count());
         good.hasBuy = exchanged != made.end() ? exchanged->second : 0;
-        for (Count number = 0; number < good.limit; ++number)
+        // The list holds the price of each exchange a row can have; a wilder limit from the server lists this many,
+        // and a later exchange is charged the last of them.
+        constexpr Count mostExchanges = 9999;
+        for (Count number = 0; number < std::min(good.limit, mostExchanges); ++number)
             good.prices.push_back(row.nth(2).count() + row.nth(3).count() * number);
         goods.push_back(good);
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/text.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -126,6 +127,23 @@ TEST(Fairyland, ExchangeCostsMaximaAndFiveStarsFollowTheirRules) {
     EXPECT_EQ(maxExchanges(tiers({10, 20}), 0, 5, 35), 2);
     EXPECT_EQ(exchangeTotal(tiers({10, 20}), 0, 2), 30);
     EXPECT_EQ(maxExchanges(tiers({10}), 3, 5, 100), 2) << "capped by the limit";
+
+    // A wild limit, count or currency from the server is counted in one step past the listed tiers.
+    constexpr Count wild = 1'000'000'000'000'000'000;
+    const struct {
+        Count first, hasBuy, limit, currency, most;
+    } wilds[] = {{0, 0, wild, 0, wild},
+                 {10, 0, wild, wild, wild / 10},
+                 {10, -wild, 5, 100, 10},
+                 {0, 0, 2147483647, -1, 0},
+                 {10, 3, -wild, 100, 0}};
+    for (const auto& [first, hasBuy, limit, currency, most] : wilds) {
+        EXPECT_EQ(maxExchanges(tiers({static_cast<int>(first)}), hasBuy, limit, currency), most)
+            << first << " " << limit;
+    }
+    EXPECT_EQ(exchangeTotal(tiers({10, 20}), 0, wild / 100), 30 + (wild / 100 - 2) * 10);
+    EXPECT_EQ(exchangeTotal(tiers({10, 20}), -1, 3), 40) << "before the first tier at its price";
+    EXPECT_EQ(exchangeTotal(tiers({10, 20}), 0, std::numeric_limits<Count>::max()), std::numeric_limits<Count>::max());
 
     const struct {
         Count price, maxLimits, bought, gold, most;

@@ -167,6 +167,22 @@ TEST(BattlePass, LevelsAreBoughtUpToTheTopAtThePricesOfTheLevelsReached) {
     EXPECT_FALSE(game.sees(buyLevels));
 }
 
+TEST(BattlePass, AWildTopLevelLetsTheSliderRunToItAtOnceAndPricesTheListedLevels) {
+    Client game = Client::inMainCity();
+    Json list = Json::array();
+    for (int number = 1; number <= 3; ++number) list.push(level(number, {2, 1, 0, 1}, 2, {2, 2, 0, 1}, 0));
+    enter(game, enterBody({{"myLevel", {{"level", 1}, {"maxLevel", 2147483647}, {"singlePrices", {10, 20, 30}}}},
+                           {"levelList", list}}));
+    game.tap(buyLevels);
+    game.expect("升至2级");
+    const Rect handle = game.locate("kit/handle");
+    game.drag({handle.x + handle.width / 2, handle.y + handle.height / 2},
+              {handle.x + handle.width / 2 + 700, handle.y + handle.height / 2});
+    game.expect("购买数量：2147483646");
+    EXPECT_TRUE(game.sees("升至2147483647级"));
+    EXPECT_TRUE(game.sees("50")) << "levels 2 and 3; the others have no price";
+}
+
 TEST(BattlePass, WithoutATopLevelTheTopIsAHundred) {
     const struct {
         Json myLevel;

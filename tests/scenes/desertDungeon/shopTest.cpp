@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "launch/rt.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/propMod.hpp"
+#include "scenes/desertDungeon/shop/model.hpp"
 #include "store/desert.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -102,6 +105,31 @@ TEST(DesertShop, ZombiePricesGrowByATenthAndTheSliderStopsAtWhatThePointsPay) {
     EXPECT_EQ(sent["Integral"], 254);
     EXPECT_EQ(sent["Num"], 2);
     EXPECT_EQ(sent["PropsID"], zombieItem);
+}
+
+TEST(DesertShop, AWildLimitOrFreeZombieRowOpensItsBoxAtOnce) {
+    Client game = Client::inMainCity();
+    rt->integralExchange = Json::array({zombieRow(0, 0)});
+    openShop(game, {{"myScore", 0}}, {{"CurlZombieIntegral", 300}, {"UserExchange", Json::array()}});
+    game.tap(zombieTab);
+    game.tap(exchangeButton);
+    game.expect("数量：1/9223372036854775807");
+
+    using desertDungeon::shop::getBuyNeed;
+    constexpr Count wild = 1'000'000'000'000'000'000;
+    const struct {
+        Count hasBuy, count, cost;
+    } needs[] = {{1, 3, 80},
+                 {0, wild / 100, 30 + (wild / 100 - 2) * 30},
+                 {0, wild, std::numeric_limits<Count>::max()},
+                 {-wild, 3, 30},
+                 {wild, 2, 60},
+                 {0, -1, 0}};
+    for (const auto& [hasBuy, count, cost] : needs) {
+        EXPECT_EQ(getBuyNeed({10, 20, 30}, hasBuy, count), cost) << hasBuy << " " << count;
+    }
+    EXPECT_EQ(desertDungeon::shop::getNeedExchange(0, 0, wild), 0);
+    EXPECT_EQ(desertDungeon::shop::getIntegralCanExchange(100, wild, wild, wild), 0) << "past the range costs its end";
 }
 
 TEST(DesertShop, ASwitchOfTabsKeepsTheZombieCountsOfTheLastExchange) {

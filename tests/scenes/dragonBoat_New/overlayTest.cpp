@@ -4,6 +4,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "store/dragon.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -104,6 +105,20 @@ TEST(DragonBoatOverlay, ExchangePricesRiseByTheirStep) {
     game.expect("积分不足");
     EXPECT_EQ(game.server().sent("45411").size(), 1u);
     EXPECT_EQ(game.server().lastSent("45411")["ListIndex"], 2);
+}
+
+TEST(DragonBoatOverlay, AWildExchangeLimitOpensTheMallAtOnce) {
+    for (const Count limit : {Count{2147483647}, Count{1'000'000'000'000'000'000}}) {
+        Client game = Client::inMainCity();
+        game.server().player().edit("dragonBoat").set("dragonBoatScore", 35);
+        openWithTeam(game);
+        gConfigure::dragon().dragonExchange = Json::array({Json::array({1, 20, 10, limit})});
+        game.tap("btn_activity_award_new");
+        game.tap("积分兑换");
+        game.tap("兑 换");
+        game.expect("30");
+        EXPECT_EQ(game.server().lastSent("45411")["ListIndex"], 1) << limit;
+    }
 }
 
 TEST(DragonBoatOverlay, LeavingHidesItAndTheCoolDownsOutliveIt) {

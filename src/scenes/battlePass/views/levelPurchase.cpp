@@ -1,4 +1,6 @@
 // The purchase of levels: how many, what they unlock and what they cost.
+#include <cstdlib>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -14,8 +16,10 @@ constexpr double boxHeight = 560;
 /// The rewards that levels `level` + 1 to `level` + n unlock: the collector's only while it is unlocked.
 Awards unlockedBy(const EnterData& data, int count) {
     Awards rewards;
-    for (int position = data.myLevel.level + 1; position <= data.myLevel.level + count; ++position) {
-        if (position < 1 || position > static_cast<int>(data.levelList.size())) continue;
+    // Only the listed levels unlock anything, so only they are walked, however many levels the count spans.
+    const Count from = std::max<Count>(Count{data.myLevel.level} + 1, 1);
+    const Count to = std::min<Count>(Count{data.myLevel.level} + count, std::ssize(data.levelList));
+    for (Count position = from; position <= to; ++position) {
         const LevelRecord& record = data.levelList[static_cast<std::size_t>(position - 1)];
         mergeRewards(rewards, record.freeInfo.rewards);
         if (data.isOwn) mergeRewards(rewards, record.payInfo.rewards);
@@ -25,7 +29,13 @@ Awards unlockedBy(const EnterData& data, int count) {
 
 Count costOf(const MyLevel& myLevel, int count) {
     Count cost = 0;
-    for (int level = myLevel.level + 1; level <= myLevel.level + count; ++level) cost += myLevel.priceOf(level);
+    // A level without a listed price costs nothing, so only the listed ones are walked.
+    const Count from = std::max<Count>(Count{myLevel.level} + 1, 1);
+    Count listed = std::ssize(myLevel.singlePrices.items());
+    for (const auto& [key, price] : myLevel.singlePrices.members())
+        listed = std::max<Count>(listed, std::strtoll(key.c_str(), nullptr, 10));
+    const Count to = std::min<Count>(Count{myLevel.level} + count, listed);
+    for (Count level = from; level <= to; ++level) cost += myLevel.priceOf(static_cast<int>(level));
     return cost;
 }
 

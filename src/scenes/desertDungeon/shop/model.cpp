@@ -1,6 +1,7 @@
 #include "scenes/desertDungeon/shop/model.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/text.hpp"
 #include "modules/award/goodsAwardMod.hpp"
@@ -10,6 +11,19 @@ namespace desertDungeon::shop {
 namespace {
 
 constexpr double priceGrowth = 1.1;
+
+/// Saturated at the ends of the range, so that a wild count costs the most and not a wrapped sum.
+Count times(Count a, Count b) {
+    Count result = 0;
+    if (!__builtin_mul_overflow(a, b, &result)) return result;
+    return (a < 0) == (b < 0) ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
+}
+
+Count plus(Count a, Count b) {
+    Count result = 0;
+    if (!__builtin_add_overflow(a, b, &result)) return result;
+    return b > 0 ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
+}
 
 ShopEntry readEntry(const Json& row) {
     const Json& price = row["prices"].items().empty() ? Json() : row["prices"].items().front();
@@ -29,22 +43,43 @@ Count getBuyOneNeed(const std::vector<Count>& dangWei, Count index) {
     return dangWei[tier - 1];
 }
 
+Count getBuyNeed(const std::vector<Count>& dangWei, Count hasBuy, Count count) {
+    if (dangWei.empty() || count <= 0) return 0;
+    // Exchanges before the first tier cost the first tier's price and those past the last the last's: they are
+    // counted in one step, so that a wild count from the server does not walk them one by one.
+    const Count tiers = std::ssize(dangWei);
+    const Count first = hasBuy + 1, last = hasBuy + count;
+    const Count below = std::clamp<Count>(std::min<Count>(last, 0) - first + 1, 0, count);
+    const Count from = std::clamp<Count>(first, 1, tiers + 1), to = std::clamp<Count>(last, 0, tiers);
+    Count listed = 0, total = 0;
+    for (Count index = from; index <= to; ++index, ++listed) total += dangWei[static_cast<std::size_t>(index - 1)];
+    const Count above = count - below - listed;
+    return plus(plus(total, times(below, dangWei.front())), times(above, dangWei.back()));
+}
+
 Count zombiePrice(Count integral, Count made) {
-    return static_cast<Count>(
-        std::floor(static_cast<double>(integral) * std::pow(priceGrowth, static_cast<double>(made))));
+    // A price below nothing is charged as nothing, and one past the range as its end.
+    return toCount(std::floor(static_cast<double>(std::max<Count>(integral, 0)) *
+                              std::pow(priceGrowth, static_cast<double>(made))));
 }
 
 Count getNeedExchange(Count integral, Count made, Count count) {
+    // Free exchanges stay free however many the count asks.
+    if (integral <= 0) return 0;
     Count total = 0;
-    for (Count step = 0; step < count; ++step) total += zombiePrice(integral, made + step);
+    for (Count step = 0; step < count && total < std::numeric_limits<Count>::max(); ++step)
+        total = plus(total, zombiePrice(integral, made + step));
     return total;
 }
 
 Count getIntegralCanExchange(Count integral, Count made, Count points, Count left) {
+    // Free exchanges do not grow dearer: the points pay for all that are left, without walking them one by one.
+    if (integral <= 0) return points >= 0 ? std::max<Count>(left, 0) : 0;
     Count most = 0;
     for (Count spent = 0; most < left; ++most) {
-        spent += zombiePrice(integral, made + most);
-        if (spent > points) break;
+        const Count price = zombiePrice(integral, made + most);
+        if (price > points - spent) break;
+        spent += price;
     }
     return most;
 }

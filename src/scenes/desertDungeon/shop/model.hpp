@@ -22,6 +22,8 @@ struct MallData {
 
 /// The price of exchange `index` of an entry, from 1; 0 for an entry without tiers.
 Count getBuyOneNeed(const std::vector<Count>& dangWei, Count index);
+/// The price of `count` exchanges of an entry after `hasBuy` of them.
+Count getBuyNeed(const std::vector<Count>& dangWei, Count hasBuy, Count count);
 /// Zombie war: the price of the exchange after `made` of the day.
 Count zombiePrice(Count integral, Count made);
 /// The price of `count` exchanges from `made` on.

@@ -147,12 +147,7 @@ void ScoreView::tapExchange(std::size_t index) {
                      .name = goodsAwardMod::GetGoodsName(entry.award),
                      .points = myScore,
                      .most = entry.limit - entry.hasBuy,
-                     .costOf =
-                         [tiers, hasBuy](Count count) {
-                             Count cost = 0;
-                             for (Count step = 1; step <= count; ++step) cost += getBuyOneNeed(tiers, hasBuy + step);
-                             return cost;
-                         },
+                     .costOf = [tiers, hasBuy](Count count) { return getBuyNeed(tiers, hasBuy, count); },
                      .onConfirm = guard([this, index](Count count, Count cost) {
                          if (cost > myScore) return func::prompt("积分不足"), false;
                          exchange(index, count, cost);
