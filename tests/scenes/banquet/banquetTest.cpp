@@ -8,6 +8,7 @@
 #include "scenes/banquet/views/shopView.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -306,6 +307,19 @@ TEST(Banquet, TheFeastsBottomControlsStandAboveAHomeBar) {
     game.expect("宴会倒计时");
     for (const auto* control : {"btn_close_left_bottom", "btn_next_feast", "镇北天子"})
         EXPECT_LE(game.locate(control).bottom(), screenH() - EX_B()) << control;
+}
+
+TEST(Banquet, TheEntrysChatBarLeavesItsCloseButtonInSightAboveAHomeBar) {
+    for (const int height : {1334, 1624}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        enterBanquet(game);
+        // The bar lies between the join button and the close button, as far from each on every phone.
+        const Point close = game.locate("btn_close_left_bottom").center(), bar = game.locate("镇北天子").center(),
+                    join = game.locate(joinButton).center();
+        EXPECT_NEAR(close.y - bar.y, 70, 1) << height;
+        EXPECT_NEAR(bar.y - join.y, 150, 1) << height;
+        EXPECT_LE(game.locate("btn_close_left_bottom").bottom(), screenH() - EX_B()) << height;
+    }
 }
 
 TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {

@@ -109,7 +109,7 @@ void EnterView::createBtns() {
                                               joinBanquestList(rows);
                                           }));
                                       }})
-        .at(screenMW(), screenH() - joinButtonAboveBottom);
+        .at(screenMW(), usableBottom() - joinButtonAboveBottom);
 
     struct Side {
         const char* picture;
@@ -145,7 +145,7 @@ void EnterView::createBtns() {
                                        .pubChatId = data.chatId,
                                        .leftPos = 20,
                                        .isBottomWood = false,
-                                       .y = screenH() - chatBarAboveBottom})
+                                       .y = usableBottom() - chatBarAboveBottom})
         .setVisible(isSprint);
 
     updateApplyBtnVisible();
