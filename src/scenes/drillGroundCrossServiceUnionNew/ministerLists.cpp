@@ -277,7 +277,8 @@ MinisterListView::MinisterListView(Group parent, MinisterListOptions given, bool
         imgMod::newImageRect(box->content, "assets/unpack/box_bar/recommend_minister_bar.png", 600, 40).at(0, top);
         uiMod::newText(box->content, {"推荐大臣", 24, "newColor3"}).at(0, top);
         drawRow(*recommended, true).at(room.left(), top + 24);
-        top += 24 + rowHeight + 10;
+        // The next bar, 40 high, stands clear of the card, which ends 5 above its row's end.
+        top += 24 + rowHeight + 20;
         imgMod::newImageRect(box->content, "assets/unpack/box_bar/all_minister_bar.png", 600, 40).at(0, top);
         uiMod::newText(box->content, {"所有大臣", 24, "newColor3"}).at(0, top);
         top += 24;

@@ -71,6 +71,15 @@ TEST(TripodHub, AWinnerAloneHidesTheInfoPanelAndAWinnerWithTripodsKeepsIt) {
     }
 }
 
+TEST(TripodHub, TheWinnersFigureStandsWholeUnderTheTitle) {
+    Client game = Client::inMainCity();
+    openHub(game, plainEnter({{"resultInfo", {{"areaId", 2}, {"name", "慕容景行"}, {"headMark", "3001_0_0_0_0"}}}}));
+    const Rect figure = game.locate("role_wholebody/");
+    const Rect title = game.locate("plaque");
+    EXPECT_GE(figure.y, title.y + title.height) << "the head is not hidden behind the title";
+    EXPECT_LE(figure.y + figure.height, game.locate("btn_enter_new").y);
+}
+
 TEST(TripodHub, TheReissuedGiftIsPaidBeforeItsBoxShowsAndTheChatIdIsStored) {
     Client game = Client::inMainCity();
     const auto goldBefore = roleRtUtils::getGoldNum();

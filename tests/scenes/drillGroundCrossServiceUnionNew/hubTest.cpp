@@ -98,6 +98,8 @@ TEST(DrillGroundHub, AChallengeSpendsALetterAndItsBoxCanBeLeftForNowOrGivenUp) {
     openHub(game);
     game.tap("btn_challenge");
     game.expect("是否确认消耗");
+    const Rect box = game.locate("assets/kit/panel.png"), confirm = game.locate("确  定");
+    EXPECT_LE(confirm.y + confirm.height, box.y + box.height) << "the buttons stand on the box";
     game.tap("确  定");
     game.expect("圣上可选择一个玩家进行挑战");
     game.expect("校场勇士1");

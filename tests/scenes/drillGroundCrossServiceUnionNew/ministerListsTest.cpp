@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "launch/screen.hpp"
 #include "modules/award/goodsAwardMod.hpp"
@@ -63,6 +64,16 @@ TEST(DrillGroundMinisterList, ThePickIsReportedAndTheOrderSwitches) {
     game.expect("降序排列");
     createMinisterListView(mainGroup(), {});
     game.expect("没有等级≥60级的可出使大臣或太子...");
+}
+
+TEST(DrillGroundMinisterList, TheBarOfAllMinistersLeavesTheRecommendedCardWhole) {
+    Client game = Client::inMainCity();
+    createMinisterListView(mainGroup(), {.data = three, .topMaxStrong = 5000, .maxMinister = 3});
+    // The card is 160 high around its row's button; the bar is 40 high around its caption.
+    const std::vector<Rect> buttons = game.placesOf("出 战");
+    const Rect go = *std::ranges::min_element(buttons, {}, &Rect::y);
+    const Rect bar = game.locate("所有大臣");
+    EXPECT_LE(go.y + go.height / 2 + 80, bar.y + bar.height / 2 - 20);
 }
 
 TEST(DrillGroundAttributeShop, SoulStonesAndBloodAreCheckedBeforeAPurchase) {

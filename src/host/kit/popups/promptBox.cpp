@@ -38,6 +38,13 @@ void addTitle(Group parent, const Label& label, double y) {
     title.toFront();
 }
 
+/// A box that fits itself grows at both ends by the buttons' offset downwards: they keep their place above its
+/// bottom edge, and the offset lies between the words and the buttons.
+double loweredBy(const PromptBoxOptions& options) {
+    if (options.height > 0 || options.buttonType == Buttons::none) return 0;
+    return std::max(0.0, options.buttonOffsetY);
+}
+
 }
 
 PromptBox::PromptBox(Group parent, const PromptBoxOptions& options)
@@ -50,7 +57,8 @@ PromptBox::PromptBox(Group parent, const PromptBoxOptions& options)
     const double top = options.label.text.empty() ? margin : titleRoom;
     const double bottom = options.buttonType == Buttons::none ? margin : buttonRoom;
     const Group words = newWords(content, options.container, width);
-    const double fittingHeight = std::clamp(words.height() + top + bottom + 3 * margin, leastHeight, screenH() - 120);
+    const double fittingHeight =
+        std::clamp(words.height() + top + bottom + 3 * margin + 2 * loweredBy(options), leastHeight, screenH() - 120);
     const double height = options.height > 0 ? options.height : fittingHeight;
     frame = Rect::around(body.position(), {width, height});
     room = Rect::fromEdges(margin - width / 2, top - height / 2, width / 2 - margin, height / 2 - bottom);
@@ -72,7 +80,7 @@ void PromptBox::addButtons(const PromptBoxOptions& options) {
         return myWidget::newButton(body, {.normal = label.normal > 0 ? label.normal : usual.normal,
                                           .label = {label.text.empty() ? usual.text : label.text},
                                           .onRelease = answer})
-            .at(x, frame.height / 2 - 66 + options.buttonOffsetY);
+            .at(x, frame.height / 2 - 66 + options.buttonOffsetY - loweredBy(options));
     };
     const double spread = options.buttonType == Buttons::confirmAndCancel ? frame.width * 0.21 : 0;
     if (spread > 0) btnCancel = addButton(options.cancelLabel, {18, "取  消"}, options.cancelListener, -spread);

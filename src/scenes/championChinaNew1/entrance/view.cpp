@@ -23,7 +23,8 @@ constexpr double buttonsAboveBottom = 90, buttonPitch = 120, firstButtonX = 80;
 constexpr double infoBottomAboveScreen = 200;
 constexpr double serverListY = 150, rankScoreY = 260;
 constexpr int winnerTitle = 36;
-constexpr double winnerFigureY = 330, winnerPlateY = 560;
+// The figure, about 775 high, stands whole between the title and the tripod; the plate lies over its waist.
+constexpr double winnerFigureY = 480, winnerPlateY = 560;
 const std::string button = "assets/unpack/button/";
 
 struct Heading {
