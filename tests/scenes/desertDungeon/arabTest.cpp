@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
+#include "engine/display/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/convertMod.hpp"
@@ -198,6 +200,11 @@ TEST(DesertArab, CardsAreDealtBeforeOneCanBeDrawnAndTheDrawnCardTurnsOver) {
     game.wait(600);
     EXPECT_EQ(game.server().lastSent("Desert.HandleArabEvent")["optionId"].integer(), 7);
     EXPECT_TRUE(game.sees("商队馈赠"));
+    for (const display::Sight& sight : display::sights()) {
+        if (sight.text == "商队馈赠") {
+            EXPECT_EQ(sight.object.as<Text>().align(), Align::center) << "the drawn card's title stands mid-card";
+        }
+    }
     game.server().forgetSent();
     game.tapNth("card1", 2);
     EXPECT_TRUE(game.server().sent("Desert.HandleArabEvent").empty()) << "one draw a dialog";

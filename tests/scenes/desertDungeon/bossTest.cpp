@@ -186,7 +186,10 @@ TEST(DesertBoss, TheLocalBossBeatenLeadsThroughACountdownIntoTheCrossServerFight
     EXPECT_FALSE(game.sees("区服")) << "the cross-server ranking is left out once the local boss is beaten";
     game.server().forgetSent();
     game.tap(closeButton);
-    game.expect("go_cross_boss_tip");
+    const Rect plaque = game.locate("go_cross_boss_tip");
+    const Rect digit = game.locate("red5/3");
+    EXPECT_GE(digit.height, plaque.height * 0.6) << "the countdown reads from arm's length under its plaque";
+    EXPECT_GT(digit.top(), plaque.bottom());
     game.wait(3100);
     game.expect("眼镜蛇王", 3000);
     const Json enter = game.server().lastSent("DesertBoss.Enter");

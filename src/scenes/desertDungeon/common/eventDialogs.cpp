@@ -279,7 +279,11 @@ Group drawCardEventView(const GridEvent& event) {
         card.face = display::newGroup(card.group);
         card.face.setVisible(false).setXScale(squeezed);
         imgMod::newImage(card.face, eventArt + "card2.png");
-        card.faceText = uiMod::newText(card.face, {"幸运女神祝福你", 26, "newColor10", 180}).at(0, -faceTextAbove);
+        card.faceText =
+            uiMod::newText(
+                card.face,
+                {.text = "幸运女神祝福你", .size = 26, .color = "newColor10", .width = 180, .align = Align::center})
+                .at(0, -faceTextAbove);
         card.group.setVisible(false);
         cards->push_back(card);
     }

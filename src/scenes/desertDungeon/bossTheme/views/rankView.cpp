@@ -19,6 +19,8 @@ namespace {
 constexpr double topFigureY = 330, titleBarY = 640, rowHeight = 64, tabBarHeight = 90;
 constexpr Millis countdownTick = 1000;
 constexpr int countdownFrom = 3;
+/// The countdown is the whole screen for three seconds, so its digits stand twice their list size.
+constexpr double countdownScale = 2;
 
 struct Column {
     const char* title;
@@ -140,7 +142,7 @@ void RankView::goToCrossBoss() {
     const Group digits = display::newGroup(root).at(screenMW(), screenMH() + 60);
     const auto draw = [digits](int number) {
         for (Object child : digits.children()) child.remove();
-        uiMod::createNumImage(digits, {.str = text::cat(number), .color = "red5"});
+        uiMod::createNumImage(digits, {.str = text::cat(number), .color = "red5", .scale = countdownScale});
     };
     draw(countdownFrom);
     countdown = timer::every(root, countdownTick, [this, draw] {
