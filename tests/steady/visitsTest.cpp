@@ -233,6 +233,7 @@ constexpr std::string_view byOwnRoad[] = {
     "scenes.doubleAppraisal.luckPool.scene", "scenes.chess_new.achieve.scene",
     "scenes.chess_new.history.scene",        "scenes.chess_new.rank.scene",
     "scenes.championChinaNew1.pve.scene",    "scenes.championChinaNew1.hegemonyWarReport.scene",
+    "scenes.crossBattle.views.signUp.scene",
 };
 
 const std::vector<::Road>& everyOwnRoad() {
