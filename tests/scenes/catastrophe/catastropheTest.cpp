@@ -31,6 +31,20 @@ void openFight(Client& game, std::string_view beast) {
     game.expect("VS");
 }
 
+/// In the fight, the one minister has fallen with every revival left, and the player taps the gold to revive him.
+void reviveTheFallenMinister(Client& game, Count reviveCost) {
+    openFight(game, "一等·凶兽");
+    game.server().replyNext("Havoc.GetMinisterList", Json::array({{{"ministerId", 2},
+                                                                   {"state", 2},
+                                                                   {"power", 500000},
+                                                                   {"reviveCost", reviveCost},
+                                                                   {"maxRevive", 3},
+                                                                   {"remainRevive", 3}}}));
+    game.tap("点击选择大臣");
+    game.expect("复活次数：0/3");
+    game.tapNear("prop_small/gold", "复活次数：0/3");
+}
+
 }
 
 TEST(Catastrophe, TheOpeningStaysForThreeSecondsAndComesOnlyOnTheFirstVisit) {
@@ -301,16 +315,7 @@ TEST(Catastrophe, AVoteSpendsAVoteAndCountsForItsServer) {
 
 TEST(Catastrophe, ARevivalThatCostsNothingGoesWithoutAQuestion) {
     Client game = Client::inMainCity();
-    openFight(game, "一等·凶兽");
-    game.server().replyNext("Havoc.GetMinisterList", Json::array({{{"ministerId", 2},
-                                                                   {"state", 2},
-                                                                   {"power", 500000},
-                                                                   {"reviveCost", 0},
-                                                                   {"maxRevive", 3},
-                                                                   {"remainRevive", 3}}}));
-    game.tap("点击选择大臣");
-    game.expect("复活次数：0/3");
-    game.tapNear("prop_small/gold", "复活次数：0/3");
+    reviveTheFallenMinister(game, 0);
     game.wait(300);
     EXPECT_FALSE(game.sees("复活大臣"));
     EXPECT_EQ(game.server().sent("Havoc.Revive").size(), 1u);
@@ -368,15 +373,7 @@ TEST(Catastrophe, TheCarouselsArrowsStandClearOfTheCards) {
 
 TEST(Catastrophe, TheRevivalsCheckBoxStandsClearOfTheButtons) {
     Client game = Client::inMainCity();
-    openFight(game, "一等·凶兽");
-    game.server().replyNext("Havoc.GetMinisterList", Json::array({{{"ministerId", 2},
-                                                                   {"state", 2},
-                                                                   {"power", 500000},
-                                                                   {"reviveCost", 20},
-                                                                   {"maxRevive", 3},
-                                                                   {"remainRevive", 3}}}));
-    game.tap("点击选择大臣");
-    game.tapNear("prop_small/gold", "复活次数：0/3");
+    reviveTheFallenMinister(game, 20);
     game.expect("不再提示");
     const Rect checkBox = game.locate("check_2").united(game.locate("不再提示"));
     for (const char* answer : {"button/18", "button/17"}) {
