@@ -1,5 +1,6 @@
 #include "server/feature.hpp"
 
+#include <ctime>
 #include <stdexcept>
 
 #include "server/registry.hpp"
@@ -32,6 +33,15 @@ std::string Call::logIn(const std::string& playerKey) {
     world.latestPlayerKey = playerKey;
     current = &world.players[playerKey];
     return session;
+}
+
+std::string inServersZone(Count unixSeconds, const char* format) {
+    constexpr Count zoneOffset = 8 * 60 * 60;
+    const std::time_t local = unixSeconds + zoneOffset;
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &parts));
 }
 
 Json ok(Json body) { return okLegacy({{"Body", std::move(body)}}); }

@@ -51,6 +51,9 @@ Json ok(Json body = Json::object());
 Json okLegacy(const Json& fields = {});
 Json refuse(std::string_view message, int stat = Stat::refused);
 
+/// A moment written in the servers' zone, UTC+8, with a `strftime` format: "%Y.%m.%d" gives "2026.01.01".
+std::string inServersZone(Count unixSeconds, const char* format);
+
 // ---- Registering
 
 using Handler = Fn<Json(Call&)>;

@@ -7,7 +7,6 @@
 //   progress   his own fields of "Old.Enter"
 //   switches   optional: position in the switch vector to its value
 #include <algorithm>
-#include <ctime>
 
 #include "engine/core/dataModules.hpp"
 
@@ -21,17 +20,6 @@ constexpr Count secondsPerDay = 24 * 60 * 60;
 constexpr Count unixSecondsAt2010 = 1262275200;
 
 Count secondsSince2010(const World& world) { return world.now() - unixSecondsAt2010; }
-
-/// "2026.01.01", in the servers' zone.
-std::string dayOf(Count stamp) {
-    constexpr Count zoneOffset = 8 * 60 * 60;
-    const std::time_t local = stamp + zoneOffset;
-    std::tm parts{};
-    gmtime_r(&local, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y.%m.%d", &parts);
-    return text;
-}
 
 Json logIn(Call& call) {
     const std::string mark = call["Mark"].string();
@@ -114,7 +102,8 @@ Json activityWindows(const World& world) {
     return {
         {"collectLaud", window},
         // Word collecting names its period in words of its own.
-        {"CollectWord", Json(window).set("timeStr", dayOf(begin) + " - " + dayOf(end))},
+        {"CollectWord",
+         Json(window).set("timeStr", inServersZone(begin, "%Y.%m.%d") + " - " + inServersZone(end, "%Y.%m.%d"))},
         {"Sprint", window},
         {"championChina", window},
         {"drillGroundCrossServiceUnion", window},

@@ -2,7 +2,6 @@
 // claimed once, tripod 2 is contested, tripod 5 lies open for exploration and then for occupying, and tripod 6 can be
 // watched.
 #include <algorithm>
-#include <ctime>
 #include <limits>
 
 #include <algorithm>
@@ -51,16 +50,6 @@ int stateOf(int tripodId) {
         case 8: return closing;
         default: return notStarted;
     }
-}
-
-/// "2026-01-01 20:01:30", in the servers' zone.
-std::string timeOfDay(Count stamp) {
-    const std::time_t local = stamp + zoneOffset;
-    std::tm parts{};
-    gmtime_r(&local, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
 }
 
 Json regionAward() { return {gold(300), item(1, 2)}; }
@@ -438,7 +427,7 @@ Json notices(Call& call) {
     for (int i = 0; i < roundsPerPage; ++i) {
         const int round = page * roundsPerPage - i;
         rows.push({{"round", round},
-                   {"strDate", timeOfDay(todayStart(call) + 20 * 60 * 60 + round * 90)},
+                   {"strDate", inServersZone(todayStart(call) + 20 * 60 * 60 + round * 90, "%Y-%m-%d %H:%M:%S")},
                    {"noticeList", roundNotices(call, round)}});
     }
     return ok({{"current", page}, {"rows", rows}});

@@ -21,6 +21,12 @@ using Millis = double;
 /// The whole part of a number, saturated at the ends of the range; 0 for what is not a number.
 Count toCount(double number);
 
+/// Sums, differences and products of counts, saturated at the ends of the range, so that a wild count from the server
+/// costs the most rather than a wrapped amount.
+Count saturatedSum(Count a, Count b);
+Count saturatedDifference(Count a, Count b);
+Count saturatedProduct(Count a, Count b);
+
 /// The one checked way into a list by a position that counts from 1: null when there is no such element.
 template <class List>
 auto nth(List& list, Count position) -> decltype(&list[0]) {

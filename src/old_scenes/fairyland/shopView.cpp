@@ -54,25 +54,6 @@ std::pair<std::string, std::string> splitFragmentName(const std::string& name) {
 
 namespace {
 
-/// Saturated at the ends of the range, so that a wild count from the server costs the most and not a wrapped sum.
-Count product(Count a, Count b) {
-    Count result = 0;
-    if (!__builtin_mul_overflow(a, b, &result)) return result;
-    return (a < 0) == (b < 0) ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
-}
-
-Count minus(Count a, Count b) {
-    Count result = 0;
-    if (!__builtin_sub_overflow(a, b, &result)) return result;
-    return b < 0 ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
-}
-
-Count plus(Count a, Count b) {
-    Count result = 0;
-    if (!__builtin_add_overflow(a, b, &result)) return result;
-    return b > 0 ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
-}
-
 Count tierCount(const Json& prices) { return static_cast<Count>(prices.nth(1)["dangWei"].size()); }
 
 }
@@ -86,17 +67,17 @@ Count maxExchanges(const Json& prices, Count hasBuy, Count limit, Count currency
     Count number = hasBuy;
     // Takes up to `run` exchanges at `price` each; false once the currency runs short.
     const auto take = [&](Count run, Count price) {
-        const Count can =
-            price <= 0 ? (minus(currency, price) >= 0 ? run : 0) : std::clamp<Count>(currency / price, 0, run);
+        const Count can = price <= 0 ? (saturatedDifference(currency, price) >= 0 ? run : 0)
+                                     : std::clamp<Count>(currency / price, 0, run);
         count += can;
         number += can;
-        currency = minus(currency, product(can, price));
+        currency = saturatedDifference(currency, saturatedProduct(can, price));
         return can == run;
     };
     const auto upTo = [&](Count end) { return std::max<Count>(0, std::min(end, limit) - number); };
     if (!take(upTo(0), flat)) return count;
     for (; number < std::min(limit, listed); ++number) {
-        currency = minus(currency, getExchangeCostValue(prices, number));
+        currency = saturatedDifference(currency, getExchangeCostValue(prices, number));
         if (currency < 0) return count;
         ++count;
     }
@@ -107,11 +88,11 @@ Count maxExchanges(const Json& prices, Count hasBuy, Count limit, Count currency
 Count exchangeTotal(const Json& prices, Count hasBuy, Count count) {
     const Count listed = tierCount(prices);
     const Count from = std::clamp<Count>(hasBuy, 0, listed);
-    const Count to = std::clamp<Count>(plus(hasBuy, std::max<Count>(count, 0)), from, listed);
+    const Count to = std::clamp<Count>(saturatedSum(hasBuy, std::max<Count>(count, 0)), from, listed);
     Count total = 0;
     for (Count number = from; number < to; ++number) total += getExchangeCostValue(prices, number);
     const Count flatOnes = std::max<Count>(count, 0) - (to - from);
-    return plus(total, product(flatOnes, getExchangeCostValue(prices, listed)));
+    return saturatedSum(total, saturatedProduct(flatOnes, getExchangeCostValue(prices, listed)));
 }
 
 Count maxGoldPacks(const Pack& pack, Count bought, Count gold) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/json.hpp"
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
@@ -167,4 +169,24 @@ TEST(Loop, AnExceptionEndsOneCallbackAndComesWithItsTrace) {
 
     EXPECT_THAT(seen.stackTrace, HasSubstr("timer::step"));
     EXPECT_TRUE(hasNextRun);
+}
+
+TEST(Counts, ArithmeticStopsAtTheEndsOfTheRange) {
+    constexpr Count most = std::numeric_limits<Count>::max(), least = std::numeric_limits<Count>::min();
+    const struct {
+        Count (*operation)(Count, Count);
+        Count a, b, expected;
+    } cases[] = {
+        {saturatedSum, 2, 3, 5},
+        {saturatedSum, most, 1, most},
+        {saturatedSum, least, -1, least},
+        {saturatedDifference, 2, 3, -1},
+        {saturatedDifference, least, 1, least},
+        {saturatedDifference, 0, least, most},
+        {saturatedProduct, -4, 5, -20},
+        {saturatedProduct, most, 2, most},
+        {saturatedProduct, least, -2, most},
+        {saturatedProduct, most, -2, least},
+    };
+    for (const auto& [operation, a, b, expected] : cases) EXPECT_EQ(operation(a, b), expected) << a << ", " << b;
 }

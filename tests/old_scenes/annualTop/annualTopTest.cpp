@@ -15,6 +15,15 @@ constexpr auto starLink = "查看年度帝星";
 constexpr auto claim = "领  取";
 constexpr auto closeButton = "btn_close7";
 
+enum Turn { earlier, later };
+
+/// A swipe across the older layout's pages, to the year before or after the one shown.
+void turnToYear(Client& game, Turn turn) {
+    constexpr Point left{150, 700}, right{600, 700};
+    turn == earlier ? game.drag(left, right) : game.drag(right, left);
+    game.wait(600);
+}
+
 void openNewLayout(Client& game) {
     game.setSwitch("xuanyuan2025", 1);
     game.open(Scene::ANNUAL_TOP_COMPETITION);
@@ -54,8 +63,7 @@ TEST(AnnualHall, OneYearPositionServesBothPagersOfTheOlderLayout) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
     game.expect("2023年帝星奖励");
-    game.drag({600, 700}, {150, 700});
-    game.wait(600);
+    turnToYear(game, later);
     game.expect("2024年帝星奖励");
     game.tap(starLink);
     game.expect("虚位以待");  // the pages moved to the browsed year, which has no champions
@@ -65,8 +73,7 @@ TEST(AnnualHall, AClaimPaysOnceAndHidesTheButtonOfItsYearOnly) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
     game.expect("2023年帝星奖励");
-    game.drag({150, 700}, {600, 700});
-    game.wait(600);
+    turnToYear(game, earlier);
     game.expect("2022年帝星奖励");
     game.tap(claim);
     dismissRewards(game, congratulation);
@@ -77,8 +84,7 @@ TEST(AnnualHall, AClaimPaysOnceAndHidesTheButtonOfItsYearOnly) {
     Client refused = Client::inMainCity();
     refused.server().refuseNext("Annual.Exchange", "领取失败");
     refused.open(Scene::ANNUAL_TOP_COMPETITION);
-    refused.drag({150, 700}, {600, 700});
-    refused.wait(600);
+    turnToYear(refused, earlier);
     refused.tap(claim);
     refused.expect("领取失败");
     refused.tap("确  定");
@@ -88,8 +94,7 @@ TEST(AnnualHall, AClaimPaysOnceAndHidesTheButtonOfItsYearOnly) {
 TEST(AnnualHall, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
-    game.drag({150, 700}, {600, 700});
-    game.wait(600);
+    turnToYear(game, earlier);
     game.expect("2022年帝星奖励");
     const auto reply = game.server().hold("Annual.Exchange");
     const Count goldBefore = roleRtUtils::getGoldNum();
@@ -143,8 +148,7 @@ TEST(AnnualHall, TheDropListChoosesAYearAndThePreviewKeepsItsOwn) {
     game.expect("1慕容景");
     EXPECT_FALSE(game.sees("第1季")) << "a year without seasons has no season tabs";
     game.expect(starLink);
-    game.drag({150, 700}, {600, 700});
-    game.wait(600);
+    turnToYear(game, earlier);
     game.expect("2022年帝星奖励");
     game.tap(closeButton);
     game.tapNth("1慕容景", 1);
@@ -196,8 +200,7 @@ TEST(AnnualHall, TheVisitKeepsTheFigureItsNameAndTheRecordsOnThePanel) {
 TEST(AnnualHall, TheClaimButtonLeavesThePostersNamesClear) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
-    game.drag({150, 700}, {600, 700});
-    game.wait(600);
+    turnToYear(game, earlier);
     const Rect button = game.locate("kit/button/17");
     const Rect poster = game.locate("poster_bg");
     for (const Rect& bar : game.placesOf("name_bar")) {
@@ -211,8 +214,7 @@ TEST(AnnualHall, TheClaimButtonLeavesThePostersNamesClear) {
 TEST(AnnualHall, AYearWithoutAwardsShowsAnEmptyPosterUnderItsTitle) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
-    game.drag({600, 700}, {150, 700});
-    game.wait(600);
+    turnToYear(game, later);
     game.expect("奖励待定");
     EXPECT_TRUE(game.locate("poster_empty_bg").contains(game.locate("2024年帝星奖励").center()));
 }

@@ -23,10 +23,15 @@ void skipOpening(Client& game) {
     game.tap("catastrophe_bg1");
 }
 
-void openFight(Client& game, std::string_view beast) {
+/// From the hub into the area of the beasts and the pillars.
+void enterTheArea(Client& game) {
     game.open(Scene::SCENE_CATASTROPHE);
     skipOpening(game);
     game.tap(enterButton);
+}
+
+void openFight(Client& game, std::string_view beast) {
+    enterTheArea(game);
     game.tap(beast);
     game.expect("VS");
 }
@@ -124,9 +129,7 @@ TEST(Catastrophe, TheClockAsksAgainWhenTheStageRunsOutWhateverTheLastReplyWas) {
 TEST(Catastrophe, OutsideTheFightingStageTheFightIsRefused) {
     Client game = Client::inMainCity();
     game.server().world().shared.set("havocStage", 2);
-    game.open(Scene::SCENE_CATASTROPHE);
-    skipOpening(game);
-    game.tap(enterButton);
+    enterTheArea(game);
     game.expect("未处于活动期");
     EXPECT_TRUE(game.server().sent("Havoc.EnterHavoc").empty());
 }
@@ -247,9 +250,7 @@ TEST(Catastrophe, TheLabelsOfTheHubAndThePillarsStayWholeAndClearOfThePictures) 
 
 TEST(Catastrophe, ARepairMarksTheNextPillarAndSpendsOneStone) {
     Client game = Client::inMainCity();
-    game.open(Scene::SCENE_CATASTROPHE);
-    skipOpening(game);
-    game.tap(enterButton);
+    enterTheArea(game);
     game.expect("使用修复石");
     EXPECT_EQ(game.count("未\n修\n复"), 3);
     game.tap("使用修复石");
@@ -350,17 +351,13 @@ TEST(Catastrophe, InThePublicityStageTheRankRewardIsStillWithinReach) {
 TEST(Catastrophe, AStoneThatIsNoAwardLeavesTheUsualStoneInUse) {
     Client game = Client::inMainCity();
     game.server().editNext("Havoc.Enter", [](Json& reply) { reply.edit("Body").set("repairStone", ""); });
-    game.open(Scene::SCENE_CATASTROPHE);
-    skipOpening(game);
-    game.tap(enterButton);
+    enterTheArea(game);
     game.expect("使用修复石");
 }
 
 TEST(Catastrophe, TheCarouselsArrowsStandClearOfTheCards) {
     Client game = Client::inMainCity();
-    game.open(Scene::SCENE_CATASTROPHE);
-    skipOpening(game);
-    game.tap(enterButton);
+    enterTheArea(game);
     game.expect("一等·凶兽");
     const Rect middle = game.locate("一等·凶兽");
     game.drag(middle.center(), middle.center() + Point{340, 0});  // one card back, so that both arrows show

@@ -12,19 +12,6 @@ namespace {
 
 constexpr double priceGrowth = 1.1;
 
-/// Saturated at the ends of the range, so that a wild count costs the most and not a wrapped sum.
-Count times(Count a, Count b) {
-    Count result = 0;
-    if (!__builtin_mul_overflow(a, b, &result)) return result;
-    return (a < 0) == (b < 0) ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
-}
-
-Count plus(Count a, Count b) {
-    Count result = 0;
-    if (!__builtin_add_overflow(a, b, &result)) return result;
-    return b > 0 ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
-}
-
 ShopEntry readEntry(const Json& row) {
     const Json& price = row["prices"].items().empty() ? Json() : row["prices"].items().front();
     return {.id = row["id"],
@@ -54,7 +41,8 @@ Count getBuyNeed(const std::vector<Count>& dangWei, Count hasBuy, Count count) {
     Count listed = 0, total = 0;
     for (Count index = from; index <= to; ++index, ++listed) total += dangWei[static_cast<std::size_t>(index - 1)];
     const Count above = count - below - listed;
-    return plus(plus(total, times(below, dangWei.front())), times(above, dangWei.back()));
+    return saturatedSum(saturatedSum(total, saturatedProduct(below, dangWei.front())),
+                        saturatedProduct(above, dangWei.back()));
 }
 
 Count zombiePrice(Count integral, Count made) {
@@ -68,7 +56,7 @@ Count getNeedExchange(Count integral, Count made, Count count) {
     if (integral <= 0) return 0;
     Count total = 0;
     for (Count step = 0; step < count && total < std::numeric_limits<Count>::max(); ++step)
-        total = plus(total, zombiePrice(integral, made + step));
+        total = saturatedSum(total, zombiePrice(integral, made + step));
     return total;
 }
 
