@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/core/files.hpp"
@@ -100,6 +101,12 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
         bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowSize);
     }
     return bitmap;
+}
+
+bool Bitmap::decodes(std::string_view bytes) {
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return false;
+    const Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return surface && surface->w > 0 && surface->h > 0;
 }
 
 bool Bitmap::save(const std::string& file) const {
