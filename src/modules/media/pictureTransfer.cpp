@@ -29,7 +29,7 @@ Fn<bool(const HttpResponse&)> isPicture(const std::string& path) {
     return [isText = isSkeletonText(path)](const HttpResponse& response) {
         const bool isWhole =
             response.status >= 200 && response.status <= 299 && response.response.size() >= smallestPicture;
-        return isWhole && (isText || Bitmap::decodes(response.response));
+        return isWhole && (isText || Bitmap::decodes(response.response, largestPicturePixels));
     };
 }
 

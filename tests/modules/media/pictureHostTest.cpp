@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/files.hpp"
+#include "engine/display/bitmap.hpp"
 #include "engine/platform/folders.hpp"
 #include "modules/media/pictureTransfer.hpp"
 #include "server/picture.hpp"
@@ -38,6 +39,9 @@ public:
         server.Get("/text.png", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(4000, 'x'), "image/png");
         });
+        server.Get("/vast.png", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(vast, "image/png");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         serving = std::jthread([this] { server.listen_after_bind(); });
     }
@@ -48,6 +52,9 @@ public:
     }
 
     std::atomic<std::size_t> sent = 0;
+    /// A real picture of few bytes and more pixels than a screen could want, which would take 80 MB to read. Set before
+    /// it is asked for.
+    std::string vast;
 
 private:
     httplib::Server server;
@@ -85,8 +92,13 @@ TEST_F(PictureHostTest, WhatIsNoPictureLeavesNoFileAndTheHugeOneIsCutOffAtTheBou
     EXPECT_LT(host.sent, pictureTransfer::largestPicture + 16 * megabyte) << host.sent / megabyte << " MB";
     RecordProperty("hugeDownloadSeconds", std::to_string(seconds));
 
-    EXPECT_EQ(fetch("/text.png", "art/text.png"), false);
-    EXPECT_FALSE(files::isFile(document("art/text.png")));
+    ASSERT_TRUE(Bitmap(5000, 4000).save(document("vast.png")));
+    host.vast = files::read(document("vast.png")).value_or("");
+    ASSERT_LT(host.vast.size(), pictureTransfer::largestPicture);
+    for (const char* path : {"/text.png", "/vast.png"}) {
+        EXPECT_EQ(fetch(path, "art/other.png"), false) << path;
+        EXPECT_FALSE(files::isFile(document("art/other.png"))) << path;
+    }
 }
 
 TEST_F(PictureHostTest, APictureArrivesAndAFailedDownloadKeepsTheOldOne) {
