@@ -6,7 +6,6 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/routeRtUtils.hpp"
-#include "scenes/desertDungeon/main/model.hpp"
 
 namespace desertDungeon::boss {
 namespace {
@@ -174,7 +173,9 @@ void Model::rankPoll(std::string_view cmd, Fn<void()> onOvertime, Outcome<RankRe
         const Json& body = reply["Body"];
         if (!reply.has("Body")) return false;
         if (body["tryAgain"].exists() && flag(body["tryAgain"])) return true;
-        func::tryCall(outcome.onSuccess, readRank(body));
+        const RankRecord record = readRank(body);
+        if (record.myBossRewardData.exists()) myBossResult.receive(record.myBossRewardData);
+        func::tryCall(outcome.onSuccess, record);
         return false;
     };
     dataNetMod::callLoopServer({.data = std::move(data),
