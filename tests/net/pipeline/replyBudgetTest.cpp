@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/aes.hpp"
 #include "engine/core/gzip.hpp"
 #include "engine/core/text.hpp"
@@ -196,10 +198,14 @@ TEST(ReplyBudget, AnErrorReplyIsReportedByItsStartAlone) {
     const std::size_t before = telemetryHeld();
     memory::resetPeak();
     const std::size_t residentBefore = memory::resident();
+    double slowestMs = 0;
     for (const auto& [name, cmd, status, body] : cases) {
         game.server().replyNextRaw(cmd, {.status = status, .body = body});
+        const auto start = std::chrono::steady_clock::now();
         dataNetMod::callNewServer({.data = command(cmd), .isSend = true, .noShowErr = true});
         game.wait(100);
+        slowestMs = std::max(
+            slowestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 
         const Json report = sdkFunc::telemetryLog("NetError").back().extProcedureData;
         EXPECT_EQ(report["cbEvent"]["status"], status) << name;
@@ -216,6 +222,7 @@ TEST(ReplyBudget, AnErrorReplyIsReportedByItsStartAlone) {
     const std::size_t held = telemetryHeld() - before;
     RecordProperty("telemetryRiseKb", held >> 10);
     RecordProperty("peakRiseMb", (memory::peak() - residentBefore) / megabyte);
+    RecordProperty("slowestReplyMs", static_cast<int>(slowestMs));
     EXPECT_LT(held, megabyte) << held / 1024 << " kB";
 }
 
