@@ -228,6 +228,27 @@ TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePage) {
     game.expect("VIP10");
 }
 
+TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePageOnlyWhileItKeepsLevel) {
+    // The drift is measured from the touch's first move.
+    for (const auto& [drift, turns] : {std::pair{8.0, false}, {3.0, true}}) {
+        Client game = Client::inMainCity();
+        game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+        game.expect("VIP9");
+        const Point start = game.locate("每日处理政务 13 次").center();
+        input::touchBegan(start);
+        game.frame();
+        input::touchMoved({start.x - 2, start.y});
+        for (int step = 1; step <= 10; ++step) {
+            game.frame();
+            input::touchMoved({start.x - 2 - 30.0 * step, start.y + drift});
+        }
+        game.frame();
+        input::touchEnded({start.x - 302, start.y + drift});
+        game.wait(800);
+        EXPECT_EQ(game.sees("VIP10"), turns) << drift;
+    }
+}
+
 TEST(OldRecharge, TheBeautyAndTheMiddlePageStandOnTheBackdropOnEveryPhone) {
     const auto within = [](const Rect& inner, const Rect& outer) {
         return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y &&
