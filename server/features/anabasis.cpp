@@ -347,7 +347,7 @@ Json duel(Call& call, int enemyId) {
         enemies.push_back(enemyMinister(field["serial"].count()));
     }
     const bool isStreak = winTimes % 3 == 0;
-    Json duelAwards = Json::array({{4, state["fightId"].integer(), meritAttribute, 5}});
+    const Json duelAwards = grant(call, Json::array({{4, state["fightId"].integer(), meritAttribute, 5}}));
     Json streak = isStreak ? Json::array({gold(30), item(82, 1)}) : Json::array();
     grant(call, streak);
     body.set("fightSettlement", {{"isWin", 1},

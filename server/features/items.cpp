@@ -18,7 +18,7 @@ Json useTickets(Call& call) {
     for (const auto& [silverId, worth] : ticketWorth) {
         if (id < silverId || id >= silverId + ticketResources) continue;
         if (!pay(call, item(id, num))) return refuse("道具不足");
-        return ok({{"GetContent", Json::array({{resourceKind, id - silverId + 1, 0, worth * num}})}});
+        return ok({{"GetContent", grant(call, Json::array({{resourceKind, id - silverId + 1, 0, worth * num}}))}});
     }
     return refuse("该道具无法使用");
 }
