@@ -1,5 +1,6 @@
 // The cross-server expedition. Each player has a cycle of his own, which the login's block and every enter state
 // as countdowns: sign-up ended and the battle began a day before the first look at it, and it lasts six days more.
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -265,24 +266,22 @@ Json fightMinister(Call& call) {
 Json battlefield(Call& call) {
     Json& state = cycle(call);
     Json& field = battle(call);
-    Json body = {{"my",
-                  {{"name", "承天受命定远大皇帝"},
-                   {"score", state["myScore"]},
-                   {"areaStr", "君临天下"},
-                   {"ministers", lineUp(call)}}},
-                 {"enemy",
-                  {{"name", "横扫六合镇北大帝"},
-                   {"score", state["enemyScore"]},
-                   {"areaStr", "208区"},
-                   {"maxMinister", enemyMinistersInAll},
-                   {"currentMinister", field["left"]},
-                   {"ministers", field["shown"]}}},
-                 {"tempAttr", buffs(call)},
-                 {"lingshi", field["lingshi"]},
-                 {"updateGold", refreshGold},
-                 {"quickLv", 1},
-                 {"quickStrength", 1000},
-                 {"onekeyLv", 1}};
+    Json body = {
+        {"my",
+         {{"name", me(call).name}, {"score", state["myScore"]}, {"areaStr", "君临天下"}, {"ministers", lineUp(call)}}},
+        {"enemy",
+         {{"name", "横扫六合镇北大帝"},
+          {"score", state["enemyScore"]},
+          {"areaStr", "208区"},
+          {"maxMinister", enemyMinistersInAll},
+          {"currentMinister", field["left"]},
+          {"ministers", field["shown"]}}},
+        {"tempAttr", buffs(call)},
+        {"lingshi", field["lingshi"]},
+        {"updateGold", refreshGold},
+        {"quickLv", 1},
+        {"quickStrength", 1000},
+        {"onekeyLv", 1}};
     if (state.has("fightId")) body.set("fightMinister", fightMinister(call));
     return body;
 }

@@ -1,6 +1,7 @@
 // The artifact draw: the year's season score and its two thresholds, the draws left, the pool with what the player
 // owns, the record, and the notices of other players' draws, which keep coming.
 #include "engine/core/rng.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -57,7 +58,7 @@ const Feature artifactsFeature([] {
         mine.edit("owned").set(key, grade);
         mine.set("times", mine["times"].count() - 1);
         mine.edit("history").push({{"id", id}, {"time", "2026-01-01 12:30"}, {"name", names[id - 1]}});
-        addNotice(call, call.player()["role"]["name"].string("圣上"), names[id - 1]);
+        addNotice(call, me(call).name, names[id - 1]);
         return ok({{"id", id}, {"name", names[id - 1]}, {"starLv", grade}});
     });
     on("Artifact.Preview", [](Call& call) {

@@ -7,6 +7,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -321,7 +322,7 @@ const Feature battlePassFeature([] {
         }
         grant(call, won);
         mine.edit("log").push({{"spinType", spinType}, {"awardList", won}, {"time", "2026-01-01 12:30"}});
-        addNotice(call, call.player()["role"]["name"].string("圣上"), won, spinType);
+        addNotice(call, me(call).name, won, spinType);
         return ok({{"awardList", awardList},
                    {"deluxeReward", deluxeReward},
                    {"deluxeIndex", deluxeIndex.empty() ? Json::array({1}) : deluxeIndex},

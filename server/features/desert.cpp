@@ -8,6 +8,7 @@
 #include "engine/core/dataModules.hpp"
 
 #include "server/features/desertTeam.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -48,8 +49,8 @@ Json mapById(int id) {
 }
 
 Json mates() {
-    return Json::array({{{"userId", "20001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}},
-                        {{"userId", "20002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}}});
+    return Json::array({{{"userId", "21001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}},
+                        {{"userId", "21002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}}});
 }
 
 Json& desert(Call& call) {
@@ -134,10 +135,10 @@ Json bossRewards(bool isKillerCave) {
 // ---- The player's team and run
 
 Json self(Call& call, bool isCaptain) {
-    const Json& player = call.player();
-    return {{"userId", player["userId"].exists() ? player["userId"] : Json("10001")},
-            {"name", player["name"].string("顾清辞")},
-            {"headId", 1001},
+    const Me player = me(call);
+    return {{"userId", std::to_string(player.userId)},
+            {"name", player.name},
+            {"headId", player.headId},
             {"headWearId", 0},
             {"isMy", true},
             {"isExit", false},

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -49,13 +50,10 @@ Count luckPoolBeginsOn(Call& call) {
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 
 Json self(Call& call, bool isCaptain) {
-    const Json& player = call.player();
-    return {{"headMark", player["headMark"].string("1001_0_0_0_0")},
-            {"userId", player["userId"].exists() ? player["userId"] : Json("10001")},
-            {"name", player["name"].string("顾清辞")},
-            {"isMy", true},
-            {"areaId", 1},
-            {"isInviting", false},
+    const Me player = me(call);
+    return {{"headMark", player.headMark}, {"userId", std::to_string(player.userId)},
+            {"name", player.name},         {"isMy", true},
+            {"areaId", player.areaId},     {"isInviting", false},
             {"isCaptain", isCaptain}};
 }
 

@@ -1,4 +1,5 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -300,12 +301,12 @@ Json wantedList(Call& call) {
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
-    list.push({{"id", call.player()["role"]["userId"]},
-               {"name", "朕"},
-               {"areaId", 1},
+    list.push({{"id", me(call).userId},
+               {"name", me(call).name},
+               {"areaId", me(call).areaId},
                {"unionName", "君临天下"},
                {"unionId", 1},
-               {"headId", 1001},
+               {"headId", me(call).headId},
                {"gradeId", 6},
                {"times", 1},
                {"isSelf", 1}});

@@ -3,6 +3,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -104,7 +105,7 @@ Json lottery(Call& call) {
     const Count noticeId = std::ssize(notices) + 1;
     notices.push({{"noticeId", noticeId},
                   {"areaId", 1},
-                  {"name", call.player()["role"]["name"].string("圣上")},
+                  {"name", me(call).name},
                   {"isTen", call["isTen"].count() == 0 ? 0 : 1},
                   {"award", Json::array({reward[0]})},
                   {"time", "刚刚"}});

@@ -3,6 +3,7 @@
 // The stage is shared, so that a test can move it on: `shared["havocStage"]` and `shared["havocStageLeft"]`.
 #include <algorithm>
 
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -132,7 +133,7 @@ const Feature havocFeature([] {
                                  {{"rank", 2}, {"name", "慕容云"}, {"score", 2100}},
                                  {{"rank", 3}, {"name", "陆长风"}, {"score", 900}}});
         const bool isRanked = score > 0;
-        if (isRanked) list.push({{"rank", 4}, {"name", call.player()["role"]["name"]}, {"score", score}});
+        if (isRanked) list.push({{"rank", 4}, {"name", me(call).name}, {"score", score}});
         return ok({{"personRank", {{"myRank", isRanked ? 4 : 0}, {"myScore", score}, {"list", list}}}});
     });
     on("Havoc.GetRankReward", [](Call& call) {

@@ -25,6 +25,8 @@ TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
     Client game = Client::inMainCity();
     openHub(game);
     game.expect("启禀圣上，此地乃龙脉宝库");
+    game.expect("将军");
+    EXPECT_FALSE(game.sees(roleRtUtils::getRoleName())) << "a general speaks, not the emperor";
     game.tap("启禀圣上");
     game.tap("朕知道了");
     game.expect("guide1_1");
