@@ -70,8 +70,10 @@ Json dropRates(Call&) {
 }
 
 const Feature items([] {
-    extend("Old.Enter", [](Call&, Json& body) {
-        body.set("unionFirstGift", {{"state", 0}, {"awards", {gold(100), item(101, 2), item(82, 1)}}});
+    // The gift is to be had only by a player who has never joined a union.
+    extend("Old.Enter", [](Call& call, Json& body) {
+        const int state = call.player()["role"].has("myUnionInfo") ? 1 : 0;
+        body.set("unionFirstGift", {{"state", state}, {"awards", {gold(100), item(101, 2), item(82, 1)}}});
     });
     on("Treasure.UseUniversal", useTickets);
     on("Treasure.getCombine", listRecipes);

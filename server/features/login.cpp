@@ -11,6 +11,7 @@
 #include "engine/core/dataModules.hpp"
 
 #include "server/feature.hpp"
+#include "server/me.hpp"
 
 namespace server {
 namespace {
@@ -135,11 +136,7 @@ Json enter(Call& call) {
                   .set("ministerDetailInfo", call.player()["ministers"]));
 }
 
-Json getUserPower(Call& call) {
-    double power = 0;
-    for (const auto& [attribute, value] : call.player()["role"]["strength"].members()) power += value.number();
-    return ok({{"power", power}});
-}
+Json getUserPower(Call& call) { return ok({{"power", me(call).power}}); }
 
 const Feature login([] {
     on("Old.Login", logIn);

@@ -82,3 +82,22 @@ TEST(StandInRecord, EveryReplyNamesTheSenderByHisOwnRecord) {
     }
     EXPECT_GT(rowsSeen, 10);
 }
+
+// A claim of no achievement is refused, and leaves the tab's counters readable.
+TEST(StandInRecord, AClaimOfNoAchievementIsRefused) {
+    Sandbox box;
+    World world = TestServer().world();
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    for (const Json& index : {Json(""), Json("x"), Json(0), Json(19), Json(1.5)}) {
+        const Json claim = {
+            {"cmd", "hanlin.GetAchievement"}, {"Session", session}, {"ListIndex", index}, {"Value", "2"}};
+        EXPECT_EQ(execute(world, claim)["Stat"], 0) << index.dump();
+    }
+    EXPECT_EQ(
+        execute(world,
+                {{"cmd", "hanlin.GetAchievement"}, {"Session", session}, {"ListIndex", 1}, {"Value", "2"}})["Stat"],
+        1);
+    const Json tab = execute(world, {{"cmd", "4011"}, {"Session", session}});
+    EXPECT_EQ(tab["AchieveList"].size(), 1u);
+    EXPECT_EQ(tab["Achievement"][18], 5'510'000) << "the strength of his record";
+}
