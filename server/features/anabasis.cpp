@@ -428,7 +428,7 @@ const Feature anabasis([] {
             records.push({{"strArea", "208区"},
                           {"name", "来犯之敌" + std::to_string(serial)},
                           {"grade", "甲"},
-                          {"strTime", "2026-01-01 1" + std::to_string(serial % 10) + ":00"},
+                          {"strTime", inServersZone(call.world.now() - serial * 3600, "%Y-%m-%d %H:%M")},
                           {"ministerName", "张廷玉"},
                           {"ministerId", 2},
                           {"defendTimes", serial % 4},

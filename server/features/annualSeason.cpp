@@ -39,9 +39,27 @@ Count scoreOf(Count seasonIndex) {
     return seasonIndex >= 1 && seasonIndex <= std::ssize(seasonScores) ? seasonScores[seasonIndex - 1] : 0;
 }
 
+/// The running season ends in forty days; each season lasts ninety, and one that is over ended yesterday at the latest.
+constexpr Count seasonDays = 90, runningSeasonLeft = 40;
+
 Count endOf(Call& call, const Json& season) {
     const Count now = call.world.now();
-    return season["state"].integer() == 1 ? now + 40 * day : now - day;
+    return season["state"].integer() == 1 ? now + runningSeasonLeft * day : now - day;
+}
+
+/// The seasons of a year stand one after another around the running one, on the clock of the run.
+void datePeriods(Call& call, Json& seasons) {
+    constexpr int running = 1;
+    const auto& list = seasons.items();
+    const auto current = std::ranges::find_if(list, [](const Json& season) { return season["state"] == running; });
+    if (current == list.end()) return;
+    const Count position = current - list.begin();
+    const Count currentEnd = call.world.now() + runningSeasonLeft * day;
+    const auto dated = [](Count at) { return inServersZone(at, "%Y.%-m.%-d"); };
+    for (Count index = 0; Json & season : seasons.editItems()) {
+        const Count end = currentEnd + (index++ - position) * seasonDays * day;
+        season.set("activityTime", dated(end - seasonDays * day + day) + "-" + dated(end));
+    }
 }
 
 Json tierRewards(int tier) { return Json::array({item(tier, 1), gold(tier * 10)}); }
@@ -78,6 +96,7 @@ Json yearsOf(Call& call, std::string_view cmd) {
     for (Json& entry : years.editItems()) {
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
         if (!entry["seasonList"].isArray()) continue;
+        datePeriods(call, entry.edit("seasonList"));
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
             ++index;

@@ -25,7 +25,8 @@ Json& notices(Call& call) {
                       {"name", drawers[id % 5]},
                       {"artifactName", names[id % artifactCount]},
                       {"areaId", id % 3 == 0 ? 0 : 1},
-                      {"time", "2026-01-01 12:00"}});
+                      // Drawn before the first look, ten minutes apart.
+                      {"time", inServersZone(call.world.now() - (25 - id) * 600, "%Y-%m-%d %H:%M")}});
     }
     return all;
 }
@@ -36,7 +37,7 @@ void addNotice(Call& call, const std::string& name, const std::string& artifact)
               {"name", name},
               {"artifactName", artifact},
               {"areaId", 1},
-              {"time", "2026-01-01 12:30"}});
+              {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
 }
 
 const Feature artifactsFeature([] {
@@ -57,7 +58,8 @@ const Feature artifactsFeature([] {
         const Count grade = mine["owned"].has(key) ? mine["owned"][key].count() + 1 : 0;
         mine.edit("owned").set(key, grade);
         mine.set("times", mine["times"].count() - 1);
-        mine.edit("history").push({{"id", id}, {"time", "2026-01-01 12:30"}, {"name", names[id - 1]}});
+        mine.edit("history").push(
+            {{"id", id}, {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}, {"name", names[id - 1]}});
         addNotice(call, me(call).name, names[id - 1]);
         return ok({{"id", id}, {"name", names[id - 1]}, {"starLv", grade}});
     });

@@ -195,7 +195,8 @@ Json& notices(Call& call) {
                       {"award", Json::array({slots()[static_cast<Count>(id % slots().size())]["award"]})},
                       {"areaId", id % 4 == 0 ? 0 : 1},
                       {"spinType", id % 3 == 0 ? 2 : 1},
-                      {"time", "2026-01-01 12:00"}});
+                      // Spun before the first look, ten minutes apart.
+                      {"time", inServersZone(call.world.now() - (17 - id) * 600, "%Y-%m-%d %H:%M")}});
     }
     return all;
 }
@@ -207,7 +208,7 @@ void addNotice(Call& call, const std::string& name, const Json& awards, int spin
               {"award", awards},
               {"areaId", 1},
               {"spinType", spinType},
-              {"time", "2026-01-01 12:30"}});
+              {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
 }
 
 Json enterReply(Call& call) {
@@ -321,7 +322,8 @@ const Feature battlePassFeature([] {
             won.push(award);
         }
         grant(call, won);
-        mine.edit("log").push({{"spinType", spinType}, {"awardList", won}, {"time", "2026-01-01 12:30"}});
+        mine.edit("log").push(
+            {{"spinType", spinType}, {"awardList", won}, {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
         addNotice(call, me(call).name, won, spinType);
         return ok({{"awardList", awardList},
                    {"deluxeReward", deluxeReward},

@@ -412,7 +412,10 @@ const Feature drillGround([] {
     on("JiaoChangUnion.arrestdetails", [](Call& call) {
         if (call["nType"].integer() != 2) return ok(rivalPage(call));
         Json list = Json::array();
-        for (int i = 3; i < 5; ++i) list.push(rival(i).set("strTime", "2026-12-2" + std::to_string(i) + " 12:00"));
+        for (int i = 3; i < 5; ++i) {
+            const Count postedAt = call.world.now() - (6 - i) * 24 * 3600;
+            list.push(rival(i).set("strTime", inServersZone(postedAt, "%Y-%m-%d %H:%M")));
+        }
         return ok({{"list", list}});
     });
     on("JiaoChangUnion.arrest", [](Call& call) {

@@ -225,6 +225,17 @@ Json exchange(Call& call) {
     return refuse("没有这件商品");
 }
 
+/// The sample's rows, as made in the hour before the first look at them, ten minutes apart and oldest first.
+Json dated(Call& call, Json rows) {
+    const Count firstLook = call.shared("fairylandSamplesSince", call.world.now()).count();
+    Count minutesAgo = 10 * std::ssize(rows);
+    for (Json& row : rows.editItems()) {
+        row.set("time", inServersZone(firstLook - 60 * minutesAgo, "%Y-%m-%d %H:%M:%S"));
+        minutesAgo -= 10;
+    }
+    return rows;
+}
+
 /// The newest first; only those after the one named, or the latest few when none is named.
 Json newNotices(Call& call) {
     const Json& notices = call.shared("fairylandNotices", Json::array());
@@ -234,13 +245,15 @@ Json newNotices(Call& call) {
         if (notices[index]["noticeId"].count() <= after) break;
         rows.push(notices[index]);
     }
-    if (call["lastNoticeId"].string().empty() && notices.items().empty()) return ok(stored("Fairyland.NewNotice"));
+    if (call["lastNoticeId"].string().empty() && notices.items().empty()) {
+        return ok({{"rows", dated(call, stored("Fairyland.NewNotice")["rows"])}});
+    }
     return ok({{"rows", rows}});
 }
 
 /// Pages count down from the newest, which has the highest number.
 Json noticePage(Call& call) {
-    Json all = stored("Fairyland.NewNotice")["rows"];
+    Json all = dated(call, stored("Fairyland.NewNotice")["rows"]);
     for (const Json& notice : call.shared("fairylandNotices", Json::array())) all.push(notice);
     const Count total = std::ssize(all);
     const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
@@ -255,7 +268,10 @@ Json history(Call& call) {
     Json records = Json::array();
     const Json& kept = state(call)["records"];
     for (Count index = std::ssize(kept) - 1; index >= 0; --index) records.push(kept[index]);
-    if (records.items().empty()) return ok(stored("Fairyland.AwardRecord"));
+    if (records.items().empty()) {
+        Json sample = stored("Fairyland.AwardRecord");
+        return ok(sample.set("recordList", dated(call, sample["recordList"])));
+    }
     return ok({{"lotteryTimes", state(call)["draws"]}, {"recordList", records}});
 }
 

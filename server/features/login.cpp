@@ -94,7 +94,8 @@ Json beforeEnter(Call& call) {
     }));
 }
 
-/// Every timed activity began yesterday and runs for a week. Its own feature may extend the reply to say otherwise.
+/// Every timed activity began yesterday and runs for a week. Its own feature may extend the reply to say otherwise,
+/// as word collecting does.
 Json activityWindows(const World& world) {
     constexpr Count since = secondsPerDay, remaining = 6 * secondsPerDay;
     const Count begin = world.now() - since, end = world.now() + remaining;
@@ -102,9 +103,6 @@ Json activityWindows(const World& world) {
     const Json allDay = {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}};
     return {
         {"collectLaud", window},
-        // Word collecting names its period in words of its own.
-        {"CollectWord",
-         Json(window).set("timeStr", inServersZone(begin, "%Y.%m.%d") + " - " + inServersZone(end, "%Y.%m.%d"))},
         {"Sprint", window},
         {"championChina", window},
         {"drillGroundCrossServiceUnion", window},

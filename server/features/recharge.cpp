@@ -10,10 +10,15 @@ namespace {
 
 constexpr int topVip = 21;
 
+/// Two orders of the days before the first look at them.
 Json& orders(Call& call) {
-    return call.state("rechargeOrders",
-                      Json::array({Json::array({"GM20251231001", "2025-12-31 20:15:02", 30, 0, 0, "court.gold.300", 0}),
-                                   Json::array({"GM20251230007", "2025-12-30 09:41:57", 6, 1, 0, "Vip-Card-2", 0})}));
+    const Count now = call.world.now();
+    const auto order = [](Count at, int serial, int price, int state, const char* product) {
+        return Json::array({inServersZone(at, "GM%Y%m%d") + text::cat("00", serial),
+                            inServersZone(at, "%Y-%m-%d %H:%M:%S"), price, state, 0, product, 0});
+    };
+    return call.state("rechargeOrders", Json::array({order(now - 15 * 3600, 1, 30, 0, "court.gold.300"),
+                                                     order(now - 40 * 3600, 7, 6, 1, "Vip-Card-2")}));
 }
 
 Json orderList(Call& call) { return okLegacy({{"orderInfo", orders(call)}}); }

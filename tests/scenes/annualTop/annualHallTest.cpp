@@ -19,7 +19,8 @@ constexpr auto yearButton = "year_default";
 constexpr auto seasonButton = "season_default";
 constexpr auto previewClose = "btn_close14";
 constexpr auto popupClose = "btn_close20";
-constexpr auto runningSeason = "活动时间：2025.1.1-2025.3.30";
+/// The running season ends forty days after the tests' noon of 1 January 2026, and lasts ninety.
+constexpr auto runningSeason = "活动时间：2025.11.13-2026.2.10";
 constexpr auto endedSeason = "2025春季赛三强";
 /// Across the middle of the page.
 constexpr Point swipeLeft = {600, 880}, swipeRight = {150, 880};

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/feature.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -37,13 +38,14 @@ TEST(ArtifactDraw, ADrawAnsweredAfterThePlayerHasLeftIsKeptAndShowsOnTheNextVisi
     ASSERT_TRUE(draw.isWaiting());
     game.open(Scene::SCENE_MAIN_CITY);
     draw.release();
+    const std::string drawnAt = server::inServersZone(game.server().world().now(), "%Y-%m-%d %H:%M");
     game.wait(1000);
     EXPECT_FALSE(game.sees("获得神器"));
     game.open(Scene::SCENE_ARTIFACTS);
     game.expect("剩余次数：1");
     game.tap("btn_award_history");
     game.expect("奖励记录");
-    EXPECT_TRUE(game.sees("2026-01-01 12:30"));
+    EXPECT_TRUE(game.sees(drawnAt)) << "the record holds the moment of the draw";
 }
 
 TEST(ArtifactDraw, AFailedDrawEndsTheDrawAndTheNoticesGoOn) {
