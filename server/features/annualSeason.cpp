@@ -89,6 +89,19 @@ bool canExchange(Call& call, const Json& year) {
     return false;
 }
 
+/// What a year's poster shows as its award, which is what claiming the year gives.
+Json posterAwards(const Json& year) {
+    constexpr int awardShown = 1;
+    Json awards = Json::array();
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : stored(cmd)["tabList"]) {
+            if (yearKey(entry["year"]) != yearKey(year) || !awards.empty()) continue;
+            for (const Json& shown : entry["displayList"])
+                if (shown["displayType"] == awardShown) awards.push(shown["props"]);
+        }
+    return awards;
+}
+
 /// The years as stored, with the claims and red points of this player.
 Json yearsOf(Call& call, std::string_view cmd) {
     Json body = stored(cmd);
@@ -152,7 +165,7 @@ const Feature annualSeason([] {
     on("Annual.Exchange", [](Call& call) {
         if (!canExchange(call, call["year"])) return refuse("奖励已领取");
         mine(call).edit("exchanged").set(yearKey(call["year"]), true);
-        return ok({{"rewards", grant(call, Json::array({item(101, 1), diamonds(200)}))}});
+        return ok({{"rewards", grant(call, posterAwards(call["year"]))}});
     });
 
     on("XuanYuanSeason.EnterAchievement", [](Call& call) {

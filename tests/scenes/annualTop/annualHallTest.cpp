@@ -4,6 +4,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/events.hpp"
 #include "modules/navigation/logicMod.hpp"
+#include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/annualTop/model.hpp"
 #include "support/awards.hpp"
@@ -185,11 +186,13 @@ TEST(SeasonHall, AYearWithoutSeasonsHasNoSeasonButtonsAndItsAwardIsClaimedOnce) 
     game.expect("2022年帝星奖励");
     EXPECT_EQ(game.count(seasonButton), 0);
     EXPECT_EQ(game.count("season_1_default"), 0);
-    const auto diamonds = roleRtUtils::getDiamondNum();
+    // The poster's tickets of silver and of food are the award.
+    const auto held = [] { return propMod::getPropNumber(101).value_or(0) + propMod::getPropNumber(102).value_or(0); };
+    const Count before = held();
     game.tap(claim);
     game.expect("获得2022年帝星奖励");
     EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], 2022);
-    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds + 200);
+    EXPECT_EQ(held(), before + 2);
     dismissRewards(game);
     EXPECT_FALSE(game.sees(claim));
     game.tap("arrow23");

@@ -1,0 +1,61 @@
+// What the stand-in shows that a pool, a pack or a poster holds is what it gives.
+#include <gtest/gtest.h>
+
+#include "server/dispatch.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+class Shown : public testing::Test {
+protected:
+    Shown() { session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"]; }
+
+    Json body(const char* cmd, Json fields = Json::object()) {
+        const Json reply = execute(world, fields.set("cmd", cmd).set("Session", session));
+        EXPECT_EQ(reply["Stat"], 1) << cmd << " " << reply["Message"].string();
+        return reply["Body"];
+    }
+
+    Sandbox box;
+    World world = TestServer().world();
+    Json session;
+};
+
+}
+
+TEST_F(Shown, TheFairylandsPoolsHoldEveryPrizeOfItsDraws) {
+    std::vector<Json> pooled;
+    for (const Json& pool : body("Fairyland.AwardPool")["poolList"]) {
+        for (const Json& entry : pool["awardList"]) pooled.push_back(entry["award"]);
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (const Json& prize : body("Fairyland.Lottery", {{"isTen", 1}})["reward"]) {
+            EXPECT_NE(std::ranges::find(pooled, prize), pooled.end()) << prize.dump() << " is in no pool";
+        }
+    }
+}
+
+TEST_F(Shown, AFairylandPackGivesWhatItShows) {
+    for (const Json& pack : body("Fairyland.GetMall")["lotteryList"]) {
+        if (pack["giftName"] != "仙券大包") continue;
+        const Json given = body("Fairyland.BuyPackage", {{"id", pack["productId"]}, {"buyCount", 1}})["contents"];
+        EXPECT_EQ(given, pack["giftContent"]);
+        return;
+    }
+    FAIL() << "no diamond pack";
+}
+
+TEST_F(Shown, AYearsClaimGivesWhatItsPosterShows) {
+    Json shown = Json::array();
+    for (const Json& year : body("Annual.Enter")["tabList"]) {
+        if (year["year"].string() != "2022") continue;
+        for (const Json& item : year["displayList"]) {
+            if (item["displayType"] == 1) shown.push(item["props"]);
+        }
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(body("Annual.Exchange", {{"year", "2022"}})["rewards"], shown);
+}
