@@ -1,5 +1,7 @@
 // The artifact draw: the year's season score and its two thresholds, the draws left, the pool with what the player
 // owns, the record, and the notices of other players' draws, which keep coming.
+#include <algorithm>
+
 #include "engine/core/rng.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
@@ -12,8 +14,13 @@ constexpr Count noticesPerPage = 10;
 constexpr const char* names[] = {"无相宝瓶", "轩辕剑", "盘古斧", "昊天塔", "东皇钟", "炼妖壶", "昆仑镜", "女娲石"};
 constexpr const char* drawers[] = {"踏浪郎", "慕容云", "陆长风", "轩辕昊", "击鼓娘"};
 
+/// The year's ranking score earns one draw at each threshold that it has passed.
+constexpr Count yearScore = 2024;
+constexpr Count scoreThresholds[] = {2000, 4000};
+
 Json& draws(Call& call) {
-    return call.state("artifacts", {{"times", 2}, {"owned", Json::object()}, {"history", Json::array()}});
+    const auto earned = std::ranges::count_if(scoreThresholds, [](Count threshold) { return yearScore >= threshold; });
+    return call.state("artifacts", {{"times", earned}, {"owned", Json::object()}, {"history", Json::array()}});
 }
 
 /// Notices of everyone, oldest first; every ask finds one more.
@@ -44,8 +51,8 @@ const Feature artifactsFeature([] {
     on("Artifact.Enter", [](Call& call) {
         Json list = Json::array();
         for (int id = 1; id <= artifactCount; ++id) list.push({{"id", id}, {"name", names[id - 1]}});
-        return ok({{"score", 2024},
-                   {"scoreList", Json::array({2000, 4000})},
+        return ok({{"score", yearScore},
+                   {"scoreList", Json::array({scoreThresholds[0], scoreThresholds[1]})},
                    {"times", draws(call)["times"]},
                    {"isFull", false},
                    {"artifactsList", list}});

@@ -59,3 +59,31 @@ TEST_F(Shown, AYearsClaimGivesWhatItsPosterShows) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(body("Annual.Exchange", {{"year", "2022"}})["rewards"], shown);
 }
+
+// A ranking shows the player at the score that his other pages give him, among those whom the season's page shows.
+TEST_F(Shown, TheSeasonsStarsAgreeWithItsPageAndItsScore) {
+    const Json season = {{"year", 2025}, {"seasonIndex", 1}};
+    const Json stars = body("XuanYuanSeason.EnterStar", season);
+    EXPECT_EQ(stars["myInfo"]["score"],
+              body("XuanYuanSeason.EnterAchievement", season)["achievement"]["currentProgress"]);
+    Json page;
+    for (const Json& year : body("Annual.EnterNew")["tabList"]) {
+        if (year["year"] == 2025) page = year["seasonList"][0]["topList"];
+    }
+    std::vector<std::string> others;
+    for (const Json& row : stars["rankList"]) {
+        if (row["userId"] != 10001) others.push_back(row["name"].string());
+    }
+    ASSERT_EQ(others.size(), page.size());
+    for (std::size_t i = 0; i < others.size(); ++i) EXPECT_EQ(others[i], page[Count(i)]["name"].string());
+    const Count rank = stars["myInfo"]["rank"].count();
+    ASSERT_GT(rank, 0);
+    EXPECT_EQ(stars["rankList"][rank - 1]["name"], "承天大帝");
+}
+
+TEST_F(Shown, TheArtifactDrawsAreTheThresholdsThatTheScoreHasPassed) {
+    const Json draw = body("Artifact.Enter");
+    Count passed = 0;
+    for (const Json& threshold : draw["scoreList"]) passed += draw["score"].count() >= threshold.count() ? 1 : 0;
+    EXPECT_EQ(draw["times"], passed);
+}

@@ -275,9 +275,11 @@ TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
     game.expect(endedSeason);
     game.tap("btn_season_star");
     game.expect("赛季已结束");
-    game.expect("未上榜");
-    EXPECT_TRUE(game.sees("11.11万亿"));
-    EXPECT_TRUE(game.sees("1.33万")) << "the player's own score";
+    // The season page's three, then the player by the score of his season's rewards and shop.
+    for (const char* shown : {"第一名", "333.32万", "第二名", "第三名"}) EXPECT_TRUE(game.sees(shown)) << shown;
+    EXPECT_EQ(game.count(roleRtUtils::getRoleName()), 2) << "his row of the list and his own";
+    EXPECT_EQ(game.count("5500"), 2);
+    EXPECT_FALSE(game.sees("未上榜"));
     EXPECT_TRUE(game.sees("赛季结束时霸榜值前"));
     EXPECT_EQ(game.server().lastSent("XuanYuanSeason.EnterStar")["year"], 2025);
     game.tap("btn_get");
@@ -287,7 +289,7 @@ TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
     game.tap(popupClose);
     game.expect(endedSeason);
     game.tap("btn_season_star");
-    game.expect("未上榜");
+    game.expect("赛季已结束");
     EXPECT_TRUE(game.sees("geted")) << "the server kept the claim";
 }
 
