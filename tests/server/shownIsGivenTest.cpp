@@ -87,3 +87,24 @@ TEST_F(Shown, TheArtifactDrawsAreTheThresholdsThatTheScoreHasPassed) {
     for (const Json& threshold : draw["scoreList"]) passed += draw["score"].count() >= threshold.count() ? 1 : 0;
     EXPECT_EQ(draw["times"], passed);
 }
+
+TEST_F(Shown, TheAppraisalsHubRankingAndRewardsGiveOneRankAndScore) {
+    for (const Count score : {Count{0}, Count{180}}) {
+        body("DoubleAppraisal.Enter");
+        world.players["established"].edit("doubleAppraisal").set("score", score);
+        const Json hub = body("DoubleAppraisal.Enter");
+        const Json ranking = body("DoubleAppraisal.EnterRank");
+        const Json rewards = body("DoubleAppraisal.EnterReward")["scoreRewardData"];
+        EXPECT_EQ(hub["myScore"], score);
+        for (const Json& view : {ranking, rewards}) {
+            EXPECT_EQ(view["myRank"], hub["myRank"]) << score;
+            EXPECT_EQ(view["myScore"], hub["myScore"]) << score;
+        }
+        const Count rank = hub["myRank"].count();
+        if (rank == 0) continue;
+        const Json& mine = ranking["rankList"][rank - 1];
+        EXPECT_EQ(mine["name"], "承天大帝");
+        EXPECT_EQ(mine["score"], score);
+        EXPECT_GT(ranking["rankList"][rank - 2]["score"].count(), score) << "those above score more";
+    }
+}
