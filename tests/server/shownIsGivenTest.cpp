@@ -108,3 +108,26 @@ TEST_F(Shown, TheAppraisalsHubRankingAndRewardsGiveOneRankAndScore) {
         EXPECT_GT(ranking["rankList"][rank - 2]["score"].count(), score) << "those above score more";
     }
 }
+
+TEST_F(Shown, TheExpeditionsRankingsAgreeWithItsHubAndWithEachOther) {
+    const Json hub = body("Anabasis.Enter");
+    const Json person = body("Anabasis.AreaLeaderBorad");
+    const Json rewards = body("Anabasis.RankRewards");
+    EXPECT_EQ(rewards["currentRank"], person["myRank"]);
+    EXPECT_EQ(rewards["currentScore"], person["myScore"]);
+    EXPECT_GT(person["myScore"].count(), 0);
+    Count last = std::numeric_limits<Count>::max();
+    for (const Json& row : person["rankList"]) {
+        EXPECT_LE(row["score"].count(), last) << "the first holds the most";
+        last = row["score"].count();
+    }
+    const Json areas = body("Anabasis.IntergralLeaderBoard");
+    EXPECT_FALSE(areas["myAreaStr"].string().empty());
+    bool isListed = false;
+    for (const Json& row : areas["rankList"]) {
+        if (row["areaStr"] != areas["myAreaStr"]) continue;
+        isListed = true;
+        EXPECT_EQ(row["score"], hub["myScore"]) << "the area list gives the hub's score";
+    }
+    EXPECT_TRUE(isListed);
+}
