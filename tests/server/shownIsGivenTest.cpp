@@ -131,3 +131,23 @@ TEST_F(Shown, TheExpeditionsRankingsAgreeWithItsHubAndWithEachOther) {
     }
     EXPECT_TRUE(isListed);
 }
+
+// A recharge counts towards the VIP level, and a tier's first purchase brings its gold twice, once.
+TEST_F(Shown, ARechargeIsCountedAndItsFirstPurchaseDoubled) {
+    body("Old.Enter");
+    world.players["established"].edit("progress").set("rechargeValue", 65'000);
+    const Json before = world.players["established"];
+    const auto pay = [this] {
+        return body("Iap.Pay", {{"productId", "court.gold.6480"}, {"price", 648}})["awards"][0][3].count();
+    };
+    EXPECT_EQ(pay(), 2 * 6480 + 648);
+    EXPECT_EQ(pay(), 6480 + 648);
+    const Json& progress = world.players["established"]["progress"];
+    EXPECT_EQ(progress["rechargeValue"].count(), before["progress"]["rechargeValue"].count() + 2 * 6480);
+    EXPECT_GT(world.players["established"]["role"]["curVipLv"].integer(), before["role"]["curVipLv"].integer());
+    bool isTold = false;
+    for (const Json& tier : body("Old.Enter")["debut"]) {
+        if (tier["reuseId"] == 6) isTold = tier["isBuy"] == 1;
+    }
+    EXPECT_TRUE(isTold) << "the login tells that the tier's first purchase is made";
+}
