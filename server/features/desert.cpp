@@ -17,9 +17,6 @@ namespace {
 
 constexpr Count secondsPerMinute = 60, secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
-constexpr int crossBossIcon = 3;
-/// The local boss changes by the day.
-constexpr int localBossIcons[] = {1, 2, 4};
 /// The local boss falls on this visit of the hub.
 constexpr Count visitsUntilKilled = 3;
 
@@ -74,18 +71,20 @@ Json bossData(Call& call, Count visits) {
     const Count end = midnight(now) + bossEnds * secondsPerMinute;
     const bool isRunning = start <= now && now < end;
     const bool isKilled = isRunning && visits >= visitsUntilKilled;
-    Json boss = {
-        {"localBossData",
-         {{"isOpenFunction", true},
-          {"isKilled", isKilled},
-          {"isDisappear", !isRunning && now >= end},
-          {"bossIconId", localBossIcons[(now / secondsPerDay) % 3]}}},
-        {"crossBossData",
-         {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", now >= end}, {"bossIconId", crossBossIcon}}},
-        {"todayBossStartCd", start - now},
-        {"todayBossEndCd", end - now},
-        {"dailyBeginedOn", bossBegins},
-        {"dailyEndedOn", bossEnds}};
+    Json boss = {{"localBossData",
+                  {{"isOpenFunction", true},
+                   {"isKilled", isKilled},
+                   {"isDisappear", !isRunning && now >= end},
+                   {"bossIconId", desertBoss::localBossIcon(now)}}},
+                 {"crossBossData",
+                  {{"isOpenFunction", true},
+                   {"isKilled", false},
+                   {"isDisappear", now >= end},
+                   {"bossIconId", desertBoss::crossBossIcon}}},
+                 {"todayBossStartCd", start - now},
+                 {"todayBossEndCd", end - now},
+                 {"dailyBeginedOn", bossBegins},
+                 {"dailyEndedOn", bossEnds}};
     const Count nextChange = now < start ? start : now < end ? end : midnight(now) + secondsPerDay + 1;
     boss.set("nextBossRefreshCd", nextChange - now);
     Json& played = desert(call);

@@ -52,7 +52,7 @@ Json& boss(Call& call, bool isCross) {
     Json& side = all.edit(sideOf(isCross));
     if (!side.isObject()) {
         const Count blood = isCross ? crossBlood : localBlood;
-        side = {{"bossIconId", isCross ? 3 : 2},
+        side = {{"bossIconId", isCross ? desertBoss::crossBossIcon : desertBoss::localBossIcon(call.world.now())},
                 {"total", blood},
                 {"blood", blood},
                 {"queue", Json::array()},

@@ -151,3 +151,13 @@ TEST_F(Shown, ARechargeIsCountedAndItsFirstPurchaseDoubled) {
     }
     EXPECT_TRUE(isTold) << "the login tells that the tier's first purchase is made";
 }
+
+// One boss a day: the desert's hub and the boss's own screen name the same.
+TEST_F(Shown, TheDesertHubAndItsBossShowOneBoss) {
+    const Json hub = body("Desert.Enter");
+    for (const bool isCross : {false, true}) {
+        const Json fight = body("DesertBoss.Enter", {{"isCrossBoss", isCross ? 1 : 0}});
+        const char* side = isCross ? "crossBossData" : "localBossData";
+        EXPECT_EQ(fight["bossIconId"], hub["bossData"][side]["bossIconId"]) << side;
+    }
+}

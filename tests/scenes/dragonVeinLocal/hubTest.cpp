@@ -37,7 +37,7 @@ TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
         game.wait(300);
     }
     game.wait(2000);
-    game.expect("500/300");
+    game.expect("300/300");  // the waking fills the power up to what it can hold
     game.expect("guide2_1");
     game.wait(1100);
     game.tap("guide2_1");
@@ -62,7 +62,7 @@ TEST(DragonVeinHub, ASkipDuringTheDialogueEndsTheGuideForTheVisit) {
         game.wait(300);
     }
     game.wait(2000);
-    game.expect("500/300");
+    game.expect("300/300");
     EXPECT_FALSE(game.sees("guide2_1"));
     EXPECT_FALSE(game.sees("button/skip"));
 }
