@@ -65,8 +65,9 @@ TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     EXPECT_EQ(game.server().lastSent("Iap.Pay")["id"], 2);
     game.wait(500);
     EXPECT_TRUE(game.sees(pricesTab));
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 330) << "the price's gold and the gold given with it";
-    game.expect(text::cat(goldBefore + 330));
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 2 * 300 + 30)
+        << "the price's gold, twice on its first purchase, and the gold given with it";
+    game.expect(text::cat(goldBefore + 630));
 }
 
 TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
