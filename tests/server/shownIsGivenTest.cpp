@@ -161,3 +161,28 @@ TEST_F(Shown, TheDesertHubAndItsBossShowOneBoss) {
         EXPECT_EQ(fight["bossIconId"], hub["bossData"][side]["bossIconId"]) << side;
     }
 }
+
+// The expedition's battlefield: a challenge is fought against the player challenged, the spirit stones stay the
+// player's from one sortie to the next, and the enemy fields as many masters as a line-up holds.
+TEST_F(Shown, TheExpeditionFightsWhomItShowsWithTheStonesItGave) {
+    world.players["established"].edit("items").set("82", 3);
+    const Json offered = body("Anabasis.GetChallenges")["fightList"][0];
+    const Json challenge = body("Anabasis.GoToFight", {{"id", offered["id"]}});
+    EXPECT_EQ(challenge["enemy"]["name"], offered["name"]);
+    EXPECT_EQ(challenge["enemy"]["score"], offered["score"]);
+    EXPECT_EQ(challenge["enemy"]["maxMinister"].count(), body("Anabasis.GetLineUps")["lineUpInfo"].size());
+
+    Count stones = challenge["lingshi"].count();
+    const Json master = challenge["my"]["ministers"][0]["masterId"];
+    body("Anabasis.ChooseLineUp", {{"id", master}});
+    bool isOver = false;
+    while (!isOver) {
+        const Json duel = body("Anabasis.Fight", {{"id", body("Anabasis.GoToFight")["enemy"]["ministers"][0]["id"]}});
+        stones += duel["fightSettlement"]["lingshi"].count();
+        EXPECT_EQ(duel["lingshi"].count(), stones) << "a duel adds what it names";
+        isOver = duel["resultSettlement"].exists();
+    }
+    const Json next = body("Anabasis.GoToFight");
+    EXPECT_EQ(next["lingshi"].count(), stones) << "the next sortie keeps them";
+    EXPECT_NE(next["enemy"]["name"], offered["name"]) << "the challenge is over";
+}
