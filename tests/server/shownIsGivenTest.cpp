@@ -186,3 +186,17 @@ TEST_F(Shown, TheExpeditionFightsWhomItShowsWithTheStonesItGave) {
     EXPECT_EQ(next["lingshi"].count(), stones) << "the next sortie keeps them";
     EXPECT_NE(next["enemy"]["name"], offered["name"]) << "the challenge is over";
 }
+
+// The drill ground's battle preparation fights the appointed minister at the attack and health that its list shows.
+TEST_F(Shown, TheDrillGroundsPreparationShowsTheMinisterAsTheListDoes) {
+    const Json listed = body("JiaoChangUnion.Enter")["ministerList"][1];
+    body("JiaoChangUnion.AppointMinister", {{"id", listed["id"]}});
+    const Json ready = body("JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", listed["id"]}})["fightMinister"];
+    EXPECT_EQ(ready["id"], listed["id"]);
+    EXPECT_EQ(ready["combat"], listed["combat"]);
+    EXPECT_EQ(ready["maxBlood"], listed["currentBlood"]);
+    EXPECT_EQ(ready["currentBlood"], listed["currentBlood"]) << "he starts whole";
+    const Json hurt = body("JiaoChangUnion.Fight", {{"fightType", 0}})["fightMinister"];
+    EXPECT_LT(hurt["currentBlood"].count(), ready["currentBlood"].count());
+    EXPECT_EQ(hurt["maxBlood"], listed["currentBlood"]);
+}
