@@ -200,3 +200,18 @@ TEST_F(Shown, TheDrillGroundsPreparationShowsTheMinisterAsTheListDoes) {
     EXPECT_LT(hurt["currentBlood"].count(), ready["currentBlood"].count());
     EXPECT_EQ(hurt["maxBlood"], listed["currentBlood"]);
 }
+
+// The crown-prince duel: the side struck last falls at 0 health, and the other still stands.
+TEST_F(Shown, ADuelsLoserFallsAtNoHealth) {
+    body("RoyalWar.Enter");
+    for (int fight = 1; fight <= 3; ++fight) {
+        const Json attack = body("RoyalWar.Fight")["AttackStr"];
+        Count struck[2] = {0, 0};  // the opponent's, the player's prince's
+        const Json& list = attack[3];
+        for (std::size_t entry = 0; entry < list.size(); ++entry) struck[entry % 2] += list[Count(entry)][2].count();
+        const bool isWon = list.size() % 2 == 1;
+        const Count loser = isWon ? 0 : 1, winner = 1 - loser;
+        EXPECT_EQ(struck[loser], attack[loser == 0 ? 1 : 0].count()) << "fight " << fight;
+        EXPECT_LT(struck[winner], attack[winner == 0 ? 1 : 0].count()) << "fight " << fight;
+    }
+}
