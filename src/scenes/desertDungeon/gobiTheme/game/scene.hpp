@@ -21,6 +21,7 @@ public:
     bool getIsEnableAutoLoot() override;
     bool getIsObserve() override { return model->isObserve == 1; }
     int getTreasureChestState() override { return model->treasureChestState; }
+    int getMaxTreasureChest() override { return model->maxTreasureChest; }
     Json getMatchingTeamId() override { return model->matchingTeamId; }
     void openGrid(Pos pos) override;
     void checkEvent(CheckEventArgs args) override;
@@ -29,6 +30,8 @@ public:
     void treatment() override;
     void goBack() override;
     void exitGame(Fn<void()> listener) override;
+    void getObseverRewards(Fn<void(const Awards&)> onSuccess) override;
+    void checkObserveList() override;
 
     void nextMapEffect() override;
     void killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) override;
@@ -73,7 +76,6 @@ private:
     // Watching.
     void observeUi();
     void updateButtonState();
-    void checkObserveList();
     void createPlayerCurPos();
     void updatePlayerPos();
 
@@ -94,17 +96,6 @@ private:
     Ref<AutoLootButton> btnAutoLoot;
     Ref<ContinueMapButton> btnContinueMap;
     Ref<AutoLootTipStrip> tipStrip;
-    Group chestGroup;
-    Object chestClosed, chestOpen, chestTaken, chestGone;
-    struct Marker {
-        Group group;
-        Image frame;
-        Group head;
-        Json roleId{};
-        int headId = -1;
-    };
-    std::map<int, Marker> tPlayerPosList;
-    Group markerLayer;
 };
 
 }

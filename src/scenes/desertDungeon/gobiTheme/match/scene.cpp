@@ -87,22 +87,23 @@ void MatchScene::stopRefreshEnterTimer() {
 void MatchScene::onRefreshEnter() {
     if (dayEnded()) return;
     if (!isRefreshing) return;
-    model->requestUpdate(guard([this](const std::optional<UpdateResult>& result) {
+    const auto again = [this] {
         if (!isRefreshing) return;
-        const auto again = [this] {
-            pollTimer.cancel();
-            pollTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
-        };
-        if (!result) return again();
-        // Stage 3, or none: the chain ends, and the list takes touches again.
-        if (!result->gameStage || *result->gameStage == 3) return matchView->removeAllView();
-        if (*result->gameStage == 1) {
-            if (model->matchingState != shownState) return updateView();
-            if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
-            return again();
-        }
-        if (*result->gameStage == 2) enterGame(result->gameData);
-    }));
+        pollTimer.cancel();
+        pollTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
+    };
+    model->requestUpdate({guard([this, again](const UpdateResult& result) {
+                              if (!isRefreshing) return;
+                              // Stage 3, or none: the chain ends, and the list takes touches again.
+                              if (!result.gameStage || *result.gameStage == 3) return matchView->removeAllView();
+                              if (*result.gameStage == 1) {
+                                  if (model->matchingState != shownState) return updateView();
+                                  if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
+                                  return again();
+                              }
+                              if (*result.gameStage == 2) enterGame(result.gameData);
+                          }),
+                          guard(again)});
 }
 
 void MatchScene::createCountDownTimer() {
@@ -133,7 +134,7 @@ void MatchScene::goBack() { convertMod::gotoScene(Scene::SCENE_DESERT_DUNGEON); 
 
 void MatchScene::enterActivityAwardView() {
     model->requestEnterActivityAward(
-        guard([this](const ActivityAwardData& data) { matchView->createActivityAwardView(data); }));
+        {guard([this](const ActivityAwardData& data) { matchView->createActivityAwardView(data); })});
 }
 
 void MatchScene::matchingTeam(Difficulty data) {
@@ -141,17 +142,17 @@ void MatchScene::matchingTeam(Difficulty data) {
     if (gConfigure::kingLv() < data.needKingLv)
         return void(func::prompt(text::cat("君王等级不足", data.needKingLv, "级")));
     if (data.challenge >= data.maxChallenge) return void(func::prompt("今日已经挑战过该场"));
-    model->requestMatchingTeam(data.diffId, guard([this] { updateView(); }));
+    model->requestMatchingTeam(data.diffId, {guard([this] { updateView(); })});
 }
 
 void MatchScene::exitTeam() {
     if (dayEnded()) return;
-    model->requestExitTeam(guard([this] { updateView(); }));
+    model->requestExitTeam({guard([this] { updateView(); })});
 }
 
 void MatchScene::singleGame() {
     if (dayEnded()) return;
-    model->requestSingleGame(guard([this](const Json& gameData) { enterGame(gameData); }));
+    model->requestSingleGame({guard([this](const Json& gameData) { enterGame(gameData); })});
 }
 
 }
