@@ -7,10 +7,6 @@
 #include "scenes/desertDungeon/main/model.hpp"
 
 namespace desertDungeon::treasureMap {
-namespace {
-constexpr Millis pollGap = 1000;
-}
-
 void LobbyScene::create() {
     const Json& fields = params<HostParams>().fields;
     model->init(fields);
@@ -31,36 +27,28 @@ void LobbyScene::destroy() {
 }
 
 void LobbyScene::startUpdate() {
-    stopUpdate();
-    isUpdating = true;
-    updateTreasureMap();
+    isUpdating.start(view(), [this] { updateTreasureMap(); });
 }
 
-void LobbyScene::stopUpdate() {
-    isUpdating = false;
-    pollTimer.cancel();
-}
+void LobbyScene::stopUpdate() { isUpdating.stop(); }
 
 void LobbyScene::updateTreasureMap() {
-    const auto again = [this] {
-        if (!isUpdating) return;
-        pollTimer.cancel();
-        pollTimer = timer::after(view(), pollGap, [this] {
-            if (isUpdating) updateTreasureMap();
-        });
-    };
-    model->request_updateTreasureMap({guard([this, again](int state) {
-                                          if (!isUpdating) return;
-                                          if (state == dissolved) return createDismissedTeamView();
-                                          if (state == started) return enterGame();
-                                          again();
-                                          const TeamData& team = model->teamData;
-                                          lobbyView->updateTeamList(team.teamList);
-                                          if (std::ranges::none_of(team.teamList, &LobbyMember::isSelf))
-                                              createMoveOutedTeamView();
-                                          lobbyView->updatePowerTip(team.averagePower, team.needPower);
-                                      }),
-                                      guard(again)});
+    // A refusal or no answer asks again.
+    const auto askAgain = guard([this] {
+        if (isUpdating) isUpdating.again();
+    });
+    model->request_updateTreasureMap({guard([this](int state) { handleState(state); }), askAgain});
+}
+
+void LobbyScene::handleState(int state) {
+    if (!isUpdating) return;
+    if (state == dissolved) return createDismissedTeamView();
+    if (state == started) return enterGame();
+    isUpdating.again();
+    const TeamData& team = model->teamData;
+    lobbyView->updateTeamList(team.teamList);
+    if (std::ranges::none_of(team.teamList, &LobbyMember::isSelf)) createMoveOutedTeamView();
+    lobbyView->updatePowerTip(team.averagePower, team.needPower);
 }
 
 void LobbyScene::createMoveOutedTeamView() {

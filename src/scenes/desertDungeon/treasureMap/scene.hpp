@@ -5,6 +5,7 @@
 #include "engine/core/timer.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/desertDungeon/treasureMap/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::treasureMap {
 
@@ -29,6 +30,8 @@ private:
     void startUpdate();
     void stopUpdate();
     void updateTreasureMap();
+    /// One answer of the poll, while it is on.
+    void handleState(int state);
     void enterGame();
     /// The poll stops and the notice opens; closing it goes back to the hub.
     void createMoveOutedTeamView();
@@ -36,8 +39,9 @@ private:
 
     Ref<LobbyView> lobbyView;
     bool isShown = false;
-    bool isUpdating = false;
-    Timer pollTimer;
+    /// The poll of the team, 1000 ms after each answer.
+    static constexpr Millis pollGap = 1000;
+    ReplyPoll isUpdating{pollGap};
 };
 
 }

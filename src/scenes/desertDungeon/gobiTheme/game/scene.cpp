@@ -14,7 +14,7 @@
 
 namespace desertDungeon::gobiGame {
 namespace {
-constexpr Millis pollGap = 1000, countdownTick = 500, eliteViewLife = 500;
+constexpr Millis countdownTick = 500, eliteViewLife = 500;
 constexpr auto eliteDone = "精英怪已击杀，等待进入下一层";
 
 bool isNewContent() { return logicMod::getKgState("desertNewContent") == 1; }
@@ -64,10 +64,9 @@ void GameScene::willShow() {
 }
 
 void GameScene::destroy() {
-    refreshEnterTimer.cancel();
+    isStartRefresh.stop();
     countDownTimer.cancel();
     tmrAutoLoot.cancel();
-    isStartRefresh = false;
     if (tipStrip) tipStrip->destroy();
     eventHandle::destroy();
     autoScript::unload();
@@ -103,58 +102,51 @@ bool GameScene::isAllElitesKilled() const { return model->killEliteMonster >= mo
 // ---- The poll
 
 void GameScene::startRefreshEnterTimer() {
-    refreshEnterTimer.cancel();
-    isStartRefresh = true;
-    onRefreshEnter();
+    isStartRefresh.start(view(), [this] { onRefreshEnter(); });
 }
 
-void GameScene::stopRefreshEnterTimer() {
-    isStartRefresh = false;
-    refreshEnterTimer.cancel();
-}
+void GameScene::stopRefreshEnterTimer() { isStartRefresh.stop(); }
 
 void GameScene::onRefreshEnter() {
     if (!isStartRefresh) return;
-    const auto again = [this] {
-        if (!isStartRefresh) return;
-        refreshEnterTimer.cancel();
-        refreshEnterTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
-    };
-    model->requestUpdate({guard([this, again](const UpdateResult& result) {
-                              if (!isStartRefresh) return;
-                              if (!result.gameStage && model->isObserve != 1) return;
-                              if (result.gameStage == 1 && model->isObserve != 1) {
-                                  stopRefreshEnterTimer();
-                                  return sceneManager::gotoScene(desertMatchPath,
-                                                                 {.params = HostParams{result.matchingData}});
-                              }
-                              if (result.gameStage == 2 || model->isObserve == 1) {
-                                  const baseLogic::MapData& map = model->gameData.mapData;
-                                  if (lastMapIndex && *lastMapIndex != map.curMapIndex) {
-                                      stopRefreshEnterTimer();
-                                      const bool hadBoss = model->oldBossData && model->oldBossData->has_value();
-                                      if (model->isObserve == 1 && hadBoss && !map.bossData)
-                                          return createPassViewNew({});
-                                      lastMapIndex = map.curMapIndex;
-                                      return createNextMapView();
-                                  }
-                                  updateAllGrid(std::nullopt, true);
-                                  updateTopInfo();
-                                  updateTeamList(false);
-                                  updateBossBloodFromModel();
-                                  suspendContinueMap();
-                                  updateButtonState();
-                                  updatePlayerPos();
-                                  again();
-                                  if (model->isObserve == 1 && model->isDisband == 1) {
-                                      func::prompt("副本已结束，自动退出观战");
-                                      goBack();
-                                      return;
-                                  }
-                              }
-                              model->oldBossData = model->gameData.mapData.bossData;
-                          }),
-                          guard(again)});
+    // A refusal or no answer asks again.
+    const auto askAgain = guard([this] {
+        if (isStartRefresh) isStartRefresh.again();
+    });
+    model->requestUpdate({guard([this](const UpdateResult& result) { handleUpdate(result); }), askAgain});
+}
+
+void GameScene::handleUpdate(const UpdateResult& result) {
+    if (!isStartRefresh) return;
+    if (!result.gameStage && model->isObserve != 1) return;
+    if (result.gameStage == 1 && model->isObserve != 1) {
+        stopRefreshEnterTimer();
+        return sceneManager::gotoScene(desertMatchPath, {.params = HostParams{result.matchingData}});
+    }
+    if (result.gameStage == 2 || model->isObserve == 1) {
+        const baseLogic::MapData& map = model->gameData.mapData;
+        if (lastMapIndex && *lastMapIndex != map.curMapIndex) {
+            stopRefreshEnterTimer();
+            const bool hadBoss = model->oldBossData && model->oldBossData->has_value();
+            if (model->isObserve == 1 && hadBoss && !map.bossData) return createPassViewNew({});
+            lastMapIndex = map.curMapIndex;
+            return createNextMapView();
+        }
+        updateAllGrid(std::nullopt, true);
+        updateTopInfo();
+        updateTeamList(false);
+        updateBossBloodFromModel();
+        suspendContinueMap();
+        updateButtonState();
+        updatePlayerPos();
+        isStartRefresh.again();
+        if (model->isObserve == 1 && model->isDisband == 1) {
+            func::prompt("副本已结束，自动退出观战");
+            goBack();
+            return;
+        }
+    }
+    model->oldBossData = model->gameData.mapData.bossData;
 }
 
 void GameScene::createCountDownTimer() {

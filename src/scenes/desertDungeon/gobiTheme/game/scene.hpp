@@ -8,6 +8,7 @@
 #include "scenes/desertDungeon/autoScriptView.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::gobiGame {
 
@@ -51,6 +52,8 @@ private:
     void startRefreshEnterTimer();
     void stopRefreshEnterTimer();
     void onRefreshEnter();
+    /// One answer of the poll, while it is on.
+    void handleUpdate(const UpdateResult& result);
     void createCountDownTimer();
     /// The boss has fallen: one pass flow per boss.
     void createPassView(const Awards& rewards);
@@ -82,10 +85,11 @@ private:
     Ref<GameView> gameView;
     bool isTreasureGame = false;
     bool isShown = false;
-    bool isStartRefresh = false;
     std::optional<int> lastMapIndex;
     int clientCurMapIndex = 0;
-    Timer refreshEnterTimer;
+    /// The poll of the shared board, 1 s after each answer.
+    static constexpr Millis pollGap = 1000;
+    ReplyPoll isStartRefresh{pollGap};
     Timer countDownTimer;
     std::optional<std::string> passedBoss;
     Ref<component::WaitResultBox> waitBox;

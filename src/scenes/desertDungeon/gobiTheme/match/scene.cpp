@@ -12,7 +12,7 @@
 
 namespace desertDungeon::gobiMatch {
 namespace {
-constexpr Millis pollGap = 1000, countdownTick = 500;
+constexpr Millis countdownTick = 500;
 }
 
 void MatchScene::create() {
@@ -74,36 +74,31 @@ void MatchScene::updateView() {
 }
 
 void MatchScene::startRefreshEnterTimer() {
-    pollTimer.cancel();
-    isRefreshing = true;
-    onRefreshEnter();
+    isRefreshing.start(view(), [this] { onRefreshEnter(); });
 }
 
-void MatchScene::stopRefreshEnterTimer() {
-    isRefreshing = false;
-    pollTimer.cancel();
-}
+void MatchScene::stopRefreshEnterTimer() { isRefreshing.stop(); }
 
 void MatchScene::onRefreshEnter() {
     if (dayEnded()) return;
     if (!isRefreshing) return;
-    const auto again = [this] {
-        if (!isRefreshing) return;
-        pollTimer.cancel();
-        pollTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
-    };
-    model->requestUpdate({guard([this, again](const UpdateResult& result) {
-                              if (!isRefreshing) return;
-                              // Stage 3, or none: the chain ends, and the list takes touches again.
-                              if (!result.gameStage || *result.gameStage == 3) return matchView->removeAllView();
-                              if (*result.gameStage == 1) {
-                                  if (model->matchingState != shownState) return updateView();
-                                  if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
-                                  return again();
-                              }
-                              if (*result.gameStage == 2) enterGame(result.gameData);
-                          }),
-                          guard(again)});
+    // A refusal or no answer asks again.
+    const auto askAgain = guard([this] {
+        if (isRefreshing) isRefreshing.again();
+    });
+    model->requestUpdate({guard([this](const UpdateResult& result) { handleUpdate(result); }), askAgain});
+}
+
+void MatchScene::handleUpdate(const UpdateResult& result) {
+    if (!isRefreshing) return;
+    // Stage 3, or none: the chain ends, and the list takes touches again.
+    if (!result.gameStage || *result.gameStage == 3) return matchView->removeAllView();
+    if (*result.gameStage == 1) {
+        if (model->matchingState != shownState) return updateView();
+        if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
+        return isRefreshing.again();
+    }
+    if (*result.gameStage == 2) enterGame(result.gameData);
 }
 
 void MatchScene::createCountDownTimer() {

@@ -5,6 +5,7 @@
 #include "engine/core/timer.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/desertDungeon/gobiTheme/match/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::gobiMatch {
 
@@ -29,6 +30,8 @@ private:
     void startRefreshEnterTimer();
     void stopRefreshEnterTimer();
     void onRefreshEnter();
+    /// One answer of the poll, while it is on.
+    void handleUpdate(const UpdateResult& result);
     void createCountDownTimer();
     void updateCountDown();
     void enterGame(const Json& gameData);
@@ -37,8 +40,9 @@ private:
     Ref<MatchView> matchView;
     bool isShown = false;
     int shownState = 0;
-    bool isRefreshing = false;
-    Timer pollTimer;
+    /// The poll of the match, 1000 ms after each answer.
+    static constexpr Millis pollGap = 1000;
+    ReplyPoll isRefreshing{pollGap};
     Timer countdownTimer;
 };
 
