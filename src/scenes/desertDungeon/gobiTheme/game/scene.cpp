@@ -64,7 +64,7 @@ void GameScene::willShow() {
 }
 
 void GameScene::destroy() {
-    isStartRefresh.stop();
+    refreshEnterTimer.stop();
     countDownTimer.cancel();
     tmrAutoLoot.cancel();
     if (tipStrip) tipStrip->destroy();
@@ -102,22 +102,22 @@ bool GameScene::isAllElitesKilled() const { return model->killEliteMonster >= mo
 // ---- The poll
 
 void GameScene::startRefreshEnterTimer() {
-    isStartRefresh.start(view(), [this] { onRefreshEnter(); });
+    refreshEnterTimer.start(view(), [this] { onRefreshEnter(); });
 }
 
-void GameScene::stopRefreshEnterTimer() { isStartRefresh.stop(); }
+void GameScene::stopRefreshEnterTimer() { refreshEnterTimer.stop(); }
 
 void GameScene::onRefreshEnter() {
-    if (!isStartRefresh) return;
+    if (!isStartRefresh()) return;
     // A refusal or no answer asks again.
     const auto askAgain = guard([this] {
-        if (isStartRefresh) isStartRefresh.again();
+        if (isStartRefresh()) refreshEnterTimer.again();
     });
     model->requestUpdate({guard([this](const UpdateResult& result) { handleUpdate(result); }), askAgain});
 }
 
 void GameScene::handleUpdate(const UpdateResult& result) {
-    if (!isStartRefresh) return;
+    if (!isStartRefresh()) return;
     if (!result.gameStage && model->isObserve != 1) return;
     if (result.gameStage == 1 && model->isObserve != 1) {
         stopRefreshEnterTimer();
@@ -139,7 +139,7 @@ void GameScene::handleUpdate(const UpdateResult& result) {
         suspendContinueMap();
         updateButtonState();
         updatePlayerPos();
-        isStartRefresh.again();
+        refreshEnterTimer.again();
         if (model->isObserve == 1 && model->isDisband == 1) {
             func::prompt("副本已结束，自动退出观战");
             goBack();

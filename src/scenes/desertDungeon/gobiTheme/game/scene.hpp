@@ -52,6 +52,7 @@ private:
     void startRefreshEnterTimer();
     void stopRefreshEnterTimer();
     void onRefreshEnter();
+    bool isStartRefresh() const { return bool(refreshEnterTimer); }
     /// One answer of the poll, while it is on.
     void handleUpdate(const UpdateResult& result);
     void createCountDownTimer();
@@ -89,7 +90,7 @@ private:
     int clientCurMapIndex = 0;
     /// The poll of the shared board, 1 s after each answer.
     static constexpr Millis pollGap = 1000;
-    ReplyPoll isStartRefresh{pollGap};
+    ReplyPoll refreshEnterTimer{pollGap};
     Timer countDownTimer;
     std::optional<std::string> passedBoss;
     Ref<component::WaitResultBox> waitBox;
