@@ -14,6 +14,8 @@ struct Action {
     virtual void enterInviteFriendList() = 0;
     virtual void inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) = 0;
     virtual void inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) = 0;
+    /// The friend lists as the invitations so far have left them.
+    virtual FriendData getFriendData() = 0;
 };
 
 }

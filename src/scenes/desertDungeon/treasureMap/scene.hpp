@@ -23,6 +23,7 @@ public:
     void enterInviteFriendList() override;
     void inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) override;
     void inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) override;
+    FriendData getFriendData() override { return model->friendData; }
 
     const std::shared_ptr<Model> model = std::make_shared<Model>();
 
