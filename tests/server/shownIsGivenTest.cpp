@@ -215,3 +215,37 @@ TEST_F(Shown, ADuelsLoserFallsAtNoHealth) {
         EXPECT_LT(struck[winner], attack[winner == 0 ? 1 : 0].count()) << "fight " << fight;
     }
 }
+
+// A passed appraisal chapter gives the gems that its suits add and counts the whole sets as the suit achievements do.
+TEST_F(Shown, AnAppraisalChaptersSuitsAreTheGemsHeld) {
+    body("DoubleAppraisal.Enter");
+    body("DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}, {"freeJoinState", 1}});
+    body("DoubleAppraisal.EnterAttic");
+    Json passed;
+    for (int box = 0; box < 16 && !passed.exists(); ++box) {
+        passed = body("DoubleAppraisal.Reveal",
+                      {{"posX", box % 4}, {"posY", box / 4}, {"chapterId", 1}, {"useType", 1}})["chapterRewards"];
+    }
+    ASSERT_TRUE(passed.exists());
+    ASSERT_FALSE(passed["suitList"].empty());
+    const Json& items = world.players["established"]["items"];
+    const Json suits = body("DoubleAppraisal.EnterReward")["suitData"]["suitAchievementList"];
+    for (const Json& suit : passed["suitList"]) {
+        for (const Json& entry : suit["suitDetail"]) {
+            if (entry["addNum"].count() == 0) continue;
+            const Json gem = {entry["reward"][0], entry["reward"][1], entry["reward"][2], entry["addNum"]};
+            EXPECT_NE(std::ranges::find(passed["rewards"].items(), gem), passed["rewards"].items().end())
+                << gem.dump() << " is added but not given";
+        }
+        Count sets = -1;
+        for (const Json& row : suits) {
+            const Json& needs = row["needSuitProp"];
+            if (std::ranges::none_of(needs.items(),
+                                     [&](const Json& n) { return n[1] == suit["suitDetail"][0]["reward"][1]; }))
+                continue;
+            sets = std::numeric_limits<Count>::max();
+            for (const Json& need : needs) sets = std::min(sets, items[need[1].string()].count());
+        }
+        EXPECT_EQ(suit["collectNum"].count(), sets);
+    }
+}
