@@ -1,6 +1,9 @@
 // What the stand-in shows that a pool, a pack or a poster holds is what it gives.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "server/dispatch.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
@@ -248,4 +251,39 @@ TEST_F(Shown, AnAppraisalChaptersSuitsAreTheGemsHeld) {
         }
         EXPECT_EQ(suit["collectNum"].count(), sets);
     }
+}
+
+// The tripods' war report tells the final battle as it was fought: only its holders, only the skills it offers, and
+// no one acting after he fell.
+TEST_F(Shown, TheTripodsWarReportTellsTheFinalBattle) {
+    std::set<std::string> holders;
+    for (const Json& seat : body("Throne.EnterFinal")["mapInfo"]) {
+        if (seat["roleInfo"].has("name")) holders.insert(seat["roleInfo"]["name"].string());
+    }
+    ASSERT_TRUE(holders.contains("承天大帝"));
+    world.clockOffset += 10 * 60;
+    const Json first = body("Throne.Notices");
+    ASSERT_GT(first["current"].count(), 0);
+    std::map<Count, Json> rounds;
+    for (Count page = first["current"].count(); page >= 1; --page) {
+        for (const Json& row : body("Throne.Notices", {{"page", page}})["rows"]) rounds[row["round"].count()] = row;
+    }
+    const std::set<std::string> offered = {"雷鸣", "响雷", "天谴", "跳雷"};
+    std::set<std::string> fallen;
+    for (const auto& [round, row] : rounds) {
+        for (const Json& notice : row["noticeList"]) {
+            if (notice["isDisaster"] == 0) {
+                EXPECT_TRUE(holders.contains(notice["name"].string())) << notice["name"].string() << " was not there";
+                EXPECT_FALSE(fallen.contains(notice["name"].string())) << notice["name"].string() << " had fallen";
+                if (!notice["requence"].empty()) {
+                    EXPECT_TRUE(offered.contains(notice["skillName"].string())) << notice["skillName"].string();
+                }
+            }
+            for (const Json& hit : notice["requence"]) {
+                EXPECT_TRUE(holders.contains(hit["defender"].string())) << hit["defender"].string();
+                if (hit["isDie"] == 1) fallen.insert(hit["defender"].string());
+            }
+        }
+    }
+    EXPECT_FALSE(fallen.empty());
 }
