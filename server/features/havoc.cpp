@@ -2,6 +2,8 @@
 // them, the server's progress boxes, ranks and achievements, the merge vote and the return to the old servers.
 // The stage is shared, so that a test can move it on: `shared["havocStage"]` and `shared["havocStageLeft"]`.
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "server/me.hpp"
 #include "server/purse.hpp"
@@ -24,12 +26,18 @@ std::string period(Call& call) {
 Json stone(Count num) { return {1, repairStoneId, 0, num}; }
 
 Json& havoc(Call& call) {
+    // The player's own ministers take the field, the strongest first, each as strong as his level makes him.
+    constexpr std::size_t fielded = 5;
+    constexpr Count powerPerLevel = 2000;
+    std::vector<std::pair<Count, int>> byLevel;
+    for (const Json& minister : call.player()["ministers"].items())
+        byLevel.emplace_back(std::max<Count>(minister["lv"].count(), 1), minister["id"].integer());
+    std::ranges::stable_sort(byLevel, std::greater<>(), &std::pair<Count, int>::first);
     Json ministers = Json::array();
-    const std::pair<int, Count> cast[] = {{1, 260000}, {2, 180000}, {3, 90000}, {4, 40000}, {9001, 400000}};
-    for (const auto& [id, power] : cast) {
+    for (const auto& [level, id] : byLevel | std::views::take(fielded)) {
         ministers.push({{"ministerId", id},
                         {"state", 1},
-                        {"power", power},
+                        {"power", level * powerPerLevel},
                         {"reviveCost", 20},
                         {"maxRevive", 3},
                         {"remainRevive", 3}});

@@ -287,3 +287,12 @@ TEST_F(Shown, TheTripodsWarReportTellsTheFinalBattle) {
     }
     EXPECT_FALSE(fallen.empty());
 }
+
+// The catastrophe's fighters are the player's own ministers.
+TEST_F(Shown, TheCatastropheFieldsThePlayersOwnMinisters) {
+    std::set<Count> own;
+    for (const Json& minister : world.players["established"]["ministers"]) own.insert(minister["id"].count());
+    const Json list = body("Havoc.GetMinisterList", {{"id", 1}});
+    ASSERT_FALSE(list.empty());
+    for (const Json& entry : list) EXPECT_TRUE(own.contains(entry["ministerId"].count())) << entry.dump();
+}

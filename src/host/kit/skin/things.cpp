@@ -116,6 +116,16 @@ void paintLantern(const Canvas& square, const Hue& hue) {
     square.stroke(Path::ellipse({-22, -35, 44, 70}), 1.5, gold.base.withAlpha(0.6));
 }
 
+/// A horned beast's head, fangs bared and eyes aglow.
+void paintBeast(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path("M20 -22 Q30 -44 46 -48 Q40 -30 32 -14 Z").paired(), hues::paper);
+    paintSolid(square, Path("M0 -34 Q30 -34 40 -10 L46 6 L34 10 Q30 36 0 44").symmetric(), hue);
+    square.fill(Path("M9 -6 L27 -14 L22 2 Z").paired(), gold.light);
+    square.fill(Path::circle({18, -5}, 3).paired(), ink.dark);
+    square.fill(Path::rounded({-20, 14, 40, 18}, 6), hue.dark);
+    square.fill(Path("M12 14 L16 28 L20 14 Z M-6 32 L-2 22 L2 32 Z").paired(), Color::white());
+}
+
 struct Thing {
     std::string_view name;
     void (*paint)(const Canvas&, const Hue&);
@@ -142,6 +152,7 @@ constexpr Thing things[] = {
     {"packet", paintPacket, hues::red},
     {"boat", paintBoat, hues::red},
     {"lantern", paintLantern, hues::red},
+    {"beast", paintBeast, hues::red},
 };
 
 }  // namespace
