@@ -3,6 +3,7 @@
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -696,4 +697,9 @@ const Feature anabasis([] {
 });
 
 }
+Period expeditionPeriod(Call& call) {
+    const Json& state = cycle(call);
+    return {state["start"].count(), state["end"].count()};
+}
+
 }

@@ -8,6 +8,7 @@
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -781,4 +782,6 @@ const Feature doubleAppraisal([] {
 });
 
 }
+Period appraisalPeriod(Call& call) { return {beganAt(call), endsAt(call)}; }
+
 }

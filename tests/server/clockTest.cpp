@@ -67,3 +67,28 @@ TEST(StandInClock, EveryDateOfEveryReplyIsNearTheDayOfTheRun) {
         }
     }
 }
+
+// The calendar shows an activity that keeps its own clock on the days that its own screen counts down, whichever day
+// of the week the run is on.
+TEST(StandInClock, TheCalendarGivesTheAppraisalItsOwnDays) {
+    Sandbox box;
+    for (const Count runDay : {Count{20'816}, Count{20'819}, Count{20'821}}) {  // 2026-12-29, a Tuesday, and on
+        World world = TestServer().world();
+        world.clockOffset = runDay * 86'400 + 12 * 3600 - world.now() + world.clockOffset;
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+        const auto body = [&](const char* cmd) { return execute(world, {{"cmd", cmd}, {"Session", session}})["Body"]; };
+        const Count left = body("DoubleAppraisal.Enter")["cdTime"].count();
+        const std::string lastDay = inServersZone(world.now() + left - 1, "%-m.%d");
+        const Json week = body("ActivityPreview.Preview");
+        bool isShown = false;
+        for (const Json& row : week["schedule"]) {
+            if (row["activityId"] != 6) continue;
+            isShown = true;
+            const std::string dates = row["strDate"].string();
+            EXPECT_EQ(dates.substr(dates.find('-') + 1), lastDay) << runDay;
+            EXPECT_LE(row["startWeekDay"].integer(), week["today"].integer()) << "it runs today";
+            EXPECT_GE(row["endWeekDay"].integer(), week["today"].integer()) << "it runs today";
+        }
+        EXPECT_TRUE(isShown) << runDay;
+    }
+}
