@@ -243,6 +243,7 @@ void visitFriend() {
 /// The account, the shared pop-ups and the developers' tools.
 std::vector<Door> household() {
     return {
+        {"主线任务", "scroll", to(SCENE_MAIN_TASK)},
         {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
         {"重启游戏", "refresh", launcher::restart},
         {"友邦私聊", "chat", talkToFriend},
