@@ -75,8 +75,11 @@ void PlaceholderScene::rememberWhereFrom() {
 void PlaceholderScene::goBack() const {
     if (parent()) return convertMod::hideOverlay();
     if (home) return void(convertMod::gotoScene(*home));
-    if (cameFrom && convertMod::gotoScene(cameFrom->id, cameFrom->params) == convertMod::Result::started) return;
     const Owner self = view();
-    if (convertMod::getCurrentSceneId() == Scene::SCENE_STRENGTH) convertMod::gotoScene(convertMod::backFromStrength);
+    if (convertMod::getCurrentSceneId() == Scene::SCENE_STRENGTH) {
+        convertMod::gotoScene(convertMod::backFromStrength);
+    } else if (cameFrom && convertMod::gotoScene(cameFrom->id, cameFrom->params) == convertMod::Result::started) {
+        return;
+    }
     if (self.isAlive()) convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
 }

@@ -55,8 +55,10 @@ void showScroll() {
                                                      .boxHeight = 300});
     ui::newText(box, {.text = "奉天承运，皇帝诏曰：", .size = 36, .color = "newColor2"})
         .at(screenMW(), screenMH() - 70);
-    ui::newText(box, {.text = "边关大捷，四海升平。特赦天下，减赋一年。钦此。", .size = 26, .color = "newColor2"})
+    ui::newText(box, {.text = "边关大捷，四海升平。", .size = 26, .color = "newColor2"})
         .at(screenMW(), screenMH() + 10);
+    ui::newText(box, {.text = "特赦天下，减赋一年。钦此。", .size = 26, .color = "newColor2"})
+        .at(screenMW(), screenMH() + 56);
 }
 
 void floatAwards() {

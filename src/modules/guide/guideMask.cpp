@@ -36,7 +36,10 @@ Shape newSheet(Group parent) {
 /// The layer lies above every pop-up, but a prompt box that waits for the player's answer (a lost connection, a
 /// refused request) takes the screen from the tutorial until it is answered: the layer steps aside meanwhile.
 void yieldToPrompts(Group layer) {
-    timer::everyFrame(layer, [layer] { layer.setVisible(!popupMod::isPromptWaiting(layer)); });
+    timer::everyFrame(layer, [layer] {
+        const bool isFree = !popupMod::isPromptWaiting(layer);
+        if (layer.isVisible() != isFree) layer.setVisible(isFree);
+    });
 }
 
 }
