@@ -156,6 +156,21 @@ TEST_F(AwardViews, TheOddsLinkNeedsAnAnswerAndAnOpenPopup) {
     EXPECT_EQ(game.server().lastSent("Treasure.Probability")["ProductBigClass"], 7);
 }
 
+TEST_F(AwardViews, TheServerGivesOddsOnlyForAThingThatHoldsOthers) {
+    game.setSwitch("probabilityOfItems", 1);
+    func::treasureInfoView({.awardTable = AwardTuple{1, 4, 0, 1}});
+    game.wait(300);
+    EXPECT_FALSE(game.sees(oddsLink)) << "a currency";
+    mainPopupGroup().removeChildren();
+    func::titleInfoView(3);
+    game.wait(300);
+    EXPECT_FALSE(game.sees(oddsLink)) << "a title";
+    mainPopupGroup().removeChildren();
+    func::createTreasureDetailView(1);
+    game.wait(300);
+    EXPECT_TRUE(game.sees(oddsLink)) << "an item";
+}
+
 TEST_F(AwardViews, FloatingAwardsEndHalfASecondAfterTheLastEvenWhenRemoved) {
     ui::oldFloatAward({}, countEnd);
     EXPECT_EQ(ends, 1);
