@@ -244,7 +244,6 @@ void visitFriend() {
 /// The account, the shared pop-ups and the developers' tools.
 std::vector<Door> household() {
     return {
-        {"主线任务", "scroll", to(SCENE_MAIN_TASK)},
         {"切换账号", "refresh", [] { convertMod::gotoLoginScene(); }},
         {"重启游戏", "refresh", launcher::restart},
         {"友邦私聊", "chat", talkToFriend},
@@ -273,6 +272,7 @@ std::vector<Door> household() {
         {"道具合成", "chest", [] { commonLayer::onCombineTreasure({challengeLetterId}); }},
         {"概率公示", "dice", [] { commonLayer::createProbabilityLayer({.request = {.cmd = "Treasure"}}); }},
         {"入盟礼包", "packet", [] { commonLayer::unionFirstGiftBox(mainPopupGroup()); }},
+        {"主线任务", "scroll", to(SCENE_MAIN_TASK)},
     };
 }
 
