@@ -10,6 +10,7 @@
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "store/settings/harem.hpp"
 
 namespace gameUiMod {
@@ -19,11 +20,12 @@ constexpr double gap = 24;
 constexpr double headingRoom = 70;
 
 /// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height.
+/// Awards of one kind, id and attribute stand as one icon with their counts summed.
 std::pair<Group, double> newAwardBlock(Group parent, const Awards& awards, const headMod::AwardItemOptions& item,
                                        Size most) {
     const int perRow = std::max(1, static_cast<int>(most.width / (item.width + 36)));
-    const Group grid =
-        headMod::newAwardGrid(parent, awards, {.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center});
+    const Group grid = headMod::newAwardGrid(parent, goodsAwardMod::filterAward(awards),
+                                             {.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center});
     if (grid.height() <= most.height) return {grid, grid.height()};
     const auto scroll = makeView<ScrollView>(
         parent, ScrollView::Options{.width = most.width, .height = most.height, .horizontalScrollDisabled = true});

@@ -1,4 +1,5 @@
-// Pop-ups that announce an outcome. They only show awards: the caller applies them. Without a `parent` they open in
+// Pop-ups that announce an outcome. They only show awards, those of one kind, id and attribute once with their counts
+// summed: the caller applies them. Without a `parent` they open in
 // `mainGroup`.
 #pragma once
 
