@@ -18,6 +18,7 @@ namespace {
 
 constexpr double gap = 24;
 constexpr double headingRoom = 70;
+constexpr double hintRoom = 40;
 
 /// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height.
 /// Awards of one kind, id and attribute stand as one icon with their counts summed.
@@ -70,7 +71,9 @@ Widget<RewardView> showRise(const LevelUpOptions& options, const std::string& ti
 
 RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDefeat)
     : View(parent), maskAlpha(options.alpha), maskListener(options.maskListener) {
-    touchLayer = uiMod::createTouchLayer(root, {.alpha = maskAlpha, .onRelease = [this] { close(); }});
+    // The hint to tap stands in the band, not over what lies under the mask.
+    touchLayer =
+        uiMod::createTouchLayer(root, {.alpha = maskAlpha, .hideLabel = true, .onRelease = [this] { close(); }});
     const Group stage = display::newGroup(root).at(screenMW(), screenMH());
     content = display::newGroup(stage);
 
@@ -89,11 +92,16 @@ RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDe
     const double top = (headingRoom - gap - filled) / 2;
     words.anchor(0.5, 0).at(0, top);
     awards.at(0, top + wordsHeight + awardsHeight / 2);
-    imgMod::newKitImage(stage, "beam").setSize(band.size()).toBack();
+    // The hint takes a strip of its own under what the band holds, so that what the caller places stays where it was.
+    band.height += hintRoom;
+    hint = uiMod::newText(stage, {"点击屏幕继续游戏", 24, "newColor4"}).at(0, band.bottom() - hintRoom / 2 - 4);
+    tween::from(hint, {.time = 900, .alpha = 0.45});
+    imgMod::newKitImage(stage, "beam").setSize(band.size()).at(band.center()).toBack();
     addHeading(stage, options, isDefeat, band.top());
 }
 
 void RewardView::setMaskNotTouchable() {
+    hint.setVisible(false);
     touchLayer.removeChildren();
     uiMod::createMaskLayer(touchLayer, {.alpha = maskAlpha});
 }

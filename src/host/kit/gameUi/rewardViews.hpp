@@ -3,6 +3,7 @@
 // `mainGroup`.
 #pragma once
 
+#include "engine/display/text.hpp"
 #include "host/kit/popupMod.hpp"
 #include "store/award.hpp"
 
@@ -25,7 +26,7 @@ struct RewardViewOptions {
     Fn<void()> maskListener{};
 };
 
-/// A band across the screen under a heading. A tap anywhere closes it.
+/// A band across the screen under a heading, with the hint to tap along its bottom. A tap anywhere closes it.
 class RewardView : public View {
 public:
     RewardView(Group parent, const RewardViewOptions& options, bool isDefeat);
@@ -43,6 +44,7 @@ public:
 private:
     Group content;
     Group touchLayer;
+    Text hint;
     double maskAlpha;
     Fn<void()> maskListener;
 };
