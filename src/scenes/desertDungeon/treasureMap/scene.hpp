@@ -20,6 +20,8 @@ struct Action {
     virtual void enterInviteFriendList() = 0;
     virtual void inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) = 0;
     virtual void inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) = 0;
+    /// The friend lists as the invitations so far have left them.
+    virtual FriendData getFriendData() = 0;
 };
 
 class LobbyView : public ActivityView<Action> {
@@ -69,6 +71,7 @@ public:
     void enterInviteFriendList() override;
     void inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) override;
     void inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) override;
+    FriendData getFriendData() override { return model->friendData; }
 
     const std::shared_ptr<Model> model = std::make_shared<Model>();
 
