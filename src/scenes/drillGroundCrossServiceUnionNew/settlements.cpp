@@ -205,14 +205,14 @@ FightSettlement readFightSettlement(const Json& block) {
     return {.winTimes = block["winTimes"].count(),
             .isWin = block["isWin"].integer(),
             .lastWinTimes = block["lastWinTimes"].count(),
-            .fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"]),
+            .fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"])),
             .killAwards = readKillAwards(block)};
 }
 
 OneKeySettlement readOneKeySettlement(const Json& block, bool isWinByDefault) {
-    return {.fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"]),
+    return {.fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"])),
             .isWin = block["isWin"].integer(isWinByDefault ? 1 : 0),
             .killAwards = readKillAwards(block),
             .killNum = block["killNum"].optCount(),
@@ -278,10 +278,15 @@ Group createFightSettleMentView(Group parent, const FightSettlement& data, Settl
         }
         finish();
     };
+    // The lines and the icons stand below the heading, in the middle of what the band leaves them.
+    const double streakRows = std::ceil(static_cast<double>(data.awards.size()) / 3);
+    const double filled = linePitch + 6 + static_cast<double>(data.fightAwards.size()) * linePitch +
+                          (hasStreak ? 20 + streakRows * iconPitch : 0);
     const auto box = gameUiMod::createCongratulationView(
-        {.parent = view, .style = 1, .height = hasStreak ? 460.0 : 300.0, .maskListener = next});
+        {.parent = view, .style = 1, .height = headingClearance + filled + footRoom, .maskListener = next});
     const Group content = box->getView();
-    double y = box->band.top() + 30;
+    const double room = box->band.height - headingClearance - footRoom;
+    double y = box->band.top() + headingClearance + (room - filled) / 2 + linePitch / 2;
     uiMod::newText(content, {title, 26, "newColor3"}).at(0, y);
     y += linePitch + 6;
     y += addAwardLines(content, data.fightAwards, false, y);

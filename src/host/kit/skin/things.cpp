@@ -62,6 +62,12 @@ void paintEgg(const Canvas& square, const Hue& hue) {
     square.fill(Path::ellipse({-19, -32, 11, 20}), Color::white(0.5));
 }
 
+void paintRock(const Canvas& square, const Hue& hue) {
+    paintSolid(square, "M-44 40 L-40 4 L-22 -24 L4 -34 L30 -20 L44 12 L40 40 Z", hue, -34, 40);
+    paintSolid(square, "M-14 40 L-8 14 L12 6 L26 20 L24 40 Z", {hue.dark, hue.base, hue.dark}, 6, 40);
+    square.stroke("M-22 -24 L-12 -2 L-30 18 M4 -34 L8 -14", 2.5, hue.dark.mixed(ink.dark, 0.5));
+}
+
 void paintHammer(const Canvas& square, const Hue& hue) {
     square.stroke("M0 20 L0 -46", 8, hues::red.base);
     paintSolid(square, Path("M0 14 L28 11 Q36 27 28 43 L0 40").symmetric(), hue);
@@ -143,6 +149,7 @@ constexpr Thing things[] = {
     {"chest", paintClosedChest, hues::red},
     {"open", paintOpenChest, hues::red},
     {"egg", paintEgg, gold},
+    {"rock", paintRock, hues::grey},
     {"hammer", paintHammer, gold},
     {"flag", paintFlag, hues::red},
     {"cup", paintCup, gold},
