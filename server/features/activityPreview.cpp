@@ -18,12 +18,11 @@ struct Scheduled {
     Limit isReachScoreLimit = Limit::absent;
 };
 
-/// A week that fills the calendar with both kinds of bar, overlapping and not; 10022 is the cross-server expedition,
-/// 13 opens the welfare overlay, and 99 has no description in the configuration.
+/// A week that fills the calendar with both kinds of bar, overlapping and not; 10022 is the cross-server expedition
+/// and 13 opens the welfare overlay. Every activity of it is described in the configuration, so every bar is a door.
 constexpr Scheduled schedule[] = {
     {1, 1, 3, true},  {2, 4, 7, true, Limit::asTrue},  {6, 1, 7, true},  {9, 2, 4, true},     {8, 5, 6, false},
-    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true},
-    {99, 3, 4, true}};
+    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true}};
 
 struct Date {
     int month, day;

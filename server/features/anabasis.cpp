@@ -168,10 +168,27 @@ bool canChangeLineUp(Call& call) {
     return call.world.now() < cycle(call)["start"].count() || !cycle(call)["signedUp"].boolean();
 }
 
+/// The five players that the challenge board offers in its current round.
+Json challengeList(Call& call) {
+    const Count round = cycle(call)["challengeRound"].count();
+    Json list = Json::array();
+    for (int i = 1; i <= 5; ++i) {
+        const Count serial = round * 5 + i;
+        list.push({{"id", 500 + serial},
+                   {"headId", 1001 + serial % 4},
+                   {"name", "敌方勇士" + std::to_string(serial)},
+                   {"gradeId", 1 + serial % 4},
+                   {"grade", "甲"},
+                   {"score", serial * 120}});
+    }
+    return list;
+}
+
 // ---- The battlefield
 
-constexpr int enemyMinistersInAll = 12, onShow = 3, lineUpSize = 5, meritAttribute = 12;
-constexpr Count refreshGold = 2, killScore = 30, allKillScore = 120;
+// The enemy takes the field as the player does, with the five masters of his line-up.
+constexpr int lineUpSize = 5, enemyMinistersInAll = lineUpSize, onShow = 3, meritAttribute = 12;
+constexpr Count refreshGold = 2, killScore = 30, allKillScore = 120, stonesPerWin = 2;
 
 /// The line-up: five masters, each with a vice, from the player's own ministers.
 Json& lineUp(Call& call) {
@@ -208,15 +225,22 @@ Json& battle(Call& call) {
     if (!state.has("battle")) {
         Json shown = Json::array();
         for (Count serial = 1; serial <= onShow; ++serial) shown.push(enemyMinister(serial));
-        state.set("battle", {{"left", enemyMinistersInAll},
-                             {"serial", onShow},
-                             {"shown", shown},
-                             {"lingshi", 6},
-                             {"winTimes", 0},
-                             {"killNum", 0}});
+        state.set(
+            "battle",
+            {{"left", enemyMinistersInAll}, {"serial", onShow}, {"shown", shown}, {"winTimes", 0}, {"killNum", 0}});
     }
     return state.edit("battle");
 }
+
+/// The player's spirit stones: earned in duels and spent on buffs, they stay his from one sortie to the next.
+Count spiritStones(Call& call) {
+    constexpr Count firstStones = 6;
+    Json& state = cycle(call);
+    if (!state.has("lingshi")) state.set("lingshi", firstStones);
+    return state["lingshi"].count();
+}
+
+void addSpiritStones(Call& call, Count num) { cycle(call).set("lingshi", spiritStones(call) + num); }
 
 Json buffs(Call& call) {
     const Json& bought = battle(call)["bought"];
@@ -270,18 +294,20 @@ Json fightMinister(Call& call) {
 Json battlefield(Call& call) {
     Json& state = cycle(call);
     Json& field = battle(call);
+    // A challenge is fought against the player challenged; otherwise against the enemy area's champion.
+    const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
     Json body = {
         {"my",
          {{"name", me(call).name}, {"score", state["myScore"]}, {"areaStr", myAreaName}, {"ministers", lineUp(call)}}},
         {"enemy",
-         {{"name", "横扫六合镇北大帝"},
-          {"score", state["enemyScore"]},
+         {{"name", opponent["name"].string("横扫六合镇北大帝")},
+          {"score", opponent["score"].exists() ? opponent["score"] : state["enemyScore"]},
           {"areaStr", enemyAreaName},
           {"maxMinister", enemyMinistersInAll},
           {"currentMinister", field["left"]},
           {"ministers", field["shown"]}}},
         {"tempAttr", buffs(call)},
-        {"lingshi", field["lingshi"]},
+        {"lingshi", spiritStones(call)},
         {"updateGold", refreshGold},
         {"quickLv", 1},
         {"quickStrength", 1000},
@@ -301,6 +327,7 @@ Json endSortie(Call& call, bool isAllKill) {
     state.set("personalScore", state["personalScore"].count() + scored);
     state.erase("fightId");
     state.set("fightState", 0).set("challengeState", 0);
+    state.erase("challenged");
     const bool isWin = isAllKill || kills >= onShow;
     if (isWin)
         state.set("gradeInfo", {{"strCurrent", "远征校尉"},
@@ -344,7 +371,8 @@ Json duel(Call& call, int enemyId) {
     }
     const Count winTimes = field["winTimes"].count() + 1;
     field.set("winTimes", winTimes).set("killNum", field["killNum"].count() + 1);
-    field.set("left", field["left"].count() - 1).set("lingshi", field["lingshi"].count() + 2);
+    field.set("left", field["left"].count() - 1);
+    addSpiritStones(call, stonesPerWin);
     enemies.erase(target);
     if (field["left"].count() >= onShow) {
         field.set("serial", field["serial"].count() + 1);
@@ -357,7 +385,7 @@ Json duel(Call& call, int enemyId) {
     body.set("fightSettlement", {{"isWin", 1},
                                  {"winTimes", winTimes},
                                  {"lastWinTimes", 3 - winTimes % 3},
-                                 {"lingshi", 2},
+                                 {"lingshi", stonesPerWin},
                                  {"fightAwards", duelAwards},
                                  {"awards", streak}});
     if (field["left"].count() <= 0) body.set("resultSettlement", endSortie(call, true));
@@ -508,27 +536,20 @@ const Feature anabasis([] {
             state.set("challengeRound", state["challengeRound"].count() + 1);
             reply.set("consume", gold(2));
         }
-        const Count round = state["challengeRound"].count();
-        Json list = Json::array();
-        for (int i = 1; i <= 5; ++i) {
-            const Count serial = round * 5 + i;
-            list.push({{"id", 500 + serial},
-                       {"headId", 1001 + serial % 4},
-                       {"name", "敌方勇士" + std::to_string(serial)},
-                       {"gradeId", 1 + serial % 4},
-                       {"grade", "甲"},
-                       {"score", serial * 120}});
-        }
-        return ok(
-            reply.merge({{"updateGold", 2}, {"challengeBookNum", owned(call, item(82, 1))}, {"fightList", list}}));
+        return ok(reply.merge(
+            {{"updateGold", 2}, {"challengeBookNum", owned(call, item(82, 1))}, {"fightList", challengeList(call)}}));
     });
 
     on("Anabasis.GoToFight", [](Call& call) {
         Json& state = cycle(call);
         // A challenge costs one book; the challenger's ministers take the field.
         if (call["id"].exists() && state["challengeState"].integer() != 1) {
+            const Json opponents = challengeList(call);
+            const auto opponent = std::ranges::find_if(
+                opponents.items(), [&](const Json& row) { return row["id"].integer() == call["id"].integer(); });
+            if (opponent == opponents.items().end()) return refuse("该玩家已不在挑战列表中");
             if (!pay(call, item(82, 1))) return refuse("挑战书不足");
-            state.set("challengeState", 1);
+            state.set("challengeState", 1).set("challenged", *opponent);
             state.erase("battle");
             return ok(battlefield(call).merge({{"consume", item(82, 1)}}));
         }
@@ -560,8 +581,8 @@ const Feature anabasis([] {
         if (consume.isArray()) {
             if (!pay(call, consume)) return refuse("元宝不足");
         } else {
-            if (field["lingshi"].count() < consume.count()) return refuse("灵石数量不足");
-            field.set("lingshi", field["lingshi"].count() - consume.count());
+            if (spiritStones(call) < consume.count()) return refuse("灵石数量不足");
+            addSpiritStones(call, -consume.count());
         }
         Json& fighter = field.edit("fighter");
         const double value = (*found)["value"].number();
@@ -577,7 +598,7 @@ const Feature anabasis([] {
         return ok({{"consume", consume},
                    {"fightMinister", fightMinister(call)},
                    {"tempAttr", buffs(call)},
-                   {"lingshi", field["lingshi"]}});
+                   {"lingshi", spiritStones(call)}});
     });
 
     on("Anabasis.RefreshMinisters", [](Call& call) {

@@ -2,6 +2,7 @@
 // invitations are kept per player; the activity's days, the chapters and the shop are in
 // "data/server/doubleAppraisal.json".
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
@@ -364,6 +365,39 @@ Json enterAttic(Call& call) {
     return ok(boardBody(call));
 }
 
+/// The gems that a passed chapter's suits add, given with its other rewards.
+Json suitGems(const Json& suits) {
+    Json gems = Json::array();
+    for (const Json& suit : suits) {
+        for (const Json& entry : suit["suitDetail"]) {
+            const Json& gem = entry["reward"];
+            if (entry["addNum"].count() > 0) gems.push({gem[0], gem[1], gem[2], entry["addNum"]});
+        }
+    }
+    return gems;
+}
+
+/// Each suit of a passed chapter counts the whole sets that the player holds, as the suit achievements count them.
+Json countSuits(Call& call, Json suits) {
+    const Json& achievements =
+        storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"]["suitData"]["suitAchievementList"];
+    for (Json& suit : suits.editItems()) {
+        const Json& gem = suit["suitDetail"][0]["reward"];
+        const auto needs = [&](const Json& row) {
+            return std::ranges::any_of(row["needSuitProp"].items(),
+                                       [&](const Json& need) { return need[1] == gem[1]; });
+        };
+        const auto found = std::ranges::find_if(achievements.items(), needs);
+        Count sets = 0;
+        if (found != achievements.items().end()) {
+            sets = std::numeric_limits<Count>::max();
+            for (const Json& need : (*found)["needSuitProp"]) sets = std::min(sets, held(call, need));
+        }
+        suit.set("collectNum", sets);
+    }
+    return suits;
+}
+
 /// Opens a box, paid as asked, or refuses.
 Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     Json& held = board(call);
@@ -399,7 +433,10 @@ Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     if (game(call)["vipPos"].exists()) reply.set("vipCardPos", game(call)["vipPos"]);
     if (held["progress"].count() >= chapter["goal"].count()) {
         Json rewards = chapter["chapterRewards"];
-        rewards.set("rewards", grant(call, rewards["rewards"]));
+        Json given = rewards["rewards"];
+        for (const Json& gem : suitGems(rewards["suitList"])) given.push(gem);
+        rewards.set("rewards", grant(call, given));
+        if (rewards["suitList"].isArray()) rewards.set("suitList", countSuits(call, rewards["suitList"]));
         game(call).set("score", game(call)["score"].count() + rewards["score"].count());
         reply.set("chapterRewards", rewards);
     }

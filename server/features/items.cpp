@@ -61,8 +61,11 @@ Json combine(Call& call) {
     return ok({{"award", grant(call, Json::array({times(recipe->product, count)}))[0]}});
 }
 
-Json dropRates(Call&) {
-    constexpr int sure = 1, random = 2;
+/// Only a thing that holds others has odds: a currency, a title or a minister draws nothing.
+Json dropRates(Call& call) {
+    constexpr int sure = 1, random = 2, items = 2;
+    const Json& kind = call["ProductBigClass"];
+    if (kind.exists() && kind.integer() != items) return ok({{"randomProduct", Json::array()}});
     const auto row = [](int type, std::vector<std::string> texts) { return Json{{"type", type}, {"item", texts}}; };
     const Json rows = {row(sure, {"银两×10000"}),
                        row(random, {"体力丹×1  50%", "藏宝图×1  30%", "挑战书×1  15%", "元宝×50  5%"})};

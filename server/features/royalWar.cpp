@@ -80,16 +80,22 @@ Json board(Call& call, int position) {
     return Json::array({rows, 0, my(call)[position]});
 }
 
-/// The strikes of a fight: the sides alternate from the player's prince, and the one struck last loses. Each
-/// strike takes a share of the struck side's HP, the last one the most.
+/// The strikes of a fight: the sides alternate from the player's prince, and the one struck last loses. Each strike
+/// takes a share of the struck side's HP at the start, never all that is left, but the last one takes what the loser
+/// has left, so that he falls at 0 and the winner stands.
 Json strikes(bool isWon, Count enemyBlood, Count myBlood) {
     const int count = isWon ? 5 : 4;
+    const Count start[] = {enemyBlood, myBlood};
+    Count left[] = {enemyBlood, myBlood};
     Json list = Json::array();
     for (int entry = 1; entry <= count; ++entry) {
         const int attribute = (entry * 3) % 4 + 1;
-        const bool isSkill = entry == count;
-        const Count struckBlood = entry % 2 == 1 ? enemyBlood : myBlood;
-        list.push(Json::array({attribute, isSkill ? 1 : 0, struckBlood / (isSkill ? 2 : 5) + entry * 17}));
+        const bool isLast = entry == count;
+        const int struck = entry % 2 == 1 ? 0 : 1;
+        const Count share = std::min(start[struck] / 5 + entry * 17, left[struck] - 1);
+        const Count damage = isLast ? left[struck] : std::max<Count>(share, 0);
+        left[struck] -= damage;
+        list.push(Json::array({attribute, isLast ? 1 : 0, damage}));
     }
     return list;
 }
@@ -148,7 +154,7 @@ const Feature royalWar([] {
         put(mine, 1, bloodAfter);
         const Json next = nextRival(call);
         return ok({{"My", Json::array({bloodAfter, award, mine[8], mine[4]})},
-                   {"AttackStr", Json::array({mine[2], enemyBlood, 1, strikes(isWon, enemyBlood, mine[1].count())})},
+                   {"AttackStr", Json::array({mine[2], enemyBlood, 1, strikes(isWon, enemyBlood, mine[2].count())})},
                    {"EM", Json::array({0, 0, 0, 0, 3, 0, Json::array({2, 5, 3, 6})})},
                    {"Enemy", next},
                    {"Notice", notices(call)[0]}});

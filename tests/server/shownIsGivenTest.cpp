@@ -1,6 +1,9 @@
 // What the stand-in shows that a pool, a pack or a poster holds is what it gives.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "server/dispatch.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
@@ -160,4 +163,127 @@ TEST_F(Shown, TheDesertHubAndItsBossShowOneBoss) {
         const char* side = isCross ? "crossBossData" : "localBossData";
         EXPECT_EQ(fight["bossIconId"], hub["bossData"][side]["bossIconId"]) << side;
     }
+}
+
+// The expedition's battlefield: a challenge is fought against the player challenged, the spirit stones stay the
+// player's from one sortie to the next, and the enemy fields as many masters as a line-up holds.
+TEST_F(Shown, TheExpeditionFightsWhomItShowsWithTheStonesItGave) {
+    world.players["established"].edit("items").set("82", 3);
+    const Json offered = body("Anabasis.GetChallenges")["fightList"][0];
+    const Json challenge = body("Anabasis.GoToFight", {{"id", offered["id"]}});
+    EXPECT_EQ(challenge["enemy"]["name"], offered["name"]);
+    EXPECT_EQ(challenge["enemy"]["score"], offered["score"]);
+    EXPECT_EQ(challenge["enemy"]["maxMinister"].count(), body("Anabasis.GetLineUps")["lineUpInfo"].size());
+
+    Count stones = challenge["lingshi"].count();
+    const Json master = challenge["my"]["ministers"][0]["masterId"];
+    body("Anabasis.ChooseLineUp", {{"id", master}});
+    bool isOver = false;
+    while (!isOver) {
+        const Json duel = body("Anabasis.Fight", {{"id", body("Anabasis.GoToFight")["enemy"]["ministers"][0]["id"]}});
+        stones += duel["fightSettlement"]["lingshi"].count();
+        EXPECT_EQ(duel["lingshi"].count(), stones) << "a duel adds what it names";
+        isOver = duel["resultSettlement"].exists();
+    }
+    const Json next = body("Anabasis.GoToFight");
+    EXPECT_EQ(next["lingshi"].count(), stones) << "the next sortie keeps them";
+    EXPECT_NE(next["enemy"]["name"], offered["name"]) << "the challenge is over";
+}
+
+// The drill ground's battle preparation fights the appointed minister at the attack and health that its list shows.
+TEST_F(Shown, TheDrillGroundsPreparationShowsTheMinisterAsTheListDoes) {
+    const Json listed = body("JiaoChangUnion.Enter")["ministerList"][1];
+    body("JiaoChangUnion.AppointMinister", {{"id", listed["id"]}});
+    const Json ready = body("JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", listed["id"]}})["fightMinister"];
+    EXPECT_EQ(ready["id"], listed["id"]);
+    EXPECT_EQ(ready["combat"], listed["combat"]);
+    EXPECT_EQ(ready["maxBlood"], listed["currentBlood"]);
+    EXPECT_EQ(ready["currentBlood"], listed["currentBlood"]) << "he starts whole";
+    const Json hurt = body("JiaoChangUnion.Fight", {{"fightType", 0}})["fightMinister"];
+    EXPECT_LT(hurt["currentBlood"].count(), ready["currentBlood"].count());
+    EXPECT_EQ(hurt["maxBlood"], listed["currentBlood"]);
+}
+
+// The crown-prince duel: the side struck last falls at 0 health, and the other still stands.
+TEST_F(Shown, ADuelsLoserFallsAtNoHealth) {
+    body("RoyalWar.Enter");
+    for (int fight = 1; fight <= 3; ++fight) {
+        const Json attack = body("RoyalWar.Fight")["AttackStr"];
+        Count struck[2] = {0, 0};  // the opponent's, the player's prince's
+        const Json& list = attack[3];
+        for (std::size_t entry = 0; entry < list.size(); ++entry) struck[entry % 2] += list[Count(entry)][2].count();
+        const bool isWon = list.size() % 2 == 1;
+        const Count loser = isWon ? 0 : 1, winner = 1 - loser;
+        EXPECT_EQ(struck[loser], attack[loser == 0 ? 1 : 0].count()) << "fight " << fight;
+        EXPECT_LT(struck[winner], attack[winner == 0 ? 1 : 0].count()) << "fight " << fight;
+    }
+}
+
+// A passed appraisal chapter gives the gems that its suits add and counts the whole sets as the suit achievements do.
+TEST_F(Shown, AnAppraisalChaptersSuitsAreTheGemsHeld) {
+    body("DoubleAppraisal.Enter");
+    body("DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}, {"freeJoinState", 1}});
+    body("DoubleAppraisal.EnterAttic");
+    Json passed;
+    for (int box = 0; box < 16 && !passed.exists(); ++box) {
+        passed = body("DoubleAppraisal.Reveal",
+                      {{"posX", box % 4}, {"posY", box / 4}, {"chapterId", 1}, {"useType", 1}})["chapterRewards"];
+    }
+    ASSERT_TRUE(passed.exists());
+    ASSERT_FALSE(passed["suitList"].empty());
+    const Json& items = world.players["established"]["items"];
+    const Json suits = body("DoubleAppraisal.EnterReward")["suitData"]["suitAchievementList"];
+    for (const Json& suit : passed["suitList"]) {
+        for (const Json& entry : suit["suitDetail"]) {
+            if (entry["addNum"].count() == 0) continue;
+            const Json gem = {entry["reward"][0], entry["reward"][1], entry["reward"][2], entry["addNum"]};
+            EXPECT_NE(std::ranges::find(passed["rewards"].items(), gem), passed["rewards"].items().end())
+                << gem.dump() << " is added but not given";
+        }
+        Count sets = -1;
+        for (const Json& row : suits) {
+            const Json& needs = row["needSuitProp"];
+            if (std::ranges::none_of(needs.items(),
+                                     [&](const Json& n) { return n[1] == suit["suitDetail"][0]["reward"][1]; }))
+                continue;
+            sets = std::numeric_limits<Count>::max();
+            for (const Json& need : needs) sets = std::min(sets, items[need[1].string()].count());
+        }
+        EXPECT_EQ(suit["collectNum"].count(), sets);
+    }
+}
+
+// The tripods' war report tells the final battle as it was fought: only its holders, only the skills it offers, and
+// no one acting after he fell.
+TEST_F(Shown, TheTripodsWarReportTellsTheFinalBattle) {
+    std::set<std::string> holders;
+    for (const Json& seat : body("Throne.EnterFinal")["mapInfo"]) {
+        if (seat["roleInfo"].has("name")) holders.insert(seat["roleInfo"]["name"].string());
+    }
+    ASSERT_TRUE(holders.contains("承天大帝"));
+    world.clockOffset += 10 * 60;
+    const Json first = body("Throne.Notices");
+    ASSERT_GT(first["current"].count(), 0);
+    std::map<Count, Json> rounds;
+    for (Count page = first["current"].count(); page >= 1; --page) {
+        for (const Json& row : body("Throne.Notices", {{"page", page}})["rows"]) rounds[row["round"].count()] = row;
+    }
+    const std::set<std::string> offered = {"雷鸣", "响雷", "天谴", "跳雷"};
+    std::set<std::string> fallen;
+    for (const auto& [round, row] : rounds) {
+        for (const Json& notice : row["noticeList"]) {
+            if (notice["isDisaster"] == 0) {
+                EXPECT_TRUE(holders.contains(notice["name"].string())) << notice["name"].string() << " was not there";
+                EXPECT_FALSE(fallen.contains(notice["name"].string())) << notice["name"].string() << " had fallen";
+                if (!notice["requence"].empty()) {
+                    EXPECT_TRUE(offered.contains(notice["skillName"].string())) << notice["skillName"].string();
+                }
+            }
+            for (const Json& hit : notice["requence"]) {
+                EXPECT_TRUE(holders.contains(hit["defender"].string())) << hit["defender"].string();
+                if (hit["isDie"] == 1) fallen.insert(hit["defender"].string());
+            }
+        }
+    }
+    EXPECT_FALSE(fallen.empty());
 }

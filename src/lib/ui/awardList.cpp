@@ -156,7 +156,7 @@ Group newEffectAward(const AwardListOptions& options) {
                                                                      .bottomPadding = 40,
                                                                      .horizontalScrollDisabled = true,
                                                                      .listener = closeOnTap});
-    addItems(list->getView(), options.awardT);
+    addItems(list->getView(), goodsAwardMod::filterAward(options.awardT));
     return view;
 }
 

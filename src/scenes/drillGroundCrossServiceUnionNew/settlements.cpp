@@ -205,14 +205,14 @@ FightSettlement readFightSettlement(const Json& block) {
     return {.winTimes = block["winTimes"].count(),
             .isWin = block["isWin"].integer(),
             .lastWinTimes = block["lastWinTimes"].count(),
-            .fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"]),
+            .fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"])),
             .killAwards = readKillAwards(block)};
 }
 
 OneKeySettlement readOneKeySettlement(const Json& block, bool isWinByDefault) {
-    return {.fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"]),
+    return {.fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"])),
             .isWin = block["isWin"].integer(isWinByDefault ? 1 : 0),
             .killAwards = readKillAwards(block),
             .killNum = block["killNum"].optCount(),

@@ -833,6 +833,12 @@ TEST(DesertTeam, AMemberWhoLeftTheWaitStaysMarkedAndAStoppedRunGreysTheContinue)
     second->destroy();
 }
 
+TEST(DesertTeam, ARewardBoxGrowsByARowForEveryFourRewards) {
+    const std::pair<std::size_t, double> cases[] = {{0, 350}, {1, 350}, {4, 350}, {5, 430}, {8, 430}, {9, 510}};
+    for (const auto& [rewards, height] : cases)
+        EXPECT_EQ(desertDungeon::component::rewardBoxHeight(rewards), height) << rewards << " rewards";
+}
+
 TEST(DesertTeam, TheObserveListTellsHowLongEachGameHasRun) {
     Client game = Client::inMainCity();
     using desertDungeon::ObservedTeam;

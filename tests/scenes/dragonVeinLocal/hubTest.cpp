@@ -42,7 +42,7 @@ TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
     game.wait(1100);
     game.tap("guide2_1");
     game.expectGone("guide2_1");
-    game.tap("door1");
+    game.tap("宝库之门");
     EXPECT_EQ(game.server().sent("DragonGuardian.EnterGame").size(), 1U);
     game.expect("真龙之力:");
     EXPECT_EQ(sceneManager::currentSceneName(), dragonVeinLocalBoardPath);

@@ -10,6 +10,7 @@
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "store/settings/harem.hpp"
 
 namespace gameUiMod {
@@ -17,13 +18,15 @@ namespace {
 
 constexpr double gap = 24;
 constexpr double headingRoom = 70;
+constexpr double hintRoom = 40;
 
 /// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height.
+/// Awards of one kind, id and attribute stand as one icon with their counts summed.
 std::pair<Group, double> newAwardBlock(Group parent, const Awards& awards, const headMod::AwardItemOptions& item,
                                        Size most) {
     const int perRow = std::max(1, static_cast<int>(most.width / (item.width + 36)));
-    const Group grid =
-        headMod::newAwardGrid(parent, awards, {.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center});
+    const Group grid = headMod::newAwardGrid(parent, goodsAwardMod::filterAward(awards),
+                                             {.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center});
     if (grid.height() <= most.height) return {grid, grid.height()};
     const auto scroll = makeView<ScrollView>(
         parent, ScrollView::Options{.width = most.width, .height = most.height, .horizontalScrollDisabled = true});
@@ -68,7 +71,9 @@ Widget<RewardView> showRise(const LevelUpOptions& options, const std::string& ti
 
 RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDefeat)
     : View(parent), maskAlpha(options.alpha), maskListener(options.maskListener) {
-    touchLayer = uiMod::createTouchLayer(root, {.alpha = maskAlpha, .onRelease = [this] { close(); }});
+    // The hint to tap stands in the band, not over what lies under the mask.
+    touchLayer =
+        uiMod::createTouchLayer(root, {.alpha = maskAlpha, .hideLabel = true, .onRelease = [this] { close(); }});
     const Group stage = display::newGroup(root).at(screenMW(), screenMH());
     content = display::newGroup(stage);
 
@@ -87,11 +92,16 @@ RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDe
     const double top = (headingRoom - gap - filled) / 2;
     words.anchor(0.5, 0).at(0, top);
     awards.at(0, top + wordsHeight + awardsHeight / 2);
-    imgMod::newKitImage(stage, "beam").setSize(band.size()).toBack();
+    // The hint takes a strip of its own under what the band holds, so that what the caller places stays where it was.
+    band.height += hintRoom;
+    hint = uiMod::newText(stage, {"点击屏幕继续游戏", 24, "newColor4"}).at(0, band.bottom() - hintRoom / 2 - 4);
+    tween::from(hint, {.time = 900, .alpha = 0.45});
+    imgMod::newKitImage(stage, "beam").setSize(band.size()).at(band.center()).toBack();
     addHeading(stage, options, isDefeat, band.top());
 }
 
 void RewardView::setMaskNotTouchable() {
+    hint.setVisible(false);
     touchLayer.removeChildren();
     uiMod::createMaskLayer(touchLayer, {.alpha = maskAlpha});
 }

@@ -84,7 +84,14 @@ std::optional<gConfigure::DailyHours> storedHours(const Json& block) {
     return gConfigure::DailyHours{block["dailyBeginOn"].integer(), block["dailyEndOn"].integer()};
 }
 
-ObservedTeam readObserved(const Json& row) {
+}
+
+bool isSet(const Json& flag) {
+    if (const auto value = flag.optBoolean()) return *value;
+    return flag.number() != 0;
+}
+
+ObservedTeam readObservedTeam(const Json& row) {
     ObservedTeam team{.matchingTeamId = row["matchingTeamId"],
                       .roomId = row["roomId"],
                       .remainContinueMaps = row["remainContinueMaps"].count(),
@@ -97,8 +104,6 @@ ObservedTeam readObserved(const Json& row) {
                                  .headWearId = member["headWearId"].integer()});
     }
     return team;
-}
-
 }
 
 void LastBossResult::receive(Json record) {
@@ -115,11 +120,6 @@ void LastBossResult::pay(const Awards& rewards) {
 void LastBossResult::endVisit() {
     hasLeft = true;
     pay(readAwards(myBossRewardData["rewards"]));
-}
-
-bool isSet(const Json& flag) {
-    if (const auto value = flag.optBoolean()) return *value;
-    return flag.number() != 0;
 }
 
 void Model::requestEnter(Outcome<> outcome) {
@@ -268,7 +268,7 @@ void Model::requestCheckObserveDisplay(Outcome<int> outcome) {
 void Model::requestObserveList(Outcome<std::vector<ObservedTeam>> outcome) {
     request(
         roleCommand("Desert.Overview"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObserved)); }, outcome.onEnd);
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); }, outcome.onEnd);
 }
 
 void Model::request_observeEnterTreasureMap(const Json& matchingTeamId, const Json& roomId, Outcome<Json> outcome) {

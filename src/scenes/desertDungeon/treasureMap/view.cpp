@@ -1,3 +1,5 @@
+#include "scenes/desertDungeon/treasureMap/view.hpp"
+
 #include "engine/core/text.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/motion/tween.hpp"
@@ -11,7 +13,6 @@
 #include "lib/numlib/numlib.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
-#include "scenes/desertDungeon/treasureMap/scene.hpp"
 
 namespace desertDungeon::treasureMap {
 namespace {
@@ -27,15 +28,15 @@ LobbyView::LobbyView(Group parent, Delegate<Action> delegate) : ActivityView(par
                                                   .closeListener = action(&Action::goBack)});
 }
 
-void LobbyView::load(const Model& model) {
+void LobbyView::load(const TeamData& teamData) {
     const Group panel = frame->content;
-    isCaptain = model.isCaptain;
-    frame->setTitle(model.mapName);
+    isCaptain = teamData.isCaptain;
+    frame->setTitle(teamData.mapName);
     const double top = frame->area.top();
 
     bossPanel = display::newGroup(panel).at(0, top + 60);
     uiMod::createFadeBox(bossPanel, {.width = panelW, .height = 56, .alpha = 0.7}).at(panelW / 2, 0);
-    uiMod::newText(bossPanel, {"BOSS战力：" + numlib::formatYiWanNZNew(model.bossPower), 24, "newColor1"})
+    uiMod::newText(bossPanel, {"BOSS战力：" + numlib::formatYiWanNZNew(teamData.bossPower), 24, "newColor1"})
         .anchor(0, 0.5)
         .at(20, 0);
     const Image arrow = imgMod::newImage(bossPanel, "assets/scene/desert_dungeon/chapter/btn_pageup.png");
@@ -54,7 +55,7 @@ void LobbyView::load(const Model& model) {
         Slot slot{.group = display::newGroup(panel).at(screenMW() + (k - 2) * slotGap, screenMH() - 80)};
         slots[k] = slot;
     }
-    updateTeamList(model.teamList);
+    updateTeamList(teamData.teamList);
 
     const double buttonsY = screenMH() + 310;
     if (isCaptain) {
@@ -69,8 +70,8 @@ void LobbyView::load(const Model& model) {
     }
     const Group chatPlace = display::newGroup(panel).at(screenMW(), screenH() - 70);
     imgMod::newImage(chatPlace, "assets/unpack/box_new/mainscene_chat_box.png");
-    component::createChatBar(chatPlace,
-                             {.style = 4, .schemeType = 14, .matchingTeamId = model.teamId, .roomId = model.roomId});
+    component::createChatBar(
+        chatPlace, {.style = 4, .schemeType = 14, .matchingTeamId = teamData.teamId, .roomId = teamData.roomId});
 }
 
 void LobbyView::updateTeamList(const std::vector<LobbyMember>& members) {
