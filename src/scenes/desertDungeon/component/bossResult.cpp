@@ -2,6 +2,7 @@
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 
 namespace desertDungeon::component {
@@ -30,7 +31,7 @@ void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
     }
     const Count rank = myBossRewardData["rank"].count();
     Rich lines;
-    if (isSet(myBossRewardData["isMyBoss"]))
+    if (mappings::readFlag(myBossRewardData["isMyBoss"]))
         lines.push_back({.content = "\u3000成功击败" + name, .size = 26, .color = "newColor3"});
     const std::string damage = numlib::formatYiWanNZNew(myBossRewardData["score"].number());
     lines.push_back({.content = "对" + name + "造成" + damage + "伤害", .size = 24, .yPadding = 8});

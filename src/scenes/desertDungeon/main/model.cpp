@@ -6,6 +6,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "store/desert.hpp"
 
 namespace desertDungeon {
@@ -91,7 +92,7 @@ ObservedTeam readObserved(const Json& row) {
                       .mapProp = row.has("mapProp") ? readAward(row["mapProp"]) : AwardTuple{2, 237, 0, 0},
                       .gameTime = row["gameTime"].count()};
     for (const Json& member : row["teamList"]) {
-        team.teamList.push_back({.isCaptain = isSet(member["isCaptain"]),
+        team.teamList.push_back({.isCaptain = mappings::readFlag(member["isCaptain"]),
                                  .name = member["name"].string(),
                                  .headId = member["headId"].integer(),
                                  .headWearId = member["headWearId"].integer()});
@@ -99,11 +100,6 @@ ObservedTeam readObserved(const Json& row) {
     return team;
 }
 
-}
-
-bool isSet(const Json& flag) {
-    if (const auto value = flag.optBoolean()) return *value;
-    return flag.number() != 0;
 }
 
 void Model::requestEnter(Outcome<> outcome) {

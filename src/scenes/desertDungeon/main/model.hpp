@@ -3,21 +3,19 @@
 #pragma once
 
 #include "lib/timelib/stamps.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
 namespace desertDungeon {
 
-/// A flag of a boss or a map record, sent as a boolean or as a number.
-bool isSet(const Json& flag);
-
 /// The local or the cross-server boss, as the server sent it; a missing one does not run today.
 struct BossSide {
     Json record = Json::object();
 
-    bool isOpenFunction() const { return isSet(record["isOpenFunction"]); }
-    bool isKilled() const { return isSet(record["isKilled"]); }
-    bool isDisappear() const { return isSet(record["isDisappear"]); }
+    bool isOpenFunction() const { return mappings::readFlag(record["isOpenFunction"]); }
+    bool isKilled() const { return mappings::readFlag(record["isKilled"]); }
+    bool isDisappear() const { return mappings::readFlag(record["isDisappear"]); }
     int bossIconId() const { return record["bossIconId"].integer(1); }
 };
 
