@@ -35,6 +35,13 @@ public:
     void giveUpChallenge(Fn<void()> onSuccess) override;
     void setFightState(int state) override { model->setFightState(state); }
     std::vector<Beast> getBeastList() const override { return model->baseInfo.beastList; }
+    std::optional<FightMinister> fightMinister() const override { return model->baseInfo.fightMinister; }
+    int getFightState() const override { return model->getFightState(); }
+    int getFightingMinisterId() const override { return model->getFightingMinisterId(); }
+    std::optional<Count> getFightMinister(std::string_view key) const override { return model->getFightMinister(key); }
+    void chooseMinister(int id) override;
+    void giveup(Fn<void()> updateContent) override;
+    void recover(const RecoverOption& tItemData, Group target1, Fn<void()> updateContent) override;
     /// The poster, while the union may sign up.
     void createSignupView();
     /// A page of the activity's notices, for a list that no screen shows yet.
@@ -52,8 +59,6 @@ private:
     void showEnemyViewNew(const Json& body, Fn<void()> updateContent);
     void pursuit(const std::optional<Json>& roleId);
     void showBuyPop(Fn<void()> updateContent);
-    void recover(const RecoverOption& tItemData, Group popUp, Fn<void()> updateContent);
-    void giveup(Fn<void()> updateContent);
     void goPreFight();
     void gotoFight(std::optional<Json> roleId = {}, std::optional<int> ministerId = {});
     void goPath(const std::string& path);
