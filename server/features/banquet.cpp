@@ -275,6 +275,12 @@ Count newlyEnded(Call& call) {
 
 // ---- Costs
 
+/// A feast event's price is gold when its id is that of gold, and diamonds whatever else it names.
+Json eventPrice(const Json& costItem) {
+    const Count num = costItem[3].count();
+    return costItem[1] == gold(0)[1] ? gold(num) : diamonds(num);
+}
+
 Json times(const Json& award, Count count) { return {award[0], award[1], award[2], award[3].count() * count}; }
 
 Json* shownBanquet(Call& call) {
@@ -595,7 +601,7 @@ Json choiceDisturbEvent(Call& call) {
     if ((*banquet)["holder"]["userId"].string() == myId(call)) return refuse("不能捣乱自己的宴会");
     const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", call["type"]);
     if (!cfg) return refuse("事件不存在");
-    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     Json& list = banquet->edit("disturbEventList");
     Count nextId = 1;
     for (const Json& disturb : list) nextId = std::max(nextId, disturb["disturbId"].count() + 1);
@@ -616,7 +622,7 @@ Json handleDisturbEvent(Call& call) {
     const Json* disturb = findIn((*banquet)["disturbEventList"], "disturbId", call["disturbId"]);
     if (!disturb) return refuse("事件已结束");
     const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", (*disturb)["type"]);
-    if (cfg && !pay(call, (*cfg)["handleCostItem"])) return refuse("圣上元宝不足");
+    if (cfg && !pay(call, eventPrice((*cfg)["handleCostItem"]))) return refuse("圣上元宝不足");
     const Json type = (*disturb)["type"];
     std::erase_if(banquet->edit("disturbEventList").editItems(),
                   [&](const Json& row) { return row["disturbId"].count() == call["disturbId"].count(); });
@@ -631,7 +637,7 @@ Json supportEvent(Call& call) {
     if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
     const Json* cfg = findIn(design()["supportCfgList"], "type", call["type"]);
     if (!cfg) return refuse("助威不存在");
-    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     const std::string type = call["type"].string();
     Json& counts = banquet->edit("supportEventAniNums");
     counts.set(type, counts[type].count() + 1);
@@ -675,7 +681,7 @@ Json unionPray(Call& call) {
     if (!cfg) return refuse("祈福不存在");
     const std::string id = (*cfg)["id"].string();
     if (player(call)["pray"][id].count() >= (*cfg)["limitNum"].count()) return refuse("已达限购次数");
-    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     player(call).edit("pray").set(id, player(call)["pray"][id].count() + 1);
     player(call).set("prayTotal", player(call)["prayTotal"].count() + (*cfg)["addPerson"].count());
     Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});

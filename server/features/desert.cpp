@@ -7,6 +7,7 @@
 
 #include "engine/core/dataModules.hpp"
 
+#include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
 #include "server/purse.hpp"
 
@@ -94,6 +95,8 @@ Json bossData(Call& call, Count visits) {
                                     {"isMyBoss", false},
                                     {"rank", 17},
                                     {"score", 36'800'000}});
+    } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
+        boss.set("myBossRankData", std::move(unseen));
     }
     return boss;
 }

@@ -4,6 +4,7 @@
 // and the boxes that the score opens can then be opened by everyone.
 #include <algorithm>
 
+#include "server/features/desertBoss.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -14,6 +15,8 @@ constexpr Count otherAttackEvery = 3, othersReplayedSeconds = 600;
 constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
 constexpr int reviveGold[] = {20, 50, 100};
+/// A fallen boss's result: the desert score and gold, twice as much for the cross-server boss.
+constexpr Count resultScore = 150, resultGold = 60;
 constexpr int boxItemSmall = 67113994, boxItemLarge = 67113995, oldBoxItem = 67113757;
 
 struct Rival {
@@ -141,12 +144,20 @@ Json killData(Call& call, bool isCross) {
                    : Json{{"userName", rivals[1].name}, {"headMark", "1005_0"}};
 }
 
+/// The other players' damage, beside the rivals.
+constexpr Count theirs[] = {900'000'000, 420'000'000, 150'000'000};
+
+/// Where that damage stands among the others'; 0 for none.
+Count rankOf(Count damage) {
+    if (damage <= 0) return 0;
+    return 1 + std::ranges::count_if(theirs, [damage](Count other) { return other > damage; });
+}
+
 Json rankSide(Call& call, bool isCross, bool isOld) {
     Json& side = boss(call, isCross);
     advance(call, side);
     Json rankList = Json::array();
     const Count mine = side["damage"].count();
-    const Count theirs[] = {900'000'000, 420'000'000, 150'000'000};
     int rank = 1, myRank = 0;
     for (std::size_t i = 0; i < std::size(rivals); ++i) {
         if (myRank == 0 && mine > 0 && mine >= theirs[i]) {
@@ -178,6 +189,21 @@ Json rankSide(Call& call, bool isCross, bool isOld) {
     return record;
 }
 
+Json result(Call& call, bool isCross) {
+    Json& side = bosses(call).edit(sideOf(isCross));
+    if (!side.isObject()) return {};
+    advance(call, side);
+    if (!side["killed"].boolean() || side["damage"].count() <= 0 || side["resultShown"].boolean()) return {};
+    side.set("resultShown", true);
+    const Count scale = isCross ? 2 : 1;
+    return {{"isCrossBoss", isCross},
+            {"bossIconId", side["bossIconId"]},
+            {"isMyBoss", isCross},
+            {"rank", rankOf(side["damage"].count())},
+            {"score", side["damage"]},
+            {"rewards", grant(call, {{1, 66, 0, resultScore * scale}, gold(resultGold * scale)})}};
+}
+
 Json rankBody(Call& call, bool isOld) {
     Json& all = bosses(call);
     const Count asked = all["rankAsked"].count() + 1;
@@ -185,6 +211,7 @@ Json rankBody(Call& call, bool isOld) {
     if (asked % 2 == 1) return {{"tryAgain", true}};
     Json body = {{"localBossData", rankSide(call, false, isOld)}};
     if (boss(call, false)["killed"].boolean()) body.set("crossBossData", rankSide(call, true, isOld));
+    if (Json unseen = desertBoss::takeResult(call); unseen.exists()) body.set("myBossRankData", std::move(unseen));
     return body;
 }
 
@@ -199,6 +226,13 @@ Json boxAwards(int icon) {
     return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)});
 }
 
+}
+
+Json desertBoss::takeResult(Call& call) {
+    for (const bool isCross : {false, true}) {
+        if (Json unseen = result(call, isCross); unseen.exists()) return unseen;
+    }
+    return {};
 }
 
 const Feature desertBossFeature([] {

@@ -7,7 +7,6 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "net/mappings/readers.hpp"
 #include "net/routeRtUtils.hpp"
-#include "scenes/desertDungeon/main/model.hpp"
 
 namespace desertDungeon::boss {
 namespace {
@@ -175,7 +174,9 @@ void Model::rankPoll(std::string_view cmd, Fn<void()> onOvertime, Outcome<RankRe
             .isUnfinished =
                 [this, outcome](const Json& body) {
                     if (mappings::readFlag(body["tryAgain"])) return true;
-                    func::tryCall(outcome.onSuccess, readRank(body));
+                    const RankRecord record = readRank(body);
+                    if (record.myBossRewardData.exists()) myBossResult.receive(record.myBossRewardData);
+                    func::tryCall(outcome.onSuccess, record);
                     return false;
                 },
             .onFail = outcome.onFail,

@@ -102,6 +102,22 @@ ObservedTeam readObserved(const Json& row) {
 
 }
 
+void LastBossResult::receive(Json record) {
+    myBossRewardData = std::move(record);
+    isOwed = myBossRewardData.isObject() && !myBossRewardData["rewards"].empty();
+    if (hasLeft) endVisit();
+}
+
+void LastBossResult::pay(const Awards& rewards) {
+    if (!std::exchange(isOwed, false)) return;
+    goodsAwardMod::Award(rewards);
+}
+
+void LastBossResult::endVisit() {
+    hasLeft = true;
+    pay(readAwards(myBossRewardData["rewards"]));
+}
+
 void Model::requestEnter(Outcome<> outcome) {
     request(
         roleCommand("Desert.Enter"), outcome.onFail,
@@ -112,9 +128,7 @@ void Model::requestEnter(Outcome<> outcome) {
             store.bossData.reset();
             if (const Json& block = body["bossData"]; block.exists()) {
                 bossData = readBoss(block, now);
-                myBossRewardData = block["myBossRankData"];
-                // The last boss's result pays here, whether or not the hub is still shown to tell it.
-                if (myBossRewardData.isObject()) goodsAwardMod::Award(readAwards(myBossRewardData["rewards"]));
+                myBossResult.receive(block["myBossRankData"]);
                 store.bossData = gConfigure::DesertBossData{{bossData->dailyBeginOn, bossData->dailyEndOn},
                                                             bossData->localBossData.bossIconId()};
             }

@@ -38,6 +38,7 @@ void HubScene::create() {
 }
 
 void HubScene::destroy() {
+    model->myBossResult.endVisit();
     eventHandle::unload();
     for (const char* table : {"config/desertGridEventConfig", "config/desertViewEventConfig"})
         dataModules::unload(table);
@@ -49,7 +50,8 @@ void HubScene::willShow() {
         hubView->load(model->bossData, model->arabData, model->gobiData);
         startRefreshTimer();
         treasureMapRewardsView();
-        if (model->myBossRewardData.exists()) component::showMyLastAttackBossResult(view(), model->myBossRewardData);
+        component::showMyLastAttackBossResult(
+            model->myBossResult.record(), [model = model](const Awards& rewards) { model->myBossResult.pay(rewards); });
         createTimerObserveDisplay();
     })});
 }
