@@ -36,6 +36,8 @@ void HubScene::create() {
     musicMod::playMusic("drillGround", "bgm1");
 }
 
+void HubScene::destroy() { refreshTimerId.cancel(); }
+
 void HubScene::enterWith(const DrillHubParams& options) {
     model->request_enter({.onSuccess = guard([this, options] {
                               enterView->load(model->baseInfo);
@@ -72,7 +74,10 @@ void HubScene::tick() {
 void HubScene::startPoll() {
     isStartRefresh.start(view(), [this] {
         const auto onStarted = guard([this] {
-            if (!model->baseInfo.isStartGame) return isStartRefresh.again();
+            if (!model->baseInfo.isStartGame) {
+                refreshTimerId = isStartRefresh.again();
+                return;
+            }
             enterView->load(model->baseInfo);
         });
         model->request_enter({onStarted}, true, true);

@@ -18,6 +18,7 @@ class EnterView;
 class HubScene : public SceneBase, public Action, public SignupAction {
 public:
     void create() override;
+    void destroy() override;
 
     void enter() override { enterWith(params<DrillHubParams>()); }
     void goBack() override;
@@ -69,6 +70,7 @@ private:
     /// Both belong to one visit. The start poll, once begun, stays on: it is not begun again.
     static constexpr Millis pollEvery = 3000;
     ReplyPoll isStartRefresh{pollEvery};
+    Timer refreshTimerId;  ///< the pending step of the start poll
     bool isInitUpdateBtnFight = true;
     /// The first notice of the first page, sent with the later pages.
     std::optional<Json> noticeId;
