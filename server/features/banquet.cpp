@@ -461,7 +461,7 @@ Json join(Call& call) {
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet,
               {{"noticeType", 2}, {"subId", (*gift)["id"]}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"joinResult", {{"awardList", design()["joinAward"]}, {"addPopularity", heat}}}});
+    return ok({{"joinResult", {{"awardList", grant(call, design()["joinAward"])}, {"addPopularity", heat}}}});
 }
 
 Json record(Call& call) {
@@ -592,7 +592,9 @@ Json timeEventAnswer(Call& call) {
     const Count heat = isRight ? question["addPopularity"].count() : 0;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     if (isRight) addNotice(*banquet, {{"noticeType", 5}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"state", isRight ? solved : wrong}, {"addPopularity", heat}, {"rewards", question["rewards"]}});
+    return ok({{"state", isRight ? solved : wrong},
+               {"addPopularity", heat},
+               {"rewards", isRight ? grant(call, question["rewards"]) : Json::array()}});
 }
 
 Json choiceDisturbEvent(Call& call) {
@@ -629,7 +631,7 @@ Json handleDisturbEvent(Call& call) {
     const Count heat = 50;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet, {{"noticeType", 6}, {"subId", type}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"state", handled}, {"addPopularity", heat}, {"rewards", {gold(10)}}});
+    return ok({{"state", handled}, {"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
 
 Json supportEvent(Call& call) {
@@ -659,7 +661,7 @@ Json supportEvent(Call& call) {
                          {"count", mine},
                          {"name", me(call)["name"]},
                          {"popularity", heat}});
-    return ok({{"addPopularity", heat}, {"rewards", {gold(10)}}});
+    return ok({{"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
 
 Json prayBody(Call& call) {

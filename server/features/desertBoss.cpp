@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/features/desertBoss.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -51,7 +52,7 @@ Json& boss(Call& call, bool isCross) {
     Json& side = all.edit(sideOf(isCross));
     if (!side.isObject()) {
         const Count blood = isCross ? crossBlood : localBlood;
-        side = {{"bossIconId", isCross ? 3 : 2},
+        side = {{"bossIconId", isCross ? desertBoss::crossBossIcon : desertBoss::localBossIcon(call.world.now())},
                 {"total", blood},
                 {"blood", blood},
                 {"queue", Json::array()},
@@ -77,10 +78,8 @@ void enqueue(Call& call, Json& side, int ministerId, Count fightValue, bool isMi
                              {"isMyMinister", isMine},
                              {"ministerId", ministerId},
                              {"skinId", 0},
-                             {"areaId", rival ? rival->areaId : 1},
-                             {"userName", rival                            ? Json(rival->name)
-                                          : call.player()["name"].exists() ? call.player()["name"]
-                                                                           : Json("顾清辞")},
+                             {"areaId", rival ? rival->areaId : me(call).areaId},
+                             {"userName", rival ? rival->name : me(call).name},
                              {"fightValue", fightValue},
                              {"queuedAt", queuedAt}});
 }
@@ -140,7 +139,7 @@ Json queueBody(Call& call, Json& side) {
 }
 
 Json killData(Call& call, bool isCross) {
-    return isCross ? Json{{"userName", call.player()["name"].string("顾清辞")}, {"headMark", "1001_0"}}
+    return isCross ? Json{{"userName", me(call).name}, {"headMark", me(call).headMark}}
                    : Json{{"userName", rivals[1].name}, {"headMark", "1005_0"}};
 }
 
@@ -162,20 +161,17 @@ Json rankSide(Call& call, bool isCross, bool isOld) {
     for (std::size_t i = 0; i < std::size(rivals); ++i) {
         if (myRank == 0 && mine > 0 && mine >= theirs[i]) {
             myRank = rank;
-            rankList.push(
-                {{"rank", rank++}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
+            rankList.push({{"rank", rank++}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}});
         }
         rankList.push({{"rank", rank++}, {"areaId", rivals[i].areaId}, {"name", rivals[i].name}, {"score", theirs[i]}});
     }
     if (myRank == 0 && mine > 0) {
         myRank = rank;
-        rankList.push(
-            {{"rank", rank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
+        rankList.push({{"rank", rank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}});
     }
     Json record = {
         {"rankList", rankList},
-        {"myRankData",
-         {{"rank", myRank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}}}};
+        {"myRankData", {{"rank", myRank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}}}};
     if (side["killed"].boolean()) record.set("killData", killData(call, isCross));
     if (isCross) {
         record.set("isMyBoss", side["killed"]);

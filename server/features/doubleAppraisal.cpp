@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/storedReplies.hpp"
+#include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -49,13 +52,10 @@ Count luckPoolBeginsOn(Call& call) {
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 
 Json self(Call& call, bool isCaptain) {
-    const Json& player = call.player();
-    return {{"headMark", player["headMark"].string("1001_0_0_0_0")},
-            {"userId", player["userId"].exists() ? player["userId"] : Json("10001")},
-            {"name", player["name"].string("顾清辞")},
-            {"isMy", true},
-            {"areaId", 1},
-            {"isInviting", false},
+    const Me player = me(call);
+    return {{"headMark", player.headMark}, {"userId", std::to_string(player.userId)},
+            {"name", player.name},         {"isMy", true},
+            {"areaId", player.areaId},     {"isInviting", false},
             {"isCaptain", isCaptain}};
 }
 
@@ -110,6 +110,55 @@ void joinOpenTeam(Call& call, const Json& row) {
 
 // ---- Enter
 
+/// The player stands eighth once he has scored, behind seven others who keep ahead of him by forty points each.
+constexpr Count rankOnceScored = 8, pointsApart = 40;
+
+Count myRankOf(Call& call) { return game(call)["score"].count() > 0 ? rankOnceScored : 0; }
+
+Json rankRows(Call& call, bool isLazy) {
+    static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
+    const Me self = me(call);
+    const Count mine = game(call)["score"].count();
+    Json rows = Json::array();
+    const auto row = [&](Count rank, const std::string& name, Count score, const Json& roleId) {
+        const Json shown = {{"roleId", roleId},
+                            {"rank", rank},
+                            {"name", name},
+                            {"area", text::cat(self.areaId, "区")},
+                            {"areaId", self.areaId},
+                            {"score", score},
+                            {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
+                            {"title", 0},
+                            {"vip", 0}};
+        rows.push(isLazy ? Json(shown).set("isLay", 1) : Json(shown).set("isLazy", 0));
+    };
+    Count rank = 0;
+    for (const char* name : others) {
+        ++rank;
+        row(rank, name, mine + (rankOnceScored - rank) * pointsApart, text::cat("guid-", 21000 + rank));
+    }
+    if (myRankOf(call) > 0) row(rankOnceScored, self.name, mine, text::cat("guid-", self.userId));
+    return rows;
+}
+
+Json enterRank(Call& call) {
+    return ok({{"myRank", myRankOf(call)},
+               {"myScore", game(call)["score"]},
+               {"seasonChoice", 0},
+               {"rankList", rankRows(call, false)},
+               {"rankLazy", rankRows(call, true)}});
+}
+
+/// The stored reward bands, with the player's own rank and score and whether his reward waits.
+Json enterReward(Call& call) {
+    Json body = storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"];
+    const bool isClaimed = game(call)["claimed"].has("rank");
+    const int state = isClaimed ? 2 : myRankOf(call) > 0 && inRewardPeriod(call) ? 1 : 0;
+    body.edit("scoreRewardData")
+        .merge({{"myRank", myRankOf(call)}, {"myScore", game(call)["score"]}, {"state", state}});
+    return ok(body);
+}
+
 Json enter(Call& call) {
     const Count now = call.world.now();
     Json& played = game(call);
@@ -123,7 +172,7 @@ Json enter(Call& call) {
                    {"cdTime", std::max<Count>(0, cd)},
                    {"todayChapter", played["chapter"]},
                    {"myScore", played["score"]},
-                   {"myRank", played["score"].count() > 0 ? 8 : 0},
+                   {"myRank", myRankOf(call)},
                    {"vipCard", played["vipCard"].boolean()},
                    {"luckPoolDailyBeginedOn", luckPoolBeginsOn(call)},
                    {"modifyTeamNameGold", design()["renameGold"]},
@@ -667,6 +716,8 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.FreeReveal", freeReveal);
     on("DoubleAppraisal.Preview", preview);
     on("DoubleAppraisal.Receive", receive);
+    on("DoubleAppraisal.EnterRank", enterRank);
+    on("DoubleAppraisal.EnterReward", enterReward);
     on("DoubleAppraisal.Award", [](Call& call) { return claimOnce(call, "rank", design()["rankReward"]); });
     on("DoubleAppraisal.GetAchievementReward", [](Call& call) {
         return claimOnce(call, "suit" + call["suitId"].string() + ":" + call["curProgress"].string(),

@@ -1,4 +1,5 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -214,9 +215,9 @@ Json fight(Call& call) {
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
                      {"isWin", 1},
-                     {"fightAwards", {soul(5 * killed)}},
-                     {"awards", {item(82, 1)}},
-                     {"killAwards", {gold(50)}}}},
+                     {"fightAwards", grant(call, {soul(5 * killed)})},
+                     {"awards", grant(call, {item(82, 1)})},
+                     {"killAwards", grant(call, {gold(50)})}}},
                    {"resultSettlement",
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
@@ -235,13 +236,14 @@ Json fight(Call& call) {
     state.erase("bought");
     const bool isOver = !isWin || state["left"].count() <= 0;
     const Count killed = enemyMinisters - state["left"].count();
-    Json settlement = {{"winTimes", state["winTimes"]},
-                       {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
-                       {"isWin", isWin ? 1 : 0},
-                       {"fightAwards", {soul(isWin ? 5 : 1)}},
-                       {"awards", state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array()},
-                       {"addScore", isWin ? 10 : 0}};
-    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", {gold(50)});
+    Json settlement = {
+        {"winTimes", state["winTimes"]},
+        {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
+        {"isWin", isWin ? 1 : 0},
+        {"fightAwards", grant(call, {soul(isWin ? 5 : 1)})},
+        {"awards", grant(call, state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array())},
+        {"addScore", isWin ? 10 : 0}};
+    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", grant(call, {gold(50)}));
     Json body = {{"fightSettlement", settlement},
                  {"enemy", enemyBlock(call)},
                  {"fightMinister", fightMinisterBlock(call)},
@@ -299,12 +301,12 @@ Json wantedList(Call& call) {
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
-    list.push({{"id", call.player()["role"]["userId"]},
-               {"name", "朕"},
-               {"areaId", 1},
+    list.push({{"id", me(call).userId},
+               {"name", me(call).name},
+               {"areaId", me(call).areaId},
                {"unionName", "君临天下"},
                {"unionId", 1},
-               {"headId", 1001},
+               {"headId", me(call).headId},
                {"gradeId", 6},
                {"times", 1},
                {"isSelf", 1}});
@@ -410,7 +412,10 @@ const Feature drillGround([] {
     on("JiaoChangUnion.arrestdetails", [](Call& call) {
         if (call["nType"].integer() != 2) return ok(rivalPage(call));
         Json list = Json::array();
-        for (int i = 3; i < 5; ++i) list.push(rival(i).set("strTime", "2026-12-2" + std::to_string(i) + " 12:00"));
+        for (int i = 3; i < 5; ++i) {
+            const Count postedAt = call.world.now() - (6 - i) * 24 * 3600;
+            list.push(rival(i).set("strTime", inServersZone(postedAt, "%Y-%m-%d %H:%M")));
+        }
         return ok({{"list", list}});
     });
     on("JiaoChangUnion.arrest", [](Call& call) {

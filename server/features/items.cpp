@@ -18,7 +18,7 @@ Json useTickets(Call& call) {
     for (const auto& [silverId, worth] : ticketWorth) {
         if (id < silverId || id >= silverId + ticketResources) continue;
         if (!pay(call, item(id, num))) return refuse("道具不足");
-        return ok({{"GetContent", Json::array({{resourceKind, id - silverId + 1, 0, worth * num}})}});
+        return ok({{"GetContent", grant(call, Json::array({{resourceKind, id - silverId + 1, 0, worth * num}}))}});
     }
     return refuse("该道具无法使用");
 }
@@ -70,8 +70,10 @@ Json dropRates(Call&) {
 }
 
 const Feature items([] {
-    extend("Old.Enter", [](Call&, Json& body) {
-        body.set("unionFirstGift", {{"state", 0}, {"awards", {gold(100), item(101, 2), item(82, 1)}}});
+    // The gift is to be had only by a player who has never joined a union.
+    extend("Old.Enter", [](Call& call, Json& body) {
+        const int state = call.player()["role"].has("myUnionInfo") ? 1 : 0;
+        body.set("unionFirstGift", {{"state", state}, {"awards", {gold(100), item(101, 2), item(82, 1)}}});
     });
     on("Treasure.UseUniversal", useTickets);
     on("Treasure.getCombine", listRecipes);

@@ -52,13 +52,17 @@ Json& my(Call& call) { return duel(call).edit("my"); }
 
 void put(Json& list, std::size_t position, Json value) { list.editItems().at(position) = std::move(value); }
 
-Json notices() {
-    return Json::array({Json::array({"", 0, "长风", "2026-01-01", "09:15:00", 30102, 0, 10102, 0, 1, 6}),
-                        Json::array({"清辞", 0, "疏影", "2026-01-01", "10:40:00", 30103, 10101, 10103, 1, 0, 4}),
-                        Json::array({"", 0, "青岚", "2025-12-31", "21:05:00", 30104, 0, 1, 0, 2, 6})});
+/// Streaks of the hours before the first look at them, newest first.
+Json notices(Call& call) {
+    const Count firstLook = call.shared("royalWarNoticesSince", call.world.now()).count();
+    const auto day = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%Y-%m-%d"); };
+    const auto time = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%H:%M:%S"); };
+    return Json::array({Json::array({"", 0, "长风", day(2), time(2), 30102, 0, 10102, 0, 1, 6}),
+                        Json::array({"清辞", 0, "疏影", day(1), time(1), 30103, 10101, 10103, 1, 0, 4}),
+                        Json::array({"", 0, "青岚", day(14), time(14), 30104, 0, 1, 0, 2, 6})});
 }
 
-Json dn(Call& call) { return Json::array({my(call)[4], notices()[0]}); }
+Json dn(Call& call) { return Json::array({my(call)[4], notices(call)[0]}); }
 
 Json nextRival(Call& call) {
     Json& state = duel(call);
@@ -93,7 +97,7 @@ Json strikes(bool isWon, Count enemyBlood, Count myBlood) {
 const Feature royalWar([] {
     on("RoyalWar.Enter", [](Call& call) {
         Json& state = duel(call);
-        return ok({{"My", state["my"]}, {"Enemy", state["enemy"]}, {"Notice", notices()[0]}});
+        return ok({{"My", state["my"]}, {"Enemy", state["enemy"]}, {"Notice", notices(call)[0]}});
     });
 
     on("RoyalWar.Leaderboard", [](Call& call) {
@@ -147,7 +151,7 @@ const Feature royalWar([] {
                    {"AttackStr", Json::array({mine[2], enemyBlood, 1, strikes(isWon, enemyBlood, mine[1].count())})},
                    {"EM", Json::array({0, 0, 0, 0, 3, 0, Json::array({2, 5, 3, 6})})},
                    {"Enemy", next},
-                   {"Notice", notices()[0]}});
+                   {"Notice", notices(call)[0]}});
     });
 
     on("RoyalWar.ChangeReward", [](Call& call) {
@@ -187,13 +191,13 @@ const Feature royalWar([] {
         return ok({{"Time", mine[6]}, {"Enemy", nextRival(call)}});
     });
 
-    on("RoyalWar.FindNewestNoticeResponses", [](Call& call) { return ok({{"All", notices()}, {"DN", dn(call)}}); });
+    on("RoyalWar.FindNewestNoticeResponses", [](Call& call) { return ok({{"All", notices(call)}, {"DN", dn(call)}}); });
 
     // The holder of the oldest streak has lost it since his notice (2); one that no notice names is gone (0).
     on("RoyalWar.Challenge", [](Call& call) {
         const Json& holder = call["EnemyUserID"];
-        if (holder == notices()[2][5]) return ok({{"Fight", 2}});
-        for (const Json& notice : notices()) {
+        if (holder == notices(call)[2][5]) return ok({{"Fight", 2}});
+        for (const Json& notice : notices(call)) {
             if (notice[5] != holder || notice[8].integer() != 0) continue;
             if (!pay(call, Json::array({item(challengeBook, 1)}))) return refuse("挑战书不足");
             Json enemy = rival(duel(call)["rivalIndex"].integer() + 1, challenging);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -309,10 +310,8 @@ Json regionRank(Call& call) {
                    {"occupyTime", 7200 - 600 * rank}});
     }
     const bool isMine = tripodId == masteredTripod;
-    return ok({{"rankList", list},
-               {"myRank", isMine ? 3 : 0},
-               {"myOccupyTime", isMine ? 5400 : 0},
-               {"name", call.player()["name"].string()}});
+    return ok(
+        {{"rankList", list}, {"myRank", isMine ? 3 : 0}, {"myOccupyTime", isMine ? 5400 : 0}, {"name", me(call).name}});
 }
 
 // ---- Achievements
@@ -393,9 +392,9 @@ Json achieveExchange(Call& call) {
 constexpr int reportPages = 3, roundsPerPage = 2;
 
 Json roundNotices(Call& call, int round) {
-    const std::string me = call.player()["name"].string("承天大帝");
+    const std::string myself = me(call).name;
     Json list = Json::array();
-    list.push({{"name", me},
+    list.push({{"name", myself},
                {"isMe", 1},
                {"isDisaster", 0},
                {"targetType", 2},
@@ -410,7 +409,7 @@ Json roundNotices(Call& call, int round) {
                {"targetType", 1},
                {"targetValue", 3},
                {"skillName", "乱箭齐发"},
-               {"requence", Json::array({{{"defender", me}, {"damage", 300'000}},
+               {"requence", Json::array({{{"defender", myself}, {"damage", 300'000}},
                                          {{"defender", rivalNames[3]}, {"damage", 300'000}}})}});
     list.push({{"name", rivalNames[4]}, {"isMe", 0}, {"isDisaster", 0}, {"requence", Json::array()}});
     if (round % 2 == 0)
@@ -450,8 +449,8 @@ constexpr Count firstProtection = 40, takeoverProtection = 30, mirrorExtension =
 constexpr int fightMinisters = 8, revivesAllowed = 2;
 const char* const rivalIds[] = {"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008"};
 
-std::string myUserId(Call& call) { return call.player()["role"]["userId"].string("10001"); }
-std::string myName(Call& call) { return call.player()["role"]["name"].string("承天大帝"); }
+std::string myUserId(Call& call) { return std::to_string(me(call).userId); }
+std::string myName(Call& call) { return me(call).name; }
 
 std::string nameOf(Call& call, const std::string& userId) {
     if (userId == myUserId(call)) return myName(call);
@@ -1073,8 +1072,7 @@ Json& finalBattle(Call& call) {
         for (int id = 1; id <= tripodCount; ++id) {
             if (id == emptyFinalTripod) continue;
             const bool isMe = id == myFinalTripod;
-            roles.set(std::to_string(id), {{"name", isMe ? call.player()["role"]["name"].string("承天大帝")
-                                                         : std::string(finalRivals[id - 1])},
+            roles.set(std::to_string(id), {{"name", isMe ? me(call).name : std::string(finalRivals[id - 1])},
                                            {"headId", isMe ? 7004 : 2000 + id},
                                            {"areaId", 1 + id % 3},
                                            {"blood", isMe ? myBlood : rivalBlood},

@@ -1,6 +1,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/settlements.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/text.hpp"
@@ -123,7 +124,11 @@ constexpr double accountWidth = 620, accountMostHeight = 560, accountPadding = 1
 /// From the band's top edge past the heading's plaque, and from the window's foot to the band's bottom edge.
 constexpr double headingClearance = 64, footRoom = 28;
 
-/// Puts `account`, built beside the box, into a clipped window in the band. A tap that drags nothing closes.
+/// How far up or down a touch on the account may end, lifted or cancelled, from where it began and still close it.
+constexpr double accountTapReach = 10;
+
+/// Puts `account`, built beside the box, into a clipped window in the band. A tap closes it, even one that moved the
+/// content a little; a longer drag only scrolls.
 Ref<ScrollView> addAccountArea(const Widget<gameUiMod::RewardView>& box, Group account, double height,
                                Fn<void()> onTap) {
     const Rect reach = account.childBounds();
@@ -136,7 +141,8 @@ Ref<ScrollView> addAccountArea(const Widget<gameUiMod::RewardView>& box, Group a
                                             .bottomPadding = accountPadding,
                                             .horizontalScrollDisabled = true,
                                             .listener = [onTap](const ScrollEvent& event) {
-                                                if (event.phase == ScrollEvent::Phase::ended && !event.wasDragged)
+                                                if (event.phase == ScrollEvent::Phase::ended &&
+                                                    std::abs(event.finger.y - event.start.y) <= accountTapReach)
                                                     func::tryCall(onTap);
                                             }});
     area->insert(account.setVisible(true).at(accountWidth / 2, accountPadding - reach.top()));

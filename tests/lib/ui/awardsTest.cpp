@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/input.hpp"
 #include "engine/display/text.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
@@ -194,6 +195,28 @@ TEST_F(AwardViews, ALongListMergesWhatOnePersonGainsAndClosesOnATapButNotADrag) 
     game.wait(1000);
     EXPECT_TRUE(list);
     game.tap(Point{700, 1100});
+    game.wait(100);
+    EXPECT_FALSE(list);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, ALongListClosesOnlyForAFingerThatNeverMovedLiftedOrCancelled) {
+    Awards awards;
+    for (int id = 1; id <= 12; ++id) awards.push_back({2, id, 0, 1});
+    const Group list = ui::awardEffect1({.tAward = awards, .afterFunc = countEnd});
+    game.wait(300);
+    const Point at{700, 1100};
+    input::touchBegan(at);
+    game.frame();
+    input::touchMoved({at.x, at.y - 3});
+    game.frame();
+    input::touchEnded({at.x, at.y - 3});
+    game.wait(300);
+    EXPECT_TRUE(list) << "a finger that moved a little is no tap";
+
+    input::touchBegan(at);
+    game.frame();
+    input::touchCancelled();
     game.wait(100);
     EXPECT_FALSE(list);
     EXPECT_EQ(ends, 1);

@@ -6,6 +6,8 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/desertDungeon/bossTheme/model.hpp"
 #include "scenes/desertDungeon/bossTheme/views/killerPlayView.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
+#include "server/features/desertBoss.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -322,7 +324,9 @@ TEST(DesertBoss, TheStandInLetsAPlayerFightTheLocalBossToItsFall) {
     EXPECT_GE(game.server().sent("DesertBoss.Refresh").size(), 3u);
 
     // The fight's result comes with the ranking and pays as it shows.
-    EXPECT_TRUE(game.sees("对沙盗统领造成"));
+    const int todaysBoss = server::desertBoss::localBossIcon(game.server().world().now());
+    EXPECT_TRUE(game.sees("对" + desertDungeon::component::bossName(todaysBoss) + "造成"))
+        << "the boss of the day, as the hub names it";
     EXPECT_TRUE(game.sees("+150"));
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 60);
     dismissRewards(game);

@@ -305,6 +305,16 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     game.expect("本服友邦");
     game.tapNth("邀  请", 1);
     game.expect("已邀请");
+    // The tab that is not open is grey, and still opens.
+    EXPECT_FALSE(game.sees("陆明轩"));
+    game.tap("跨服友邦");
+    game.expect("陆明轩");
+    game.tap("邀  请");
+    game.wait(100);
+    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["friendType"], 1);
+    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["userId"], "30001");
+    game.tap("本服友邦");
+    game.expect("已邀请");
     game.tap("发送到联盟");
     game.expect("30s");
     game.tourStop();
@@ -821,6 +831,12 @@ TEST(DesertTeam, AMemberWhoLeftTheWaitStaysMarkedAndAStoppedRunGreysTheContinue)
     game.expect("有队员离开,队伍解散");
     EXPECT_EQ(stopped->exits, 0);
     second->destroy();
+}
+
+TEST(DesertTeam, ARewardBoxGrowsByARowForEveryFourRewards) {
+    const std::pair<std::size_t, double> cases[] = {{0, 350}, {1, 350}, {4, 350}, {5, 430}, {8, 430}, {9, 510}};
+    for (const auto& [rewards, height] : cases)
+        EXPECT_EQ(desertDungeon::component::rewardBoxHeight(rewards), height) << rewards << " rewards";
 }
 
 TEST(DesertTeam, TheObserveListTellsHowLongEachGameHasRun) {

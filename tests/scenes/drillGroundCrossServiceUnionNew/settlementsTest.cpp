@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/input.hpp"
 #include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/settlements.hpp"
@@ -88,6 +89,45 @@ TEST(DrillGroundSettlements, ALongOneKeyAccountScrollsInItsWindowUnderTheHeading
     game.wait(300);
     EXPECT_EQ(released, 1);
     EXPECT_FALSE(game.sees("连胜奖励"));
+}
+
+TEST(DrillGroundSettlements, ATouchThatEndsOrIsCancelledTenUnitsFromItsStartClosesTheAccount) {
+    const struct {
+        bool isFinal;
+        double rise;
+        bool isCancelled, closes;
+    } cases[] = {
+        {false, 8, false, true}, {false, -10, false, true}, {false, 12, false, false}, {false, 0, true, true},
+        {false, 9, true, true},  {true, 8, false, true},    {true, 0, true, true},     {true, 14, true, false},
+    };
+    for (const auto& [isFinal, rise, isCancelled, closes] : cases) {
+        Client game = Client::inMainCity();
+        int released = 0;
+        const SettlementOptions options{.resultSettlement = ResultSettlement{.killNum = 1, .maxMinister = 5},
+                                        .onRelease = [&] { ++released; }};
+        if (isFinal) {
+            createFinalResultBox(mainGroup(), readOneKeySettlement({}, false), options);
+        } else {
+            createOnekeySettleMentView(mainGroup(), readOneKeySettlement({{"isWin", 1}}), options);
+        }
+        game.expect("战斗结算");
+        game.wait(600);
+        const Point from = game.locate("战斗结算").center();
+        input::touchBegan(from);
+        for (int step = 1; step <= 4; ++step) {
+            game.frame();
+            input::touchMoved({from.x, from.y - rise * step / 4});
+        }
+        game.frame();
+        if (isCancelled) {
+            input::touchCancelled();
+        } else {
+            input::touchEnded({from.x, from.y - rise});
+        }
+        game.wait(300);
+        EXPECT_EQ(released, closes ? 1 : 0)
+            << (isFinal ? "final " : "one-key ") << rise << (isCancelled ? " cancelled" : "");
+    }
 }
 
 TEST(DrillGroundSettlements, AnItemThatIsLackingOffersCombiningOrSaysSo) {

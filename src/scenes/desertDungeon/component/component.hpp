@@ -117,6 +117,8 @@ struct DesertChatBarOptions {
 };
 Group createChatBar(Group parent, const DesertChatBarOptions& data);
 
+/// A desert congratulation that lists its rewards four to a row: 350 high with one row, 80 more for each further row.
+double rewardBoxHeight(std::size_t rewardCount);
 /// Between two maps: a mask over `parent` darkens in 250 ms, stays 100 ms and clears in 250 ms, swallowing touches;
 /// `onCovered` runs when it is dark, while `owner` lives.
 void playMapFade(Group parent, Owner owner, Fn<void()> onCovered);

@@ -85,7 +85,9 @@ std::optional<gConfigure::DailyHours> storedHours(const Json& block) {
     return gConfigure::DailyHours{block["dailyBeginOn"].integer(), block["dailyEndOn"].integer()};
 }
 
-ObservedTeam readObserved(const Json& row) {
+}
+
+ObservedTeam readObservedTeam(const Json& row) {
     ObservedTeam team{.matchingTeamId = row["matchingTeamId"],
                       .roomId = row["roomId"],
                       .remainContinueMaps = row["remainContinueMaps"].count(),
@@ -98,8 +100,6 @@ ObservedTeam readObserved(const Json& row) {
                                  .headWearId = member["headWearId"].integer()});
     }
     return team;
-}
-
 }
 
 void LastBossResult::receive(Json record) {
@@ -264,7 +264,7 @@ void Model::requestCheckObserveDisplay(Outcome<int> outcome) {
 void Model::requestObserveList(Outcome<std::vector<ObservedTeam>> outcome) {
     request(
         roleCommand("Desert.Overview"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObserved)); }, outcome.onEnd);
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); }, outcome.onEnd);
 }
 
 void Model::request_observeEnterTreasureMap(const Json& matchingTeamId, const Json& roomId, Outcome<Json> outcome) {

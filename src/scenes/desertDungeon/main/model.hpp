@@ -111,6 +111,9 @@ struct ObservedTeam {
     std::vector<Member> teamList;
 };
 
+/// One game of the "Desert.Overview" reply, for the hub's list and the team game's.
+ObservedTeam readObservedTeam(const Json& row);
+
 /// What the boss reward view is given.
 struct BossRewards {
     bool isShowCrossTab = false;

@@ -26,8 +26,6 @@ namespace {
 constexpr Millis refreshTime = 500;
 constexpr Millis observePollTime = 1000;
 constexpr int gameStageMatching = 1, gameStageRunning = 2;
-constexpr int rewardsInRow = 4;
-constexpr double rewardBoxHeight = 350, rewardRowHeight = 80;
 
 }
 
@@ -228,11 +226,10 @@ void HubScene::createWaitContinueMap() {
 void HubScene::treasureMapRewardsView() {
     const Awards& rewards = model->treasureMapData.rewards;
     if (rewards.empty()) return;
-    const auto rows = static_cast<double>((static_cast<int>(rewards.size()) - 1) / rewardsInRow);
     gameUiMod::createCongratulationView({.parent = view(),
                                          .label = {"击败宝箱之魂获得了遗迹宝藏！"},
                                          .tAward = rewards,
-                                         .height = rewardBoxHeight + rewardRowHeight * rows});
+                                         .height = component::rewardBoxHeight(rewards.size())});
 }
 
 // ---- Watching
