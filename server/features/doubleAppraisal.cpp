@@ -380,7 +380,7 @@ Json suitGems(const Json& suits) {
 
 /// Each suit of a passed chapter counts the whole sets that the player holds, as the suit achievements count them.
 Json countSuits(Call& call, Json suits) {
-    const Json& achievements =
+    const Json achievements =
         storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"]["suitData"]["suitAchievementList"];
     for (Json& suit : suits.editItems()) {
         const Json& gem = suit["suitDetail"][0]["reward"];
