@@ -95,10 +95,8 @@ void UpdateVersionLayer::addGift(Group page, double height) const {
 }
 
 void UpdateVersionLayer::addClaim(Group page, double y, bool isUpToDate) {
-    stamp = imgMod::newImage(page, "assets/unpack/stamp/geted.png").at(0, y);
-    claimButton =
-        myWidget::newButton(page, {.label = {"领  取"}, .isGray = !isUpToDate, .onRelease = [this] { claim(); }})
-            .at(0, y);
+    claimControl = gameUiMod::newClaimButton(
+        page, {0, y}, {.label = {"领  取"}, .isGray = !isUpToDate, .onRelease = [this] { claim(); }});
     showClaimed(updateVersionAward().receivesVersion >= updateVersionAward().newVersion);
 }
 
@@ -112,10 +110,7 @@ void UpdateVersionLayer::claim() {
     }});
 }
 
-void UpdateVersionLayer::showClaimed(bool isClaimed) const {
-    stamp.setVisible(isClaimed);
-    claimButton.setVisible(!isClaimed);
-}
+void UpdateVersionLayer::showClaimed(bool isClaimed) const { claimControl.showClaimed(isClaimed); }
 
 void UpdateVersionLayer::close() const {
     func::tryCall(params<UpdateVersionParams>().updateBtn);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/sceneBase.hpp"
-#include "host/kit/myWidget.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 
 class UpdateVersionLayer : public SceneBase {
 public:
@@ -17,6 +17,5 @@ private:
     void showClaimed(bool isClaimed) const;
     void close() const;
 
-    Widget<myWidget::Button> claimButton;
-    Image stamp;
+    gameUiMod::ClaimButton claimControl;
 };

@@ -5,6 +5,7 @@
 #include "host/kit/gameUi/billboard.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/gameUi/bottomBox.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/compass.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/gameUi/flowers.hpp"

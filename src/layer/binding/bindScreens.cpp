@@ -1,5 +1,6 @@
 // The two screens that hold the forms: the official one, and the overseas one with a reward under each.
 #include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
@@ -90,15 +91,13 @@ public:
         : View(parent), type(type), onClaimed(std::move(onClaimed)) {
         addList(gift);
         const double y = rewardListHeight + 10;
-        button =
-            myWidget::newButton(
-                root, {.normal = 17, .label = {"领  取"}, .isGray = state == notDone, .onRelease = [this] { claim(); }})
-                .at(0, y);
-        stamp = imgMod::newImage(root, "assets/unpack/stamp/geted.png").at(0, y);
-        showClaimed(state == claimed);
+        claimControl = gameUiMod::newClaimButton(
+            root, {0, y},
+            {.normal = 17, .label = {"领  取"}, .isGray = state == notDone, .onRelease = [this] { claim(); }},
+            state == claimed);
     }
 
-    void offer() const { button->setIsGray(false); }
+    void offer() const { claimControl.button->setIsGray(false); }
 
 private:
     void addList(const Awards& gift) const {
@@ -116,14 +115,9 @@ private:
         uiMod::gridLayout(icons, {rewardsInRow, rewardPitch / 2, rewardPitch / 2, rewardPitch, rewardPitch});
     }
 
-    void showClaimed(bool isClaimed) const {
-        button.setVisible(!isClaimed);
-        stamp.setVisible(isClaimed);
-    }
-
     void claim() const {
         const auto onDismissed = guard([this] {
-            showClaimed(true);
+            claimControl.showClaimed(true);
             onClaimed();
         });
         layerModel::actionGetReward(
@@ -134,8 +128,7 @@ private:
 
     AccountReward type;
     Fn<void()> onClaimed;
-    Widget<myWidget::Button> button;
-    Image stamp;
+    gameUiMod::ClaimButton claimControl;
 };
 
 class OverseasBindView : public View {

@@ -3,6 +3,7 @@
 
 #include "engine/core/logging.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/mappings/readers.hpp"
 #include "store/role.hpp"
 #include "store/strength.hpp"
 
@@ -42,7 +43,7 @@ Stock soldiers() { return {gConfigure::strength().soldier, gConfigure::strength(
 
 Amount::Amount(double number) : plain(number), exact(number) {}
 
-Amount::Amount(const Json& sent) : plain(sent.number()), exact(sent.isString() ? sent.string() : sent.dump()) {}
+Amount::Amount(const Json& sent) : plain(sent.number()), exact(mappings::readText(sent)) {}
 
 Count getSilverNum() { return silver().read(); }
 Count getFoodNum() { return food().read(); }

@@ -15,6 +15,9 @@ inline void take(double& field, const Json& sent) { field = sent.number(field); 
 /// The servers send a flag as a boolean or as 0 and 1.
 inline bool readFlag(const Json& sent) { return sent.isBool() ? sent.boolean() : sent.number() != 0; }
 
+/// A value that the servers send as a text or as a number, as its text: a number exactly as it was written.
+inline std::string readText(const Json& sent) { return sent.isString() ? sent.string() : sent.dump(); }
+
 inline UnixStamp readUnix(const Json& sent) { return UnixStamp(sent.count()); }
 
 /// A time that was sent in UTC, on the scale of the server stamp.

@@ -15,16 +15,13 @@ struct State {
 };
 ModuleState<State> state{"scenes.activityPreview.model", Until::login};
 
-/// Present and not false.
-bool isSet(const Json& value) { return value.exists() && !value.isNull() && value != false; }
-
 ScheduleEntry readScheduleEntry(const Json& row) {
     return {.activityId = row["activityId"].integer(),
             .startWeekDay = row["startWeekDay"].optInteger(),
             .endWeekDay = row["endWeekDay"].optInteger(),
             .strDate = row["strDate"].string(),
             .isEffective = row["isEffective"].integer(0),
-            .isReachScoreLimit = isSet(row["isReachScoreLimit"])};
+            .isReachScoreLimit = row["isReachScoreLimit"].isTruthy()};
 }
 
 void readWeek(const Json& body) {

@@ -12,9 +12,16 @@ namespace collectLaud {
 namespace {
 
 const std::string art = "assets/scene/collect_laud/collect_laud_1/";
+constexpr double closeInset = 50;  ///< from the right edge and from the top
 constexpr double tipLeft = 40;
 constexpr double countLineAbovePosterEdge = 150;
+constexpr double tipAboveRefresh = 40, goBelowRefresh = 80;
+constexpr int cycleSize = 25, tipSize = 20;
+constexpr double cycleGap = 6, tipLineGap = 2;
+constexpr double countLeft = tipLeft + 64;
+constexpr int countSize = 24, countNumberSize = 32;
 constexpr double listMargin = 20;
+constexpr double cardGap = 5, listBottomPadding = 12;
 
 }
 
@@ -35,7 +42,7 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
     content = display::newGroup(root);
     myWidget::newButton(root,
                         {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
-        .at(screenW() - 50, EX_T() + 50);
+        .at(screenW() - closeInset, EX_T() + closeInset);
 }
 
 void MainView::reload(const EnterData& data) {
@@ -48,12 +55,12 @@ void MainView::reload(const EnterData& data) {
 
 void MainView::addTip(const EnterData& data) {
     const double y = posterBottom - countLineAbovePosterEdge;
-    const Rich tip = {{.content = data.strCycle, .size = 25},
-                      {.yPadding = 6},
+    const Rich tip = {{.content = data.strCycle, .size = cycleSize},
+                      {.yPadding = cycleGap},
                       {.content = "前往活动专题页参与点赞活动"},
-                      {.yPadding = 2},
+                      {.yPadding = tipLineGap},
                       {.content = "总点赞数达到对应档位，即可领取"}};
-    uiMod::richText(content, tip, {.size = 20}).anchor(0, 1).at(tipLeft, y - 40);
+    uiMod::richText(content, tip, {.size = tipSize}).anchor(0, 1).at(tipLeft, y - tipAboveRefresh);
 
     myWidget::newButton(content, {.defaultFile = art + "btn_refresh.png", .onRelease = [this] { refresh(); }})
         .anchor(0, 0.5)
@@ -61,7 +68,7 @@ void MainView::addTip(const EnterData& data) {
     myWidget::newButton(
         content, {.defaultFile = art + "btn_go.png", .onRelease = [url = data.activityUrl] { native::openURL(url); }})
         .anchor(0, 0.5)
-        .at(tipLeft, y + 80);
+        .at(tipLeft, y + goBelowRefresh);
 }
 
 void MainView::addTierList(const EnterData& data) {
@@ -74,19 +81,19 @@ void MainView::addTierList(const EnterData& data) {
                         .width = TierCard::width,
                         .height = screenH() - posterBottom - listMargin,
                         .totalMember = static_cast<int>(data.itemList.size()),
-                        .addY = 5,
+                        .addY = cardGap,
                         .drawViewG = addCard,
-                        .bottomPadding = EX_T() + 12});
+                        .bottomPadding = EX_T() + listBottomPadding});
 }
 
 void MainView::showCount(Count curLaud) {
     const Rich line = {{.content = "已有"},
-                       {.content = text::cat(curLaud), .size = 32, .color = "newColor3"},
+                       {.content = text::cat(curLaud), .size = countNumberSize, .color = "newColor3"},
                        {.content = "位圣上达成助力"}};
     countLine.remove();
-    countLine = uiMod::richText(content, line, {.size = 24})
+    countLine = uiMod::richText(content, line, {.size = countSize})
                     .anchor(0, 0.5)
-                    .at(tipLeft + 64, posterBottom - countLineAbovePosterEdge);
+                    .at(countLeft, posterBottom - countLineAbovePosterEdge);
     for (const Ref<TierCard>& card : cards) card->showClaimState(curLaud);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/collectLaud/tierCard.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -10,10 +11,14 @@ namespace collectLaud {
 namespace {
 
 constexpr double oneRowHeight = 191;
+constexpr Point aimPlace{34, 36};
+constexpr int aimSize = 28;
+constexpr double dividerY = 66;
 constexpr int iconsInRow = 4;
-constexpr double iconPitch = 100;
+constexpr double iconPitch = 100, iconWidth = 82;
 constexpr Point firstIcon{76, 124};
 constexpr double claimX = 560;
+constexpr int claimLook = 17;  ///< red
 
 double cardHeight(std::size_t awardCount) {
     const int furtherRows = std::max(0, static_cast<int>(awardCount) - 1) / iconsInRow;
@@ -31,20 +36,19 @@ TierCard::TierCard(Group parent, Delegate<Action> delegate, Tier shown)
                          .height = height,
                          .anchorX = 0,
                          .anchorY = 0});
-    uiMod::newText(root, {text::cat("点赞人数：", tier.aimLaud), 28}).anchor(0, 0.5).at(34, 36);
-    imgMod::newImage(root, "assets/unpack/other_new/divide_line.png").at(width / 2, 66);
+    uiMod::newText(root, {text::cat("点赞人数：", tier.aimLaud), aimSize}).anchor(0, 0.5).at(aimPlace);
+    imgMod::newImage(root, "assets/unpack/other_new/divide_line.png").at(width / 2, dividerY);
     addAwards();
 
     const Point claimPlace{claimX, firstIcon.y + (height - oneRowHeight) / 2};
-    button =
-        myWidget::newButton(root, {.normal = 17, .label = {"领  取"}, .onRelease = [this] { claim(); }}).at(claimPlace);
-    stamp = imgMod::newImage(root, "assets/unpack/stamp/geted.png").at(claimPlace);
+    claimButton = gameUiMod::newClaimButton(
+        root, claimPlace, {.normal = claimLook, .label = {"领  取"}, .onRelease = [this] { claim(); }});
 }
 
 void TierCard::addAwards() {
     std::vector<Object> icons;
     for (const AwardTuple& award : tier.awards)
-        icons.push_back(headMod::newAwardItem(root, {.award = award, .width = 82}));
+        icons.push_back(headMod::newAwardItem(root, {.award = award, .width = iconWidth}));
     uiMod::gridLayout(
         icons,
         {.numOfLine = iconsInRow, .x = firstIcon.x, .y = firstIcon.y, .xPadding = iconPitch, .yPadding = iconPitch});
@@ -52,8 +56,8 @@ void TierCard::addAwards() {
 
 void TierCard::showClaimState(Count curLaud) {
     const bool isClaimed = tier.state == TierState::claimed;
-    stamp.setVisible(isClaimed);
-    button.setVisible(!isClaimed)->setIsGray(curLaud < tier.aimLaud);
+    claimButton.showClaimed(isClaimed);
+    claimButton.button->setIsGray(curLaud < tier.aimLaud);
 }
 
 void TierCard::claim() {

@@ -1,7 +1,7 @@
 // One tier: its aim, its awards, and its claim button or stamp.
 #pragma once
 
-#include "host/kit/myWidget.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "scenes/collectLaud/action.hpp"
 #include "scenes/collectLaud/model.hpp"
 #include "scenes/frame/activityView.hpp"
@@ -22,8 +22,7 @@ private:
     void claim();
 
     Tier tier;
-    Widget<myWidget::Button> button;
-    Image stamp;
+    gameUiMod::ClaimButton claimButton;
 };
 
 }

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/popupMod.hpp"
 #include "modules/festival/commonActivityModel.hpp"
@@ -19,7 +20,7 @@ inline constexpr double itemSize = 126;
 /// For the side of a room that sets no limit.
 inline constexpr double anyLength = std::numeric_limits<double>::infinity();
 inline constexpr const char* cardPath = "assets/unpack/box_draw/minister_list_box.png";
-inline constexpr const char* claimedStampPath = "assets/unpack/stamp/geted.png";
+using gameUiMod::claimedStampPath;
 inline constexpr const char* dividerPath = "assets/unpack/other_new/divide_line.png";
 inline constexpr const char* guideButtonPath = "assets/unpack/button/btn_guide_new.png";
 

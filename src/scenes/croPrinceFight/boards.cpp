@@ -12,6 +12,7 @@
 #include "lib/ui/multipleText.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/media/musicMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "net/routeRtUtils.hpp"
 #include "scenes/croPrinceFight/scene.hpp"
 #include "store/items.hpp"
@@ -45,9 +46,8 @@ void addBoardPage(Group page, Rect area, const Board& board, const BoardTab& tab
                .size = 24})
         .anchor(0, 0.5)
         .at(area.left() + 60, y - 16);
-    uiMod::newText(page, {.text = text::cat("我的", tab.valueWord, "：",
-                                            board.myValue.isString() ? board.myValue.string() : board.myValue.dump()),
-                          .size = 24})
+    uiMod::newText(page,
+                   {.text = text::cat("我的", tab.valueWord, "：", mappings::readText(board.myValue)), .size = 24})
         .anchor(0, 0.5)
         .at(area.left() + 60, y + 18);
     if (tab.hasFootnote) {
@@ -352,10 +352,10 @@ Object noticeRow(DuelScene& scene, const Notice& notice, int index, double width
     uiMod::layout(head, {.align = "left", .x = 80, .y = 36, .padding = 8});
     ui::createMultipleText(row, {.texts = noticeWords(notice, "newColor1", false), .width = 620, .size = 26})
         .at(30, 70);
-    uiMod::newText(row, {.text = text::cat("时间：", notice.date.isString() ? notice.date.string() : notice.date.dump(),
-                                           "  ", notice.time.isString() ? notice.time.string() : notice.time.dump()),
-                         .size = 25,
-                         .color = "newColor19"})
+    uiMod::newText(row,
+                   {.text = text::cat("时间：", mappings::readText(notice.date), "  ", mappings::readText(notice.time)),
+                    .size = 25,
+                    .color = "newColor19"})
         .anchor(0, 0.5)
         .at(30, 180);
     const bool isOwn = isPlayersId(notice.holderUserId) && notice.holderAreaId == routeRtUtils::getCurAreaId();

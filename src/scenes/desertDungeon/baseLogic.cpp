@@ -4,6 +4,7 @@
 
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/mappings/readers.hpp"
 
 namespace desertDungeon::baseLogic {
 namespace {
@@ -39,7 +40,7 @@ std::vector<EventOption> readOptions(const Json& list, EventOption (*read)(const
 
 GridEvent readOptionEvent(const Json& event) {
     GridEvent record{.avatarId = event["avatarId"].integer(),
-                     .isHasNext = isFlagSet(event["isHasNext"]),
+                     .isHasNext = mappings::readFlag(event["isHasNext"]),
                      .optionList = readOptions(event["optionList"], readOption)};
     const int viewId = event["eventViewId"].integer();
     const auto view = optionViews.find(viewId);
@@ -55,8 +56,6 @@ GridEvent readOptionEvent(const Json& event) {
 }
 
 }
-
-bool isFlagSet(const Json& flag) { return flag.isBool() ? flag.boolean() : flag.number() != 0; }
 
 Pos readPos(const Json& pos) { return {.x = pos[Count{0}].integer(), .y = pos[Count{1}].integer()}; }
 Json writePos(const Pos& pos) { return Json::array({pos.x, pos.y}); }
@@ -132,7 +131,7 @@ void mappingAwardPunishData(const Json& block, GameData& game) {
     }
     if (!game.teamDataList.isArray()) return;
     for (Json& member : game.teamDataList.editItems()) {
-        if (isFlagSet(member["isMy"])) member.set("blood", std::max(1.0, member["blood"].number() + change));
+        if (mappings::readFlag(member["isMy"])) member.set("blood", std::max(1.0, member["blood"].number() + change));
     }
 }
 
@@ -165,10 +164,10 @@ std::optional<GridEvent> mappingGameEventData(const Json& eventData, std::option
         record = {.handleName = "fastFightEvent",
                   .isUpdateCurPosGrid = false,
                   .monsterBlood = fight["monsterBlood"].number(),
-                  .isKillBoss = isFlagSet(fight["isKillBoss"]),
-                  .isEliteMonster = isFlagSet(fight["isEliteMonster"]),
+                  .isKillBoss = mappings::readFlag(fight["isKillBoss"]),
+                  .isEliteMonster = mappings::readFlag(fight["isEliteMonster"]),
                   .rewards = readAwards(fight["rewards"]),
-                  .isKillAllEliteMonster = isFlagSet(fight["isKillAllEliteMonster"])};
+                  .isKillAllEliteMonster = mappings::readFlag(fight["isKillAllEliteMonster"])};
     } else if (const Json& oasis = eventData["oasisEvent"]; oasis.exists()) {
         record = {.handleName = "oasisEvent",
                   .isUpdateCurPosGrid = false,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/json.hpp"
+#include "net/mappings/readers.hpp"
 #include "store/award.hpp"
 
 namespace desertDungeon::baseLogic {
@@ -136,8 +137,8 @@ struct HandleResult {
     int optionId = 0;
 };
 
-/// A flag that comes as a boolean or a number.
-bool isFlagSet(const Json& flag);
+/// The team game's name for `mappings::readFlag`.
+inline bool isFlagSet(const Json& flag) { return mappings::readFlag(flag); }
 
 MapData mappingMapData(const Json& serverMapData, const MapData* oldClientMapData = nullptr);
 void updateMapData(MapData& mapData);

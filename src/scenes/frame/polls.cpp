@@ -30,11 +30,12 @@ void ReplyPoll::start(Owner stepOwner, Fn<void()> asked) {
     ask();
 }
 
-void ReplyPoll::again() {
+Timer ReplyPoll::again() {
     next.cancel();
     next = timer::after(owner, gap, [this] {
         if (isOn) ask();
     });
+    return next;
 }
 
 void ReplyPoll::stop() {

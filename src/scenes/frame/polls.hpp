@@ -37,7 +37,7 @@ public:
     /// The next step ends with `owner`.
     void start(Owner owner, Fn<void()> ask);
     /// The next step, `gap` from now, cancelling one that was pending; it asks only if the poll is still on.
-    void again();
+    Timer again();
     void stop();
     explicit operator bool() const { return isOn; }
 

@@ -107,3 +107,24 @@ TEST(BattlePassShop, ADiamondPackWhoseReplyComesAfterThePlayerHasLeftStillCharge
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 200);
 }
+
+TEST(BattlePassShop, AGoldBoxConfirmedAfterTheShopHasGoneDoesNothing) {
+    // The box stands above every scene, so it outlives the pack that opened it; a confirm then reaches nothing.
+    for (const bool isPushed : {false, true}) {
+        SCOPED_TRACE(isPushed ? "the player goes on to another activity" : "the game is sent back to the main city");
+        Client game = Client::inMainCity();
+        openShop(game);
+        const Count gold = roleRtUtils::getGoldNum();
+        game.tap("300");
+        game.expect("是否花费300元宝，购买1个甲礼包？");
+        if (isPushed)
+            game.open(Scene::SCENE_COLLECT_LAUD);
+        else
+            game.open(Scene::SCENE_MAIN_CITY);
+        game.expectGone("乙礼包");
+        game.tap("确  定");
+        game.wait(300);
+        EXPECT_TRUE(game.server().sent("Mall.Purchase").empty());
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold);
+    }
+}

@@ -153,13 +153,11 @@ void PrivilegesView::addAwardBox(Group page, int level, const rechargeModel::Vip
         ++index;
     }
     const Point place{0, 130};
-    box.button =
-        myWidget::newButton(box.root, {.normal = 17, .label = {claimCaption}, .onRelease = [this, level] {
-                                           callAction(&Action::getVIPAward, level,
-                                                      guard([this, level] { setState(level, BoxState::justClaimed); }));
-                                       }});
-    box.button.at(place);
-    box.stamp = imgMod::newImage(box.root, "assets/unpack/stamp/geted.png").at(place);
+    box.claim = gameUiMod::newClaimButton(
+        box.root, place, {.normal = 17, .label = {claimCaption}, .onRelease = [this, level] {
+                              callAction(&Action::getVIPAward, level,
+                                         guard([this, level] { setState(level, BoxState::justClaimed); }));
+                          }});
     box.root.setVisible(isSwitchOn("vipAward"));
     boxes[level] = box;
     if (roleRtUtils::getRoleVipLv() < level) {
@@ -173,9 +171,8 @@ void PrivilegesView::setState(int level, BoxState state) {
     const auto box = boxes.find(level);
     if (box == boxes.end()) return;
     const bool isClaimed = state == BoxState::claimed || state == BoxState::justClaimed;
-    box->second.stamp.setVisible(isClaimed);
-    box->second.button.setVisible(!isClaimed);
-    box->second.button->setIsGray(state == BoxState::locked);
+    box->second.claim.showClaimed(isClaimed);
+    box->second.claim.button->setIsGray(state == BoxState::locked);
 }
 
 }

@@ -1,7 +1,7 @@
 // The privileges tab: a carousel of the VIP levels, each with its badge, its privileges and its award box.
 #pragma once
 
-#include "host/kit/myWidget.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/sdk/rechargeModel.hpp"
 #include "old_scenes/recharge/action.hpp"
 #include "scenes/frame/activityView.hpp"
@@ -26,8 +26,7 @@ public:
 private:
     struct AwardBox {
         Group root;
-        Widget<myWidget::Button> button;
-        Object stamp;
+        gameUiMod::ClaimButton claim;
     };
 
     Object addPage(int level, const rechargeModel::Privileges& data, int envoyVip);

@@ -4,6 +4,7 @@
 
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/board.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rewardLists.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -194,21 +195,12 @@ Object RewardView::addAchieveRow(const Achievement& achievement, double width) {
         icons.push_back(headMod::newAwardItem(row, {.award = award, .width = 86}));
     uiMod::gridLayout(icons, {.numOfLine = 4, .x = 75, .y = 120, .xPadding = iconPitch, .yPadding = iconPitch});
     const Point claimAt{width - 110, height / 2 + 20};
-    const Image stamp = imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(claimAt);
-    const auto button = std::make_shared<Widget<myWidget::Button>>();
-    *button = myWidget::newButton(row, {.normal = 17,
-                                        .label = {"领 取"},
-                                        .onRelease =
-                                            [this, step = achievement.step, button, stamp] {
-                                                callAction(&Action::getAchieveAward, step, guard([button, stamp] {
-                                                    button->setVisible(false);
-                                                    stamp.setVisible(true);
-                                                }));
-                                            }})
-                  .at(claimAt);
-    (*button)->setIsGray(!isReached);
-    button->setVisible(achievement.isGet != 1);
-    stamp.setVisible(achievement.isGet == 1);
+    const auto claim =
+        gameUiMod::newClaimButton(row, claimAt, {.normal = 17, .label = {"领 取"}}, achievement.isGet == 1);
+    claim.button->setOnRelease([this, step = achievement.step, claim] {
+        callAction(&Action::getAchieveAward, step, guard([claim] { claim.showClaimed(); }));
+    });
+    claim.button->setIsGray(!isReached);
     return row;
 }
 
@@ -239,22 +231,19 @@ void RewardView::createRankRewardDetail(const gameUiMod::RankPage& page) {
                      .lineNum = 5});
     const Point claimAt{x, page.area.bottom() - buttonRoom / 2};
     const int getState = data["rankReward"]["getState"].integer();
-    const Image stamp = imgMod::newImage(page.group, "assets/unpack/stamp/geted.png").at(claimAt);
-    const auto button = std::make_shared<Widget<myWidget::Button>>();
-    *button = myWidget::newButton(page.group, {.normal = 17,
-                                               .label = {"领取奖励"},
-                                               .onRelease =
-                                                   [this, button, stamp] {
-                                                       callAction(&Action::getRankAward, guard([this, button, stamp] {
-                                                           data.edit("rankReward").set("getState", claimed);
-                                                           button->setVisible(false);
-                                                           stamp.setVisible(true);
-                                                       }));
-                                                   }})
-                  .at(claimAt);
-    (*button)->setIsGray(getState == nothingToClaim);
-    button->setVisible(getState != claimed && isIn);
-    stamp.setVisible(getState == claimed && isIn);
+    const auto claim =
+        gameUiMod::newClaimButton(page.group, claimAt, {.normal = 17, .label = {"领取奖励"}}, getState == claimed);
+    claim.button->setOnRelease([this, claim] {
+        callAction(&Action::getRankAward, guard([this, claim] {
+            data.edit("rankReward").set("getState", claimed);
+            claim.showClaimed();
+        }));
+    });
+    claim.button->setIsGray(getState == nothingToClaim);
+    if (!isIn) {
+        claim.stamp.setVisible(false);
+        claim.button.setVisible(false);
+    }
 }
 
 }

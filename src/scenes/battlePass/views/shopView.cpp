@@ -98,13 +98,14 @@ private:
              .height = 380,
              .buttonType = popupMod::Buttons::confirmAndCancel,
              .confirmLabel = {.normal = 18},
-             .okListener = [this] {
+             // The box stands above every scene and may outlive this card.
+             .okListener = guard([this] {
                  callAction(&Action::purchase, gift.productId, gift.price, guard([this](const PurchaseReply&) {
                      roleRtUtils::addGoldNum(-gift.price);
                      update(gift.state, gift.curPurchaseNum + 1);
                      func::tryCall(onBought);
                  }));
-             }});
+             })});
         const Rect room = box->room;
         uiMod::richText(box->content,
                         {{.imgPath = "assets/unpack/icon/prop_small/gold.png", .width = 40, .height = 40},

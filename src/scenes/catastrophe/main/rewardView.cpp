@@ -14,7 +14,6 @@ namespace catastrophe {
 namespace {
 
 constexpr double itemWidth = 680, itemHeight = 217;
-const std::string geted = "assets/unpack/stamp/geted.png";
 
 }
 
@@ -55,15 +54,12 @@ void RewardView::addPersonalTab(Group page) {
                .lineNum = 5,
                .awardItemWidth = 90});
     const Point place{screenMW(), screenH() - EX_B() - 50};
-    const Image stamp = imgMod::newImage(page, geted).at(place).setVisible(rewardState > 0);
-    const Widget<myWidget::Button> button =
-        myWidget::newButton(page, {.normal = 17, .label = {"领取奖励"}}).at(place).setVisible(rewardState <= 0);
-    button->setIsGray(rewardState == -1 || record.myRank <= 0);
-    button->setOnRelease([this, button, stamp] {
-        callAction(&RewardAction::getReward, guard([this, button, stamp] {
+    const auto claim = gameUiMod::newClaimButton(page, place, {.normal = 17, .label = {"领取奖励"}}, rewardState > 0);
+    claim.button->setIsGray(rewardState == -1 || record.myRank <= 0);
+    claim.button->setOnRelease([this, claim] {
+        callAction(&RewardAction::getReward, guard([this, claim] {
             rewardState = 1;
-            button.setVisible(false);
-            stamp.setVisible(true);
+            claim.showClaimed();
         }));
     });
 }
@@ -107,18 +103,15 @@ Group RewardView::addAchievement(Group content, std::size_t index) {
     }
     strip->setScrollWidth(x - 44);
     const Point place{itemWidth - 100, 135};
-    const Image stamp = imgMod::newImage(item, geted).at(place).setVisible(entry.state == -1);
-    const Widget<myWidget::Button> button = myWidget::newButton(item, {.normal = 17, .label = {"领  取"}, .width = 150})
-                                                .at(place)
-                                                .setVisible(entry.state != -1);
-    button->setIsGray(entry.state == 0);
+    const auto claim =
+        gameUiMod::newClaimButton(item, place, {.normal = 17, .label = {"领  取"}, .width = 150}, entry.state == -1);
+    claim.button->setIsGray(entry.state == 0);
     const int id = entry.id;
-    button->setOnRelease([this, id, button, stamp] {
-        callAction(&RewardAction::getAchievementReward, id, guard([this, id, button, stamp] {
+    claim.button->setOnRelease([this, id, claim] {
+        callAction(&RewardAction::getAchievementReward, id, guard([this, id, claim] {
             for (auto& achievement : achievementList)
                 if (achievement.id == id) achievement.state = -1;
-            button.setVisible(false);
-            stamp.setVisible(true);
+            claim.showClaimed();
         }));
     });
     return item;

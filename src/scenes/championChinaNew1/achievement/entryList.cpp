@@ -39,18 +39,15 @@ EntryCard::EntryCard(Group parent, const Entry& entry, Fn<void(Ref<EntryCard>)> 
         icons.push_back(headMod::newAwardItem(root, {.award = award, .width = 90}));
     uiMod::gridLayout(icons, {.numOfLine = iconsInRow, .x = 70, .y = 112, .xPadding = 105, .yPadding = rowPitch});
     const Point claimAt{width - 110, height / 2 + 16};
-    button = myWidget::newButton(root, {.normal = 17,
-                                        .label = {"领  取"},
-                                        .onRelease = [this, onClaim] { func::tryCall(onClaim, Ref<EntryCard>(this)); }})
-                 .at(claimAt);
-    stamp = imgMod::newImage(root, "assets/unpack/stamp/geted.png").at(claimAt);
+    claim = gameUiMod::newClaimButton(root, claimAt, {.normal = 17, .label = {"领  取"}, .onRelease = [this, onClaim] {
+                                                          func::tryCall(onClaim, Ref<EntryCard>(this));
+                                                      }});
     refreshState(entry.state);
 }
 
 void EntryCard::refreshState(int state) {
-    button.setVisible(state != claimed);
-    button->setIsGray(state != claimable && state != claimed);
-    stamp.setVisible(state == claimed);
+    claim.showClaimed(state == claimed);
+    claim.button->setIsGray(state != claimable && state != claimed);
 }
 
 void createEntryList(const EntryListOptions& options) {

@@ -1,7 +1,7 @@
 // A list of achievement entries: title, progress, rewards, and the claim button or stamp.
 #pragma once
 
-#include "host/kit/myWidget.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "lib/ui/lists.hpp"
 #include "scenes/championChinaNew1/achievement/model.hpp"
 
@@ -15,8 +15,7 @@ public:
     void refreshState(int state);
 
 private:
-    Widget<myWidget::Button> button;
-    Image stamp;
+    gameUiMod::ClaimButton claim;
 };
 
 struct EntryListOptions {

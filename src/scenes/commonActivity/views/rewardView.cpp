@@ -94,18 +94,17 @@ void RewardView::addUnionPage(Group page) const {
 
 void RewardView::addClaimButton(Group page, Status status, Claim claim) const {
     const Point place{area.right() - 120, area.bottom() + claimRowHeight / 2 - 8};
-    const auto button = myWidget::newButton(page, {.label = {"领取奖励"}}).at(place);
-    const Image stamp = imgMod::newImage(page, claimedStampPath).at(place);
-    const auto update = [button, stamp, status] {
+    const auto claimControl = gameUiMod::newClaimButton(page, place, {.label = {"领取奖励"}});
+    const auto update = [claimControl, status] {
         const RewardStatus now = model::getRankRewardData().*status;
-        button.setVisible(now != RewardStatus::collected)->setIsGray(now == RewardStatus::notCollectable);
-        stamp.setVisible(now == RewardStatus::collected);
+        claimControl.showClaimed(now == RewardStatus::collected);
+        claimControl.button->setIsGray(now == RewardStatus::notCollectable);
     };
     const auto showReward = guard([this, update](const Awards& reward) {
         gameUiMod::createCongratulationView({.parent = root, .style = 3, .tAward = reward});
         update();
     });
-    button->setOnRelease(action(claim, showReward));
+    claimControl.button->setOnRelease(action(claim, showReward));
     update();
 }
 

@@ -5,6 +5,7 @@
 
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/mappings/readers.hpp"
 #include "net/routeRtUtils.hpp"
 
 namespace desertDungeon::boss {
@@ -14,8 +15,6 @@ constexpr Millis rankPollInterval = 1000, rankPollLimit = 5000;
 constexpr Count defaultRequestSeconds = 2;
 
 Json command(std::string_view cmd) { return {{"cmd", std::string(cmd)}}; }
-
-bool flag(const Json& value) { return desertDungeon::isSet(value); }
 
 std::optional<Awards> optAwards(const Json& list) {
     if (!list.exists()) return std::nullopt;
@@ -40,7 +39,7 @@ DispatchMinister readMinister(const Json& row) {
 
 /// Copies the player's rank, name and score of the boss that the result names.
 Json completeResult(Json result, const Json& local, const Json& cross) {
-    const Json& boss = flag(result["isCrossBoss"]) ? cross : local;
+    const Json& boss = mappings::readFlag(result["isCrossBoss"]) ? cross : local;
     const Json& mine = boss["myRankData"];
     if (!mine.isObject()) return result;
     for (const char* key : {"rank", "name", "score"}) {
@@ -75,8 +74,8 @@ std::vector<Count> readReviveCosts(const Json& pairs) {
 
 QueueEntry readQueueEntry(const Json& row) {
     return {.queueId = row["queueId"].count(),
-            .isExit = flag(row["isExit"]),
-            .isMyMinister = flag(row["isMyMinister"]),
+            .isExit = mappings::readFlag(row["isExit"]),
+            .isMyMinister = mappings::readFlag(row["isMyMinister"]),
             .ministerId = row["ministerId"].integer(),
             .skinId = row["skinId"].integer(),
             .areaId = row["areaId"].integer(routeRtUtils::getCurAreaId()),
@@ -96,7 +95,7 @@ Json Model::queueCommand(std::string_view cmd, std::optional<Count> clientFought
 FightRecord Model::readQueue(const Json& body) const {
     FightRecord record;
     record.ministerQueue = body["ministerQueue"].list(readQueueEntry);
-    record.isBossFightEnd = flag(body["isBossFightEnd"]);
+    record.isBossFightEnd = mappings::readFlag(body["isBossFightEnd"]);
     record.curQueueMinisterNum = body["curQueueMinisterNum"].count();
     record.isCrossBoss = isCrossBoss;
     return record;
@@ -174,7 +173,7 @@ void Model::rankPoll(std::string_view cmd, Fn<void()> onOvertime, Outcome<RankRe
             .limitTime = rankPollLimit,
             .isUnfinished =
                 [this, outcome](const Json& body) {
-                    if (body["tryAgain"].exists() && flag(body["tryAgain"])) return true;
+                    if (mappings::readFlag(body["tryAgain"])) return true;
                     const RankRecord record = readRank(body);
                     if (record.myBossRewardData.exists()) myBossResult.receive(record.myBossRewardData);
                     func::tryCall(outcome.onSuccess, record);

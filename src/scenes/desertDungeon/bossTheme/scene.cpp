@@ -6,6 +6,7 @@
 #include "modules/media/musicMod.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/logicMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
 #include "scenes/desertDungeon/bossTheme/views/activityAwardView.hpp"
 #include "scenes/desertDungeon/bossTheme/views/fightView.hpp"
@@ -14,24 +15,17 @@
 
 // A failed Enter or Refresh leaves for the hub once its pop-up is confirmed; other failures change nothing.
 namespace desertDungeon::boss {
-namespace {
-
-bool isFlagSet(const Json& fields, const char* key) {
-    return fields[key].exists() && desertDungeon::isSet(fields[key]);
-}
-
-}
 
 bool BossScene::isKillerCave() { return logicMod::getKgState("desertBossKillerCave") == 1; }
 
 void BossScene::create() {
     const Json fields = params<HostParams>().fields;
-    model->isCrossBoss = isFlagSet(fields, "isCrossBoss");
-    model->isOpenCrossBoss = isFlagSet(fields, "isOpenCrossBossFunction");
+    model->isCrossBoss = mappings::readFlag(fields["isCrossBoss"]);
+    model->isOpenCrossBoss = mappings::readFlag(fields["isOpenCrossBossFunction"]);
     isCurrentBoxView = isKillerCave();
     fightState = std::make_shared<FightState>();
     musicMod::playMusic("common", "fight");
-    if (isFlagSet(fields, "isBossFightEnd")) return showRankOrCrossBox({});
+    if (mappings::readFlag(fields["isBossFightEnd"])) return showRankOrCrossBox({});
     enterFight();
 }
 

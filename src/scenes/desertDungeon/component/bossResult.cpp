@@ -5,6 +5,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 
 namespace desertDungeon::component {
@@ -34,7 +35,7 @@ void showMyLastAttackBossResult(const Json& myBossRewardData, const Fn<void(cons
     }
     const Count rank = myBossRewardData["rank"].count();
     Rich lines;
-    if (isSet(myBossRewardData["isMyBoss"]))
+    if (mappings::readFlag(myBossRewardData["isMyBoss"]))
         lines.push_back({.content = "\u3000成功击败" + name, .size = 26, .color = "newColor3"});
     const std::string damage = numlib::formatYiWanNZNew(myBossRewardData["score"].number());
     lines.push_back({.content = "对" + name + "造成" + damage + "伤害", .size = 24, .yPadding = 8});

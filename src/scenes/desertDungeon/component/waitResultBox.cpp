@@ -11,6 +11,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 
 namespace desertDungeon::component {
@@ -58,7 +59,7 @@ bool WaitResultBox::isContinuing() const { return isEnable == running && !isLast
 
 bool WaitResultBox::isPlayerCaptain() const {
     for (const Json& member : options.teamInfo.items()) {
-        if (isSet(member["isMy"]) && isCaptainFlag(member["isCaptain"])) return true;
+        if (mappings::readFlag(member["isMy"]) && isCaptainFlag(member["isCaptain"])) return true;
     }
     return false;
 }
@@ -113,7 +114,8 @@ void WaitResultBox::createTeamInfo() {
         seat.head = headMod::createRoleHeadWithBox(
             gTeam, {.headId = member["headId"].integer(1001), .headWearId = member["headWearId"].integer()});
         seat.head.at(x + headX, 0).setScale(headScale);
-        uiMod::newText(gTeam, {member["name"].string(), 22, isSet(member["isMy"]) ? "newColor7" : "newColor1"})
+        uiMod::newText(gTeam,
+                       {member["name"].string(), 22, mappings::readFlag(member["isMy"]) ? "newColor7" : "newColor1"})
             .anchor(0, 0.5)
             .at(x + nameX, -14);
         seat.exitText = uiMod::newText(gTeam, {"已离开", 20, "newColor11"}).anchor(0, 0.5).at(x + nameX, 18);

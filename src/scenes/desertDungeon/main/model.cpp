@@ -6,6 +6,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "store/desert.hpp"
 
 namespace desertDungeon {
@@ -86,11 +87,6 @@ std::optional<gConfigure::DailyHours> storedHours(const Json& block) {
 
 }
 
-bool isSet(const Json& flag) {
-    if (const auto value = flag.optBoolean()) return *value;
-    return flag.number() != 0;
-}
-
 ObservedTeam readObservedTeam(const Json& row) {
     ObservedTeam team{.matchingTeamId = row["matchingTeamId"],
                       .roomId = row["roomId"],
@@ -98,7 +94,7 @@ ObservedTeam readObservedTeam(const Json& row) {
                       .mapProp = row.has("mapProp") ? readAward(row["mapProp"]) : AwardTuple{2, 237, 0, 0},
                       .gameTime = row["gameTime"].count()};
     for (const Json& member : row["teamList"]) {
-        team.teamList.push_back({.isCaptain = isSet(member["isCaptain"]),
+        team.teamList.push_back({.isCaptain = mappings::readFlag(member["isCaptain"]),
                                  .name = member["name"].string(),
                                  .headId = member["headId"].integer(),
                                  .headWearId = member["headWearId"].integer()});

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "lib/timelib/stamps.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
 namespace desertDungeon {
-
-/// A flag of a boss or a map record, sent as a boolean or as a number.
-bool isSet(const Json& flag);
 
 /// The player's last boss result, as the hub's entry or the boss's ranking gave it. The result view pays it as it
 /// shows it, through `pay`; showing the same result again pays nothing more. A result that no screen is left to show
@@ -34,9 +32,9 @@ private:
 struct BossSide {
     Json record = Json::object();
 
-    bool isOpenFunction() const { return isSet(record["isOpenFunction"]); }
-    bool isKilled() const { return isSet(record["isKilled"]); }
-    bool isDisappear() const { return isSet(record["isDisappear"]); }
+    bool isOpenFunction() const { return mappings::readFlag(record["isOpenFunction"]); }
+    bool isKilled() const { return mappings::readFlag(record["isKilled"]); }
+    bool isDisappear() const { return mappings::readFlag(record["isDisappear"]); }
     int bossIconId() const { return record["bossIconId"].integer(1); }
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/doubleAppraisal/main/rewardView.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/gameUi/rewardLists.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
@@ -17,7 +18,6 @@ namespace doubleAppraisal {
 namespace {
 
 constexpr int claimable = 1, claimed = 2;
-constexpr char claimedStamp[] = "assets/unpack/stamp/geted.png";
 constexpr double pageWidth = 680, congratulationAlpha = 0.8;
 constexpr double stepHeight = 230, iconWidth = 90;
 
@@ -121,17 +121,14 @@ void RewardView::addRankPage(const gameUiMod::RankPage& page) {
                      .lineNum = 5,
                      .awardItemWidth = 110});
     if (!isMine) return;
-    const Image stamp = imgMod::newImage(page.group, claimedStamp).at(screenMW(), bottom + 50);
-    auto button = myWidget::newButton(page.group, {.label = {"领 取"}});
-    button.at(screenMW(), bottom + 50);
-    const auto show = [this, stamp, button] {
+    const auto claim = gameUiMod::newClaimButton(page.group, {screenMW(), bottom + 50}, {.label = {"领 取"}});
+    const auto show = [this, claim] {
         const int state = data->scoreRewardData.state;
-        stamp.setVisible(state == claimed);
-        button.setVisible(state != claimed);
-        button->setIsGray(state != claimable);
+        claim.showClaimed(state == claimed);
+        claim.button->setIsGray(state != claimable);
     };
     show();
-    button->setOnRelease([this, show] {
+    claim.button->setOnRelease([this, show] {
         callAction(&Action::getReward, 1, std::optional<Json>{}, guard([this, show] {
             data->scoreRewardData.state = claimed;
             show();
@@ -177,7 +174,7 @@ void RewardView::addSuitPage(Group page, int index) {
     auto oneKey = myWidget::newButton(page, {.label = {"一键领取"}});
     oneKey.at(screenMW(), panel->area.bottom() - 50);
     /// Each step's button and stamp, for the one-key claim.
-    auto claims = std::make_shared<std::map<int, std::pair<Widget<myWidget::Button>, Image>>>();
+    auto claims = std::make_shared<std::map<int, gameUiMod::ClaimButton>>();
     const auto addStep = [this, suit, sets, index, oneKey, claims](int step) -> Object {
         const Achievement& tier = suit->list[static_cast<std::size_t>(step - 1)];
         Group row = display::newGroup();
@@ -194,29 +191,27 @@ void RewardView::addSuitPage(Group page, int index) {
         headMod::newAwardGrid(row, tier.rewards, {.item = {.width = iconWidth}, .numOfLine = 4})
             .anchor(0, 0)
             .at(24, 70);
-        const Image stamp = imgMod::newImage(row, claimedStamp).at(pageWidth - 100, stepHeight / 2);
-        auto button = myWidget::newButton(row, {.label = {"领 取"}, .width = 150, .height = 60});
-        button.at(pageWidth - 100, stepHeight / 2);
-        stamp.setVisible(tier.isGet);
-        button.setVisible(!tier.isGet);
-        button->setIsGray(tier.needCount > sets);
-        (*claims)[step] = {button, stamp};
+        const auto claim = gameUiMod::newClaimButton(row, {pageWidth - 100, stepHeight / 2},
+                                                     {.label = {"领 取"}, .width = 150, .height = 60}, tier.isGet);
+        claim.button->setIsGray(tier.needCount > sets);
+        (*claims)[step] = claim;
         const Json suitId = suit->suitId;
         const Count needCount = tier.needCount;
-        button->setOnRelease([this, suitId, needCount, index, stamp, button, oneKey] {
+        claim.button->setOnRelease([this, suitId, needCount, index, claim, oneKey] {
             callAction(&Action::getSuitAchievementAwards, suitId, needCount, index,
-                       guard([this, index, stamp, button, oneKey](const Awards& awards) {
-                           gameUiMod::createCongratulationView(
-                               {.parent = root,
-                                .tAward = awards,
-                                .alpha = congratulationAlpha,
-                                .maskListener = guard([this, index, stamp, button, oneKey] {
-                                    stamp.setVisible(true);
-                                    button.setVisible(false);
-                                    if (suitTabs) suitTabs->setRoundNum(index, redPoint(suitsGem, index) == 1);
-                                    if (redPoint(suitsGem, index) == 0) oneKey->setIsGray(true);
-                                    updateRedPoint();
-                                })});
+                       guard([this, index, claim, oneKey](const Awards& awards) {
+                           gameUiMod::createCongratulationView({.parent = root,
+                                                                .tAward = awards,
+                                                                .alpha = congratulationAlpha,
+                                                                .maskListener = guard([this, index, claim, oneKey] {
+                                                                    claim.showClaimed();
+                                                                    if (suitTabs)
+                                                                        suitTabs->setRoundNum(
+                                                                            index, redPoint(suitsGem, index) == 1);
+                                                                    if (redPoint(suitsGem, index) == 0)
+                                                                        oneKey->setIsGray(true);
+                                                                    updateRedPoint();
+                                                                })});
                        }));
         });
         return row;
@@ -243,8 +238,7 @@ void RewardView::addSuitPage(Group page, int index) {
                                 for (auto& [step, claim] : *claims) {
                                     const Achievement* tier = nth(shown->list, step);
                                     if (!tier || tier->needCount > sets) continue;
-                                    claim.first.setVisible(false);
-                                    claim.second.setVisible(true);
+                                    claim.showClaimed();
                                 }
                                 if (suitTabs) suitTabs->setRoundNum(index, redPoint(suitsGem, index) == 1);
                                 updateRedPoint();

@@ -2,6 +2,7 @@
 
 #include "config/dragonVeinCfg.hpp"
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "scenes/dragonVeinLocal/views/rankView.hpp"
@@ -121,17 +122,14 @@ void AchievementAwardView::addRankReward(Group page) {
                                      .rankList = bands,
                                      .lineNum = 4,
                                      .awardItemWidth = 120});
-    const Image stamp =
-        imgMod::newImage(page, "assets/unpack/stamp/geted.png").at(HALF_W(), panel->bottomArea.center().y);
-    auto button = myWidget::newButton(page, {.normal = 17, .label = {"领取奖励"}});
-    button.at(HALF_W(), panel->bottomArea.center().y);
-    stamp.setVisible(reward.isGet == 1);
-    button.setVisible(reward.isGet <= 0);
-    button->setIsGray(reward.isGet != 0);
-    button->setOnRelease([this, button, stamp] {
-        callAction(&HubAction::getRankReward, guard([this, button, stamp] {
-            button.setVisible(false);
-            stamp.setVisible(true);
+    const auto claim = gameUiMod::newClaimButton(page, {HALF_W(), panel->bottomArea.center().y},
+                                                 {.normal = 17, .label = {"领取奖励"}}, reward.isGet == 1);
+    // Any other state above 0 shows neither.
+    if (reward.isGet > 1) claim.button.setVisible(false);
+    claim.button->setIsGray(reward.isGet != 0);
+    claim.button->setOnRelease([this, claim] {
+        callAction(&HubAction::getRankReward, guard([this, claim] {
+            claim.showClaimed();
             updatePoint();
         }));
     });

@@ -4,6 +4,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -15,7 +16,6 @@ namespace dragonVeinTeam {
 namespace {
 
 constexpr int achievementTab = 1, personTab = 2;
-constexpr char claimedStamp[] = "assets/unpack/stamp/geted.png";
 constexpr double pageWidth = 670, levelGap = 10, levelFrame = 216, rewardRowHeight = 110;
 constexpr double rewardPitch = 105, rewardWidth = 90;
 constexpr int rewardsInRow = 4;
@@ -130,8 +130,7 @@ void RewardView::createSingleTeamAchievementView(Group page) {
     addOneKeyButton(page, [this] {
         const std::vector<AchievementLevel>& claimed = record.teamAchievement.front().levels;
         for (std::size_t level = 0; level < levelMarks.size() && level < claimed.size(); ++level) {
-            levelMarks[level].first.setVisible(claimed[level].isGet == 0);
-            levelMarks[level].second.setVisible(claimed[level].isGet != 0);
+            levelMarks[level].showClaimed(claimed[level].isGet != 0);
         }
     });
 }
@@ -156,24 +155,19 @@ Object RewardView::addLevel(Group list, std::size_t index, double top) {
                 120 + static_cast<double>(at / rewardsInRow) * rewardRowHeight);
     }
     const double markY = height / 2 + 20;
-    const Image stamp = imgMod::newImage(item, claimedStamp).at(pageWidth / 2 - 110, markY);
-    auto button = myWidget::newButton(item, {.normal = 17, .label = {"领取奖励"}, .width = 170});
-    button.at(pageWidth / 2 - 110, markY);
-    button->setIsGray(achievement.currentProgress < level.progress);
-    button.setVisible(level.isGet == 0);
-    stamp.setVisible(level.isGet != 0);
-    button->setOnRelease([this, index, button, stamp] {
+    const auto claim = gameUiMod::newClaimButton(item, {pageWidth / 2 - 110, markY},
+                                                 {.normal = 17, .label = {"领取奖励"}, .width = 170}, level.isGet != 0);
+    claim.button->setIsGray(achievement.currentProgress < level.progress);
+    claim.button->setOnRelease([this, index, claim] {
         const TeamAchievement& first = record.teamAchievement.front();
-        callAction(&Action::getAchievemReward, first.levels[index].progress, first.id,
-                   guard([this, index, button, stamp] {
-                       record.teamAchievement.front().levels[index].isGet = 1;
-                       button.setVisible(false);
-                       stamp.setVisible(true);
-                       setOneKey();
-                       updateRedPoint();
-                   }));
+        callAction(&Action::getAchievemReward, first.levels[index].progress, first.id, guard([this, index, claim] {
+            record.teamAchievement.front().levels[index].isGet = 1;
+            claim.showClaimed();
+            setOneKey();
+            updateRedPoint();
+        }));
     });
-    levelMarks.emplace_back(button, stamp);
+    levelMarks.push_back(claim);
     return item;
 }
 
@@ -250,17 +244,19 @@ void RewardView::createPersonRewardView(const gameUiMod::RankPage& page) {
                      .awardItemWidth = 110,
                      .intervalX = 10});
     const double y = panel->bottomArea.center().y;
-    const Image stamp = imgMod::newImage(page.group, claimedStamp).at(screenMW(), y);
-    auto button = myWidget::newButton(page.group, {.normal = 17, .label = {"领取奖励"}});
-    button.at(screenMW(), y);
-    const auto setState = [this, stamp, button, isMine] {
+    const auto claim = gameUiMod::newClaimButton(page.group, {screenMW(), y}, {.normal = 17, .label = {"领取奖励"}});
+    const auto setState = [this, claim, isMine] {
         const int state = record.personRewards.state;
-        button.setVisible(isMine && state != claimed);
-        button->setIsGray(state == cannotClaim);
-        stamp.setVisible(isMine && state == claimed);
+        claim.showClaimed(state == claimed);
+        claim.button->setIsGray(state == cannotClaim);
+        // Neither on another team's page.
+        if (!isMine) {
+            claim.button.setVisible(false);
+            claim.stamp.setVisible(false);
+        }
     };
     setState();
-    button->setOnRelease([this, setState] {
+    claim.button->setOnRelease([this, setState] {
         callAction(&Action::getPersonReward, guard([this, setState] {
             record.personRewards.state = claimed;
             setState();

@@ -1,6 +1,7 @@
 // "龙脉奖励": the team's achievements with their levels, and the personal rank reward. Claims go through the hub.
 #pragma once
 
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/gameUi/rewardLists.hpp"
 #include "host/kit/tabPanel.hpp"
@@ -35,7 +36,7 @@ private:
     Widget<tabPanel::TabPanel> panel;
     Widget<myWidget::Button> oneKey;
     /// The level buttons and stamps of the own list, by level.
-    std::vector<std::pair<Widget<myWidget::Button>, Image>> levelMarks;
+    std::vector<gameUiMod::ClaimButton> levelMarks;
 };
 
 }

@@ -88,7 +88,7 @@ void Model::updateAchievementFlag() {
     });
 }
 
-bool Model::hasClaimableLevel() const {
+bool hasClaimableLevel(const Cache& cache) {
     return std::ranges::any_of(cache.achievementReward, [](const AchieveGroup& group) {
         return std::ranges::any_of(group.levels, [&group](const AchieveLevel& level) {
             return level.isGet == 0 && group.currentProgress >= level.progress;
@@ -107,13 +107,13 @@ bool Model::isRankRedPoint() const {
 }
 
 bool Model::isAchievementRedPoint() const {
-    return !cache.isGetAchievementReward && hasClaimableLevel() && cache.isSignUp && cache.userSignUpState;
+    return !cache.isGetAchievementReward && hasClaimableLevel(cache) && cache.isSignUp && cache.userSignUpState;
 }
 
 bool Model::isPersonRedPoint() const { return cache.personReward && cache.personReward->state == 1; }
 
-void Model::request_enterCrossReward(Fn<void()> listener) {
-    request(roleCommand("JiaoChangUnion.crossServiceReward"), {}, [this, listener](const Json& body) {
+void Model::request_enterCrossReward(Outcome<> outcome) {
+    request(roleCommand("JiaoChangUnion.crossServiceReward"), outcome.onFail, [this, outcome](const Json& body) {
         cache.isSignUp = body["isSignUp"].boolean();
         cache.userSignUpState = body["userSignUpState"].boolean();
         cache.curRank = body["curRank"].count();
@@ -137,24 +137,24 @@ void Model::request_enterCrossReward(Fn<void()> listener) {
         else
             cache.achievement.reset();
         updateAchievementFlag();
-        func::tryCall(listener);
+        func::tryCall(outcome.onSuccess);
     });
 }
 
-void Model::request_getRankReward(Fn<void(const Awards&)> listener) {
-    request(roleCommand("JiaoChangUnion.getRankReward"), {}, [this, listener](const Json& body) {
+void Model::request_getRankReward(Outcome<Awards> outcome) {
+    request(roleCommand("JiaoChangUnion.getRankReward"), outcome.onFail, [this, outcome](const Json& body) {
         cache.getRankRewardState = rankClaimed;
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
-        func::tryCall(listener, rewards);
+        func::tryCall(outcome.onSuccess, rewards);
     });
 }
 
-void Model::request_getAchievementReward(bool isOneKey, Count id, int type, Fn<void(const Awards&)> listener) {
+void Model::request_getAchievementReward(bool isOneKey, Count id, int type, Outcome<Awards> outcome) {
     Json fields = {{"isOneKey", isOneKey}};
     if (!isOneKey) fields.set("id", id).set("type", type);
-    request(roleCommand("JiaoChangUnion.getAchievementReward", fields), {},
-            [this, isOneKey, id, type, listener](const Json& body) {
+    request(roleCommand("JiaoChangUnion.getAchievementReward", fields), outcome.onFail,
+            [this, isOneKey, id, type, outcome](const Json& body) {
                 for (AchieveGroup& group : cache.achievementReward) {
                     for (AchieveLevel& level : group.levels) {
                         const bool isClaimed = isOneKey ? level.progress <= group.currentProgress
@@ -165,33 +165,40 @@ void Model::request_getAchievementReward(bool isOneKey, Count id, int type, Fn<v
                 updateAchievementFlag();
                 const Awards rewards = readAwards(body["rewards"]);
                 goodsAwardMod::Award(rewards);
-                func::tryCall(listener, rewards);
+                func::tryCall(outcome.onSuccess, rewards);
             });
 }
 
-void Model::request_getPersonReward(Fn<void(const Awards&)> listener) {
-    request(roleCommand("JiaoChangUnion.GetPersonRankReward"), {}, [this, listener](const Json& body) {
+void Model::request_getPersonReward(Outcome<Awards> outcome) {
+    request(roleCommand("JiaoChangUnion.GetPersonRankReward"), outcome.onFail, [this, outcome](const Json& body) {
         if (cache.personReward) cache.personReward->state = 2;
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
-        func::tryCall(listener, rewards);
+        func::tryCall(outcome.onSuccess, rewards);
     });
 }
 
-void Model::request_receiveUnionReward(int getType, Fn<void(const Awards&)> onSuccess) {
+void Model::request_receiveUnionReward(int getType, Outcome<Awards> outcome) {
     // This command goes without the role's guid, as its server expects.
-    request(Json{{"cmd", "JiaoChangUnion.AwardDevote"}, {"getType", getType}}, {}, [onSuccess](const Json& body) {
-        const Awards rewards = readAwards(body["rewards"]);
-        goodsAwardMod::Award(rewards);
-        func::tryCall(onSuccess, rewards);
-    });
+    request(Json{{"cmd", "JiaoChangUnion.AwardDevote"}, {"getType", getType}}, outcome.onFail,
+            [this, getType, outcome](const Json& body) {
+                if (cache.newUnion) {
+                    if (getType == unionRewardMod::personalGetType)
+                        cache.newUnion->person.personState = unionRewardMod::claimed;
+                    else if (cache.newUnion->unionRewards)
+                        cache.newUnion->unionRewards->unionState = unionRewardMod::claimed;
+                }
+                const Awards rewards = readAwards(body["rewards"]);
+                goodsAwardMod::Award(rewards);
+                func::tryCall(outcome.onSuccess, rewards);
+            });
 }
 
-void Model::requestGetHybridAchievementReward(
-    std::optional<Count> maxProgress, Fn<void(const Awards&, const gameUiMod::ScoreAchievement&)> funcCallBack) {
+void Model::requestGetHybridAchievementReward(std::optional<Count> maxProgress,
+                                              Outcome<Awards, gameUiMod::ScoreAchievement> outcome) {
     Json command = {{"cmd", "JiaoChangUnion.GetHybridAchievementReward"}};
     if (maxProgress) command.set("maxProgress", *maxProgress);
-    request(command, {}, [this, maxProgress, funcCallBack](const Json& body) {
+    request(command, outcome.onFail, [this, maxProgress, outcome](const Json& body) {
         if (cache.achievement) {
             for (auto& entry : cache.achievement->list) {
                 if (entry.state != 1) continue;
@@ -206,7 +213,7 @@ void Model::requestGetHybridAchievementReward(
         }
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
-        func::tryCall(funcCallBack, rewards, cache.achievement.value_or(gameUiMod::ScoreAchievement{}));
+        func::tryCall(outcome.onSuccess, rewards, cache.achievement.value_or(gameUiMod::ScoreAchievement{}));
     });
 }
 

@@ -64,20 +64,24 @@ struct Cache {
     std::optional<gameUiMod::ScoreAchievement> achievement;
 };
 
+/// Some level reached and not yet claimed.
+bool hasClaimableLevel(const Cache& cache);
+
 class Model : public ActivityModel {
 public:
-    void request_enterCrossReward(Fn<void()> listener);
-    void request_getRankReward(Fn<void(const Awards&)> listener);
-    void request_getAchievementReward(bool isOneKey, Count id, int type, Fn<void(const Awards&)> listener);
-    void request_getPersonReward(Fn<void(const Awards&)> listener);
-    void request_receiveUnionReward(int getType, Fn<void(const Awards&)> onSuccess);
+    void request_enterCrossReward(Outcome<> outcome);
+    /// Each claim marks what it claimed, and hands on what it granted.
+    void request_getRankReward(Outcome<Awards> outcome);
+    void request_getAchievementReward(bool isOneKey, Count id, int type, Outcome<Awards> outcome);
+    void request_getPersonReward(Outcome<Awards> outcome);
+    /// The page that was claimed is claimed for good.
+    void request_receiveUnionReward(int getType, Outcome<Awards> outcome);
     void requestGetHybridAchievementReward(std::optional<Count> maxProgress,
-                                           Fn<void(const Awards&, const gameUiMod::ScoreAchievement&)> funcCallBack);
+                                           Outcome<Awards, gameUiMod::ScoreAchievement> outcome);
 
     bool isRankRedPoint() const;
     bool isAchievementRedPoint() const;
     bool isPersonRedPoint() const;
-    bool hasClaimableLevel() const;
 
     Cache cache;
 

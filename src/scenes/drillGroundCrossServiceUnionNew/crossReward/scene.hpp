@@ -26,6 +26,8 @@ public:
                                     Fn<void(const gameUiMod::ScoreAchievement&)> funcCallBack) override;
 
 private:
+    /// What follows a claim: the view takes the marked record, the awards show, the red dots follow.
+    Fn<void(const Awards&)> claimed(Fn<void()> listener, bool isRedPointChanged = true);
     void congratulate(const Awards& rewards);
 
     std::shared_ptr<Model> model = std::make_shared<Model>();

@@ -16,8 +16,7 @@ std::string bandText(int first, int last) { return first == last ? text::cat(fir
 
 }
 
-RewardView::RewardView(Group parent, Delegate<Action> delegate, std::shared_ptr<const Model> model)
-    : ActivityView(parent, delegate), model(std::move(model)) {
+RewardView::RewardView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     makeFrame({"个人奖励"});
 }
 
@@ -27,29 +26,29 @@ void RewardView::makeFrame(const std::vector<std::string>& tabs) {
         root, {.board = {.style = 2, .sTitle = "跨服奖励", .closeListener = action(&Action::goBack)}, .tabCfg = tabs});
 }
 
-void RewardView::load() {
+void RewardView::load(const Cache& data) {
     if (!root) return;
-    const Cache& cache = model->cache;
+    cache = data;
     std::vector<std::string> tabs = {"个人奖励", "成就奖励", "联盟奖励"};
     if (cache.achievement) tabs.push_back("积分成就");
     makeFrame(tabs);
     addTopLine();
     const auto& menu = panel->tabPanelGroup;
     menu->addCreateFunc(personTab, [this](Group page) {
-        const auto& person = model->cache.personReward;
+        const auto& person = cache.personReward;
         Json record = person ? person->raw : Json::object();
         gameUiMod::createDoubleRewardsView(
             {.gParent = page,
              .area = {panel->area.left(), panel->area.top() + 50, panel->area.width, panel->area.height - 50},
              .rankReward = record,
-             .seasonChoice = model->cache.seasonChoice,
+             .seasonChoice = cache.seasonChoice,
              .createRankRewardDetail = [this](const gameUiMod::RankPage& rankPage) { drawPersonPage(rankPage); }});
     });
     menu->addCreateFunc(achieveTab, [this](Group page) { addAchievements(page); });
     menu->addCreateFunc(unionTab, [this](Group page) {
-        if (model->cache.rankReward)
+        if (cache.rankReward)
             addOlderUnion(page);
-        else if (model->cache.newUnion)
+        else if (cache.newUnion)
             addNewerUnion(page);
     });
     if (cache.achievement) menu->addCreateFunc(scoreTab, [this](Group page) { addScoreAchievements(page); });
@@ -69,7 +68,6 @@ void RewardView::updateRedPoint(bool person, bool rank, bool achievement) {
 }
 
 void RewardView::addTopLine() {
-    const Cache& cache = model->cache;
     std::string line;
     if (!cache.isSignUp)
         line = "未报名";
@@ -80,19 +78,15 @@ void RewardView::addTopLine() {
     uiMod::newText(panel->content, {line, 24, "newColor3"}).at(screenMW(), panel->area.top() + 24);
 }
 
-RewardView::Claim RewardView::addClaim(Group parent, Point place, const std::string& label, Fn<void()> onRelease) {
-    Claim claim;
-    claim.stamp = imgMod::newImage(parent, "assets/unpack/stamp/geted.png").at(place);
-    claim.button = myWidget::newButton(parent, {.label = {label}, .onRelease = std::move(onRelease)});
-    claim.button->root.at(place);
-    return claim;
+gameUiMod::ClaimButton RewardView::addClaim(Group parent, Point place, const std::string& label, Fn<void()> onRelease) {
+    return gameUiMod::newClaimButton(parent, place, {.label = {label}, .onRelease = std::move(onRelease)});
 }
 
 void RewardView::drawPersonPage(const gameUiMod::RankPage& page) {
-    const auto& person = model->cache.personReward;
+    const auto& person = cache.personReward;
     const PersonReward record = person.value_or(PersonReward{});
     const Json& bands = page.isDouble && page.tabIndex == 2 ? record.rewardsLazy : record.reward;
-    const bool isMine = !page.isDouble || model->cache.seasonChoice == page.tabIndex - 1;
+    const bool isMine = !page.isDouble || cache.seasonChoice == page.tabIndex - 1;
     const Group group = page.group;
     double y = page.posY + 30;
     if (isMine) {
@@ -120,22 +114,21 @@ void RewardView::drawPersonPage(const gameUiMod::RankPage& page) {
     const double bottom = panel->area.bottom() - footRoom;
     gameUiMod::createRankRewardView(
         group, {.area = {page.area.left(), y + 30, page.area.width, bottom - y - 30}, .rankList = rewards});
-    const auto claim = std::make_shared<Claim>();
-    *claim = addClaim(group, {screenMW(), panel->area.bottom() - footRoom / 2}, "领取奖励", [this, claim] {
-        callAction(&Action::getPersonReward, guard([claim] {
-            claim->button->root.setVisible(false);
-            claim->stamp.setVisible(true);
-        }));
-    });
-    claim->button->root.setVisible(isMine && record.state != 2);
-    claim->stamp.setVisible(isMine && record.state == 2);
-    if (record.state != 1) claim->button->setIsGray(true);
+    const auto claim = addClaim(group, {screenMW(), panel->area.bottom() - footRoom / 2}, "领取奖励", {});
+    claim.button->setOnRelease(
+        [this, claim] { callAction(&Action::getPersonReward, guard([claim] { claim.showClaimed(); })); });
+    claim.showClaimed(record.state == 2);
+    if (!isMine) {
+        claim.button.setVisible(false);
+        claim.stamp.setVisible(false);
+    }
+    if (record.state != 1) claim.button->setIsGray(true);
 }
 
 void RewardView::addAchievements(Group page) {
     page.removeChildren();
     std::vector<gameUiMod::Achieve> cards;
-    for (const AchieveGroup& group : model->cache.achievementReward) {
+    for (const AchieveGroup& group : cache.achievementReward) {
         gameUiMod::Achieve card{.title = group.strTitle,
                                 .detail = group.levels.empty() ? std::string() : group.levels.front().detail,
                                 .imgPath = group.iconPath,
@@ -151,7 +144,7 @@ void RewardView::addAchievements(Group page) {
     achieveList = gameUiMod::createAchieveScrollView(
         page,
         {.area = area, .tAchieve = cards, .onGetAwardListener = [this](int achievement, int stage, Count progress) {
-             const AchieveGroup* group = nth(model->cache.achievementReward, achievement);
+             const AchieveGroup* group = nth(cache.achievementReward, achievement);
              if (!group) return;
              callAction(&Action::getAchievementReward, false, progress, group->id, guard([this, achievement, stage] {
                  if (achieveList) achieveList->getAwardView(achievement, stage);
@@ -165,15 +158,13 @@ void RewardView::addAchievements(Group page) {
 }
 
 void RewardView::refreshOneKey() {
-    const Cache& cache = model->cache;
     if (!oneKey.button) return;
-    oneKey.stamp.setVisible(cache.isGetAchievementReward);
-    oneKey.button->root.setVisible(!cache.isGetAchievementReward);
-    oneKey.button->setIsGray(!cache.isSignUp || !cache.userSignUpState || !model->hasClaimableLevel());
+    oneKey.showClaimed(cache.isGetAchievementReward);
+    oneKey.button->setIsGray(!cache.isSignUp || !cache.userSignUpState || !hasClaimableLevel(cache));
 }
 
 void RewardView::addOlderUnion(Group page) {
-    const auto bands = *model->cache.rankReward;
+    const auto bands = *cache.rankReward;
     const Rect area = panel->area;
     ui::drawScrollList(
         {.parent = page,
@@ -205,21 +196,16 @@ void RewardView::addOlderUnion(Group page) {
              }
              return card;
          }});
-    const auto claim = std::make_shared<Claim>();
-    *claim = addClaim(page, {screenMW(), area.bottom() - footRoom / 2}, "领 奖", [this, claim] {
-        callAction(&Action::getRankReward, guard([claim] {
-            claim->button->root.setVisible(false);
-            claim->stamp.setVisible(true);
-        }));
-    });
-    const int state = model->cache.getRankRewardState;
-    claim->stamp.setVisible(state == rankClaimed);
-    claim->button->root.setVisible(state != rankClaimed);
-    if (state != rankClaimable) claim->button->setIsGray(true);
+    const auto claim = addClaim(page, {screenMW(), area.bottom() - footRoom / 2}, "领 奖", {});
+    claim.button->setOnRelease(
+        [this, claim] { callAction(&Action::getRankReward, guard([claim] { claim.showClaimed(); })); });
+    const int state = cache.getRankRewardState;
+    claim.showClaimed(state == rankClaimed);
+    if (state != rankClaimable) claim.button->setIsGray(true);
 }
 
 void RewardView::addNewerUnion(Group page) {
-    const NewUnion& newUnion = *model->cache.newUnion;
+    const NewUnion& newUnion = *cache.newUnion;
     const Rect area = panel->area;
     const bool hasUnionPart = newUnion.unionRewards && !newUnion.unionRewards->rankList.empty();
     std::vector<std::string> tabs = {"个人贡献"};
@@ -278,7 +264,7 @@ void RewardView::addScoreAchievements(Group page) {
     const Rect area = panel->area;
     gameUiMod::createAchievementRewardView(
         page, {.area = {area.left(), area.top() + 50, area.width, area.height - 50},
-               .achievement = *model->cache.achievement,
+               .achievement = *cache.achievement,
                .btnY = area.bottom() - footRoom / 2,
                .getListener =
                    [this](Count maxProgress, gameUiMod::AchievementUpdate updateListener) {

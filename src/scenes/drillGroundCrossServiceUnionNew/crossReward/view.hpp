@@ -10,9 +10,11 @@ namespace drillGround::crossReward {
 
 class RewardView : public ActivityView<Action> {
 public:
-    RewardView(Group parent, Delegate<Action> delegate, std::shared_ptr<const Model> model);
+    RewardView(Group parent, Delegate<Action> delegate);
 
-    void load();
+    void load(const Cache& data);
+    /// Keeps the record that a claim has marked, for what is drawn after it.
+    void setData(const Cache& data) { cache = data; }
     void updateRedPoint(bool person, bool rank, bool achievement);
 
 private:
@@ -26,17 +28,12 @@ private:
     void addOlderUnion(Group page);
     void addNewerUnion(Group page);
     void addScoreAchievements(Group page);
-    /// A claim button with the claimed stamp in its place.
-    struct Claim {
-        Widget<myWidget::Button> button;
-        Image stamp;
-    };
-    Claim addClaim(Group parent, Point place, const std::string& label, Fn<void()> onRelease);
+    gameUiMod::ClaimButton addClaim(Group parent, Point place, const std::string& label, Fn<void()> onRelease);
 
-    std::shared_ptr<const Model> model;
+    Cache cache;
     Widget<tabPanel::TabPanel> panel;
     Widget<gameUiMod::AchieveList> achieveList;
-    Claim oneKey;
+    gameUiMod::ClaimButton oneKey;
     Widget<tabPanel::TabMenu> unionMenu;
 };
 

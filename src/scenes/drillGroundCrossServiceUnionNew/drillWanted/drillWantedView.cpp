@@ -25,10 +25,8 @@ double scrollFor(int index, int count, double rowPitch, double listHeight) {
     return std::clamp(wanted, 0.0, longest);
 }
 
-DrillWantedView::DrillWantedView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model,
-                                 std::optional<Json> showLightId)
+DrillWantedView::DrillWantedView(Group parent, Delegate<Action> delegate, std::optional<Json> showLightId)
     : ActivityView(parent, delegate), showLightId(std::move(showLightId)) {
-    model->init();
     board = gameUiMod::createNewBoardBgNew(root, {.style = 2,
                                                   .sTitle = "校场通缉令",
                                                   .isNotBottom = false,

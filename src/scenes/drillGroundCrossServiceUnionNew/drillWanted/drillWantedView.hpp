@@ -12,8 +12,7 @@ double scrollFor(int index, int count, double pitch, double listHeight);
 
 class DrillWantedView : public ActivityView<Action> {
 public:
-    DrillWantedView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model,
-                    std::optional<Json> showLightId);
+    DrillWantedView(Group parent, Delegate<Action> delegate, std::optional<Json> showLightId);
 
     void reloadView(const BaseInfo& info);
 

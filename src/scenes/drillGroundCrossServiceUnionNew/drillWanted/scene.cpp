@@ -11,7 +11,9 @@ namespace drillGround::drillWanted {
 
 void DrillWantedScene::create() {
     const auto options = params<DrillWantedParams>();
-    drillWantedView = makeView<DrillWantedView>(view(), this, model, options.showLightId);
+    // The view starts from an empty record.
+    model->init();
+    drillWantedView = makeView<DrillWantedView>(view(), this, options.showLightId);
 }
 
 void DrillWantedScene::enter(Fn<void(const BaseInfo&)> reloadView) {

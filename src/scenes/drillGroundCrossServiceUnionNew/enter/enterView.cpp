@@ -51,11 +51,7 @@ bool isInTodayActivityTime() {
     return true;
 }
 
-EnterView::EnterView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model)
-    : ActivityView(parent, delegate), model(std::move(model)) {
-    this->model->init();
-    addFrame();
-}
+EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) { addFrame(); }
 
 void EnterView::addFrame() {
     board = gameUiMod::createNewBoardBgNew(root, {.style = 1,
@@ -84,6 +80,8 @@ void EnterView::load(const BaseInfo& data) {
     if (!root) return;
     isSignUp = data.isSignUp;
     userSignUpState = data.userSignUpState;
+    rewardRed = data.rewardRed;
+    visitNum = data.visitNum;
     gContent.removeChildren();
     challengeBox.remove();
     signUpVisible.clear();
@@ -142,7 +140,7 @@ std::string EnterView::statusText(const std::string& shown) const {
 void EnterView::updateBtnView() {
     if (!gBtnView) return;
     gBtnView.removeChildren();
-    const FightMinister record = model->baseInfo.fightMinister.value_or(FightMinister{});
+    const FightMinister record = callAction(&Action::fightMinister).value_or(FightMinister{});
     const auto& activity = window();
     const UnixStamp time = now();
     const bool isTimeGrey = time <= activity.beginTime || time >= activity.endTime;
@@ -256,9 +254,8 @@ void EnterView::updateSignUpVisible() {
 
 void EnterView::updateContent() {
     if (!gContent) return;
-    const BaseInfo& info = model->baseInfo;
-    rewardButton->setRoundNum(info.rewardRed == 1);
-    visitButton->setRoundNum(info.visitNum > 0, info.visitNum > 0 ? std::optional<Count>(info.visitNum) : std::nullopt);
+    rewardButton->setRoundNum(rewardRed == 1);
+    visitButton->setRoundNum(visitNum > 0, visitNum > 0 ? std::optional<Count>(visitNum) : std::nullopt);
     updateBtnView();
 }
 
@@ -289,11 +286,13 @@ void EnterView::judgeIsCanChallenge() {
             {.itemId = challengeItemId, .funcUpdate = guard([this] { updateChallengeItemNums(); })});
         return;
     }
-    const FightMinister record = model->baseInfo.fightMinister.value_or(FightMinister{});
-    if (record.isAllChallenge) return void(func::prompt(record.isNotMinister ? "大臣等级≥60级" : "大臣均已出使"));
-    const int state = model->getFightState();
+    if (callAction(&Action::getFightMinister, "isAllChallenge")) {
+        const bool isNotMinister = callAction(&Action::getFightMinister, "isNotMinister").has_value();
+        return void(func::prompt(isNotMinister ? "大臣等级≥60级" : "大臣均已出使"));
+    }
+    const int state = callAction(&Action::getFightState);
     if (state != 1) return costChallengeItemTip();
-    func::prompt(model->getFightingMinisterId() == 0 ? "请选择大臣出战！" : "正在出战中，不能挑战！");
+    func::prompt(callAction(&Action::getFightingMinisterId) == 0 ? "请选择大臣出战！" : "正在出战中，不能挑战！");
 }
 
 void EnterView::costChallengeItemTip() {
@@ -452,7 +451,7 @@ void EnterView::addBottomRow() {
     visitButton->root.at(screenMW(), y);
     const auto pursuit =
         myWidget::newButton(gContent, {.defaultFile = cross + "btn_pursuit.png", .onRelease = [this] {
-                                           const auto& fighter = model->baseInfo.fightMinister;
+                                           const auto fighter = callAction(&Action::fightMinister);
                                            callAction(&Action::goPursuit, fighter ? fighter->state : std::nullopt);
                                        }});
     pursuit->root.at(screenMW() + 140, y);

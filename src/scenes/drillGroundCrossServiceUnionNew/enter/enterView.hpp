@@ -13,7 +13,7 @@ bool isInTodayActivityTime();
 
 class EnterView : public ActivityView<Action> {
 public:
-    EnterView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model);
+    EnterView(Group parent, Delegate<Action> delegate);
 
     void load(const BaseInfo& data);
     void updateCdTime();
@@ -43,7 +43,6 @@ private:
     void createCheckExitView(Group box, Fn<void()> updateContent);
     void createBeastListBox();
 
-    std::shared_ptr<Model> model;
     Widget<gameUiMod::Board> board;
     Group gContent, gBtnView, figure;
     Text txtTimeTip, txtCdTime;
@@ -55,6 +54,9 @@ private:
     Group challengeBox;
     bool isListening = false;
     bool isSignUp = false, userSignUpState = false;
+    /// As of the last load.
+    int rewardRed = 0;
+    Count visitNum = 0;
 };
 
 }

@@ -78,15 +78,15 @@ std::optional<Count> Model::getFightMinister(std::string_view key) const {
     return std::nullopt;
 }
 
-void Model::request_getNotices(int pageIndex, std::optional<Json> noticeId, Fn<void(const Json& page)> onSuccess) {
+void Model::request_getNotices(int pageIndex, std::optional<Json> noticeId, Outcome<Json> outcome) {
     Json fields = {{"page", pageIndex}};
     if (pageIndex > 1) {
         fields.set("total", noticeTotal);
         if (noticeId) fields.set("noticeId", *noticeId);
     }
-    request(roleCommand("JiaoChangUnion.notice", fields), {}, [this, onSuccess](const Json& body) {
+    request(roleCommand("JiaoChangUnion.notice", fields), outcome.onFail, [this, outcome](const Json& body) {
         noticeTotal = body["total"];
-        func::tryCall(onSuccess, body);
+        func::tryCall(outcome.onSuccess, body);
     });
 }
 
@@ -190,24 +190,28 @@ void Model::mapping(const Json& body) {
     if (body.has("beastList") && isBeastOn()) info.beastList = readBeasts(body["beastList"]);
 }
 
-void Model::request_enter(EnterOptions options) {
+void Model::request_enter(Outcome<> outcome, bool noShowErr, bool noLoading) {
     request({.data = roleCommand("JiaoChangUnion.Enter"),
-             .noLoading = options.noLoading,
-             .noShowErr = options.noShowErr,
-             .funcCallBack = onBody([this, onSuccess = options.onSuccess](const Json& body) {
+             .noLoading = noLoading,
+             .noShowErr = noShowErr,
+             .funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
                  mapping(body);
                  func::tryCall(onSuccess);
              }),
-             .errorAfter = options.errorAfter});
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
-void Model::request_buyTimes(const Json& nType, Fn<void()> onSuccess) {
-    request(roleCommand("JiaoChangUnion.Restore", {{"nType", nType}}), {}, [this, onSuccess](const Json& body) {
-        if (baseInfo.fightMinister) baseInfo.fightMinister->state = 0;
-        Json costs = body;
-        commonModel::applyConsume(costs);
-        func::tryCall(onSuccess);
-    });
+void Model::request_buyTimes(const Json& nType, Outcome<> outcome) {
+    request(
+        roleCommand("JiaoChangUnion.Restore", {{"nType", nType}}), outcome.onFail,
+        [this, onSuccess = outcome.onSuccess](const Json& body) {
+            if (baseInfo.fightMinister) baseInfo.fightMinister->state = 0;
+            Json costs = body;
+            commonModel::applyConsume(costs);
+            func::tryCall(onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::request_giveup(Outcome<> outcome) {
@@ -218,15 +222,16 @@ void Model::request_giveup(Outcome<> outcome) {
     });
 }
 
-void Model::request_signup(Fn<void()> listener, Fn<void()> errorAfter) {
+void Model::request_signup(Outcome<> outcome) {
     request({.data = roleCommand("JiaoChangUnion.Signup"),
              .funcCallBack =
-                 [this, listener, keptAlive = shared_from_this()](const Json&) {
+                 [this, listener = outcome.onSuccess, keptAlive = shared_from_this()](const Json&) {
                      baseInfo.isSignUp = true;
                      baseInfo.userSignUpState = true;
                      func::tryCall(listener);
                  },
-             .errorAfter = std::move(errorAfter)});
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
 void Model::request_challenge(Outcome<> outcome) {
@@ -242,7 +247,8 @@ void Model::request_giveUpChallenge(Outcome<> outcome) {
     request({.data = roleCommand("JiaoChangUnion.GiveUp"),
              .funcCallBack = [onSuccess = outcome.onSuccess,
                               keptAlive = shared_from_this()](const Json&) { func::tryCall(onSuccess); },
-             .errorAfter = outcome.onFail});
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
 }

@@ -34,6 +34,9 @@ struct RecoverOption {
     std::optional<AwardTuple> award;
 };
 
+/// An option paid in gold, which sends a player who lacks it to the recharge.
+inline bool isGoldOption(const AwardTuple& award) { return award.bigType == 1 && award.smallType == 4; }
+
 using GradeChange = component::GradeChange;
 
 struct FightMinister {
@@ -88,13 +91,6 @@ struct BaseInfo {
     std::vector<Beast> beastList;
 };
 
-struct EnterOptions {
-    bool noShowErr = false;
-    bool noLoading = false;
-    Fn<void()> onSuccess{};
-    Fn<void()> errorAfter{};
-};
-
 class Model : public ActivityModel {
 public:
     void init() { baseInfo = {}; }
@@ -106,14 +102,16 @@ public:
     /// A number of the send's record by its name; nothing when the record, the field or its value is missing or 0.
     std::optional<Count> getFightMinister(std::string_view key) const;
 
-    void request_enter(EnterOptions options);
-    void request_buyTimes(const Json& nType, Fn<void()> onSuccess);
+    /// The silent poll sets both flags: no pop-up, no mask, and nothing called back on a failure.
+    void request_enter(Outcome<> outcome, bool noShowErr = false, bool noLoading = false);
+    void request_buyTimes(const Json& nType, Outcome<> outcome);
     void request_giveup(Outcome<> outcome);
-    void request_signup(Fn<void()> listener, Fn<void()> errorAfter);
+    /// Signed up whatever the reply holds.
+    void request_signup(Outcome<> outcome);
     void request_challenge(Outcome<> outcome);
     void request_giveUpChallenge(Outcome<> outcome);
     /// A page of the activity's notices; a later page sends the last reply's `total` and the notice it starts after.
-    void request_getNotices(int pageIndex, std::optional<Json> noticeId, Fn<void(const Json& page)> onSuccess);
+    void request_getNotices(int pageIndex, std::optional<Json> noticeId, Outcome<Json> outcome);
 
     BaseInfo baseInfo;
     std::vector<Candidate> challengeInfo;

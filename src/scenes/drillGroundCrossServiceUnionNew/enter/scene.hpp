@@ -18,6 +18,7 @@ class EnterView;
 class HubScene : public SceneBase, public Action, public SignupAction {
 public:
     void create() override;
+    void destroy() override;
 
     void enter() override { enterWith(params<DrillHubParams>()); }
     void goBack() override;
@@ -35,6 +36,13 @@ public:
     void giveUpChallenge(Fn<void()> onSuccess) override;
     void setFightState(int state) override { model->setFightState(state); }
     std::vector<Beast> getBeastList() const override { return model->baseInfo.beastList; }
+    std::optional<FightMinister> fightMinister() const override { return model->baseInfo.fightMinister; }
+    int getFightState() const override { return model->getFightState(); }
+    int getFightingMinisterId() const override { return model->getFightingMinisterId(); }
+    std::optional<Count> getFightMinister(std::string_view key) const override { return model->getFightMinister(key); }
+    void chooseMinister(int id) override;
+    void giveup(Fn<void()> updateContent) override;
+    void recover(const RecoverOption& tItemData, Group target1, Fn<void()> updateContent) override;
     /// The poster, while the union may sign up.
     void createSignupView();
     /// A page of the activity's notices, for a list that no screen shows yet.
@@ -52,8 +60,6 @@ private:
     void showEnemyViewNew(const Json& body, Fn<void()> updateContent);
     void pursuit(const std::optional<Json>& roleId);
     void showBuyPop(Fn<void()> updateContent);
-    void recover(const RecoverOption& tItemData, Group popUp, Fn<void()> updateContent);
-    void giveup(Fn<void()> updateContent);
     void goPreFight();
     void gotoFight(std::optional<Json> roleId = {}, std::optional<int> ministerId = {});
     void goPath(const std::string& path);
@@ -64,6 +70,7 @@ private:
     /// Both belong to one visit. The start poll, once begun, stays on: it is not begun again.
     static constexpr Millis pollEvery = 3000;
     ReplyPoll isStartRefresh{pollEvery};
+    Timer refreshTimerId;  ///< the pending step of the start poll
     bool isInitUpdateBtnFight = true;
     /// The first notice of the first page, sent with the later pages.
     std::optional<Json> noticeId;

@@ -27,9 +27,7 @@ double share(double part, double whole) { return whole > 0 ? std::clamp(part / w
 
 std::string percent(double fraction) { return text::number(fraction * 100) + "%"; }
 
-PreFightView::PreFightView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model)
-    : ActivityView(parent, delegate), model(std::move(model)) {
-    this->model->init();
+PreFightView::PreFightView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     board = gameUiMod::createNewBoardBgNew(root, {.style = 2,
                                                   .sTitle = "综合论战",
                                                   .isBlackRect = true,
@@ -232,10 +230,7 @@ void PreFightView::addOneKeyButton() {
 
 void PreFightView::updateContet(const std::optional<BaseInfo>& newData) {
     if (!gContent) return;
-    if (newData)
-        data = *newData;
-    else
-        data = model->baseInfo;
+    if (newData) data = *newData;
     updateEnemy();
     updateMyView();
 }

@@ -13,7 +13,7 @@ std::string percent(double fraction);
 
 class PreFightView : public ActivityView<Action> {
 public:
-    PreFightView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model);
+    PreFightView(Group parent, Delegate<Action> delegate);
 
     void load(const BaseInfo& data);
     /// Redraws the enemy and the own minister from the new data, or from what it holds.
@@ -31,7 +31,6 @@ private:
     void addOneKeyButton();
     void addGrade(Group parent, std::optional<int> gradeId, double y);
 
-    std::shared_ptr<Model> model;
     Widget<gameUiMod::Board> board;
     Group gBg, gContent;
     BaseInfo data;

@@ -29,7 +29,9 @@ void tellBox(const std::string& line) {
 }
 
 void PreFightScene::create() {
-    preFightView = makeView<PreFightView>(view(), this, model);
+    // The view starts from an empty record.
+    model->init();
+    preFightView = makeView<PreFightView>(view(), this);
     enter(fightParams());
     musicMod::playMusic("crossFight", "bgm");
 }
@@ -77,7 +79,7 @@ void PreFightScene::updateEnemy() {
 void PreFightScene::sendUpdateEnemy() {
     model->request_updateEnemy({guard([this] {
                                     preFightView->updateGold(model->baseInfo.updateGold);
-                                    preFightView->updateContet();
+                                    preFightView->updateContet(model->baseInfo);
                                 }),
                                 leave()});
 }
@@ -93,7 +95,7 @@ void PreFightScene::buyTempAttr(const Json& serverIndex) {
                                                  musicMod::playMusic("common", "upgrade2");
                                                  if (auto shop = viewOf<component::TempAttrView>(tempAttrView))
                                                      shop->updateView(model->tempAttrData());
-                                                 preFightView->updateContet();
+                                                 preFightView->updateContet(model->baseInfo);
                                                  tempAttrView.remove();
                                              }),
                                              leave()});
@@ -149,7 +151,7 @@ void PreFightScene::fightFinish() {
 }
 
 void PreFightScene::finish(const std::string& name) {
-    preFightView->updateContet();
+    preFightView->updateContet(model->baseInfo);
     const BaseInfo& info = model->baseInfo;
     const Count addScore = info.resultSettlement ? info.resultSettlement->addScore : 0;
     const bool isAllKill = info.enemy.currentMinister <= 0;

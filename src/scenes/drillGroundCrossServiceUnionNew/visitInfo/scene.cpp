@@ -14,7 +14,11 @@ constexpr int challengeItemId = 82;
 
 }
 
-void VisitInfoScene::create() { visitInfoView = makeView<VisitInfoView>(view(), this, model); }
+void VisitInfoScene::create() {
+    // The view starts from an empty record.
+    model->init();
+    visitInfoView = makeView<VisitInfoView>(view(), this);
+}
 
 void VisitInfoScene::enter(std::optional<int> pageIndex, Fn<void(const DefendPage&)> reloadView) {
     model->request_enter(pageIndex, guard([reloadView](const DefendPage& page) { func::tryCall(reloadView, page); }));

@@ -16,9 +16,7 @@ constexpr int defendTab = 1, enemyTab = 2, postedOrder = 5;
 
 }
 
-VisitInfoView::VisitInfoView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model)
-    : ActivityView(parent, delegate) {
-    model->init();
+VisitInfoView::VisitInfoView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     panel = tabPanel::createTabPanelNew(
         root, {.board = {.style = 2, .sTitle = "来访信息", .closeListener = action(&Action::goBack)},
                .tabCfg = {"防守消息", "仇 人"}});

@@ -10,7 +10,7 @@ namespace drillGround::visitInfo {
 
 class VisitInfoView : public ActivityView<Action> {
 public:
-    VisitInfoView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model);
+    VisitInfoView(Group parent, Delegate<Action> delegate);
 
 private:
     void addDefendTab(Group page);

@@ -17,7 +17,11 @@ constexpr int wantedFightType = 5;
 
 }
 
-void WantedScene::create() { wantedView = makeView<WantedView>(view(), this, model); }
+void WantedScene::create() {
+    // The view starts from an empty record.
+    model->init();
+    wantedView = makeView<WantedView>(view(), this);
+}
 
 void WantedScene::enter(std::optional<int> pageIndex, Fn<void(const BaseInfo&)> reloadView) {
     model->request_enter(pageIndex, {guard([this, reloadView] { func::tryCall(reloadView, model->baseInfo); }), {}});

@@ -16,9 +16,7 @@ constexpr int rankTab = 1, enemyTab = 2;
 
 }
 
-WantedView::WantedView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model)
-    : ActivityView(parent, delegate) {
-    model->init();
+WantedView::WantedView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     panel = tabPanel::createTabPanelNew(
         root,
         {.board = {.style = 2, .sTitle = "发布通缉令", .closeListener = action(&Action::goBack, std::optional<Json>())},

@@ -10,7 +10,7 @@ namespace drillGround::wanted {
 
 class WantedView : public ActivityView<Action> {
 public:
-    WantedView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model);
+    WantedView(Group parent, Delegate<Action> delegate);
 
 private:
     void addRankTab(Group page);

@@ -135,7 +135,7 @@ void BattleSetView::addFooter(Group page, bool isEmptyAtStart) {
                                                           .size = 28,
                                                           .color = "newColor4"},
                                             .buttonType = popupMod::Buttons::confirmAndCancel,
-                                            .okListener = [this] { callAction(&Action::saveInfo, 1); }});
+                                            .okListener = action(&Action::saveInfo, 1)});
                                    }})
         ->root.at(screenMW() - 150, y);
     commitButton = myWidget::newButton(

@@ -7,6 +7,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/baseLogic.hpp"
 #include "store/desert.hpp"
 
@@ -44,7 +45,7 @@ void Model::init(const Json& data) {
     dailyBeginOn = data["dailyBeginOn"].integer();
     dailyEndOn = data["dailyEndOn"].integer();
     resetArabStamp();
-    achievementRedPoint = baseLogic::isFlagSet(data["achievementRedPoint"]);
+    achievementRedPoint = mappings::readFlag(data["achievementRedPoint"]);
     maxPage = data["maxPage"].integer(999);
     curPage = data["curPage"].integer();
     myPower = data["myPower"].number();
@@ -79,7 +80,7 @@ void Model::requestChapterDetails(int chapterId, Outcome<ChapterDetails> outcome
                                                             .bossId = body["bossId"].integer(1),
                                                             .recommendPower = body["recommendPower"].number(),
                                                             .passRewards = readAwards(body["passRewards"]),
-                                                            .isInit = baseLogic::isFlagSet(body["isInit"])});
+                                                            .isInit = mappings::readFlag(body["isInit"])});
         },
         outcome.onEnd);
 }

@@ -3,6 +3,7 @@
 #include "lib/func/calls.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/readers.hpp"
 
 namespace desertDungeon::arabGame {
 
@@ -39,7 +40,7 @@ void Model::requestOpenGrid(Pos pos, Outcome<OpenResult> outcome) {
         roleCommand("Desert.TurnArabSquare", {{"pos", writePos(pos)}}), outcome.onFail,
         [this, pos, outcome](const Json& body) {
             MapData& map = gameData.mapData;
-            OpenResult result{.isGridEventDisappear = isFlagSet(body["isGridEventDisappear"]),
+            OpenResult result{.isGridEventDisappear = mappings::readFlag(body["isGridEventDisappear"]),
                               .gridEventData = readGridEventData(body["gridEventData"])};
             if (GridCell* cell = map.cell(pos)) {
                 cell->isOpen = 1;
@@ -66,7 +67,7 @@ void Model::requestCheckEvent(std::optional<Pos> pos, Outcome<std::optional<Grid
             setMapDataByEvent(gameData, event);
             if (event && event->handleName == "fastFightEvent" && !event->isKillBoss)
                 keepMonsterBlood(pos, event->monsterBlood);
-            if (isFlagSet(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, pos);
+            if (mappings::readFlag(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, pos);
             updateMapData(gameData.mapData);
             func::tryCall(outcome.onSuccess, event);
         },
@@ -86,7 +87,7 @@ void Model::requestHandleEvent(const std::string& handleName, const HandleData& 
             setMapDataByEvent(gameData, event);
             const HandleResult result = mappingHandleEventResult(handleName, data, body["result"]);
             if (handleName == "fightEventView") keepMonsterBlood(curCheckPos, result.monsterBlood);
-            if (isFlagSet(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, curCheckPos);
+            if (mappings::readFlag(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, curCheckPos);
             updateMapData(gameData.mapData);
             func::tryCall(outcome.onSuccess, event, result);
         },

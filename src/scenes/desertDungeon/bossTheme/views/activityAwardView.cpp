@@ -10,6 +10,7 @@
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/navigation/logicMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
 #include "scenes/desertDungeon/bossTheme/model.hpp"
 
@@ -52,7 +53,7 @@ Group boxCard(const Json& box, bool isCurrent) {
     imgMod::newImage(card, boss::boxPicture(box["boxIconId"])).setScale(0.5).at(80, 70);
     uiMod::newText(card, {box["name"].string("秘境宝箱"), 26, "newColor3"}).anchor(0, 0.5).at(160, 50);
     std::string note;
-    if (isCurrent && box["isRandomAward"].exists() && isSet(box["isRandomAward"])) note = "（开启后随机获得1种道具）";
+    if (isCurrent && mappings::readFlag(box["isRandomAward"])) note = "（开启后随机获得1种道具）";
     if (!isCurrent)
         note = box["minScore"].count() <= 0 ? std::string("保底宝箱")
                                             : text::cat("幸运值", box["minScore"].count(), "及以上");

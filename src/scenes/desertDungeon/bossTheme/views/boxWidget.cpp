@@ -7,6 +7,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
 
@@ -19,7 +20,7 @@ constexpr double panelY = 150;
 }
 
 BoxWidget::BoxWidget(Group parent, const Json& box, double scale, Fn<void()> onOpen) : View(parent) {
-    const bool isOpen = box["isOpen"].exists() && desertDungeon::isSet(box["isOpen"]);
+    const bool isOpen = mappings::readFlag(box["isOpen"]);
     closed = imgMod::newImage(root, boxPicture(box["boxIconId"])).setScale(scale);
     opened = imgMod::newImage(root, boxPicture(box["boxIconId"], true)).setScale(scale);
     closed.setVisible(!isOpen);

@@ -10,6 +10,7 @@
 #include "lib/ui/nineSlice.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
 #include "scenes/desertDungeon/bossTheme/views/boxViews.hpp"
 #include "scenes/desertDungeon/bossTheme/views/boxWidget.hpp"
@@ -51,7 +52,7 @@ public:
     void load(const RankRecord& params) override {
         record = params;
         const Json cross = params.crossBossData.isObject() ? params.crossBossData : Json::object();
-        isMyBoss = cross["isMyBoss"].exists() && desertDungeon::isSet(cross["isMyBoss"]);
+        isMyBoss = mappings::readFlag(cross["isMyBoss"]);
         myWidget::newButton(gContent, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
                                        .onRelease = action(&Action::showActivityAward)})
             ->root.at(80, screenH() - 80 - EX_B());
