@@ -30,12 +30,11 @@ void ReplyPoll::start(Owner stepOwner, Fn<void()> asked) {
     ask();
 }
 
-Timer ReplyPoll::again() {
+void ReplyPoll::again() {
     next.cancel();
     next = timer::after(owner, gap, [this] {
         if (isOn) ask();
     });
-    return next;
 }
 
 void ReplyPoll::stop() {

@@ -37,7 +37,9 @@ public:
     /// The next step ends with `owner`.
     void start(Owner owner, Fn<void()> ask);
     /// The next step, `gap` from now, cancelling one that was pending; it asks only if the poll is still on.
-    Timer again();
+    void again();
+    /// The handle of the step that `again` set, safe to keep and to cancel.
+    Timer pending() const { return next; }
     void stop();
     explicit operator bool() const { return isOn; }
 

@@ -75,7 +75,8 @@ void HubScene::startPoll() {
     isStartRefresh.start(view(), [this] {
         const auto onStarted = guard([this] {
             if (!model->baseInfo.isStartGame) {
-                refreshTimerId = isStartRefresh.again();
+                isStartRefresh.again();
+                refreshTimerId = isStartRefresh.pending();
                 return;
             }
             enterView->load(model->baseInfo);
