@@ -1,5 +1,6 @@
 #include "scenes/chess/achieve/awardView.hpp"
 
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rewardLists.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/myWidget.hpp"
@@ -36,15 +37,10 @@ AwardView::AwardView(Group parent, Delegate<AchieveAction> delegate, TabAreas ar
 }
 
 void AwardView::addClaim(RankAward state, Point place) {
-    const Image stamp = imgMod::newImage(root, "assets/unpack/stamp/geted.png").at(place);
-    stamp.setVisible(state == RankAward::claimed);
+    const auto claim =
+        gameUiMod::newClaimButton(root, place, {.label = {"领取奖励"}, .width = 140}, state == RankAward::claimed);
     if (state != RankAward::claimable) return;
-
-    const auto button = myWidget::newButton(root, {.label = {"领取奖励"}, .width = 140}).at(place);
-    button->setOnRelease(action(&AchieveAction::getRankAward, [button, stamp] {
-        button.setVisible(false);
-        stamp.setVisible(true);
-    }));
+    claim.button->setOnRelease(action(&AchieveAction::getRankAward, [claim] { claim.showClaimed(); }));
 }
 
 void AwardView::setCounting(bool isCounting) {

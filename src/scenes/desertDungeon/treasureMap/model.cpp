@@ -4,11 +4,10 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/readers.hpp"
 
 namespace desertDungeon::treasureMap {
 namespace {
-
-bool flag(const Json& value) { return value.isBool() ? value.boolean() : value.integer() != 0; }
 
 std::vector<LobbyMember> readMembers(const Json& list) {
     std::vector<LobbyMember> members;
@@ -18,7 +17,7 @@ std::vector<LobbyMember> readMembers(const Json& list) {
                            .name = row["name"].string(),
                            .areaId = row["areaId"].integer(1),
                            .power = row["power"].optNumber().value_or(0),
-                           .isSelf = flag(row["isSelf"])});
+                           .isSelf = mappings::readFlag(row["isSelf"])});
     return members;
 }
 
@@ -31,7 +30,7 @@ std::vector<Friend> readFriends(const Json& list) {
                            .headId = row["headId"].integer(1001),
                            .headWearId = row["headWearId"].integer(1),
                            .power = row["power"].optNumber().value_or(0),
-                           .isInvited = flag(row["isInvited"])});
+                           .isInvited = mappings::readFlag(row["isInvited"])});
     return friends;
 }
 
@@ -41,7 +40,7 @@ void Model::init(const Json& data, const Json& hubRoomId) {
     teamData = {.teamId = data["teamId"].exists() ? data["teamId"] : Json(1),
                 .mapName = data["mapName"].string(),
                 .bossPower = data["bossPower"].optNumber().value_or(0),
-                .isCaptain = flag(data["isCaptain"]),
+                .isCaptain = mappings::readFlag(data["isCaptain"]),
                 .averagePower = data["averagePower"].optNumber().value_or(0),
                 .needPower = data["needPower"].optNumber().value_or(0),
                 .needTreasureMapItem = data["needTreasureMapItem"].isArray()

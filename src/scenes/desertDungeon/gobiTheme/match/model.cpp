@@ -7,6 +7,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "store/guide.hpp"
 
 namespace desertDungeon::gobiMatch {
@@ -20,7 +21,7 @@ std::vector<MatchMember> mappingMatchingTeamData(const Json& list) {
                            .headWearId = row["headWearId"].integer(1),
                            .name = row["name"].string("玩家名字有八个字"),
                            .maxBlood = row["maxBlood"].optNumber().value_or(1),
-                           .isMy = row["isMy"].isBool() ? row["isMy"].boolean() : row["isMy"].integer() != 0,
+                           .isMy = mappings::readFlag(row["isMy"]),
                            .areaId = row["areaId"].integer()};
         if (const auto id = func::getHeadIdByHeadMark(member.headMark).id) member.headId = *id;
         members.push_back(member);

@@ -1,6 +1,7 @@
 #include "scenes/desertDungeon/arabTheme/chapter/views/achievementView.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -43,17 +44,12 @@ Object AchievementView::addLevel(const AchievementLevel& level) {
             .at(screenMW() - boxWidth / 2 + 80 + (i % awardsInRow) * awardGap,
                 titleHeight + awardRow / 2 + (i / awardsInRow) * awardRow);
     const Point corner{screenMW() + boxWidth / 2 - 110, titleHeight + awardRow / 2};
-    const Image stamp = imgMod::newImage(box, "assets/unpack/stamp/geted.png").at(corner);
-    stamp.setVisible(level.isGeted);
+    const auto claim = gameUiMod::newClaimButton(box, corner, {.normal = 17, .label = {"领  取"}}, level.isGeted);
     if (!level.isGeted) {
-        const auto button = myWidget::newButton(box, {.normal = 17, .label = {"领  取"}});
-        button.at(corner);
-        button->setIsGray(!isReached, true);
-        const Group buttonGroup = button;
-        button->setOnRelease([this, level, stamp, buttonGroup] {
-            const auto listener = guard([this, level, stamp, buttonGroup] {
-                buttonGroup.remove();
-                stamp.setVisible(true);
+        claim.button->setIsGray(!isReached, true);
+        claim.button->setOnRelease([this, level, claim] {
+            const auto listener = guard([this, level, claim] {
+                claim.showClaimed();
                 gameUiMod::createCongratulationView({.parent = gView, .tAward = level.rewards});
             });
             callAction(&Action::getAchievement, id, level.needValue, level.rewards, Fn<void()>(listener));
