@@ -175,7 +175,7 @@ TEST(DrillGroundSettlements, AWonFightsBandFitsItsLinesBelowTheHeading) {
         const char* title;
     } cases[] = {
         {{{"isWin", 1}, {"winTimes", 3}, {"lastWinTimes", 2}, {"fightAwards", {{1, 54, 0, 5}}}}, "场获得额外奖励"},
-        {{{"isWin", 1}, {"winTimes", 3}, {"awards", {{1, 4, 0, 11}, {1, 4, 0, 12}, {1, 4, 0, 13}, {1, 4, 0, 14}}}},
+        {{{"isWin", 1}, {"winTimes", 3}, {"awards", {{1, 1, 0, 11}, {1, 2, 0, 12}, {1, 3, 0, 13}, {1, 4, 0, 14}}}},
          "得到额外奖励"},
     };
     for (const auto& [fight, title] : cases) {
@@ -186,7 +186,7 @@ TEST(DrillGroundSettlements, AWonFightsBandFitsItsLinesBelowTheHeading) {
         const Rect heading = game.locate("恭喜获得"), band = game.locate("kit/beam"), line = game.locate(title);
         EXPECT_GE(line.top(), heading.bottom()) << title;
         Rect filled = line;
-        for (const char* last : {"+5", "额外奖励："})
+        for (const char* last : {"+5", "额外奖励：", "点击屏幕继续游戏"})
             if (game.sees(last)) filled = filled.united(game.locate(last));
         if (game.sees("额外奖励：")) filled = filled.united(game.locate("14"));
         EXPECT_LT(band.bottom() - filled.bottom(), 90) << title << ": no empty room under the lines";
