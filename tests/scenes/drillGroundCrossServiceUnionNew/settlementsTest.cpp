@@ -186,7 +186,7 @@ TEST(DrillGroundSettlements, AWonFightsBandFitsItsLinesBelowTheHeading) {
         const Rect heading = game.locate("恭喜获得"), band = game.locate("kit/beam"), line = game.locate(title);
         EXPECT_GE(line.top(), heading.bottom()) << title;
         Rect filled = line;
-        for (const char* last : {"+5", "额外奖励："})
+        for (const char* last : {"+5", "额外奖励：", "点击屏幕继续游戏"})
             if (game.sees(last)) filled = filled.united(game.locate(last));
         if (game.sees("额外奖励：")) filled = filled.united(game.locate("14"));
         EXPECT_LT(band.bottom() - filled.bottom(), 120) << title << ": no empty room under the lines";
