@@ -143,7 +143,9 @@ void EntranceView::addTripodList(const EnterData& data) {
     const Heading shown = listedHeading(data.activityState);
     setHeading(shown.text, shown.isFire);
     double y = heading.y() + 44;
+    // The rows run down the screen without scrolling: those below its foot are not drawn.
     for (const int id : data.curFightTripodIdList) {
+        if (y - tripodRowPitch > screenH()) break;
         if (const component::TripodRow* row = component::tripodRow(id))
             imgMod::newImage(content, row->imgText).setScale(1.2).at(screenMW(), y);
         y += tripodRowPitch;

@@ -142,7 +142,14 @@ const Tripod* MapView::chooseTarget(const std::vector<Tripod>& tripodList) {
 void MapView::load(const std::vector<Tripod>& tripodList) {
     lastPoll = timeMod::getTime();
     if (!root) return;
-    for (const Tripod& tripod : tripodList) {
+    // A tripod stands in the place of its id: of rows with the same id the last lies on top, and it alone is drawn.
+    std::map<int, std::size_t> lastOfId;
+    for (std::size_t index = 0; index < tripodList.size(); ++index) lastOfId[tripodList[index].tripodId] = index;
+    std::vector<std::size_t> drawn;
+    for (const auto& [id, index] : lastOfId) drawn.push_back(index);
+    std::ranges::sort(drawn);
+    for (const std::size_t index : drawn) {
+        const Tripod& tripod = tripodList[index];
         const auto group = makeView<TripodGroup>(tripodLayer, delegate, tripod);
         const component::TripodRow* row = component::tripodRow(tripod.tripodId);
         if (row && row->pos) group.root().at(row->pos->x, row->pos->y - tripodAbovePos);
