@@ -72,7 +72,16 @@ void PveView::update() {
 
 void PveView::createRegion() {
     const std::string tripodName = component::tripodName(tripodId);
-    for (const Area& area : callAction(&Action::getEnterData).areaInfo) {
+    // A region stands in the place of its type: of areas of one type the last lies on top, and it alone is drawn.
+    const EnterData data = callAction(&Action::getEnterData);
+    const std::vector<Area>& areas = data.areaInfo;
+    std::map<int, std::size_t> lastOfType;
+    for (std::size_t index = 0; index < areas.size(); ++index) lastOfType[areas[index].areaType] = index;
+    std::vector<std::size_t> drawn;
+    for (const auto& [type, index] : lastOfType) drawn.push_back(index);
+    std::ranges::sort(drawn);
+    for (const std::size_t index : drawn) {
+        const Area& area = areas[index];
         const auto look = regionCfg.find(area.areaType);
         if (look == regionCfg.end()) continue;
         const Group marker = display::newGroup(contentG).at(look->second.place.x, screenH() - look->second.place.y);
