@@ -9,7 +9,8 @@
 #include "support/roads.hpp"
 
 // A hostile server blows up the lists of its replies: every screen, opened with each list of its replies holding
-// 100,000 rows, opens as quickly as a player can bear, and builds no more than it shows.
+// 100,000 rows, opens as quickly as a player can bear, and builds no more than it shows. It is a measurement of some
+// minutes, run on demand: ./build/check/test-steady --gtest_also_run_disabled_tests --gtest_filter='*LongLists*'.
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_P(LongLists, AScreenOpensInTimeWithTheListsOfItsRepliesLong) {
     EXPECT_LE(hostile.objects, plain.objects + mostExtraObjects);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, LongLists, testing::ValuesIn(everyPath()), [](const auto& path) {
+INSTANTIATE_TEST_SUITE_P(DISABLED_EveryScreen, LongLists, testing::ValuesIn(everyPath()), [](const auto& path) {
     std::string name(path.param);
     std::ranges::replace(name, '.', '_');
     return name;
