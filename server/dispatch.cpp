@@ -25,7 +25,7 @@ void addContributions(Call& call, Json& envelope) {
 }
 
 const Feature commands([] {
-    onEnciphered(gamePath, execute);
+    onEnciphered(gamePath, [](World& world, const Json& command) { return execute(world, command); });
     onClientSettings([](const World& world, Json& settings) {
         settings.set("cipher", {{"key", world.config.key.secret}, {"iv", world.config.key.vector}});
     });
@@ -41,7 +41,7 @@ Response respond(World& world, const Request& request) {
     return Response::notFound();
 }
 
-Json execute(World& world, const Json& command) {
+Json execute(World& world, const Json& command, Json* given) {
     const std::string session = command["Session"].string();
     if (!session.empty() && !world.sessions.contains(session))
         return refuse("登录已失效，请重新登录", Stat::sessionLost);
@@ -50,6 +50,7 @@ Json execute(World& world, const Json& command) {
     Json envelope = runHandler(call);
     if (envelope["Stat"].integer() == Stat::success) addContributions(call, envelope);
     if (command.has("CTimes")) envelope.set("STimes", command["CTimes"].count() + 1);
+    if (given) *given = call.given;
     return envelope;
 }
 

@@ -35,6 +35,8 @@ public:
 
     World& world;
     const Json& command;
+    /// Everything that `grant` has given the sender while this command ran.
+    Json given = Json::array();
 
 private:
     Json* current;

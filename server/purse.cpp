@@ -3,23 +3,75 @@
 #include <limits>
 #include <map>
 
+#include "engine/core/text.hpp"
+
 namespace server {
 namespace {
 
-constexpr int resourceKind = 1, itemKind = 2;
-constexpr int goldId = 4, diamondId = 125, passTicketId = 127;
+constexpr int resourceKind = 1, itemKind = 2, beautyKind = 3, ministerKind = 4, medalKind = 8;
+constexpr int silverId = 1, foodId = 2, soldiersId = 3, goldId = 4, haremPointsId = 10, diamondId = 125,
+              passTicketId = 127;
+constexpr int ministerLevel = 1;
 
-/// Null for a kind that is not counted.
-Json* holding(Call& call, const Json& award) {
-    if (award[0] == itemKind) return &call.state("items").edit(award[1].string());
-    if (award[0] == resourceKind && award[1] == goldId) return &call.state("role").edit("gold");
-    if (award[0] == resourceKind && award[1] == diamondId) return &call.state("role").edit("diamond");
-    if (award[0] == resourceKind && award[1] == passTicketId) return &call.state("role").edit("passTickets");
-    return nullptr;
+/// The role's fields for the resources that the login hands the client.
+const std::map<int, std::string_view> roleFields = {{silverId, "money"},
+                                                    {foodId, "food"},
+                                                    {soldiersId, "soldier"},
+                                                    {goldId, "gold"},
+                                                    {haremPointsId, "haremFunIntegral"},
+                                                    {diamondId, "diamond"},
+                                                    {passTicketId, "passTickets"}};
+/// The four attributes of strength, from resource 5 on.
+constexpr std::array<std::string_view, 4> strengthFields = {"business", "agriculture", "politics", "military"};
+constexpr int firstStrengthId = 5;
+
+/// The row of a list of [id, ...] rows, made when it is missing.
+Json& rowOf(Json& rows, int id, Json::Array fresh) {
+    if (!rows.isArray()) rows = Json::array();
+    for (Json& row : rows.editItems()) {
+        if (row[0] == id) return row;
+    }
+    return rows.push(Json(std::move(fresh))).editItems().back();
+}
+
+Json& numberAt(Json& row, std::size_t position) {
+    Json::Array& cells = row.editItems();
+    if (cells.size() <= position) cells.resize(position + 1, Json(0));
+    return cells[position];
+}
+
+/// Where the record keeps that award's kind, and whether the kind is counted, so that it can run out.
+struct Place {
+    Json* value;
+    bool isCounted;
+};
+
+Place placeOf(Call& call, const Json& award) {
+    const int kind = award[0].integer(), id = award[1].integer(), attribute = award[2].integer();
+    Json& role = call.state("role");
+    if (kind == itemKind) return {&call.state("items").edit(award[1].string()), true};
+    if (kind == resourceKind) {
+        if (const auto field = roleFields.find(id); field != roleFields.end()) return {&role.edit(field->second), true};
+        if (id >= firstStrengthId && id < firstStrengthId + std::ssize(strengthFields)) {
+            return {&role.edit("strength").edit(strengthFields[id - firstStrengthId]), false};
+        }
+    }
+    if (kind == beautyKind && (attribute == 1 || attribute == 2)) {
+        return {&numberAt(rowOf(role.edit("beautyList"), id, {id, 0, 0}), attribute), false};
+    }
+    if (kind == medalKind) return {&numberAt(rowOf(role.edit("MedalList"), id, {id, 0}), 1), false};
+    if (kind == ministerKind && attribute == ministerLevel) {
+        for (Json& minister : call.state("ministers", Json::array()).editItems()) {
+            if (minister["id"] == id) return {&minister.edit("lv"), false};
+        }
+    }
+    // Whatever the login does not hand over is kept all the same, for the features that read it.
+    return {&call.state("holdings").edit(text::cat(kind, ":", id, ":", attribute)), false};
 }
 
 void add(Call& call, const Json& award, Count num) {
-    if (Json* held = holding(call, award)) *held = held->count() + num;
+    Json& value = *placeOf(call, award).value;
+    value = value.count() + num;
 }
 
 }
@@ -27,14 +79,24 @@ void add(Call& call, const Json& award, Count num) {
 Json gold(Count num) { return {resourceKind, goldId, 0, num}; }
 Json diamonds(Count num) { return {resourceKind, diamondId, 0, num}; }
 Json item(int id, Count num) { return {itemKind, id, 0, num}; }
+Json silver(Count num) { return {resourceKind, silverId, 0, num}; }
 
 Count owned(Call& call, const Json& award) {
-    const Json* held = holding(call, award);
-    return held ? held->count() : std::numeric_limits<Count>::max();
+    const Place place = placeOf(call, award);
+    return place.isCounted ? place.value->count() : std::numeric_limits<Count>::max();
 }
 
+Count held(Call& call, const Json& award) { return placeOf(call, award).value->count(); }
+
 Json grant(Call& call, const Json& awards) {
-    for (const Json& award : awards) add(call, award, award[3].count());
+    if (awards.exists() && !awards[0].isArray() && !awards.empty()) {
+        grant(call, Json::array({awards}));
+        return awards;
+    }
+    for (const Json& award : awards) {
+        add(call, award, award[3].count());
+        call.given.push(award);
+    }
     return awards;
 }
 
@@ -49,7 +111,9 @@ bool pay(Call& call, const Json& cost) {
     for (const auto& [kind, num] : wanted) {
         if (owned(call, Json{kind.first, kind.second, 0, 0}) < num) return false;
     }
-    for (const Json& award : cost) add(call, award, -award[3].count());
+    for (const Json& award : cost) {
+        if (placeOf(call, award).isCounted) add(call, award, -award[3].count());
+    }
     return true;
 }
 

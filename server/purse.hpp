@@ -1,5 +1,8 @@
-// What a player owns, as far as the stand-in server keeps count: gold, diamonds and items.
+// What a player owns, as far as the stand-in server keeps count: resources, items, beauties, ministers, medals.
 // Awards are the wire's lists: [bigType, smallType, attribute, num].
+//
+// Every feature gives along one road, `grant`, and puts in its reply what that returned, never a list of its own: what
+// a reply names as given is then always what the player's record holds after his next login.
 #pragma once
 
 #include "server/feature.hpp"
@@ -9,10 +12,14 @@ namespace server {
 Json gold(Count num);
 Json diamonds(Count num);
 Json item(int id, Count num);
+Json silver(Count num);
 
 /// How many of that award's kind the player has; kinds that are not counted never run out.
 Count owned(Call& call, const Json& award);
-/// Gives the list back, for the reply.
+/// How many of that award's kind the player's record holds, counted or not.
+Count held(Call& call, const Json& award);
+/// Adds one award or a list of them to the player's record, notes them in `Call::given`, and gives them back as they
+/// came, for the reply.
 Json grant(Call& call, const Json& awards);
 /// One award or a list of them. False, and nothing is taken, when the player has too little of any.
 bool pay(Call& call, const Json& cost);

@@ -16,6 +16,9 @@ class FreshModules : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software renderer draws a test's few pictures on the calling thread. Its helper threads, one a core in each
+    // of the test programs that run side by side, only wait for their turn on cores that are busy already.
+    setenv("LP_NUM_THREADS", "0", 0);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshModules);
     return RUN_ALL_TESTS();

@@ -250,5 +250,7 @@ int main(int argumentCount, char** arguments) {
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // As in the tests: a seed a core already, so the software renderer draws on the calling thread.
+    setenv("LP_NUM_THREADS", "0", 0);
     return run(*plan);
 }

@@ -1,7 +1,11 @@
 // The activity calendar's week: the days of the current week on the servers' clock, and a schedule over them.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "server/feature.hpp"
+#include "server/periods.hpp"
 
 namespace server {
 namespace {
@@ -18,12 +22,11 @@ struct Scheduled {
     Limit isReachScoreLimit = Limit::absent;
 };
 
-/// A week that fills the calendar with both kinds of bar, overlapping and not; 10022 is the cross-server expedition,
-/// 13 opens the welfare overlay, and 99 has no description in the configuration.
+/// A week that fills the calendar with both kinds of bar, overlapping and not; 10022 is the cross-server expedition
+/// and 13 opens the welfare overlay. Every activity of it is described in the configuration, so every bar is a door.
 constexpr Scheduled schedule[] = {
     {1, 1, 3, true},  {2, 4, 7, true, Limit::asTrue},  {6, 1, 7, true},  {9, 2, 4, true},     {8, 5, 6, false},
-    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true},
-    {99, 3, 4, true}};
+    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true}};
 
 struct Date {
     int month, day;
@@ -44,6 +47,16 @@ Date dateOf(Count days) {
 
 std::string text(const Date& date) { return fmt::format("{}.{:02}", date.month, date.day); }
 
+/// The activities that keep their own clock are shown on the days that their own screens count.
+std::optional<Period> ownPeriod(Call& call, int activityId) {
+    constexpr int appraisal = 6, expedition = 10022;
+    if (activityId == appraisal) return appraisalPeriod(call);
+    if (activityId == expedition) return expeditionPeriod(call);
+    return std::nullopt;
+}
+
+Count dayOf(Count moment) { return (moment + zoneOffset) / day; }
+
 const Feature activityPreview([] {
     on("ActivityPreview.Preview", [](Call& call) {
         const Count today = (call.world.now() + zoneOffset) / day;
@@ -56,11 +69,20 @@ const Feature activityPreview([] {
         }
         Json rows = Json::array();
         for (const Scheduled& entry : schedule) {
+            // The bar covers the days of this week on which it runs; its dates are those of its whole run.
+            Count first = monday + entry.startWeekDay - 1, last = monday + entry.endWeekDay - 1;
+            Count shownFirst = first, shownLast = last;
+            if (const std::optional<Period> period = ownPeriod(call, entry.activityId)) {
+                first = dayOf(period->begin);
+                last = dayOf(period->end - 1);
+                shownFirst = std::max(first, monday);
+                shownLast = std::min(last, monday + 6);
+                if (shownFirst > shownLast) continue;
+            }
             Json row = {{"activityId", entry.activityId},
-                        {"startWeekDay", entry.startWeekDay},
-                        {"endWeekDay", entry.endWeekDay},
-                        {"strDate", text(dateOf(monday + entry.startWeekDay - 1)) + "-" +
-                                        text(dateOf(monday + entry.endWeekDay - 1))},
+                        {"startWeekDay", shownFirst - monday + 1},
+                        {"endWeekDay", shownLast - monday + 1},
+                        {"strDate", text(dateOf(first)) + "-" + text(dateOf(last))},
                         {"isEffective", entry.isEffective ? 1 : 0}};
             if (entry.isReachScoreLimit == Limit::asTrue) row.set("isReachScoreLimit", true);
             if (entry.isReachScoreLimit == Limit::asZero) row.set("isReachScoreLimit", 0);

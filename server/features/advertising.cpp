@@ -1,5 +1,6 @@
 // Rewarded adverts. An activity puts its offer into its enter reply; the benefit is counted here.
 #include "server/advertising.hpp"
+#include "server/purse.hpp"
 
 namespace server {
 namespace {
@@ -20,7 +21,8 @@ Json award(Call& call) {
     const int activityId = call["activityId"].integer();
     Json& taken = benefitsTaken(call, activityId);
     taken = taken.count() + 1;
-    if (call["nType"].integer() == itemBenefit) return ok({{"rewards", advertisingGift(call, activityId)["rewards"]}});
+    if (call["nType"].integer() == itemBenefit)
+        return ok({{"rewards", grant(call, advertisingGift(call, activityId)["rewards"])}});
     return ok({{"powerDetail", {{"addPower", staminaOfAnAdvert}}}});
 }
 

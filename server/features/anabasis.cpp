@@ -1,5 +1,9 @@
 // The cross-server expedition. Each player has a cycle of his own, which the login's block and every enter state
 // as countdowns: sign-up ended and the battle began a day before the first look at it, and it lasts six days more.
+#include "engine/core/storedReplies.hpp"
+#include "engine/core/text.hpp"
+#include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -7,6 +11,7 @@ namespace {
 
 constexpr Count day = 24 * 60 * 60;
 constexpr int myAreaId = 1, enemyAreaId = 208;
+constexpr auto myAreaName = "君临天下", enemyAreaName = "208区";
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 
@@ -22,6 +27,7 @@ Json& cycle(Call& call) {
                                    {"end", now + 6 * day},
                                    {"awardEnd", now + 7 * day},
                                    {"myScore", 360},
+                                   {"personalScore", 120},
                                    {"enemyScore", 240},
                                    {"hasBuy", 0},
                                    {"fightNum", 3},
@@ -163,10 +169,27 @@ bool canChangeLineUp(Call& call) {
     return call.world.now() < cycle(call)["start"].count() || !cycle(call)["signedUp"].boolean();
 }
 
+/// The five players that the challenge board offers in its current round.
+Json challengeList(Call& call) {
+    const Count round = cycle(call)["challengeRound"].count();
+    Json list = Json::array();
+    for (int i = 1; i <= 5; ++i) {
+        const Count serial = round * 5 + i;
+        list.push({{"id", 500 + serial},
+                   {"headId", 1001 + serial % 4},
+                   {"name", "敌方勇士" + std::to_string(serial)},
+                   {"gradeId", 1 + serial % 4},
+                   {"grade", "甲"},
+                   {"score", serial * 120}});
+    }
+    return list;
+}
+
 // ---- The battlefield
 
-constexpr int enemyMinistersInAll = 12, onShow = 3, lineUpSize = 5, meritAttribute = 12;
-constexpr Count refreshGold = 2, killScore = 30, allKillScore = 120;
+// The enemy takes the field as the player does, with the five masters of his line-up.
+constexpr int lineUpSize = 5, enemyMinistersInAll = lineUpSize, onShow = 3, meritAttribute = 12;
+constexpr Count refreshGold = 2, killScore = 30, allKillScore = 120, stonesPerWin = 2;
 
 /// The line-up: five masters, each with a vice, from the player's own ministers.
 Json& lineUp(Call& call) {
@@ -203,15 +226,22 @@ Json& battle(Call& call) {
     if (!state.has("battle")) {
         Json shown = Json::array();
         for (Count serial = 1; serial <= onShow; ++serial) shown.push(enemyMinister(serial));
-        state.set("battle", {{"left", enemyMinistersInAll},
-                             {"serial", onShow},
-                             {"shown", shown},
-                             {"lingshi", 6},
-                             {"winTimes", 0},
-                             {"killNum", 0}});
+        state.set(
+            "battle",
+            {{"left", enemyMinistersInAll}, {"serial", onShow}, {"shown", shown}, {"winTimes", 0}, {"killNum", 0}});
     }
     return state.edit("battle");
 }
+
+/// The player's spirit stones: earned in duels and spent on buffs, they stay his from one sortie to the next.
+Count spiritStones(Call& call) {
+    constexpr Count firstStones = 6;
+    Json& state = cycle(call);
+    if (!state.has("lingshi")) state.set("lingshi", firstStones);
+    return state["lingshi"].count();
+}
+
+void addSpiritStones(Call& call, Count num) { cycle(call).set("lingshi", spiritStones(call) + num); }
 
 Json buffs(Call& call) {
     const Json& bought = battle(call)["bought"];
@@ -265,24 +295,24 @@ Json fightMinister(Call& call) {
 Json battlefield(Call& call) {
     Json& state = cycle(call);
     Json& field = battle(call);
-    Json body = {{"my",
-                  {{"name", "承天受命定远大皇帝"},
-                   {"score", state["myScore"]},
-                   {"areaStr", "君临天下"},
-                   {"ministers", lineUp(call)}}},
-                 {"enemy",
-                  {{"name", "横扫六合镇北大帝"},
-                   {"score", state["enemyScore"]},
-                   {"areaStr", "208区"},
-                   {"maxMinister", enemyMinistersInAll},
-                   {"currentMinister", field["left"]},
-                   {"ministers", field["shown"]}}},
-                 {"tempAttr", buffs(call)},
-                 {"lingshi", field["lingshi"]},
-                 {"updateGold", refreshGold},
-                 {"quickLv", 1},
-                 {"quickStrength", 1000},
-                 {"onekeyLv", 1}};
+    // A challenge is fought against the player challenged; otherwise against the enemy area's champion.
+    const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
+    Json body = {
+        {"my",
+         {{"name", me(call).name}, {"score", state["myScore"]}, {"areaStr", myAreaName}, {"ministers", lineUp(call)}}},
+        {"enemy",
+         {{"name", opponent["name"].string("横扫六合镇北大帝")},
+          {"score", opponent["score"].exists() ? opponent["score"] : state["enemyScore"]},
+          {"areaStr", enemyAreaName},
+          {"maxMinister", enemyMinistersInAll},
+          {"currentMinister", field["left"]},
+          {"ministers", field["shown"]}}},
+        {"tempAttr", buffs(call)},
+        {"lingshi", spiritStones(call)},
+        {"updateGold", refreshGold},
+        {"quickLv", 1},
+        {"quickStrength", 1000},
+        {"onekeyLv", 1}};
     if (state.has("fightId")) body.set("fightMinister", fightMinister(call));
     return body;
 }
@@ -295,8 +325,10 @@ Json endSortie(Call& call, bool isAllKill) {
     if (Json* row = lineUpEntry(call, state["fightId"].integer())) row->set("state", 1);
     const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
     state.set("myScore", state["myScore"].count() + scored);
+    state.set("personalScore", state["personalScore"].count() + scored);
     state.erase("fightId");
     state.set("fightState", 0).set("challengeState", 0);
+    state.erase("challenged");
     const bool isWin = isAllKill || kills >= onShow;
     if (isWin)
         state.set("gradeInfo", {{"strCurrent", "远征校尉"},
@@ -340,24 +372,81 @@ Json duel(Call& call, int enemyId) {
     }
     const Count winTimes = field["winTimes"].count() + 1;
     field.set("winTimes", winTimes).set("killNum", field["killNum"].count() + 1);
-    field.set("left", field["left"].count() - 1).set("lingshi", field["lingshi"].count() + 2);
+    field.set("left", field["left"].count() - 1);
+    addSpiritStones(call, stonesPerWin);
     enemies.erase(target);
     if (field["left"].count() >= onShow) {
         field.set("serial", field["serial"].count() + 1);
         enemies.push_back(enemyMinister(field["serial"].count()));
     }
     const bool isStreak = winTimes % 3 == 0;
-    Json duelAwards = Json::array({{4, state["fightId"].integer(), meritAttribute, 5}});
+    const Json duelAwards = grant(call, Json::array({{4, state["fightId"].integer(), meritAttribute, 5}}));
     Json streak = isStreak ? Json::array({gold(30), item(82, 1)}) : Json::array();
     grant(call, streak);
     body.set("fightSettlement", {{"isWin", 1},
                                  {"winTimes", winTimes},
                                  {"lastWinTimes", 3 - winTimes % 3},
-                                 {"lingshi", 2},
+                                 {"lingshi", stonesPerWin},
                                  {"fightAwards", duelAwards},
                                  {"awards", streak}});
     if (field["left"].count() <= 0) body.set("resultSettlement", endSortie(call, true));
     return ok(body.merge(battlefield(call)));
+}
+
+// ---- Rankings. Each holds the player, or his area, at the score that the hub and the battle give it.
+
+constexpr Count rankedPlayers = 10, rankedAreas = 10;
+
+/// Rows of the ten stand-ins and the player, highest first; his rank is his place, listed or not.
+struct Standing {
+    Json rows = Json::array();
+    Count myRank = 0;
+};
+
+Standing personalStanding(Call& call) {
+    const Count mine = cycle(call)["personalScore"].count();
+    Standing standing;
+    Count place = 0;
+    const auto add = [&](Json row) {
+        if (++place <= rankedPlayers) standing.rows.push(row.set("rank", place));
+    };
+    for (Count other = 1; other <= rankedPlayers; ++other) {
+        const Count score = 3'000 - (other - 1) * 250;
+        if (standing.myRank == 0 && mine > score) {
+            standing.myRank = place + 1;
+            add({{"name", me(call).name}, {"areaStr", myAreaName}, {"grade", "甲"}, {"score", mine}});
+        }
+        add({{"name", text::cat("远征名将", other)},
+             {"areaStr", other % 2 == 0 ? myAreaName : enemyAreaName},
+             {"grade", "甲"},
+             {"score", score}});
+    }
+    if (standing.myRank == 0) standing.myRank = place + 1;
+    return standing;
+}
+
+Json personalRanking(Call& call, bool hasAreas) {
+    Standing standing = personalStanding(call);
+    if (!hasAreas) {
+        for (Json& row : standing.rows.editItems()) row.erase("areaStr");
+    }
+    return {{"myRank", standing.myRank},
+            {"myScore", cycle(call)["personalScore"]},
+            {"mobFlag", 0},
+            {"rankList", standing.rows}};
+}
+
+/// The areas by their battle score: the player's and his enemy's as the hub shows them, among others.
+Json areaRanking(Call& call) {
+    std::vector<std::pair<std::string, Count>> areas = {{myAreaName, cycle(call)["myScore"].count()},
+                                                        {enemyAreaName, cycle(call)["enemyScore"].count()}};
+    for (Count other = 1; std::ssize(areas) < rankedAreas; ++other)
+        areas.emplace_back(text::cat("app", other, "区"), 150 * other);
+    std::ranges::stable_sort(areas, [](const auto& a, const auto& b) { return a.second > b.second; });
+    Json rows = Json::array();
+    for (const auto& [name, score] : areas)
+        rows.push({{"areaStr", name}, {"score", score}, {"isMyArea", name == myAreaName ? 1 : 0}});
+    return {{"myAreaStr", myAreaName}, {"rankList", rows}};
 }
 
 const Feature anabasis([] {
@@ -429,7 +518,7 @@ const Feature anabasis([] {
             records.push({{"strArea", "208区"},
                           {"name", "来犯之敌" + std::to_string(serial)},
                           {"grade", "甲"},
-                          {"strTime", "2026-01-01 1" + std::to_string(serial % 10) + ":00"},
+                          {"strTime", inServersZone(call.world.now() - serial * 3600, "%Y-%m-%d %H:%M")},
                           {"ministerName", "张廷玉"},
                           {"ministerId", 2},
                           {"defendTimes", serial % 4},
@@ -448,27 +537,20 @@ const Feature anabasis([] {
             state.set("challengeRound", state["challengeRound"].count() + 1);
             reply.set("consume", gold(2));
         }
-        const Count round = state["challengeRound"].count();
-        Json list = Json::array();
-        for (int i = 1; i <= 5; ++i) {
-            const Count serial = round * 5 + i;
-            list.push({{"id", 500 + serial},
-                       {"headId", 1001 + serial % 4},
-                       {"name", "敌方勇士" + std::to_string(serial)},
-                       {"gradeId", 1 + serial % 4},
-                       {"grade", "甲"},
-                       {"score", serial * 120}});
-        }
-        return ok(
-            reply.merge({{"updateGold", 2}, {"challengeBookNum", owned(call, item(82, 1))}, {"fightList", list}}));
+        return ok(reply.merge(
+            {{"updateGold", 2}, {"challengeBookNum", owned(call, item(82, 1))}, {"fightList", challengeList(call)}}));
     });
 
     on("Anabasis.GoToFight", [](Call& call) {
         Json& state = cycle(call);
         // A challenge costs one book; the challenger's ministers take the field.
         if (call["id"].exists() && state["challengeState"].integer() != 1) {
+            const Json opponents = challengeList(call);
+            const auto opponent = std::ranges::find_if(
+                opponents.items(), [&](const Json& row) { return row["id"].integer() == call["id"].integer(); });
+            if (opponent == opponents.items().end()) return refuse("该玩家已不在挑战列表中");
             if (!pay(call, item(82, 1))) return refuse("挑战书不足");
-            state.set("challengeState", 1);
+            state.set("challengeState", 1).set("challenged", *opponent);
             state.erase("battle");
             return ok(battlefield(call).merge({{"consume", item(82, 1)}}));
         }
@@ -500,8 +582,8 @@ const Feature anabasis([] {
         if (consume.isArray()) {
             if (!pay(call, consume)) return refuse("元宝不足");
         } else {
-            if (field["lingshi"].count() < consume.count()) return refuse("灵石数量不足");
-            field.set("lingshi", field["lingshi"].count() - consume.count());
+            if (spiritStones(call) < consume.count()) return refuse("灵石数量不足");
+            addSpiritStones(call, -consume.count());
         }
         Json& fighter = field.edit("fighter");
         const double value = (*found)["value"].number();
@@ -517,7 +599,7 @@ const Feature anabasis([] {
         return ok({{"consume", consume},
                    {"fightMinister", fightMinister(call)},
                    {"tempAttr", buffs(call)},
-                   {"lingshi", field["lingshi"]}});
+                   {"lingshi", spiritStones(call)}});
     });
 
     on("Anabasis.RefreshMinisters", [](Call& call) {
@@ -581,14 +663,14 @@ const Feature anabasis([] {
         for (const auto& [first, last, gain] :
              {std::tuple{1, 1, 500}, std::tuple{2, 3, 300}, std::tuple{4, 10, 200}, std::tuple{11, 50, 100}})
             brackets.push({{"firstRank", first}, {"lastRank", last}, {"award", {gold(gain), item(82, 1)}}});
-        return ok({{"currentRank", 20},
-                   {"currentScore", cycle(call)["myScore"]},
+        return ok({{"currentRank", personalStanding(call).myRank},
+                   {"currentScore", cycle(call)["personalScore"]},
                    {"getAwardState", cycle(call)["claimed"]["rank"].boolean() ? 1 : 0},
                    {"rankList", brackets}});
     });
     on("Anabasis.GetRankRewards", [claimOnce](Call& call) {
         Json reply = claimOnce(call, "rank", {gold(100), item(82, 1)});
-        if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("rank", 20);
+        if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("rank", personalStanding(call).myRank);
         return reply;
     });
     on("Anabasis.OneKeyAchievementReward", [claimOnce](Call& call) {
@@ -596,6 +678,13 @@ const Feature anabasis([] {
         return claimOnce(call, "achievements", {gold(40), item(1, 2)});
     });
 
+    on("Anabasis.AreaLeaderBorad", [](Call& call) { return ok(personalRanking(call, true)); });
+    on("Anabasis.AreaStar", [](Call& call) { return ok(personalRanking(call, false)); });
+    on("Anabasis.IntergralLeaderBoard", [](Call& call) { return ok(areaRanking(call)); });
+    on("Anabasis.RecordLeaderBoard", [](Call&) {
+        Json body = storedReplies::find("Anabasis.RecordLeaderBoard")->envelope["Body"];
+        return ok(body.set("myAreaStr", myAreaName));
+    });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
         const int page = std::clamp(call["pageIndex"].integer(1), 1, totalPage);
@@ -608,4 +697,9 @@ const Feature anabasis([] {
 });
 
 }
+Period expeditionPeriod(Call& call) {
+    const Json& state = cycle(call);
+    return {state["start"].count(), state["end"].count()};
+}
+
 }

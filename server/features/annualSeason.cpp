@@ -5,6 +5,7 @@
 
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -39,9 +40,27 @@ Count scoreOf(Count seasonIndex) {
     return seasonIndex >= 1 && seasonIndex <= std::ssize(seasonScores) ? seasonScores[seasonIndex - 1] : 0;
 }
 
+/// The running season ends in forty days; each season lasts ninety, and one that is over ended yesterday at the latest.
+constexpr Count seasonDays = 90, runningSeasonLeft = 40;
+
 Count endOf(Call& call, const Json& season) {
     const Count now = call.world.now();
-    return season["state"].integer() == 1 ? now + 40 * day : now - day;
+    return season["state"].integer() == 1 ? now + runningSeasonLeft * day : now - day;
+}
+
+/// The seasons of a year stand one after another around the running one, on the clock of the run.
+void datePeriods(Call& call, Json& seasons) {
+    constexpr int running = 1;
+    const auto& list = seasons.items();
+    const auto current = std::ranges::find_if(list, [](const Json& season) { return season["state"] == running; });
+    if (current == list.end()) return;
+    const Count position = current - list.begin();
+    const Count currentEnd = call.world.now() + runningSeasonLeft * day;
+    const auto dated = [](Count at) { return inServersZone(at, "%Y.%-m.%-d"); };
+    for (Count index = 0; Json & season : seasons.editItems()) {
+        const Count end = currentEnd + (index++ - position) * seasonDays * day;
+        season.set("activityTime", dated(end - seasonDays * day + day) + "-" + dated(end));
+    }
 }
 
 Json tierRewards(int tier) { return Json::array({item(tier, 1), gold(tier * 10)}); }
@@ -58,9 +77,45 @@ Json achievementOf(Call& call, const std::string& key, Count seasonIndex) {
     return {{"currentProgress", score}, {"list", list}};
 }
 
-int starStateOf(Call& call, const std::string& key, const Json& season) {
+/// How many top places of a season are its stars.
+constexpr Count starPlaces = 20;
+
+/// The season's ranking: the players of its page, and the sender by his season score. His rank is 0 off the list.
+struct Ranking {
+    Json rows = Json::array();
+    Count myRank = 0;
+    Count myScore = 0;
+};
+
+Ranking rankingOf(Call& call, const Json& season, Count seasonIndex) {
+    Ranking ranking{.myScore = scoreOf(seasonIndex)};
+    const Me self = me(call);
+    const Json mine = {{"userId", self.userId}, {"name", self.name}, {"areaId", self.areaId},
+                       {"headId", self.headId}, {"headFrameId", 0},  {"score", ranking.myScore}};
+    for (const Json& row : season["topList"]) {
+        if (ranking.myRank == 0 && ranking.myScore > 0 && ranking.myScore > row["score"].count()) {
+            ranking.rows.push(mine);
+            ranking.myRank = std::ssize(ranking.rows.items());
+        }
+        ranking.rows.push({{"userId", row["userId"]},
+                           {"name", row["name"]},
+                           {"areaId", row["areaId"]},
+                           {"headId", text::toNumber(row["headMark"].string()).value_or(1001)},
+                           {"headFrameId", 0},
+                           {"score", row["score"]}});
+    }
+    if (ranking.myRank == 0 && ranking.myScore > 0 && std::ssize(ranking.rows.items()) < starPlaces) {
+        ranking.rows.push(mine);
+        ranking.myRank = std::ssize(ranking.rows.items());
+    }
+    return ranking;
+}
+
+/// The star reward is for the season's stars, once the season is over.
+int starStateOf(Call& call, const std::string& key, const Json& season, Count seasonIndex) {
     if (mine(call)["stars"].has(key)) return 2;
-    return season["state"].integer() == 2 ? 1 : 0;
+    const Count rank = rankingOf(call, season, seasonIndex).myRank;
+    return season["state"].integer() == 2 && rank >= 1 && rank <= starPlaces ? 1 : 0;
 }
 
 bool canExchange(Call& call, const Json& year) {
@@ -71,6 +126,19 @@ bool canExchange(Call& call, const Json& year) {
     return false;
 }
 
+/// What a year's poster shows as its award, which is what claiming the year gives.
+Json posterAwards(const Json& year) {
+    constexpr int awardShown = 1;
+    Json awards = Json::array();
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : stored(cmd)["tabList"]) {
+            if (yearKey(entry["year"]) != yearKey(year) || !awards.empty()) continue;
+            for (const Json& shown : entry["displayList"])
+                if (shown["displayType"] == awardShown) awards.push(shown["props"]);
+        }
+    return awards;
+}
+
 /// The years as stored, with the claims and red points of this player.
 Json yearsOf(Call& call, std::string_view cmd) {
     Json body = stored(cmd);
@@ -78,6 +146,7 @@ Json yearsOf(Call& call, std::string_view cmd) {
     for (Json& entry : years.editItems()) {
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
         if (!entry["seasonList"].isArray()) continue;
+        datePeriods(call, entry.edit("seasonList"));
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
             ++index;
@@ -86,7 +155,7 @@ Json yearsOf(Call& call, std::string_view cmd) {
             for (const Json& tier : achievementOf(call, key, index)["list"])
                 isClaimable |= tier["state"].integer() == 1;
             season.set("rewardRedPoint", isClaimable ? 1 : 0);
-            season.set("starRedPoint", starStateOf(call, key, season) == 1 ? 1 : 0);
+            season.set("starRedPoint", starStateOf(call, key, season, index) == 1 ? 1 : 0);
         }
     }
     return body;
@@ -133,7 +202,7 @@ const Feature annualSeason([] {
     on("Annual.Exchange", [](Call& call) {
         if (!canExchange(call, call["year"])) return refuse("奖励已领取");
         mine(call).edit("exchanged").set(yearKey(call["year"]), true);
-        return ok({{"rewards", grant(call, Json::array({item(101, 1), diamonds(200)}))}});
+        return ok({{"rewards", grant(call, posterAwards(call["year"]))}});
     });
 
     on("XuanYuanSeason.EnterAchievement", [](Call& call) {
@@ -173,14 +242,19 @@ const Feature annualSeason([] {
         const Json season = seasonOf(call["year"], call["seasonIndex"].count());
         if (!season.exists()) return refuse("赛季未开启");
         Json body = stored("XuanYuanSeason.EnterStar");
+        const Ranking ranking = rankingOf(call, season, call["seasonIndex"].count());
         body.set("endStamp", endOf(call, season));
-        body.set("state", starStateOf(call, seasonKey(call), season));
+        body.set("state", starStateOf(call, seasonKey(call), season, call["seasonIndex"].count()));
+        body.set("starCount", starPlaces);
+        body.set("rankList", ranking.rows);
+        body.set("myInfo", {{"rank", ranking.myRank}, {"score", ranking.myScore}});
         body.set("starRewards", Json::array({item(201, 1), diamonds(500)}));
         return ok(body);
     });
     on("XuanYuanSeason.GetStarRewards", [](Call& call) {
         const Json season = seasonOf(call["year"], call["seasonIndex"].count());
-        if (starStateOf(call, seasonKey(call), season) != 1) return refuse("赛季之星奖励不可领取");
+        if (starStateOf(call, seasonKey(call), season, call["seasonIndex"].count()) != 1)
+            return refuse("赛季之星奖励不可领取");
         mine(call).edit("stars").set(seasonKey(call), true);
         return ok({{"rewards", grant(call, Json::array({item(201, 1), diamonds(500)}))}});
     });

@@ -1,6 +1,9 @@
 // The artifact draw: the year's season score and its two thresholds, the draws left, the pool with what the player
 // owns, the record, and the notices of other players' draws, which keep coming.
+#include <algorithm>
+
 #include "engine/core/rng.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -11,8 +14,13 @@ constexpr Count noticesPerPage = 10;
 constexpr const char* names[] = {"无相宝瓶", "轩辕剑", "盘古斧", "昊天塔", "东皇钟", "炼妖壶", "昆仑镜", "女娲石"};
 constexpr const char* drawers[] = {"踏浪郎", "慕容云", "陆长风", "轩辕昊", "击鼓娘"};
 
+/// The year's ranking score earns one draw at each threshold that it has passed.
+constexpr Count yearScore = 2024;
+constexpr Count scoreThresholds[] = {2000, 4000};
+
 Json& draws(Call& call) {
-    return call.state("artifacts", {{"times", 2}, {"owned", Json::object()}, {"history", Json::array()}});
+    const auto earned = std::ranges::count_if(scoreThresholds, [](Count threshold) { return yearScore >= threshold; });
+    return call.state("artifacts", {{"times", earned}, {"owned", Json::object()}, {"history", Json::array()}});
 }
 
 /// Notices of everyone, oldest first; every ask finds one more.
@@ -24,7 +32,8 @@ Json& notices(Call& call) {
                       {"name", drawers[id % 5]},
                       {"artifactName", names[id % artifactCount]},
                       {"areaId", id % 3 == 0 ? 0 : 1},
-                      {"time", "2026-01-01 12:00"}});
+                      // Drawn before the first look, ten minutes apart.
+                      {"time", inServersZone(call.world.now() - (25 - id) * 600, "%Y-%m-%d %H:%M")}});
     }
     return all;
 }
@@ -35,15 +44,15 @@ void addNotice(Call& call, const std::string& name, const std::string& artifact)
               {"name", name},
               {"artifactName", artifact},
               {"areaId", 1},
-              {"time", "2026-01-01 12:30"}});
+              {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
 }
 
 const Feature artifactsFeature([] {
     on("Artifact.Enter", [](Call& call) {
         Json list = Json::array();
         for (int id = 1; id <= artifactCount; ++id) list.push({{"id", id}, {"name", names[id - 1]}});
-        return ok({{"score", 2024},
-                   {"scoreList", Json::array({2000, 4000})},
+        return ok({{"score", yearScore},
+                   {"scoreList", Json::array({scoreThresholds[0], scoreThresholds[1]})},
                    {"times", draws(call)["times"]},
                    {"isFull", false},
                    {"artifactsList", list}});
@@ -56,8 +65,9 @@ const Feature artifactsFeature([] {
         const Count grade = mine["owned"].has(key) ? mine["owned"][key].count() + 1 : 0;
         mine.edit("owned").set(key, grade);
         mine.set("times", mine["times"].count() - 1);
-        mine.edit("history").push({{"id", id}, {"time", "2026-01-01 12:30"}, {"name", names[id - 1]}});
-        addNotice(call, call.player()["role"]["name"].string("圣上"), names[id - 1]);
+        mine.edit("history").push(
+            {{"id", id}, {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}, {"name", names[id - 1]}});
+        addNotice(call, me(call).name, names[id - 1]);
         return ok({{"id", id}, {"name", names[id - 1]}, {"starLv", grade}});
     });
     on("Artifact.Preview", [](Call& call) {

@@ -275,6 +275,12 @@ Count newlyEnded(Call& call) {
 
 // ---- Costs
 
+/// A feast event's price is gold when its id is that of gold, and diamonds whatever else it names.
+Json eventPrice(const Json& costItem) {
+    const Count num = costItem[3].count();
+    return costItem[1] == gold(0)[1] ? gold(num) : diamonds(num);
+}
+
 Json times(const Json& award, Count count) { return {award[0], award[1], award[2], award[3].count() * count}; }
 
 Json* shownBanquet(Call& call) {
@@ -455,7 +461,7 @@ Json join(Call& call) {
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet,
               {{"noticeType", 2}, {"subId", (*gift)["id"]}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"joinResult", {{"awardList", design()["joinAward"]}, {"addPopularity", heat}}}});
+    return ok({{"joinResult", {{"awardList", grant(call, design()["joinAward"])}, {"addPopularity", heat}}}});
 }
 
 Json record(Call& call) {
@@ -586,7 +592,9 @@ Json timeEventAnswer(Call& call) {
     const Count heat = isRight ? question["addPopularity"].count() : 0;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     if (isRight) addNotice(*banquet, {{"noticeType", 5}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"state", isRight ? solved : wrong}, {"addPopularity", heat}, {"rewards", question["rewards"]}});
+    return ok({{"state", isRight ? solved : wrong},
+               {"addPopularity", heat},
+               {"rewards", isRight ? grant(call, question["rewards"]) : Json::array()}});
 }
 
 Json choiceDisturbEvent(Call& call) {
@@ -595,7 +603,7 @@ Json choiceDisturbEvent(Call& call) {
     if ((*banquet)["holder"]["userId"].string() == myId(call)) return refuse("不能捣乱自己的宴会");
     const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", call["type"]);
     if (!cfg) return refuse("事件不存在");
-    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     Json& list = banquet->edit("disturbEventList");
     Count nextId = 1;
     for (const Json& disturb : list) nextId = std::max(nextId, disturb["disturbId"].count() + 1);
@@ -616,14 +624,14 @@ Json handleDisturbEvent(Call& call) {
     const Json* disturb = findIn((*banquet)["disturbEventList"], "disturbId", call["disturbId"]);
     if (!disturb) return refuse("事件已结束");
     const Json* cfg = findIn(design()["eventCfgList"]["disturbEventCfg"], "type", (*disturb)["type"]);
-    if (cfg && !pay(call, (*cfg)["handleCostItem"])) return refuse("圣上元宝不足");
+    if (cfg && !pay(call, eventPrice((*cfg)["handleCostItem"]))) return refuse("圣上元宝不足");
     const Json type = (*disturb)["type"];
     std::erase_if(banquet->edit("disturbEventList").editItems(),
                   [&](const Json& row) { return row["disturbId"].count() == call["disturbId"].count(); });
     const Count heat = 50;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet, {{"noticeType", 6}, {"subId", type}, {"name", me(call)["name"]}, {"popularity", heat}});
-    return ok({{"state", handled}, {"addPopularity", heat}, {"rewards", {gold(10)}}});
+    return ok({{"state", handled}, {"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
 
 Json supportEvent(Call& call) {
@@ -631,7 +639,7 @@ Json supportEvent(Call& call) {
     if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
     const Json* cfg = findIn(design()["supportCfgList"], "type", call["type"]);
     if (!cfg) return refuse("助威不存在");
-    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     const std::string type = call["type"].string();
     Json& counts = banquet->edit("supportEventAniNums");
     counts.set(type, counts[type].count() + 1);
@@ -653,7 +661,7 @@ Json supportEvent(Call& call) {
                          {"count", mine},
                          {"name", me(call)["name"]},
                          {"popularity", heat}});
-    return ok({{"addPopularity", heat}, {"rewards", {gold(10)}}});
+    return ok({{"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
 
 Json prayBody(Call& call) {
@@ -675,7 +683,7 @@ Json unionPray(Call& call) {
     if (!cfg) return refuse("祈福不存在");
     const std::string id = (*cfg)["id"].string();
     if (player(call)["pray"][id].count() >= (*cfg)["limitNum"].count()) return refuse("已达限购次数");
-    if (!pay(call, (*cfg)["costItem"])) return refuse("圣上元宝不足");
+    if (!pay(call, eventPrice((*cfg)["costItem"]))) return refuse("圣上元宝不足");
     player(call).edit("pray").set(id, player(call)["pray"][id].count() + 1);
     player(call).set("prayTotal", player(call)["prayTotal"].count() + (*cfg)["addPerson"].count());
     Json& union_ = call.shared("banquetUnionPray", {{"total", 8}, {"logs", Json::array()}});

@@ -7,6 +7,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -194,7 +195,8 @@ Json& notices(Call& call) {
                       {"award", Json::array({slots()[static_cast<Count>(id % slots().size())]["award"]})},
                       {"areaId", id % 4 == 0 ? 0 : 1},
                       {"spinType", id % 3 == 0 ? 2 : 1},
-                      {"time", "2026-01-01 12:00"}});
+                      // Spun before the first look, ten minutes apart.
+                      {"time", inServersZone(call.world.now() - (17 - id) * 600, "%Y-%m-%d %H:%M")}});
     }
     return all;
 }
@@ -206,7 +208,7 @@ void addNotice(Call& call, const std::string& name, const Json& awards, int spin
               {"award", awards},
               {"areaId", 1},
               {"spinType", spinType},
-              {"time", "2026-01-01 12:30"}});
+              {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
 }
 
 Json enterReply(Call& call) {
@@ -320,8 +322,9 @@ const Feature battlePassFeature([] {
             won.push(award);
         }
         grant(call, won);
-        mine.edit("log").push({{"spinType", spinType}, {"awardList", won}, {"time", "2026-01-01 12:30"}});
-        addNotice(call, call.player()["role"]["name"].string("圣上"), won, spinType);
+        mine.edit("log").push(
+            {{"spinType", spinType}, {"awardList", won}, {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}});
+        addNotice(call, me(call).name, won, spinType);
         return ok({{"awardList", awardList},
                    {"deluxeReward", deluxeReward},
                    {"deluxeIndex", deluxeIndex.empty() ? Json::array({1}) : deluxeIndex},

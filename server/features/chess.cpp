@@ -4,6 +4,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/rng.hpp"
 #include "server/advertising.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -141,7 +142,7 @@ Json ranking(Call& call) {
     Json::Array rows = design()["rivals"].items();
     const auto place = std::ranges::find_if(rows, [point](const Json& row) { return row["score"].count() < point; });
     const Count myRank = point > 0 ? place - rows.begin() + 1 : 0;
-    if (myRank > 0) rows.insert(place, Json({{"name", call.player()["role"]["name"]}, {"score", point}, {"vip", 0}}));
+    if (myRank > 0) rows.insert(place, Json({{"name", me(call).name}, {"score", point}, {"vip", 0}}));
     // The activity never ends here, so nobody is ever entitled to a rank award.
     return {{"myRank", myRank}, {"myPoint", point}, {"isGet", -1}, {"rank", rows}, {"rewards", design()["rankAwards"]}};
 }

@@ -139,7 +139,21 @@ Json synthesize(Call& call) {
     return ok(limitsOf(call, *formula).merge({{"state", made}, {"aimsItem", prize}, {"costItem", costs}}));
 }
 
+/// The login's block of the activity tells the same period as the activity itself: it opens a few seconds after
+/// it is first announced, runs six days and then lets the player claim for one.
+void announce(Call& call, Json& body) {
+    const Count opens = call.shared("wordsAnnouncedAt", call.world.now()).count() + phaseLengths[notStarted];
+    const Count closes = opens + phaseLengths[running];
+    const Json window = {{"picShowTime", opens - phaseLengths[notStarted]},
+                         {"picHideTime", closes + phaseLengths[running + 1]},
+                         {"beginTime", opens},
+                         {"endTime", closes}};
+    body.set("CollectWord",
+             Json(window).set("timeStr", inServersZone(opens, "%Y.%m.%d") + " - " + inServersZone(closes, "%Y.%m.%d")));
+}
+
 const Feature collectWord([] {
+    extend("Old.Enter", announce);
     on("SyntheticActivity.Enter", enter);
     on("SyntheticActivity.Buy", buy);
     on("SyntheticActivity.Use", use);

@@ -2,6 +2,7 @@
 // day's damage, and stage rewards by the total box level, the player's own and the union's.
 #include <algorithm>
 
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -120,7 +121,7 @@ const Feature commonDungeonFeature([] {
         Json list = Json::array(
             {{{"memberName", "沈怀远"}, {"value", 1'350'000}}, {{"memberName", "苏听雪"}, {"value", 820'000}}});
         const Count mine = dungeon(call)["boxProgress"].count();
-        if (mine > 0) list.push({{"memberName", call.player()["name"].string("顾清辞")}, {"value", mine}});
+        if (mine > 0) list.push({{"memberName", me(call).name}, {"value", mine}});
         list.push({{"memberName", "陆青崖"}, {"value", 64'000}});
         auto& rows = list.editItems();
         std::stable_sort(rows.begin(), rows.end(),

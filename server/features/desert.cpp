@@ -7,7 +7,9 @@
 
 #include "engine/core/dataModules.hpp"
 
+#include "server/features/desertBoss.hpp"
 #include "server/features/desertTeam.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -15,9 +17,6 @@ namespace {
 
 constexpr Count secondsPerMinute = 60, secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
 constexpr int bossBegins = 5, bossEnds = 23 * 60 + 55;  ///< minutes after the server's midnight
-constexpr int crossBossIcon = 3;
-/// The local boss changes by the day.
-constexpr int localBossIcons[] = {1, 2, 4};
 /// The local boss falls on this visit of the hub.
 constexpr Count visitsUntilKilled = 3;
 
@@ -48,8 +47,8 @@ Json mapById(int id) {
 }
 
 Json mates() {
-    return Json::array({{{"userId", "20001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}},
-                        {{"userId", "20002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}}});
+    return Json::array({{{"userId", "21001"}, {"name", "沈怀远"}, {"headId", 1003}, {"headWearId", 0}},
+                        {{"userId", "21002"}, {"name", "苏听雪"}, {"headId", 1005}, {"headWearId", 0}}});
 }
 
 Json& desert(Call& call) {
@@ -72,18 +71,20 @@ Json bossData(Call& call, Count visits) {
     const Count end = midnight(now) + bossEnds * secondsPerMinute;
     const bool isRunning = start <= now && now < end;
     const bool isKilled = isRunning && visits >= visitsUntilKilled;
-    Json boss = {
-        {"localBossData",
-         {{"isOpenFunction", true},
-          {"isKilled", isKilled},
-          {"isDisappear", !isRunning && now >= end},
-          {"bossIconId", localBossIcons[(now / secondsPerDay) % 3]}}},
-        {"crossBossData",
-         {{"isOpenFunction", true}, {"isKilled", false}, {"isDisappear", now >= end}, {"bossIconId", crossBossIcon}}},
-        {"todayBossStartCd", start - now},
-        {"todayBossEndCd", end - now},
-        {"dailyBeginedOn", bossBegins},
-        {"dailyEndedOn", bossEnds}};
+    Json boss = {{"localBossData",
+                  {{"isOpenFunction", true},
+                   {"isKilled", isKilled},
+                   {"isDisappear", !isRunning && now >= end},
+                   {"bossIconId", desertBoss::localBossIcon(now)}}},
+                 {"crossBossData",
+                  {{"isOpenFunction", true},
+                   {"isKilled", false},
+                   {"isDisappear", now >= end},
+                   {"bossIconId", desertBoss::crossBossIcon}}},
+                 {"todayBossStartCd", start - now},
+                 {"todayBossEndCd", end - now},
+                 {"dailyBeginedOn", bossBegins},
+                 {"dailyEndedOn", bossEnds}};
     const Count nextChange = now < start ? start : now < end ? end : midnight(now) + secondsPerDay + 1;
     boss.set("nextBossRefreshCd", nextChange - now);
     Json& played = desert(call);
@@ -94,6 +95,8 @@ Json bossData(Call& call, Count visits) {
                                     {"isMyBoss", false},
                                     {"rank", 17},
                                     {"score", 36'800'000}});
+    } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
+        boss.set("myBossRankData", std::move(unseen));
     }
     return boss;
 }
@@ -134,10 +137,10 @@ Json bossRewards(bool isKillerCave) {
 // ---- The player's team and run
 
 Json self(Call& call, bool isCaptain) {
-    const Json& player = call.player();
-    return {{"userId", player["userId"].exists() ? player["userId"] : Json("10001")},
-            {"name", player["name"].string("顾清辞")},
-            {"headId", 1001},
+    const Me player = me(call);
+    return {{"userId", std::to_string(player.userId)},
+            {"name", player.name},
+            {"headId", player.headId},
             {"headWearId", 0},
             {"isMy", true},
             {"isExit", false},

@@ -4,6 +4,8 @@
 // and the boxes that the score opens can then be opened by everyone.
 #include <algorithm>
 
+#include "server/features/desertBoss.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -14,6 +16,8 @@ constexpr Count otherAttackEvery = 3, othersReplayedSeconds = 600;
 constexpr Count localBlood = 400'000'000, crossBlood = 600'000'000;
 constexpr Count killerCaveSeconds = 120, boxSeconds = 3600;
 constexpr int reviveGold[] = {20, 50, 100};
+/// A fallen boss's result: the desert score and gold, twice as much for the cross-server boss.
+constexpr Count resultScore = 150, resultGold = 60;
 constexpr int boxItemSmall = 67113994, boxItemLarge = 67113995, oldBoxItem = 67113757;
 
 struct Rival {
@@ -48,7 +52,7 @@ Json& boss(Call& call, bool isCross) {
     Json& side = all.edit(sideOf(isCross));
     if (!side.isObject()) {
         const Count blood = isCross ? crossBlood : localBlood;
-        side = {{"bossIconId", isCross ? 3 : 2},
+        side = {{"bossIconId", isCross ? desertBoss::crossBossIcon : desertBoss::localBossIcon(call.world.now())},
                 {"total", blood},
                 {"blood", blood},
                 {"queue", Json::array()},
@@ -74,10 +78,8 @@ void enqueue(Call& call, Json& side, int ministerId, Count fightValue, bool isMi
                              {"isMyMinister", isMine},
                              {"ministerId", ministerId},
                              {"skinId", 0},
-                             {"areaId", rival ? rival->areaId : 1},
-                             {"userName", rival                            ? Json(rival->name)
-                                          : call.player()["name"].exists() ? call.player()["name"]
-                                                                           : Json("顾清辞")},
+                             {"areaId", rival ? rival->areaId : me(call).areaId},
+                             {"userName", rival ? rival->name : me(call).name},
                              {"fightValue", fightValue},
                              {"queuedAt", queuedAt}});
 }
@@ -137,8 +139,17 @@ Json queueBody(Call& call, Json& side) {
 }
 
 Json killData(Call& call, bool isCross) {
-    return isCross ? Json{{"userName", call.player()["name"].string("顾清辞")}, {"headMark", "1001_0"}}
+    return isCross ? Json{{"userName", me(call).name}, {"headMark", me(call).headMark}}
                    : Json{{"userName", rivals[1].name}, {"headMark", "1005_0"}};
+}
+
+/// The other players' damage, beside the rivals.
+constexpr Count theirs[] = {900'000'000, 420'000'000, 150'000'000};
+
+/// Where that damage stands among the others'; 0 for none.
+Count rankOf(Count damage) {
+    if (damage <= 0) return 0;
+    return 1 + std::ranges::count_if(theirs, [damage](Count other) { return other > damage; });
 }
 
 Json rankSide(Call& call, bool isCross, bool isOld) {
@@ -146,25 +157,21 @@ Json rankSide(Call& call, bool isCross, bool isOld) {
     advance(call, side);
     Json rankList = Json::array();
     const Count mine = side["damage"].count();
-    const Count theirs[] = {900'000'000, 420'000'000, 150'000'000};
     int rank = 1, myRank = 0;
     for (std::size_t i = 0; i < std::size(rivals); ++i) {
         if (myRank == 0 && mine > 0 && mine >= theirs[i]) {
             myRank = rank;
-            rankList.push(
-                {{"rank", rank++}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
+            rankList.push({{"rank", rank++}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}});
         }
         rankList.push({{"rank", rank++}, {"areaId", rivals[i].areaId}, {"name", rivals[i].name}, {"score", theirs[i]}});
     }
     if (myRank == 0 && mine > 0) {
         myRank = rank;
-        rankList.push(
-            {{"rank", rank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}});
+        rankList.push({{"rank", rank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}});
     }
     Json record = {
         {"rankList", rankList},
-        {"myRankData",
-         {{"rank", myRank}, {"areaId", 1}, {"name", call.player()["name"].string("顾清辞")}, {"score", mine}}}};
+        {"myRankData", {{"rank", myRank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}}}};
     if (side["killed"].boolean()) record.set("killData", killData(call, isCross));
     if (isCross) {
         record.set("isMyBoss", side["killed"]);
@@ -178,6 +185,21 @@ Json rankSide(Call& call, bool isCross, bool isOld) {
     return record;
 }
 
+Json result(Call& call, bool isCross) {
+    Json& side = bosses(call).edit(sideOf(isCross));
+    if (!side.isObject()) return {};
+    advance(call, side);
+    if (!side["killed"].boolean() || side["damage"].count() <= 0 || side["resultShown"].boolean()) return {};
+    side.set("resultShown", true);
+    const Count scale = isCross ? 2 : 1;
+    return {{"isCrossBoss", isCross},
+            {"bossIconId", side["bossIconId"]},
+            {"isMyBoss", isCross},
+            {"rank", rankOf(side["damage"].count())},
+            {"score", side["damage"]},
+            {"rewards", grant(call, {{1, 66, 0, resultScore * scale}, gold(resultGold * scale)})}};
+}
+
 Json rankBody(Call& call, bool isOld) {
     Json& all = bosses(call);
     const Count asked = all["rankAsked"].count() + 1;
@@ -185,6 +207,7 @@ Json rankBody(Call& call, bool isOld) {
     if (asked % 2 == 1) return {{"tryAgain", true}};
     Json body = {{"localBossData", rankSide(call, false, isOld)}};
     if (boss(call, false)["killed"].boolean()) body.set("crossBossData", rankSide(call, true, isOld));
+    if (Json unseen = desertBoss::takeResult(call); unseen.exists()) body.set("myBossRankData", std::move(unseen));
     return body;
 }
 
@@ -199,6 +222,13 @@ Json boxAwards(int icon) {
     return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)});
 }
 
+}
+
+Json desertBoss::takeResult(Call& call) {
+    for (const bool isCross : {false, true}) {
+        if (Json unseen = result(call, isCross); unseen.exists()) return unseen;
+    }
+    return {};
 }
 
 const Feature desertBossFeature([] {

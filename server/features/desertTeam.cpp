@@ -3,6 +3,7 @@
 // hit the boss, so the board moves between polls. Every reply carries a growing `alignTime`. The daily theme matches
 // the player into this team over a few polls; the treasure-map runs of the hub start it from their lobby.
 #include "server/features/desertTeam.hpp"
+#include "server/me.hpp"
 
 #include <algorithm>
 
@@ -77,20 +78,20 @@ int elitesOf(const Json& map) {
 }
 
 Json members(Call& call) {
-    const Json& player = call.player();
+    const Me player = me(call);
     return Json::array({{{"index", 1},
-                         {"roleId", player["userId"].exists() ? player["userId"] : Json("10001")},
-                         {"name", player["name"].string("顾清辞")},
-                         {"headId", 1001},
+                         {"roleId", std::to_string(player.userId)},
+                         {"name", player.name},
+                         {"headId", player.headId},
                          {"headWearId", 1},
-                         {"areaId", 1},
+                         {"areaId", player.areaId},
                          {"isMy", true},
                          {"isCaptain", 1},
                          {"blood", myPower},
                          {"maxBlood", myPower},
                          {"start", "S"}},
                         {{"index", 2},
-                         {"roleId", "20001"},
+                         {"roleId", "21001"},
                          {"name", "沈怀远"},
                          {"headId", 1003},
                          {"headWearId", 1},
@@ -101,7 +102,7 @@ Json members(Call& call) {
                          {"maxBlood", matePower},
                          {"start", "A"}},
                         {{"index", 3},
-                         {"roleId", "20002"},
+                         {"roleId", "21002"},
                          {"name", "苏听雪"},
                          {"headId", 1005},
                          {"headWearId", 1},

@@ -2,8 +2,13 @@
 // invitations are kept per player; the activity's days, the chapters and the shop are in
 // "data/server/doubleAppraisal.json".
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/storedReplies.hpp"
+#include "engine/core/text.hpp"
+#include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -49,13 +54,10 @@ Count luckPoolBeginsOn(Call& call) {
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 
 Json self(Call& call, bool isCaptain) {
-    const Json& player = call.player();
-    return {{"headMark", player["headMark"].string("1001_0_0_0_0")},
-            {"userId", player["userId"].exists() ? player["userId"] : Json("10001")},
-            {"name", player["name"].string("顾清辞")},
-            {"isMy", true},
-            {"areaId", 1},
-            {"isInviting", false},
+    const Me player = me(call);
+    return {{"headMark", player.headMark}, {"userId", std::to_string(player.userId)},
+            {"name", player.name},         {"isMy", true},
+            {"areaId", player.areaId},     {"isInviting", false},
             {"isCaptain", isCaptain}};
 }
 
@@ -110,6 +112,55 @@ void joinOpenTeam(Call& call, const Json& row) {
 
 // ---- Enter
 
+/// The player stands eighth once he has scored, behind seven others who keep ahead of him by forty points each.
+constexpr Count rankOnceScored = 8, pointsApart = 40;
+
+Count myRankOf(Call& call) { return game(call)["score"].count() > 0 ? rankOnceScored : 0; }
+
+Json rankRows(Call& call, bool isLazy) {
+    static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
+    const Me self = me(call);
+    const Count mine = game(call)["score"].count();
+    Json rows = Json::array();
+    const auto row = [&](Count rank, const std::string& name, Count score, const Json& roleId) {
+        const Json shown = {{"roleId", roleId},
+                            {"rank", rank},
+                            {"name", name},
+                            {"area", text::cat(self.areaId, "区")},
+                            {"areaId", self.areaId},
+                            {"score", score},
+                            {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
+                            {"title", 0},
+                            {"vip", 0}};
+        rows.push(isLazy ? Json(shown).set("isLay", 1) : Json(shown).set("isLazy", 0));
+    };
+    Count rank = 0;
+    for (const char* name : others) {
+        ++rank;
+        row(rank, name, mine + (rankOnceScored - rank) * pointsApart, text::cat("guid-", 21000 + rank));
+    }
+    if (myRankOf(call) > 0) row(rankOnceScored, self.name, mine, text::cat("guid-", self.userId));
+    return rows;
+}
+
+Json enterRank(Call& call) {
+    return ok({{"myRank", myRankOf(call)},
+               {"myScore", game(call)["score"]},
+               {"seasonChoice", 0},
+               {"rankList", rankRows(call, false)},
+               {"rankLazy", rankRows(call, true)}});
+}
+
+/// The stored reward bands, with the player's own rank and score and whether his reward waits.
+Json enterReward(Call& call) {
+    Json body = storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"];
+    const bool isClaimed = game(call)["claimed"].has("rank");
+    const int state = isClaimed ? 2 : myRankOf(call) > 0 && inRewardPeriod(call) ? 1 : 0;
+    body.edit("scoreRewardData")
+        .merge({{"myRank", myRankOf(call)}, {"myScore", game(call)["score"]}, {"state", state}});
+    return ok(body);
+}
+
 Json enter(Call& call) {
     const Count now = call.world.now();
     Json& played = game(call);
@@ -123,7 +174,7 @@ Json enter(Call& call) {
                    {"cdTime", std::max<Count>(0, cd)},
                    {"todayChapter", played["chapter"]},
                    {"myScore", played["score"]},
-                   {"myRank", played["score"].count() > 0 ? 8 : 0},
+                   {"myRank", myRankOf(call)},
                    {"vipCard", played["vipCard"].boolean()},
                    {"luckPoolDailyBeginedOn", luckPoolBeginsOn(call)},
                    {"modifyTeamNameGold", design()["renameGold"]},
@@ -315,6 +366,39 @@ Json enterAttic(Call& call) {
     return ok(boardBody(call));
 }
 
+/// The gems that a passed chapter's suits add, given with its other rewards.
+Json suitGems(const Json& suits) {
+    Json gems = Json::array();
+    for (const Json& suit : suits) {
+        for (const Json& entry : suit["suitDetail"]) {
+            const Json& gem = entry["reward"];
+            if (entry["addNum"].count() > 0) gems.push({gem[0], gem[1], gem[2], entry["addNum"]});
+        }
+    }
+    return gems;
+}
+
+/// Each suit of a passed chapter counts the whole sets that the player holds, as the suit achievements count them.
+Json countSuits(Call& call, Json suits) {
+    const Json& achievements =
+        storedReplies::find("DoubleAppraisal.EnterReward")->envelope["Body"]["suitData"]["suitAchievementList"];
+    for (Json& suit : suits.editItems()) {
+        const Json& gem = suit["suitDetail"][0]["reward"];
+        const auto needs = [&](const Json& row) {
+            return std::ranges::any_of(row["needSuitProp"].items(),
+                                       [&](const Json& need) { return need[1] == gem[1]; });
+        };
+        const auto found = std::ranges::find_if(achievements.items(), needs);
+        Count sets = 0;
+        if (found != achievements.items().end()) {
+            sets = std::numeric_limits<Count>::max();
+            for (const Json& need : (*found)["needSuitProp"]) sets = std::min(sets, held(call, need));
+        }
+        suit.set("collectNum", sets);
+    }
+    return suits;
+}
+
 /// Opens a box, paid as asked, or refuses.
 Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     Json& held = board(call);
@@ -350,7 +434,10 @@ Json openBox(Call& call, int useType, bool mayUseFreeKey) {
     if (game(call)["vipPos"].exists()) reply.set("vipCardPos", game(call)["vipPos"]);
     if (held["progress"].count() >= chapter["goal"].count()) {
         Json rewards = chapter["chapterRewards"];
-        rewards.set("rewards", grant(call, rewards["rewards"]));
+        Json given = rewards["rewards"];
+        for (const Json& gem : suitGems(rewards["suitList"])) given.push(gem);
+        rewards.set("rewards", grant(call, given));
+        if (rewards["suitList"].isArray()) rewards.set("suitList", countSuits(call, rewards["suitList"]));
         game(call).set("score", game(call)["score"].count() + rewards["score"].count());
         reply.set("chapterRewards", rewards);
     }
@@ -667,6 +754,8 @@ const Feature doubleAppraisal([] {
     on("DoubleAppraisal.FreeReveal", freeReveal);
     on("DoubleAppraisal.Preview", preview);
     on("DoubleAppraisal.Receive", receive);
+    on("DoubleAppraisal.EnterRank", enterRank);
+    on("DoubleAppraisal.EnterReward", enterReward);
     on("DoubleAppraisal.Award", [](Call& call) { return claimOnce(call, "rank", design()["rankReward"]); });
     on("DoubleAppraisal.GetAchievementReward", [](Call& call) {
         return claimOnce(call, "suit" + call["suitId"].string() + ":" + call["curProgress"].string(),
@@ -693,4 +782,6 @@ const Feature doubleAppraisal([] {
 });
 
 }
+Period appraisalPeriod(Call& call) { return {beganAt(call), endsAt(call)}; }
+
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -49,7 +50,7 @@ Json* teamOf(Call& call) {
     return all.has(no.string()) ? &all.edit(no.string()) : nullptr;
 }
 
-std::string myName(Call& call) { return call.player()["role"]["name"].string("圣上"); }
+std::string myName(Call& call) { return me(call).name; }
 bool isFull(const Json& team) { return static_cast<Count>(team["members"].size()) >= design()["maxMemberNum"].count(); }
 
 Json membersOf(Call& call, const Json& team, bool isListed) {

@@ -78,7 +78,10 @@ Json clickGuardian(Call& call) {
     Json& held = hunt(call);
     if (held["clicks"].count() >= guardianClicks) return refuse("守护神龙已苏醒");
     held.set("clicks", held["clicks"].count() + 1);
-    if (held["clicks"].count() == guardianClicks) held.set("power", held["power"].count() + wakingPower);
+    // The waking guardian fills the power up, never beyond what it can hold.
+    if (held["clicks"].count() == guardianClicks) {
+        held.set("power", std::min(held["power"].count() + wakingPower, design()["maxPower"].count()));
+    }
     return ok({{"power", held["power"]}});
 }
 

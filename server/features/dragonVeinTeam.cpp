@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -56,12 +57,8 @@ Json member(const Json& row, int index, bool isCaptain, const Json& crystals) {
 }
 
 Json self(Call& call, int index, bool isCaptain) {
-    return {{"index", index},
-            {"score", 0},
-            {"headId", call.player()["headId"].integer(1001)},
-            {"name", call.player()["name"].string("顾清辞")},
-            {"isMe", true},
-            {"isCaptain", isCaptain},
+    return {{"index", index},           {"score", 0},   {"headId", me(call).headId},
+            {"name", me(call).name},    {"isMe", true}, {"isCaptain", isCaptain},
             {"crystals", Json::array()}};
 }
 

@@ -1,4 +1,5 @@
 // The cross-server union drill ground: the season's rewards, each claimed once. The day's fighting hours run all day.
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -153,12 +154,27 @@ Json tempAttrs(Call& call) {
 /// The minister of the preparation: the one it was opened with, else the send's appointed one.
 Json fighter(Call& call) { return duel(call)["fighter"].exists() ? duel(call)["fighter"] : hub(call)["id"]; }
 
+/// The fighter as the minister list shows him: his attack and his full health.
+Json fighterRow(Call& call) {
+    const Json id = fighter(call);
+    const Json list = ministerList(call);
+    for (const Json& row : list.items()) {
+        if (row["id"] == id) return row;
+    }
+    return {{"combat", 0}, {"currentBlood", 0}};
+}
+
+Count maxBlood(Call& call) { return fighterRow(call)["currentBlood"].count(); }
+
+/// What is left of the fighter's health in this duel; he starts it whole.
+Count blood(Call& call) { return duel(call)["blood"].count(maxBlood(call)); }
+
 Json fightMinisterBlock(Call& call) {
     const Json& state = duel(call);
     return {{"id", fighter(call)},
-            {"combat", 8000},
-            {"currentBlood", state["blood"].count(40000)},
-            {"maxBlood", 40000},
+            {"combat", fighterRow(call)["combat"]},
+            {"currentBlood", blood(call)},
+            {"maxBlood", maxBlood(call)},
             {"combatAddValue", state["bought"].integer() == 1 ? 0.1 : 0},
             {"critHurtAddValue", state["bought"].integer() == 3 ? 0.2 : 0},
             {"critPercentAddValue", state["bought"].integer() == 2 ? 0.05 : 0},
@@ -178,7 +194,7 @@ Json match(Call& call) {
     const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
     if (!isSend || state["state"].integer() != 1) {
-        duel(call) = {{"left", enemyMinisters}, {"refreshes", 0}, {"blood", 40000}, {"winTimes", 0}, {"nType", nType}};
+        duel(call) = {{"left", enemyMinisters}, {"refreshes", 0}, {"winTimes", 0}, {"nType", nType}};
         if (nType == 1 && state["state"].integer() == 0)
             state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
         if (isSend) state.set("state", 1).set("id", 0);
@@ -214,9 +230,9 @@ Json fight(Call& call) {
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
                      {"isWin", 1},
-                     {"fightAwards", {soul(5 * killed)}},
-                     {"awards", {item(82, 1)}},
-                     {"killAwards", {gold(50)}}}},
+                     {"fightAwards", grant(call, {soul(5 * killed)})},
+                     {"awards", grant(call, {item(82, 1)})},
+                     {"killAwards", grant(call, {gold(50)})}}},
                    {"resultSettlement",
                     {{"killNum", killed},
                      {"maxMinister", enemyMinisters},
@@ -227,21 +243,22 @@ Json fight(Call& call) {
                    {"enemy", enemyBlock(call)},
                    {"fightMinister", fightMinisterBlock(call)}});
     }
-    // Each fight costs a third of the blood; the fourth one is lost.
-    const Count blood = state["blood"].count(40000) - 13500;
-    const bool isWin = blood > 0;
-    state.set("blood", std::max<Count>(blood, 0));
+    // Each fight costs a third of the full health and a little more: the third one is lost.
+    const Count remaining = blood(call) - maxBlood(call) * 27 / 80;
+    const bool isWin = remaining > 0;
+    state.set("blood", std::max<Count>(remaining, 0));
     if (isWin) state.set("left", state["left"].count() - 1).set("winTimes", state["winTimes"].count() + 1);
     state.erase("bought");
     const bool isOver = !isWin || state["left"].count() <= 0;
     const Count killed = enemyMinisters - state["left"].count();
-    Json settlement = {{"winTimes", state["winTimes"]},
-                       {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
-                       {"isWin", isWin ? 1 : 0},
-                       {"fightAwards", {soul(isWin ? 5 : 1)}},
-                       {"awards", state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array()},
-                       {"addScore", isWin ? 10 : 0}};
-    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", {gold(50)});
+    Json settlement = {
+        {"winTimes", state["winTimes"]},
+        {"lastWinTimes", std::max<Count>(3 - state["winTimes"].count(), 0)},
+        {"isWin", isWin ? 1 : 0},
+        {"fightAwards", grant(call, {soul(isWin ? 5 : 1)})},
+        {"awards", grant(call, state["winTimes"].count() == 3 ? Json::array({item(82, 1)}) : Json::array())},
+        {"addScore", isWin ? 10 : 0}};
+    if (isWin && state["left"].count() <= 0) settlement.set("killAwards", grant(call, {gold(50)}));
     Json body = {{"fightSettlement", settlement},
                  {"enemy", enemyBlock(call)},
                  {"fightMinister", fightMinisterBlock(call)},
@@ -299,12 +316,12 @@ Json wantedList(Call& call) {
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
-    list.push({{"id", call.player()["role"]["userId"]},
-               {"name", "朕"},
-               {"areaId", 1},
+    list.push({{"id", me(call).userId},
+               {"name", me(call).name},
+               {"areaId", me(call).areaId},
                {"unionName", "君临天下"},
                {"unionId", 1},
-               {"headId", 1001},
+               {"headId", me(call).headId},
                {"gradeId", 6},
                {"times", 1},
                {"isSelf", 1}});
@@ -385,7 +402,7 @@ const Feature drillGround([] {
         const Json cost = tempAttrs(call)[kind - 1]["consume"];
         if (!pay(call, cost)) return refuse("元宝不足");
         state.set("bought", kind);
-        if (kind == 4) state.set("blood", std::min<Count>(state["blood"].count(40000) + 20000, 40000));
+        if (kind == 4) state.set("blood", std::min<Count>(blood(call) + maxBlood(call) / 2, maxBlood(call)));
         return ok({{"consume", cost}, {"fightMinister", fightMinisterBlock(call)}});
     });
     on("JiaoChangUnion.Fight", fight);
@@ -410,7 +427,10 @@ const Feature drillGround([] {
     on("JiaoChangUnion.arrestdetails", [](Call& call) {
         if (call["nType"].integer() != 2) return ok(rivalPage(call));
         Json list = Json::array();
-        for (int i = 3; i < 5; ++i) list.push(rival(i).set("strTime", "2026-12-2" + std::to_string(i) + " 12:00"));
+        for (int i = 3; i < 5; ++i) {
+            const Count postedAt = call.world.now() - (6 - i) * 24 * 3600;
+            list.push(rival(i).set("strTime", inServersZone(postedAt, "%Y-%m-%d %H:%M")));
+        }
         return ok({{"list", list}});
     });
     on("JiaoChangUnion.arrest", [](Call& call) {

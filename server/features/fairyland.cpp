@@ -1,8 +1,11 @@
 // The fairyland's ticket lottery. It runs for a week from the first visit; tickets, draws, claimed stages, packs and
 // exchanges are kept for each player, and the draws of all players feed the notices.
+#include <fmt/format.h>
+
 #include "engine/core/rng.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -104,7 +107,7 @@ Json lottery(Call& call) {
     const Count noticeId = std::ssize(notices) + 1;
     notices.push({{"noticeId", noticeId},
                   {"areaId", 1},
-                  {"name", call.player()["role"]["name"].string("圣上")},
+                  {"name", me(call).name},
                   {"isTen", call["isTen"].count() == 0 ? 0 : 1},
                   {"award", Json::array({reward[0]})},
                   {"time", "刚刚"}});
@@ -176,8 +179,9 @@ Json buyPack(Call& call, const PackKind* pack, Count count, int giftType, Json (
     if (!pay(call, currency(pack->price * count))) return refuse(tooLittle);
     state(call).edit("bought").set(pack->productId, boughtOf(call, *pack) + count);
     addTickets(call, pack->tickets * count);
-    const Json tickets = Json::array({item(ticketId, pack->tickets * count)});
-    return ok({{contentsKey, grant(call, tickets)}, {"ticketCount", state(call)["tickets"]}});
+    Json contents = Json::array();
+    for (const Json& award : contentsOf(*pack)) contents.push({award[0], award[1], award[2], award[3].count() * count});
+    return ok({{contentsKey, grant(call, contents)}, {"ticketCount", state(call)["tickets"]}});
 }
 
 Json goldBuy(Call& call) {
@@ -224,6 +228,45 @@ Json exchange(Call& call) {
     return refuse("没有这件商品");
 }
 
+/// A share of the draws as the pools write it: "50%", "16.7%".
+std::string percentOf(Count part, Count whole) {
+    const double percent = 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+    const bool isWhole = (100 * part) % whole == 0;
+    return isWhole ? fmt::format("{:.0f}%", percent) : fmt::format("{:.1f}%", percent);
+}
+
+/// The pools are the draw's own prizes, each as likely as the others: the grand prizes in the highest pool.
+Json awardPools() {
+    const auto isGrand = [](const Json& prize) { return std::ranges::count(fiveStars.items(), prize) > 0; };
+    const auto isFragmentLike = [](const Json& prize) { return prize[1] == 1726; };
+    Json pools = Json::array();
+    const Count all = std::ssize(prizes.items());
+    const std::pair<const char*, Fn<bool(const Json&)>> kinds[] = {
+        {"1星奖池", [&](const Json& prize) { return !isGrand(prize) && !isFragmentLike(prize); }},
+        {"2星奖池", isFragmentLike},
+        {"3星奖池", isGrand}};
+    for (const auto& [name, belongs] : kinds) {
+        Json awards = Json::array();
+        for (const Json& prize : prizes) {
+            if (belongs(prize)) awards.push({{"award", prize}, {"awardProbability", percentOf(1, all)}});
+        }
+        pools.push(
+            {{"poolName", name}, {"probability", percentOf(std::ssize(awards.items()), all)}, {"awardList", awards}});
+    }
+    return pools;
+}
+
+/// The sample's rows, as made in the hour before the first look at them, ten minutes apart and oldest first.
+Json dated(Call& call, Json rows) {
+    const Count firstLook = call.shared("fairylandSamplesSince", call.world.now()).count();
+    Count minutesAgo = 10 * std::ssize(rows);
+    for (Json& row : rows.editItems()) {
+        row.set("time", inServersZone(firstLook - 60 * minutesAgo, "%Y-%m-%d %H:%M:%S"));
+        minutesAgo -= 10;
+    }
+    return rows;
+}
+
 /// The newest first; only those after the one named, or the latest few when none is named.
 Json newNotices(Call& call) {
     const Json& notices = call.shared("fairylandNotices", Json::array());
@@ -233,13 +276,15 @@ Json newNotices(Call& call) {
         if (notices[index]["noticeId"].count() <= after) break;
         rows.push(notices[index]);
     }
-    if (call["lastNoticeId"].string().empty() && notices.items().empty()) return ok(stored("Fairyland.NewNotice"));
+    if (call["lastNoticeId"].string().empty() && notices.items().empty()) {
+        return ok({{"rows", dated(call, stored("Fairyland.NewNotice")["rows"])}});
+    }
     return ok({{"rows", rows}});
 }
 
 /// Pages count down from the newest, which has the highest number.
 Json noticePage(Call& call) {
-    Json all = stored("Fairyland.NewNotice")["rows"];
+    Json all = dated(call, stored("Fairyland.NewNotice")["rows"]);
     for (const Json& notice : call.shared("fairylandNotices", Json::array())) all.push(notice);
     const Count total = std::ssize(all);
     const Count pages = std::max<Count>(1, (total + noticesPerPage - 1) / noticesPerPage);
@@ -254,13 +299,17 @@ Json history(Call& call) {
     Json records = Json::array();
     const Json& kept = state(call)["records"];
     for (Count index = std::ssize(kept) - 1; index >= 0; --index) records.push(kept[index]);
-    if (records.items().empty()) return ok(stored("Fairyland.AwardRecord"));
+    if (records.items().empty()) {
+        Json sample = stored("Fairyland.AwardRecord");
+        return ok(sample.set("recordList", dated(call, sample["recordList"])));
+    }
     return ok({{"lotteryTimes", state(call)["draws"]}, {"recordList", records}});
 }
 
 const Feature fairyland([] {
     on("Fairyland.Enter", enter);
     on("Fairyland.Lottery", lottery);
+    on("Fairyland.AwardPool", [](Call&) { return ok({{"poolList", awardPools()}}); });
     on("Fairyland.GetAchieveAward", claimStage);
     on("Fairyland.GetMall", mall);
     on("Fairyland.CheckBuy", [](Call& call) { return packOf(call["productId"]) ? ok() : refuse("礼包不存在"); });

@@ -2,7 +2,10 @@
 // them, the server's progress boxes, ranks and achievements, the merge vote and the return to the old servers.
 // The stage is shared, so that a test can move it on: `shared["havocStage"]` and `shared["havocStageLeft"]`.
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -12,16 +15,29 @@ constexpr int repairStoneId = 124;
 constexpr int fightingStage = 3;
 constexpr Count pillars = 3;
 constexpr Count boxThresholds[] = {40, 70, 100};
+constexpr Count secondsPerDay = 24 * 60 * 60;
+
+/// Like every timed activity, the event began the day before the first look at it and runs for a week.
+std::string period(Call& call) {
+    const Count begin = call.shared("havocBegan", call.world.now() - secondsPerDay).count();
+    return inServersZone(begin, "%Y.%-m.%-d") + " ~ " + inServersZone(begin + 6 * secondsPerDay, "%Y.%-m.%-d");
+}
 
 Json stone(Count num) { return {1, repairStoneId, 0, num}; }
 
 Json& havoc(Call& call) {
+    // The player's own ministers take the field, the strongest first, each as strong as his level makes him.
+    constexpr std::size_t fielded = 5;
+    constexpr Count powerPerLevel = 2000;
+    std::vector<std::pair<Count, int>> byLevel;
+    for (const Json& minister : call.player()["ministers"].items())
+        byLevel.emplace_back(std::max<Count>(minister["lv"].count(), 1), minister["id"].integer());
+    std::ranges::stable_sort(byLevel, std::greater<>(), &std::pair<Count, int>::first);
     Json ministers = Json::array();
-    const std::pair<int, Count> cast[] = {{1, 260000}, {2, 180000}, {3, 90000}, {4, 40000}, {9001, 400000}};
-    for (const auto& [id, power] : cast) {
+    for (const auto& [level, id] : byLevel | std::views::take(fielded)) {
         ministers.push({{"ministerId", id},
                         {"state", 1},
-                        {"power", power},
+                        {"power", level * powerPerLevel},
                         {"reviveCost", 20},
                         {"maxRevive", 3},
                         {"remainRevive", 3}});
@@ -104,7 +120,7 @@ const Feature havocFeature([] {
         return ok({{"isFirstEnter", isFirst},
                    {"activityState", stage(call)},
                    {"activityNextStageTime", call.world.shared["havocStageLeft"].count(3600)},
-                   {"activityTime", "2026.1.1 ~ 2026.1.7"},
+                   {"activityTime", period(call)},
                    {"publicityResult",
                     std::ranges::all_of(mine["repaired"].items(), [](const Json& one) { return one.boolean(); })},
                    {"repairStone", stone(mine["stones"].count())},
@@ -132,7 +148,7 @@ const Feature havocFeature([] {
                                  {{"rank", 2}, {"name", "慕容云"}, {"score", 2100}},
                                  {{"rank", 3}, {"name", "陆长风"}, {"score", 900}}});
         const bool isRanked = score > 0;
-        if (isRanked) list.push({{"rank", 4}, {"name", call.player()["role"]["name"]}, {"score", score}});
+        if (isRanked) list.push({{"rank", 4}, {"name", me(call).name}, {"score", score}});
         return ok({{"personRank", {{"myRank", isRanked ? 4 : 0}, {"myScore", score}, {"list", list}}}});
     });
     on("Havoc.GetRankReward", [](Call& call) {

@@ -18,7 +18,7 @@ Json useTickets(Call& call) {
     for (const auto& [silverId, worth] : ticketWorth) {
         if (id < silverId || id >= silverId + ticketResources) continue;
         if (!pay(call, item(id, num))) return refuse("道具不足");
-        return ok({{"GetContent", Json::array({{resourceKind, id - silverId + 1, 0, worth * num}})}});
+        return ok({{"GetContent", grant(call, Json::array({{resourceKind, id - silverId + 1, 0, worth * num}}))}});
     }
     return refuse("该道具无法使用");
 }
@@ -61,8 +61,11 @@ Json combine(Call& call) {
     return ok({{"award", grant(call, Json::array({times(recipe->product, count)}))[0]}});
 }
 
-Json dropRates(Call&) {
-    constexpr int sure = 1, random = 2;
+/// Only a thing that holds others has odds: a currency, a title or a minister draws nothing.
+Json dropRates(Call& call) {
+    constexpr int sure = 1, random = 2, items = 2;
+    const Json& kind = call["ProductBigClass"];
+    if (kind.exists() && kind.integer() != items) return ok({{"randomProduct", Json::array()}});
     const auto row = [](int type, std::vector<std::string> texts) { return Json{{"type", type}, {"item", texts}}; };
     const Json rows = {row(sure, {"银两×10000"}),
                        row(random, {"体力丹×1  50%", "藏宝图×1  30%", "挑战书×1  15%", "元宝×50  5%"})};
@@ -70,8 +73,10 @@ Json dropRates(Call&) {
 }
 
 const Feature items([] {
-    extend("Old.Enter", [](Call&, Json& body) {
-        body.set("unionFirstGift", {{"state", 0}, {"awards", {gold(100), item(101, 2), item(82, 1)}}});
+    // The gift is to be had only by a player who has never joined a union.
+    extend("Old.Enter", [](Call& call, Json& body) {
+        const int state = call.player()["role"].has("myUnionInfo") ? 1 : 0;
+        body.set("unionFirstGift", {{"state", state}, {"awards", {gold(100), item(101, 2), item(82, 1)}}});
     });
     on("Treasure.UseUniversal", useTickets);
     on("Treasure.getCombine", listRecipes);

@@ -11,6 +11,7 @@
 #include "engine/core/dataModules.hpp"
 
 #include "server/feature.hpp"
+#include "server/me.hpp"
 
 namespace server {
 namespace {
@@ -93,7 +94,8 @@ Json beforeEnter(Call& call) {
     }));
 }
 
-/// Every timed activity began yesterday and runs for a week. Its own feature may extend the reply to say otherwise.
+/// Every timed activity began yesterday and runs for a week. Its own feature may extend the reply to say otherwise,
+/// as word collecting does.
 Json activityWindows(const World& world) {
     constexpr Count since = secondsPerDay, remaining = 6 * secondsPerDay;
     const Count begin = world.now() - since, end = world.now() + remaining;
@@ -101,9 +103,6 @@ Json activityWindows(const World& world) {
     const Json allDay = {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}};
     return {
         {"collectLaud", window},
-        // Word collecting names its period in words of its own.
-        {"CollectWord",
-         Json(window).set("timeStr", inServersZone(begin, "%Y.%m.%d") + " - " + inServersZone(end, "%Y.%m.%d"))},
         {"Sprint", window},
         {"championChina", window},
         {"drillGroundCrossServiceUnion", window},
@@ -135,11 +134,7 @@ Json enter(Call& call) {
                   .set("ministerDetailInfo", call.player()["ministers"]));
 }
 
-Json getUserPower(Call& call) {
-    double power = 0;
-    for (const auto& [attribute, value] : call.player()["role"]["strength"].members()) power += value.number();
-    return ok({{"power", power}});
-}
+Json getUserPower(Call& call) { return ok({{"power", me(call).power}}); }
 
 const Feature login([] {
     on("Old.Login", logIn);

@@ -1,6 +1,7 @@
 // The profiles of other players, who are the speakers of the chat, and friendship with them.
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -28,10 +29,39 @@ std::string headMarkOf(const Json& player) { return player["extra"]["logo"].stri
 /// Intimacy by role id.
 Json& friends(Call& call) { return call.state("friends", dataModule("server/otherPlayers")["friends"]); }
 
+/// What a card says of a player's standing. The sender's own comes from his record, so that his card agrees with his
+/// header; another player's from his entry.
+Json standingOf(Call& call, const Json& player) {
+    const Json& standings = dataModule("server/otherPlayers")["standings"];
+    if (player["UserId"].count() != me(call).userId) return standings[player["UserId"].string()];
+    const Me self = me(call);
+    return {{"Strength", self.power},
+            {"UnionName", self.unionName},
+            {"UnionId", self.unionPost},
+            {"likeNum", call.player()["profile"]["likeNum"].count()},
+            {"Declaration", call.player()["profile"]["Declaration"]}};
+}
+
+/// Among everyone whom the server knows: the emperors and the speakers.
+Count rankOf(Call& call, Count strength) {
+    Count above = 0;
+    for (const auto& [userId, standing] : dataModule("server/otherPlayers")["standings"].members()) {
+        above += standing["Strength"].count() > strength ? 1 : 0;
+    }
+    for (const auto& [mark, beginning] : dataModule("server/players").members()) {
+        const Json* played = lookUp(call.world.players, mark);
+        const Json& role = (played ? *played : beginning)["role"];
+        above += role["userId"].count() != me(call).userId && powerOf(role) > strength ? 1 : 0;
+    }
+    return above + 1;
+}
+
 Json profile(Call& call) {
     const Json player = findPlayer(call, call["id"].exists() ? call["id"] : call["UserId"]);
     const Json& looks = player["extra"];
     Json body = dataModule("server/otherPlayers")["profile"];
+    body.merge(standingOf(call, player));
+    body.set("Rank", rankOf(call, body["Strength"].count()));
     return body.merge({{"Id", player["Id"].string("guid-" + player["UserId"].string())},
                        {"UserId", player["UserId"]},
                        {"Name", player["Nick"]},
@@ -44,11 +74,33 @@ Json profile(Call& call) {
                        {"isFriend", friends(call).has(player["UserId"].string()) ? 1 : 0}});
 }
 
+/// The card's summary: the four attributes and the power, which add up to the strength of the player's profile. The
+/// sender's are those of his record, whose power is all in his attributes, so that the card agrees with his header;
+/// another player's strength is split by the sample's shares.
+constexpr std::array<std::string_view, 4> attributes = {"business", "agriculture", "politics", "military"};
+constexpr Count firstAttribute = 3, vipAt = 7, powerAt = 9;
+
 Json summary(Call& call, const Json& roleId) {
     const Json player = findPlayer(call, roleId);
     const Json& shared = dataModule("server/otherPlayers");
     Json values = shared["summary"];
-    values.editItems().front() = player["Nick"];
+    Json::Array& cells = values.editItems();
+    cells.front() = player["Nick"];
+    const bool isMe = player["UserId"].count() == me(call).userId;
+    const Json& strength = call.player()["role"]["strength"];
+    if (isMe) cells[powerAt] = 0;
+    double sampleTotal = 0;
+    for (std::size_t i = 0; i < attributes.size(); ++i) sampleTotal += cells[firstAttribute + i].number();
+    const Count total = standingOf(call, player)["Strength"].count() - cells[powerAt].count();
+    Count handedOut = 0;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        Json& cell = cells[firstAttribute + i];
+        const bool isLast = i + 1 == attributes.size();
+        const Count part = isLast ? total - handedOut : toCount(total * cell.number() / sampleTotal);
+        handedOut += part;
+        cell = isMe ? strength[attributes[i]].count() : part;
+    }
+    cells[vipAt] = isMe ? me(call).vip : player["extra"]["vip"].integer();
     return okLegacy({{"HS", shared["profile"]["Titles"]}, {"UM", values}});
 }
 

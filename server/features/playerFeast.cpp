@@ -103,8 +103,16 @@ Json joinFeast(Call& call) {
 }
 
 Json rank(Call& call) {
+    // What the hosts held before this run, to which every feast of the run adds.
     std::vector<std::pair<std::string, Count>> hosts{{"武德大帝", 12}, {"承天大帝", 7}, {"永乐大帝", 3}};
-    for (const auto& [name, count] : call.shared("playerFeastHosts").members()) hosts.emplace_back(name, count.count());
+    for (const auto& [name, count] : call.shared("playerFeastHosts").members()) {
+        const auto known = std::ranges::find(hosts, name, &std::pair<std::string, Count>::first);
+        if (known == hosts.end()) {
+            hosts.emplace_back(name, count.count());
+        } else {
+            known->second += count.count();
+        }
+    }
     std::ranges::stable_sort(hosts, [](const auto& first, const auto& second) { return first.second > second.second; });
     Json rankList = Json::array();
     for (int place = 1; const auto& [name, count] : hosts)

@@ -10,10 +10,15 @@ namespace {
 
 constexpr int topVip = 21;
 
+/// Two orders of the days before the first look at them.
 Json& orders(Call& call) {
-    return call.state("rechargeOrders",
-                      Json::array({Json::array({"GM20251231001", "2025-12-31 20:15:02", 30, 0, 0, "court.gold.300", 0}),
-                                   Json::array({"GM20251230007", "2025-12-30 09:41:57", 6, 1, 0, "Vip-Card-2", 0})}));
+    const Count now = call.world.now();
+    const auto order = [](Count at, int serial, int price, int state, const char* product) {
+        return Json::array({inServersZone(at, "GM%Y%m%d") + text::cat("00", serial),
+                            inServersZone(at, "%Y-%m-%d %H:%M:%S"), price, state, 0, product, 0});
+    };
+    return call.state("rechargeOrders", Json::array({order(now - 15 * 3600, 1, 30, 0, "court.gold.300"),
+                                                     order(now - 40 * 3600, 7, 6, 1, "Vip-Card-2")}));
 }
 
 Json orderList(Call& call) { return okLegacy({{"orderInfo", orders(call)}}); }
@@ -24,13 +29,43 @@ void recordOrder(Call& call, Json&) {
     list.push(Json::array({id, "刚刚", call["price"], 1, 0, call["productId"], 0}));
 }
 
-/// A price of the recharge list brings its gold and the gold given with it.
+/// The tiers of the recharge list whose first purchase, which brings their gold twice, has been made.
+Json& firstPurchases(Call& call) { return call.state("firstPurchases"); }
+
+/// What has been recharged raises the VIP level through the thresholds of the settings.
+void countRecharge(Call& call, Count bought) {
+    Json& progress = call.state("progress");
+    const Count total = progress["rechargeValue"].count() + bought;
+    progress.set("rechargeValue", total);
+    Json& role = call.state("role");
+    int level = role["curVipLv"].integer();
+    for (int next = level + 1; next <= topVip; ++next) {
+        const Json& threshold = dataModule("settings/recharge")["VIPmax"][std::to_string(next)]["recharge"];
+        if (!threshold.exists() || total < threshold.count()) break;
+        level = next;
+    }
+    role.set("curVipLv", level);
+}
+
+/// A price of the recharge list brings its gold and the gold given with it, its gold twice the first time.
 void creditGold(Call& call, Json& body) {
     for (const auto& [id, product] : dataModule("settings/rechargeProducts").members()) {
         if (product["code"] != call["productId"]) continue;
-        body.set("awards", grant(call, Json::array({gold(product["gold"].count() + product["present"].count())})));
+        const bool isFirst = !firstPurchases(call).has(id);
+        firstPurchases(call).set(id, true);
+        const Count bought = product["gold"].count();
+        body.set("awards", grant(call, Json::array({gold(bought * (isFirst ? 2 : 1) + product["present"].count())})));
+        countRecharge(call, bought);
         return;
     }
+}
+
+/// For the login: which tiers still offer their first purchase.
+void tellFirstPurchases(Call& call, Json& body) {
+    Json debut = Json::array();
+    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
+        debut.push({{"reuseId", std::stoi(id)}, {"isBuy", firstPurchases(call).has(id) ? 1 : 0}});
+    body.set("debut", debut);
 }
 
 void verify(Call& call, Json&) {
@@ -95,6 +130,7 @@ const Feature recharge([] {
     on("6401", claimBox);
     extend("Iap.Pay", recordOrder);
     extend("Iap.Pay", creditGold);
+    extend("Old.Enter", tellFirstPurchases);
     extend("Order.SyncOrder", verify);
 });
 

@@ -1,6 +1,6 @@
 // The roles of an account on a merged server. Here every account owns both of the stand-in players.
 #include "engine/core/dataModules.hpp"
-#include "server/feature.hpp"
+#include "server/me.hpp"
 
 namespace server {
 namespace {
@@ -10,11 +10,9 @@ Json getRoleList(Call& call) {
     for (const auto& [mark, beginning] : dataModule("server/players").members()) {
         const Json* played = lookUp(call.world.players, mark);
         const Json& role = (played ? *played : beginning)["role"];
-        double strength = 0;
-        for (const auto& [attribute, value] : role["strength"].members()) strength += value.number();
         roles.push({{"roleName", role["name"]},
                     {"userId", role["userId"]},
-                    {"strength", strength},
+                    {"strength", powerOf(role)},
                     {"areaId", call["AreaType"]},
                     {"lastLoginTime", mark == call.world.latestPlayerKey ? call.world.now() : 0}});
     }

@@ -52,13 +52,17 @@ Json& my(Call& call) { return duel(call).edit("my"); }
 
 void put(Json& list, std::size_t position, Json value) { list.editItems().at(position) = std::move(value); }
 
-Json notices() {
-    return Json::array({Json::array({"", 0, "长风", "2026-01-01", "09:15:00", 30102, 0, 10102, 0, 1, 6}),
-                        Json::array({"清辞", 0, "疏影", "2026-01-01", "10:40:00", 30103, 10101, 10103, 1, 0, 4}),
-                        Json::array({"", 0, "青岚", "2025-12-31", "21:05:00", 30104, 0, 1, 0, 2, 6})});
+/// Streaks of the hours before the first look at them, newest first.
+Json notices(Call& call) {
+    const Count firstLook = call.shared("royalWarNoticesSince", call.world.now()).count();
+    const auto day = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%Y-%m-%d"); };
+    const auto time = [firstLook](Count hoursAgo) { return inServersZone(firstLook - hoursAgo * 3600, "%H:%M:%S"); };
+    return Json::array({Json::array({"", 0, "长风", day(2), time(2), 30102, 0, 10102, 0, 1, 6}),
+                        Json::array({"清辞", 0, "疏影", day(1), time(1), 30103, 10101, 10103, 1, 0, 4}),
+                        Json::array({"", 0, "青岚", day(14), time(14), 30104, 0, 1, 0, 2, 6})});
 }
 
-Json dn(Call& call) { return Json::array({my(call)[4], notices()[0]}); }
+Json dn(Call& call) { return Json::array({my(call)[4], notices(call)[0]}); }
 
 Json nextRival(Call& call) {
     Json& state = duel(call);
@@ -76,16 +80,22 @@ Json board(Call& call, int position) {
     return Json::array({rows, 0, my(call)[position]});
 }
 
-/// The strikes of a fight: the sides alternate from the player's prince, and the one struck last loses. Each
-/// strike takes a share of the struck side's HP, the last one the most.
+/// The strikes of a fight: the sides alternate from the player's prince, and the one struck last loses. Each strike
+/// takes a share of the struck side's HP at the start, never all that is left, but the last one takes what the loser
+/// has left, so that he falls at 0 and the winner stands.
 Json strikes(bool isWon, Count enemyBlood, Count myBlood) {
     const int count = isWon ? 5 : 4;
+    const Count start[] = {enemyBlood, myBlood};
+    Count left[] = {enemyBlood, myBlood};
     Json list = Json::array();
     for (int entry = 1; entry <= count; ++entry) {
         const int attribute = (entry * 3) % 4 + 1;
-        const bool isSkill = entry == count;
-        const Count struckBlood = entry % 2 == 1 ? enemyBlood : myBlood;
-        list.push(Json::array({attribute, isSkill ? 1 : 0, struckBlood / (isSkill ? 2 : 5) + entry * 17}));
+        const bool isLast = entry == count;
+        const int struck = entry % 2 == 1 ? 0 : 1;
+        const Count share = std::min(start[struck] / 5 + entry * 17, left[struck] - 1);
+        const Count damage = isLast ? left[struck] : std::max<Count>(share, 0);
+        left[struck] -= damage;
+        list.push(Json::array({attribute, isLast ? 1 : 0, damage}));
     }
     return list;
 }
@@ -93,7 +103,7 @@ Json strikes(bool isWon, Count enemyBlood, Count myBlood) {
 const Feature royalWar([] {
     on("RoyalWar.Enter", [](Call& call) {
         Json& state = duel(call);
-        return ok({{"My", state["my"]}, {"Enemy", state["enemy"]}, {"Notice", notices()[0]}});
+        return ok({{"My", state["my"]}, {"Enemy", state["enemy"]}, {"Notice", notices(call)[0]}});
     });
 
     on("RoyalWar.Leaderboard", [](Call& call) {
@@ -144,10 +154,10 @@ const Feature royalWar([] {
         put(mine, 1, bloodAfter);
         const Json next = nextRival(call);
         return ok({{"My", Json::array({bloodAfter, award, mine[8], mine[4]})},
-                   {"AttackStr", Json::array({mine[2], enemyBlood, 1, strikes(isWon, enemyBlood, mine[1].count())})},
+                   {"AttackStr", Json::array({mine[2], enemyBlood, 1, strikes(isWon, enemyBlood, mine[2].count())})},
                    {"EM", Json::array({0, 0, 0, 0, 3, 0, Json::array({2, 5, 3, 6})})},
                    {"Enemy", next},
-                   {"Notice", notices()[0]}});
+                   {"Notice", notices(call)[0]}});
     });
 
     on("RoyalWar.ChangeReward", [](Call& call) {
@@ -187,13 +197,13 @@ const Feature royalWar([] {
         return ok({{"Time", mine[6]}, {"Enemy", nextRival(call)}});
     });
 
-    on("RoyalWar.FindNewestNoticeResponses", [](Call& call) { return ok({{"All", notices()}, {"DN", dn(call)}}); });
+    on("RoyalWar.FindNewestNoticeResponses", [](Call& call) { return ok({{"All", notices(call)}, {"DN", dn(call)}}); });
 
     // The holder of the oldest streak has lost it since his notice (2); one that no notice names is gone (0).
     on("RoyalWar.Challenge", [](Call& call) {
         const Json& holder = call["EnemyUserID"];
-        if (holder == notices()[2][5]) return ok({{"Fight", 2}});
-        for (const Json& notice : notices()) {
+        if (holder == notices(call)[2][5]) return ok({{"Fight", 2}});
+        for (const Json& notice : notices(call)) {
             if (notice[5] != holder || notice[8].integer() != 0) continue;
             if (!pay(call, Json::array({item(challengeBook, 1)}))) return refuse("挑战书不足");
             Json enemy = rival(duel(call)["rivalIndex"].integer() + 1, challenging);

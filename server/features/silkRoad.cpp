@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/rng.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -316,15 +317,13 @@ Json rank(Call& call) {
     Json first = Json::array(), second = Json::array();
     const Count mine = rankOf(call);
     for (int position = 1; const Rival& rival : rivals) {
-        if (std::ssize(first.items()) + 1 == mine)
-            first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
+        if (std::ssize(first.items()) + 1 == mine) first.push(rankRow(me(call).name, stepOf(call), me(call).userId, 0));
         first.push(rankRow(rival.name, rival.step, 30000 + position, position % 3 == 2 ? 1 : 0));
         second.push(
             rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, 40000 + position, position == 1 ? 1 : 0));
         ++position;
     }
-    if (std::ssize(first.items()) < mine)
-        first.push(rankRow(call.player()["role"]["name"].string("朕"), stepOf(call), 10001, 0));
+    if (std::ssize(first.items()) < mine) first.push(rankRow(me(call).name, stepOf(call), me(call).userId, 0));
     return ok(
         {{"myRank", mine}, {"myScore", stepOf(call)}, {"seasonChoice", 0}, {"rank", first}, {"rankLazy", second}});
 }

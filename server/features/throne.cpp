@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -309,10 +310,8 @@ Json regionRank(Call& call) {
                    {"occupyTime", 7200 - 600 * rank}});
     }
     const bool isMine = tripodId == masteredTripod;
-    return ok({{"rankList", list},
-               {"myRank", isMine ? 3 : 0},
-               {"myOccupyTime", isMine ? 5400 : 0},
-               {"name", call.player()["name"].string()}});
+    return ok(
+        {{"rankList", list}, {"myRank", isMine ? 3 : 0}, {"myOccupyTime", isMine ? 5400 : 0}, {"name", me(call).name}});
 }
 
 // ---- Achievements
@@ -388,50 +387,9 @@ Json achieveExchange(Call& call) {
     return refuse("成就不存在");
 }
 
-// ---- War report
+// ---- War report: the final battle's own rounds, told below with the battle.
 
-constexpr int reportPages = 3, roundsPerPage = 2;
-
-Json roundNotices(Call& call, int round) {
-    const std::string me = call.player()["name"].string("承天大帝");
-    Json list = Json::array();
-    list.push({{"name", me},
-               {"isMe", 1},
-               {"isDisaster", 0},
-               {"targetType", 2},
-               {"targetValue", 2},
-               {"skillName", "雷霆一击"},
-               {"requence",
-                Json::array({{{"defender", rivalNames[0]}, {"damage", 1'200'000}},
-                             {{"defender", rivalNames[1]}, {"damage", 800'000}, {"isDie", round == 1 ? 1 : 0}}})}});
-    list.push({{"name", rivalNames[2]},
-               {"isMe", 0},
-               {"isDisaster", 0},
-               {"targetType", 1},
-               {"targetValue", 3},
-               {"skillName", "乱箭齐发"},
-               {"requence", Json::array({{{"defender", me}, {"damage", 300'000}},
-                                         {{"defender", rivalNames[3]}, {"damage", 300'000}}})}});
-    list.push({{"name", rivalNames[4]}, {"isMe", 0}, {"isDisaster", 0}, {"requence", Json::array()}});
-    if (round % 2 == 0)
-        list.push(
-            {{"isDisaster", 1}, {"requence", Json::array({{{"defender", rivalNames[5 + round % 3]}, {"isDie", 1}}})}});
-    return list;
-}
-
-/// The newest page first; an earlier page is asked by number.
-Json notices(Call& call) {
-    const int page = call["page"].exists() ? call["page"].integer() : reportPages;
-    if (page < 1 || page > reportPages) return ok({{"current", page}, {"rows", Json::array()}});
-    Json rows = Json::array();
-    for (int i = 0; i < roundsPerPage; ++i) {
-        const int round = page * roundsPerPage - i;
-        rows.push({{"round", round},
-                   {"strDate", inServersZone(todayStart(call) + 20 * 60 * 60 + round * 90, "%Y-%m-%d %H:%M:%S")},
-                   {"noticeList", roundNotices(call, round)}});
-    }
-    return ok({{"current", page}, {"rows", rows}});
-}
+Json notices(Call& call);
 
 // ---- Occupation
 //
@@ -450,8 +408,8 @@ constexpr Count firstProtection = 40, takeoverProtection = 30, mirrorExtension =
 constexpr int fightMinisters = 8, revivesAllowed = 2;
 const char* const rivalIds[] = {"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008"};
 
-std::string myUserId(Call& call) { return call.player()["role"]["userId"].string("10001"); }
-std::string myName(Call& call) { return call.player()["role"]["name"].string("承天大帝"); }
+std::string myUserId(Call& call) { return std::to_string(me(call).userId); }
+std::string myName(Call& call) { return me(call).name; }
 
 std::string nameOf(Call& call, const std::string& userId) {
     if (userId == myUserId(call)) return myName(call);
@@ -1073,8 +1031,7 @@ Json& finalBattle(Call& call) {
         for (int id = 1; id <= tripodCount; ++id) {
             if (id == emptyFinalTripod) continue;
             const bool isMe = id == myFinalTripod;
-            roles.set(std::to_string(id), {{"name", isMe ? call.player()["role"]["name"].string("承天大帝")
-                                                         : std::string(finalRivals[id - 1])},
+            roles.set(std::to_string(id), {{"name", isMe ? me(call).name : std::string(finalRivals[id - 1])},
                                            {"headId", isMe ? 7004 : 2000 + id},
                                            {"areaId", 1 + id % 3},
                                            {"blood", isMe ? myBlood : rivalBlood},
@@ -1146,9 +1103,12 @@ Count damageOf(const FinalSkill& skill, int round, int attacker, int defender, i
 void settleRound(Json& battle, int round) {
     const std::vector<int> atStart = livingRoles(battle);
     Json entries = Json::array();
+    /// What the war report tells of the round: each holder's action, then the disaster.
+    Json report = Json::array();
     const Json chosen = battle["chosen"][std::to_string(round)];
     for (const int attacker : atStart) {
         Json entry = {{"tripodId", attacker}, {"isDisaster", 0}, {"requence", Json::array()}};
+        // One struck down earlier in the round does not act, and the report does not tell of him.
         if (roleOf(battle, attacker)["blood"].count() <= 0) {
             entries.push(entry);
             continue;
@@ -1157,6 +1117,10 @@ void settleRound(Json& battle, int round) {
         const int style = isMe ? chosen["skillStyle"].integer() : 1 + (attacker + round) % 4;
         const FinalSkill* skill = finalSkill(style);
         if (!skill) {
+            report.push({{"name", roleOf(battle, attacker)["name"]},
+                         {"isMe", isMe ? 1 : 0},
+                         {"isDisaster", 0},
+                         {"requence", Json::array()}});
             entries.push(entry);
             continue;
         }
@@ -1180,6 +1144,14 @@ void settleRound(Json& battle, int round) {
             targets = randomTargets(others, std::max(1, skill->targetValue), round, attacker);
         }
         const int multiples = isMe ? chosen["multiples"].integer(1) : 1;
+        Json told = {{"name", roleOf(battle, attacker)["name"]},
+                     {"isMe", isMe ? 1 : 0},
+                     {"isDisaster", 0},
+                     {"skillStyle", style},
+                     {"targetType", skill->targetType},
+                     {"targetValue", skill->targetValue},
+                     {"skillName", skill->name},
+                     {"requence", Json::array()}};
         entry.set("skillStyle", style);
         entry.set("targetType", skill->targetType);
         entry.set("targetValue", skill->targetValue);
@@ -1197,7 +1169,10 @@ void settleRound(Json& battle, int round) {
                        {"defender", hurt["name"]},
                        {"damage", damage},
                        {"remainBlood", hurt["blood"]}});
+            told.edit("requence")
+                .push({{"defender", hurt["name"]}, {"damage", damage}, {"isDie", hurt["blood"].count() == 0 ? 1 : 0}});
         }
+        report.push(told);
         entries.push(entry);
     }
     std::vector<int> alive = livingRoles(battle);
@@ -1209,6 +1184,7 @@ void settleRound(Json& battle, int round) {
             role.set("blood", role["blood"].count() - damage);
             role.set("takeDamage", role["takeDamage"].count() + damage);
         }
+        const std::vector<int> beforeDisaster = alive;
         alive = livingRoles(battle);
         if (alive.size() > 3) {
             const int weakest = *std::ranges::min_element(
@@ -1219,6 +1195,13 @@ void settleRound(Json& battle, int round) {
         }
         for (const auto& [id, role] : battle["roles"].byId())
             if (role["blood"].count() == 0 && !role.has("diedIn")) roleOf(battle, id).set("diedIn", round);
+        Json fallen = Json::array();
+        for (const int id : beforeDisaster) {
+            const Json& role = battle["roles"][std::to_string(id)];
+            if (role["blood"].count() == 0)
+                fallen.push({{"defender", role["name"]}, {"damage", disaster.damage}, {"isDie", 1}});
+        }
+        report.push({{"isDisaster", 1}, {"requence", fallen}});
         if (!entries.empty()) {
             Json& first = entries.editItems().front();
             first.set("isDisaster", 1);
@@ -1234,6 +1217,8 @@ void settleRound(Json& battle, int round) {
                                   {"takeDamage", role["takeDamage"]}});
     }
     battle.set("result", entries);
+    if (!battle["report"].isArray()) battle.set("report", Json::array());
+    battle.edit("report").push(report);
     battle.set("resolved", round);
     // The continued aura pays at the end of each round.
     if (battle["giftRemain"].count() > 0 && roleOf(battle, myFinalTripod)["blood"].count() > 0) {
@@ -1251,6 +1236,27 @@ Phase advance(Call& call, Json& battle) {
         settleRound(battle, next);
     }
     return phaseOf(battle, call.world.now());
+}
+
+constexpr int roundsPerPage = 2;
+
+/// The war report of the rounds settled so far, newest page first; an earlier page is asked by number.
+Json notices(Call& call) {
+    Json& battle = finalBattle(call);
+    advance(call, battle);
+    const Json& told = battle["report"];
+    const int settled = static_cast<int>(told.size());
+    const int pages = (settled + roundsPerPage - 1) / roundsPerPage;
+    const int page = call["page"].exists() ? call["page"].integer() : pages;
+    Json rows = Json::array();
+    for (int round = std::min(page * roundsPerPage, settled); page >= 1 && round > (page - 1) * roundsPerPage;
+         --round) {
+        const Count settledAt = roundsStart(battle) + (round - 1) * roundSeconds + decisionSeconds;
+        rows.push({{"round", round},
+                   {"strDate", inServersZone(settledAt, "%Y-%m-%d %H:%M:%S")},
+                   {"noticeList", told[round - 1]}});
+    }
+    return ok({{"current", page}, {"rows", rows}});
 }
 
 int skillCd(const Json& battle, const FinalSkill& skill, int round) {

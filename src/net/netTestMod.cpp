@@ -7,6 +7,7 @@
 #include "engine/core/moduleState.hpp"
 #include "engine/net/http.hpp"
 #include "host/account/agentMod.hpp"
+#include "net/netModule.hpp"
 #include "net/routeRtUtils.hpp"
 #include "net/speedTestView.hpp"
 
@@ -67,7 +68,11 @@ HttpRequest probeOf(const UrlQuery& query, std::string url) {
         url += routeRtUtils::getCurRouteData("rankSuffix", query.serverIndex).string();
     }
     const Json command = {{"cmd", query.urlKey == "newServer" ? "old.CMD8" : "CMD8"}};
-    return {.url = url, .method = HttpMethod::post, .body = "swit=" + command.dump(), .timeoutMs = maxTimeOut};
+    return {.url = url,
+            .method = HttpMethod::post,
+            .body = "swit=" + command.dump(),
+            .timeoutMs = maxTimeOut,
+            .largestResponse = netModule::largestBody};
 }
 
 void testUrlSpeed(const UrlQuery& query) {

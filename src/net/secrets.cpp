@@ -89,13 +89,17 @@ std::string blankedBody(std::string_view body) {
     return text::cat(cipherPrefix, shown, body.substr(cipherPrefix.size() + cipherText.size()));
 }
 
-/// A reply's body as it came. One that the key deciphers is enciphered again from its blanked text, and compressed
-/// again first where it came compressed.
+/// A reply's body as it came, told by its start. One that the key deciphers is enciphered again from its blanked text,
+/// and compressed again first where it came compressed. Only the start is deciphered and unpacked: a long body costs
+/// no more than a short one.
 std::string blankedReply(std::string_view body) {
-    const std::optional<std::string> plain = libobjc::aesDecrypt(body);
-    if (!plain || *plain == body) return blankedText(body);
-    if (const std::optional<std::string> unpacked = gzip::decompress(*plain)) return enciphered(*unpacked, true);
-    return enciphered(*plain, false);
+    const std::string_view start = body.substr(0, reportedLength);
+    const bool isCut = start.size() < body.size();
+    const std::optional<std::string> plain = isCut ? libobjc::aesDecryptStart(start) : libobjc::aesDecrypt(start);
+    if (!plain || *plain == start) return blankedText(text::startOf(start, reportedLength));
+    if (const std::optional<std::string> unpacked = gzip::decompressStart(*plain, reportedLength))
+        return enciphered(text::startOf(*unpacked, reportedLength), true);
+    return enciphered(text::startOf(*plain, reportedLength), false);
 }
 
 }

@@ -7,6 +7,10 @@
 /// Every session, token and password field, at any depth, keeps its name and loses its value.
 namespace secrets {
 
+/// A report, and an exchange kept for the reports, tell of a reply by at most this many bytes of its start: they are
+/// kept, and a reply that was costly to receive must not be kept whole in each of them.
+constexpr std::size_t reportedLength = 64 << 10;
+
 Json blanked(const Json& value);
 /// For a text that holds JSON, even behind a prefix or cut short. Cipher text comes back as it is.
 std::string blankedText(std::string_view content);
@@ -20,8 +24,8 @@ std::string enciphered(std::string_view text, bool isPacked);
 /// {url, body, headers, timeout}: the `requestParams` of a "NetError" event. A command's body that the key deciphers
 /// is shown enciphered again from its blanked copy.
 Json describe(const HttpRequest& request);
-/// {isError, status, response, url, resptime}: its `cbEvent`. A body that the key deciphers is shown, too, enciphered
-/// again from its blanked copy.
+/// {isError, status, response, url, resptime}: its `cbEvent`. The body is told by its start, which alone is deciphered
+/// and unpacked: one that the key deciphers is shown enciphered again from its blanked copy.
 Json describe(const HttpResponse& response);
 
 }

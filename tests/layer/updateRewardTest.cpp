@@ -29,6 +29,10 @@ TEST(UpdateReward, AnOlderClientIsSentToTheUpdate) {
     EXPECT_TRUE(game.server().sent("Old.DrawVersionsUpdateReward").empty());
     game.tap("前往更新");
     EXPECT_EQ(native::openedURLs().size(), 1);
+    if (native::openedURLs().back().empty()) {
+        game.expect("没有可以打开的网址。");
+        game.tap("确定");
+    }
     game.tap("close");
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(game.sees("更新奖励"));

@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t blockSize = 16;
 
 enum class Direction { decrypt = 0, encrypt = 1 };
+enum class Padding { checked, none };
 
 unsigned char* bytesOf(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
@@ -25,7 +26,8 @@ const EVP_CIPHER* cipherFor(const Key& key) {
     return nullptr;
 }
 
-std::optional<std::string> run(Direction direction, std::string_view input, const Key& key) {
+std::optional<std::string> run(Direction direction, std::string_view input, const Key& key,
+                               Padding padding = Padding::checked) {
     const EVP_CIPHER* cipher = cipherFor(key);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
@@ -36,6 +38,7 @@ std::optional<std::string> run(Direction direction, std::string_view input, cons
         cipher && context &&
         EVP_CipherInit_ex(context.get(), cipher, nullptr, bytesOf(key.secret), bytesOf(key.vector),
                           static_cast<int>(direction)) &&
+        (padding == Padding::checked || EVP_CIPHER_CTX_set_padding(context.get(), 0)) &&
         EVP_CipherUpdate(context.get(), bytesOf(output), &bodySize, bytesOf(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(context.get(), bytesOf(output) + bodySize, &tailSize);
     if (!isDone) return std::nullopt;
@@ -62,6 +65,15 @@ std::optional<std::string> decrypt(std::string_view cipherText, const Key& key) 
     const std::optional<std::string> bytes = base64::decode(cipherText);
     if (!bytes) return std::nullopt;
     return run(Direction::decrypt, *bytes, key);
+}
+
+std::optional<std::string> decryptStart(std::string_view cipherText, const Key& key) {
+    constexpr std::size_t lettersPerGroup = 4;
+    std::optional<std::string> bytes =
+        base64::decode(cipherText.substr(0, cipherText.size() / lettersPerGroup * lettersPerGroup));
+    if (!bytes) return std::nullopt;
+    bytes->resize(bytes->size() / blockSize * blockSize);
+    return run(Direction::decrypt, *bytes, key, Padding::none);
 }
 
 Key generateKey() { return {.secret = randomBlock(), .vector = randomBlock()}; }

@@ -53,4 +53,17 @@ std::optional<std::string> decompress(std::string_view packed, std::size_t sizeL
     return plain;
 }
 
+std::optional<std::string> decompressStart(std::string_view packed, std::size_t length) {
+    z_stream stream = streamOver(packed);
+    std::string plain(length, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(plain.data());
+    stream.avail_out = static_cast<uInt>(length);
+    if (inflateInit2(&stream, gzipWindowBits) != Z_OK) return std::nullopt;
+    const int status = inflate(&stream, Z_SYNC_FLUSH);
+    const bool isUnpacked = status == Z_OK || status == Z_STREAM_END || (status == Z_BUF_ERROR && stream.total_out > 0);
+    plain.resize(stream.total_out);
+    inflateEnd(&stream);
+    return isUnpacked ? std::optional(std::move(plain)) : std::nullopt;
+}
+
 }  // namespace gzip

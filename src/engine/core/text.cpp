@@ -1,5 +1,6 @@
 #include "engine/core/text.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -42,6 +43,14 @@ std::string_view trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(blanks);
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view startOf(std::string_view text, std::size_t bytes) {
+    constexpr unsigned char continuationMask = 0xC0, continuation = 0x80;
+    std::size_t end = std::min(text.size(), bytes);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & continuationMask) == continuation)
+        --end;
+    return text.substr(0, end);
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {

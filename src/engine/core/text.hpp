@@ -36,6 +36,8 @@ std::optional<Count> toWhole(std::string_view digits);
 
 bool contains(std::string_view text, std::string_view piece);
 std::string_view trim(std::string_view text);
+/// At most `bytes` of the text's start, ending at the end of a UTF-8 character.
+std::string_view startOf(std::string_view text, std::size_t bytes);
 /// Keeps empty pieces: "a,,b" has three.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);

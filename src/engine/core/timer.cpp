@@ -30,9 +30,16 @@ struct Entry {
     void resume() {
         if (leftWhenPaused) due = clocks::uptime() + *std::exchange(leftWhenPaused, std::nullopt);
     }
+    /// Quicker than the frames: it fires as often as its interval has passed, so that a run of short steps takes
+    /// its own time, but it never makes up for more than one frame, such as one that a long load held up.
+    bool keepsPace() const { return interval > 0 && interval < loop::frameTime; }
+
     void fire(Millis now) {
         ++fired;
-        due = due + interval > now ? due + interval : now + interval;
+        if (keepsPace())
+            due = std::max(due, now - loop::frameTime) + interval;
+        else
+            due = due + interval > now ? due + interval : now + interval;
         loop::protect(callback);
         if (fired == options.count) life.end();
     }
@@ -78,6 +85,7 @@ void fireDue(Entries& entries, Millis now) {
     if (&entries == &state->timers) std::ranges::stable_sort(due, {}, &Entry::due);
     for (const auto& entry : due) {
         if (entry->isRunning()) entry->fire(now);
+        while (entry->keepsPace() && entry->isRunning() && entry->due <= now + roundingSlack) entry->fire(now);
     }
 }
 

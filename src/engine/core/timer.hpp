@@ -33,7 +33,8 @@ struct Options {
 
 /// Fires in the first frame in which the delay has passed, and never in the frame that made it.
 Timer after(Owner owner, Millis delay, Fn<void()> callback, std::string tag = {});
-/// Fires at most once a frame; ticks that were missed are not made up for.
+/// Fires at most once a frame, and ticks that were missed are not made up for, unless the interval is shorter than a
+/// frame: then it fires as often in a frame as the interval has passed, so that its ticks keep their own time.
 Timer every(Owner owner, Millis interval, Fn<void()> callback, Options options = {});
 /// Runs in every frame, after the timers.
 Timer everyFrame(Owner owner, Fn<void()> callback);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/core/files.hpp"
@@ -71,6 +72,41 @@ SDL_RWops* streamInto(std::string& bytes) {
     return stream;
 }
 
+struct PictureSize {
+    std::size_t width = 0;
+    std::size_t height = 0;
+};
+
+/// The whole number that `length` bytes at `at` spell, the highest first.
+std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::size_t value = 0;
+    for (const char byte : bytes.substr(at, length)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+/// What the header of a PNG or a JPEG file names as its size; nothing for other bytes.
+std::optional<PictureSize> namedSize(std::string_view bytes) {
+    constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
+    constexpr std::size_t pngHeaderEnd = 24;
+    if (bytes.starts_with(pngSignature)) {
+        if (bytes.size() < pngHeaderEnd || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+        return PictureSize{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    }
+    // A JPEG file is a run of segments, each a marker and mostly a length; a frame's names its size.
+    constexpr std::string_view jpegStart = "\xFF\xD8";
+    if (!bytes.starts_with(jpegStart)) return std::nullopt;
+    constexpr std::size_t frameSizeEnd = 9;
+    for (std::size_t at = jpegStart.size(); at + frameSizeEnd <= bytes.size();) {
+        if (bytes[at] != '\xFF') return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool hasNoLength = marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+        if (isFrame) return PictureSize{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        at += hasNoLength ? (marker == 0xFF ? 1 : 2) : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
 }
 
 Bitmap::Bitmap(int columns, int rows)
@@ -100,6 +136,14 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
         bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowSize);
     }
     return bitmap;
+}
+
+bool Bitmap::decodes(std::string_view bytes, std::size_t largestPixels) {
+    const std::optional<PictureSize> size = namedSize(bytes);
+    if (!size || size->width == 0 || size->height == 0 || size->height > largestPixels / size->width) return false;
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return false;
+    const Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return surface && surface->w > 0 && surface->h > 0;
 }
 
 bool Bitmap::save(const std::string& file) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/color.hpp"
@@ -20,6 +21,9 @@ struct Bitmap {
 
     /// Reads a PNG or JPEG file; nothing when it is missing or broken.
     static std::optional<Bitmap> load(const std::string& file);
+    /// Whether the bytes are a picture that `load` would read from a file, of at most `largestPixels` pixels; the size
+    /// that its header names is looked at first, so that a larger one is never read. Its pixels are not kept.
+    static bool decodes(std::string_view bytes, std::size_t largestPixels);
     /// Writes a JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
     bool save(const std::string& file) const;
 

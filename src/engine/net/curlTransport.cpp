@@ -42,6 +42,8 @@ public:
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEFUNCTION, &CurlExchange::receive);
         set(CURLOPT_WRITEDATA, this);
+        // A body announced longer is refused before it travels; one that is not announced stops at the bound.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBody));
         setTimeout(request);
         setHeaders(request);
         if (isPost) {

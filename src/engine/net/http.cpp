@@ -114,8 +114,10 @@ HttpCall download(Owner owner, Download download) {
         if (download.accepts ? !response.isError : response.isOk()) saveBody(response, download.file);
         if (download.onComplete) download.onComplete(response);
     };
-    return track(owner, download.url, send({.url = download.url, .timeoutMs = download.timeoutMs}), onResponse,
-                 download.onProgress, leastCostOfFile);
+    return track(
+        owner, download.url,
+        send({.url = download.url, .timeoutMs = download.timeoutMs, .largestResponse = download.largestResponse}),
+        onResponse, download.onProgress, leastCostOfFile);
 }
 
 HttpCall upload(Owner owner, Upload upload) {
@@ -133,7 +135,8 @@ HttpCall upload(Owner owner, Upload upload) {
                               .method = HttpMethod::post,
                               .headers = upload.headers,
                               .body = std::move(*content),
-                              .timeoutMs = upload.timeoutMs};
+                              .timeoutMs = upload.timeoutMs,
+                              .largestResponse = upload.largestResponse};
     return track(owner, upload.url, send(request), onResponse, upload.onProgress);
 }
 

@@ -34,6 +34,9 @@ struct Download {
     std::string url;
     std::string file;  ///< in the documents directory
     std::optional<std::int64_t> timeoutMs;
+    /// A longer body is a transfer cut short, which ends as an error once that much has come. Without one, the
+    /// transport's own bound holds.
+    std::optional<std::size_t> largestResponse;
     ProgressListener onProgress;
     /// Which responses are worth saving; one that it turns down becomes an error. Without it, those that are `isOk`.
     Fn<bool(const HttpResponse&)> accepts;
@@ -49,6 +52,8 @@ struct Upload {
     std::string contentType = "application/octet-stream";
     std::map<std::string, std::string> headers;
     std::optional<std::int64_t> timeoutMs;
+    /// Of the server's answer, as for a download.
+    std::optional<std::size_t> largestResponse;
     ProgressListener onProgress;
     Listener onComplete;
 };

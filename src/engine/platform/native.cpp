@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
 #include "engine/core/clocks.hpp"
 #include "engine/core/moduleState.hpp"
 #include "engine/core/signal.hpp"
@@ -25,6 +29,24 @@ struct State {
     std::vector<std::string> openedURLs;
 };
 ModuleState<State> state{"engine.native", Until::process};
+
+/// The desktop hands addresses on through its opener; where there is none, a call for it would fail unseen.
+bool hasBrowserHandler() {
+#if defined(__linux__)
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::filesystem::path folder(rest.substr(0, colon));
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::exists(folder / "xdg-open", error)) return true;
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return false;
+#else
+    return true;
+#endif
+}
 
 /// A group in the middle of the screen that blocks all below it.
 Group newModalLayer() {
@@ -98,7 +120,11 @@ void setActivityIndicator(bool isShown) {
 
 void openURL(const std::string& url) {
     state->openedURLs.push_back(url);
-    if (window::isOpen()) SDL_OpenURL(url.c_str());
+    if (url.empty()) return showAlert("", "没有可以打开的网址。", {"确定"});
+    if (!window::isOpen()) return;
+    if (!hasBrowserHandler() || SDL_OpenURL(url.c_str()) != 0) {
+        showAlert("", "未能打开浏览器，请自行前往：\n" + url, {"确定"});
+    }
 }
 
 const std::vector<std::string>& openedURLs() { return state->openedURLs; }

@@ -22,7 +22,8 @@ void showAlert(std::string_view title, std::string_view message, const std::vect
                Fn<void(int button)> onChoice = {});
 void setActivityIndicator(bool isShown);
 
-/// Hands an address to the desktop, never through a shell. Without a window it is only noted.
+/// Hands an address to the desktop's browser, never through a shell, and tells the player when there is no address
+/// or no browser to take it. Without a window it is only noted.
 void openURL(const std::string& url);
 const std::vector<std::string>& openedURLs();
 

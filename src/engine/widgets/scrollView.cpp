@@ -148,7 +148,11 @@ void ScrollView::setIsLocked(bool locked) {
 void ScrollView::takeFocus(const Touch& touch) {
     if (isLocked || isDragging() || touch.isOver()) return;
     display::setFocus(window);
-    if (grip == Grip::none) report({.phase = Phase::began, .finger = touch.position()});
+    if (grip == Grip::none) {
+        // It comes moving from elsewhere.
+        hasMoved = true;
+        report({.phase = Phase::began, .finger = touch.position()});
+    }
     beginDrag(touch);
 }
 
@@ -159,14 +163,20 @@ bool ScrollView::watch(const Touch& touch) {
         const bool isCatch = gliding && velocity.distanceTo({}) > catchSpeed;
         grip = Grip::pressed;
         lastTouch = touch;
+        hasMoved = false;
         if (isCatch) beginDrag(touch);
         report({.phase = Phase::began, .finger = touch.position()});
         return isCatch;
     }
     if (isDragging() || grip == Grip::none) return false;
+    if (touch.position() != touch.start()) hasMoved = true;
     if (touch.isOver()) {
         grip = Grip::none;
-        if (touch.phase == Touch::Phase::ended) report({.phase = Phase::ended, .finger = touch.position()});
+        report({.phase = Phase::ended,
+                .isCancelled = touch.phase == Touch::Phase::cancelled,
+                .hasMoved = hasMoved,
+                .start = touch.start(),
+                .finger = touch.position()});
         return false;
     }
     const Point travel = touch.position() - touch.start();
@@ -206,6 +216,7 @@ void ScrollView::beginDrag(const Touch& touch) {
 }
 
 void ScrollView::drag(const Touch& touch) {
+    hasMoved = true;
     const Point way = padded.contentToLocal(touch.position()) - padded.contentToLocal(lastTouch.position());
     const Millis passed = std::max<Millis>(touch.time - lastTouch.time, loop::frameTime / 4);
     const auto blended = [&](double before, double distance) {
@@ -232,7 +243,12 @@ void ScrollView::release(const Touch& touch) {
     if (touch.time - lastTouch.time > restingTime) velocity = {};
     // Started before the listener hears, which may then replace the glide with a scroll of its own.
     if (!journey) gliding = timer::everyFrame(root, [this] { glide(); });
-    report({.phase = Phase::ended, .wasDragged = true, .finger = touch.position()});
+    report({.phase = Phase::ended,
+            .wasDragged = true,
+            .isCancelled = touch.phase == Touch::Phase::cancelled,
+            .hasMoved = hasMoved,
+            .start = touch.start(),
+            .finger = touch.position()});
 }
 
 void ScrollView::glide() {

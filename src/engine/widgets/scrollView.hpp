@@ -19,6 +19,11 @@ struct ScrollEvent {
     Direction direction = Direction::none;
     /// With `ended`: false when the finger never dragged the content.
     bool wasDragged = false;
+    /// With `ended`: the touch was cancelled (another view took it, or the app went away) rather than lifted.
+    bool isCancelled = false;
+    /// With `ended`: whether the finger moved at all, and where it came down.
+    bool hasMoved = false;
+    Point start{};
     /// The finger on the screen, where it was last seen.
     Point finger{};
 };
@@ -132,6 +137,7 @@ private:
     bool isLocked = false;
     Grip grip = Grip::none;
     Touch lastTouch;
+    bool hasMoved = false;
     Point velocity;
     bool hasMetXLimit = false;
     bool hasMetYLimit = false;

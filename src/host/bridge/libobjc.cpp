@@ -33,6 +33,11 @@ std::optional<std::string> aesDecrypt(std::string_view cipherText) {
     return aes::decrypt(cipherText, key());
 }
 
+std::optional<std::string> aesDecryptStart(std::string_view cipherText) {
+    if (isJsonOrMarkup(cipherText)) return std::string(cipherText);
+    return aes::decryptStart(cipherText, key());
+}
+
 std::string gzipSecurity(std::string_view plain) {
     return isPlaintext() ? std::string(plain) : aesSecurity(gzip::compress(plain));
 }

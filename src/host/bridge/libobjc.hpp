@@ -14,6 +14,8 @@ bool isPlaintext();
 /// Text that can stand in a form body without escaping.
 std::string aesSecurity(std::string_view plain);
 std::optional<std::string> aesDecrypt(std::string_view cipherText);
+/// What the whole blocks at the start of a long cipher text, or of a cut one, decipher to (see `aes::decryptStart`).
+std::optional<std::string> aesDecryptStart(std::string_view cipherText);
 
 /// What `aesDecrypt` and then `gzipDecompress` turn back into the text.
 std::string gzipSecurity(std::string_view plain);

@@ -28,6 +28,7 @@ std::string nameOf(const Role& role) {
     switch (role.type) {
         case Speaker::npc: return dialogCfg::npcs().get(role.id).name;
         case Speaker::steward: return "内务总管";
+        case Speaker::general: return "将军";
         case Speaker::matron: return "教习嬷嬷";
         case Speaker::consort:
         case Speaker::beauty: return gSetting::harem().get(role.id).name;

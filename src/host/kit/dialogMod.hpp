@@ -11,6 +11,8 @@ enum class Speaker {
     beauty = 3,
     minister = 4,
     steward = 8,
+    /// A general of the court, named by his rank alone.
+    general = 10,
     consort = 11,
     matron = 12,
     prince = 13,

@@ -93,6 +93,8 @@ private:
 };
 
 Widget<PromptBox> createPromptBox(const PromptBoxOptions& options);
+/// Whether a prompt box is on the screen outside `apart`, waiting for the player's answer.
+bool isPromptWaiting(Group apart);
 
 struct CostGoldBoxOptions {
     Group parent{};

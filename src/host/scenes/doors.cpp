@@ -147,8 +147,8 @@ std::vector<Door> festivities() {
         {"全服冲榜", "rank", to(SCENE_WHOLERUN)},
         {"据点战报", "swords", replayBossFight},
         {"活动商店", "shop", [] { convertMod::showOverlay(OVERLAY_COMMON_STORE, CommonStoreParams{.storeType = 1}); }},
-        {"钻石商铺", "gem", [] { func::gotoRecharScene(); }},
-        {"多宝阁", "chest", showcaseBox::open},
+        {"钻石充值", "gem", [] { func::gotoRecharScene(); }},
+        {showcaseBox::title, "chest", showcaseBox::open},
         {"舆图编绘", "edit", openMapTool},
         {"宴会", "cup", to(SCENE_BANQUET)},
         {"丝绸之路", "coin", to(SCENE_NINEYEARSACTIVITY)},
@@ -196,6 +196,7 @@ void showImmortals() {
             const std::string state = star.alreadyBuy == 1 ? text::cat(star.lv, "级") : std::string("未供奉");
             lines += text::cat(lines.empty() ? "" : "\n", gSetting::immortal().get(id).name, "：", state);
         }
+        lines += "\n\n仙宫殿门未启，此处只列出二星供奉之况。";
         popupMod::createPromptBox(
             {.label = {"仙  宫"}, .container = {.text = lines}, .buttonType = popupMod::Buttons::confirm});
     });
@@ -271,6 +272,7 @@ std::vector<Door> household() {
         {"道具合成", "chest", [] { commonLayer::onCombineTreasure({challengeLetterId}); }},
         {"概率公示", "dice", [] { commonLayer::createProbabilityLayer({.request = {.cmd = "Treasure"}}); }},
         {"入盟礼包", "packet", [] { commonLayer::unionFirstGiftBox(mainPopupGroup()); }},
+        {"主线任务", "scroll", to(SCENE_MAIN_TASK)},
     };
 }
 

@@ -36,29 +36,15 @@ Group addEntry(Group city, const std::string& picture, Point place, Scene target
         .at(place);
 }
 
+/// The seven days and the wardrobe that its guide leads on to are screens that the client lacks, so the city never
+/// offers their guides: it could only lead the player into a shut door. The nation level's guide leads into the task
+/// screen, which the household's doors keep open afterwards.
 void startCityGuide(Group city) {
-    const Point place{screenW() - 60, EX_T() + 260};
     guideMod::stepPrinceIntegration();
     if (const auto dialog = guideMod::stepNationLv()) {
         uiMod::createMaskLayer(city, {.alpha = shade});
         addEntry(city, "tasks", dialog->target, SCENE_MAIN_TASK);
-    } else if (guideMod::readState("sevenDay") == 0) {
-        addEntry(city, "seven_days", place, SCENE_SEVENDAYACTIVITY);
-        guideMod::record()->set("sevenDayPos", {{"x", place.x}, {"y", place.y}});
-        guideMod::stepSevenDay();
-    } else if (convertMod::getPreviousSceneId() == SCENE_SEVENDAYACTIVITY) {
-        const Group wardrobe = addEntry(city, "wardrobe", place, SCENE_EXCHANGE_SKIN);
-        if (!guideMod::stepExchangeSkin(wardrobe)) wardrobe.remove();
     }
-}
-
-/// The guide points at the second day's row, so the placeholder has that one control.
-void startSevenDayGuide() {
-    const double postY = screenMH() + 340;
-    myWidget::newButton(func::getCurrentSceneGroup(), {.defaultFile = "assets/scene/main_city/guide/tomorrow.png",
-                                                       .onRelease = [] { func::prompt("王爷明日抵京"); }})
-        .at(screenW() - 100, postY + 120);
-    guideMod::stepSevenDay(postY);
 }
 
 Widget<myWidget::Button> addControl(Group screen, std::string caption, Point place, Fn<void()> onRelease) {
@@ -151,7 +137,6 @@ void onPlaceholderShown() {
     if (guideMod::isTutorialRunning()) return;
     const Group screen = func::getCurrentSceneGroup();
     switch (convertMod::getCurrentSceneId().value_or(SCENE_MAIN_CITY)) {
-        case SCENE_SEVENDAYACTIVITY: return startSevenDayGuide();
         case SCENE_LOOK: return openLookFor(screen);
         case SCENE_HAREM: return openHarem(screen);
         case SCENE_PRINCE: return openPrinces(screen);

@@ -1,13 +1,26 @@
 #include "host/scenes/placeholderScene.hpp"
 
+#include <algorithm>
+
+#include "engine/scene/sceneManager.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/myWidget.hpp"
 #include "host/scenes/guideHooks.hpp"
 #include "host/scenes/placeholderNotes.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/sceneTables.hpp"
+
+namespace {
+
+/// The screens that activities leave to when they close: going back from one of them would only open again what
+/// the player has just left.
+constexpr Scene leftTo[] = {Scene::SCENE_WAR, Scene::SCENE_TERRITORY};
+
+}
 
 void PlaceholderScene::create() {
+    rememberWhereFrom();
     imgMod::newBackdrop(view(), "assets/scene/main_city/main_city_1/placeholder.jpg").swallowTouches();
     if (!parent() && guideHooks::hasGuidedControls(convertMod::getCurrentSceneId().value_or(Scene::SCENE_MAIN_CITY))) {
         return createGuided();
@@ -49,10 +62,24 @@ void PlaceholderScene::didShow() {
     if (!parent()) guideHooks::onPlaceholderShown();
 }
 
+void PlaceholderScene::rememberWhereFrom() {
+    const auto here = convertMod::getCurrentSceneId(), before = convertMod::getPreviousSceneId();
+    if (parent() || home || !here || !before || std::ranges::count(leftTo, *here) > 0) return;
+    const SceneBase* previous = sceneManager::getScene(sceneManager::previousSceneName());
+    if (!previous || dynamic_cast<const PlaceholderScene*>(previous)) return;
+    const convertMod::SceneRow* row = convertMod::findRow(convertMod::tScenesNew(), *before);
+    if (!row || row->path != sceneManager::previousSceneName()) return;
+    cameFrom = Origin{*before, previous->params()};
+}
+
 void PlaceholderScene::goBack() const {
     if (parent()) return convertMod::hideOverlay();
     if (home) return void(convertMod::gotoScene(*home));
     const Owner self = view();
-    if (convertMod::getCurrentSceneId() == Scene::SCENE_STRENGTH) convertMod::gotoScene(convertMod::backFromStrength);
+    if (convertMod::getCurrentSceneId() == Scene::SCENE_STRENGTH) {
+        convertMod::gotoScene(convertMod::backFromStrength);
+    } else if (cameFrom && convertMod::gotoScene(cameFrom->id, cameFrom->params) == convertMod::Result::started) {
+        return;
+    }
     if (self.isAlive()) convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
 }

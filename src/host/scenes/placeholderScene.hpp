@@ -10,7 +10,7 @@
 class PlaceholderScene : public SceneBase {
 public:
     /// `path` is where navigation found it, and tells what it stands for. A sub-screen of an activity goes back to
-    /// its `home`; the others to the main city.
+    /// its `home`; a screen that others leave to, to the main city; any other to the screen whose door led here.
     PlaceholderScene(std::string title, std::string_view path, std::optional<Scene> home = {})
         : title(std::move(title)), note(placeholderNotes::find(path)), home(home) {}
 
@@ -19,6 +19,7 @@ public:
 
 private:
     void createGuided();
+    void rememberWhereFrom();
     void goBack() const;
     /// What the screen stands for, from `top` down; gives where the next line goes.
     double addAbout(Group parent, double top) const;
@@ -26,4 +27,10 @@ private:
     std::string title;
     std::optional<placeholderNotes::Note> note;
     std::optional<Scene> home;
+    /// The screen whose door led here, with what it was opened with.
+    struct Origin {
+        Scene id;
+        SceneParams params;
+    };
+    std::optional<Origin> cameFrom;
 };

@@ -28,6 +28,7 @@ void show(const Json& configuration) {
         lines += text::cat("\n", prize["name"].string(), "  ", prize["payGold"].string(), "元宝  积分+",
                            prize["integral"].string());
     }
+    lines += "\n\n珍宝阁殿门未启，此处只列出所售之物。";
     popupMod::createPromptBox({.label = {"珍宝特卖"},
                                .width = 620,
                                .container = {.text = lines, .width = 540},

@@ -36,6 +36,8 @@ const Awards personalGains{{AwardKind::beauty, beautyId, BeautyAward::intimacy, 
                            {AwardKind::minister, ministerId, MinisterAward::firstTalent, 3},
                            {AwardKind::minister, ministerId, MinisterAward::exploit, 90},
                            {AwardKind::minister, ministerId, MinisterAward::debris, 20}};
+constexpr auto sampleNote = "样式预览，并未发放";
+constexpr auto sampleTitle = "assets/scene/main_city/main_city_1/sample_title.png";
 const std::vector<func::Gain> gains{{"商业", 1200}, {"农业", 800}, {"军事", 350}};
 
 Awards joined(std::initializer_list<Awards> lists) {
@@ -51,7 +53,12 @@ void showScroll() {
                                                      .downImg = beam,
                                                      .boxDownY = screenMH() + 150,
                                                      .boxHeight = 300});
-    ui::newText(box, {.text = "奉天承运，皇帝诏曰", .size = 36, .color = "newColor2"}).at(screenMW(), screenMH() - 10);
+    ui::newText(box, {.text = "奉天承运，皇帝诏曰：", .size = 36, .color = "newColor2"})
+        .at(screenMW(), screenMH() - 70);
+    ui::newText(box, {.text = "边关大捷，四海升平。", .size = 26, .color = "newColor2"})
+        .at(screenMW(), screenMH() + 10);
+    ui::newText(box, {.text = "特赦天下，减赋一年。钦此。", .size = 26, .color = "newColor2"})
+        .at(screenMW(), screenMH() + 56);
 }
 
 void floatAwards() {
@@ -84,17 +91,19 @@ std::vector<Exhibit> details() {
              }}};
 }
 
+/// How the awards of other screens are shown. Nothing is given here, and the boxes say so.
 std::vector<Exhibit> celebrations() {
-    return {{"赏赐一匣",
+    return {{"一匣样式",
              [] {
-                 ui::awardEffect1({.tAward = joined({goods, honours}), .text = "首次通关奖励"});
+                 ui::awardEffect1({.tAward = joined({goods, honours}), .title = sampleTitle, .text = sampleNote});
              }},
-            {"赏赐长卷",
+            {"长卷样式",
              [] {
-                 ui::awardEffect1({.tAward = joined({goods, honours, personalGains})});
+                 ui::awardEffect1(
+                     {.tAward = joined({goods, honours, personalGains}), .title = sampleTitle, .text = sampleNote});
              }},
-            {"赏赐升腾", floatAwards},
-            {"赏赐唱名", [] { func::showEffect(mainPopupGroup(), {.awardTable = goods}); }},
+            {"升腾样式", floatAwards},
+            {"唱名样式", [] { func::showEffect(mainPopupGroup(), {.awardTable = goods}); }},
             {"属性唱名", [] { func::showListAward(display::newGroup(mainPopupGroup()), gains, {.isHide = true}); }},
             {"属性飞升", flyGains}};
 }
@@ -142,7 +151,7 @@ void addButtons(Group content, const std::vector<Exhibit>& exhibits, double y) {
 
 void open() {
     const Group content = popupMod::createPromptBox({.parent = func::getCurrentSceneGroup(),
-                                                     .label = {"多宝阁"},
+                                                     .label = {std::string(title)},
                                                      .width = boxSize.width,
                                                      .height = boxSize.height})
                               ->content;
@@ -150,7 +159,7 @@ void open() {
     addHeading(content, "珍玩", -380);
     addIcons(content, -300);
     addButtons(content, details(), -200);
-    addHeading(content, "赏赐", -40);
+    addHeading(content, "赏赐样式", -40);
     addButtons(content, celebrations(), 30);
     addHeading(content, "告示", 200);
     addButtons(content, notices(), 270);

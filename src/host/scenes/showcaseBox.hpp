@@ -3,6 +3,9 @@
 
 namespace showcaseBox {
 
+/// Its door's name and its title: what it holds are the looks of other screens' pop-ups, not goods.
+inline constexpr const char* title = "样式陈列";
+
 /// A box with a button for each of them. What they show is only shown: the player gains nothing.
 void open();
 

@@ -1,8 +1,11 @@
 #include "host/sdk/sdkFunc.hpp"
 
+#include <deque>
+
 #include "engine/core/dataModules.hpp"
 #include "engine/core/logging.hpp"
 #include "engine/core/moduleState.hpp"
+#include "engine/core/text.hpp"
 #include "engine/net/http.hpp"
 #include "engine/platform/environment.hpp"
 #include "host/account/accountModel.hpp"
@@ -14,11 +17,19 @@
 namespace {
 
 constexpr std::size_t telemetryLogLength = 500;
+/// What the log holds in all, by the length of its events as JSON text: the oldest go first, and an event that alone
+/// outweighs it is not kept.
+constexpr std::size_t telemetryLogBytes = 4 << 20;
+/// A text of an event keeps this much of its start. A report tells of a reply by less, and an error log of the last
+/// replies by less than this.
+constexpr std::size_t longestText = 1 << 20;
 constexpr int serverDataTimeoutMs = 5000;
 constexpr std::string_view uncheckedOrderKey = "nocheckOrder";
 
 struct Telemetry {
     std::vector<sdkFunc::TelemetryEvent> events;
+    std::deque<std::size_t> weights;  ///< of each event, in the same order
+    std::size_t weight = 0;           ///< of them all
     std::string traceId;
 };
 ModuleState<Telemetry> telemetry{"sdks.configs.adextensionConfig", Until::process};
@@ -33,13 +44,39 @@ ModuleState<std::monostate> requests{"sdks.sdkfunc.requests", Until::restart};
 
 const Json& channel() { return setting("channel"); }
 
+void cutTexts(Json& value) {
+    if (value.isArray()) {
+        for (Json& item : value.editItems()) cutTexts(item);
+    } else if (value.isObject()) {
+        for (auto& [key, member] : value.editMembers()) cutTexts(member);
+    } else if (value.isString()) {
+        const std::string content = value.string();
+        if (content.size() > longestText) value = text::startOf(content, longestText);
+    }
+}
+
+std::size_t weightOf(const sdkFunc::TelemetryEvent& event) {
+    return event.eventId.size() + event.extProcedureData.dump().size();
+}
+
 }
 
 namespace sdkFunc {
 
 void adextension(TelemetryEvent event) {
-    telemetry->events.push_back(std::move(event));
-    if (telemetry->events.size() > telemetryLogLength) telemetry->events.erase(telemetry->events.begin());
+    cutTexts(event.extProcedureData);
+    const std::size_t weight = weightOf(event);
+    if (weight > telemetryLogBytes) return;
+    Telemetry& log = *telemetry;
+    log.events.push_back(std::move(event));
+    log.weights.push_back(weight);
+    log.weight += weight;
+    std::size_t dropped = 0;
+    for (; log.events.size() - dropped > telemetryLogLength || log.weight > telemetryLogBytes; ++dropped) {
+        log.weight -= log.weights.front();
+        log.weights.pop_front();
+    }
+    log.events.erase(log.events.begin(), log.events.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
 const std::vector<TelemetryEvent>& telemetryLog() { return telemetry->events; }

@@ -81,14 +81,15 @@ Group newNamedIcons(Group view, const Awards& awards) {
 
 Group oldFloatAward(const Awards& awards, Fn<void()> onComplete) {
     const Group group = display::newGroup();
-    floatNext({group, awards, std::move(onComplete)});
+    floatNext({group, goodsAwardMod::filterAward(awards), std::move(onComplete)});
     return group;
 }
 
 Group awardEffect1(const AwardBoxOptions& options) {
-    const Count count = std::ssize(options.tAward);
+    const Awards awards = goodsAwardMod::filterAward(options.tAward);
+    const Count count = std::ssize(awards);
     if (count > mostInBox) {
-        return newEffectAward({.awardT = options.tAward, .title = options.title, .afterFunc = options.afterFunc});
+        return newEffectAward({.awardT = awards, .title = options.title, .afterFunc = options.afterFunc});
     }
     const Group view = display::newGroup();
     musicMod::playMusic("common", "upgrade2");
@@ -102,7 +103,7 @@ Group awardEffect1(const AwardBoxOptions& options) {
         newText(view, {.text = options.text, .size = 28, .color = "color2", .font = display::systemFontBold})
             .at(screenMW(), box.top() + 50);
     }
-    newNamedIcons(view, options.tAward).at(screenMW(), screenMH() + (hasText ? 30 : 0));
+    newNamedIcons(view, awards).at(screenMW(), screenMH() + (hasText ? 30 : 0));
     const Image title = imgMod::newImage(view, options.title).setAnchorY(1).at(screenMW(), box.top() - 30);
     animations::flowUpDown({.target = title, .delY1 = 0, .delY2 = 5, .rotation = 10});
 

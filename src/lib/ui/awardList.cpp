@@ -146,7 +146,8 @@ Group newEffectAward(const AwardListOptions& options) {
     if (push > 0) newText(view, {.text = options.text, .size = 28, .color = "color2", .x = screenMW(), .y = listTop});
 
     const auto closeOnTap = [view, close](const ScrollEvent& event) {
-        if (event.phase == ScrollEvent::Phase::ended && !event.wasDragged) timer::after(view, closeDelay, close);
+        // Only a finger that never moved, whether it was lifted or its touch was cancelled.
+        if (event.phase == ScrollEvent::Phase::ended && !event.hasMoved) timer::after(view, closeDelay, close);
     };
     const auto list = makeView<ScrollView>(view, ScrollView::Options{.left = 0,
                                                                      .top = listTop + push,
@@ -155,7 +156,7 @@ Group newEffectAward(const AwardListOptions& options) {
                                                                      .bottomPadding = 40,
                                                                      .horizontalScrollDisabled = true,
                                                                      .listener = closeOnTap});
-    addItems(list->getView(), options.awardT);
+    addItems(list->getView(), goodsAwardMod::filterAward(options.awardT));
     return view;
 }
 

@@ -43,7 +43,7 @@ Widget<AwardIcon> newAwardItem(Group parent, const AwardIconOptions& options);
 /// The shade behind the count of an icon of that size.
 Shape newCountBar(Group parent, Size iconSize);
 
-// ---- Celebrations, all on the stage
+// ---- Celebrations, all on the stage. Awards of one kind, id and attribute are shown once, their counts summed.
 
 /// The awards float up one after another from where the caller places the group.
 Group oldFloatAward(const Awards& awards, Fn<void()> onComplete = {});

@@ -38,9 +38,12 @@ void addBatch(const Batches& batches, int first) {
     timer::after(state, batchInterval, [batches, next = last + 1] { addBatch(batches, next); });
 }
 
+/// The note stands in the middle of the list's own area, wherever the list's group stands: in a dialog too.
 void showEmptyNote(Group list, const ListOptions& options) {
+    const double x = options.left ? *options.left + options.width / 2 : options.x;
+    const double y = options.top ? *options.top + options.height / 2 : options.y;
     gameUiMod::showGuideBox(list, {.normal = 2, .label = {"圣上，" + options.isMsg.text}, .content = {{options.tip}}})
-        .moveBy(options.msgOffsetX, options.msgOffsetY);
+        .moveBy(x - screenMW() + options.msgOffsetX, y - screenMH() + options.msgOffsetY);
 }
 
 /// `addRows` is given the first and the last row of a batch, or of the whole list.

@@ -4,8 +4,10 @@
 
 #include "engine/core/moduleState.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/timer.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/popupMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
@@ -31,10 +33,22 @@ Shape newSheet(Group parent) {
     return display::newRect(parent, {0, 0, screenW(), screenH()}).setFillColor(Color::black()).setAlpha(barelyThere);
 }
 
+/// The layer lies above every pop-up, but a prompt box that waits for the player's answer (a lost connection, a
+/// refused request) takes the screen from the tutorial until it is answered: the layer steps aside meanwhile.
+void yieldToPrompts(Group layer) {
+    timer::everyFrame(layer, [layer] {
+        const bool isFree = !popupMod::isPromptWaiting(layer);
+        if (layer.isVisible() != isFree) layer.setVisible(isFree);
+    });
+}
+
 }
 
 Group guideG() {
-    if (!state->guideG) state->guideG = display::newGroup(mainGroup());
+    if (!state->guideG) {
+        state->guideG = display::newGroup(mainGroup());
+        yieldToPrompts(state->guideG);
+    }
     return state->guideG;
 }
 

@@ -14,6 +14,7 @@
 #include "lib/func/calls.hpp"
 #include "modules/media/imgdownMod.hpp"
 #include "modules/media/pictureTransfer.hpp"
+#include "net/netModule.hpp"
 #include "net/netParams.hpp"
 #include "net/netTestMod.hpp"
 #include "net/routeRtUtils.hpp"
@@ -146,7 +147,7 @@ void start(const DownloadTask& task) {
 Json readUploadReply(const HttpResponse& response) {
     const auto refusal = [](const char* message) { return Json{{"Stat", Stat::refused}, {"Message", message}}; };
     if (response.isError) return refusal("网络连接超时！");
-    return Json::parse(response.response).value_or(refusal("数据异常,请稍后重试!"));
+    return netModule::parseReply(response.response, response.response.size()).value_or(refusal("数据异常,请稍后重试!"));
 }
 
 void endUpload(const HttpResponse& response) {
@@ -178,6 +179,7 @@ void start(const UploadTask& task) {
                              .contentType = "image/jpeg",
                              .headers = {{"PostStr", sealed(file.PostStr)}},
                              .timeoutMs = uploadTimeoutMs,
+                             .largestResponse = netModule::largestBody,
                              .onProgress = showProgress,
                              .onComplete = endUpload});
     };

@@ -1,6 +1,9 @@
 #include "modules/media/pictureTransfer.hpp"
 
+#include <algorithm>
+
 #include "engine/core/timer.hpp"
+#include "engine/display/bitmap.hpp"
 #include "engine/platform/folders.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
@@ -11,12 +14,23 @@ namespace {
 
 /// Anything shorter is taken for an error page, whatever its status says.
 constexpr std::size_t smallestPicture = 1024;
+/// The skeletal figures of an activity come with their pictures, and these two of their files are texts.
+constexpr std::string_view skeletonTexts[] = {".atlas", ".json"};
 
 constexpr Size troughSize{680, 12};
 constexpr Size fillSize{676, 8};
 
-bool isPicture(const HttpResponse& response) {
-    return response.status >= 200 && response.status <= 299 && response.response.size() >= smallestPicture;
+bool isSkeletonText(std::string_view path) {
+    return std::ranges::any_of(skeletonTexts, [path](std::string_view ending) { return path.ends_with(ending); });
+}
+
+/// What a host sends is saved only when it is what the file is named for: a picture, unless it is a skeleton's text.
+Fn<bool(const HttpResponse&)> isPicture(const std::string& path) {
+    return [isText = isSkeletonText(path)](const HttpResponse& response) {
+        const bool isWhole =
+            response.status >= 200 && response.status <= 299 && response.response.size() >= smallestPicture;
+        return isWhole && (isText || Bitmap::decodes(response.response, largestPicturePixels));
+    };
 }
 
 }
@@ -33,8 +47,9 @@ void fetch(Owner owner, Fetch picture) {
     };
     http::download(owner, {.url = picture.url,
                            .file = picture.path,
+                           .largestResponse = largestPicture,
                            .onProgress = picture.onProgress,
-                           .accepts = isPicture,
+                           .accepts = isPicture(picture.path),
                            .onComplete = report});
 }
 

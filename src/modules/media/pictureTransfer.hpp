@@ -13,8 +13,14 @@ struct Fetch {
     Fn<void(bool isSuccess)> onComplete;
 };
 
-/// Makes the picture's folders and downloads it; the end of `owner` cancels that. Only a success leaves a file. A
-/// path that would lead out of the documents directory fails without a request. It never calls back at once.
+/// The longest picture that a host may send, and the most pixels that it may name, which would take 64 MB to read: a
+/// larger one, and whatever else it sends that does not read as a picture, is a failed download.
+inline constexpr std::size_t largestPicture = 8 << 20;
+inline constexpr std::size_t largestPicturePixels = 4096 * 4096;
+
+/// Makes the picture's folders and downloads it; the end of `owner` cancels that. Only a success leaves a file, and a
+/// failure leaves an older one as it was. A path that would lead out of the documents directory fails without a
+/// request. It never calls back at once.
 void fetch(Owner owner, Fetch picture);
 
 inline constexpr double bandHeight = 135;

@@ -29,9 +29,6 @@ namespace {
 
 constexpr Millis slowCall = 2000;
 constexpr std::size_t exchangesKept = 4;
-/// A report, and an exchange kept for the reports, tell of a reply by its start: they are kept, and a reply that was
-/// too costly to decode must not be kept whole in each of them.
-constexpr std::size_t reportedLength = 64 << 10;
 constexpr std::string_view slowCallReport = "Basic.UploadSlowCmd";
 /// Statuses that reach the success callback without touching the store.
 constexpr int plainSuccesses[] = {-200, 200, 201, 400};
@@ -73,24 +70,19 @@ Fn<void(std::optional<Stat>)> errorAfterOf(const NetParams& params) {
     };
 }
 
-/// The start of `text`, ending at a character's end.
-std::string startOf(const std::string& text) {
-    std::size_t end = std::min(text.size(), reportedLength);
-    constexpr unsigned char continuationMask = 0xC0, continuation = 0x80;
-    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & continuationMask) == continuation)
-        --end;
-    return text.substr(0, end);
-}
+std::string startOf(const std::string& text) { return std::string(text::startOf(text, secrets::reportedLength)); }
 
 /// `text` is the reply as far as it could be undone. A reply that came enciphered is shown enciphered again from its
 /// blanked text, and one that could not be undone, to blank it, without its body.
 void reportNetError(const Exchange& exchange, const NetEvent& event, std::string_view errorType,
                     const std::optional<std::string>& text = {}) {
-    HttpResponse answer = event.answer;
+    // Without its body, which may be long: what it is shown by is its start.
+    HttpResponse answer{.isError = event.answer.isError,
+                        .status = event.answer.status,
+                        .url = event.answer.url,
+                        .resptime = event.answer.resptime};
     const std::optional<std::string> shown = text ? std::optional(startOf(*text)) : std::nullopt;
-    if (text && text->empty()) {
-        answer.response.clear();
-    } else if (text && *text != answer.response) {
+    if (text && !text->empty() && *text != event.answer.response) {
         answer.response = secrets::enciphered(*shown, tab_compress.contains(exchange.cmd));
     } else if (text) {
         answer.response = *shown;

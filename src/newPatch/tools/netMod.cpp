@@ -29,7 +29,10 @@ void run(Owner owner, SpeedTest test) {
         logging::print("[patch]fastest address ", test.bestUrl);
         return test.onWinner(test.bestUrl);
     }
-    const HttpRequest probe{.url = test.addresses[test.next++], .method = HttpMethod::post, .timeoutMs = timeoutMs};
+    const HttpRequest probe{.url = test.addresses[test.next++],
+                            .method = HttpMethod::post,
+                            .timeoutMs = timeoutMs,
+                            .largestResponse = netModule::largestBody};
     http::request(owner, probe, [owner, test](const HttpResponse& response) mutable {
         const std::int64_t time = response.isError ? timeOfAnError : response.resptime;
         logging::print("[patch]", response.url, " answered in ", time, " ms");

@@ -172,7 +172,7 @@ void Popup::addBar(Group content, const model::CalendarEntry& entry, double y) {
     if (!entry.hasDescription) {
         // Nothing names its picture or introduction: a plain bar that holds its days and opens nothing.
         display::newRect(content, width, barHeight)
-            .setFillColor(palette::color("newColor19").withAlpha(0.4))
+            .setFillColor(palette::color("newColor19").mixed(Color::black(), 0.6))
             .anchor(0, 0)
             .at(left, y);
         return;

@@ -35,7 +35,7 @@ std::optional<AwardBlock> readAwardBlock(const Json& block) {
 
 }
 
-PendingCharge::~PendingCharge() { chargeCost(price); }
+PendingCharge::~PendingCharge() { chargeEventCost(price); }
 
 void chargeCost(const Awards& price) {
     Awards costs = price;
@@ -48,6 +48,16 @@ void chargeCost(const Awards& price) {
     goodsAwardMod::Award(costs);
     if (isGold) func::dispatchEvent(events::goldNumChange);
     if (isDiamond) func::dispatchEvent(events::diamondNumChange);
+}
+
+void chargeEventCost(const AwardTuple& price) {
+    if (isGoldCost(price)) {
+        roleRtUtils::addGoldNum(-price.count());
+        func::dispatchEvent(events::goldNumChange);
+    } else {
+        roleRtUtils::addDiamondNum(-price.count());
+        func::dispatchEvent(events::diamondNumChange);
+    }
 }
 
 void Model::send(Json data, Flags flags, BodyHandler onReply, NetParams more) {
@@ -242,7 +252,7 @@ void Model::request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const
 void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack) {
     send(withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), {},
          [price, funcCallBack](const Json& body) {
-             chargeCost({price});
+             chargeEventCost(price);
              func::tryCall(funcCallBack, body);
          });
 }
@@ -253,14 +263,14 @@ void Model::request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
     send(data, {}, [price, funcCallBack](const Json& body) {
         const EventResult result = readEventResult(body);
         // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
-        auto charge = result.state == 0 ? std::make_shared<PendingCharge>(Awards{price}) : nullptr;
+        auto charge = result.state == 0 ? std::make_shared<PendingCharge>(price) : nullptr;
         func::tryCall(funcCallBack, result, std::move(charge));
     });
 }
 
 void Model::request_supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack) {
     send(withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), {}, [price, funcCallBack](const Json& body) {
-        chargeCost({price});
+        chargeEventCost(price);
         func::tryCall(funcCallBack, readEventResult(body));
     });
 }
@@ -272,7 +282,7 @@ void Model::request_enterUnionPray(Fn<void(const PrayData&)> funcCallBack) {
 
 void Model::request_unionPray(int id, const AwardTuple& price, Fn<void(Count personal, Count union_)> funcCallBack) {
     send(command("Banquet.UnionPray", {{"id", id}}), {}, [price, funcCallBack](const Json& body) {
-        chargeCost({price});
+        chargeEventCost(price);
         func::tryCall(funcCallBack, body["addPersonalTotal"].count(), body["addUnionTotal"].count());
     });
 }

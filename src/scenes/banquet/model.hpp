@@ -8,16 +8,16 @@
 
 namespace banquet {
 
-/// A price that the server has taken, charged here once, when the last holder lets it go.
+/// A feast event's price that the server has taken, charged here once, when the last holder lets it go.
 class PendingCharge {
 public:
-    explicit PendingCharge(Awards price) : price(std::move(price)) {}
+    explicit PendingCharge(AwardTuple price) : price(std::move(price)) {}
     PendingCharge(const PendingCharge&) = delete;
     PendingCharge& operator=(const PendingCharge&) = delete;
     ~PendingCharge();
 
 private:
-    Awards price;
+    AwardTuple price;
 };
 
 /// Ids that a caller names; 0 when it does not.
@@ -156,5 +156,7 @@ private:
 
 /// Applies the price as a cost and tells the purse displays; the configuration keeps its own tuples.
 void chargeCost(const Awards& price);
+/// Takes a feast event's price from the gold or the diamonds, as `isGoldCost` says, and tells that purse display.
+void chargeEventCost(const AwardTuple& price);
 
 }

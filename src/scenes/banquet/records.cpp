@@ -1,6 +1,9 @@
 #include "scenes/banquet/records.hpp"
 
 namespace banquet {
+
+bool isGoldCost(const AwardTuple& cost) { return cost.smallType == Resource::gold; }
+
 namespace {
 
 BanquetCfg readBanquetCfg(const Json& row) {

@@ -44,6 +44,10 @@ struct GiftCfg {
     Count addPopularity = 0;
 };
 
+/// A feast event's price (a disturbance's, a support's, a prayer's) is gold when its `smallType` is 4 and diamonds
+/// whatever else it names: what is checked, drawn and charged all follow this.
+bool isGoldCost(const AwardTuple& cost);
+
 struct DisturbCfg {
     int type = 0;
     std::string eventName;

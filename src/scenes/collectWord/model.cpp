@@ -55,12 +55,18 @@ void Model::request_enter(Outcome<EnterData> outcome) {
 }
 
 void Model::request_loopEnter(Outcome<EnterData> outcome, Fn<void()> onOvertime) {
-    repeat(commandOf("SyntheticActivity.Enter"), outcome.onFail, onOvertime, [this, outcome](const Json& body) {
-        takeEnterData(body);
-        if (enterData.overTime <= 0) return true;
-        func::tryCall(outcome.onSuccess, enterData);
-        return false;
-    });
+    repeat({.data = commandOf("SyntheticActivity.Enter"),
+            .interval = loopInterval,
+            .limitTime = loopLimit,
+            .isUnfinished =
+                [this, outcome](const Json& body) {
+                    takeEnterData(body);
+                    if (enterData.overTime <= 0) return true;
+                    func::tryCall(outcome.onSuccess, enterData);
+                    return false;
+                },
+            .onFail = outcome.onFail,
+            .onOvertime = onOvertime});
 }
 
 void Model::request_openEgg(Count num, Outcome<Awards> outcome) {
@@ -93,14 +99,20 @@ void Model::request_exchange(const std::string& id, Count count, Outcome<Synthes
 void Model::loopRequest_exchange(const std::string& id, Count count, Outcome<Synthesis> outcome,
                                  Fn<void()> onOvertime) {
     const Json synthesize = commandOf("SyntheticActivity.Synthesize", {{"id", id}, {"count", count}});
-    repeat(synthesize, outcome.onFail, onOvertime, [this, id, outcome](const Json& body) {
-        Formula* formula = findFormula(id);
-        if (formula && body.has("areaLimit")) formula->areaLimit = readAreaLimit(body["areaLimit"]);
-        const Synthesis result = takeSynthesis(id, body);
-        if (!result.state || result.state == SynthesisState::computing) return true;
-        func::tryCall(outcome.onSuccess, result);
-        return false;
-    });
+    repeat({.data = synthesize,
+            .interval = loopInterval,
+            .limitTime = loopLimit,
+            .isUnfinished =
+                [this, id, outcome](const Json& body) {
+                    Formula* formula = findFormula(id);
+                    if (formula && body.has("areaLimit")) formula->areaLimit = readAreaLimit(body["areaLimit"]);
+                    const Synthesis result = takeSynthesis(id, body);
+                    if (!result.state || result.state == SynthesisState::computing) return true;
+                    func::tryCall(outcome.onSuccess, result);
+                    return false;
+                },
+            .onFail = outcome.onFail,
+            .onOvertime = onOvertime});
 }
 
 Json Model::getWordProbability(int itemId) const {
@@ -120,20 +132,6 @@ Count Model::getComposeNum(const Awards& needItems) {
 
 Json Model::commandOf(std::string_view cmd, Json fields) const {
     return roleCommand(cmd, fields.set("activityId", activityId));
-}
-
-void Model::repeat(Json data, Fn<void()> onFail, Fn<void()> onOvertime, Fn<bool(const Json& body)> isUnfinished) {
-    const auto onRepeat = [keptAlive = shared_from_this(), isUnfinished](const Json& reply) {
-        return reply.has("Body") && isUnfinished(reply["Body"]);
-    };
-    dataNetMod::callLoopServer({.data = std::move(data),
-                                .isSend = true,
-                                .isDebug = isDebug,
-                                .errorAfter = std::move(onFail),
-                                .interval = loopInterval,
-                                .limitTime = loopLimit,
-                                .onRepeat = onRepeat,
-                                .onOvertime = std::move(onOvertime)});
 }
 
 Formula* Model::findFormula(const std::string& id) const {

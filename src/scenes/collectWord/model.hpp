@@ -70,8 +70,6 @@ public:
 
 private:
     Json commandOf(std::string_view cmd, Json fields = {}) const;
-    /// `isUnfinished` takes in the body of each reply, and asks for another by returning true.
-    void repeat(Json data, Fn<void()> onFail, Fn<void()> onOvertime, Fn<bool(const Json& body)> isUnfinished);
     Formula* findFormula(const std::string& id) const;
     void takeEnterData(const Json& body);
     Synthesis takeSynthesis(const std::string& id, const Json& body) const;

@@ -1,5 +1,7 @@
 #include "scenes/crossBattle/records.hpp"
 
+#include "modules/award/goodsAwardMod.hpp"
+
 namespace crossBattle {
 
 GradeInfo readGradeInfo(const Json& block) {
@@ -14,8 +16,8 @@ FightSettlement readFightSettlement(const Json& block) {
             .winTimes = block["winTimes"].count(),
             .lastWinTimes = block["lastWinTimes"].count(),
             .lingshi = block["lingshi"].count(),
-            .fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"])};
+            .fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"]))};
 }
 
 ResultSettlement readResultSettlement(const Json& block) {
@@ -25,7 +27,7 @@ ResultSettlement readResultSettlement(const Json& block) {
             .allKillScore = block["allKillScore"].count(),
             .isAllKill = block["isAllKill"].integer(),
             .lostScore = block["lostScore"].count(),
-            .awards = readAwards(block["awards"])};
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"]))};
 }
 
 OneKeySettlement readOneKeySettlement(const Json& block) {
@@ -37,8 +39,8 @@ OneKeySettlement readOneKeySettlement(const Json& block) {
             .allKillScore = block["allKillScore"].count(),
             .lostScore = block["lostScore"].count(),
             .lingshi = block["lingshi"].count(),
-            .fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"])};
+            .fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"]))};
 }
 
 }

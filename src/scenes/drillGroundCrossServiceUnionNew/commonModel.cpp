@@ -7,6 +7,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace drillGround::commonModel {
 namespace {
@@ -50,31 +51,30 @@ void applyConsume(Json& body) {
 void request_matchEnemy(MatchOptions options) {
     const Json command = matchCommand(options);
     const Fn<void(const Json&)> onSuccess = options.onSuccess;
-    const auto deliver = [onSuccess](const Json& reply) {
-        Json body = reply["Body"];
+    const auto deliver = [onSuccess](Json body) {
         applyConsume(body);
         func::tryCall(onSuccess, body);
     };
     if (options.nFightType == FIGHTYPE_CATCH && !options.isNpc) {
-        dataNetMod::callLoopServer({.data = command,
-                                    .isSend = true,
-                                    .errorAfter = options.errorAfter,
-                                    .interval = catchInterval,
-                                    .limitTime = catchLimit,
-                                    .onRepeat =
-                                        [deliver](const Json& reply) {
-                                            if (!reply.has("Body") || reply["Body"]["regain"].boolean()) return true;
-                                            deliver(reply);
-                                            return false;
-                                        },
-                                    .onOvertime = [errorAfter = options.errorAfter] { showTimeOut(errorAfter); }});
+        repeat({.data = command,
+                .interval = catchInterval,
+                .limitTime = catchLimit,
+                .isUnfinished =
+                    [deliver](const Json& body) {
+                        if (body["regain"].boolean()) return true;
+                        deliver(body);
+                        return false;
+                    },
+                .isBodyAwaited = true,
+                .onFail = options.errorAfter,
+                .onOvertime = [errorAfter = options.errorAfter] { showTimeOut(errorAfter); }});
         return;
     }
     dataNetMod::callNewServer({.data = command,
                                .isSend = true,
                                .funcCallBack =
                                    [deliver](const Json& reply) {
-                                       if (reply.has("Body")) deliver(reply);
+                                       if (reply.has("Body")) deliver(reply["Body"]);
                                    },
                                .errorAfter = options.errorAfter});
 }

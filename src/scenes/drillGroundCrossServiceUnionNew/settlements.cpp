@@ -1,6 +1,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/settlements.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/text.hpp"
@@ -123,7 +124,11 @@ constexpr double accountWidth = 620, accountMostHeight = 560, accountPadding = 1
 /// From the band's top edge past the heading's plaque, and from the window's foot to the band's bottom edge.
 constexpr double headingClearance = 64, footRoom = 28;
 
-/// Puts `account`, built beside the box, into a clipped window in the band. A tap that drags nothing closes.
+/// How far up or down a touch on the account may end, lifted or cancelled, from where it began and still close it.
+constexpr double accountTapReach = 10;
+
+/// Puts `account`, built beside the box, into a clipped window in the band. A tap closes it, even one that moved the
+/// content a little; a longer drag only scrolls.
 Ref<ScrollView> addAccountArea(const Widget<gameUiMod::RewardView>& box, Group account, double height,
                                Fn<void()> onTap) {
     const Rect reach = account.childBounds();
@@ -136,7 +141,8 @@ Ref<ScrollView> addAccountArea(const Widget<gameUiMod::RewardView>& box, Group a
                                             .bottomPadding = accountPadding,
                                             .horizontalScrollDisabled = true,
                                             .listener = [onTap](const ScrollEvent& event) {
-                                                if (event.phase == ScrollEvent::Phase::ended && !event.wasDragged)
+                                                if (event.phase == ScrollEvent::Phase::ended &&
+                                                    std::abs(event.finger.y - event.start.y) <= accountTapReach)
                                                     func::tryCall(onTap);
                                             }});
     area->insert(account.setVisible(true).at(accountWidth / 2, accountPadding - reach.top()));
@@ -199,14 +205,14 @@ FightSettlement readFightSettlement(const Json& block) {
     return {.winTimes = block["winTimes"].count(),
             .isWin = block["isWin"].integer(),
             .lastWinTimes = block["lastWinTimes"].count(),
-            .fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"]),
+            .fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"])),
             .killAwards = readKillAwards(block)};
 }
 
 OneKeySettlement readOneKeySettlement(const Json& block, bool isWinByDefault) {
-    return {.fightAwards = readAwards(block["fightAwards"]),
-            .awards = readAwards(block["awards"]),
+    return {.fightAwards = goodsAwardMod::filterAward(readAwards(block["fightAwards"])),
+            .awards = goodsAwardMod::filterAward(readAwards(block["awards"])),
             .isWin = block["isWin"].integer(isWinByDefault ? 1 : 0),
             .killAwards = readKillAwards(block),
             .killNum = block["killNum"].optCount(),
@@ -272,10 +278,15 @@ Group createFightSettleMentView(Group parent, const FightSettlement& data, Settl
         }
         finish();
     };
+    // The lines and the icons stand below the heading, in the middle of what the band leaves them.
+    const double streakRows = std::ceil(static_cast<double>(data.awards.size()) / 3);
+    const double filled = linePitch + 6 + static_cast<double>(data.fightAwards.size()) * linePitch +
+                          (hasStreak ? 20 + streakRows * iconPitch : 0);
     const auto box = gameUiMod::createCongratulationView(
-        {.parent = view, .style = 1, .height = hasStreak ? 460.0 : 300.0, .maskListener = next});
+        {.parent = view, .style = 1, .height = headingClearance + filled + footRoom, .maskListener = next});
     const Group content = box->getView();
-    double y = box->band.top() + 30;
+    const double room = box->band.height - headingClearance - footRoom;
+    double y = box->band.top() + headingClearance + (room - filled) / 2 + linePitch / 2;
     uiMod::newText(content, {title, 26, "newColor3"}).at(0, y);
     y += linePitch + 6;
     y += addAwardLines(content, data.fightAwards, false, y);

@@ -15,6 +15,12 @@ void ActivityModel::request(NetParams params) {
     dataNetMod::callNewServer(std::move(params));
 }
 
+void ActivityModel::repeat(Repeat options) {
+    options.isDebug = isDebug;
+    options.keptAlive = shared_from_this();
+    ::repeat(std::move(options));
+}
+
 Fn<void(const Json& reply)> ActivityModel::onBody(BodyHandler handler) {
     return [keptAlive = shared_from_this(), handler = std::move(handler)](const Json& reply) {
         if (reply.has("Body")) handler(reply["Body"]);

@@ -5,6 +5,7 @@
 
 #include "lib/func/calls.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/polls.hpp"
 
 /// A scene holds its model in a `shared_ptr`, and so does every request in flight: what the server granted or
 /// charged reaches the store even if the player has left.
@@ -22,6 +23,8 @@ protected:
     /// For a record that asks for more (its own loading view, a refusal at once, a reply without `Body`): every
     /// request passes here, with `isSend` and `isDebug` set, and keeps the model alive until its reply.
     void request(NetParams params);
+    /// The poll until done, with `isDebug` set, keeping the model alive until it ends.
+    void repeat(Repeat options);
 
     /// For a record written by hand: a success callback that keeps the model alive and skips a reply without `Body`.
     Fn<void(const Json& reply)> onBody(BodyHandler handler);

@@ -105,6 +105,22 @@ TEST(Timers, FireOnTimeAndStandStillWhilePaused) {
     EXPECT_FALSE(ticker.isActive());
 }
 
+TEST(Timers, AnIntervalShorterThanAFrameKeepsItsOwnTimeAndALongerOneSkipsWhatItMissed) {
+    Sandbox sandbox;
+    Lifetime owner;
+    int quick = 0, quicker = 0, frames = 0, slow = 0;
+    timer::every(owner, 10, [&] { ++quick; });
+    const Timer limited = timer::every(owner, 4, [&] { ++quicker; }, {.count = 50});
+    timer::everyFrame(owner, [&] { ++frames; });
+    timer::every(owner, 20, [&] { ++slow; });
+    sandbox.wait(200);
+    EXPECT_EQ(quick, 20);
+    EXPECT_EQ(quicker, 50);
+    EXPECT_FALSE(limited.isActive());
+    EXPECT_EQ(frames, 12) << "frame listeners keep to the frames";
+    EXPECT_LE(slow, 10);
+}
+
 TEST(Timers, EndWithTheirOwnerEvenWithinTheFrame) {
     Sandbox sandbox;
     Lifetime owner;

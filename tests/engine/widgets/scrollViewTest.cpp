@@ -64,6 +64,38 @@ TEST_F(Scrolling, ADragThatBeginsOnAButtonPassesToTheView) {
     EXPECT_NEAR(view->getContentPosition().y, -10, 1) << "a finger that rested does not fling";
 }
 
+TEST_F(Scrolling, TheEndOfEveryTouchIsReportedWithWhereItBeganAndWhetherItMovedOrWasCancelled) {
+    std::vector<ScrollEvent> ends;
+    ScrollView::Options options = column();
+    options.listener = [&](const ScrollEvent& event) {
+        if (event.phase == ScrollEvent::Phase::ended) ends.push_back(event);
+    };
+    filled(options, {400, 2000});
+    input::tap({100, 300});
+    pull({100, 300}, {0, -3});
+    letGo();
+    pull({100, 300}, {0, -40});
+    input::touchCancelled();
+    box.wait(1000);
+    input::touchBegan({100, 300});
+    input::touchCancelled();
+    box.wait(100);
+
+    ASSERT_EQ(ends.size(), 4U);
+    const struct {
+        bool wasDragged, hasMoved, isCancelled;
+        double fingerY;
+    } expected[] = {
+        {false, false, false, 300}, {false, true, false, 297}, {true, true, true, 260}, {false, false, true, 300}};
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        EXPECT_EQ(ends[k].wasDragged, expected[k].wasDragged) << k;
+        EXPECT_EQ(ends[k].hasMoved, expected[k].hasMoved) << k;
+        EXPECT_EQ(ends[k].isCancelled, expected[k].isCancelled) << k;
+        EXPECT_EQ(ends[k].start, (Point{100, 300})) << k;
+        EXPECT_NEAR(ends[k].finger.y, expected[k].fingerY, 0.01) << k;
+    }
+}
+
 TEST_F(Scrolling, AFlingGlidesOnAndATouchCatchesItWithoutTapping) {
     const auto view = filled(column(), {400, 9000});
     pull({100, 500}, {0, -400});

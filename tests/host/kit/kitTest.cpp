@@ -241,3 +241,17 @@ TEST(Rest, AnOutcomeLeftOnScreenAndAFestivalBoardComeToRest) {
     }
 }
 }
+
+TEST(CongratulationView, TheHintToTapStandsInItsBandUnderWhatTheBandHoldsAndGoesWhenOnlyCodeMayClose) {
+    KitPhone phone;
+    const auto view = gameUiMod::createCongratulationView({.label = {"每日获得"}, .tAward = {{1, 4, 0, 20}}});
+    const Point middle = view->getView().localToContent();
+    const Rect band{middle.x + view->band.x, middle.y + view->band.y, view->band.width, view->band.height};
+    const Rect hint = phone.locate("点击屏幕继续游戏");
+    EXPECT_TRUE(band.contains({hint.left(), hint.top()}) && band.contains({hint.right(), hint.bottom()}))
+        << "it has a backing";
+    EXPECT_GT(hint.top(), phone.locate("每日获得").bottom());
+    EXPECT_EQ(phone.count("点击屏幕继续游戏"), 1);
+    view->setMaskNotTouchable();
+    EXPECT_FALSE(phone.sees("点击屏幕继续游戏"));
+}

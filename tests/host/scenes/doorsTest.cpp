@@ -7,6 +7,7 @@
 #include "host/scenes/placeholderScene.hpp"
 #include "lib/func/sceneGroup.hpp"
 #include "scenes/registry.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 #include "support/monkey.hpp"
 
@@ -78,5 +79,16 @@ TEST(CityDoors, EveryFestivityDoorOpensTheActivityItself) {
         const bool isOnItsScreen = scene != mainCityPath && hasOwnScreen(scene);
         const bool isOverIt = !overlay.empty() && hasOwnScreen(overlay);
         EXPECT_TRUE(isOnItsScreen || isOverIt || boxes() > boxesBefore) << landed;
+    }
+}
+
+// A door and the screen or box that it opens go by one name.
+TEST(CityDoors, ADoorLeadsToWhatItNames) {
+    for (const char* door : {"钻石充值", "样式陈列"}) {
+        Client game = Client::inMainCity();
+        openDoor(game, "盛典", door);
+        game.wait(1500);
+        EXPECT_GE(game.count(door), 1) << door;
+        EXPECT_FALSE(game.sees("钻石商铺") || game.sees("多宝阁")) << door;
     }
 }

@@ -69,3 +69,29 @@ TEST(Placeholder, ItsTitleIsTheScreensNameWithoutTheVersionThatBroughtIt) {
         EXPECT_FALSE(game.sees("5.8") || game.sees("9.1") || game.sees("8.6")) << path;
     }
 }
+
+// A stand-in opened by a door goes back through it, with what that screen was opened with; one that screens leave to
+// when they close goes home, or it would only open again what the player has just left.
+TEST(Placeholder, ItsButtonLeadsBackThroughTheDoorThatLedThere) {
+    const struct {
+        Scene from, to, back;
+    } cases[] = {
+        {Scene::SCENE_COMMON_ACTIVITY, Scene::SCENE_SHOP, Scene::SCENE_COMMON_ACTIVITY},
+        {Scene::SCENE_ARTIFACTS, Scene::SCENE_TREASURE_BOOK, Scene::SCENE_ARTIFACTS},
+        {Scene::SCENE_NEW_CHAMPION_CHINA, Scene::SCENE_WAR, Scene::SCENE_MAIN_CITY},
+        {Scene::SCENE_MAIN_CITY, Scene::SCENE_TERRITORY, Scene::SCENE_MAIN_CITY},
+    };
+    Client game = Client::inMainCity();
+    for (const auto& [from, to, back] : cases) {
+        SCOPED_TRACE(static_cast<int>(to));
+        game.open(from);
+        game.wait(1500);
+        game.open(to);
+        game.wait(1500);
+        ASSERT_TRUE(isOnPlaceholder());
+        game.tap("返  回");
+        game.wait(1500);
+        EXPECT_TRUE(game.isIn(back));
+        game.open(Scene::SCENE_MAIN_CITY);
+    }
+}

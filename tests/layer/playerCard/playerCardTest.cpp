@@ -188,7 +188,7 @@ TEST(SmallPlayerCard, SumsTheStrengthAndOffersALetterOnTheOwnServerOnly) {
     Client game = Client::inMainCity();
     int closings = 0;
     func::btnMessage({friendId}, [&] { ++closings; });
-    game.expect("560.6万");
+    game.expect("431万");  // the five parts add up to the strength of the profile
     game.tap("写  信");
     EXPECT_EQ(closings, 1);
     game.tap("请输入信件内容");

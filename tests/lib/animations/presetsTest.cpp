@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/loop.hpp"
 #include "engine/display/input.hpp"
 #include "lib/animations/animations.hpp"
 #include "support/sandbox.hpp"
@@ -152,12 +153,13 @@ TEST_F(Presets, EachLoopPassesItsPoseInALaterRoundAndEndsWithItsTarget) {
         {"cursorEffect", plain(cursorEffect), 4600, {.scale = 0.85, .alpha = 0.1}},
         {"rotationAni", plain(rotationAni), 800, {.rotation = 5.12}},
         {"rotationAni pushed again", plain(rotationAni), 4400, {.rotation = 5}},
-        {"repeatRatate", plain(repeatRatate), 1000, {.rotation = 18}},
+        // Ten-millisecond ticks keep their time though a frame is longer: a hundred in a second.
+        {"repeatRatate", plain(repeatRatate), 1000, {.rotation = 30}},
         {"shakeTarget",
          [&] { shakeTarget({.target = target, .num = -1, .spaceTime = 980, .shakeTime = 2}); },
          1500,
          {.rotation = 15}},
-        {"circleMove", [&] { circleMove({.target = target, .r = 10, .x = 0, .y = 0}); }, 100, {.x = 8.776, .y = 4.794}},
+        {"circleMove", [&] { circleMove({.target = target, .r = 10, .x = 0, .y = 0}); }, 100, {.x = 6.216, .y = 7.833}},
         {"flatFly", [&] { flatFly({.target = target, .distance = 0}); }, 4000, {}},
     };
     for (const Case& loop : cases) {
@@ -313,6 +315,12 @@ TEST_F(Presets, CirclesTurnClockwiseAndObeyTheirController) {
     circleMove2({.target = target, .startY = -30, .endY = 30, .clockwise = true, .listener = done});
     EXPECT_TRUE(box.waitUntil([&] { return target.position().distanceTo({30, 0}) < 0.01; }));
     runToTheEnd();
+    // Its 10 ms steps keep their time though a frame is longer: 32 ticks for a half circle in 300 ms.
+    setUpTarget();
+    circleMove2({.target = target, .startY = -30, .endY = 30, .clockwise = true, .time = 300, .listener = done});
+    EXPECT_NEAR(runToTheEnd(), 320, loop::frameTime);
+    EXPECT_NEAR(target.x(), 0, 0.01);
+    EXPECT_NEAR(target.y(), 30, 0.01);
 
     const CircleMotion pointer = circleMoveFrame({.target = target, .r = 10});
     box.wait(1000);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/input.hpp"
 #include "engine/display/text.hpp"
+#include "host/kit/gameUi/rewardViews.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
 #include "lib/func/ministerRecords.hpp"
@@ -156,15 +158,31 @@ TEST_F(AwardViews, TheOddsLinkNeedsAnAnswerAndAnOpenPopup) {
     EXPECT_EQ(game.server().lastSent("Treasure.Probability")["ProductBigClass"], 7);
 }
 
+TEST_F(AwardViews, TheServerGivesOddsOnlyForAThingThatHoldsOthers) {
+    game.setSwitch("probabilityOfItems", 1);
+    func::treasureInfoView({.awardTable = AwardTuple{1, 4, 0, 1}});
+    game.wait(300);
+    EXPECT_FALSE(game.sees(oddsLink)) << "a currency";
+    mainPopupGroup().removeChildren();
+    func::titleInfoView(3);
+    game.wait(300);
+    EXPECT_FALSE(game.sees(oddsLink)) << "a title";
+    mainPopupGroup().removeChildren();
+    func::createTreasureDetailView(1);
+    game.wait(300);
+    EXPECT_TRUE(game.sees(oddsLink)) << "an item";
+}
+
 TEST_F(AwardViews, FloatingAwardsEndHalfASecondAfterTheLastEvenWhenRemoved) {
     ui::oldFloatAward({}, countEnd);
     EXPECT_EQ(ends, 1);
-    ui::oldFloatAward(Awards(3, {1, 4, 0, 50}), countEnd).at(300, 600);
+    const Awards three{{1, 4, 0, 50}, {1, 1, 0, 50}, {1, 2, 0, 50}};
+    ui::oldFloatAward(three, countEnd).at(300, 600);
     game.wait(1400);
     EXPECT_EQ(ends, 1);
     game.wait(200);
     EXPECT_EQ(ends, 2);
-    ui::oldFloatAward(Awards(3, {1, 4, 0, 50}), countEnd).remove();
+    ui::oldFloatAward(three, countEnd).remove();
     game.wait(600);
     EXPECT_EQ(ends, 3);
 }
@@ -197,4 +215,57 @@ TEST_F(AwardViews, ALongListMergesWhatOnePersonGainsAndClosesOnATapButNotADrag) 
     game.wait(100);
     EXPECT_FALSE(list);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, ALongListClosesOnlyForAFingerThatNeverMovedLiftedOrCancelled) {
+    Awards awards;
+    for (int id = 1; id <= 12; ++id) awards.push_back({2, id, 0, 1});
+    const Group list = ui::awardEffect1({.tAward = awards, .afterFunc = countEnd});
+    game.wait(300);
+    const Point at{700, 1100};
+    input::touchBegan(at);
+    game.frame();
+    input::touchMoved({at.x, at.y - 3});
+    game.frame();
+    input::touchEnded({at.x, at.y - 3});
+    game.wait(300);
+    EXPECT_TRUE(list) << "a finger that moved a little is no tap";
+
+    input::touchBegan(at);
+    game.frame();
+    input::touchCancelled();
+    game.wait(100);
+    EXPECT_FALSE(list);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AwardViews, EveryViewOfWhatWasReceivedShowsOneKindIdAndAttributeOnceWithItsCountsSummed) {
+    // What a one-key claim brings back: gold four times and silver twice.
+    const Awards claimed{{1, 4, 0, 20}, {1, 1, 0, 1000}, {1, 4, 0, 30}, {1, 4, 0, 40}, {1, 1, 0, 2000}, {1, 4, 0, 50}};
+    Awards many = claimed;
+    for (int id = 2; id <= 9; ++id) many.push_back({2, id, 0, 1});
+    const std::pair<std::string_view, Fn<Group()>> views[] = {
+        {"congratulation", [&] { return gameUiMod::createCongratulationView({.tAward = claimed})->root; }},
+        {"settlement", [&] { return gameUiMod::createSettlementBox({.titles = {"结算"}, .awardT = claimed})->root; }},
+        {"level up", [&] { return gameUiMod::createLvUpBox({.preLv = 1, .curLv = 2, .tAward = claimed})->root; }},
+        {"gift", [&] { return gameUiMod::createGiftPreview("礼包", claimed)->root; }},
+        {"box", [&] { return ui::awardEffect1({.tAward = claimed}); }},
+        {"long list", [&] { return ui::awardEffect1({.tAward = many}); }},
+    };
+    const auto counts = [this] {
+        return std::array{game.count("140"), game.count("3000"), game.count("50"), game.count("2000")};
+    };
+    const auto before = counts();
+    for (const auto& [what, open] : views) {
+        const Group view = open();
+        game.wait(300);
+        const auto shown = counts();
+        for (std::size_t at = 0; at < shown.size(); ++at) EXPECT_EQ(shown[at] - before[at], at < 2) << what << at;
+        view.remove();
+    }
+
+    const Group floating = ui::oldFloatAward(claimed, countEnd).at(300, 600);
+    game.wait(1100);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(floating.children().empty());
 }

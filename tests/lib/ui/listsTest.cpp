@@ -112,6 +112,15 @@ TEST_F(Lists, AnEmptyListSaysSoOnlyWhenAsked) {
     phone.expect("圣上，暂无宴会");
 }
 
+TEST_F(Lists, TheNoteOfAnEmptyListStandsInTheListsAreaInADialogToo) {
+    // A dialog's content has its origin at the dialog's middle; the list is drawn about that origin.
+    const Group dialog = display::newGroup().at(375, 600);
+    ui::drawScrollList({.parent = dialog, .top = -250, .width = 500, .height = 500, .isMsg = true});
+    const Rect note = phone.locate("圣上，暂无相关内容");
+    const Rect area{125, 350, 500, 500};
+    EXPECT_TRUE(area.contains(note.center())) << note.x << "," << note.y;
+}
+
 TEST_F(Lists, ATableTakesRowHeightsOneByOneAndClosesTheBubbleWhenItMoves) {
     auto options = listOf(50);
     options.rowHeight = 110;

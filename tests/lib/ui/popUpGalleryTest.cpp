@@ -21,7 +21,7 @@ constexpr int friendId = 30002;
 class PopUpGallery : public testing::TestWithParam<int> {
 protected:
     void openShowcase() {
-        game.tap("多宝阁");
+        game.tap("样式陈列");
         game.wait(300);
     }
 
@@ -88,14 +88,16 @@ TEST_P(PopUpGallery, OtherPlayers) {
 
 TEST_P(PopUpGallery, Celebrations) {
     openShowcase();
-    game.tap("赏赐一匣");
-    lookAndClose("首次通关奖励", "首次通关奖励");
-    game.tap("赏赐长卷");
-    lookAndClose("亲密度: ", "亲密度: ");
-    for (const auto& [button, lastRow] : {std::pair{"赏赐唱名", "green1/2.png"},
+    for (const auto& [button, lastRow] : {std::pair{"一匣样式", "样式预览"}, {"长卷样式", "亲密度: "}}) {
+        game.tap(button);
+        game.expect("样式预览");
+        EXPECT_FALSE(game.sees("恭喜获得")) << button;
+        lookAndClose(lastRow, lastRow);
+    }
+    for (const auto& [button, lastRow] : {std::pair{"唱名样式", "green1/2.png"},
                                           {"属性唱名", "军事"},
                                           {"属性飞升", "军事"},
-                                          {"赏赐升腾", "yellow1/"}}) {
+                                          {"升腾样式", "yellow1/"}}) {
         game.tap(button);
         game.wait(500);
         game.expect(lastRow);
@@ -107,6 +109,7 @@ TEST_P(PopUpGallery, Celebrations) {
 TEST_P(PopUpGallery, Notices) {
     openShowcase();
     game.tap("圣旨");
+    game.expect("钦此");
     lookAndClose("奉天承运", "close2.png");
     for (const auto& [button, words] : {std::pair{"捷报", "边关大捷"}, {"口谕", "众卿平身"}}) {
         game.tap(button);

@@ -10,6 +10,7 @@
 #include "store/prince.hpp"
 #include "store/progress.hpp"
 #include "store/role.hpp"
+#include "support/cityDoors.hpp"
 
 namespace {
 
@@ -27,24 +28,37 @@ void readDialogue(Client& game) {
 
 }
 
-TEST(FeatureGuides, TheNationLevelLeadsToTheSevenDaysAndThoseToTheWardrobe) {
+TEST(FeatureGuides, TheNationLevelEndsInTheTaskScreenThatTheCityKeepsOpenAndNeverLeadsIntoAShutDoor) {
     Client game = noviceWith({{"guideIndex", lastStep}, {"isGetDaily", false}, {"isFinishTask", false}});
     followGuideUntil(game, [] { return gConfigure::tGuide()["isFinishTask"].boolean(); });
     EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_TASK));
     EXPECT_EQ(lastSaved(game)["nationLv"], -1);
 
     game.open(Scene::SCENE_MAIN_CITY);
-    followGuideUntil(game, [] { return readState("sevenDay") == 2; });
-    readDialogue(game);
-    followGuide(game);
+    game.wait(500);
+    EXPECT_FALSE(game.sees(dialogue));
+    EXPECT_FALSE(topGuideMask());
+    EXPECT_FALSE(game.sees("guide/seven_days"));
+    openDoor(game, "内务", "主线任务");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_MAIN_TASK); }));
+    EXPECT_TRUE(game.sees("国家任务"));
 
-    game.open(Scene::SCENE_MAIN_CITY);
+    game.open(Scene::SCENE_SEVENDAYACTIVITY);
+    game.wait(500);
+    EXPECT_FALSE(game.sees(dialogue));
+    EXPECT_FALSE(game.sees("guide/tomorrow"));
+}
+
+TEST(FeatureGuides, TheSevenDaysArmTheWardrobe) {
+    Client game = noviceWith({{"guideIndex", lastStep}, {"nationLv", -1}, {"sevenDay", 1}});
+    game.setSwitch("newSkinRule", 0);
+    EXPECT_FALSE(stepExchangeSkin());
+    game.setSwitch("newSkinRule", 1);
+    EXPECT_TRUE(stepExchangeSkin());
     game.expect("尚衣局已经落成");
     readDialogue(game);
     followGuide(game);
     EXPECT_FALSE(topGuideMask());
-    game.setSwitch("newSkinRule", 0);
-    EXPECT_FALSE(stepExchangeSkin());
 }
 
 TEST(FeatureGuides, EachIntroductionShowsOnceAndAnyTouchEndsItsHint) {

@@ -89,6 +89,25 @@ TEST(Tutorial, ALostReplyNeverLocksThePlayerIn) {
     followGuideTo(game, 14);
 }
 
+TEST(Tutorial, AtEveryStepALostServerStillLetsThePlayerBackToTheLogin) {
+    for (int step = 1; step < lastStep; ++step) {
+        SCOPED_TRACE(step);
+        Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+        followGuideUntil(game, [step] { return getGuideStep() >= step; });
+        game.server().push({{"code", 12004}});
+        game.server().goDown();
+        for (int move = 0; move < 40 && !game.isAtLogin(); ++move) {
+            if (game.sees("确")) {
+                game.tap("确");
+                game.wait(400);
+            } else {
+                followGuide(game);
+            }
+        }
+        EXPECT_TRUE(game.isAtLogin());
+    }
+}
+
 TEST(Tutorial, TheStepThatEntersTheMapWaitsForItsEvent) {
     Client game = noviceWith({{"guideIndex", 11}});
     dispatchEvent("point");

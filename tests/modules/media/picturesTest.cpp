@@ -89,14 +89,19 @@ TEST_F(Pictures, ViewsOfOneFileShareADownloadThatOutlastsOneOfThem) {
 TEST_F(Pictures, WhatIsNoPictureFailsAndLeavesNoFile) {
     server.serve("/pictures/short", {.body = std::string(1023, 'x')});
     server.serve("/pictures/page", {.status = 503, .body = std::string(4000, 'x')});
+    server.serve("/pictures/text", {.body = std::string(4000, 'x')});
     server.serve("/pictures/partial", {.status = 206, .body = server::paintPicture("p")});
-    for (const std::string name : {"short", "page", "partial"}) show(name, name);
+    // A skeletal figure's texts come with the pictures, and are no pictures.
+    server.serve("/pictures/figure", {.body = std::string(2000, 'a')});
+    for (const std::string name : {"short", "page", "text", "partial"}) show(name, name);
+    show("figure.atlas", "figure");
     for (const std::string path : {"../outside.png", "/outside.png"}) show(path, "a");
     game.wait(600);
 
-    EXPECT_THAT(results, ElementsAre(false, false, false, false, true));
-    EXPECT_FALSE(isFileExist("short") || isFileExist("page"));
-    EXPECT_THAT(server.requests(), SizeIs(3));
+    EXPECT_THAT(results, ElementsAre(false, false, false, false, false, true, true));
+    EXPECT_FALSE(isFileExist("short") || isFileExist("page") || isFileExist("text"));
+    EXPECT_TRUE(isFileExist("partial") && isFileExist("figure.atlas"));
+    EXPECT_THAT(server.requests(), SizeIs(5));
 }
 
 TEST_F(Pictures, PicturesThatArriveTogetherAreReadOneAFrame) {

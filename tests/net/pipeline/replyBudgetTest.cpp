@@ -1,18 +1,30 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/aes.hpp"
 #include "engine/core/gzip.hpp"
 #include "engine/core/text.hpp"
 #include "framework/managers/errorMgr.hpp"
+#include "host/bridge/libobjc.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "host/sdk/sdkNetModule.hpp"
+#include "launch/rt.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/netModule.hpp"
+#include "net/secrets.hpp"
 #include "support/client.hpp"
 #include "support/memory.hpp"
 #include "support/rankings.hpp"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::Lt;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
 
 namespace {
 
@@ -151,4 +163,81 @@ TEST(ReplyBudget, TheAccountAndRouteServersAreReadWithinTheSameBudget) {
     EXPECT_TRUE(called);
     EXPECT_TRUE(sdkFunc::routeDocument().isNull());
     EXPECT_EQ(server.requests().back().largestResponse, netModule::largestBody);
+}
+
+namespace {
+
+/// What the telemetry log holds, by the length of its events as JSON text.
+std::size_t telemetryHeld() {
+    std::size_t held = 0;
+    for (const sdkFunc::TelemetryEvent& event : sdkFunc::telemetryLog()) {
+        held += event.eventId.size() + event.extProcedureData.dump().size();
+    }
+    return held;
+}
+
+}
+
+TEST(ReplyBudget, AnErrorReplyIsReportedByItsStartAlone) {
+    Client game = Client::inMainCity();
+    const aes::Key key = game.server().world().config.key;
+    const std::string session = *rt->Session;
+    const std::string reply =
+        text::cat(R"({"Session":")", session, R"(","Stat":1,"Body":{"pad":")", std::string(20 * megabyte, 'x'), "\"}}");
+    const std::string page = "<html>" + std::string(20 * megabyte, 'x');
+    const struct {
+        const char* name;
+        const char* cmd;
+        int status;
+        std::string body;
+    } cases[] = {{"a page", "A.B", 503, page},
+                 {"an enciphered reply", "A.B", 503, *aes::encrypt(reply, key)},
+                 {"a packed reply", "GetUser", 503, *aes::encrypt(gzip::compress(reply), key)},
+                 {"a bomb", "GetUser", 502, *aes::encrypt(gzip::compress(manyValues(32'000'000)), key)},
+                 {"a page that passed", "A.B", 200, page}};
+    const std::size_t before = telemetryHeld();
+    memory::resetPeak();
+    const std::size_t residentBefore = memory::resident();
+    double slowestMs = 0;
+    for (const auto& [name, cmd, status, body] : cases) {
+        game.server().replyNextRaw(cmd, {.status = status, .body = body});
+        const auto start = std::chrono::steady_clock::now();
+        dataNetMod::callNewServer({.data = command(cmd), .isSend = true, .noShowErr = true});
+        game.wait(100);
+        slowestMs = std::max(
+            slowestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+
+        const Json report = sdkFunc::telemetryLog("NetError").back().extProcedureData;
+        EXPECT_EQ(report["cbEvent"]["status"], status) << name;
+        const std::string shown = report["cbEvent"]["response"].string();
+        EXPECT_LE(shown.size(), 2 * secrets::reportedLength) << name;
+        EXPECT_THAT(shown, Not(HasSubstr(session))) << name;
+        if (std::string_view(name).ends_with("reply")) {
+            // The start still reads as the reply's start, as the wire carried it and without its secrets.
+            std::optional<std::string> plain = libobjc::aesDecrypt(shown);
+            if (plain && std::string_view(cmd) == "GetUser") plain = libobjc::gzipDecompress(*plain);
+            EXPECT_THAT(plain.value_or(""), StartsWith(R"({"Session":"","Stat":1,"Body":{"pad":"xxx)")) << name;
+        }
+    }
+    const std::size_t held = telemetryHeld() - before;
+    RecordProperty("telemetryRiseKb", held >> 10);
+    RecordProperty("peakRiseMb", (memory::peak() - residentBefore) / megabyte);
+    RecordProperty("slowestReplyMs", static_cast<int>(slowestMs));
+    EXPECT_LT(held, megabyte) << held / 1024 << " kB";
+}
+
+TEST(ReplyBudget, TheTelemetryLogKeepsTheNewestEventsWithinItsBound) {
+    Client game = Client::inMainCity();
+    const std::string longText(2 * megabyte, 'x');
+    for (int event = 0; event < 100; ++event) {
+        sdkFunc::adextension({.eventId = "client_prompt", .extProcedureData = {{"tip", longText}, {"number", event}}});
+    }
+    sdkFunc::adextension({.eventId = "huge", .extProcedureData = Json(std::vector<std::string>(64, longText))});
+
+    EXPECT_LT(telemetryHeld(), 5 * megabyte);
+    const std::vector<sdkFunc::TelemetryEvent> prompts = sdkFunc::telemetryLog("client_prompt");
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ(prompts.back().extProcedureData["number"], 99);
+    EXPECT_THAT(prompts.back().extProcedureData["tip"].string(), SizeIs(AllOf(Gt(1000u), Lt(longText.size()))));
+    EXPECT_TRUE(sdkFunc::telemetryLog("huge").empty());
 }

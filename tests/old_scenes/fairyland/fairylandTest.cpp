@@ -243,10 +243,10 @@ TEST(Fairyland, ThePoolAndTheHistoryOpenOnTheirCommands) {
     Client game = Client::inMainCity();
     enter(game);
     game.tap("奖池");
-    game.expect("1星奖池 (2%)");
+    game.expect("1星奖池 (50%)");
     game.expect("3星奖池");
     game.tap("btn_close8");
-    game.expectGone("1星奖池 (2%)");
+    game.expectGone("1星奖池 (50%)");
     game.tap("记录");
     game.expect("累计抽奖次数：101");
     game.expect("十连获得");

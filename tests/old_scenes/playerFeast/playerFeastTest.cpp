@@ -7,6 +7,7 @@
 #include "old_scenes/playerFeast/views/feastView.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/podium.hpp"
 
 namespace {
 
@@ -259,4 +260,17 @@ TEST(PlayerFeast, WhatLiesAboveTheScreenGoesWithIt) {
     leaving.wait(1000);
     leaving.tap("集字");
     EXPECT_TRUE(leaving.isIn(Scene::SCENE_COLLECTWORD)) << "no layer is left to swallow the city's taps";
+}
+
+TEST(PlayerFeast, TheFirstThreeHostsShowTheirPlace) {
+    Client game = Client::inMainCity();
+    Json rows = Json::array();
+    for (int rank = 1; const char* name : {"甲", "乙", "丙", "丁"})
+        rows.push({{"rank", rank++}, {"name", name}, {"score", 5}});
+    game.server().replyNext("ImperialEdict.EnterRank", {{"rankList", rows}});
+    game.open(Scene::SCENE_PLAYERFEAST);
+    game.tap("宴席榜");
+    game.expect("丁");
+    for (int place = 1; const char* name : {"甲", "乙", "丙", "丁"})
+        EXPECT_TRUE(podium::showsPlace(game, name, place++)) << name;
 }

@@ -32,6 +32,24 @@ void openPrices(Client& game) {
     game.expect("¥ 30");
 }
 
+/// On the text of the ninth level: the finger's first move, then ten steps 30 units to the left each, at `drift`
+/// below the point where it came down.
+void dragAcrossTheText(Client& game, Point firstMove, double drift) {
+    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
+    game.expect("VIP9");
+    const Point start = game.locate("每日处理政务 13 次").center();
+    input::touchBegan(start);
+    game.frame();
+    input::touchMoved(start + firstMove);
+    for (int step = 1; step <= 10; ++step) {
+        game.frame();
+        input::touchMoved({start.x + firstMove.x - 30.0 * step, start.y + drift});
+    }
+    game.frame();
+    input::touchEnded({start.x + firstMove.x - 300, start.y + drift});
+    game.wait(800);
+}
+
 }
 
 TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
@@ -47,8 +65,9 @@ TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     EXPECT_EQ(game.server().lastSent("Iap.Pay")["id"], 2);
     game.wait(500);
     EXPECT_TRUE(game.sees(pricesTab));
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 330) << "the price's gold and the gold given with it";
-    game.expect(text::cat(goldBefore + 330));
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 2 * 300 + 30)
+        << "the price's gold, twice on its first purchase, and the gold given with it";
+    game.expect(text::cat(goldBefore + 630));
 }
 
 TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
@@ -210,22 +229,19 @@ TEST(OldRecharge, TheCarouselNamesItsNeighboursAndLocksHigherBoxes) {
 
 TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePage) {
     Client game = Client::inMainCity();
-    game.open(Scene::SCENE_RECHARGE_OLD, RechargeParams{.showTabId = 2});
-    game.expect("VIP9");
-    const Point start = game.locate("每日处理政务 13 次").center();
     // The text's scroll view takes the touch as it moves down; only the hand-off lets the sideways move that
     // follows turn the page.
-    input::touchBegan(start);
-    game.frame();
-    input::touchMoved({start.x, start.y + 10});
-    for (int step = 1; step <= 10; ++step) {
-        game.frame();
-        input::touchMoved({start.x - 30.0 * step, start.y + 12});
-    }
-    game.frame();
-    input::touchEnded({start.x - 300, start.y + 12});
-    game.wait(800);
+    dragAcrossTheText(game, {0, 10}, 12);
     game.expect("VIP10");
+}
+
+TEST(OldRecharge, ASidewaysDragOnThePrivilegesTextTurnsThePageOnlyWhileItKeepsLevel) {
+    // The drift is measured from the touch's first move.
+    for (const auto& [drift, turns] : {std::pair{8.0, false}, {3.0, true}}) {
+        Client game = Client::inMainCity();
+        dragAcrossTheText(game, {-2, 0}, drift);
+        EXPECT_EQ(game.sees("VIP10"), turns) << drift;
+    }
 }
 
 TEST(OldRecharge, TheBeautyAndTheMiddlePageStandOnTheBackdropOnEveryPhone) {

@@ -81,12 +81,18 @@ TEST(SilkRoadRules, TheScaleShowsTheNearestTargetAndTheWindowOfTheWalkersSteps) 
         std::vector<const char*> shown;
         std::vector<const char*> hidden;
     } cases[] = {
-        // The last better-ranked player is the target: 13 - 10 + 1 = 4 cells; the achievement 2 cells away wins.
-        {10, 20, players, {"还差2格", "解锁成就", "40"}, {"超越第"}},
+        // The last better-ranked player is the target: 13 - 10 + 1 = 4 cells; the achievement 2 cells away wins,
+        // and the marker still shows the player at 13.
+        {10, 20, players, {"还差2格", "解锁成就", "40", "point_other"}, {"超越第"}},
         // Unranked, the last player of the list is the target: 11 - 9 + 1 = 3 cells, as far as the achievement, and
         // the player keeps it.
-        {9, 0, {{{"rank", 8}, {"step", 30}}, {{"rank", 7}, {"step", 11}}}, {"还差3格", "超越第7名"}, {"解锁成就"}},
-        {25, 3, Json::array(), {"还差5格", "解锁成就", "50"}, {"超越第"}},
+        {9,
+         0,
+         {{{"rank", 8}, {"step", 30}}, {{"rank", 7}, {"step", 11}}},
+         {"还差3格", "超越第7名", "point_other"},
+         {"解锁成就"}},
+        // Nobody to pass: the marker's step is 0, below the player's.
+        {25, 3, Json::array(), {"还差5格", "解锁成就", "50"}, {"超越第", "point_other"}},
     };
     for (const auto& [myStep, myRank, heads, shown, hidden] : cases) {
         Client game = Client::inMainCity();

@@ -6,6 +6,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/podium.hpp"
 
 namespace {
 
@@ -502,4 +503,16 @@ TEST(SilkRoad, AnAbsurdRangeOfStepsStillGivesARingOfPlatesThatSpins) {
         waitForWalk(game);
         EXPECT_EQ(moves(game).size(), 1u);
     }
+}
+
+TEST(SilkRoad, TheFirstThreeRowsOfTheRankingShowTheirPlace) {
+    Client game = Client::inMainCity();
+    enter(game);
+    Json rows = Json::array();
+    for (const char* name : {"甲", "乙", "丙", "丁"}) rows.push({{"name", name}, {"score", 10}, {"areaId", 1}});
+    game.server().editNext("SilkRoad.Rank", [rows](Json& reply) { reply.edit("Body").set("rank", rows); });
+    game.tap("排行");
+    game.expect("丁");
+    for (int place = 1; const char* name : {"甲", "乙", "丙", "丁"})
+        EXPECT_TRUE(podium::showsPlace(game, name, place++)) << name;
 }

@@ -161,6 +161,19 @@ TEST(ActivityCalendar, AnActivityWithoutDescriptionHoldsItsDaysButShowsAndOpensN
     game.expect("活动描述");
 }
 
+TEST(ActivityCalendar, EveryBarOfTheServersOwnWeekNamesAnActivityThatOpens) {
+    Client game = Client::inMainCity();
+    openCalendar(game);
+    bool wasRead = false;
+    model::getScheduleData([&](const std::vector<model::CalendarRow>& rows) {
+        wasRead = true;
+        for (const model::CalendarRow& row : rows) {
+            for (const model::CalendarEntry& entry : row) EXPECT_TRUE(entry.hasDescription) << entry.activityId;
+        }
+    });
+    EXPECT_TRUE(wasRead);
+}
+
 TEST(ActivityCalendar, AnIntroductionShowsWhetherItsActivityCanBeEnteredThisWeek) {
     Json limited = entry(6, 5, 6);
     limited.set("isReachScoreLimit", true);

@@ -4,6 +4,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/events.hpp"
 #include "modules/navigation/logicMod.hpp"
+#include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/annualTop/model.hpp"
 #include "support/awards.hpp"
@@ -19,7 +20,8 @@ constexpr auto yearButton = "year_default";
 constexpr auto seasonButton = "season_default";
 constexpr auto previewClose = "btn_close14";
 constexpr auto popupClose = "btn_close20";
-constexpr auto runningSeason = "活动时间：2025.1.1-2025.3.30";
+/// The running season ends forty days after the tests' noon of 1 January 2026, and lasts ninety.
+constexpr auto runningSeason = "活动时间：2025.11.13-2026.2.10";
 constexpr auto endedSeason = "2025春季赛三强";
 /// Across the middle of the page.
 constexpr Point swipeLeft = {600, 880}, swipeRight = {150, 880};
@@ -184,11 +186,13 @@ TEST(SeasonHall, AYearWithoutSeasonsHasNoSeasonButtonsAndItsAwardIsClaimedOnce) 
     game.expect("2022年帝星奖励");
     EXPECT_EQ(game.count(seasonButton), 0);
     EXPECT_EQ(game.count("season_1_default"), 0);
-    const auto diamonds = roleRtUtils::getDiamondNum();
+    // The poster's tickets of silver and of food are the award.
+    const auto held = [] { return propMod::getPropNumber(101).value_or(0) + propMod::getPropNumber(102).value_or(0); };
+    const Count before = held();
     game.tap(claim);
     game.expect("获得2022年帝星奖励");
     EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], 2022);
-    EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds + 200);
+    EXPECT_EQ(held(), before + 2);
     dismissRewards(game);
     EXPECT_FALSE(game.sees(claim));
     game.tap("arrow23");
@@ -271,9 +275,11 @@ TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
     game.expect(endedSeason);
     game.tap("btn_season_star");
     game.expect("赛季已结束");
-    game.expect("未上榜");
-    EXPECT_TRUE(game.sees("11.11万亿"));
-    EXPECT_TRUE(game.sees("1.33万")) << "the player's own score";
+    // The season page's three, then the player by the score of his season's rewards and shop.
+    for (const char* shown : {"第一名", "333.32万", "第二名", "第三名"}) EXPECT_TRUE(game.sees(shown)) << shown;
+    EXPECT_EQ(game.count(roleRtUtils::getRoleName()), 2) << "his row of the list and his own";
+    EXPECT_EQ(game.count("5500"), 2);
+    EXPECT_FALSE(game.sees("未上榜"));
     EXPECT_TRUE(game.sees("赛季结束时霸榜值前"));
     EXPECT_EQ(game.server().lastSent("XuanYuanSeason.EnterStar")["year"], 2025);
     game.tap("btn_get");
@@ -283,7 +289,7 @@ TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
     game.tap(popupClose);
     game.expect(endedSeason);
     game.tap("btn_season_star");
-    game.expect("未上榜");
+    game.expect("赛季已结束");
     EXPECT_TRUE(game.sees("geted")) << "the server kept the claim";
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/feature.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -12,7 +13,7 @@ constexpr auto drawButton = "抽 取";
 TEST(ArtifactDraw, ADrawWaitsForItsOpeningThenShowsTheResultAndOneDrawLess) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_ARTIFACTS);
-    game.expect("剩余次数：2");
+    game.expect("剩余次数：1");
     EXPECT_TRUE(game.sees("*还差"));
     game.tap(drawButton);
     game.wait(1000);
@@ -24,37 +25,38 @@ TEST(ArtifactDraw, ADrawWaitsForItsOpeningThenShowsTheResultAndOneDrawLess) {
     EXPECT_EQ(game.server().lastSent("Artifact.Wager")["year"], 0);
     game.expect("获得神器");
     EXPECT_TRUE(game.sees("新获得"));
-    game.expect("剩余次数：1");
+    game.expect("剩余次数：0");
 }
 
 TEST(ArtifactDraw, ADrawAnsweredAfterThePlayerHasLeftIsKeptAndShowsOnTheNextVisit) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_ARTIFACTS);
-    game.expect("剩余次数：2");
+    game.expect("剩余次数：1");
     const auto draw = game.server().hold("Artifact.Wager");
     game.tap(drawButton);
     game.wait(3600);
     ASSERT_TRUE(draw.isWaiting());
     game.open(Scene::SCENE_MAIN_CITY);
     draw.release();
+    const std::string drawnAt = server::inServersZone(game.server().world().now(), "%Y-%m-%d %H:%M");
     game.wait(1000);
     EXPECT_FALSE(game.sees("获得神器"));
     game.open(Scene::SCENE_ARTIFACTS);
-    game.expect("剩余次数：1");
+    game.expect("剩余次数：0");
     game.tap("btn_award_history");
     game.expect("奖励记录");
-    EXPECT_TRUE(game.sees("2026-01-01 12:30"));
+    EXPECT_TRUE(game.sees(drawnAt)) << "the record holds the moment of the draw";
 }
 
 TEST(ArtifactDraw, AFailedDrawEndsTheDrawAndTheNoticesGoOn) {
     Client game = Client::inMainCity();
     game.open(Scene::SCENE_ARTIFACTS);
-    game.expect("剩余次数：2");
+    game.expect("剩余次数：1");
     game.server().refuseNext("Artifact.Wager", "抽取失败");
     game.tap(drawButton);
     game.expect("抽取失败", 6000);
     game.tap("确  定");
-    game.expect("剩余次数：2");
+    game.expect("剩余次数：1");
     game.server().forgetSent();
     game.wait(5100);
     EXPECT_FALSE(game.server().sent("Artifact.NewNotice").empty());  // the poll was resumed

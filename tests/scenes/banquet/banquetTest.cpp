@@ -348,6 +348,67 @@ TEST(Banquet, TheMastersOwnSupportAsksOnceChargesAndLinesUpInTheBarrage) {
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 20);
 }
 
+TEST(Banquet, AFeastPriceThatNamesNeitherGoldNorDiamondsIsPaidInDiamonds) {
+    constexpr int silver = 1;
+    constexpr Count price = 7;
+    const auto holdANightBanquet = [](Client& game) {
+        game.tap(nightBoard);
+        game.tapNth(holdButton, 1);
+        game.tap(confirm);
+        game.expect("宴会倒计时");
+    };
+    const struct {
+        const char* road;
+        Fn<void(Client&)> reach, pay;
+    } roads[] = {
+        {"the master's own support", holdANightBanquet,
+         [](Client& game) {
+             game.tap("banquet_firework");
+             game.tap(confirm);
+         }},
+        {"a throw", attendANightBanquet,
+         [](Client& game) {
+             game.tap("banquet_disturb.png");
+             game.tapNth("style47_default", 2);
+             game.tap(confirm);
+         }},
+        {"handling a disturbance", attendANightBanquet,
+         [](Client& game) {
+             game.tap("banquet_disturb_event");
+             game.tap("驱赶");
+             game.expect("解决了本次捣乱");
+             dismissRewards(game);
+         }},
+        {"a union prayer", [](Client&) {},
+         [](Client& game) {
+             game.tap("banquet_pray");
+             game.tap("元宝祈福");
+             game.tap(confirm);
+             game.expect("活动限购：0/1");
+         }},
+    };
+    for (const auto& [road, reach, pay] : roads) {
+        Client game = Client::inMainCity();
+        game.server().editNext("Banquet.Enter", [](Json& reply) {
+            Json& body = reply.edit("Body");
+            const Json cost = {AwardKind::resource, silver, 0, price};
+            for (Json& kind : body.edit("eventCfgList").edit("disturbEventCfg").editItems())
+                kind.set("costItem", cost).set("handleCostItem", cost);
+            for (const char* kinds : {"supportCfgList", "unionAddCfg"})
+                for (Json& kind : body.edit(kinds).editItems()) kind.set("costItem", cost);
+        });
+        enterBanquet(game);
+        reach(game);
+        const Count diamonds = roleRtUtils::getDiamondNum(), gold = roleRtUtils::getGoldNum(),
+                    silverHeld = roleRtUtils::getSilverNum();
+        pay(game);
+        game.wait(500);
+        EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - price) << road;
+        EXPECT_EQ(roleRtUtils::getSilverNum(), silverHeld) << road;
+        EXPECT_EQ(roleRtUtils::getGoldNum(), gold) << road;
+    }
+}
+
 TEST(Banquet, HandlingADisturbanceIsChargedOnceWhenItsPopCloses) {
     Client game = Client::inMainCity();
     enterBanquet(game);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "engine/display/inspect.hpp"
 
 #include "scenes/battlePass/records.hpp"
 #include "support/awards.hpp"
@@ -227,4 +228,21 @@ TEST(BattlePassRoulette, ThePollAsksAfterTheNewestNoticeSeen) {
     EXPECT_EQ(game.server().lastSent("Boisterous.NewNotice")["noticeId"], 42) << "the newest comes first";
     game.wait(5000);
     EXPECT_EQ(game.server().lastSent("Boisterous.NewNotice")["noticeId"], 42) << "an empty answer keeps the marker";
+}
+
+TEST(BattlePassRoulette, TheWonPrizesStandMergedUnderTheHeadingOnItsPlaque) {
+    Client game = Client::inMainCity();
+    openRoulette(game, rouletteBody(20, 3));
+    Json awardList = Json::array();
+    for (int spin = 0; spin < 3; ++spin) awardList.push({{"award", {1, 4, 0, 30}}, {"index", 2}, {"isDeluxe", 0}});
+    game.server().replyNext("Boisterous.Wager", {{"awardList", awardList}});
+    game.tap("抽 3 次");
+    game.expect(congratulation, 8000);
+    game.wait(500);
+    const auto shown = [](std::string_view count) {
+        return std::ranges::count_if(display::sights(), [count](const auto& sight) { return sight.text == count; });
+    };
+    EXPECT_EQ(shown("90"), 1) << "three times 30 gold is one icon of 90";
+    EXPECT_EQ(shown("30"), 0);
+    EXPECT_TRUE(game.sees("plaque"));
 }

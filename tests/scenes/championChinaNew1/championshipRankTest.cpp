@@ -3,6 +3,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "support/client.hpp"
+#include "support/podium.hpp"
 
 namespace {
 
@@ -72,4 +73,27 @@ TEST(TripodRankings, ARefusedRankingLeavesTheScreen) {
     game.tap("确");
     game.wait(300);
     EXPECT_EQ(sceneManager::currentSceneName(), mapPath);
+}
+
+TEST(TripodRankings, TheFirstThreeHoldersOfATripodShowTheirPlace) {
+    Json rows = Json::array();
+    for (int rank = 1; const char* name : {"甲", "乙", "丙", "丁"})
+        rows.push({{"rankIndex", rank++}, {"name", name}, {"areaId", 1}, {"occupyTime", 60}});
+    const struct {
+        const char* command;
+        const char* path;
+        SceneParams params;
+        const char* tab;
+    } cases[] = {{"Throne.EnterRegionRank", rankPath, {}, "占领榜"},
+                 {"Throne.EnterRegionRank", "scenes.championChinaNew1.damageRank.scene",
+                  championChinaNew1::TripodParams{.tripodId = 6}, nullptr}};
+    for (const auto& [command, path, params, tab] : cases) {
+        Client game = Client::inMainCity();
+        game.server().replyAlways(command, {{"myRank", 0}, {"rankList", rows}});
+        game.open(path, params);
+        if (tab) game.tap(tab);
+        game.expect("丁");
+        for (int place = 1; const char* name : {"甲", "乙", "丙", "丁"})
+            EXPECT_TRUE(podium::showsPlace(game, name, place++)) << command << " " << name;
+    }
 }

@@ -217,6 +217,14 @@ TEST(TripodMap, TheFinalBattleOpensOnlyInFinalStatesOneAndTwoAndAMissingOneCount
     }
 }
 
+TEST(TripodMap, TheTitleOverTheFinalEntranceLeadsInAsTheEntranceDoes) {
+    Client game = Client::inMainCity();
+    openMap(game, {running(5)}, {{"finalState", 1}});
+    game.tap(game.locate("linklinklook/entergame_bg").center());
+    game.wait(300);
+    EXPECT_EQ(sceneManager::currentSceneName(), hegemonyPath);
+}
+
 TEST(TripodMap, AnUnsignedRunningTripodOfTheDayIsGuardedWithTheDaysSignUp) {
     Client game = Client::inMainCity();
     openMap(game, {running(5, {{"openDate", 100}, {"isSignup", true}}), running(6, {{"openDate", 100}}),

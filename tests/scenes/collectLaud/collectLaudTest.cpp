@@ -88,4 +88,15 @@ TEST(LikeCollecting, TheJumpButtonOpensTheAddressAsItCame) {
     game.open(Scene::SCENE_COLLECT_LAUD);
     game.tap("btn_go");
     EXPECT_THAT(native::openedURLs(), testing::ElementsAre("http://127.0.0.1/like?a=1&b=$(x)"));
+    EXPECT_FALSE(game.sees("没有可以打开的网址"));
+}
+
+TEST(LikeCollecting, AJumpWithoutAnAddressTellsThePlayer) {
+    Client game = Client::inMainCity();
+    game.server().replyNext("AnnivLike.Enter", {{"activityUrl", ""}});
+    game.open(Scene::SCENE_COLLECT_LAUD);
+    game.tap("btn_go");
+    game.expect("没有可以打开的网址。");
+    game.tap("确定");
+    EXPECT_FALSE(game.sees("没有可以打开的网址"));
 }

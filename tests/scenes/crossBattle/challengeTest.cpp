@@ -27,7 +27,9 @@ TEST(ExpeditionChallenge, AChallengerIsFoughtForABookOnThePreFightScreen) {
     game.tap("敌方勇士1");
     game.expect("是否消耗挑战书：");
     game.tap(confirm);
-    game.expect("横扫六合镇北大帝");
+    game.expect("大臣数量:");
+    game.expect("敌方勇士1");
+    game.expectGone("横扫六合镇北大帝");
     EXPECT_EQ(game.server().lastSent("Anabasis.GoToFight")["id"], 501);
 }
 

@@ -6,6 +6,8 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/desertDungeon/bossTheme/model.hpp"
 #include "scenes/desertDungeon/bossTheme/views/killerPlayView.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
+#include "server/features/desertBoss.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -18,6 +20,8 @@ constexpr auto weakFirst = "弱臣先行";
 constexpr auto closeButton = "btn_close";
 constexpr auto cave = "boss_fight/cave";
 constexpr auto awardButton = "btn_activity_award_new";
+/// The caption of the desert score's icon.
+constexpr auto scoreIcon = "沙漠积分";
 
 Json minister(int id, Count fightValue, int state = 1, Count reviveTimes = 0) {
     return {{"ministerId", id}, {"fightValue", fightValue}, {"state", state}, {"reviveTimes", reviveTimes}};
@@ -207,6 +211,39 @@ TEST(DesertBoss, WithTheCrossServerBossClosedTheRankingCloseGoesHome) {
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
 }
 
+TEST(DesertBoss, TheLastResultThatTheRankingBringsPaysAsItShowsAndTellsTheFirstScoreGainedApart) {
+    const Json score = {1, 66, 0, 300}, noScore = {1, 66, 0, 0}, moreScore = {1, 66, 0, 80}, gold = {1, 4, 0, 40};
+    const struct {
+        Json rewards;
+        const char* scoreLine;  ///< none when no line is told
+        bool isScoreIconShown;
+    } cases[] = {
+        {Json::array({score, gold}), "+300", false},
+        {Json::array({noScore, gold}), nullptr, false},
+        {Json::array({gold, score, moreScore}), "+300", true},
+    };
+    for (const auto& [rewards, scoreLine, isScoreIconShown] : cases) {
+        Client game = Client::inMainCity();
+        const Count goldBefore = roleRtUtils::getGoldNum();
+        Json local = rankSide(true);
+        local.set("myRankData", {{"rank", 4}, {"areaId", 1}, {"name", "顾清辞"}, {"score", 5'000'000}});
+        game.server().replyNext(
+            "DesertBoss.EnterRank",
+            {{"localBossData", local}, {"myBossRankData", {{"rewards", rewards}, {"bossIconId", 2}}}});
+        openBoss(game, openFields(false, true, false));
+        game.expect("对沙盗统领造成500万伤害");
+        EXPECT_TRUE(game.sees("排名 : 4")) << rewards.dump();
+        EXPECT_EQ(game.sees("积分 : "), scoreLine != nullptr) << rewards.dump();
+        if (scoreLine) {
+            EXPECT_TRUE(game.sees(scoreLine)) << rewards.dump();
+        }
+        EXPECT_EQ(game.sees(scoreIcon), isScoreIconShown) << rewards.dump();
+        EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 40) << rewards.dump();
+        dismissRewards(game);
+        EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 40) << rewards.dump();
+    }
+}
+
 TEST(DesertBoss, TheKillerPlaysTheCaveOnceAndEveryoneOpensTheBoxes) {
     Client game = Client::inMainCity();
     game.setSwitch("desertBossKillerCave", 1);
@@ -280,10 +317,20 @@ TEST(DesertBoss, TheStandInLetsAPlayerFightTheLocalBossToItsFall) {
     game.expect(oneKey);
     game.tap(oneKey);
     game.tap("强臣先行");
+    const Count goldBefore = roleRtUtils::getGoldNum();
     game.expect("输出伤害", 120'000);
     EXPECT_TRUE(game.sees("苏听雪")) << "the stand-in's killer";
     EXPECT_FALSE(game.sees("区服")) << "one ranking, the local one";
     EXPECT_GE(game.server().sent("DesertBoss.Refresh").size(), 3u);
+
+    // The fight's result comes with the ranking and pays as it shows.
+    const int todaysBoss = server::desertBoss::localBossIcon(game.server().world().now());
+    EXPECT_TRUE(game.sees("对" + desertDungeon::component::bossName(todaysBoss) + "造成"))
+        << "the boss of the day, as the hub names it";
+    EXPECT_TRUE(game.sees("+150"));
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 60);
+    dismissRewards(game);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 60);
 }
 
 TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwitch) {
@@ -311,7 +358,7 @@ TEST(DesertBoss, TheRewardWindowShowsScoresApartAndTheBoxKindsInTheFormOfTheSwit
         EXPECT_TRUE(game.sees("无"));
         EXPECT_TRUE(game.sees("积分 : 500"));
         EXPECT_TRUE(game.sees("积分 : 0"));
-        EXPECT_FALSE(game.sees("@resource 66"));
+        EXPECT_FALSE(game.sees(scoreIcon));
         game.tap("秘境宝箱");
         game.expect("金色秘境宝箱");
         EXPECT_EQ(game.sees("（开启后随机获得1种道具）"), killerCave == 1);

@@ -25,6 +25,8 @@ constexpr auto star = "other_new/star";
 constexpr auto mapBox = "选择难度";
 constexpr auto waitBox = "队伍信息";
 constexpr int mapItem = 237;
+/// The caption of the desert score's icon.
+constexpr auto scoreIcon = "沙漠积分";
 
 Json side(bool isOpen, bool isKilled = false, int icon = 1) {
     return {{"isOpenFunction", isOpen}, {"isKilled", isKilled}, {"isDisappear", false}, {"bossIconId", icon}};
@@ -75,7 +77,7 @@ TEST(DesertHub, TheFestivityDoorLeadsInAndTheLastBossResultPaysOnceWithItsScoreA
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
     EXPECT_TRUE(game.sees("排名 : 17"));
     EXPECT_TRUE(game.sees("+120"));
-    EXPECT_FALSE(game.sees("@resource 66")) << "the score is no award icon";
+    EXPECT_FALSE(game.sees(scoreIcon)) << "the score is no award icon";
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 50);
     dismissRewards(game);
 

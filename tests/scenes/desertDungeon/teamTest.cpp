@@ -51,7 +51,7 @@ TEST(DesertTeam, MatchingFindsATeamAndTheGameStartsBesideTwoMates) {
     EXPECT_TRUE(game.sees("沈怀远"));
     EXPECT_TRUE(game.sees("苏听雪"));
     EXPECT_TRUE(game.sees("mainscene_chat_box")) << "the team's chat bar";
-    game.shot("/tmp/team/game.png");
+    game.tourStop();
 }
 
 namespace {
@@ -259,7 +259,7 @@ TEST(DesertTeam, ALayerChangeCountsDownThenDrawsTheNextLayer) {
     openGame(game, gameRecord());
     game.expect("已击杀所有精英怪");
     game.expect("3秒 后进入下一层");
-    game.shot("/tmp/team/next-layer.png");
+    game.tourStop();
     game.expect("第 2 层", 5000);
     game.expect("因第1层未操作，部分战力转移至其他玩家");
     EXPECT_TRUE(game.sees("-120"));
@@ -273,7 +273,7 @@ TEST(DesertTeam, TheDailyBossFallsOnceAndThePassLeadsToTheHub) {
     game.wait(3000);
     EXPECT_EQ(game.count("击败宝箱之魂获得了遗迹宝藏！"), 1);
     EXPECT_LE(game.server().sent("Desert.RefreshGobi").size(), 2U) << "the poll stops at the fall";
-    game.shot("/tmp/team/pass.png");
+    game.tourStop();
     dismissRewards(game, "击败宝箱之魂获得了遗迹宝藏！");
     game.wait(600);
     EXPECT_TRUE(game.isIn(Scene::SCENE_DESERT_DUNGEON));
@@ -289,7 +289,7 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     ASSERT_EQ(current(), desertTreasureMapPath);
     game.expect("BOSS战力：3.2亿");
     EXPECT_TRUE(game.sees("沈怀远"));
-    game.shot("/tmp/team/lobby.png");
+    game.tourStop();
 
     // The captain expels a mate; the slot empties before the next poll.
     game.tapNth("cha", 2);
@@ -305,9 +305,19 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     game.expect("本服友邦");
     game.tapNth("邀  请", 1);
     game.expect("已邀请");
+    // The tab that is not open is grey, and still opens.
+    EXPECT_FALSE(game.sees("陆明轩"));
+    game.tap("跨服友邦");
+    game.expect("陆明轩");
+    game.tap("邀  请");
+    game.wait(100);
+    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["friendType"], 1);
+    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["userId"], "30001");
+    game.tap("本服友邦");
+    game.expect("已邀请");
     game.tap("发送到联盟");
     game.expect("30s");
-    game.shot("/tmp/team/invite.png");
+    game.tourStop();
     game.tap("kit/close");
     game.wait(200);
 
@@ -424,7 +434,7 @@ TEST(DesertTeam, AutomaticPlayOpensCellsEveryHalfSecondUntilStopped) {
     EXPECT_GE(opened, 3U) << "a step each 500 ms, without waiting for the answer";
     EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["pos"], Json::array({1, 0}));
     EXPECT_EQ(game.server().lastSent("Desert.TriggerGobiEvent")["isAutoLoot"], 1);
-    game.shot("/tmp/team/auto.png");
+    game.tourStop();
 
     tapCell(game, 2, 0);
     EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty()) << "a tap during automatic play does nothing";
@@ -484,7 +494,7 @@ TEST(DesertTeam, AnObserverSeesMarkersAndChestAndLeavesADissolvedGame) {
     EXPECT_FALSE(game.sees("btn_treatment"));
     const Rect first = game.locate("head_bg_enemy");
     EXPECT_EQ(game.count("head_bg_enemy"), 2);
-    game.shot("/tmp/team/observe.png");
+    game.tourStop();
     tapCell(game, 2, 0);
     EXPECT_TRUE(game.server().sent("Desert.TurnGobiSquare").empty());
 
@@ -537,7 +547,7 @@ TEST(DesertTeam, MatchingReadsEachCountdownOnceAndRefusesWhatItMust) {
     const Count gold = roleRtUtils::getGoldNum();
     game.wait(2500);
     EXPECT_GE(game.server().sent("Desert.RefreshGobi").size(), 2U);
-    game.shot("/tmp/team/waiting.png");
+    game.tourStop();
     game.server().replyAlways("Desert.RefreshGobi", {{"gameStage", 3}});
     game.wait(1200);
     EXPECT_FALSE(game.sees("已加入队伍")) << "a poll of stage 3 bares the list";
@@ -548,7 +558,7 @@ TEST(DesertTeam, MatchingReadsEachCountdownOnceAndRefusesWhatItMust) {
 
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold) << "the boss-kill rewards were credited once, at the entry";
     dismissRewards(game, "击败宝箱之魂获得了遗迹宝藏！");
-    game.shot("/tmp/team/list.png");
+    game.tourStop();
     game.tap("匹  配");
     game.expect("今日已经挑战过该场");
     EXPECT_TRUE(game.server().sent("Desert.JoinTeam").empty());
@@ -591,7 +601,7 @@ TEST(DesertTeam, AContinuedRunGoesOnAfterTheBossWithOneEnterInFlight) {
     game.expect("队伍信息");
     EXPECT_TRUE(game.sees("已开启自动续图，正在进入下一张图"));
     EXPECT_TRUE(game.sees("击败首领怪获得奖励"));
-    game.shot("/tmp/team/wait.png");
+    game.tourStop();
     EXPECT_TRUE(game.server().sent("Desert.Waiting").empty()) << "a run that goes on asks no wait time";
     game.wait(5000);
     EXPECT_EQ(game.server().sent("Desert.EnterMultiMap").size(), 1U);
@@ -619,7 +629,7 @@ TEST(DesertTeam, TheHubsWatchButtonOpensAnotherTeamsBoard) {
     EXPECT_TRUE(game.sees("6星沙漠宝窟"));
     EXPECT_EQ(game.server().lastSent("Desert.Watching")["matchingTeamId"], "9001");
     EXPECT_TRUE(game.sees("box_4"));
-    game.shot("/tmp/team/watch.png");
+    game.tourStop();
 
     // Another game from the board's own list.
     game.tap("btn_desert_map_observe");
@@ -823,6 +833,12 @@ TEST(DesertTeam, AMemberWhoLeftTheWaitStaysMarkedAndAStoppedRunGreysTheContinue)
     second->destroy();
 }
 
+TEST(DesertTeam, ARewardBoxGrowsByARowForEveryFourRewards) {
+    const std::pair<std::size_t, double> cases[] = {{0, 350}, {1, 350}, {4, 350}, {5, 430}, {8, 430}, {9, 510}};
+    for (const auto& [rewards, height] : cases)
+        EXPECT_EQ(desertDungeon::component::rewardBoxHeight(rewards), height) << rewards << " rewards";
+}
+
 TEST(DesertTeam, TheObserveListTellsHowLongEachGameHasRun) {
     Client game = Client::inMainCity();
     using desertDungeon::ObservedTeam;
@@ -846,7 +862,7 @@ TEST(DesertTeam, TheObserveListTellsHowLongEachGameHasRun) {
     EXPECT_FALSE(game.sees("已开始0秒")) << "a game of 0 s says nothing";
     EXPECT_TRUE(game.sees("队长a"));
     game.wait(400);
-    game.shot("/tmp/team/observe-list.png");
+    game.tourStop();
     game.tapNth("观  看", 2);
     game.wait(100);
     EXPECT_EQ(*chosen, Json::array({"b", "room-b"}));
@@ -882,7 +898,7 @@ TEST(DesertTeam, AThreeStarTreasureRunLeadsThroughItsEliteToTheBossAndTheWait) {
     game.expect("古城遗迹", 8000);
     game.expect("擅闯古城者，死！");
     game.wait(600);
-    game.shot("/tmp/team/treasure-boss.png");
+    game.tourStop();
     game.tap("擅闯古城者，死！");
     game.wait(300);
 
@@ -894,7 +910,7 @@ TEST(DesertTeam, AThreeStarTreasureRunLeadsThroughItsEliteToTheBossAndTheWait) {
     game.expect("队伍信息", 5000);
     EXPECT_FALSE(game.server().sent("Desert.Waiting").empty()) << "no run goes on: the server gives the wait";
     EXPECT_TRUE(game.sees("击败首领怪获得奖励"));
-    game.shot("/tmp/team/treasure-wait.png");
+    game.tourStop();
     game.tap("离  开");
     game.wait(800);
     EXPECT_FALSE(game.server().sent("Desert.Leave").empty());

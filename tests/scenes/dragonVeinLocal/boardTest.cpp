@@ -142,6 +142,26 @@ TEST(LightingBoard, AOneKeyPassShowsItsResultAndMergesOnlyLikeGoods) {
     EXPECT_EQ(game.count("point_base"), 5);
 }
 
+TEST(LightingBoard, ARecordsStripKeepsATouchUntilItHasGoneFarUpOrDown) {
+    Client game = Client::inMainCity();
+    openBoard(game, 300);
+    Json rows = Json::array();
+    for (int at = 0; at < 30; ++at)
+        rows.push({{"time", "第" + std::to_string(at) + "次"}, {"award", Json::array({{1, 4, 0, 1}, {2, 82, 0, 1}})}});
+    game.server().replyNext("DragonGuardian.GetRewardRecord", {{"current", 3}, {"rows", rows}, {"total", "70x"}});
+    game.tap("记录");
+    game.expect("奖励记录");
+    game.wait(300);
+    const double top = game.locate("第0次").y;
+    const Point onStrip{375, top + 100};
+    game.drag(onStrip, {onStrip.x, onStrip.y - 70}, 400);
+    game.wait(500);
+    EXPECT_EQ(game.locate("第0次").y, top) << "70 units up are still the strip's";
+    game.drag(onStrip, {onStrip.x, onStrip.y - 300}, 400);
+    game.wait(500);
+    EXPECT_TRUE(!game.sees("第0次") || game.locate("第0次").y < top - 100) << "the list takes over past 80 units";
+}
+
 TEST(LightingBoard, RecordsArePagedDownToTheFirst) {
     Client game = Client::inMainCity();
     openBoard(game, 300);

@@ -25,6 +25,8 @@ TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
     Client game = Client::inMainCity();
     openHub(game);
     game.expect("启禀圣上，此地乃龙脉宝库");
+    game.expect("将军");
+    EXPECT_FALSE(game.sees(roleRtUtils::getRoleName())) << "a general speaks, not the emperor";
     game.tap("启禀圣上");
     game.tap("朕知道了");
     game.expect("guide1_1");
@@ -35,12 +37,12 @@ TEST(DragonVeinHub, ANewPlayerWakesTheGuardianAndEntersTheBoard) {
         game.wait(300);
     }
     game.wait(2000);
-    game.expect("500/300");
+    game.expect("300/300");  // the waking fills the power up to what it can hold
     game.expect("guide2_1");
     game.wait(1100);
     game.tap("guide2_1");
     game.expectGone("guide2_1");
-    game.tap("door1");
+    game.tap("宝库之门");
     EXPECT_EQ(game.server().sent("DragonGuardian.EnterGame").size(), 1U);
     game.expect("真龙之力:");
     EXPECT_EQ(sceneManager::currentSceneName(), dragonVeinLocalBoardPath);
@@ -60,7 +62,7 @@ TEST(DragonVeinHub, ASkipDuringTheDialogueEndsTheGuideForTheVisit) {
         game.wait(300);
     }
     game.wait(2000);
-    game.expect("500/300");
+    game.expect("300/300");
     EXPECT_FALSE(game.sees("guide2_1"));
     EXPECT_FALSE(game.sees("button/skip"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/input.hpp"
 #include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/settlements.hpp"
@@ -90,6 +91,45 @@ TEST(DrillGroundSettlements, ALongOneKeyAccountScrollsInItsWindowUnderTheHeading
     EXPECT_FALSE(game.sees("连胜奖励"));
 }
 
+TEST(DrillGroundSettlements, ATouchThatEndsOrIsCancelledTenUnitsFromItsStartClosesTheAccount) {
+    const struct {
+        bool isFinal;
+        double rise;
+        bool isCancelled, closes;
+    } cases[] = {
+        {false, 8, false, true}, {false, -10, false, true}, {false, 12, false, false}, {false, 0, true, true},
+        {false, 9, true, true},  {true, 8, false, true},    {true, 0, true, true},     {true, 14, true, false},
+    };
+    for (const auto& [isFinal, rise, isCancelled, closes] : cases) {
+        Client game = Client::inMainCity();
+        int released = 0;
+        const SettlementOptions options{.resultSettlement = ResultSettlement{.killNum = 1, .maxMinister = 5},
+                                        .onRelease = [&] { ++released; }};
+        if (isFinal) {
+            createFinalResultBox(mainGroup(), readOneKeySettlement({}, false), options);
+        } else {
+            createOnekeySettleMentView(mainGroup(), readOneKeySettlement({{"isWin", 1}}), options);
+        }
+        game.expect("战斗结算");
+        game.wait(600);
+        const Point from = game.locate("战斗结算").center();
+        input::touchBegan(from);
+        for (int step = 1; step <= 4; ++step) {
+            game.frame();
+            input::touchMoved({from.x, from.y - rise * step / 4});
+        }
+        game.frame();
+        if (isCancelled) {
+            input::touchCancelled();
+        } else {
+            input::touchEnded({from.x, from.y - rise});
+        }
+        game.wait(300);
+        EXPECT_EQ(released, closes ? 1 : 0)
+            << (isFinal ? "final " : "one-key ") << rise << (isCancelled ? " cancelled" : "");
+    }
+}
+
 TEST(DrillGroundSettlements, AnItemThatIsLackingOffersCombiningOrSaysSo) {
     Client game = Client::inMainCity();
     bool isSpent = false;
@@ -127,4 +167,28 @@ TEST(DrillGroundSettlements, AGradeChangeTellsARiseFromAFall) {
     Client other = Client::inMainCity();
     showGradeChange(mainGroup(), {.state = 0, .beforeGrade = 6, .currentGrade = 7});
     other.expect("段位变化");
+}
+
+TEST(DrillGroundSettlements, AWonFightsBandFitsItsLinesBelowTheHeading) {
+    const struct {
+        Json fight;
+        const char* title;
+    } cases[] = {
+        {{{"isWin", 1}, {"winTimes", 3}, {"lastWinTimes", 2}, {"fightAwards", {{1, 54, 0, 5}}}}, "场获得额外奖励"},
+        {{{"isWin", 1}, {"winTimes", 3}, {"awards", {{1, 4, 0, 11}, {1, 4, 0, 12}, {1, 4, 0, 13}, {1, 4, 0, 14}}}},
+         "得到额外奖励"},
+    };
+    for (const auto& [fight, title] : cases) {
+        Client game = Client::inMainCity();
+        createFightSettleMentView(mainGroup(), readFightSettlement(fight), {});
+        game.expect(title);
+        game.wait(600);
+        const Rect heading = game.locate("恭喜获得"), band = game.locate("kit/beam"), line = game.locate(title);
+        EXPECT_GE(line.top(), heading.bottom()) << title;
+        Rect filled = line;
+        for (const char* last : {"+5", "额外奖励："})
+            if (game.sees(last)) filled = filled.united(game.locate(last));
+        if (game.sees("额外奖励：")) filled = filled.united(game.locate("14"));
+        EXPECT_LT(band.bottom() - filled.bottom(), 90) << title << ": no empty room under the lines";
+    }
 }

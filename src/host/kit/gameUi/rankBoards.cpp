@@ -22,7 +22,6 @@ constexpr double subTabsY = 40;
 constexpr double areaBoxHeight = 940, areaListWidth = 560;
 constexpr double headerRoom = 120, podiumRowHeight = 76, plainRowHeight = 60;
 constexpr double rankX = 60, areaX = 250, scoreX = 470;
-constexpr std::array podiumColors{"newColor17", "newColor18", "newColor7"};
 
 DoubleListView::Layout layoutOf(const auto& options, const char* secondList, const Json& record) {
     return {.area = options.area,
@@ -55,6 +54,16 @@ Group newAreaRow(Group parent, int position, const Json& row, bool isLast) {
     uiMod::newText(line, {numlib::formatYiWanNZNew(row["score"].number()), 24, color}).at(scoreX, y);
     return line;
 }
+
+}
+
+void markPlace(const Image& bar, Group row, int place, Point at, double size) {
+    const auto* color = nth(podiumColors, place);
+    if (!color || !bar.isStandIn()) return;
+    uiMod::newText(row, {text::cat(place), size, *color}).at(at);
+}
+
+namespace {
 
 void fillAreaRank(popupMod::PromptBox& box, const Json& body) {
     const Rect room = box.room;

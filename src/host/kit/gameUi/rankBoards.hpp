@@ -2,6 +2,8 @@
 // the ranking-score button with the ranking of the areas that it opens.
 #pragma once
 
+#include <array>
+
 #include "engine/core/json.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/kit/tabPanel.hpp"
@@ -82,6 +84,13 @@ struct LazySignOptions {
 /// The band laid across a ranked row whose player keeps his name and server hidden. Its ends fade, so that the rank
 /// and the score at the ends of the row stay readable.
 Group createLazySign(Group parent, const LazySignOptions& options);
+
+/// The colours of the texts of the rows ranked 1, 2 and 3, which lie on medal bars.
+inline constexpr std::array podiumColors{"newColor17", "newColor18", "newColor7"};
+
+/// A real medal bar (the rows ranked 1 to 3) carries the medal of its place. The painted stand-in is plain, so on it
+/// the place is written at `at`, in the row's coordinates, in the place's colour.
+void markPlace(const Image& bar, Group row, int place, Point at, double size = 26);
 
 struct AreaRankOptions {
     Group parent{};

@@ -11,6 +11,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/ui/stack.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "store/settings/harem.hpp"
 
 namespace gameUiMod {
@@ -18,11 +19,14 @@ namespace {
 
 constexpr double gap = 24;
 constexpr double headingRoom = 70;
+constexpr double hintRoom = 40;
 
-/// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height. Rows
-/// that scroll are made as they come near the window, however many awards a server sends.
-std::pair<Group, double> newAwardBlock(Group parent, const Awards& awards, const headMod::AwardItemOptions& item,
+/// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height.
+/// Awards of one kind, id and attribute stand as one icon with their counts summed. Rows that scroll are made as they
+/// come near the window, however many awards a server sends.
+std::pair<Group, double> newAwardBlock(Group parent, const Awards& given, const headMod::AwardItemOptions& item,
                                        Size most) {
+    const Awards awards = goodsAwardMod::filterAward(given);
     const int perRow = std::max(1, static_cast<int>(most.width / (item.width + 36)));
     const headMod::AwardGridOptions rows{.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center};
     const auto all = std::make_shared<const Awards>(awards);
@@ -97,7 +101,9 @@ Widget<RewardView> showRise(const LevelUpOptions& options, const std::string& ti
 
 RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDefeat)
     : View(parent), maskAlpha(options.alpha), maskListener(options.maskListener) {
-    touchLayer = uiMod::createTouchLayer(root, {.alpha = maskAlpha, .onRelease = [this] { close(); }});
+    // The hint to tap stands in the band, not over what lies under the mask.
+    touchLayer =
+        uiMod::createTouchLayer(root, {.alpha = maskAlpha, .hideLabel = true, .onRelease = [this] { close(); }});
     const Group stage = display::newGroup(root).at(screenMW(), screenMH());
     content = display::newGroup(stage);
 
@@ -116,11 +122,16 @@ RewardView::RewardView(Group parent, const RewardViewOptions& options, bool isDe
     const double top = (headingRoom - gap - filled) / 2;
     words.anchor(0.5, 0).at(0, top);
     awards.at(0, top + wordsHeight + awardsHeight / 2);
-    imgMod::newKitImage(stage, "beam").setSize(band.size()).toBack();
+    // The hint takes a strip of its own under what the band holds, so that what the caller places stays where it was.
+    band.height += hintRoom;
+    hint = uiMod::newText(stage, {"点击屏幕继续游戏", 24, "newColor4"}).at(0, band.bottom() - hintRoom / 2 - 4);
+    tween::from(hint, {.time = 900, .alpha = 0.45});
+    imgMod::newKitImage(stage, "beam").setSize(band.size()).at(band.center()).toBack();
     addHeading(stage, options, isDefeat, band.top());
 }
 
 void RewardView::setMaskNotTouchable() {
+    hint.setVisible(false);
     touchLayer.removeChildren();
     uiMod::createMaskLayer(touchLayer, {.alpha = maskAlpha});
 }

@@ -1,7 +1,9 @@
-// Pop-ups that announce an outcome. They only show awards: the caller applies them. Without a `parent` they open in
+// Pop-ups that announce an outcome. They only show awards, those of one kind, id and attribute once with their counts
+// summed: the caller applies them. Without a `parent` they open in
 // `mainGroup`.
 #pragma once
 
+#include "engine/display/text.hpp"
 #include "host/kit/popupMod.hpp"
 #include "store/award.hpp"
 
@@ -24,7 +26,7 @@ struct RewardViewOptions {
     Fn<void()> maskListener{};
 };
 
-/// A band across the screen under a heading. A tap anywhere closes it.
+/// A band across the screen under a heading, with the hint to tap along its bottom. A tap anywhere closes it.
 class RewardView : public View {
 public:
     RewardView(Group parent, const RewardViewOptions& options, bool isDefeat);
@@ -42,6 +44,7 @@ public:
 private:
     Group content;
     Group touchLayer;
+    Text hint;
     double maskAlpha;
     Fn<void()> maskListener;
 };

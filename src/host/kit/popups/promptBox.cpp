@@ -1,6 +1,7 @@
 // The prompt box, and the two boxes that only fill it with words.
 #include <algorithm>
 
+#include "engine/core/moduleState.hpp"
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
 #include "host/kit/imgMod.hpp"
@@ -16,6 +17,8 @@ constexpr double margin = 30;
 constexpr double titleRoom = 58;
 constexpr double buttonRoom = 116;
 constexpr double leastHeight = 330;
+
+ModuleState<std::vector<Ref<PromptBox>>> openBoxes{"host.kit.promptBoxes", Until::restart};
 
 double widthOf(const PromptBoxOptions& options) {
     return options.width > 0 ? options.width : options.style >= 5 ? 600 : 640;
@@ -69,6 +72,8 @@ PromptBox::PromptBox(Group parent, const PromptBoxOptions& options)
     if (!options.label.text.empty()) addTitle(body, options.label, 4 - height / 2);
     addButtons(options);
     tween::from(body, {.time = 110, .alpha = 0.4});
+    std::erase_if(*openBoxes, [](const Ref<PromptBox>& box) { return !box; });
+    openBoxes->push_back(this);
 }
 
 void PromptBox::addButtons(const PromptBoxOptions& options) {
@@ -107,6 +112,12 @@ void PromptBox::close() {
 
 Widget<PromptBox> createPromptBox(const PromptBoxOptions& options) {
     return makeView<PromptBox>(options.parent ? options.parent : mainGroup(), options);
+}
+
+bool isPromptWaiting(Group apart) {
+    return std::ranges::any_of(*openBoxes, [apart](const Ref<PromptBox>& box) {
+        return box && box->root.isShown() && !box->root.isInside(apart);
+    });
 }
 
 Widget<PromptBox> createCostGoldBox(const CostGoldBoxOptions& options) {

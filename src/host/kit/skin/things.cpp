@@ -62,6 +62,12 @@ void paintEgg(const Canvas& square, const Hue& hue) {
     square.fill(Path::ellipse({-19, -32, 11, 20}), Color::white(0.5));
 }
 
+void paintRock(const Canvas& square, const Hue& hue) {
+    paintSolid(square, "M-44 40 L-40 4 L-22 -24 L4 -34 L30 -20 L44 12 L40 40 Z", hue, -34, 40);
+    paintSolid(square, "M-14 40 L-8 14 L12 6 L26 20 L24 40 Z", {hue.dark, hue.base, hue.dark}, 6, 40);
+    square.stroke("M-22 -24 L-12 -2 L-30 18 M4 -34 L8 -14", 2.5, hue.dark.mixed(ink.dark, 0.5));
+}
+
 void paintHammer(const Canvas& square, const Hue& hue) {
     square.stroke("M0 20 L0 -46", 8, hues::red.base);
     paintSolid(square, Path("M0 14 L28 11 Q36 27 28 43 L0 40").symmetric(), hue);
@@ -116,6 +122,16 @@ void paintLantern(const Canvas& square, const Hue& hue) {
     square.stroke(Path::ellipse({-22, -35, 44, 70}), 1.5, gold.base.withAlpha(0.6));
 }
 
+/// A horned beast's head, fangs bared and eyes aglow.
+void paintBeast(const Canvas& square, const Hue& hue) {
+    paintSolid(square, Path("M20 -22 Q30 -44 46 -48 Q40 -30 32 -14 Z").paired(), hues::paper);
+    paintSolid(square, Path("M0 -34 Q30 -34 40 -10 L46 6 L34 10 Q30 36 0 44").symmetric(), hue);
+    square.fill(Path("M9 -6 L27 -14 L22 2 Z").paired(), gold.light);
+    square.fill(Path::circle({18, -5}, 3).paired(), ink.dark);
+    square.fill(Path::rounded({-20, 14, 40, 18}, 6), hue.dark);
+    square.fill(Path("M12 14 L16 28 L20 14 Z M-6 32 L-2 22 L2 32 Z").paired(), Color::white());
+}
+
 struct Thing {
     std::string_view name;
     void (*paint)(const Canvas&, const Hue&);
@@ -133,6 +149,7 @@ constexpr Thing things[] = {
     {"chest", paintClosedChest, hues::red},
     {"open", paintOpenChest, hues::red},
     {"egg", paintEgg, gold},
+    {"rock", paintRock, hues::grey},
     {"hammer", paintHammer, gold},
     {"flag", paintFlag, hues::red},
     {"cup", paintCup, gold},
@@ -142,6 +159,7 @@ constexpr Thing things[] = {
     {"packet", paintPacket, hues::red},
     {"boat", paintBoat, hues::red},
     {"lantern", paintLantern, hues::red},
+    {"beast", paintBeast, hues::red},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "old_scenes/playerFeast/views/rankView.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/ui/lists.hpp"
@@ -48,9 +49,11 @@ Object RankView::addRow(const RankEntry& entry, bool isLast) {
     const bool isPodium = entry.rank >= 1 && entry.rank <= 3;
     const std::string color = isPodium ? podiumColors[entry.rank - 1] : "newColor1";
     if (isPodium) {
-        imgMod::newImageRect(row, text::cat("assets/unpack/box_bar/rank_bar_new_", entry.rank, ".png"), rowWidth,
-                             rowHeight)
-            .anchor(0, 0);
+        const Image bar =
+            imgMod::newImageRect(row, text::cat("assets/unpack/box_bar/rank_bar_new_", entry.rank, ".png"), rowWidth,
+                                 rowHeight)
+                .anchor(0, 0);
+        gameUiMod::markPlace(bar, row, entry.rank, {rankX, rowHeight / 2});
     } else {
         uiMod::newText(row, {text::cat(entry.rank), 26, color}).at(rankX, rowHeight / 2);
         if (!isLast) imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").at(rowWidth / 2, rowHeight);

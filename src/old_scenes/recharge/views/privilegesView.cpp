@@ -1,5 +1,7 @@
 #include "old_scenes/recharge/views/privilegesView.hpp"
 
+#include <cmath>
+
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
@@ -20,6 +22,8 @@ constexpr double arrowInset = 60;
 constexpr int awardsInRow = 4;
 constexpr double awardPitch = 85, awardWidth = 75;
 constexpr double dragAside = 10, dragAlong = 5;
+/// As far as a finger goes sideways on the text before the carousel would take it for a drag of its own.
+constexpr double sidewaysHold = 5;
 constexpr auto claimCaption = "领取奖励";
 
 bool isSwitchOn(const char* name) { return logicMod::getKgState(name) != 0; }
@@ -102,25 +106,37 @@ void PrivilegesView::addPrivileges(Group page, const Rich& text) {
                                                                        .height = textHeight,
                                                                        .horizontalScrollDisabled = true});
     scroll->insert(uiMod::richText(page, text, {.width = textWidth, .size = 22, .color = "newColor1"}).anchor(0, 0));
+    // The text hands a touch to the carousel by its own rule, measured from the touch's first move; until then it
+    // keeps even a sideways move, which it does not scroll, from the carousel.
     const auto start = std::make_shared<std::optional<Point>>();
-    scroll->setListener([this, start](const ScrollEvent& event) {
-        using Phase = ScrollEvent::Phase;
-        // A cancelled touch reports no end: a new one starts afresh all the same.
-        if (event.phase == Phase::ended || event.phase == Phase::began) start->reset();
-        if (event.phase != Phase::moved) return;
+    /// True once the carousel has the touch.
+    const auto handOff = [this, start](Point finger) {
         if (!*start) {
-            *start = event.finger;
-            return;
+            *start = finger;
+            return false;
         }
         const Point from = **start;
-        if (std::abs(event.finger.x - from.x) > dragAside && std::abs(event.finger.y - from.y) < dragAlong && slide) {
-            slide->takeFocus({.phase = Touch::Phase::moved,
-                              .x = event.finger.x,
-                              .y = event.finger.y,
-                              .xStart = from.x,
-                              .yStart = from.y});
-            start->reset();
-        }
+        if (!slide || std::abs(finger.x - from.x) <= dragAside || std::abs(finger.y - from.y) >= dragAlong)
+            return false;
+        slide->takeFocus(
+            {.phase = Touch::Phase::moved, .x = finger.x, .y = finger.y, .xStart = from.x, .yStart = from.y});
+        start->reset();
+        return true;
+    };
+    const Group around = scroll.root();
+    around.addTouchWatcher([scroll, start, handOff](const Touch& touch) {
+        if (touch.phase == Touch::Phase::began) start->reset();
+        if (touch.phase != Touch::Phase::moved || !scroll || scroll->isDragging() || handOff(touch.position()))
+            return false;
+        const Point travel = touch.position() - touch.start();
+        return std::abs(travel.x) > std::abs(travel.y) && std::abs(travel.x) > sidewaysHold;
+    });
+    around.addTouchListener([handOff](const Touch& touch) {
+        if (touch.phase == Touch::Phase::moved) handOff(touch.position());
+        return true;
+    });
+    scroll->setListener([handOff](const ScrollEvent& event) {
+        if (event.phase == ScrollEvent::Phase::moved) handOff(event.finger);
     });
 }
 

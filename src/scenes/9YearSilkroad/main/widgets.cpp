@@ -75,8 +75,8 @@ void MainView::updateScale() {
     const double firstTick = scaleLabels[0].y();
     const auto yOf = [=](Count step) { return firstTick + static_cast<double>(maximum - step) * tickPitch; };
     meMarker.setY(yOf(view.myStep));
-    otherMarker.setY(yOf(view.preStep))
-        .setVisible(view.myStep <= view.preStep && view.preStep <= maximum && view.preStepType == playerTarget);
+    // Whatever the target: with a milestone ahead, the player to pass is the one the model kept from before.
+    otherMarker.setY(yOf(view.preStep)).setVisible(view.myStep <= view.preStep && view.preStep <= maximum);
 
     chestGroup.removeChildren();
     for (const Achievement& milestone : callAction(&Action::getAchieveData)) {

@@ -112,10 +112,11 @@ Object RankView::addRow(const Json& row, int position, double width) {
     const char* const* medal = position <= 3 ? &medalColors[position - 1] : nullptr;
     const std::string color = medal ? *medal : "newColor1";
     if (medal) {
-        imgMod::newImageRect(line, text::cat("assets/unpack/box_bar/rank_bar_new_", position, ".png"), width,
-                             height - 4)
-            .anchor(0, 0.5)
-            .at(0, height / 2);
+        const Image bar = imgMod::newImageRect(line, text::cat("assets/unpack/box_bar/rank_bar_new_", position, ".png"),
+                                               width, height - 4)
+                              .anchor(0, 0.5)
+                              .at(0, height / 2);
+        gameUiMod::markPlace(bar, line, position, {rankX, height / 2});
     } else {
         uiMod::newText(line, {text::cat(position), 26, color}).at(rankX, height / 2);
         imgMod::newImage(line, "assets/unpack/other_new/divide_line.png").anchor(0.5, 1).at(width / 2, height);

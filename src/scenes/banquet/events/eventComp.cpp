@@ -24,8 +24,6 @@ constexpr const char* questionKey = "randomEvent";
 
 }
 
-bool isGoldCost(const AwardTuple& cost) { return cost.smallType == Resource::gold; }
-
 std::string costIconPath(const AwardTuple& cost) {
     return isGoldCost(cost) ? "assets/unpack/icon/prop_small/gold.png" : uiMod::getDiamondAssetsPath();
 }

@@ -9,8 +9,6 @@
 
 namespace banquet {
 
-/// A cost is gold when its `smallType` is 4, diamonds otherwise.
-bool isGoldCost(const AwardTuple& cost);
 std::string costIconPath(const AwardTuple& cost);
 /// True when the player has enough; otherwise "元宝不足" or "钻石不足".
 bool checkBalance(const AwardTuple& cost);

@@ -11,6 +11,7 @@
 #include "lib/animations/comicMod.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace battlePass {
@@ -269,15 +270,16 @@ void LotteryView::openDeluxe(const SpinResult& result) {
 
 void LotteryView::showResult(const SpinResult& result) {
     constexpr double itemWidth = 100, gap = 20, top = 100;
-    const auto rows = static_cast<double>((result.reward.size() + 2) / 3);
+    const Awards reward = goodsAwardMod::filterAward(result.reward);
+    const auto rows = static_cast<double>((reward.size() + 2) / 3);
     const double gridHeight = rows * itemWidth + std::max(0.0, rows - 1) * gap;
     const Widget<gameUiMod::RewardView> view = gameUiMod::createCongratulationView(
-        {.parent = root, .isNoBg = true, .height = top + gridHeight + 2 * gap, .maskListener = guard([this] {
-                                                                                   battlePassComponent::resumeTimer();
-                                                                                   setDeluxeEmpty(isDeluxeEmpty);
-                                                                               })});
+        {.parent = root, .height = top + gridHeight + 2 * gap, .maskListener = guard([this] {
+                                                                   battlePassComponent::resumeTimer();
+                                                                   setDeluxeEmpty(isDeluxeEmpty);
+                                                               })});
     // Three to a line, from 100 below the band's top.
-    headMod::newAwardGrid(view->getView(), result.reward,
+    headMod::newAwardGrid(view->getView(), reward,
                           {.item = {.width = itemWidth}, .numOfLine = 3, .gap = gap, .align = Align::center})
         .at(0, view->band.y + top + gridHeight / 2);
 }

@@ -1,6 +1,7 @@
 #include "scenes/catastrophe/main/rankView.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "launch/screen.hpp"
@@ -59,8 +60,7 @@ RankView::RankView(Group parent, const RankRecord& record) : View(parent) {
                 const Image bar =
                     imgMod::newImage(line, text::cat("assets/unpack/box_bar/rank_bar_new_", entry.rank, ".png"))
                         .at(listWidth / 2, height / 2);
-                // The real bar carries the medal of its place; a painted one leaves it to be written.
-                if (bar.isStandIn()) uiMod::newText(line, {text::cat(entry.rank), 26, color}).at(75, height / 2);
+                gameUiMod::markPlace(bar, line, entry.rank, {75, height / 2});
             } else {
                 uiMod::newText(line, {text::cat(entry.rank), 26, "newColor1"}).at(75, height / 2);
                 if (index < static_cast<int>(list.size()))

@@ -1,6 +1,7 @@
 #include "scenes/championChinaNew1/championshipRank/view.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
@@ -131,9 +132,10 @@ void RankView::createSingleDamageRank(Group page, int tripodId) {
                                const std::string color = isTop ? topColors[index - 1] : "newColor1";
                                const double size = index == 1 ? 28 : 24;
                                if (isTop) {
-                                   imgMod::newImage(row,
-                                                    text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"))
-                                       .at(area.width / 2, rowHeight / 2);
+                                   const Image bar = imgMod::newImage(
+                                       row, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"));
+                                   bar.at(area.width / 2, rowHeight / 2);
+                                   gameUiMod::markPlace(bar, row, index, {columns[0] - area.x, rowHeight / 2});
                                } else {
                                    uiMod::newText(row, {text::cat(entry.rankIndex), 24, "newColor1"})
                                        .at(columns[0] - area.x, rowHeight / 2);

@@ -1,6 +1,7 @@
 #include "scenes/championChinaNew1/damageRank/view.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/timelib/timelib.hpp"
@@ -69,8 +70,10 @@ void DamageRankView::createMemberRank(Group page) {
              const std::string color = isTop ? topColors[index - 1] : "newColor1";
              const double size = index == 1 ? 28 : 24;
              if (isTop) {
-                 imgMod::newImage(row, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"))
-                     .at(width / 2, rowHeight / 2);
+                 const Image bar =
+                     imgMod::newImage(row, text::cat("assets/unpack/box_bar/rank_bar_new_", index, ".png"));
+                 bar.at(width / 2, rowHeight / 2);
+                 gameUiMod::markPlace(bar, row, index, {columns[0], rowHeight / 2});
              } else {
                  uiMod::newText(row, {text::cat(entry.rankIndex), 24, "newColor1"}).at(columns[0], rowHeight / 2);
                  uiMod::createLine(row, {.width = width - 40}).at(width / 2, rowHeight - 2);

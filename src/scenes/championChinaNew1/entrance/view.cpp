@@ -7,6 +7,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
+#include "host/kit/skin/skin.hpp"
 #include "host/kit/spineMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
@@ -166,9 +167,11 @@ void EntranceView::addWinner(const ResultInfo& info) {
 }
 
 void EntranceView::addServerListButton(const EnterData& data) {
-    myWidget::newButton(content,
-                        {.defaultFile = button + "btn_guide3.png", .onRelease = [this, data] { showServerList(data); }})
+    const std::string face = button + "btn_guide3.png";
+    myWidget::newButton(content, {.defaultFile = face, .onRelease = [this, data] { showServerList(data); }})
         .at(60, EX_T() + serverListY);
+    // Without its picture the button would wear the same help sign as the rule book beside it.
+    if (skin::lookOf(face)) uiMod::strokeText(content, {"区服", 20, "newColor2"}).at(60, EX_T() + serverListY + 40);
 }
 
 void EntranceView::showServerList(const EnterData& data) {

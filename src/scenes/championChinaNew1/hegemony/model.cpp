@@ -11,8 +11,6 @@
 namespace championChinaNew1::hegemony {
 namespace {
 
-constexpr int errorsBeforeShown = 4, errorsReported = 5;
-
 Json finalCommand(std::string_view cmd, Json fields = Json::object()) {
     Json data{{"cmd", cmd}, {"UserGuid", roleRtUtils::getRoleGuid()}};
     for (const auto& [key, value] : fields.members()) data.set(key, value);
@@ -164,21 +162,14 @@ void Model::request_enter(Outcome<> outcome) {
 
 void Model::request_loop(LoopOptions options) {
     NetParams params{.data = finalCommand("Throne.Refresh"), .isNotPrint = true};
-    if (!options.isFirstRequest) {
-        params.noLoading = true;
-        params.noShowErr = enterData.continueErrorCount != errorsBeforeShown;
-    }
+    countRefusals(params, enterData.continueErrorCount,
+                  {.isFirstRequest = options.isFirstRequest, .onRepeat = options.repeatNetErrorFunc});
     params.funcCallBack = onBody([this, onSuccess = options.onSuccess](const Json& body) {
         enterData.continueErrorCount = 0;
         updateData(body);
         if (cmdDetailPrint) printRound(body);
         func::tryCall(onSuccess);
     });
-    params.errorCallBack = [this, onRepeat = options.repeatNetErrorFunc](const Json&) {
-        ++enterData.continueErrorCount;
-        DLog(text::cat("连续报错", enterData.continueErrorCount, "次"));
-        if (enterData.continueErrorCount >= errorsReported) func::tryCall(onRepeat);
-    };
     params.errorAfter = options.onFail;
     params.uiTypeCallBack = [onFail = options.onFail](const Json&) { func::tryCall(onFail); };
     request(std::move(params));

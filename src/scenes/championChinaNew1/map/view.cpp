@@ -167,12 +167,13 @@ void MapView::addFinalEntrance() {
                                                       screenH() - EX_B() + finalEntranceFromCorner.y);
     imgMod::newImage(entrance, "assets/scene/champion_china_new/btn_final_enter.png");
     vortex = spineMod::create(entrance, {.spineName = "champion_china_final", .isLoop = true});
-    uiMod::touchDelegate(vortex, action(&Action::goHegemony));
     const Group title = display::newGroup(entrance).at(-80, 0);
     ui::newSprite9Image(
         {.group = title, .path = "assets/scene/linklinklook/entergame_bg.png", .width = 145, .height = 97})
         .setRotation(90);
     uiMod::verticalText(title, {"九州争霸", 22, "newColor2"});
+    // The title lies over the entrance and takes none of its taps, so a tap on it is one on the entrance beneath.
+    uiMod::touchDelegate(entrance, action(&Action::goHegemony));
     playVortex();
 }
 

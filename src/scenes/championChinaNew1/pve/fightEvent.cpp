@@ -8,6 +8,7 @@
 #include "launch/screen.hpp"
 #include "lib/animations/shakes.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/media/musicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
@@ -121,9 +122,10 @@ void FightEvent::showResult(const ExploreOutcome& outcome, Fn<void()> onComplete
                                                            .height = 340,
                                                            .maskListener = close});
     const Group row = display::newGroup(view->getView()).at(0, awardRowBelowLabel);
-    const int cells = static_cast<int>(end.award.size()) + (end.getStones > 0 ? 1 : 0);
+    const Awards awards = goodsAwardMod::filterAward(end.award);
+    const int cells = static_cast<int>(awards.size()) + (end.getStones > 0 ? 1 : 0);
     double x = -(cells - 1) * awardPitch / 2;
-    for (const AwardTuple& award : end.award) {
+    for (const AwardTuple& award : awards) {
         headMod::newAwardItem(row, {.award = award, .hideSprite = true}).at(x, 0);
         x += awardPitch;
     }

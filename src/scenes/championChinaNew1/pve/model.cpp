@@ -12,8 +12,6 @@
 namespace championChinaNew1::pve {
 namespace {
 
-constexpr int errorsBeforeShown = 4, errorsReported = 5;
-
 struct Guard {
     const char* name;
     int headId;
@@ -99,10 +97,8 @@ void Model::request_enter(Outcome<> outcome) {
 void Model::request_loopEnter(LoopOptions options) {
     const Millis sentAt = clocks::uptime();
     NetParams params{.data = {{"cmd", "Throne.PVERefresh"}, {"tripodId", tripodId}}, .isNotPrint = true};
-    if (!options.isFirstRequest) {
-        params.noLoading = true;
-        params.noShowErr = enterData.continueErrorCount != errorsBeforeShown;
-    }
+    countRefusals(params, enterData.continueErrorCount,
+                  {.isFirstRequest = options.isFirstRequest, .onRepeat = options.repeatNetErrorFunc});
     params.funcCallBack = [this, sentAt, onSuccess = options.onSuccess](const Json& reply) {
         enterData.continueErrorCount = 0;
         if (sentAt <= enterData.lastGetEnterNetDataTime) {
@@ -124,11 +120,6 @@ void Model::request_loopEnter(LoopOptions options) {
             known->exploreMaxProgress = row["exploreMaxProgress"].integer(known->exploreMaxProgress);
         }
         func::tryCall(onSuccess);
-    };
-    params.errorCallBack = [this, onRepeat = options.repeatNetErrorFunc](const Json&) {
-        ++enterData.continueErrorCount;
-        DLog(text::cat("连续报错", enterData.continueErrorCount, "次"));
-        if (enterData.continueErrorCount >= errorsReported) func::tryCall(onRepeat);
     };
     params.errorAfter = options.errorAfter;
     request(std::move(params));

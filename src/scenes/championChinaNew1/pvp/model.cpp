@@ -13,7 +13,6 @@
 namespace championChinaNew1::pvp {
 namespace {
 
-constexpr int errorsBeforeShown = 4, errorsReported = 5;
 constexpr int itemKind = 2;
 
 Fighter readFighter(const Json& row) {
@@ -160,10 +159,10 @@ void Model::request_loopEnter(LoopOptions options) {
     if (fightSequence.changeIndex) data.set("changeIndex", *fightSequence.changeIndex);
     if (occupyInfo.userId) data.set("userId", *occupyInfo.userId);
     NetParams params{.data = std::move(data), .isNotPrint = true};
-    if (!options.isFirstRequest) {
-        params.noLoading = true;
-        params.noShowErr = enterData.continueErrorCount != errorsBeforeShown;
-    }
+    countRefusals(params, enterData.continueErrorCount,
+                  {.isFirstRequest = options.isFirstRequest,
+                   .onRepeat = options.repeatNetErrorFunc,
+                   .logLabel = "夺鼎刷新连续报错"});
     params.funcCallBack = [this, sentAt, onSuccess = options.onSuccess](const Json& reply) {
         setEnterData(enterData.continueErrorCount, 0);
         if (sentAt <= enterData.lastGetEnterNetDataTime) {
@@ -182,11 +181,6 @@ void Model::request_loopEnter(LoopOptions options) {
         recountMinisters();
         takeFightSequence(body["fightSequence"]);
         func::tryCall(onSuccess);
-    };
-    params.errorCallBack = [this, onRepeat = options.repeatNetErrorFunc](const Json&) {
-        setEnterData(enterData.continueErrorCount, enterData.continueErrorCount + 1);
-        DLog(text::cat("夺鼎刷新连续报错", enterData.continueErrorCount, "次"));
-        if (enterData.continueErrorCount >= errorsReported) func::tryCall(onRepeat);
     };
     params.errorAfter = options.errorAfter;
     request(std::move(params));

@@ -16,6 +16,7 @@
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "modules/system/timeMod.hpp"
 
@@ -307,7 +308,9 @@ void MainView::showSettlement(const Awards& awards) {
             .anchor(0.5, 0.5)
             .at(0, top + 140);
         uiMod::newText(content, {"获得道具", 26, "newColor2"}).anchor(0.5, 0.5).at(0, top + 190);
-        headMod::newAwardGrid(content, awards, {.numOfLine = 3}).anchor(0.5, 0).at(0, top + 230);
+        headMod::newAwardGrid(content, goodsAwardMod::filterAward(awards), {.numOfLine = 3})
+            .anchor(0.5, 0)
+            .at(0, top + 230);
     }
     // The award view's touch layer carries "点击屏幕继续游戏" at the bottom.
 }

@@ -6,7 +6,6 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/routeRtUtils.hpp"
-#include "scenes/desertDungeon/main/model.hpp"
 
 namespace desertDungeon::boss {
 namespace {
@@ -169,23 +168,21 @@ RankRecord Model::readRank(const Json& body) const {
 void Model::rankPoll(std::string_view cmd, Fn<void()> onOvertime, Outcome<RankRecord> outcome) {
     Json data = command(cmd);
     if (isDebug && isCrossBoss) data.set("isCrossBoss", true);
-    // The loop hands every reply to `onRepeat`: a `tryAgain` asks for another round, anything else is the ranking.
-    const auto onRepeat = [keptAlive = shared_from_this(), this, outcome](const Json& reply) {
-        const Json& body = reply["Body"];
-        if (!reply.has("Body")) return false;
-        if (body["tryAgain"].exists() && flag(body["tryAgain"])) return true;
-        func::tryCall(outcome.onSuccess, readRank(body));
-        return false;
-    };
-    dataNetMod::callLoopServer({.data = std::move(data),
-                                .isSend = true,
-                                .isDebug = isDebug,
-                                .errorAfter = outcome.onFail,
-                                .finallyCallBack = outcome.onEnd,
-                                .interval = rankPollInterval,
-                                .limitTime = rankPollLimit,
-                                .onRepeat = onRepeat,
-                                .onOvertime = std::move(onOvertime)});
+    // A `tryAgain` asks for another round, anything else is the ranking.
+    repeat({.data = std::move(data),
+            .interval = rankPollInterval,
+            .limitTime = rankPollLimit,
+            .isUnfinished =
+                [this, outcome](const Json& body) {
+                    if (body["tryAgain"].exists() && flag(body["tryAgain"])) return true;
+                    const RankRecord record = readRank(body);
+                    if (record.myBossRewardData.exists()) myBossResult.receive(record.myBossRewardData);
+                    func::tryCall(outcome.onSuccess, record);
+                    return false;
+                },
+            .onFail = outcome.onFail,
+            .onOvertime = std::move(onOvertime),
+            .onEnd = outcome.onEnd});
 }
 
 void Model::request_rank(Fn<void()> onOvertime, Outcome<RankRecord> outcome) {

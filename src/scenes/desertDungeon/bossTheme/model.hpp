@@ -2,6 +2,7 @@
 // boss's treasure boxes, in their current and their older commands.
 #pragma once
 
+#include "scenes/desertDungeon/main/model.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
@@ -112,6 +113,8 @@ public:
     void request_killerOpenCrossBox(Count score, Outcome<KillerResult> outcome);
     void request_killerOpenCrossBoxOld(Count score, Outcome<Json> outcome);
     void request_scoreCfg(Outcome<std::vector<ScoreThreshold>> outcome);
+    /// The last result that a ranking brought, which the result view pays as it shows it.
+    LastBossResult myBossResult;
 
 private:
     Json queueCommand(std::string_view cmd, std::optional<Count> clientFoughtQueueId) const;

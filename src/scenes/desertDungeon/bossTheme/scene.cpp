@@ -36,6 +36,7 @@ void BossScene::create() {
 }
 
 void BossScene::destroy() {
+    model->myBossResult.endVisit();
     if (fightView) fightView->destroy();
     for (const Ref<CrossBoxScreen>& box : boxViews) {
         if (box) box->destroy();
@@ -105,7 +106,8 @@ void BossScene::showRankOrCrossBox(Fn<void()> cleanFightView) {
             placeholder->destroy();
             placeholder->root.remove();
         }
-        component::showMyLastAttackBossResult(view(), record.myBossRewardData);
+        component::showMyLastAttackBossResult(
+            record.myBossRewardData, [model = model](const Awards& rewards) { model->myBossResult.pay(rewards); });
         if (isShowCrossBoxView(record.localBossData, record.crossBossData)) return showCrossBox(record);
         showRank(record);
     });

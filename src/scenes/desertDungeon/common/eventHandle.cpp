@@ -20,6 +20,7 @@
 #include "lib/numlib/numlib.hpp"
 #include "modules/media/musicMod.hpp"
 #include "scenes/desertDungeon/common/eventDialogs.hpp"
+#include "scenes/desertDungeon/component/component.hpp"
 
 namespace desertDungeon::eventHandle {
 namespace {
@@ -48,8 +49,6 @@ constexpr double healAbove = 100, healTextFrom = 50, healTextTo = 150;
 constexpr Millis riseTime = 1500, fadeAfter = 1000, fadeTime = 500;
 constexpr double chestScale = 0.6;
 constexpr Millis chestWait = 1000, chestFlight = 500, autoRewardTime = 500;
-constexpr double rewardBoxHeight = 350, rewardRowHeight = 80;
-constexpr int rewardsInRow = 4;
 
 Group board() {
     State& s = *state;
@@ -206,14 +205,13 @@ Group notHappenEvent(const GridEvent& event) { return outcomeView(event, true); 
 Group getRewardEventView(const GridEvent& event) {
     destroy();
     const baseLogic::EventViewData data = event.data.value_or(baseLogic::EventViewData{});
-    const auto rows = static_cast<double>(std::max<int>(0, static_cast<int>(data.rewards.size()) - 1) / rewardsInRow);
     const bool isAuto = event.isAutoLoot == 1;
     const auto popup = gameUiMod::createCongratulationView(
         {.parent = state->sceneGroup,
          .isNoBg = true,
          .label = {data.tip, 26, "newColor1"},
          .tAward = data.rewards,
-         .height = rewardBoxHeight + rewardRowHeight * rows,
+         .height = component::rewardBoxHeight(data.rewards.size()),
          .maskListener = [event, isAuto] {
              if (isAuto) return;
              callDelegate(&EventActions::checkGameover);

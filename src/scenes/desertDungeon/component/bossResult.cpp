@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
+#include "launch/screen.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/numlib/numlib.hpp"
-#include "modules/award/goodsAwardMod.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 
 namespace desertDungeon::component {
@@ -15,18 +18,19 @@ bool isScore(const AwardTuple& award) {
 
 }
 
-void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
+void showMyLastAttackBossResult(const Json& myBossRewardData, const Fn<void(const Awards&)>& applyRewards) {
     if (!myBossRewardData.isObject() || myBossRewardData.empty()) return;
     const Awards rewards = readAwards(myBossRewardData["rewards"]);
+    // The result pays as it is shown, and only here: every screen that shows it hands it over unpaid.
+    if (!rewards.empty()) func::tryCall(applyRewards, rewards);
 
     const std::string name = bossName(myBossRewardData["bossIconId"].integer(1));
-    Awards shown;
+    // The first score tuple is told on its own line, and only a gain; any other is shown as it stands.
+    Awards shown = rewards;
     std::optional<Count> score;
-    for (const AwardTuple& award : rewards) {
-        if (isScore(award))
-            score = score.value_or(0) + award.count();
-        else
-            shown.push_back(award);
+    if (const auto first = std::ranges::find_if(shown, isScore); first != shown.end()) {
+        score = first->count();
+        shown.erase(first);
     }
     const Count rank = myBossRewardData["rank"].count();
     Rich lines;
@@ -36,11 +40,12 @@ void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData) {
     lines.push_back({.content = "对" + name + "造成" + damage + "伤害", .size = 24, .yPadding = 8});
     lines.push_back(
         {.content = "排名 : " + (rank <= 0 ? std::string("未上榜") : text::cat(rank)), .size = 24, .yPadding = 8});
-    if (score) {
+    if (score && *score > 0) {
         lines.push_back({.content = "积分 : ", .size = 24, .yPadding = 8});
         lines.push_back({.content = text::cat("+", *score), .size = 24, .color = "newColor7"});
     }
-    gameUiMod::createCongratulationView({.parent = parent, .rich = lines, .tAward = shown});
+    // Above the screen's own views, the ranking that may follow it included.
+    gameUiMod::createCongratulationView({.parent = mainPopupGroup(), .rich = lines, .tAward = shown});
 }
 
 }

@@ -117,6 +117,8 @@ struct DesertChatBarOptions {
 };
 Group createChatBar(Group parent, const DesertChatBarOptions& data);
 
+/// A desert congratulation that lists its rewards four to a row: 350 high with one row, 80 more for each further row.
+double rewardBoxHeight(std::size_t rewardCount);
 /// Between two maps: a mask over `parent` darkens in 250 ms, stays 100 ms and clears in 250 ms, swallowing touches;
 /// `onCovered` runs when it is dark, while `owner` lives.
 void playMapFade(Group parent, Owner owner, Fn<void()> onCovered);
@@ -230,7 +232,9 @@ Group onFlyBloodEffect(Group parent, const std::string& str, double x, double y,
 /// A rising award icon with its count in green digits.
 Group onFlyItemEffect(Group parent, const AwardTuple& reward, double x, double y);
 
-/// Shows the record's rewards, which the hub's model has paid, with the damage and the rank; nothing without a record.
-void showMyLastAttackBossResult(Group parent, const Json& myBossRewardData);
+/// Shows the player's last boss result over the screen: the damage, the rank, the score gained and the rewards;
+/// nothing without a record. It is the one place that pays those rewards: as it shows them it hands them to
+/// `applyRewards`, through which the caller's model applies them, so that every screen that shows the result pays it.
+void showMyLastAttackBossResult(const Json& myBossRewardData, const Fn<void(const Awards&)>& applyRewards);
 
 }

@@ -8,6 +8,7 @@
 #include "lib/func/layout.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
@@ -64,8 +65,9 @@ bool WaitResultBox::isPlayerCaptain() const {
 
 void WaitResultBox::createBgFullScreen() {
     if (options.frameStyle == halfScreen) return;
-    const bool hasRewards = !options.rewards.empty();
-    const double rewardsBlock = hasRewards ? tipHeight + rewardRows(options.rewards.size()) * rewardPitch : 0;
+    const Awards rewards = goodsAwardMod::filterAward(options.rewards);
+    const bool hasRewards = !rewards.empty();
+    const double rewardsBlock = hasRewards ? tipHeight + rewardRows(rewards.size()) * rewardPitch : 0;
     const double total = rewardsBlock + titleHeight + memberRowHeight + autoTipHeight + buttonsHeight + timeHeight;
     const auto settlement =
         gameUiMod::createSimpleSettlementBox({.parent = root, .titleStyle = 3, .style = 2, .height = total + 90});
@@ -74,7 +76,7 @@ void WaitResultBox::createBgFullScreen() {
         uiMod::newText(box, {"击败首领怪获得奖励", 24, "newColor7"}).at(0, rowY + tipHeight / 2);
         rowY += tipHeight;
         std::vector<Object> icons;
-        for (const AwardTuple& award : options.rewards)
+        for (const AwardTuple& award : rewards)
             icons.push_back(headMod::newAwardItem(box, {.award = award, .width = 90, .hideSprite = true}));
         const double inRow = std::min<double>(rewardsInRow, static_cast<double>(icons.size()));
         uiMod::gridLayout(icons, {.numOfLine = rewardsInRow,
@@ -82,7 +84,7 @@ void WaitResultBox::createBgFullScreen() {
                                   .y = rowY + rewardPitch / 2,
                                   .xPadding = rewardPitch,
                                   .yPadding = rewardPitch});
-        rowY += rewardRows(options.rewards.size()) * rewardPitch;
+        rowY += rewardRows(rewards.size()) * rewardPitch;
     }
     gameUiMod::createTitleWithLine(box, {.style = 2, .label = {"队伍信息", 26}, .width = 520}).at(0, rowY + 30);
     rowY += titleHeight;

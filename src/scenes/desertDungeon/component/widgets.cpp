@@ -18,7 +18,14 @@ constexpr double stripWidth = 220, stripHeight = 44;
 constexpr double bloodRise = 150, itemRise = 180;
 constexpr Millis bloodRiseTime = 1500, fadeAfter = 1000, fadeTime = 500, itemRiseTime = 800;
 constexpr double itemIcon = 44;
+constexpr double rewardBoxOneRow = 350, rewardRowHeight = 80;
+constexpr std::size_t rewardsInRow = 4;
 
+}
+
+double rewardBoxHeight(std::size_t rewardCount) {
+    const std::size_t furtherRows = rewardCount == 0 ? 0 : (rewardCount - 1) / rewardsInRow;
+    return rewardBoxOneRow + rewardRowHeight * static_cast<double>(furtherRows);
 }
 
 Group createGridBg(Group parent, int row, int column) {

@@ -84,7 +84,14 @@ std::optional<gConfigure::DailyHours> storedHours(const Json& block) {
     return gConfigure::DailyHours{block["dailyBeginOn"].integer(), block["dailyEndOn"].integer()};
 }
 
-ObservedTeam readObserved(const Json& row) {
+}
+
+bool isSet(const Json& flag) {
+    if (const auto value = flag.optBoolean()) return *value;
+    return flag.number() != 0;
+}
+
+ObservedTeam readObservedTeam(const Json& row) {
     ObservedTeam team{.matchingTeamId = row["matchingTeamId"],
                       .roomId = row["roomId"],
                       .remainContinueMaps = row["remainContinueMaps"].count(),
@@ -99,11 +106,20 @@ ObservedTeam readObserved(const Json& row) {
     return team;
 }
 
+void LastBossResult::receive(Json record) {
+    myBossRewardData = std::move(record);
+    isOwed = myBossRewardData.isObject() && !myBossRewardData["rewards"].empty();
+    if (hasLeft) endVisit();
 }
 
-bool isSet(const Json& flag) {
-    if (const auto value = flag.optBoolean()) return *value;
-    return flag.number() != 0;
+void LastBossResult::pay(const Awards& rewards) {
+    if (!std::exchange(isOwed, false)) return;
+    goodsAwardMod::Award(rewards);
+}
+
+void LastBossResult::endVisit() {
+    hasLeft = true;
+    pay(readAwards(myBossRewardData["rewards"]));
 }
 
 void Model::requestEnter(Outcome<> outcome) {
@@ -116,9 +132,7 @@ void Model::requestEnter(Outcome<> outcome) {
             store.bossData.reset();
             if (const Json& block = body["bossData"]; block.exists()) {
                 bossData = readBoss(block, now);
-                myBossRewardData = block["myBossRankData"];
-                // The last boss's result pays here, whether or not the hub is still shown to tell it.
-                if (myBossRewardData.isObject()) goodsAwardMod::Award(readAwards(myBossRewardData["rewards"]));
+                myBossResult.receive(block["myBossRankData"]);
                 store.bossData = gConfigure::DesertBossData{{bossData->dailyBeginOn, bossData->dailyEndOn},
                                                             bossData->localBossData.bossIconId()};
             }
@@ -254,7 +268,7 @@ void Model::requestCheckObserveDisplay(Outcome<int> outcome) {
 void Model::requestObserveList(Outcome<std::vector<ObservedTeam>> outcome) {
     request(
         roleCommand("Desert.Overview"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObserved)); }, outcome.onEnd);
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); }, outcome.onEnd);
 }
 
 void Model::request_observeEnterTreasureMap(const Json& matchingTeamId, const Json& roomId, Outcome<Json> outcome) {

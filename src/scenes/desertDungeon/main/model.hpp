@@ -11,6 +11,25 @@ namespace desertDungeon {
 /// A flag of a boss or a map record, sent as a boolean or as a number.
 bool isSet(const Json& flag);
 
+/// The player's last boss result, as the hub's entry or the boss's ranking gave it. The result view pays it as it
+/// shows it, through `pay`; showing the same result again pays nothing more. A result that no screen is left to show
+/// (its screen went before the reply came) pays as it comes, so that what the server granted still reaches the store.
+class LastBossResult {
+public:
+    /// A new result replaces the last one and is owed; a missing one leaves nothing owed.
+    void receive(Json record);
+    /// The result view's payment of the rewards that it shows: once for each result.
+    void pay(const Awards& rewards);
+    /// The screen has gone: what is owed pays now, and what comes after pays as it comes.
+    void endVisit();
+    const Json& record() const { return myBossRewardData; }
+
+private:
+    Json myBossRewardData;
+    bool isOwed = false;
+    bool hasLeft = false;
+};
+
 /// The local or the cross-server boss, as the server sent it; a missing one does not run today.
 struct BossSide {
     Json record = Json::object();
@@ -94,6 +113,9 @@ struct ObservedTeam {
     std::vector<Member> teamList;
 };
 
+/// One game of the "Desert.Overview" reply, for the hub's list and the team game's.
+ObservedTeam readObservedTeam(const Json& row);
+
 /// What the boss reward view is given.
 struct BossRewards {
     bool isShowCrossTab = false;
@@ -125,7 +147,8 @@ public:
     void resetGobiStamp();
 
     std::optional<BossData> bossData;
-    Json myBossRewardData;
+    /// `myBossRewardData`: kept, and shown after every entry, until an entry with boss data replaces it.
+    LastBossResult myBossResult;
     ArabData arabData;
     GobiData gobiData;
     TreasureMapData treasureMapData;

@@ -26,8 +26,6 @@ namespace {
 constexpr Millis refreshTime = 500;
 constexpr Millis observePollTime = 1000;
 constexpr int gameStageMatching = 1, gameStageRunning = 2;
-constexpr int rewardsInRow = 4;
-constexpr double rewardBoxHeight = 350, rewardRowHeight = 80;
 
 }
 
@@ -38,6 +36,7 @@ void HubScene::create() {
 }
 
 void HubScene::destroy() {
+    model->myBossResult.endVisit();
     eventHandle::unload();
     for (const char* table : {"config/desertGridEventConfig", "config/desertViewEventConfig"})
         dataModules::unload(table);
@@ -49,7 +48,8 @@ void HubScene::willShow() {
         hubView->load(model->bossData, model->arabData, model->gobiData);
         startRefreshTimer();
         treasureMapRewardsView();
-        if (model->myBossRewardData.exists()) component::showMyLastAttackBossResult(view(), model->myBossRewardData);
+        component::showMyLastAttackBossResult(
+            model->myBossResult.record(), [model = model](const Awards& rewards) { model->myBossResult.pay(rewards); });
         createTimerObserveDisplay();
     })});
 }
@@ -226,11 +226,10 @@ void HubScene::createWaitContinueMap() {
 void HubScene::treasureMapRewardsView() {
     const Awards& rewards = model->treasureMapData.rewards;
     if (rewards.empty()) return;
-    const auto rows = static_cast<double>((static_cast<int>(rewards.size()) - 1) / rewardsInRow);
     gameUiMod::createCongratulationView({.parent = view(),
                                          .label = {"击败宝箱之魂获得了遗迹宝藏！"},
                                          .tAward = rewards,
-                                         .height = rewardBoxHeight + rewardRowHeight * rows});
+                                         .height = component::rewardBoxHeight(rewards.size())});
 }
 
 // ---- Watching

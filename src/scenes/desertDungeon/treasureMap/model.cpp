@@ -38,88 +38,110 @@ std::vector<Friend> readFriends(const Json& list) {
 }
 
 void Model::init(const Json& data, const Json& hubRoomId) {
-    teamId = data["teamId"].exists() ? data["teamId"] : Json(1);
-    mapName = data["mapName"].string();
-    bossPower = data["bossPower"].optNumber().value_or(0);
-    isCaptain = flag(data["isCaptain"]);
-    averagePower = data["averagePower"].optNumber().value_or(0);
-    needPower = data["needPower"].optNumber().value_or(0);
-    if (data["needTreasureMapItem"].isArray()) needTreasureMapItem = readAward(data["needTreasureMapItem"]);
-    roomId = data["roomId"].exists() ? data["roomId"] : hubRoomId;
-    teamList = readMembers(data["teamList"]);
+    teamData = {.teamId = data["teamId"].exists() ? data["teamId"] : Json(1),
+                .mapName = data["mapName"].string(),
+                .bossPower = data["bossPower"].optNumber().value_or(0),
+                .isCaptain = flag(data["isCaptain"]),
+                .averagePower = data["averagePower"].optNumber().value_or(0),
+                .needPower = data["needPower"].optNumber().value_or(0),
+                .needTreasureMapItem = data["needTreasureMapItem"].isArray()
+                                           ? std::optional(readAward(data["needTreasureMapItem"]))
+                                           : std::nullopt,
+                .roomId = data["roomId"].exists() ? data["roomId"] : hubRoomId,
+                .teamList = readMembers(data["teamList"])};
 }
 
-void Model::request_updateTreasureMap(Fn<void(std::optional<int> state)> funcCallBack) {
+void Model::request_updateTreasureMap(Outcome<int> outcome) {
     auto answered = std::make_shared<bool>(false);
-    request({.data = command("Desert.RefreshMapTeam", {{"teamId", teamId}}),
+    request({.data = command("Desert.RefreshMapTeam", {{"teamId", teamData.teamId}}),
              .noLoading = true,
              .noShowErr = true,
              .isNotPrint = true,
-             .funcCallBack = onBody([this, funcCallBack, answered](const Json& body) {
+             .funcCallBack = onBody([this, outcome, answered](const Json& body) {
                  *answered = true;
                  state = body["state"].integer(waitingToStart);
-                 averagePower = body["averagePower"].optNumber().value_or(averagePower);
-                 teamList = readMembers(body["teamList"]);
-                 func::tryCall(funcCallBack, std::optional(state));
+                 teamData.averagePower = body["averagePower"].optNumber().value_or(teamData.averagePower);
+                 teamData.teamList = readMembers(body["teamList"]);
+                 func::tryCall(outcome.onSuccess, state);
              }),
-             .finallyCallBack = [funcCallBack, answered] {
-                 if (!*answered) func::tryCall(funcCallBack, std::optional<int>());
+             .finallyCallBack = [outcome, answered] {
+                 if (!*answered) func::tryCall(outcome.onFail);
+                 func::tryCall(outcome.onEnd);
              }});
 }
 
-void Model::request_enterTreasureMap(Fn<void(const Json& gameData)> funcCallBack, Fn<void()> onFail) {
-    request(command("Desert.EnterMultiMap"), onFail, [funcCallBack](const Json& body) {
-        Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
-        if (!game.has("roomId")) game.set("roomId", body["roomId"]);
-        if (body["continueMapInfo"].isObject()) game.set("continueMapInfo", body["continueMapInfo"]);
-        if (body["autoLootOptions"].isObject()) game.set("autoLootOptions", body["autoLootOptions"]);
-        func::tryCall(funcCallBack, game);
-    });
+void Model::request_enterTreasureMap(Outcome<Json> outcome) {
+    request(
+        command("Desert.EnterMultiMap"), outcome.onFail,
+        [outcome](const Json& body) {
+            Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
+            if (!game.has("roomId")) game.set("roomId", body["roomId"]);
+            if (body["continueMapInfo"].isObject()) game.set("continueMapInfo", body["continueMapInfo"]);
+            if (body["autoLootOptions"].isObject()) game.set("autoLootOptions", body["autoLootOptions"]);
+            func::tryCall(outcome.onSuccess, game);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_moveOutTeam(int index, Fn<void()> funcCallBack) {
-    request(command("Desert.ExpelMultiMapUser", {{"teamId", teamId}, {"index", index}}), {},
-            [this, index, funcCallBack](const Json&) {
-                std::erase_if(teamList, [index](const LobbyMember& member) { return member.index == index; });
-                func::tryCall(funcCallBack);
-            });
+void Model::request_moveOutTeam(int index, Outcome<> outcome) {
+    request(
+        command("Desert.ExpelMultiMapUser", {{"teamId", teamData.teamId}, {"index", index}}), outcome.onFail,
+        [this, index, outcome](const Json&) {
+            std::erase_if(teamData.teamList, [index](const LobbyMember& member) { return member.index == index; });
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_exitTeam(Fn<void()> funcCallBack) {
-    request(command("Desert.ExitMultiMapTeam", {{"teamId", teamId}}), {},
-            [funcCallBack](const Json&) { func::tryCall(funcCallBack); });
+void Model::request_exitTeam(Outcome<> outcome) {
+    request(
+        command("Desert.ExitMultiMapTeam", {{"teamId", teamData.teamId}}), outcome.onFail,
+        [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
 }
 
-void Model::request_startGame(Fn<void()> funcCallBack) {
-    request(command("Desert.StartMultiMapTeam", {{"teamId", teamId}}), {}, [this, funcCallBack](const Json&) {
-        if (needTreasureMapItem) goodsAwardMod::Award({*needTreasureMapItem});
-        func::tryCall(funcCallBack);
-    });
+void Model::request_startGame(Outcome<> outcome) {
+    request(
+        command("Desert.StartMultiMapTeam", {{"teamId", teamData.teamId}}), outcome.onFail,
+        [this, outcome](const Json&) {
+            if (teamData.needTreasureMapItem) goodsAwardMod::Award({*teamData.needTreasureMapItem});
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_enterInviteFriendList(Fn<void(const FriendData&, UnixStamp cooldownEnd)> funcCallBack) {
-    request(command("Desert.GetTotalFriends", {{"teamId", teamId}}), {}, [this, funcCallBack](const Json& body) {
-        friendData = {.localArea = readFriends(body["localArea"]), .crossArea = readFriends(body["crossArea"])};
-        func::tryCall(funcCallBack, friendData, timeMod::getTime() + body["sendCdTime"].count());
-    });
+void Model::request_enterInviteFriendList(Outcome<FriendData, UnixStamp> outcome) {
+    request(
+        command("Desert.GetTotalFriends", {{"teamId", teamData.teamId}}), outcome.onFail,
+        [this, outcome](const Json& body) {
+            friendData = {.localArea = readFriends(body["localArea"]), .crossArea = readFriends(body["crossArea"])};
+            func::tryCall(outcome.onSuccess, friendData, timeMod::getTime() + body["sendCdTime"].count());
+        },
+        outcome.onEnd);
 }
 
-void Model::request_inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) {
-    request(command("Desert.InviteMultiMapTeam", {{"userId", userId}, {"friendType", friendType}, {"teamId", teamId}}),
-            {}, [this, userId, funcCallBack](const Json&) {
-                for (auto* list : {&friendData.localArea, &friendData.crossArea}) {
-                    for (Friend& row : *list) {
-                        if (row.userId == userId) row.isInvited = true;
-                    }
+void Model::request_inviteFriend(const Json& userId, int friendType, Outcome<> outcome) {
+    const Json invite = command("Desert.InviteMultiMapTeam",
+                                {{"userId", userId}, {"friendType", friendType}, {"teamId", teamData.teamId}});
+    request(
+        invite, outcome.onFail,
+        [this, userId, outcome](const Json&) {
+            for (auto* list : {&friendData.localArea, &friendData.crossArea}) {
+                for (Friend& row : *list) {
+                    if (row.userId == userId) row.isInvited = true;
                 }
-                func::tryCall(funcCallBack);
-            });
+            }
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) {
-    request(command("Desert.ShareToUnion", {{"teamId", teamId}}), {}, [funcCallBack](const Json& body) {
-        func::tryCall(funcCallBack, timeMod::getTime() + body["sendCdTime"].count());
-    });
+void Model::request_inviteUnion(Outcome<UnixStamp> outcome) {
+    request(
+        command("Desert.ShareToUnion", {{"teamId", teamData.teamId}}), outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, timeMod::getTime() + body["sendCdTime"].count());
+        },
+        outcome.onEnd);
 }
 
 }

@@ -33,20 +33,8 @@ struct FriendData {
     std::vector<Friend> crossArea;
 };
 
-class Model : public ActivityModel {
-public:
-    /// `hubRoomId` stands in when the record has none.
-    void init(const Json& teamData, const Json& hubRoomId = {});
-
-    void request_updateTreasureMap(Fn<void(std::optional<int> state)> funcCallBack);
-    void request_enterTreasureMap(Fn<void(const Json& gameData)> funcCallBack, Fn<void()> onFail = {});
-    void request_moveOutTeam(int index, Fn<void()> funcCallBack);
-    void request_exitTeam(Fn<void()> funcCallBack);
-    void request_startGame(Fn<void()> funcCallBack);
-    void request_enterInviteFriendList(Fn<void(const FriendData&, UnixStamp cooldownEnd)> funcCallBack);
-    void request_inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack);
-    void request_inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack);
-
+/// The team record that the lobby is opened with.
+struct TeamData {
     Json teamId = 1;
     std::string mapName{};
     double bossPower = 0;
@@ -56,6 +44,25 @@ public:
     std::optional<AwardTuple> needTreasureMapItem;
     Json roomId{};
     std::vector<LobbyMember> teamList;
+};
+
+class Model : public ActivityModel {
+public:
+    /// `hubRoomId` stands in when the record has none.
+    void init(const Json& teamData, const Json& hubRoomId = {});
+
+    /// Silent; a refusal or no reply fails at once.
+    void request_updateTreasureMap(Outcome<int> outcome);
+    void request_enterTreasureMap(Outcome<Json> outcome);
+    void request_moveOutTeam(int index, Outcome<> outcome);
+    void request_exitTeam(Outcome<> outcome);
+    void request_startGame(Outcome<> outcome);
+    /// The friends and the end of the union share's cooldown.
+    void request_enterInviteFriendList(Outcome<FriendData, UnixStamp> outcome);
+    void request_inviteFriend(const Json& userId, int friendType, Outcome<> outcome);
+    void request_inviteUnion(Outcome<UnixStamp> outcome);
+
+    TeamData teamData;
     int state = waitingToStart;
     FriendData friendData;
 };

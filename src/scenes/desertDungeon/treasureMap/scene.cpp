@@ -7,16 +7,12 @@
 #include "scenes/desertDungeon/main/model.hpp"
 
 namespace desertDungeon::treasureMap {
-namespace {
-constexpr Millis pollGap = 1000;
-}
-
 void LobbyScene::create() {
     const Json& fields = params<HostParams>().fields;
     model->init(fields);
     lobbyView = makeView<LobbyView>(view(), this);
-    lobbyView->load(*model);
-    lobbyView->updatePowerTip(model->averagePower, model->needPower);
+    lobbyView->load(model->teamData);
+    lobbyView->updatePowerTip(model->teamData.averagePower, model->teamData.needPower);
 }
 
 void LobbyScene::willShow() {
@@ -31,33 +27,28 @@ void LobbyScene::destroy() {
 }
 
 void LobbyScene::startUpdate() {
-    stopUpdate();
-    isUpdating = true;
-    updateTreasureMap();
+    isUpdating.start(view(), [this] { updateTreasureMap(); });
 }
 
-void LobbyScene::stopUpdate() {
-    isUpdating = false;
-    pollTimer.cancel();
-}
+void LobbyScene::stopUpdate() { isUpdating.stop(); }
 
 void LobbyScene::updateTreasureMap() {
-    model->request_updateTreasureMap(guard([this](std::optional<int> state) {
-        if (!isUpdating) return;
-        const auto again = [this] {
-            pollTimer.cancel();
-            pollTimer = timer::after(view(), pollGap, [this] {
-                if (isUpdating) updateTreasureMap();
-            });
-        };
-        if (!state) return again();
-        if (*state == dissolved) return createDismissedTeamView();
-        if (*state == started) return enterGame();
-        again();
-        lobbyView->updateTeamList(model->teamList);
-        if (std::ranges::none_of(model->teamList, &LobbyMember::isSelf)) createMoveOutedTeamView();
-        lobbyView->updatePowerTip(model->averagePower, model->needPower);
-    }));
+    // A refusal or no answer asks again.
+    const auto askAgain = guard([this] {
+        if (isUpdating) isUpdating.again();
+    });
+    model->request_updateTreasureMap({guard([this](int state) { handleState(state); }), askAgain});
+}
+
+void LobbyScene::handleState(int state) {
+    if (!isUpdating) return;
+    if (state == dissolved) return createDismissedTeamView();
+    if (state == started) return enterGame();
+    isUpdating.again();
+    const TeamData& team = model->teamData;
+    lobbyView->updateTeamList(team.teamList);
+    if (std::ranges::none_of(team.teamList, &LobbyMember::isSelf)) createMoveOutedTeamView();
+    lobbyView->updatePowerTip(team.averagePower, team.needPower);
 }
 
 void LobbyScene::createMoveOutedTeamView() {
@@ -72,41 +63,42 @@ void LobbyScene::createDismissedTeamView() {
 
 void LobbyScene::enterGame() {
     stopUpdate();
-    model->request_enterTreasureMap(guard([](const Json& gameData) {
+    model->request_enterTreasureMap({guard([](const Json& gameData) {
         Json game = gameData;
         game.set("isShowAutoLoot", true);
         sceneManager::gotoScene(desertTeamGamePath, {.params = HostParams{game}});
-    }));
+    })});
 }
 
 void LobbyScene::goBack() { convertMod::gotoScene(Scene::SCENE_DESERT_DUNGEON); }
 
 void LobbyScene::moveOutTeam(int index) {
-    model->request_moveOutTeam(index, guard([this] { lobbyView->updateTeamList(model->teamList); }));
+    model->request_moveOutTeam(index, {guard([this] { lobbyView->updateTeamList(model->teamData.teamList); })});
 }
 
 void LobbyScene::exitTeam() {
-    lobbyView->createExitView(model->isCaptain,
-                              guard([this] { model->request_exitTeam(guard([this] { goBack(); })); }));
+    lobbyView->createExitView(model->teamData.isCaptain,
+                              guard([this] { model->request_exitTeam({guard([this] { goBack(); })}); }));
 }
 
 void LobbyScene::startGame() {
-    if (model->averagePower < model->needPower) return void(func::prompt("队伍平均战力未满足进入副本需求"));
-    model->request_startGame(guard([this] { lobbyView->createWaitEnterGameView(); }));
+    const TeamData& team = model->teamData;
+    if (team.averagePower < team.needPower) return void(func::prompt("队伍平均战力未满足进入副本需求"));
+    model->request_startGame({guard([this] { lobbyView->createWaitEnterGameView(); })});
 }
 
 void LobbyScene::enterInviteFriendList() {
-    model->request_enterInviteFriendList(guard([this](const FriendData& data, UnixStamp cooldownEnd) {
+    model->request_enterInviteFriendList({guard([this](const FriendData& data, UnixStamp cooldownEnd) {
         lobbyView->createInvitationListView(data, cooldownEnd);
-    }));
+    })});
 }
 
 void LobbyScene::inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) {
-    model->request_inviteFriend(userId, friendType, guard(std::move(funcCallBack)));
+    model->request_inviteFriend(userId, friendType, {guard(std::move(funcCallBack))});
 }
 
 void LobbyScene::inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) {
-    model->request_inviteUnion(guard(std::move(funcCallBack)));
+    model->request_inviteUnion({guard(std::move(funcCallBack))});
 }
 
 }

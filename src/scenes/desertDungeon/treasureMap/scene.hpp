@@ -4,56 +4,10 @@
 
 #include "engine/core/timer.hpp"
 #include "engine/scene/sceneBase.hpp"
-#include "host/kit/gameUi/board.hpp"
-#include "host/kit/myWidget.hpp"
-#include "scenes/desertDungeon/treasureMap/model.hpp"
-#include "scenes/frame/activityView.hpp"
+#include "scenes/desertDungeon/treasureMap/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::treasureMap {
-
-struct Action {
-    virtual ~Action() = default;
-    virtual void goBack() = 0;
-    virtual void moveOutTeam(int index) = 0;
-    virtual void exitTeam() = 0;
-    virtual void startGame() = 0;
-    virtual void enterInviteFriendList() = 0;
-    virtual void inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) = 0;
-    virtual void inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) = 0;
-};
-
-class LobbyView : public ActivityView<Action> {
-public:
-    LobbyView(Group parent, Delegate<Action> delegate);
-    void load(const Model& model);
-    void updateTeamList(const std::vector<LobbyMember>& members);
-    void updatePowerTip(double averagePower, double needPower);
-    void createWaitEnterGameView();
-    void createInvitationListView(const FriendData& friendData, UnixStamp cooldownEnd);
-    void createExitView(bool isCaptain, Fn<void()> onConfirm);
-    void createStartView();
-    void createNoticeView(const std::string& text);
-
-private:
-    struct Slot {
-        Group group;
-        std::string headMark;
-        Group figure;
-        Group info;
-    };
-    void fillFriendTab(Group list, const std::vector<Friend>& friends, int friendType);
-
-    Widget<gameUiMod::Board> frame;
-    Group bossPanel;
-    bool isPanelSliding = false;
-    bool isPanelShown = true;
-    std::map<int, Slot> slots;
-    bool isCaptain = false;
-    Group powerLine;
-    Widget<myWidget::Button> btnStart;
-    Group waitBand;
-    Timer inviteTimer;
-};
 
 class LobbyScene : public SceneBase, public Action {
 public:
@@ -69,6 +23,7 @@ public:
     void enterInviteFriendList() override;
     void inviteFriend(const Json& userId, int friendType, Fn<void()> funcCallBack) override;
     void inviteUnion(Fn<void(UnixStamp cooldownEnd)> funcCallBack) override;
+    FriendData getFriendData() override { return model->friendData; }
 
     const std::shared_ptr<Model> model = std::make_shared<Model>();
 
@@ -76,6 +31,8 @@ private:
     void startUpdate();
     void stopUpdate();
     void updateTreasureMap();
+    /// One answer of the poll, while it is on.
+    void handleState(int state);
     void enterGame();
     /// The poll stops and the notice opens; closing it goes back to the hub.
     void createMoveOutedTeamView();
@@ -83,8 +40,9 @@ private:
 
     Ref<LobbyView> lobbyView;
     bool isShown = false;
-    bool isUpdating = false;
-    Timer pollTimer;
+    /// The poll of the team, 1000 ms after each answer.
+    static constexpr Millis pollGap = 1000;
+    ReplyPoll isUpdating{pollGap};
 };
 
 }

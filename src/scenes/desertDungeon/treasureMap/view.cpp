@@ -1,3 +1,5 @@
+#include "scenes/desertDungeon/treasureMap/view.hpp"
+
 #include "engine/core/text.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/motion/tween.hpp"
@@ -11,7 +13,6 @@
 #include "lib/numlib/numlib.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
-#include "scenes/desertDungeon/treasureMap/scene.hpp"
 
 namespace desertDungeon::treasureMap {
 namespace {
@@ -27,15 +28,15 @@ LobbyView::LobbyView(Group parent, Delegate<Action> delegate) : ActivityView(par
                                                   .closeListener = action(&Action::goBack)});
 }
 
-void LobbyView::load(const Model& model) {
+void LobbyView::load(const TeamData& teamData) {
     const Group panel = frame->content;
-    isCaptain = model.isCaptain;
-    frame->setTitle(model.mapName);
+    isCaptain = teamData.isCaptain;
+    frame->setTitle(teamData.mapName);
     const double top = frame->area.top();
 
     bossPanel = display::newGroup(panel).at(0, top + 60);
     uiMod::createFadeBox(bossPanel, {.width = panelW, .height = 56, .alpha = 0.7}).at(panelW / 2, 0);
-    uiMod::newText(bossPanel, {"BOSS战力：" + numlib::formatYiWanNZNew(model.bossPower), 24, "newColor1"})
+    uiMod::newText(bossPanel, {"BOSS战力：" + numlib::formatYiWanNZNew(teamData.bossPower), 24, "newColor1"})
         .anchor(0, 0.5)
         .at(20, 0);
     const Image arrow = imgMod::newImage(bossPanel, "assets/scene/desert_dungeon/chapter/btn_pageup.png");
@@ -54,7 +55,7 @@ void LobbyView::load(const Model& model) {
         Slot slot{.group = display::newGroup(panel).at(screenMW() + (k - 2) * slotGap, screenMH() - 80)};
         slots[k] = slot;
     }
-    updateTeamList(model.teamList);
+    updateTeamList(teamData.teamList);
 
     const double buttonsY = screenMH() + 310;
     if (isCaptain) {
@@ -69,8 +70,8 @@ void LobbyView::load(const Model& model) {
     }
     const Group chatPlace = display::newGroup(panel).at(screenMW(), screenH() - 70);
     imgMod::newImage(chatPlace, "assets/unpack/box_new/mainscene_chat_box.png");
-    component::createChatBar(chatPlace,
-                             {.style = 4, .schemeType = 14, .matchingTeamId = model.teamId, .roomId = model.roomId});
+    component::createChatBar(
+        chatPlace, {.style = 4, .schemeType = 14, .matchingTeamId = teamData.teamId, .roomId = teamData.roomId});
 }
 
 void LobbyView::updateTeamList(const std::vector<LobbyMember>& members) {
@@ -188,26 +189,31 @@ void LobbyView::fillFriendTab(Group list, const std::vector<Friend>& friends, in
         uiMod::newText(g, {row.name, 22, "newColor4"}).anchor(0, 0.5).at(-140, -30);
         uiMod::newText(g, {func::createAreaTxt(row.areaId), 20, "newColor4"}).anchor(0, 0.5).at(-140, 0);
         uiMod::newText(g, {"国力:" + numlib::formatYiWanNZNew(row.power), 20, "newColor4"}).anchor(0, 0.5).at(-140, 30);
-        auto button = myWidget::newButton(
-            g, {.normal = 17, .label = {row.isInvited ? "已邀请" : "邀  请"}, .isGray = row.isInvited});
+        // Grey says that the invitation went out; a press sends it again.
+        auto button = myWidget::newButton(g, {.normal = 17, .label = {row.isInvited ? "已邀请" : "邀  请"}});
         button.at(170, 0);
+        button->setIsGray(row.isInvited, true);
         button->setOnRelease([this, button, userId = row.userId, friendType]() mutable {
             callAction(&Action::inviteFriend, userId, friendType, Fn<void()>([button]() mutable {
                 if (!button) return;
-                button->setIsGray(true);
+                button->setIsGray(true, true);
                 button->setText("已邀请");
             }));
         });
     }
 }
 
-void LobbyView::createInvitationListView(const FriendData& friendData, UnixStamp cooldownEnd) {
+/// The lists that came with the reply are the model's, which the tabs read afresh.
+void LobbyView::createInvitationListView(const FriendData&, UnixStamp cooldownEnd) {
     auto box = popupMod::createPromptBox({.parent = root, .style = 4, .label = {"组队提示"}, .height = 760});
     const Group content = display::newGroup(box->content).at(0, -300);
     const Group list = display::newGroup(content);
     const auto tabs = std::make_shared<std::vector<Widget<myWidget::Button>>>();
-    const auto show = [this, list, friendData, tabs](int tab) {
-        for (std::size_t k = 0; k < tabs->size(); ++k) (*tabs)[k]->setIsGray(static_cast<int>(k) != tab);
+    // Each tab is drawn from the lists as they stand, so that a friend invited on it shows so on a second visit.
+    const auto show = [this, list, tabs](int tab) {
+        const FriendData friendData = callAction(&Action::getFriendData);
+        // Grey only marks the tab that is not open: it still opens on a tap.
+        for (std::size_t k = 0; k < tabs->size(); ++k) (*tabs)[k]->setIsGray(static_cast<int>(k) != tab, true);
         fillFriendTab(list, tab == 0 ? friendData.localArea : friendData.crossArea, tab);
     };
     for (int tab = 0; tab < 2; ++tab)

@@ -124,8 +124,8 @@ void BoardView::createNextRoundRewardView(const Awards& passRewards, Fn<void()> 
                                          .maskListener = std::move(onClose)});
 }
 
-void BoardView::createStrategyLightingRewardsView(const Awards& lightRewards, const Awards& passRewards,
-                                                  Fn<void()> onClose) {
+void BoardView::createStrategyLightingRewardsView(const Awards& lighted, const Awards& passed, Fn<void()> onClose) {
+    const Awards lightRewards = goodsAwardMod::filterAward(lighted), passRewards = goodsAwardMod::filterAward(passed);
     const std::optional<MapRecord> last = callAction(&Action::getLastMap);
     const Count lit = last ? last->surplusLight : 0;
     const Count points = last ? last->pointScore * lit + last->passScore : 0;

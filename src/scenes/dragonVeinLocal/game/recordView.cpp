@@ -1,5 +1,8 @@
 #include "scenes/dragonVeinLocal/game/recordView.hpp"
 
+#include <cmath>
+
+#include "engine/core/clocks.hpp"
 #include "engine/display/view.hpp"
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/gameUi/board.hpp"
@@ -13,8 +16,9 @@ namespace {
 
 constexpr double rowWidth = 676, rowHeight = 220, iconPitch = 100;
 constexpr Count fullPage = 30;
-/// A drag on a row's strip that goes this far up or down belongs to the list.
-constexpr double handOverDistance = 80;
+/// A drag on a row's strip that goes this far up or down belongs to the list; one that goes less than the second
+/// distance up or down is still the strip's to scroll sideways.
+constexpr double handOverDistance = 80, holdDistance = 5;
 
 }
 
@@ -49,17 +53,34 @@ Object RecordView::addRow(int index) {
         strip->insert(headMod::newAwardItem({}, {.award = awards[at], .width = 90, .hideSprite = true})
                           .at(50 + iconPitch * static_cast<double>(at), 60));
     }
-    // A drag that goes up or down leaves the strip at its start and moves the list instead.
-    auto start = std::make_shared<std::optional<std::pair<Point, Point>>>();
-    strip->setListener([strip, outer = list, start](const ScrollEvent& event) {
-        if (!outer) return;
-        const Ref<ScrollView> rows = outer->list;
-        if (event.phase == ScrollEvent::Phase::began) *start = std::pair{event.finger, rows->getContentPosition()};
-        if (event.phase != ScrollEvent::Phase::moved || !*start) return;
-        const double moved = event.finger.y - (*start)->first.y;
-        if (std::abs(moved) <= handOverDistance) return;
+    // A touch on the strip that goes up or down stays with the strip, the list standing still, until it has gone
+    // far enough; then the list takes it over and the strip goes back to its start.
+    // The rows of the first page are drawn while the list is being made, so it is looked up when a touch comes.
+    const auto handOver = guard([this, strip](const Touch& touch) {
+        if (!list || std::abs(touch.y - touch.yStart) <= handOverDistance) return;
         strip->setContentPosition({0, 0});
-        rows->setContentPosition({0, std::min(0.0, (*start)->second.y + moved)});
+        list->list->takeFocus(touch);
+    });
+    const Group around = strip.root();
+    around.addTouchWatcher([strip](const Touch& touch) {
+        // The strip declines a move up or down, which the list would seize at once.
+        return touch.phase == Touch::Phase::moved && strip && !strip->isDragging() &&
+               std::abs(touch.y - touch.yStart) > holdDistance;
+    });
+    around.addTouchListener([handOver](const Touch& touch) {
+        if (touch.phase == Touch::Phase::moved) handOver(touch);
+        return true;
+    });
+    auto start = std::make_shared<Point>();
+    strip->setListener([handOver, start](const ScrollEvent& event) {
+        if (event.phase == ScrollEvent::Phase::began) *start = event.finger;
+        if (event.phase != ScrollEvent::Phase::moved) return;
+        handOver(Touch{.phase = Touch::Phase::moved,
+                       .x = event.finger.x,
+                       .y = event.finger.y,
+                       .xStart = start->x,
+                       .yStart = start->y,
+                       .time = clocks::uptime()});
     });
     return group;
 }

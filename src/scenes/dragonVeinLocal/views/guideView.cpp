@@ -50,9 +50,9 @@ void showGuide(Group parent, Delegate<HubAction> delegate) {
         auto skip = std::make_shared<Object>();
         dialogMod::createDialogView_new(
             {.parent = guide,
-             .dialog = {{.role = {.type = dialogMod::Speaker{10}, .dir = 2},
+             .dialog = {{.role = {.type = dialogMod::Speaker::general, .dir = 2},
                          .text = "启禀圣上，此地乃龙脉宝库，相传宝库内存放着历朝天子埋藏的宝藏，由上古神龙守护。"},
-                        {.role = {.type = dialogMod::Speaker{10}, .dir = 2},
+                        {.role = {.type = dialogMod::Speaker::general, .dir = 2},
                          .text = "据古籍记载，唯有真龙天子的血脉方可唤醒守护神龙，获其帮助开启宝藏。",
                          .options = {"朕知道了"}}},
              .alpha = 0.7,

@@ -1,6 +1,7 @@
 #include "scenes/dragonVeinLocal/views/rankView.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
@@ -58,9 +59,11 @@ RankView::RankView(Group parent, const RankRecord& person) : View(parent) {
              const std::string colour = isMedal ? medalColours[place - 1] : "newColor1";
              Group group = display::newGroup();
              if (isMedal) {
-                 imgMod::newImage(group, "assets/unpack/box_bar/rank_bar_new_" + text::cat(place) + ".png")
-                     .anchor(0, 0)
-                     .setSize({rowWidth, height});
+                 const Image bar =
+                     imgMod::newImage(group, "assets/unpack/box_bar/rank_bar_new_" + text::cat(place) + ".png")
+                         .anchor(0, 0)
+                         .setSize({rowWidth, height});
+                 gameUiMod::markPlace(bar, group, place, {placeX, height / 2});
              } else {
                  imgMod::newImage(group, "assets/unpack/other_new/divide_line.png")
                      .anchor(0.5, 1)

@@ -35,9 +35,10 @@ Object drawRow(const Row& row, int position, int rows) {
     const std::string colour = isMedal ? medalColours[static_cast<std::size_t>(row.rank - 1)] : "newColor1";
     Group group = display::newGroup();
     if (isMedal) {
-        imgMod::newImage(group, "assets/unpack/box_bar/rank_bar_new_" + text::cat(row.rank) + ".png")
-            .anchor(0, 0)
-            .setSize({rowWidth, height});
+        const Image bar = imgMod::newImage(group, "assets/unpack/box_bar/rank_bar_new_" + text::cat(row.rank) + ".png")
+                              .anchor(0, 0)
+                              .setSize({rowWidth, height});
+        gameUiMod::markPlace(bar, group, row.rank, {rankX, y});
     } else {
         uiMod::newText(group, {text::cat(row.rank), 26, "newColor1"}).at(rankX, y);
         if (row.rank < rows)

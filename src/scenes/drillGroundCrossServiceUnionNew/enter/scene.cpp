@@ -26,7 +26,7 @@
 namespace drillGround::enter {
 namespace {
 
-constexpr Millis tickEvery = 500, pollEvery = 3000;
+constexpr Millis tickEvery = 500;
 constexpr int warTab = 2, goldKind = 1, goldId = 4;
 const std::string folder = "scenes.drillGroundCrossServiceUnionNew.";
 
@@ -74,15 +74,13 @@ void HubScene::tick() {
 }
 
 void HubScene::startPoll() {
-    isStartRefresh = true;
-    model->request_enter({.noShowErr = true, .noLoading = true, .onSuccess = guard([this] {
-                                                                    if (!model->baseInfo.isStartGame) {
-                                                                        refreshTimerId = timer::after(
-                                                                            view(), pollEvery, [this] { startPoll(); });
-                                                                        return;
-                                                                    }
-                                                                    enterView->load(model->baseInfo);
-                                                                })});
+    isStartRefresh.start(view(), [this] {
+        const auto onStarted = guard([this] {
+            if (!model->baseInfo.isStartGame) return isStartRefresh.again();
+            enterView->load(model->baseInfo);
+        });
+        model->request_enter({.noShowErr = true, .noLoading = true, .onSuccess = onStarted});
+    });
 }
 
 void HubScene::signup(Fn<void()> onSigned) {

@@ -7,6 +7,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/enter/signupView.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/ministerLists.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace drillGround::enter {
 
@@ -60,10 +61,10 @@ private:
 
     std::shared_ptr<Model> model = std::make_shared<Model>();
     Ref<EnterView> enterView;
-    /// Both belong to one visit.
-    bool isStartRefresh = false;
+    /// Both belong to one visit. The start poll, once begun, stays on: it is not begun again.
+    static constexpr Millis pollEvery = 3000;
+    ReplyPoll isStartRefresh{pollEvery};
     bool isInitUpdateBtnFight = true;
-    Timer refreshTimerId;
     /// The first notice of the first page, sent with the later pages.
     std::optional<Json> noticeId;
 };

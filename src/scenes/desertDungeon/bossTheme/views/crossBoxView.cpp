@@ -8,6 +8,7 @@
 #include "lib/common/timeTexts.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "modules/award/goodsAwardMod.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
 #include "scenes/desertDungeon/bossTheme/views/boxViews.hpp"
@@ -167,7 +168,9 @@ void showKillerSettlement(Group parent, const Awards& awards, Fn<void(Group cont
     const double top = box->band.top();
     addBoxes(content, top);
     uiMod::newText(content, {"获得道具", 28, "newColor2"}).anchor(0.5, 0.5).at(0, top + 330);
-    headMod::newAwardGrid(content, awards, {.item = {.width = 100}, .numOfLine = 3}).anchor(0.5, 0).at(0, top + 370);
+    headMod::newAwardGrid(content, goodsAwardMod::filterAward(awards), {.item = {.width = 100}, .numOfLine = 3})
+        .anchor(0.5, 0)
+        .at(0, top + 370);
     const Shape shield = uiMod::createMaskLayer(box->root, {.alpha = 0.01});
     timer::after(shield, resultShield, [shield] { shield.remove(); });
 }

@@ -20,7 +20,12 @@ struct Action : eventHandle::EventActions {
     virtual void exitGame(Fn<void()> listener) = 0;
     virtual bool getIsObserve() { return false; }
     virtual int getTreasureChestState() { return 0; }
+    virtual int getMaxTreasureChest() { return 0; }
     virtual Json getMatchingTeamId() { return {}; }
+    /// The observer grabs a chest; `onSuccess` gets what it held.
+    virtual void getObseverRewards(Fn<void(const Awards&)> onSuccess) = 0;
+    /// The games that may be watched instead.
+    virtual void checkObserveList() = 0;
 };
 
 }

@@ -179,7 +179,7 @@ bool Model::compareTeamListChange(const std::vector<Member>& members) {
     return false;
 }
 
-void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener) {
+void Model::requestUpdate(Outcome<UpdateResult> outcome) {
     Json fields = {{"matchingTeamId", matchingTeamId}};
     if (isObserve == 1) fields.set("roomId", roomId);
     NetParams params{.data = roleCommand(isObserve == 1 ? "Desert.Watching" : "Desert.RefreshGobi", fields),
@@ -187,7 +187,7 @@ void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener)
                      .noShowErr = true,
                      .isNotPrint = true};
     auto answered = std::make_shared<bool>(false);
-    params.funcCallBack = onBody([this, listener, answered](const Json& body) {
+    params.funcCallBack = onBody([this, outcome, answered](const Json& body) {
         *answered = true;
         UpdateResult result{
             .gameStage = body["gameStage"].exists() ? std::optional(body["gameStage"].integer()) : std::nullopt,
@@ -204,17 +204,19 @@ void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener)
             compareTeamListChange(teamDataList);
             isDisband = body["isDisband"].integer(0);
         }
-        func::tryCall(listener, std::optional(result));
+        func::tryCall(outcome.onSuccess, result);
     });
-    params.finallyCallBack = [listener, answered] {
-        if (!*answered) func::tryCall(listener, std::optional<UpdateResult>());
+    params.finallyCallBack = [outcome, answered] {
+        if (!*answered) func::tryCall(outcome.onFail);
+        func::tryCall(outcome.onEnd);
     };
     request(std::move(params));
 }
 
-void Model::requestExitTeam(Fn<void()> listener) {
-    request(roleCommand("Desert.ExitTeam", {{"matchingTeamId", matchingTeamId}}), {},
-            [listener](const Json&) { func::tryCall(listener); });
+void Model::requestExitTeam(Outcome<> outcome) {
+    request(
+        roleCommand("Desert.ExitTeam", {{"matchingTeamId", matchingTeamId}}), outcome.onFail,
+        [outcome](const Json&) { func::tryCall(outcome.onSuccess); }, outcome.onEnd);
 }
 
 void Model::requestOpenGrid(Pos pos, int mapIndex, Outcome<OpenResult> outcome) {
@@ -245,12 +247,11 @@ void Model::requestOpenGrid(Pos pos, int mapIndex, Outcome<OpenResult> outcome) 
     request(std::move(params));
 }
 
-void Model::requestCheckEvent(std::optional<Pos> pos, int mapIndex, Fn<void()> errorAfter,
-                              Fn<void(const std::optional<GridEvent>&)> onSuccess) {
+void Model::requestCheckEvent(std::optional<Pos> pos, int mapIndex, Outcome<std::optional<GridEvent>> outcome) {
     Json fields = {{"mapIndex", mapIndex}, {"matchingTeamId", matchingTeamId}, {"isAutoLoot", isAutoLoot}};
     if (pos) fields.set("pos", writePos(*pos));
     NetParams params = gameRequest("Desert.TriggerGobiEvent", fields, true);
-    params.funcCallBack = onBody([this, pos, mapIndex, onSuccess](const Json& body) {
+    params.funcCallBack = onBody([this, pos, mapIndex, outcome](const Json& body) {
         compareAlignTime(body);
         mappingAwardPunishData(body["awardPunishData"], gameData);
         syncMembers();
@@ -265,20 +266,20 @@ void Model::requestCheckEvent(std::optional<Pos> pos, int mapIndex, Fn<void()> e
         if (logicMod::getKgState("desertNewContent") == 1 &&
             isPresent(body["eventData"]["fastFightEvent"]["isKillAllEliteMonster"]))
             pauseAutoScript = true;
-        func::tryCall(onSuccess, event);
+        func::tryCall(outcome.onSuccess, event);
     });
-    params.errorAfter = std::move(errorAfter);
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
 void Model::requestHandleEvent(const std::string& handleName, const HandleData& data, std::optional<int> optionId,
-                               int mapIndex, Fn<void()> errorAfter,
-                               Fn<void(const std::optional<GridEvent>&, const HandleResult&)> onSuccess) {
+                               int mapIndex, Outcome<std::optional<GridEvent>, HandleResult> outcome) {
     Json fields = {{"mapIndex", mapIndex}, {"matchingTeamId", matchingTeamId}, {"isAutoLoot", isAutoLoot}};
     if (curCheckPos) fields.set("pos", writePos(*curCheckPos));
     if (optionId) fields.set("optionId", *optionId);
     NetParams params = gameRequest("Desert.HandleGobiEvent", fields, true);
-    params.funcCallBack = onBody([this, handleName, data, mapIndex, onSuccess](const Json& body) {
+    params.funcCallBack = onBody([this, handleName, data, mapIndex, outcome](const Json& body) {
         compareAlignTime(body);
         mappingAwardPunishData(body["awardPunishData"], gameData);
         syncMembers();
@@ -292,15 +293,16 @@ void Model::requestHandleEvent(const std::string& handleName, const HandleData& 
         const HandleResult result = mappingHandleEventResult(handleName, data, body["result"]);
         if (isSameMap && isPresent(body["isGridEventDisappear"])) setPosNotingEvent(gameData.mapData, curCheckPos);
         updateMapData(gameData.mapData);
-        func::tryCall(onSuccess, event, result);
+        func::tryCall(outcome.onSuccess, event, result);
     });
-    params.errorAfter = std::move(errorAfter);
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
-void Model::requestTreatment(Fn<void(double healed)> onSuccess, Fn<void()> errorAfter) {
+void Model::requestTreatment(Outcome<double> outcome) {
     NetParams params{.data = roleCommand("Desert.GobiCure", {{"matchingTeamId", matchingTeamId}})};
-    params.funcCallBack = onBody([this, onSuccess](const Json& body) {
+    params.funcCallBack = onBody([this, outcome](const Json& body) {
         const std::size_t n = static_cast<std::size_t>(treatment) + 1;
         const double price = n <= treatmentNeedGoldList.size() ? treatmentNeedGoldList[n - 1] : 0;
         roleRtUtils::addGoldNum(-static_cast<Count>(price));
@@ -308,9 +310,10 @@ void Model::requestTreatment(Fn<void(double healed)> onSuccess, Fn<void()> error
         mappingAwardPunishData(block, gameData);
         syncMembers();
         treatment = body["treatment"].integer(treatment);
-        func::tryCall(onSuccess, block["blood"].optNumber().value_or(0));
+        func::tryCall(outcome.onSuccess, block["blood"].optNumber().value_or(0));
     });
-    params.errorAfter = std::move(errorAfter);
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
@@ -321,35 +324,37 @@ void Model::saveOpenViewData(bool isOpenedGobiPassView) {
     request({.data = roleCommand("Old.UpdateGuide", {{"State", guide}}), .noLoading = true, .noShowErr = true});
 }
 
-void Model::requestAutoLootOptions(const AutoLootOptions& options, Fn<void()> errorAfter) {
+void Model::requestAutoLootOptions(const AutoLootOptions& options, Outcome<> outcome) {
     NetParams params{.data =
                          roleCommand("Desert.Setting", {{"atkTrashMob", options.atkTrashMob},
                                                         {"atkElite", options.atkElite},
                                                         {"handleRandomEvent", options.handleRandomEvent},
                                                         {"handleHerbFarmingEvent", options.handleHerbFarmingEvent}})};
-    params.funcCallBack = onBody([](const Json&) {});
-    params.errorAfter = std::move(errorAfter);
+    params.funcCallBack = onBody([outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
-void Model::requestContinueMapOptions(int isEnable, Count maxUseMapValue, Fn<void()> onSuccess, Fn<void()> errorAfter) {
+void Model::requestContinueMapOptions(int isEnable, Count maxUseMapValue, Outcome<> outcome) {
     NetParams params{.data = roleCommand("Desert.Switch", {{"isEnable", isEnable},
                                                            {"maxUseValue", maxUseMapValue},
                                                            {"matchingTeamId", matchingTeamId}})};
-    params.funcCallBack = [this, isEnable, onSuccess](const Json&) {
+    params.funcCallBack = [this, isEnable, outcome](const Json&) {
         if (!continueMapInfo) continueMapInfo = ContinueMapInfo{};
         continueMapInfo->isEnable = isEnable;
-        func::tryCall(onSuccess);
+        func::tryCall(outcome.onSuccess);
     };
-    params.errorAfter = std::move(errorAfter);
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
-void Model::request_enterTreasureMap(Fn<void(int state)> funcCallBack, Fn<void()> onFail) {
+void Model::request_enterTreasureMap(Outcome<int> outcome) {
     Json fields = {{"matchingTeamId", matchingTeamId}, {"roomId", roomId}};
     request(
-        roleCommand(isObserve == 1 ? "Desert.Watching" : "Desert.EnterMultiMap", fields), onFail,
-        [this, funcCallBack](const Json& body) {
+        roleCommand(isObserve == 1 ? "Desert.Watching" : "Desert.EnterMultiMap", fields), outcome.onFail,
+        [this, outcome](const Json& body) {
             Json game = body["gameData"].isObject() ? body["gameData"] : Json::object();
             game.set("continueMapInfo", body["continueMapInfo"].isObject() ? body["continueMapInfo"] : Json::object());
             game.set("autoLootOptions", body["autoLootOptions"].isObject() ? body["autoLootOptions"] : Json::object());
@@ -359,73 +364,63 @@ void Model::request_enterTreasureMap(Fn<void(int state)> funcCallBack, Fn<void()
             hasMap = false;
             gameData.mapData = {};
             init(game, true);
-            func::tryCall(funcCallBack, body["state"].integer(1));
-        });
+            func::tryCall(outcome.onSuccess, body["state"].integer(1));
+        },
+        outcome.onEnd);
 }
 
-void Model::requestGameOverWaitExit(Fn<void()> onSuccess, Fn<void()> errorAfter) {
+void Model::requestGameOverWaitExit(Outcome<> outcome) {
     NetParams params{.data = roleCommand("Desert.Leave", {{"matchingTeamId", matchingTeamId}})};
-    params.funcCallBack = [onSuccess](const Json&) { func::tryCall(onSuccess); };
-    params.errorAfter = std::move(errorAfter);
+    params.funcCallBack = [outcome](const Json&) { func::tryCall(outcome.onSuccess); };
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
-void Model::requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Fn<void()> onSuccess,
-                                          Fn<void()> errorAfter) {
+void Model::requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Outcome<> outcome) {
     Json fields = {{"isEnable", isEnable}, {"maxUseValue", maxUseMapValue}, {"matchingTeamId", matchingTeamId}};
     if (isObserve == 1) fields.set("roomId", roomId);
     NetParams params{.data = roleCommand("Desert.Proceed", fields)};
-    params.funcCallBack = [onSuccess](const Json&) { func::tryCall(onSuccess); };
-    params.errorAfter = std::move(errorAfter);
+    params.funcCallBack = [outcome](const Json&) { func::tryCall(outcome.onSuccess); };
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
-void Model::requestGameOverWatiLoop(Fn<void(const WaitState&)> onSuccess, Fn<void()> errorAfter) {
+void Model::requestGameOverWatiLoop(Outcome<WaitState> outcome) {
     Json fields = {{"matchingTeamId", matchingTeamId}, {"isObserve", isObserve}};
     if (isObserve == 1) fields.set("roomId", roomId);
     NetParams params{.data = roleCommand("Desert.Waiting", fields), .noLoading = true};
-    params.funcCallBack = onBody([onSuccess](const Json& body) {
-        func::tryCall(onSuccess,
+    params.funcCallBack = onBody([outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess,
                       WaitState{.teamDataList = body["teamDataList"].isArray() ? body["teamDataList"] : Json::array(),
                                 .waitCd = body["waitCd"].count(),
                                 .isEnable = body["isEnable"].integer()});
     });
-    params.errorCallBack = [errorAfter](const Json&) { func::tryCall(errorAfter); };
-    params.netErrorCallBack = errorAfter;
-    params.errorAfter = std::move(errorAfter);
+    params.errorCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); };
+    params.netErrorCallBack = outcome.onFail;
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
-void Model::requestGetObseverRewards(Fn<void(const Awards&)> onSuccess, Fn<void()> errorAfter) {
+void Model::requestGetObseverRewards(Outcome<Awards> outcome) {
     NetParams params{.data = roleCommand("Desert.Scramble", {{"matchingTeamId", matchingTeamId}})};
-    params.funcCallBack = onBody([this, onSuccess](const Json& body) {
+    params.funcCallBack = onBody([this, outcome](const Json& body) {
         treasureChestState = 2;
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
-        func::tryCall(onSuccess, rewards);
+        func::tryCall(outcome.onSuccess, rewards);
     });
-    params.errorAfter = std::move(errorAfter);
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 
-void Model::requestObserveList(Fn<void(const std::vector<ObserveEntry>&)> onSuccess) {
-    request(roleCommand("Desert.Overview"), {}, [onSuccess](const Json& body) {
-        std::vector<ObserveEntry> list;
-        for (const Json& row : body.items()) {
-            ObserveEntry entry{.matchingTeamId = row["matchingTeamId"],
-                               .roomId = row["roomId"],
-                               .remainContinueMaps = row["remainContinueMaps"].count(),
-                               .mapProp = readAward(row["mapProp"]),
-                               .gameTime = row["gameTime"].count()};
-            for (const Json& mate : row["teamList"].items())
-                entry.teamList.push_back({.isCaptain = isPresent(mate["isCaptain"]),
-                                          .name = mate["name"].string(),
-                                          .headId = mate["headId"].integer(),
-                                          .headWearId = mate["headWearId"].integer()});
-            list.push_back(std::move(entry));
-        }
-        func::tryCall(onSuccess, list);
-    });
+void Model::requestObserveList(Outcome<std::vector<ObservedTeam>> outcome) {
+    request(
+        roleCommand("Desert.Overview"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readObservedTeam)); }, outcome.onEnd);
 }
 
 }

@@ -13,6 +13,7 @@ using baseLogic::GridEvent;
 using baseLogic::HandleData;
 using baseLogic::HandleResult;
 using baseLogic::Pos;
+using desertDungeon::ObservedTeam;
 using desertDungeon::WaitState;
 
 struct Member {
@@ -64,21 +65,6 @@ struct OpenResult {
     baseLogic::GridEventData gridEventData{};
 };
 
-struct ObserveEntry {
-    Json matchingTeamId{};
-    Json roomId{};
-    Count remainContinueMaps = 0;
-    AwardTuple mapProp{};
-    Count gameTime = 0;
-    struct Mate {
-        bool isCaptain = false;
-        std::string name{};
-        int headId = 0;
-        int headWearId = 0;
-    };
-    std::vector<Mate> teamList{};
-};
-
 class Model : public ActivityModel {
 public:
     void init(const Json& gameData, bool isHandleGridListData = true);
@@ -88,27 +74,27 @@ public:
     const Member* me() const;
     double myBlood() const { return me() ? me()->blood : 0; }
 
-    void requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener);
-    void requestExitTeam(Fn<void()> listener);
+    /// Silent; a refusal or no reply fails at once.
+    void requestUpdate(Outcome<UpdateResult> outcome);
+    void requestExitTeam(Outcome<> outcome);
     /// `mapIndex` is the 0-based index of the map the player saw, plus 1.
     void requestOpenGrid(Pos pos, int mapIndex, Outcome<OpenResult> outcome);
-    void requestCheckEvent(std::optional<Pos> pos, int mapIndex, Fn<void()> errorAfter,
-                           Fn<void(const std::optional<GridEvent>&)> onSuccess);
+    void requestCheckEvent(std::optional<Pos> pos, int mapIndex, Outcome<std::optional<GridEvent>> outcome);
     void requestHandleEvent(const std::string& handleName, const HandleData& data, std::optional<int> optionId,
-                            int mapIndex, Fn<void()> errorAfter,
-                            Fn<void(const std::optional<GridEvent>&, const HandleResult&)> onSuccess);
-    void requestTreatment(Fn<void(double healed)> onSuccess, Fn<void()> errorAfter = {});
+                            int mapIndex, Outcome<std::optional<GridEvent>, HandleResult> outcome);
+    /// The blood healed.
+    void requestTreatment(Outcome<double> outcome);
     void saveOpenViewData(bool isOpenedGobiPassView);
-    void requestAutoLootOptions(const AutoLootOptions& options, Fn<void()> errorAfter = {});
-    void requestContinueMapOptions(int isEnable, Count maxUseMapValue, Fn<void()> onSuccess,
-                                   Fn<void()> errorAfter = {});
-    void request_enterTreasureMap(Fn<void(int state)> funcCallBack, Fn<void()> onFail = {});
-    void requestGameOverWaitExit(Fn<void()> onSuccess, Fn<void()> errorAfter = {});
-    void requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Fn<void()> onSuccess,
-                                       Fn<void()> errorAfter = {});
-    void requestGameOverWatiLoop(Fn<void(const WaitState&)> onSuccess, Fn<void()> errorAfter = {});
-    void requestGetObseverRewards(Fn<void(const Awards&)> onSuccess, Fn<void()> errorAfter = {});
-    void requestObserveList(Fn<void(const std::vector<ObserveEntry>&)> onSuccess);
+    void requestAutoLootOptions(const AutoLootOptions& options, Outcome<> outcome = {});
+    void requestContinueMapOptions(int isEnable, Count maxUseMapValue, Outcome<> outcome);
+    /// The reply's `state`.
+    void request_enterTreasureMap(Outcome<int> outcome);
+    void requestGameOverWaitExit(Outcome<> outcome);
+    void requestGameOverWaitSettingMap(int isEnable, Count maxUseMapValue, Outcome<> outcome);
+    /// With error pop-ups; a refusal or no reply fails at once, and again when its pop-up is closed.
+    void requestGameOverWatiLoop(Outcome<WaitState> outcome);
+    void requestGetObseverRewards(Outcome<Awards> outcome);
+    void requestObserveList(Outcome<std::vector<ObservedTeam>> outcome);
 
     /// Stale-reply rule: true when the reply is older than the last one; the reply's stamp is kept either way.
     bool compareAlignTime(const Json& body);

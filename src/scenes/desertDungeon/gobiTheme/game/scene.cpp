@@ -1,30 +1,20 @@
 #include "scenes/desertDungeon/gobiTheme/game/scene.hpp"
 
-#include <cmath>
-
-#include "engine/core/text.hpp"
-#include "engine/motion/tween.hpp"
 #include "engine/scene/sceneManager.hpp"
-#include "host/kit/gameUi/rewardViews.hpp"
-#include "host/kit/headMod.hpp"
-#include "host/kit/imgMod.hpp"
-#include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
-#include "lib/animations/shakes.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/media/musicMod.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/propMod.hpp"
-#include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
 
 namespace desertDungeon::gobiGame {
 namespace {
-constexpr Millis pollGap = 1000, countdownTick = 500, eliteViewLife = 500;
+constexpr Millis countdownTick = 500, eliteViewLife = 500;
 constexpr auto eliteDone = "精英怪已击杀，等待进入下一层";
 
 bool isNewContent() { return logicMod::getKgState("desertNewContent") == 1; }
@@ -74,10 +64,9 @@ void GameScene::willShow() {
 }
 
 void GameScene::destroy() {
-    refreshEnterTimer.cancel();
+    refreshEnterTimer.stop();
     countDownTimer.cancel();
     tmrAutoLoot.cancel();
-    isStartRefresh = false;
     if (tipStrip) tipStrip->destroy();
     eventHandle::destroy();
     autoScript::unload();
@@ -94,7 +83,7 @@ void GameScene::updateMap(bool init) {
     updateTopInfo();
     gameView->updateMap(map, model->teamDataList);
     if (!init && map.bossData && model->bossPlot) gameView->createBossPlotView(*model->bossPlot);
-    if (chestGroup) chestGroup.setVisible(!map.bossData);
+    gameView->setChestVisible(!map.bossData);
     if (!map.bossData) gameView->moveToGridVisualAngle(model->getMyOriginPos());
 }
 
@@ -113,55 +102,51 @@ bool GameScene::isAllElitesKilled() const { return model->killEliteMonster >= mo
 // ---- The poll
 
 void GameScene::startRefreshEnterTimer() {
-    refreshEnterTimer.cancel();
-    isStartRefresh = true;
-    onRefreshEnter();
+    refreshEnterTimer.start(view(), [this] { onRefreshEnter(); });
 }
 
-void GameScene::stopRefreshEnterTimer() {
-    isStartRefresh = false;
-    refreshEnterTimer.cancel();
-}
+void GameScene::stopRefreshEnterTimer() { refreshEnterTimer.stop(); }
 
 void GameScene::onRefreshEnter() {
-    if (!isStartRefresh) return;
-    model->requestUpdate(guard([this](const std::optional<UpdateResult>& result) {
-        if (!isStartRefresh) return;
-        const auto again = [this] {
-            refreshEnterTimer.cancel();
-            refreshEnterTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
-        };
-        if (!result) return again();
-        if (!result->gameStage && model->isObserve != 1) return;
-        if (result->gameStage == 1 && model->isObserve != 1) {
-            stopRefreshEnterTimer();
-            return sceneManager::gotoScene(desertMatchPath, {.params = HostParams{result->matchingData}});
-        }
+    if (!isStartRefresh()) return;
+    // A refusal or no answer asks again.
+    const auto askAgain = guard([this] {
+        if (isStartRefresh()) refreshEnterTimer.again();
+    });
+    model->requestUpdate({guard([this](const UpdateResult& result) { handleUpdate(result); }), askAgain});
+}
+
+void GameScene::handleUpdate(const UpdateResult& result) {
+    if (!isStartRefresh()) return;
+    if (!result.gameStage && model->isObserve != 1) return;
+    if (result.gameStage == 1 && model->isObserve != 1) {
+        stopRefreshEnterTimer();
+        return sceneManager::gotoScene(desertMatchPath, {.params = HostParams{result.matchingData}});
+    }
+    if (result.gameStage == 2 || model->isObserve == 1) {
         const baseLogic::MapData& map = model->gameData.mapData;
-        if (result->gameStage == 2 || model->isObserve == 1) {
-            if (lastMapIndex && *lastMapIndex != map.curMapIndex) {
-                stopRefreshEnterTimer();
-                const bool hadBoss = model->oldBossData && model->oldBossData->has_value();
-                if (model->isObserve == 1 && hadBoss && !map.bossData) return createPassViewNew({});
-                lastMapIndex = map.curMapIndex;
-                return createNextMapView();
-            }
-            updateAllGrid(std::nullopt, true);
-            updateTopInfo();
-            updateTeamList(false);
-            updateBossBloodFromModel();
-            suspendContinueMap();
-            updateButtonState();
-            updatePlayerPos();
-            again();
-            if (model->isObserve == 1 && model->isDisband == 1) {
-                func::prompt("副本已结束，自动退出观战");
-                goBack();
-                return;
-            }
+        if (lastMapIndex && *lastMapIndex != map.curMapIndex) {
+            stopRefreshEnterTimer();
+            const bool hadBoss = model->oldBossData && model->oldBossData->has_value();
+            if (model->isObserve == 1 && hadBoss && !map.bossData) return createPassViewNew({});
+            lastMapIndex = map.curMapIndex;
+            return createNextMapView();
         }
-        model->oldBossData = model->gameData.mapData.bossData;
-    }));
+        updateAllGrid(std::nullopt, true);
+        updateTopInfo();
+        updateTeamList(false);
+        updateBossBloodFromModel();
+        suspendContinueMap();
+        updateButtonState();
+        updatePlayerPos();
+        refreshEnterTimer.again();
+        if (model->isObserve == 1 && model->isDisband == 1) {
+            func::prompt("副本已结束，自动退出观战");
+            goBack();
+            return;
+        }
+    }
+    model->oldBossData = model->gameData.mapData.bossData;
 }
 
 void GameScene::createCountDownTimer() {
@@ -208,15 +193,16 @@ void GameScene::checkEvent(CheckEventArgs args) {
     if (isKillBoss && model->gameData.mapData.bossData && model->gameData.mapData.bossData->blood <= 0)
         return void(func::prompt("boss已击杀！"));
     const std::optional<Pos> pos = args.pos;
-    model->requestCheckEvent(pos, clientCurMapIndex + 1, args.errorAfter,
-                             guard([this, pos, listener = args.listener](const std::optional<GridEvent>& event) {
-                                 if (listener) listener();
-                                 handleEventSuccess(event);
-                                 updateTopInfo();
-                                 if (event && event->handleName == "nextMapEvent") return;
-                                 updateAllGrid(pos, !event || event->isUpdateCurPosGrid);
-                                 updateTeamList(false);
-                             }));
+    model->requestCheckEvent(pos, clientCurMapIndex + 1,
+                             {guard([this, pos, listener = args.listener](const std::optional<GridEvent>& event) {
+                                  if (listener) listener();
+                                  handleEventSuccess(event);
+                                  updateTopInfo();
+                                  if (event && event->handleName == "nextMapEvent") return;
+                                  updateAllGrid(pos, !event || event->isUpdateCurPosGrid);
+                                  updateTeamList(false);
+                              }),
+                              args.errorAfter});
 }
 
 void GameScene::handleEvent(HandleEventArgs args) {
@@ -227,13 +213,14 @@ void GameScene::handleEvent(HandleEventArgs args) {
         return;
     }
     model->requestHandleEvent(
-        args.handleName, args.data, args.optionId, clientCurMapIndex + 1, [] { eventHandle::destroy(); },
-        guard([this, listener = args.listener](const std::optional<GridEvent>& event, const HandleResult& result) {
-            if (listener) listener(result);
-            handleEventSuccess(event);
-            updateAllGrid(std::nullopt, true);
-            updateTeamList(false);
-        }));
+        args.handleName, args.data, args.optionId, clientCurMapIndex + 1,
+        {guard([this, listener = args.listener](const std::optional<GridEvent>& event, const HandleResult& result) {
+             if (listener) listener(result);
+             handleEventSuccess(event);
+             updateAllGrid(std::nullopt, true);
+             updateTeamList(false);
+         }),
+         [] { eventHandle::destroy(); }});
 }
 
 void GameScene::handleEventSuccess(const std::optional<GridEvent>& event) {
@@ -263,11 +250,11 @@ void GameScene::treatment() {
     const Member* mine = model->me();
     if ((mine ? mine->maxBlood : 1) <= (mine ? mine->blood : 1))
         return void(func::prompt("当前血量已满，无需使用草药"));
-    model->requestTreatment(guard([this](double healed) {
+    model->requestTreatment({guard([this](double healed) {
         updateTeamList(false);
         gameView->flyTreatmentEffect(healed);
         if (getIsEnableAutoLoot()) autoLoot();
-    }));
+    })});
 }
 
 // ---- Automatic play
@@ -360,10 +347,10 @@ void GameScene::openContinueMapOptions() {
                               .maxUseMapValue = info.maxUseMapValue,
                               .onRelease = guard([this](Count chosen) {
                                   model->requestContinueMapOptions(
-                                      1, chosen, guard([this] {
+                                      1, chosen, {guard([this] {
                                           btnContinueMap->updateButton(model->continueMapInfo->isEnable);
                                           updateContinueMapTip();
-                                      }));
+                                      })});
                               })});
 }
 
@@ -375,10 +362,10 @@ void GameScene::openContinueMapSuspend() {
                               .maxUseMapValue = info.maxUseMapValue,
                               .onRelease = guard([this, most = info.maxUseMapValue] {
                                   model->requestContinueMapOptions(
-                                      0, most, guard([this] {
+                                      0, most, {guard([this] {
                                           btnContinueMap->updateButton(model->continueMapInfo->isEnable);
                                           updateContinueMapTip();
-                                      }));
+                                      })});
                               })});
 }
 
@@ -486,8 +473,9 @@ void GameScene::createPassViewNew(const Awards& rewards) {
         return openWaitResultBox(2, {}, std::nullopt, membersJson());
     }
     if (info.isEnable == 0 || info.isLastMap == 1) {
-        model->requestGameOverWatiLoop(guard(
-            [this, rewards](const WaitState& wait) { openWaitResultBox(1, rewards, wait.waitCd, wait.teamDataList); }));
+        model->requestGameOverWatiLoop({guard([this, rewards](const WaitState& wait) {
+            openWaitResultBox(1, rewards, wait.waitCd, wait.teamDataList);
+        })});
         return;
     }
     gameView->removeBoss();
@@ -506,21 +494,21 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
         .rewards = rewards,
         .isObserve = model->isObserve == 1,
         .onObserveExit = guard([this] { goBack(); }),
-        .onExit = guard([this] { model->requestGameOverWaitExit(guard([this] { goBack(); })); }),
+        .onExit = guard([this] { model->requestGameOverWaitExit({guard([this] { goBack(); })}); }),
         .onContinueGame = guard([this] {
             // One enter in flight; after a refusal the next waits for its box to be confirmed.
             if (isEntering) return;
             isEntering = true;
             model->isInitMapScriptData = false;
-            model->request_enterTreasureMap(guard([this](int) {
-                                                generateMap();
-                                                gameView->nextMapEffect(guard([this] {
-                                                    isEntering = false;
-                                                    if (waitBox) waitBox->destroy();
-                                                    waitBox = {};
-                                                }));
-                                            }),
-                                            guard([this] { isEntering = false; }));
+            model->request_enterTreasureMap({guard([this](int) {
+                                                 generateMap();
+                                                 gameView->nextMapEffect(guard([this] {
+                                                     isEntering = false;
+                                                     if (waitBox) waitBox->destroy();
+                                                     waitBox = {};
+                                                 }));
+                                             }),
+                                             guard([this] { isEntering = false; })});
         }),
         .onContinueMapSetting = guard([this] {
             const ContinueMapInfo held = model->continueMapInfo.value_or(ContinueMapInfo{.mapProp = {2, 237, 0, 0}});
@@ -533,10 +521,7 @@ void GameScene::openWaitResultBox(int frameStyle, const Awards& rewards, std::op
                  .maxUseMapValue = held.maxUseMapValue,
                  .onRelease = [model = model](Count chosen) { model->requestGameOverWaitSettingMap(1, chosen, {}); }});
         }),
-        .onLoop =
-            [model = model](Outcome<WaitState> outcome) {
-                model->requestGameOverWatiLoop(outcome.onSuccess, outcome.onFail);
-            },
+        .onLoop = [model = model](Outcome<WaitState> outcome) { model->requestGameOverWatiLoop(std::move(outcome)); },
     });
     waitBox->createTimeTip();
 }
@@ -569,11 +554,11 @@ void GameScene::goBack() {
 }
 
 void GameScene::exitGame(Fn<void()> listener) {
-    model->requestExitTeam(guard([this, listener] {
+    model->requestExitTeam({guard([this, listener] {
         if (listener) listener();
         stopRefreshEnterTimer();
         gameView->createFailView();
-    }));
+    })});
 }
 
 // ---- Watching
@@ -581,84 +566,26 @@ void GameScene::exitGame(Fn<void()> listener) {
 void GameScene::observeUi() {
     if (!isNewContent() || model->isObserve != 1) return;
     gameView->setTreatmentVisible(false);
-    const Group panel = gameView->panel();
-    chestGroup = display::newGroup(panel).at(screenW() - 50 - 40, screenH() - 200 - 40);
-    const Group closed = display::newGroup(chestGroup);
-    imgMod::newImage(closed, "assets/unpack/other_new/box_bg.png");
-    const Image box = imgMod::newImage(closed, "assets/scene/drill_ground/box/box_4.png");
-    animations::shakeTarget({.target = box, .num = -1, .spaceTime = 1000, .shakeTime = 2});
-    uiMod::touchDelegate(
-        closed, guard([this] {
-            model->requestGetObseverRewards(guard([this](const Awards& rewards) {
-                gameUiMod::createCongratulationView({.parent = view(), .label = {"获得了观战礼包"}, .tAward = rewards});
-                updateButtonState();
-            }));
-        }));
-    const Group open = display::newGroup(chestGroup);
-    imgMod::newImage(open, "assets/unpack/other_new/box_bg.png");
-    imgMod::newImage(open, "assets/scene/loulan_landmark/choose_box_open_empty.png");
-    uiMod::touchDelegate(
-        open, guard([this] {
-            const Group note = display::newGroup(view());
-            uiMod::createMaskLayer(note, {.alpha = 0.01});
-            const Count chests = model->maxTreasureChest;
-            uiMod::createPromptBar(
-                note,
-                {.style = 4,
-                 .rich = {{.content = "手慢了，观战宝箱已被领完", .size = 26, .color = "newColor1"},
-                          {.yPadding = 8},
-                          {.content = text::cat("已被领取：", chests, "/", chests), .size = 22, .color = "newColor7"}},
-                 .width = 560,
-                 .height = 110})
-                .at(screenMW(), screenMH());
-            timer::after(note, 1000, [note] {
-                tween::to(note, {.time = 500, .alpha = 0, .onComplete = [note] { Group(note).remove(); }});
-            });
-        }));
-    const auto label = [this](const char* words) {
-        const Group tag = display::newGroup(chestGroup).at(0, 50);
-        uiMod::createFadeBox(tag, {.width = 100, .height = 30});
-        uiMod::newText(tag, {words, 20, "newColor1"});
-        return tag;
-    };
-    chestClosed = closed;
-    chestOpen = open;
-    chestGone = label("已抢光");
-    chestTaken = label("已领取");
+    gameView->addObserveChest();
     updateButtonState();
-    myWidget::newButton(panel, {.defaultFile = "assets/unpack/button/btn_desert_map_observe.png",
-                                .onRelease = guard([this] { checkObserveList(); })})
-        .at(60, screenH() - 230);
+    gameView->addObserveListButton();
     createPlayerCurPos();
     updatePlayerPos();
 }
 
 void GameScene::updateButtonState() {
-    if (!chestGroup) return;
-    const int state = model->treasureChestState;
-    chestClosed.setVisible(state == 1);
-    chestOpen.setVisible(state != 1);
-    chestTaken.setVisible(state == 2);
-    chestGone.setVisible(state == 3);
-    chestGroup.setVisible(!model->gameData.mapData.bossData);
+    gameView->updateButtonState(model->treasureChestState, model->gameData.mapData.bossData.has_value());
+}
+
+void GameScene::getObseverRewards(Fn<void(const Awards&)> onSuccess) {
+    model->requestGetObseverRewards({guard([this, onSuccess](const Awards& rewards) {
+        func::tryCall(onSuccess, rewards);
+        updateButtonState();
+    })});
 }
 
 void GameScene::checkObserveList() {
-    model->requestObserveList(guard([this](const std::vector<ObserveEntry>& list) {
-        std::vector<ObservedTeam> teams;
-        for (const ObserveEntry& entry : list) {
-            ObservedTeam team{.matchingTeamId = entry.matchingTeamId,
-                              .roomId = entry.roomId,
-                              .remainContinueMaps = entry.remainContinueMaps,
-                              .mapProp = entry.mapProp,
-                              .gameTime = entry.gameTime};
-            for (const ObserveEntry::Mate& mate : entry.teamList)
-                team.teamList.push_back({.isCaptain = mate.isCaptain,
-                                         .name = mate.name,
-                                         .headId = mate.headId,
-                                         .headWearId = mate.headWearId});
-            teams.push_back(std::move(team));
-        }
+    model->requestObserveList({guard([this](const std::vector<ObservedTeam>& teams) {
         component::createObserveList({.parent = view(),
                                       .observeList = teams,
                                       .onRelease = guard([this](const Json& teamId, const Json& roomId) {
@@ -666,62 +593,16 @@ void GameScene::checkObserveList() {
                                           model->matchingTeamId = teamId;
                                           model->roomId = roomId;
                                           model->isObserve = 1;
-                                          model->request_enterTreasureMap(guard([this](int) { generateMap(); }));
+                                          model->request_enterTreasureMap({guard([this](int) { generateMap(); })});
                                       })});
-    }));
+    })});
 }
 
-void GameScene::createPlayerCurPos() {
-    markerLayer = gameView->playerPosLayer();
-    if (!markerLayer) return;
-    for (int k = 1; k <= 3; ++k) {
-        Marker marker{.group = display::newGroup(markerLayer)};
-        marker.frame = imgMod::newImage(marker.group, "assets/scene/loulan_landmark/head_bg_enemy.png");
-        marker.head = headMod::createRoleHead(marker.group, {.headId = 1001});
-        marker.head.setScale(0.5);
-        marker.group.setVisible(false);
-        tPlayerPosList[k] = marker;
-    }
-}
+void GameScene::createPlayerCurPos() { gameView->createPlayerCurPos(); }
 
 void GameScene::updatePlayerPos() {
-    if (!isNewContent() || model->isObserve != 1 || tPlayerPosList.empty()) return;
-    for (auto& [k, marker] : tPlayerPosList) marker.group.setVisible(false);
-    if (model->gameData.mapData.bossData) return;
-    std::map<std::pair<int, int>, std::vector<Marker*>> byCell;
-    std::map<std::pair<int, int>, Point> places;
-    for (const Member& member : model->teamDataList) {
-        const auto found = tPlayerPosList.find(member.index);
-        if (found == tPlayerPosList.end()) continue;
-        Marker& marker = found->second;
-        if (marker.roleId != member.roleId) {
-            marker.roleId = member.roleId;
-            marker.frame.setPicture(member.roleId == Json(roleRtUtils::getSoleRoleId())
-                                        ? "assets/scene/loulan_landmark/head_bg_my.png"
-                                        : "assets/scene/loulan_landmark/head_bg_enemy.png");
-        }
-        if (marker.headId != member.headId) {
-            marker.headId = member.headId;
-            marker.head.remove();
-            marker.head = headMod::createRoleHead(marker.group, {.headId = member.headId});
-            marker.head.setScale(0.5);
-        }
-        const auto point = gameView->cellPointInMarkerLayer(member.curPos);
-        if (!point) continue;
-        const std::pair key{member.curPos.x, member.curPos.y};
-        places[key] = *point;
-        byCell[key].push_back(&marker);
-    }
-    for (auto& [key, list] : byCell) {
-        const double n = static_cast<double>(list.size());
-        const double spacing = 100 / n;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const double x = places[key].x + spacing * static_cast<double>(i) - spacing * (n - 1) / 2;
-            list[i]->group.at(x, places[key].y - 50);
-            list[i]->group.setVisible(true);
-            list[i]->group.toFront();
-        }
-    }
+    if (!isNewContent() || model->isObserve != 1) return;
+    gameView->updatePlayerPos(model->teamDataList, model->gameData.mapData.bossData.has_value());
 }
 
 }

@@ -8,6 +8,7 @@
 #include "scenes/desertDungeon/autoScriptView.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::gobiGame {
 
@@ -21,6 +22,7 @@ public:
     bool getIsEnableAutoLoot() override;
     bool getIsObserve() override { return model->isObserve == 1; }
     int getTreasureChestState() override { return model->treasureChestState; }
+    int getMaxTreasureChest() override { return model->maxTreasureChest; }
     Json getMatchingTeamId() override { return model->matchingTeamId; }
     void openGrid(Pos pos) override;
     void checkEvent(CheckEventArgs args) override;
@@ -29,6 +31,8 @@ public:
     void treatment() override;
     void goBack() override;
     void exitGame(Fn<void()> listener) override;
+    void getObseverRewards(Fn<void(const Awards&)> onSuccess) override;
+    void checkObserveList() override;
 
     void nextMapEffect() override;
     void killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) override;
@@ -48,6 +52,9 @@ private:
     void startRefreshEnterTimer();
     void stopRefreshEnterTimer();
     void onRefreshEnter();
+    bool isStartRefresh() const { return bool(refreshEnterTimer); }
+    /// One answer of the poll, while it is on.
+    void handleUpdate(const UpdateResult& result);
     void createCountDownTimer();
     /// The boss has fallen: one pass flow per boss.
     void createPassView(const Awards& rewards);
@@ -73,17 +80,17 @@ private:
     // Watching.
     void observeUi();
     void updateButtonState();
-    void checkObserveList();
     void createPlayerCurPos();
     void updatePlayerPos();
 
     Ref<GameView> gameView;
     bool isTreasureGame = false;
     bool isShown = false;
-    bool isStartRefresh = false;
     std::optional<int> lastMapIndex;
     int clientCurMapIndex = 0;
-    Timer refreshEnterTimer;
+    /// The poll of the shared board, 1 s after each answer.
+    static constexpr Millis pollGap = 1000;
+    ReplyPoll refreshEnterTimer{pollGap};
     Timer countDownTimer;
     std::optional<std::string> passedBoss;
     Ref<component::WaitResultBox> waitBox;
@@ -94,17 +101,6 @@ private:
     Ref<AutoLootButton> btnAutoLoot;
     Ref<ContinueMapButton> btnContinueMap;
     Ref<AutoLootTipStrip> tipStrip;
-    Group chestGroup;
-    Object chestClosed, chestOpen, chestTaken, chestGone;
-    struct Marker {
-        Group group;
-        Image frame;
-        Group head;
-        Json roleId{};
-        int headId = -1;
-    };
-    std::map<int, Marker> tPlayerPosList;
-    Group markerLayer;
 };
 
 }

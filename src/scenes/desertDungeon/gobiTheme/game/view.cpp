@@ -21,6 +21,7 @@
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/media/musicMod.hpp"
+#include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 
@@ -35,6 +36,14 @@ constexpr double mapTop = 160;
 constexpr Millis blowTime = 500, slotTime = 500;
 constexpr Count nextLayerSeconds = 3;
 constexpr double slotY = 72, slotW = 240, countdownShownFrom = 300;
+
+// The observer's chest stands where the heal button did, its labels under it; the list button at the left.
+constexpr double chestRight = 50 + 40, chestAboveBottom = 200 + 40, chestLabelBelow = 50;
+constexpr double chestLabelW = 100, chestLabelH = 30, chestNoteW = 560, chestNoteH = 110;
+constexpr Millis chestNoteStays = 1000, chestNoteFades = 500;
+constexpr Point observeListButton{60, 230};  ///< from the left and from the bottom
+const std::string landmarkArt = "assets/scene/loulan_landmark/";
+constexpr double markerHeadScale = 0.5, markerAboveCell = 50, markersSpan = 100;
 
 std::string shortBlood(double blood, double maxBlood) {
     return numlib::formatYiWanNZNew(blood) + "/" + numlib::formatYiWanNZNew(maxBlood);
@@ -424,11 +433,10 @@ void GameView::createFailView() {
 Group GameView::createPassView(const Awards& rewards, Fn<void()> onClose) {
     gBossPlotView.remove();
     gBossPlotView = {};
-    const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
     return gameUiMod::createCongratulationView({.parent = root,
                                                 .label = {"击败宝箱之魂获得了遗迹宝藏！"},
                                                 .tAward = rewards,
-                                                .height = 350 + 80 * rows,
+                                                .height = component::rewardBoxHeight(rewards.size()),
                                                 .maskListener = std::move(onClose)});
 }
 
@@ -518,13 +526,12 @@ void GameView::createShareBloodEffect(double shareBlood, int curMapIndex) {
 
 void GameView::createKillEliteMonsterView(const Awards& rewards) {
     if (!gView) return;
-    const double rows = std::floor((std::max<double>(1, static_cast<double>(rewards.size())) - 1) / 4);
     if (gKillEliteMonsterView && isNextLayerCounting) {
         gameUiMod::createCongratulationView({.parent = gKillEliteMonsterView,
                                              .isNoBg = true,
                                              .label = {"击败精英怪获得了些宝物"},
                                              .tAward = rewards,
-                                             .height = 350 + 80 * rows});
+                                             .height = component::rewardBoxHeight(rewards.size())});
         return;
     }
     gKillEliteMonsterView.remove();
@@ -532,7 +539,7 @@ void GameView::createKillEliteMonsterView(const Awards& rewards) {
                                                          .isNoBg = true,
                                                          .label = {"击败精英怪获得了些宝物"},
                                                          .tAward = rewards,
-                                                         .height = 350 + 80 * rows});
+                                                         .height = component::rewardBoxHeight(rewards.size())});
     gKillEliteMonsterView = killEliteView;
 }
 
@@ -545,6 +552,126 @@ void GameView::removeKillEliteMonsterView() {
 void GameView::killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards) {
     if (!pos || rewards.empty() || !gView) return;
     tMapGridList.flyRewards(gView->content, root, *pos, rewards, false);
+}
+
+// ---- Watching
+
+void GameView::addObserveChest() {
+    if (!gView) return;
+    chestGroup = display::newGroup(gView->content).at(screenW() - chestRight, screenH() - chestAboveBottom);
+    const Group closed = display::newGroup(chestGroup);
+    imgMod::newImage(closed, "assets/unpack/other_new/box_bg.png");
+    const Image box = imgMod::newImage(closed, "assets/scene/drill_ground/box/box_4.png");
+    animations::shakeTarget({.target = box, .num = -1, .spaceTime = 1000, .shakeTime = 2});
+    uiMod::touchDelegate(closed, [this] {
+        callAction(&Action::getObseverRewards, guard([this](const Awards& rewards) {
+            gameUiMod::createCongratulationView(
+                {.parent = root.parent(), .label = {"获得了观战礼包"}, .tAward = rewards});
+        }));
+    });
+    const Group open = display::newGroup(chestGroup);
+    imgMod::newImage(open, "assets/unpack/other_new/box_bg.png");
+    imgMod::newImage(open, landmarkArt + "choose_box_open_empty.png");
+    uiMod::touchDelegate(open, [this] { createChestGoneNote(); });
+    const auto label = [this](const char* words) {
+        const Group tag = display::newGroup(chestGroup).at(0, chestLabelBelow);
+        uiMod::createFadeBox(tag, {.width = chestLabelW, .height = chestLabelH});
+        uiMod::newText(tag, {words, 20, "newColor1"});
+        return tag;
+    };
+    chestClosed = closed;
+    chestOpen = open;
+    chestGone = label("已抢光");
+    chestTaken = label("已领取");
+}
+
+void GameView::createChestGoneNote() {
+    const Group note = display::newGroup(root.parent());
+    uiMod::createMaskLayer(note, {.alpha = 0.01});
+    const Count chests = callAction(&Action::getMaxTreasureChest);
+    uiMod::createPromptBar(
+        note, {.style = 4,
+               .rich = {{.content = "手慢了，观战宝箱已被领完", .size = 26, .color = "newColor1"},
+                        {.yPadding = 8},
+                        {.content = text::cat("已被领取：", chests, "/", chests), .size = 22, .color = "newColor7"}},
+               .width = chestNoteW,
+               .height = chestNoteH})
+        .at(screenMW(), screenMH());
+    timer::after(note, chestNoteStays, [note] {
+        tween::to(note, {.time = chestNoteFades, .alpha = 0, .onComplete = [note] { Group(note).remove(); }});
+    });
+}
+
+void GameView::updateButtonState(int treasureChestState, bool isBossMap) {
+    if (!chestGroup) return;
+    chestClosed.setVisible(treasureChestState == 1);
+    chestOpen.setVisible(treasureChestState != 1);
+    chestTaken.setVisible(treasureChestState == 2);
+    chestGone.setVisible(treasureChestState == 3);
+    chestGroup.setVisible(!isBossMap);
+}
+
+void GameView::setChestVisible(bool visible) {
+    if (chestGroup) chestGroup.setVisible(visible);
+}
+
+void GameView::addObserveListButton() {
+    if (!gView) return;
+    myWidget::newButton(gView->content, {.defaultFile = "assets/unpack/button/btn_desert_map_observe.png",
+                                         .onRelease = action(&Action::checkObserveList)})
+        .at(observeListButton.x, screenH() - observeListButton.y);
+}
+
+void GameView::createPlayerCurPos() {
+    if (!gPlayerPosLayer) return;
+    for (int k = 1; k <= 3; ++k) {
+        Marker marker{.group = display::newGroup(gPlayerPosLayer)};
+        marker.frame = imgMod::newImage(marker.group, landmarkArt + "head_bg_enemy.png");
+        marker.head = headMod::createRoleHead(marker.group, {.headId = 1001});
+        marker.head.setScale(markerHeadScale);
+        marker.group.setVisible(false);
+        tPlayerPosList[k] = marker;
+    }
+}
+
+void GameView::updatePlayerPos(const std::vector<Member>& members, bool isBossMap) {
+    if (tPlayerPosList.empty()) return;
+    for (auto& [k, marker] : tPlayerPosList) marker.group.setVisible(false);
+    if (isBossMap) return;
+    std::map<std::pair<int, int>, std::vector<Marker*>> byCell;
+    std::map<std::pair<int, int>, Point> places;
+    for (const Member& member : members) {
+        const auto found = tPlayerPosList.find(member.index);
+        if (found == tPlayerPosList.end()) continue;
+        Marker& marker = found->second;
+        if (marker.roleId != member.roleId) {
+            marker.roleId = member.roleId;
+            marker.frame.setPicture(landmarkArt + (member.roleId == Json(roleRtUtils::getSoleRoleId())
+                                                       ? "head_bg_my.png"
+                                                       : "head_bg_enemy.png"));
+        }
+        if (marker.headId != member.headId) {
+            marker.headId = member.headId;
+            marker.head.remove();
+            marker.head = headMod::createRoleHead(marker.group, {.headId = member.headId});
+            marker.head.setScale(markerHeadScale);
+        }
+        const auto point = cellPointInMarkerLayer(member.curPos);
+        if (!point) continue;
+        const std::pair key{member.curPos.x, member.curPos.y};
+        places[key] = *point;
+        byCell[key].push_back(&marker);
+    }
+    for (auto& [key, list] : byCell) {
+        const double n = static_cast<double>(list.size());
+        const double spacing = markersSpan / n;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const double x = places[key].x + spacing * static_cast<double>(i) - spacing * (n - 1) / 2;
+            list[i]->group.at(x, places[key].y - markerAboveCell);
+            list[i]->group.setVisible(true);
+            list[i]->group.toFront();
+        }
+    }
 }
 
 }

@@ -53,11 +53,19 @@ public:
     void removeKillEliteMonsterView();
     void killMonsterRewardsEffect(std::optional<Pos> pos, const Awards& rewards);
 
+    // Watching.
+    /// The chest where the heal button stood: closed, open, and its two labels.
+    void addObserveChest();
+    /// State 1 shows the closed chest, any other the open one; 2 is "已领取", 3 "已抢光". None on a boss map.
+    void updateButtonState(int treasureChestState, bool isBossMap);
+    void setChestVisible(bool visible);
+    void addObserveListButton();
+    /// Three markers of the members, hidden until placed.
+    void createPlayerCurPos();
+    /// Each member's marker 50 above the cell it stands on, side by side when several share one; none on a boss map.
+    void updatePlayerPos(const std::vector<Member>& members, bool isBossMap);
+
     grid::Grid* cell(Pos pos) const;
-    /// The layer of the observer's markers, over the map and scrolled with it.
-    Group playerPosLayer() const { return gPlayerPosLayer; }
-    /// The centre of a cell in that layer's coordinates; none without the cell.
-    std::optional<Point> cellPointInMarkerLayer(Pos pos) const;
     Group panel() const { return gView ? gView->content : Group(); }
     void removeBoss();
     Group boardGroup() const override { return gView ? Group(gView) : Group(); }
@@ -78,9 +86,21 @@ private:
         Json roleId{}, areaType{};
         int areaId = 0;
     };
+    /// An observer's marker of one member: its frame tells the player's own from the others.
+    struct Marker {
+        Group group;
+        Image frame;
+        Group head;
+        Json roleId{};
+        int headId = -1;
+    };
     void addTeamSlot(int k);
     void fillSlot(Slot& slot, const Member& entry, bool animate, int myArea);
     void addBoss(const baseLogic::GridBossData& boss);
+    /// The note of the open chest: all chests are taken.
+    void createChestGoneNote();
+    /// The centre of a cell in the marker layer's coordinates; none without the cell.
+    std::optional<Point> cellPointInMarkerLayer(Pos pos) const;
     void startNextLayerCountdown(Group view, Group under, Fn<void()> nextMapListener);
     /// The open elite view takes the next layer's countdown; a closed one calls the listener at once.
     void updateNextMap(Fn<void()> nextMapListener);
@@ -115,6 +135,10 @@ private:
     Group gText;  ///< the title of the next layer's countdown
     Group gBossPlotView;
     Image arrowLeft, arrowRight;
+    Group chestGroup;
+    Object chestClosed, chestOpen, chestTaken, chestGone;
+    /// By members slot 1 to 3, in `gPlayerPosLayer`.
+    std::map<int, Marker> tPlayerPosList;
 };
 
 }

@@ -89,7 +89,7 @@ void Model::init(const Json& given) {
 
 bool Model::isDayEnded() const { return endGameStamp > UnixStamp{0} && endGameStamp < timeMod::getTime(); }
 
-void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener) {
+void Model::requestUpdate(Outcome<UpdateResult> outcome) {
     Json fields = Json::object();
     if (matchingTeamId.exists() && !matchingTeamId.isNull()) fields.set("matchingTeamId", matchingTeamId);
     auto answered = std::make_shared<bool>(false);
@@ -97,7 +97,7 @@ void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener)
              .noLoading = true,
              .noShowErr = true,
              .isNotPrint = true,
-             .funcCallBack = onBody([this, listener, answered](const Json& body) {
+             .funcCallBack = onBody([this, outcome, answered](const Json& body) {
                  *answered = true;
                  UpdateResult result{
                      .gameStage =
@@ -109,49 +109,62 @@ void Model::requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener)
                  } else {
                      dropCountdowns();
                  }
-                 func::tryCall(listener, std::optional(result));
+                 func::tryCall(outcome.onSuccess, result);
              }),
-             .finallyCallBack = [listener, answered] {
-                 if (!*answered) func::tryCall(listener, std::optional<UpdateResult>());
+             .finallyCallBack = [outcome, answered] {
+                 if (!*answered) func::tryCall(outcome.onFail);
+                 func::tryCall(outcome.onEnd);
              }});
 }
 
-void Model::requestMatchingTeam(int diffId, Fn<void()> listener) {
-    request(roleCommand("Desert.JoinTeam", {{"diffId", diffId}}), {}, [this, diffId, listener](const Json& body) {
-        matchingTeamData = mappingMatchingTeamData(body["matchingTeamData"]);
-        matchingDiffId = diffId;
-        matchingState = matching;
-        func::tryCall(listener);
-    });
+void Model::requestMatchingTeam(int diffId, Outcome<> outcome) {
+    request(
+        roleCommand("Desert.JoinTeam", {{"diffId", diffId}}), outcome.onFail,
+        [this, diffId, outcome](const Json& body) {
+            matchingTeamData = mappingMatchingTeamData(body["matchingTeamData"]);
+            matchingDiffId = diffId;
+            matchingState = matching;
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
-void Model::requestExitTeam(Fn<void()> listener) {
-    request(roleCommand("Desert.ExitTeam"), {}, [this, listener](const Json&) {
-        matchingState = idle;
-        matchingTeamData.clear();
-        for (Difficulty& difficulty : matchingDiffInfo) {
-            if (difficulty.diffId == matchingDiffId) difficulty.challenge = 0;
-        }
-        dropCountdowns();
-        func::tryCall(listener);
-    });
+void Model::requestExitTeam(Outcome<> outcome) {
+    request(
+        roleCommand("Desert.ExitTeam"), outcome.onFail,
+        [this, outcome](const Json&) {
+            matchingState = idle;
+            matchingTeamData.clear();
+            for (Difficulty& difficulty : matchingDiffInfo) {
+                if (difficulty.diffId == matchingDiffId) difficulty.challenge = 0;
+            }
+            dropCountdowns();
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
-void Model::requestSingleGame(Fn<void(const Json& gameData)> listener) {
-    request(roleCommand("Desert.AgreeSingleMode"), {}, [this, listener](const Json& body) {
-        dropCountdowns();
-        func::tryCall(listener, body["gameData"].isObject() ? body["gameData"] : Json::object());
-    });
+void Model::requestSingleGame(Outcome<Json> outcome) {
+    request(
+        roleCommand("Desert.AgreeSingleMode"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            dropCountdowns();
+            func::tryCall(outcome.onSuccess, body["gameData"].isObject() ? body["gameData"] : Json::object());
+        },
+        outcome.onEnd);
 }
 
-void Model::requestEnterActivityAward(Fn<void(const ActivityAwardData&)> listener) {
-    request(roleCommand("Desert.GetGobiReward"), {}, [this, listener](const Json& body) {
-        static const char* const pass[3] = {"初级寻宝", "中级寻宝", "高级寻宝"};
-        static const char* const elite[3] = {"初级场精英怪", "中级场精英怪", "高级场精英怪"};
-        activityAwardData = {.passRewardData = sections(body["passRewardData"], pass),
-                             .eliteRewardData = sections(body["eliteRewardData"], elite)};
-        func::tryCall(listener, activityAwardData);
-    });
+void Model::requestEnterActivityAward(Outcome<ActivityAwardData> outcome) {
+    request(
+        roleCommand("Desert.GetGobiReward"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            static const char* const pass[3] = {"初级寻宝", "中级寻宝", "高级寻宝"};
+            static const char* const elite[3] = {"初级场精英怪", "中级场精英怪", "高级场精英怪"};
+            activityAwardData = {.passRewardData = sections(body["passRewardData"], pass),
+                                 .eliteRewardData = sections(body["eliteRewardData"], elite)};
+            func::tryCall(outcome.onSuccess, activityAwardData);
+        },
+        outcome.onEnd);
 }
 
 void Model::saveOpenViewData(bool isOpenedGobiPassView) {

@@ -50,11 +50,13 @@ public:
     void init(const Json& matchingData);
     bool isDayEnded() const;
 
-    void requestUpdate(Fn<void(const std::optional<UpdateResult>&)> listener);
-    void requestMatchingTeam(int diffId, Fn<void()> listener);
-    void requestExitTeam(Fn<void()> listener);
-    void requestSingleGame(Fn<void(const Json& gameData)> listener);
-    void requestEnterActivityAward(Fn<void(const ActivityAwardData&)> listener);
+    /// Silent; a refusal or no reply fails at once.
+    void requestUpdate(Outcome<UpdateResult> outcome);
+    void requestMatchingTeam(int diffId, Outcome<> outcome);
+    void requestExitTeam(Outcome<> outcome);
+    /// The game record to enter.
+    void requestSingleGame(Outcome<Json> outcome);
+    void requestEnterActivityAward(Outcome<ActivityAwardData> outcome);
     void saveOpenViewData(bool isOpenedGobiPassView);
 
     int matchingState = idle;

@@ -12,7 +12,7 @@
 
 namespace desertDungeon::gobiMatch {
 namespace {
-constexpr Millis pollGap = 1000, countdownTick = 500;
+constexpr Millis countdownTick = 500;
 }
 
 void MatchScene::create() {
@@ -74,35 +74,31 @@ void MatchScene::updateView() {
 }
 
 void MatchScene::startRefreshEnterTimer() {
-    pollTimer.cancel();
-    isRefreshing = true;
-    onRefreshEnter();
+    isRefreshing.start(view(), [this] { onRefreshEnter(); });
 }
 
-void MatchScene::stopRefreshEnterTimer() {
-    isRefreshing = false;
-    pollTimer.cancel();
-}
+void MatchScene::stopRefreshEnterTimer() { isRefreshing.stop(); }
 
 void MatchScene::onRefreshEnter() {
     if (dayEnded()) return;
     if (!isRefreshing) return;
-    model->requestUpdate(guard([this](const std::optional<UpdateResult>& result) {
-        if (!isRefreshing) return;
-        const auto again = [this] {
-            pollTimer.cancel();
-            pollTimer = timer::after(view(), pollGap, [this] { onRefreshEnter(); });
-        };
-        if (!result) return again();
-        // Stage 3, or none: the chain ends, and the list takes touches again.
-        if (!result->gameStage || *result->gameStage == 3) return matchView->removeAllView();
-        if (*result->gameStage == 1) {
-            if (model->matchingState != shownState) return updateView();
-            if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
-            return again();
-        }
-        if (*result->gameStage == 2) enterGame(result->gameData);
-    }));
+    // A refusal or no answer asks again.
+    const auto askAgain = guard([this] {
+        if (isRefreshing) isRefreshing.again();
+    });
+    model->requestUpdate({guard([this](const UpdateResult& result) { handleUpdate(result); }), askAgain});
+}
+
+void MatchScene::handleUpdate(const UpdateResult& result) {
+    if (!isRefreshing) return;
+    // Stage 3, or none: the chain ends, and the list takes touches again.
+    if (!result.gameStage || *result.gameStage == 3) return matchView->removeAllView();
+    if (*result.gameStage == 1) {
+        if (model->matchingState != shownState) return updateView();
+        if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
+        return isRefreshing.again();
+    }
+    if (*result.gameStage == 2) enterGame(result.gameData);
 }
 
 void MatchScene::createCountDownTimer() {
@@ -133,7 +129,7 @@ void MatchScene::goBack() { convertMod::gotoScene(Scene::SCENE_DESERT_DUNGEON); 
 
 void MatchScene::enterActivityAwardView() {
     model->requestEnterActivityAward(
-        guard([this](const ActivityAwardData& data) { matchView->createActivityAwardView(data); }));
+        {guard([this](const ActivityAwardData& data) { matchView->createActivityAwardView(data); })});
 }
 
 void MatchScene::matchingTeam(Difficulty data) {
@@ -141,17 +137,17 @@ void MatchScene::matchingTeam(Difficulty data) {
     if (gConfigure::kingLv() < data.needKingLv)
         return void(func::prompt(text::cat("君王等级不足", data.needKingLv, "级")));
     if (data.challenge >= data.maxChallenge) return void(func::prompt("今日已经挑战过该场"));
-    model->requestMatchingTeam(data.diffId, guard([this] { updateView(); }));
+    model->requestMatchingTeam(data.diffId, {guard([this] { updateView(); })});
 }
 
 void MatchScene::exitTeam() {
     if (dayEnded()) return;
-    model->requestExitTeam(guard([this] { updateView(); }));
+    model->requestExitTeam({guard([this] { updateView(); })});
 }
 
 void MatchScene::singleGame() {
     if (dayEnded()) return;
-    model->requestSingleGame(guard([this](const Json& gameData) { enterGame(gameData); }));
+    model->requestSingleGame({guard([this](const Json& gameData) { enterGame(gameData); })});
 }
 
 }

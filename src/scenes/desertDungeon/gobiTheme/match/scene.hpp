@@ -4,50 +4,10 @@
 
 #include "engine/core/timer.hpp"
 #include "engine/scene/sceneBase.hpp"
-#include "host/kit/gameUi/board.hpp"
-#include "lib/animations/counters.hpp"
-#include "scenes/desertDungeon/gobiTheme/match/model.hpp"
-#include "scenes/frame/activityView.hpp"
+#include "scenes/desertDungeon/gobiTheme/match/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::gobiMatch {
-
-struct Action {
-    virtual ~Action() = default;
-    virtual void goBack() = 0;
-    virtual void enterActivityAwardView() = 0;
-    virtual void matchingTeam(Difficulty data) = 0;
-    virtual void exitTeam() = 0;
-    virtual void singleGame() = 0;
-};
-
-class MatchView : public ActivityView<Action> {
-public:
-    MatchView(Group parent, Delegate<Action> delegate);
-    void init(const std::vector<Difficulty>& matchingDiffInfo);
-    void removeAllView();
-    void createMatchingView();
-    void createWaitingTeamView(const std::vector<MatchMember>& members);
-    void createTeamCompleteView(const std::vector<MatchMember>& members);
-    void updateTeamList(const std::vector<MatchMember>& members);
-    void updateWaitingTeamCd(Count seconds);
-    void updateTeamCompleteCd(Count seconds);
-    void createCheckSingleGameDialog();
-    void createTimeEndView();
-    void createActivityAwardView(const ActivityAwardData& data);
-    void createBossKillRewardsView(const Awards& rewards);
-
-private:
-    Group addTeamView(const std::vector<MatchMember>& members, bool isComplete);
-
-    Widget<gameUiMod::Board> frame;
-    Group diffList;
-    Group gMatchingView, gWaitingView, gCompleteView;
-    Group slots;
-    Text txtElapsed, txtEnter;
-    Ref<animations::CountDown> waitingCd;
-    Timer elapsedTimer;
-    Group gTimeEndView;
-};
 
 class MatchScene : public SceneBase, public Action {
 public:
@@ -70,6 +30,8 @@ private:
     void startRefreshEnterTimer();
     void stopRefreshEnterTimer();
     void onRefreshEnter();
+    /// One answer of the poll, while it is on.
+    void handleUpdate(const UpdateResult& result);
     void createCountDownTimer();
     void updateCountDown();
     void enterGame(const Json& gameData);
@@ -78,8 +40,9 @@ private:
     Ref<MatchView> matchView;
     bool isShown = false;
     int shownState = 0;
-    bool isRefreshing = false;
-    Timer pollTimer;
+    /// The poll of the match, 1000 ms after each answer.
+    static constexpr Millis pollGap = 1000;
+    ReplyPoll isRefreshing{pollGap};
     Timer countdownTimer;
 };
 

@@ -1,3 +1,5 @@
+#include "scenes/desertDungeon/gobiTheme/match/view.hpp"
+
 #include <cmath>
 
 #include "engine/core/text.hpp"
@@ -14,7 +16,6 @@
 #include "lib/numlib/numlib.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
-#include "scenes/desertDungeon/gobiTheme/match/scene.hpp"
 #include "store/role.hpp"
 
 namespace desertDungeon::gobiMatch {
@@ -178,12 +179,11 @@ void MatchView::createTimeEndView() {
 }
 
 void MatchView::createBossKillRewardsView(const Awards& rewards) {
-    const double rows = std::floor((static_cast<double>(rewards.size()) - 1) / 4);
     gameUiMod::createCongratulationView({.parent = root,
                                          .isNoBg = true,
                                          .label = {"击败宝箱之魂获得了遗迹宝藏！"},
                                          .tAward = rewards,
-                                         .height = 350 + 80 * std::max(0.0, rows)});
+                                         .height = component::rewardBoxHeight(rewards.size())});
 }
 
 void MatchView::createActivityAwardView(const ActivityAwardData& data) {

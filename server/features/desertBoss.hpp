@@ -1,0 +1,20 @@
+// What the desert hub asks of the desert boss of the day.
+#pragma once
+
+#include "server/feature.hpp"
+
+namespace server::desertBoss {
+
+/// The icon, and so the name, of each boss: the cross-server one, and the local one, which changes by the day.
+inline constexpr int crossBossIcon = 3;
+inline int localBossIcon(Count unixSeconds) {
+    constexpr int byDay[] = {1, 2, 4};
+    constexpr Count secondsPerDay = 24 * 60 * 60;
+    return byDay[(unixSeconds / secondsPerDay) % 3];
+}
+
+/// The player's result of a boss that they fought and that has fallen, once: its rewards are granted as it is
+/// handed out, to the hub's entry or to the boss's ranking, whichever asks first. Null when there is none.
+Json takeResult(Call& call);
+
+}

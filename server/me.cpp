@@ -1,0 +1,28 @@
+#include "server/me.hpp"
+
+#include "engine/core/text.hpp"
+
+namespace server {
+
+Count powerOf(const Json& role) {
+    double power = 0;
+    for (const auto& [attribute, value] : role["strength"].members()) power += value.number();
+    return toCount(power);
+}
+
+Me me(Call& call) {
+    const Json& role = call.player()["role"];
+    const std::string headMark = role["headMark"].string("1001_0_0_0_0");
+    const Json& in = role["myUnionInfo"];
+    return {.name = role["name"].string("圣上"),
+            .userId = role["userId"].count(),
+            .areaId = role["createAreaType"].integer(1),
+            .headMark = headMark,
+            .headId = static_cast<int>(text::toNumber(headMark.substr(0, headMark.find('_'))).value_or(1001)),
+            .vip = role["curVipLv"].integer(),
+            .power = powerOf(role),
+            .unionName = in["unionName"].string(),
+            .unionPost = in.exists() ? in["position"].integer() : 0};
+}
+
+}

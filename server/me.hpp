@@ -1,0 +1,29 @@
+// The sender as every feature names him. He has one record, the role block that his login began with: whatever a
+// reply says of him (name, id, area, head, strength, union) is read here, so that no screen shows another.
+#pragma once
+
+#include "server/feature.hpp"
+
+namespace server {
+
+struct Me {
+    std::string name;
+    Count userId = 0;
+    /// The server area he plays on.
+    int areaId = 1;
+    std::string headMark;
+    /// The first part of `headMark`, the head's id.
+    int headId = 0;
+    int vip = 0;
+    /// The sum of his four attributes, the strength that his header shows.
+    Count power = 0;
+    /// Empty when he is in no union.
+    std::string unionName;
+    int unionPost = 0;
+};
+
+Me me(Call& call);
+/// The strength of a role block.
+Count powerOf(const Json& role);
+
+}

@@ -1,0 +1,211 @@
+// Every command of the stand-in that gives something keeps it: what a reply names as given comes from what the world
+// granted, and the player's record holds it after he logs in again. Every registered command is played, bare and, for
+// those that give only when asked for something, with the fields below, so that a new command is checked as well.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "server/dispatch.hpp"
+#include "server/purse.hpp"
+#include "server/registry.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+/// The commands that give only when asked for something, in the order in which they are played.
+const std::vector<std::pair<std::string, Json>> requests = {
+    {"Treasure.UseUniversal", {{"ListIndex", 101}, {"Num", 3}}},
+    {"Treasure.UseUniversal", {{"ListIndex", 27}, {"Num", 2}}},
+    {"Treasure.UseUniversal", {{"ListIndex", 326}, {"Num", 1}}},
+    {"Treasure.combineItem", {{"synthesisId", 2}, {"synthesisCount", 1}}},
+    {"AnnivLike.Award", {{"aimLaud", 5000}}},
+    {"AnnivLike.Award", {{"aimLaud", 10000}}},
+    {"4801", {{"RankType", 1}}},
+    {"Rally.ReciveRewards", {{"rankType", 1}}},
+    {"Advertising.Award", {{"activityId", 1}, {"nType", 1}}},
+    {"Iap.Pay", {{"productId", "diamonds"}, {"price", 6}}},
+    {"6401", {{"lv", 1}}},
+    {"Advertising.Award", {{"activityId", 2}, {"nType", 1}}},
+    {"JiaoChangUnion.Fight", {{"fightType", 1}}},
+};
+
+/// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...
+bool namesGains(const std::string& key) {
+    static const std::regex gains("(.*[Aa]ward.*|.*[Rr]eward.*|GetContent|getItems|egg|prize|contents|refunds?)");
+    return std::regex_match(key, gains);
+}
+
+/// Where a reply shows awards that it does not give: what a pack holds, what a level will pay, and the like.
+const std::set<std::pair<std::string, std::string>> shownOnly = {
+    {"Old.Enter", "/Body/unionFirstGift/awards"},
+    {"Desert.GetArabStage", "/Body/passRewards"},
+    {"DragonGuardian.PreviewMapRewards", "/Body/passRewards"},
+    {"TeamDragonVein.PreviewMapRewards", "/Body/passRewards"},
+    {"SyntheticActivity.Enter", "/Body/egg"},
+    {"Account.RewardInfo", "/Body/BindRewardStr"},
+    {"Account.RewardInfo", "/Body/RewardStr"},
+    {"DragonGuardian.PreviewMapRewards", "/Body/lightingRewards"},
+    {"TeamDragonVein.PreviewMapRewards", "/Body/lightingRewards"},
+    {"Banquet.GameAwardPreview", "/Body/firstPersonAward/awards"},
+    {"Banquet.GameAwardPreview", "/Body/firstHostAward/awards"},
+    {"DoubleAppraisal.EnterLuckPool", "/Body/finalBigReward"},
+    {"Checkerboard.Enter", "/Body/notice/award"},
+    {"Checkerboard.GetAllNotices", "/Body/rare/award"},
+    // What watching an advertisement would bring.
+    {"Checkerboard.Enter", "/Body/advertisingGift/rewards"},
+    {"DragonGuardian.EnterGame", "/Body/advertisingGift/rewards"},
+    {"TeamDragonVein.EnterVeinMap", "/Body/advertisingGift/rewards"},
+};
+
+bool isAward(const Json& value) {
+    return value.isArray() && value.size() >= 4 && value[0].isNumber() && value[1].isNumber() && value[3].isNumber();
+}
+
+/// The award lists that a reply names as given, by their path. Rows (tiers, records, notices), in a list or in an
+/// object by number, only show.
+void findGains(const Json& value, const std::string& path, std::vector<std::pair<std::string, Json>>& found) {
+    if (!value.isObject()) return;
+    for (const auto& [key, member] : value.members()) {
+        if (std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const std::string at = path + "/" + key;
+        if (namesGains(key) && isAward(member)) {
+            found.emplace_back(at, Json::array({member}));
+        } else if (namesGains(key) && member.isArray() && std::ranges::all_of(member.items(), isAward)) {
+            found.emplace_back(at, member);
+        } else {
+            findGains(member, at, found);
+        }
+    }
+}
+
+using Kind = std::tuple<Count, Count, Count>;
+Kind kindOf(const Json& award) { return {award[0].count(), award[1].count(), award[2].count()}; }
+
+class Emperor {
+public:
+    Emperor(World& world, std::string mark) : world(world), mark(std::move(mark)) {}
+
+    Json logIn() { return execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"]; }
+
+    /// As his next login shows it: the resources of his role block, his items, and what else his record keeps.
+    Count holds(const Json& award) {
+        static const std::map<Count, std::string> roleFields = {
+            {1, "money"}, {2, "food"}, {3, "soldier"}, {4, "gold"}, {125, "diamond"}};
+        const Json role = execute(world, {{"cmd", "Old.BeforeEnter"}, {"Session", logIn()}})["Body"];
+        const auto [kind, id, attribute] = kindOf(award);
+        if (kind == 2) {
+            for (const Json& row : role["TreasureList"]) {
+                if (row[0].count() == id) return row[1].count();
+            }
+            return 0;
+        }
+        if (kind == 1 && roleFields.contains(id)) return role[roleFields.at(id)].count();
+        const Json none = Json::object();
+        Call call(world, none, world.players[mark]);
+        return held(call, award);
+    }
+
+    World& world;
+    const std::string mark;
+};
+
+struct Played {
+    std::string cmd;
+    Json reply;
+    Json given;
+};
+
+Played play(Emperor& emperor, const std::string& cmd, const Json& fields) {
+    Json command = Json(fields).set("cmd", cmd).set("Session", emperor.logIn());
+    Played played{cmd, Json(), Json::array()};
+    try {
+        played.reply = execute(emperor.world, command, &played.given);
+    } catch (const std::exception&) {
+        ADD_FAILURE() << cmd << " brings the server down";
+    }
+    return played;
+}
+
+/// Every tuple of each named list is among what was granted.
+void expectNamedGainsGranted(const Played& played) {
+    std::vector<std::pair<std::string, Json>> named;
+    findGains(played.reply, "", named);
+    for (const auto& [path, list] : named) {
+        if (shownOnly.contains({played.cmd, path})) continue;
+        std::vector<Json> granted(played.given.items().begin(), played.given.items().end());
+        for (const Json& award : list) {
+            const auto found = std::ranges::find(granted, award);
+            EXPECT_NE(found, granted.end()) << played.cmd << " names " << award.dump() << " at " << path
+                                            << " as given, but granted " << played.given.dump();
+            if (found != granted.end()) granted.erase(found);
+        }
+    }
+}
+
+}
+
+TEST(StandInGrants, WhatEveryReplyNamesAsGivenIsInTheRecordAfterTheNextLogin) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::vector<std::pair<std::string, Json>> plays;
+    for (const auto& [cmd, handler] : registry().handlers) plays.emplace_back(cmd, Json::object());
+    plays.insert(plays.end(), requests.begin(), requests.end());
+
+    int giving = 0;
+    for (const char* mark : {"established", "newPlayer"}) {
+        Emperor emperor(world, mark);
+        for (const auto& [cmd, fields] : plays) {
+            // The record as it stands, for every kind that could be given: what the command is asked for, read
+            // once the command has named it.
+            const Json before = world.players[mark];
+            Played played = play(emperor, cmd, fields);
+            expectNamedGainsGranted(played);
+            if (played.given.empty()) continue;
+            ++giving;
+
+            std::map<Kind, Count> gained;
+            for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
+            const Json after = world.players[mark];
+            for (const auto& [kind, num] : gained) {
+                const auto [bigType, smallType, attribute] = kind;
+                const Json award = {bigType, smallType, attribute, 0};
+                world.players[mark] = before;
+                const Count had = emperor.holds(award);
+                world.players[mark] = after;
+                EXPECT_EQ(emperor.holds(award), had + num)
+                    << mark << " " << cmd << " gave " << award.dump() << " x" << num;
+            }
+        }
+    }
+    EXPECT_GT(giving, 40) << "the commands that give were played";
+}
+
+// A kind that the login does not hand over is kept all the same, and a cost comes off only what is counted.
+TEST(StandInGrants, EveryKindIsKept) {
+    Sandbox box;
+    World world = TestServer().world();
+    Json player = Json::object();
+    const Json command = Json::object();
+    Call call(world, command, player);
+    call.state("role").set("money", 100);
+
+    const Json awards = Json::array({silver(50), {1, 6, 0, 7}, {3, 2, 1, 9}, {8, 1, 0, 2}, {1, 66, 0, 120}});
+    EXPECT_EQ(grant(call, awards), awards);
+    EXPECT_EQ(call.given, awards);
+    EXPECT_EQ(player["role"]["money"], 150);
+    EXPECT_EQ(player["role"]["strength"]["agriculture"], 7);
+    EXPECT_EQ(player["role"]["beautyList"], Json::array({{2, 9, 0}}));
+    EXPECT_EQ(player["role"]["MedalList"], Json::array({{1, 2}}));
+    EXPECT_EQ(held(call, {1, 66, 0, 0}), 120);
+
+    EXPECT_FALSE(pay(call, silver(151)));
+    EXPECT_TRUE(pay(call, Json::array({silver(150), {1, 66, 0, 500}})));
+    EXPECT_EQ(owned(call, silver(0)), 0);
+    EXPECT_EQ(held(call, {1, 66, 0, 0}), 120) << "a kind that is not counted never runs out";
+
+    EXPECT_EQ(grant(call, gold(5)), gold(5)) << "one award alone";
+    EXPECT_EQ(owned(call, gold(0)), 5);
+}

@@ -1,0 +1,298 @@
+// What the stand-in shows that a pool, a pack or a poster holds is what it gives.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "server/dispatch.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+class Shown : public testing::Test {
+protected:
+    Shown() { session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"]; }
+
+    Json body(const char* cmd, Json fields = Json::object()) {
+        const Json reply = execute(world, fields.set("cmd", cmd).set("Session", session));
+        EXPECT_EQ(reply["Stat"], 1) << cmd << " " << reply["Message"].string();
+        return reply["Body"];
+    }
+
+    Sandbox box;
+    World world = TestServer().world();
+    Json session;
+};
+
+}
+
+TEST_F(Shown, TheFairylandsPoolsHoldEveryPrizeOfItsDraws) {
+    std::vector<Json> pooled;
+    for (const Json& pool : body("Fairyland.AwardPool")["poolList"]) {
+        for (const Json& entry : pool["awardList"]) pooled.push_back(entry["award"]);
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (const Json& prize : body("Fairyland.Lottery", {{"isTen", 1}})["reward"]) {
+            EXPECT_NE(std::ranges::find(pooled, prize), pooled.end()) << prize.dump() << " is in no pool";
+        }
+    }
+}
+
+TEST_F(Shown, AFairylandPackGivesWhatItShows) {
+    for (const Json& pack : body("Fairyland.GetMall")["lotteryList"]) {
+        if (pack["giftName"] != "仙券大包") continue;
+        const Json given = body("Fairyland.BuyPackage", {{"id", pack["productId"]}, {"buyCount", 1}})["contents"];
+        EXPECT_EQ(given, pack["giftContent"]);
+        return;
+    }
+    FAIL() << "no diamond pack";
+}
+
+TEST_F(Shown, AYearsClaimGivesWhatItsPosterShows) {
+    Json shown = Json::array();
+    for (const Json& year : body("Annual.Enter")["tabList"]) {
+        if (year["year"].string() != "2022") continue;
+        for (const Json& item : year["displayList"]) {
+            if (item["displayType"] == 1) shown.push(item["props"]);
+        }
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(body("Annual.Exchange", {{"year", "2022"}})["rewards"], shown);
+}
+
+// A ranking shows the player at the score that his other pages give him, among those whom the season's page shows.
+TEST_F(Shown, TheSeasonsStarsAgreeWithItsPageAndItsScore) {
+    const Json season = {{"year", 2025}, {"seasonIndex", 1}};
+    const Json stars = body("XuanYuanSeason.EnterStar", season);
+    EXPECT_EQ(stars["myInfo"]["score"],
+              body("XuanYuanSeason.EnterAchievement", season)["achievement"]["currentProgress"]);
+    Json page;
+    for (const Json& year : body("Annual.EnterNew")["tabList"]) {
+        if (year["year"] == 2025) page = year["seasonList"][0]["topList"];
+    }
+    std::vector<std::string> others;
+    for (const Json& row : stars["rankList"]) {
+        if (row["userId"] != 10001) others.push_back(row["name"].string());
+    }
+    ASSERT_EQ(others.size(), page.size());
+    for (std::size_t i = 0; i < others.size(); ++i) EXPECT_EQ(others[i], page[Count(i)]["name"].string());
+    const Count rank = stars["myInfo"]["rank"].count();
+    ASSERT_GT(rank, 0);
+    EXPECT_EQ(stars["rankList"][rank - 1]["name"], "承天大帝");
+}
+
+TEST_F(Shown, TheArtifactDrawsAreTheThresholdsThatTheScoreHasPassed) {
+    const Json draw = body("Artifact.Enter");
+    Count passed = 0;
+    for (const Json& threshold : draw["scoreList"]) passed += draw["score"].count() >= threshold.count() ? 1 : 0;
+    EXPECT_EQ(draw["times"], passed);
+}
+
+TEST_F(Shown, TheAppraisalsHubRankingAndRewardsGiveOneRankAndScore) {
+    for (const Count score : {Count{0}, Count{180}}) {
+        body("DoubleAppraisal.Enter");
+        world.players["established"].edit("doubleAppraisal").set("score", score);
+        const Json hub = body("DoubleAppraisal.Enter");
+        const Json ranking = body("DoubleAppraisal.EnterRank");
+        const Json rewards = body("DoubleAppraisal.EnterReward")["scoreRewardData"];
+        EXPECT_EQ(hub["myScore"], score);
+        for (const Json& view : {ranking, rewards}) {
+            EXPECT_EQ(view["myRank"], hub["myRank"]) << score;
+            EXPECT_EQ(view["myScore"], hub["myScore"]) << score;
+        }
+        const Count rank = hub["myRank"].count();
+        if (rank == 0) continue;
+        const Json& mine = ranking["rankList"][rank - 1];
+        EXPECT_EQ(mine["name"], "承天大帝");
+        EXPECT_EQ(mine["score"], score);
+        EXPECT_GT(ranking["rankList"][rank - 2]["score"].count(), score) << "those above score more";
+    }
+}
+
+TEST_F(Shown, TheExpeditionsRankingsAgreeWithItsHubAndWithEachOther) {
+    const Json hub = body("Anabasis.Enter");
+    const Json person = body("Anabasis.AreaLeaderBorad");
+    const Json rewards = body("Anabasis.RankRewards");
+    EXPECT_EQ(rewards["currentRank"], person["myRank"]);
+    EXPECT_EQ(rewards["currentScore"], person["myScore"]);
+    EXPECT_GT(person["myScore"].count(), 0);
+    Count last = std::numeric_limits<Count>::max();
+    for (const Json& row : person["rankList"]) {
+        EXPECT_LE(row["score"].count(), last) << "the first holds the most";
+        last = row["score"].count();
+    }
+    const Json areas = body("Anabasis.IntergralLeaderBoard");
+    EXPECT_FALSE(areas["myAreaStr"].string().empty());
+    bool isListed = false;
+    for (const Json& row : areas["rankList"]) {
+        if (row["areaStr"] != areas["myAreaStr"]) continue;
+        isListed = true;
+        EXPECT_EQ(row["score"], hub["myScore"]) << "the area list gives the hub's score";
+    }
+    EXPECT_TRUE(isListed);
+}
+
+// A recharge counts towards the VIP level, and a tier's first purchase brings its gold twice, once.
+TEST_F(Shown, ARechargeIsCountedAndItsFirstPurchaseDoubled) {
+    body("Old.Enter");
+    world.players["established"].edit("progress").set("rechargeValue", 65'000);
+    const Json before = world.players["established"];
+    const auto pay = [this] {
+        return body("Iap.Pay", {{"productId", "court.gold.6480"}, {"price", 648}})["awards"][0][3].count();
+    };
+    EXPECT_EQ(pay(), 2 * 6480 + 648);
+    EXPECT_EQ(pay(), 6480 + 648);
+    const Json& progress = world.players["established"]["progress"];
+    EXPECT_EQ(progress["rechargeValue"].count(), before["progress"]["rechargeValue"].count() + 2 * 6480);
+    EXPECT_GT(world.players["established"]["role"]["curVipLv"].integer(), before["role"]["curVipLv"].integer());
+    bool isTold = false;
+    for (const Json& tier : body("Old.Enter")["debut"]) {
+        if (tier["reuseId"] == 6) isTold = tier["isBuy"] == 1;
+    }
+    EXPECT_TRUE(isTold) << "the login tells that the tier's first purchase is made";
+}
+
+// One boss a day: the desert's hub and the boss's own screen name the same.
+TEST_F(Shown, TheDesertHubAndItsBossShowOneBoss) {
+    const Json hub = body("Desert.Enter");
+    for (const bool isCross : {false, true}) {
+        const Json fight = body("DesertBoss.Enter", {{"isCrossBoss", isCross ? 1 : 0}});
+        const char* side = isCross ? "crossBossData" : "localBossData";
+        EXPECT_EQ(fight["bossIconId"], hub["bossData"][side]["bossIconId"]) << side;
+    }
+}
+
+// The expedition's battlefield: a challenge is fought against the player challenged, the spirit stones stay the
+// player's from one sortie to the next, and the enemy fields as many masters as a line-up holds.
+TEST_F(Shown, TheExpeditionFightsWhomItShowsWithTheStonesItGave) {
+    world.players["established"].edit("items").set("82", 3);
+    const Json offered = body("Anabasis.GetChallenges")["fightList"][0];
+    const Json challenge = body("Anabasis.GoToFight", {{"id", offered["id"]}});
+    EXPECT_EQ(challenge["enemy"]["name"], offered["name"]);
+    EXPECT_EQ(challenge["enemy"]["score"], offered["score"]);
+    EXPECT_EQ(challenge["enemy"]["maxMinister"].count(), body("Anabasis.GetLineUps")["lineUpInfo"].size());
+
+    Count stones = challenge["lingshi"].count();
+    const Json master = challenge["my"]["ministers"][0]["masterId"];
+    body("Anabasis.ChooseLineUp", {{"id", master}});
+    bool isOver = false;
+    while (!isOver) {
+        const Json duel = body("Anabasis.Fight", {{"id", body("Anabasis.GoToFight")["enemy"]["ministers"][0]["id"]}});
+        stones += duel["fightSettlement"]["lingshi"].count();
+        EXPECT_EQ(duel["lingshi"].count(), stones) << "a duel adds what it names";
+        isOver = duel["resultSettlement"].exists();
+    }
+    const Json next = body("Anabasis.GoToFight");
+    EXPECT_EQ(next["lingshi"].count(), stones) << "the next sortie keeps them";
+    EXPECT_NE(next["enemy"]["name"], offered["name"]) << "the challenge is over";
+}
+
+// The drill ground's battle preparation fights the appointed minister at the attack and health that its list shows.
+TEST_F(Shown, TheDrillGroundsPreparationShowsTheMinisterAsTheListDoes) {
+    const Json listed = body("JiaoChangUnion.Enter")["ministerList"][1];
+    body("JiaoChangUnion.AppointMinister", {{"id", listed["id"]}});
+    const Json ready = body("JiaoChangUnion.MatchRival", {{"nType", 1}, {"ministerId", listed["id"]}})["fightMinister"];
+    EXPECT_EQ(ready["id"], listed["id"]);
+    EXPECT_EQ(ready["combat"], listed["combat"]);
+    EXPECT_EQ(ready["maxBlood"], listed["currentBlood"]);
+    EXPECT_EQ(ready["currentBlood"], listed["currentBlood"]) << "he starts whole";
+    const Json hurt = body("JiaoChangUnion.Fight", {{"fightType", 0}})["fightMinister"];
+    EXPECT_LT(hurt["currentBlood"].count(), ready["currentBlood"].count());
+    EXPECT_EQ(hurt["maxBlood"], listed["currentBlood"]);
+}
+
+// The crown-prince duel: the side struck last falls at 0 health, and the other still stands.
+TEST_F(Shown, ADuelsLoserFallsAtNoHealth) {
+    body("RoyalWar.Enter");
+    for (int fight = 1; fight <= 3; ++fight) {
+        const Json attack = body("RoyalWar.Fight")["AttackStr"];
+        Count struck[2] = {0, 0};  // the opponent's, the player's prince's
+        const Json& list = attack[3];
+        for (std::size_t entry = 0; entry < list.size(); ++entry) struck[entry % 2] += list[Count(entry)][2].count();
+        const bool isWon = list.size() % 2 == 1;
+        const Count loser = isWon ? 0 : 1, winner = 1 - loser;
+        EXPECT_EQ(struck[loser], attack[loser == 0 ? 1 : 0].count()) << "fight " << fight;
+        EXPECT_LT(struck[winner], attack[winner == 0 ? 1 : 0].count()) << "fight " << fight;
+    }
+}
+
+// A passed appraisal chapter gives the gems that its suits add and counts the whole sets as the suit achievements do.
+TEST_F(Shown, AnAppraisalChaptersSuitsAreTheGemsHeld) {
+    body("DoubleAppraisal.Enter");
+    body("DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}, {"freeJoinState", 1}});
+    body("DoubleAppraisal.EnterAttic");
+    Json passed;
+    for (int box = 0; box < 16 && !passed.exists(); ++box) {
+        passed = body("DoubleAppraisal.Reveal",
+                      {{"posX", box % 4}, {"posY", box / 4}, {"chapterId", 1}, {"useType", 1}})["chapterRewards"];
+    }
+    ASSERT_TRUE(passed.exists());
+    ASSERT_FALSE(passed["suitList"].empty());
+    const Json& items = world.players["established"]["items"];
+    const Json suits = body("DoubleAppraisal.EnterReward")["suitData"]["suitAchievementList"];
+    for (const Json& suit : passed["suitList"]) {
+        for (const Json& entry : suit["suitDetail"]) {
+            if (entry["addNum"].count() == 0) continue;
+            const Json gem = {entry["reward"][0], entry["reward"][1], entry["reward"][2], entry["addNum"]};
+            EXPECT_NE(std::ranges::find(passed["rewards"].items(), gem), passed["rewards"].items().end())
+                << gem.dump() << " is added but not given";
+        }
+        Count sets = -1;
+        for (const Json& row : suits) {
+            const Json& needs = row["needSuitProp"];
+            if (std::ranges::none_of(needs.items(),
+                                     [&](const Json& n) { return n[1] == suit["suitDetail"][0]["reward"][1]; }))
+                continue;
+            sets = std::numeric_limits<Count>::max();
+            for (const Json& need : needs) sets = std::min(sets, items[need[1].string()].count());
+        }
+        EXPECT_EQ(suit["collectNum"].count(), sets);
+    }
+}
+
+// The tripods' war report tells the final battle as it was fought: only its holders, only the skills it offers, and
+// no one acting after he fell.
+TEST_F(Shown, TheTripodsWarReportTellsTheFinalBattle) {
+    std::set<std::string> holders;
+    for (const Json& seat : body("Throne.EnterFinal")["mapInfo"]) {
+        if (seat["roleInfo"].has("name")) holders.insert(seat["roleInfo"]["name"].string());
+    }
+    ASSERT_TRUE(holders.contains("承天大帝"));
+    world.clockOffset += 10 * 60;
+    const Json first = body("Throne.Notices");
+    ASSERT_GT(first["current"].count(), 0);
+    std::map<Count, Json> rounds;
+    for (Count page = first["current"].count(); page >= 1; --page) {
+        for (const Json& row : body("Throne.Notices", {{"page", page}})["rows"]) rounds[row["round"].count()] = row;
+    }
+    const std::set<std::string> offered = {"雷鸣", "响雷", "天谴", "跳雷"};
+    std::set<std::string> fallen;
+    for (const auto& [round, row] : rounds) {
+        for (const Json& notice : row["noticeList"]) {
+            if (notice["isDisaster"] == 0) {
+                EXPECT_TRUE(holders.contains(notice["name"].string())) << notice["name"].string() << " was not there";
+                EXPECT_FALSE(fallen.contains(notice["name"].string())) << notice["name"].string() << " had fallen";
+                if (!notice["requence"].empty()) {
+                    EXPECT_TRUE(offered.contains(notice["skillName"].string())) << notice["skillName"].string();
+                }
+            }
+            for (const Json& hit : notice["requence"]) {
+                EXPECT_TRUE(holders.contains(hit["defender"].string())) << hit["defender"].string();
+                if (hit["isDie"] == 1) fallen.insert(hit["defender"].string());
+            }
+        }
+    }
+    EXPECT_FALSE(fallen.empty());
+}
+
+// The catastrophe's fighters are the player's own ministers.
+TEST_F(Shown, TheCatastropheFieldsThePlayersOwnMinisters) {
+    std::set<Count> own;
+    for (const Json& minister : world.players["established"]["ministers"]) own.insert(minister["id"].count());
+    const Json list = body("Havoc.GetMinisterList", {{"id", 1}});
+    ASSERT_FALSE(list.empty());
+    for (const Json& entry : list) EXPECT_TRUE(own.contains(entry["ministerId"].count())) << entry.dump();
+}
