@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <type_traits>
 #include <vector>
 
 namespace common {
@@ -27,6 +29,18 @@ inline std::vector<std::size_t> shownOfPile(std::size_t count, std::size_t spots
     std::vector<std::size_t> shown;
     for (std::size_t index = 0; index < std::min(count, spots); ++index) shown.push_back(index);
     if (count > spots) shown.push_back(count - 1);
+    return shown;
+}
+
+/// The positions, from 0, of the last entry of each key, in the list's order: entries of one key stand in one place,
+/// where the last one drawn lies on top.
+template <class Entry, class KeyOf>
+std::vector<std::size_t> lastOfEach(const std::vector<Entry>& list, KeyOf keyOf) {
+    std::map<std::invoke_result_t<KeyOf&, const Entry&>, std::size_t> last;
+    for (std::size_t index = 0; index < list.size(); ++index) last[keyOf(list[index])] = index;
+    std::vector<std::size_t> shown;
+    for (const auto& [key, index] : last) shown.push_back(index);
+    std::ranges::sort(shown);
     return shown;
 }
 

@@ -9,6 +9,7 @@
 #include "launch/screen.hpp"
 #include "layer/chatBar.hpp"
 #include "lib/animations/comicMod.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -143,12 +144,8 @@ void MapView::load(const std::vector<Tripod>& tripodList) {
     lastPoll = timeMod::getTime();
     if (!root) return;
     // A tripod stands in the place of its id: of rows with the same id the last lies on top, and it alone is drawn.
-    std::map<int, std::size_t> lastOfId;
-    for (std::size_t index = 0; index < tripodList.size(); ++index) lastOfId[tripodList[index].tripodId] = index;
-    std::vector<std::size_t> drawn;
-    for (const auto& [id, index] : lastOfId) drawn.push_back(index);
-    std::ranges::sort(drawn);
-    for (const std::size_t index : drawn) {
+    for (const std::size_t index :
+         common::lastOfEach(tripodList, [](const Tripod& tripod) { return tripod.tripodId; })) {
         const Tripod& tripod = tripodList[index];
         const auto group = makeView<TripodGroup>(tripodLayer, delegate, tripod);
         const component::TripodRow* row = component::tripodRow(tripod.tripodId);

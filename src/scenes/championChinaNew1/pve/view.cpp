@@ -7,6 +7,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
@@ -75,12 +76,7 @@ void PveView::createRegion() {
     // A region stands in the place of its type: of areas of one type the last lies on top, and it alone is drawn.
     const EnterData data = callAction(&Action::getEnterData);
     const std::vector<Area>& areas = data.areaInfo;
-    std::map<int, std::size_t> lastOfType;
-    for (std::size_t index = 0; index < areas.size(); ++index) lastOfType[areas[index].areaType] = index;
-    std::vector<std::size_t> drawn;
-    for (const auto& [type, index] : lastOfType) drawn.push_back(index);
-    std::ranges::sort(drawn);
-    for (const std::size_t index : drawn) {
+    for (const std::size_t index : common::lastOfEach(areas, [](const Area& area) { return area.areaType; })) {
         const Area& area = areas[index];
         const auto look = regionCfg.find(area.areaType);
         if (look == regionCfg.end()) continue;
