@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <deque>
@@ -21,19 +22,24 @@ namespace {
 constexpr Count stepsPerSeed = 2000;
 constexpr unsigned longestStepSeconds = 60;
 constexpr std::size_t stepsShown = 12;
-constexpr std::string_view screenMark = "# on ", throughMark = "# through ", excusedMark = "? ", failureMark = "! ";
+/// A step that takes longer on the wall clock is told among the slow ones, with the screen that it ended on.
+constexpr auto slowStep = std::chrono::milliseconds(2000);
+constexpr std::string_view screenMark = "# on ", throughMark = "# through ", excusedMark = "? ", failureMark = "! ",
+                           slowMark = "~ ";
 
 struct Plan {
     Count seed = 1;
     Count steps = 10'000;
     Count jobs = std::thread::hardware_concurrency();
     bool isMangling = false;
+    /// Mangled replies now and then hold one list this long; 0 for never.
+    Count rows = 0;
 };
 
 std::optional<Plan> readPlan(std::deque<std::string> arguments) {
     Plan plan;
     const std::map<std::string, Count*> numbers = {
-        {"--seed", &plan.seed}, {"--steps", &plan.steps}, {"--jobs", &plan.jobs}};
+        {"--seed", &plan.seed}, {"--steps", &plan.steps}, {"--jobs", &plan.jobs}, {"--rows", &plan.rows}};
     for (; !arguments.empty(); arguments.pop_front()) {
         if (arguments[0] == "--mangle") {
             plan.isMangling = true;
@@ -44,19 +50,28 @@ std::optional<Plan> readPlan(std::deque<std::string> arguments) {
         *numbers.at(arguments[0]) = *value;
         arguments.pop_front();
     }
+    // Long lists are a way of mangling.
+    plan.isMangling = plan.isMangling || plan.rows > 0;
     return plan;
 }
 
 /// The journal is flushed line by line, since the process may not live to close it. The login is timed as a step.
-int play(Count seed, Count steps, bool isMangling, std::ofstream& journal) {
+int play(Count seed, Count steps, const Plan& plan, std::ofstream& journal) {
     try {
         alarm(longestStepSeconds);
         Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
-                       .isMangling = isMangling,
+                       .isMangling = plan.isMangling,
+                       .listRows = plan.rows,
                        .journal = [&journal](const std::string& step) { journal << step << std::endl; }});
         for (std::string screen, through; steps > 0; --steps) {
             alarm(longestStepSeconds);
+            const auto start = std::chrono::steady_clock::now();
             monkey.step();
+            const auto took = std::chrono::steady_clock::now() - start;
+            if (took > slowStep) {
+                journal << slowMark << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " "
+                        << monkey.screen() << std::endl;
+            }
             if (screen != monkey.screen()) journal << screenMark << (screen = monkey.screen()) << std::endl;
             if (const std::string stand = passedThrough(); !stand.empty() && stand != through)
                 journal << throughMark << (through = stand) << std::endl;
@@ -71,9 +86,9 @@ int play(Count seed, Count steps, bool isMangling, std::ofstream& journal) {
     }
 }
 
-int playSeed(Count seed, Count steps, bool isMangling, const std::string& journalFile) {
+int playSeed(Count seed, Count steps, const Plan& plan, const std::string& journalFile) {
     std::ofstream journal(journalFile);
-    const int status = play(seed, steps, isMangling, journal);
+    const int status = play(seed, steps, plan, journal);
     // A capture or a restart starts the graphics driver, whose threads would live on into the leak check at the exit:
     // that check stops every thread of the process, and is surest with this one alone.
     render::closeGpu();
@@ -118,6 +133,13 @@ public:
                 ++excused[line.substr(excusedMark.size())];
                 continue;
             }
+            if (line.starts_with(slowMark)) {
+                const std::string told = line.substr(slowMark.size());
+                const auto space = told.find(' ');
+                Count& longest = slowest[told.substr(space + 1)];
+                longest = std::max(longest, text::toWhole(told.substr(0, space)).value_or(0));
+                continue;
+            }
             if (line.starts_with(throughMark)) {
                 seen.insert(line.substr(throughMark.size()));
                 continue;
@@ -153,6 +175,9 @@ public:
         for (const auto& [seed, told] : failures) std::cout << told;
         if (!census.empty()) std::cout << census << '\n';
         for (const auto& [error, times] : excused) std::cout << "excused " << times << "x " << error << '\n';
+        for (const auto& [screen, millis] : slowest)
+            std::cout << "slow " << (screen.empty() ? "(no screen of its own)" : screen) << ": a step of " << millis
+                      << " ms\n";
         // A screen that few seeds reach is the next to be missed.
         for (const auto& [screen, seeds] : screens) std::cout << "reached " << screen << " in " << seeds << " seeds\n";
         std::vector<std::string> missed;
@@ -175,6 +200,8 @@ private:
 
     Count steps = 0;
     std::map<std::string, Count> excused;
+    /// The longest of the slow steps that ended on each screen, in milliseconds.
+    std::map<std::string, Count> slowest;
     std::map<Count, std::string> failures;
     /// In how many seeds each screen was reached.
     std::map<std::string, Count> screens;
@@ -194,7 +221,7 @@ int run(const Plan& plan) {
     for (Count seed = plan.seed, left = plan.steps; left > 0 || !running.empty() || listing > 0;) {
         if (left > 0 && std::ssize(running) + (listing > 0 ? 1 : 0) < plan.jobs) {
             const pid_t child = fork();
-            if (child == 0) std::exit(playSeed(seed, std::min(left, stepsPerSeed), plan.isMangling, journalOf(seed)));
+            if (child == 0) std::exit(playSeed(seed, std::min(left, stepsPerSeed), plan, journalOf(seed)));
             running[child] = seed++;
             left -= stepsPerSeed;
         } else {
@@ -217,7 +244,9 @@ int run(const Plan& plan) {
 int main(int argumentCount, char** arguments) {
     const auto plan = readPlan({arguments + 1, arguments + argumentCount});
     if (!plan) {
-        std::cerr << "usage: court-monkey [--seed N] [--steps N] [--jobs N] [--mangle]\n";
+        std::cerr << "usage: court-monkey [--seed N] [--steps N] [--jobs N] [--mangle] [--rows N]\n"
+                     "  --mangle   replies also lose fields, change types and carry wild numbers\n"
+                     "  --rows N   mangles, and now and then repeats one list of a reply to N rows, such as 100000\n";
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

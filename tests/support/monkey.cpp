@@ -17,6 +17,7 @@
 #include "scenes/registry.hpp"
 #include "server/feature.hpp"
 #include "support/guide.hpp"
+#include "support/longLists.hpp"
 #include "support/memoryNetwork.hpp"
 
 namespace {
@@ -432,6 +433,7 @@ void Monkey::meddle(Delivery& delivery) {
         for (auto& [key, value] : envelope.editMembers()) {
             if (key != "Stat" && key != "Session") mangle(value);
         }
+        if (options.listRows > 0 && chance(0.3)) lengthenAList(envelope);
     }
     delivery.answer(envelope);
 }
@@ -448,6 +450,18 @@ void Monkey::mangle(Json& value) {
     } else if (value.isObject()) {
         for (auto& [key, member] : value.editMembers()) mangle(member);
     }
+}
+
+/// One of the lists, at any depth, outside the envelope's own fields.
+void Monkey::lengthenAList(Json& envelope) {
+    std::vector<Json*> lists;
+    for (auto& [key, value] : envelope.editMembers()) {
+        if (key == "Stat" || key == "Session") continue;
+        for (const auto& [list, depth] : listsIn(value)) {
+            if (!list->empty()) lists.push_back(list);
+        }
+    }
+    if (!lists.empty()) repeatRows(*pick(lists), options.listRows);
 }
 
 bool Monkey::chance(double probability) { return std::bernoulli_distribution(probability)(random); }

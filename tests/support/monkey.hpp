@@ -11,6 +11,8 @@ public:
         std::uint64_t seed = 1;
         /// Replies also lose fields, change types and carry wild numbers. An error may then reach the error manager.
         bool isMangling = false;
+        /// Now and then one list of a mangled reply holds its rows again and again, this many of them; 0 for never.
+        Count listRows = 0;
         /// Hears of every step before it is played.
         Fn<void(const std::string&)> journal = [](const std::string&) {};
     };
@@ -39,6 +41,7 @@ private:
 
     void meddle(Delivery& delivery);
     void mangle(Json& value);
+    void lengthenAList(Json& envelope);
 
     bool chance(double probability);
     template <class List>

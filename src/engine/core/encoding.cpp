@@ -44,11 +44,15 @@ std::string base64::toUrlSafe(std::string text) {
     return text;
 }
 
+/// One pass over the text, which a reply of many megabytes makes worth it.
 std::optional<std::string> base64::decode(std::string_view text) {
-    std::string packed(text);
-    std::ranges::replace(packed, '-', '+');
-    std::ranges::replace(packed, '_', '/');
-    std::erase_if(packed, [](char letter) { return letter == '\r' || letter == '\n' || letter == ' '; });
+    std::string packed(text.size(), '\0');
+    char* out = packed.data();
+    for (const char* letter = text.data(); letter != text.data() + text.size(); ++letter) {
+        if (*letter == '\r' || *letter == '\n' || *letter == ' ') continue;
+        *out++ = *letter == '-' ? '+' : *letter == '_' ? '/' : *letter;
+    }
+    packed.resize(static_cast<std::size_t>(out - packed.data()));
     const std::size_t padding = packed.ends_with("==") ? 2 : packed.ends_with('=') ? 1 : 0;
     if (packed.size() % 4 != 0 || packed.find('=') < packed.size() - padding) return std::nullopt;
 

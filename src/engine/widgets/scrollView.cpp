@@ -103,6 +103,7 @@ Rect ScrollView::visibleArea() const {
 void ScrollView::setContentPosition(Point position) {
     content.at(position);
     onScrolled();
+    if (onSight) onSight();
 }
 
 void ScrollView::keepInBounds() {

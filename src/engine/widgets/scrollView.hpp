@@ -97,13 +97,15 @@ public:
     void setListener(Fn<void(const ScrollEvent&)> listener) { options.listener = std::move(listener); }
     /// Hears of every `scrollToPosition` and `scrollTo` as it starts.
     void setDestinationListener(Fn<void(const Destination&)> listener) { onDestination = std::move(listener); }
+    /// Hears whenever the part of the content in sight may have changed: a drag, a glide or a scroll by code.
+    void setSightListener(Fn<void()> listener) { onSight = std::move(listener); }
+    /// The part of the content that is in sight, in its own coordinates.
+    Rect visibleArea() const;
 
     /// Takes over a touch that began elsewhere, and drags from where the finger is now.
     void takeFocus(const Touch& touch);
 
 protected:
-    /// The part of the content that is in sight, in its own coordinates.
-    Rect visibleArea() const;
     /// Called whenever that part may have changed.
     virtual void onScrolled() {}
     /// Brings content that has become shorter back into the window.
@@ -130,6 +132,7 @@ private:
     Group padded;
     Group content;
     Fn<void(const Destination&)> onDestination;
+    Fn<void()> onSight;
 
     bool isLocked = false;
     Grip grip = Grip::none;

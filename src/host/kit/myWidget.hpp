@@ -161,9 +161,15 @@ private:
     void hear(const ScrollEvent& event);
     double positionOf(int page) const;
     double placeValue(const std::vector<double>& values, double distance, double usual) const;
+    Group makePage(int page) const;
+    /// The x in the content that stands at the window's centre.
+    double centre() const;
+    /// Scales, fades and raises the page by its distance from the centre.
+    void place(int page, Group group) const;
 
     SlideOptions slideOptions;
-    std::vector<Group> pages;
+    /// An empty one for a page that has not been asked for yet.
+    mutable std::vector<Group> pages;
     int currentPage = 0;
     /// The page in the centre and the content's place as the finger came down.
     int pageAtTouch = 0;
@@ -202,5 +208,17 @@ struct LoopSlideOptions {
 /// An invisible area that turns the finger's sideways swipes into asks for the page before or after; the caller
 /// decides where they lead, so it can go round in a loop or stop at the ends.
 Object newLoopSlide(Group parent, const LoopSlideOptions& options);
+
+/// A row of marks under a pager, one a page, `pitch` apart and centred on the screen.
+struct PageMarks {
+    int count = 0;
+    double pitch = 0;
+
+    /// Where the mark of the page stands.
+    double x(int page) const;
+    /// The first and the last page whose mark lies within the screen, so that a row longer than the screen is drawn
+    /// only where it shows; the first is above the last when none does.
+    std::pair<int, int> inSight() const;
+};
 
 }

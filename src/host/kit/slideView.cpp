@@ -13,6 +13,8 @@ namespace {
 constexpr double turningDrag = 50;
 /// A swipe of the swipe area is at least this long, and leans more sideways than up or down.
 constexpr double swipeLength = 50;
+/// A page may reach this many spacings beyond its own place, as a carousel's grown centre page does.
+constexpr double pagesBeyondSight = 2;
 
 ScrollView::Options windowOf(const SlideOptions& options, int pageCount) {
     const double spacing = options.pageSpacing > 0 ? options.pageSpacing : options.width;
@@ -31,10 +33,10 @@ SlideView::SlideView(Group parent, SlideOptions options, std::vector<Object> giv
     : ScrollView(parent, windowOf(options, static_cast<int>(given.size()))), slideOptions(std::move(options)) {
     if (slideOptions.pageSpacing <= 0) slideOptions.pageSpacing = slideOptions.width;
     if (!slideOptions.tag.empty()) root.setName(slideOptions.tag);
-    for (const Object& content : given) {
-        const Group page = display::newGroup(getView()).at(positionOf(std::ssize(pages) + 1), 0);
-        if (content) page.insert(content);
-        pages.push_back(page);
+    pages.resize(given.size());
+    for (int page = 1; const Object& content : given) {
+        if (content) makePage(page).insert(content);
+        ++page;
     }
     setListener([this](const ScrollEvent& event) { hear(event); });
     if (pages.empty()) return;
@@ -44,8 +46,28 @@ SlideView::SlideView(Group parent, SlideOptions options, std::vector<Object> giv
 
 double SlideView::positionOf(int page) const { return slideOptions.width / 2 + (page - 1) * slideOptions.pageSpacing; }
 
+/// An empty page is made when it is first asked for, so that a long row of them costs nothing until it is shown.
 Group SlideView::getPage(int page) const {
-    return page >= 1 && page <= getPageCount() ? pages[static_cast<std::size_t>(page - 1)] : Group();
+    if (page < 1 || page > getPageCount()) return {};
+    const Group made = pages[static_cast<std::size_t>(page - 1)];
+    return made ? made : makePage(page);
+}
+
+Group SlideView::makePage(int page) const {
+    const Group made = display::newGroup(getView()).at(positionOf(page), 0);
+    pages[static_cast<std::size_t>(page - 1)] = made;
+    place(page, made);
+    return made;
+}
+
+double SlideView::centre() const { return slideOptions.width / 2 - getContentPosition().x; }
+
+void SlideView::place(int page, Group group) const {
+    const double distance = std::abs(positionOf(page) - centre()) / slideOptions.pageSpacing;
+    const SlidePlaces& places = slideOptions.places;
+    group.setScale(placeValue(places.scales, distance, 1))
+        .setAlpha(placeValue(places.alphas, distance, 1))
+        .setY(placeValue(places.ys, distance, slideOptions.height / 2));
 }
 
 void SlideView::jumpToPage(int page, Millis time) {
@@ -94,17 +116,20 @@ double SlideView::placeValue(const std::vector<double>& values, double distance,
     return std::lerp(values[below], values[above], place - static_cast<double>(below));
 }
 
+/// Only the pages near the window are placed again: those further off keep their last place out of sight, and are
+/// placed when they come near.
 void SlideView::onScrolled() {
-    const double centre = slideOptions.width / 2 - getContentPosition().x;
-    const SlidePlaces& places = slideOptions.places;
+    const double spacing = slideOptions.pageSpacing;
+    const double centrePage = (centre() - slideOptions.width / 2) / spacing + 1;
+    const double reach = std::ceil(slideOptions.width / 2 / spacing) + pagesBeyondSight;
+    const int first = static_cast<int>(std::max(1.0, std::floor(centrePage - reach)));
+    const int last = static_cast<int>(std::min<double>(getPageCount(), std::ceil(centrePage + reach)));
     std::vector<std::pair<double, Group>> byDistance;
-    for (int page = 1; page <= getPageCount(); ++page) {
-        const double distance = std::abs(positionOf(page) - centre) / slideOptions.pageSpacing;
-        const Group group = getPage(page);
-        group.setScale(placeValue(places.scales, distance, 1))
-            .setAlpha(placeValue(places.alphas, distance, 1))
-            .setY(placeValue(places.ys, distance, slideOptions.height / 2));
-        byDistance.emplace_back(distance, group);
+    for (int page = first; page <= last; ++page) {
+        const Group group = pages[static_cast<std::size_t>(page - 1)];
+        if (!group) continue;
+        place(page, group);
+        byDistance.emplace_back(std::abs(positionOf(page) - centre()) / spacing, group);
     }
     if (slideOptions.pageSpacing >= slideOptions.width) return;
     // Closer pages overlap, so the one nearest the centre lies on top.
@@ -142,6 +167,17 @@ Object newLoopSlide(Group parent, const LoopSlideOptions& options) {
             }
             return true;
         });
+}
+
+double PageMarks::x(int page) const { return screenMW() + (page - 1 - (count - 1) / 2.0) * pitch; }
+
+std::pair<int, int> PageMarks::inSight() const {
+    if (count <= 0 || pitch <= 0) return {1, count};
+    // A mark is no wider than its pitch, and one that stands half out still shows.
+    const double half = screenMW() / pitch + 1;
+    const double middle = (count + 1) / 2.0;
+    return {std::max(1, static_cast<int>(std::floor(middle - half))),
+            std::min(count, static_cast<int>(std::ceil(middle + half)))};
 }
 
 }

@@ -1,6 +1,7 @@
 #include "host/kit/tabPanel.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
@@ -10,6 +11,8 @@ namespace tabPanel {
 namespace {
 
 constexpr double tabHeight = 60, fullSpacing = 180, tabGap = 6, stripHeight = 70;
+/// A strip makes its tabs this many of its widths beyond its window.
+constexpr double tabsAhead = 4;
 
 }
 
@@ -19,31 +22,66 @@ TabMenu::TabMenu(Group parent, TabMenuOptions given)
         strip = ui::createScrollViewWithArrow({.parent = root,
                                                .tScrParams = *options.tScrParams,
                                                .scrollViewCursorParams = options.scrollViewCursorParams});
-    for (const std::string& caption : options.tabCfg) addTab(strip ? strip->scrollView->getView() : root, caption);
+    tabs.resize(options.tabCfg.size());
+    if (strip) strip->scrollView->setSightListener(guard([this] { makeTabsInReach(); }));
+    makeTabsInReach();
+    // The tabs not made yet still take their room, so that the strip scrolls to the last.
+    const bool isShort = std::ranges::any_of(tabs, [](const Tab& tab) { return !tab.button; });
+    if (strip && isShort && !options.tScrParams->scrollWidth) {
+        strip->scrollView->setScrollWidth(xOf(std::ssize(tabs) - 1) + options.tabSize.width / 2);
+    }
     if (strip && options.scrollViewCursorParams) strip->afterAddCreateFunc();
 }
 
-void TabMenu::addTab(Group row, const std::string& caption) {
-    const int index = static_cast<int>(tabs.size());
+/// In a strip, those within a few of its widths of its window; without one, those within a few screens' widths of its
+/// origin, since the others stand where no finger can reach them. A long list of tabs costs only what shows.
+void TabMenu::makeTabsInReach() {
+    if (isMaking || tabs.empty()) return;
+    isMaking = true;
+    double from = -tabsAhead * screenW(), to = (tabsAhead + 1) * screenW();
+    if (strip) {
+        const Rect sight = strip->scrollView->visibleArea();
+        from = sight.left() - tabsAhead * sight.width;
+        to = sight.right() + tabsAhead * sight.width;
+    }
+    const double spacing = std::max(options.spacing, 1.0);
+    const int first = std::max(0, static_cast<int>(std::floor((from - options.x) / spacing)));
+    const int last = std::min<int>(std::ssize(tabs) - 1, static_cast<int>(std::ceil((to - options.x) / spacing)));
+    for (int index = first; index <= last && root; ++index) {
+        if (!tabs[static_cast<std::size_t>(index)].button) makeTab(index);
+    }
+    isMaking = false;
+}
+
+void TabMenu::makeTab(int index) {
+    const Group row = strip ? strip->scrollView->getView() : root;
     const Group faces = display::newGroup(row);
     const auto addFace = [&](const std::string& path, const std::string& usualPath) {
         return imgMod::newImage(faces, path.empty() ? usualPath : path).setSize(options.tabSize);
     };
     addFace(options.defaultFile, "assets/kit/tab.png");
     const Image selectedFace = addFace(options.overFile, "assets/kit/tab_over.png").setVisible(false);
-    const auto button =
-        myWidget::newButton(row, {.defaultFile = faces,
-                                  .label = {caption, options.labelSize, "newColor19"},
-                                  .iconPath = index < std::ssize(options.iconCfg)
-                                                  ? "assets/unpack/icon/tab/" + options.iconCfg[index] + ".png"
-                                                  : std::string(),
-                                  .onRelease = [this, index] { onTapped(index + 1); }});
-    tabs.push_back({button.at(options.x + index * options.spacing, options.y), selectedFace});
+    const auto button = myWidget::newButton(
+        row,
+        {.defaultFile = faces,
+         .label = {options.tabCfg[static_cast<std::size_t>(index)], options.labelSize, "newColor19"},
+         .iconPath = index < std::ssize(options.iconCfg) ? "assets/unpack/icon/tab/" + options.iconCfg[index] + ".png"
+                                                         : std::string(),
+         .onRelease = [this, index] { onTapped(index + 1); }});
+    Tab& tab = tabs[static_cast<std::size_t>(index)];
+    tab.button = button.at(xOf(index), options.y);
+    tab.selectedFace = selectedFace;
+    if (tab.hasRoundNum) tab.button->setRoundNum(true, tab.roundNum);
+    if (!areTabsVisible) tab.button.setVisible(false);
+    showAsChosen(tab, index + 1 == shownTab);
 }
 
-void TabMenu::setTabsVisible(bool isVisible) const {
+void TabMenu::setTabsVisible(bool isVisible) {
+    areTabsVisible = isVisible;
     if (strip) strip->root.setVisible(isVisible);
-    for (const Tab& tab : tabs) tab.button.setVisible(isVisible);
+    for (const Tab& tab : tabs) {
+        if (tab.button) tab.button.setVisible(isVisible);
+    }
 }
 
 void TabMenu::onTapped(int tab) {
@@ -56,30 +94,44 @@ void TabMenu::addCreateFunc(int tab, Fn<void(Group)> builder) {
     if (Tab* entry = nth(tabs, tab)) entry->builder = std::move(builder);
 }
 
+void TabMenu::showAsChosen(const Tab& tab, bool isChosen) const {
+    if (tab.selectedFace) tab.selectedFace.setVisible(isChosen);
+    if (tab.button) uiMod::setFontColor(tab.button->label, isChosen ? "newColor1" : "newColor19");
+}
+
 void TabMenu::showTabContent(int tab) {
     Tab* const chosen = nth(tabs, tab);
     if (!chosen) return;
-    shownTab = tab;
-    for (const Tab& entry : tabs) {
-        const bool isChosen = &entry == chosen;
-        entry.selectedFace.setVisible(isChosen);
-        if (entry.button) uiMod::setFontColor(entry.button->label, isChosen ? "newColor1" : "newColor19");
-        entry.page.setVisible(isChosen);
-        if (!isChosen && options.isAutoClean) entry.page.remove();
+    const int before = std::exchange(shownTab, tab);
+    if (Tab* left = nth(tabs, before); left && left != chosen) {
+        showAsChosen(*left, false);
+        left->page.setVisible(false);
+        if (options.isAutoClean) left->page.remove();
     }
+    // Only the tab shown before has a page in sight or a chosen face, unless this is the first.
+    if (before == 0) {
+        for (const Tab& entry : tabs) {
+            if (&entry == chosen) continue;
+            showAsChosen(entry, false);
+            entry.page.setVisible(false);
+            if (options.isAutoClean) entry.page.remove();
+        }
+    }
+    showAsChosen(*chosen, true);
+    chosen->page.setVisible(true);
     if (!chosen->page && chosen->builder) {
         chosen->page = display::newGroup(pages);
         chosen->builder(chosen->page);
     }
-    scrollIntoSight(chosen->button);
+    scrollIntoSight(tab);
     func::tryCall(showTabFunc, tab);
 }
 
 /// Towards the middle of the strip, so that the tab's neighbours show too.
-void TabMenu::scrollIntoSight(Object button) const {
+void TabMenu::scrollIntoSight(int tab) const {
     if (!strip || options.tScrParams->horizontalScrollDisabled) return;
     ScrollView& scroll = *strip->scrollView;
-    const double x = std::clamp(scroll.size().width / 2 - button.x(), scroll.scrollLimit().x, 0.0);
+    const double x = std::clamp(scroll.size().width / 2 - xOf(tab - 1), scroll.scrollLimit().x, 0.0);
     scroll.scrollToPosition({.x = x, .time = 200});
 }
 
@@ -94,7 +146,11 @@ void TabMenu::rebuildTab(int tab) {
 }
 
 void TabMenu::setRoundNum(int tab, bool isShown, std::optional<Count> count) {
-    if (const Tab* entry = nth(tabs, tab)) entry->button->setRoundNum(isShown, count);
+    Tab* entry = nth(tabs, tab);
+    if (!entry) return;
+    entry->hasRoundNum = isShown;
+    entry->roundNum = count;
+    if (entry->button) entry->button->setRoundNum(isShown, count);
 }
 
 Widget<TabMenu> createTabMenu(Group parent, const TabMenuOptions& options) {

@@ -45,28 +45,36 @@ public:
     int currentTab() const { return shownTab; }
     void setRoundNum(int tab, bool isShown, std::optional<Count> count = {});
     /// Shows or hides the tabs themselves; the pages stay as they are.
-    void setTabsVisible(bool isVisible) const;
+    void setTabsVisible(bool isVisible);
 
     /// Called whenever a tab has been shown.
     Fn<void(int tab)> showTabFunc;
 
 private:
+    /// Its button is made once it comes near the strip's window, or the screen.
     struct Tab {
         Widget<myWidget::Button> button;
         Object selectedFace;
         Fn<void(Group)> builder;
         Group page;
+        bool hasRoundNum = false;
+        std::optional<Count> roundNum;
     };
 
-    void addTab(Group row, const std::string& caption);
+    void makeTabsInReach();
+    void makeTab(int index);
+    void showAsChosen(const Tab& tab, bool isChosen) const;
     void onTapped(int tab);
-    void scrollIntoSight(Object button) const;
+    void scrollIntoSight(int tab) const;
+    double xOf(int index) const { return options.x + index * options.spacing; }
 
     TabMenuOptions options;
     Group pages;
     Ref<ui::ArrowView> strip;
     std::vector<Tab> tabs;
     int shownTab = 0;
+    bool areTabsVisible = true;
+    bool isMaking = false;
 };
 
 Widget<TabMenu> createTabMenu(Group parent, const TabMenuOptions& options);

@@ -1,6 +1,7 @@
 #include "lib/func/lists.hpp"
 
 #include <span>
+#include <tuple>
 
 namespace func {
 namespace {
@@ -41,14 +42,17 @@ void setTableData(Json& table, const KeyPath& keys, Json value) {
     if (Json* place = placeIn(*reached, keys.back())) *place = std::move(value);
 }
 
+/// Each goods is found by its kind, id and attribute, so that a list of any length merges in time near its length.
 Awards processAwardTable(const Awards& awards) {
     Awards merged;
+    std::map<std::tuple<int, int, int>, std::size_t> places;
     for (const AwardTuple& award : awards) {
-        const auto same = std::ranges::find_if(merged, [&](const AwardTuple& seen) { return seen.isSameGoods(award); });
-        if (same == merged.end()) {
+        const auto [place, isNew] =
+            places.try_emplace({award.bigType, award.smallType, award.attribute}, merged.size());
+        if (isNew) {
             merged.push_back(award);
         } else {
-            same->num += award.num;
+            merged[place->second].num += award.num;
         }
     }
     return merged;

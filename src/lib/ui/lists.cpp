@@ -1,6 +1,7 @@
 #include "lib/ui/lists.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/moduleState.hpp"
 #include "host/kit/gameUi/notes.hpp"
@@ -9,6 +10,7 @@
 #include "lib/func/bubble.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace ui {
 namespace {
@@ -25,17 +27,15 @@ ModuleState<State> state{"lib.ui.lists", Until::restart};
 struct Batches {
     int total;
     int size;
-    Fn<void(int index)> addRow;
+    Fn<void(int first, int last)> addRows;
     Fn<void()> onFinish;
 };
 
 void addBatch(const Batches& batches, int first) {
-    const int next = first + batches.size;
-    for (int index = first; index < next; ++index) {
-        if (index > batches.total) return func::tryCall(batches.onFinish);
-        batches.addRow(index);
-    }
-    timer::after(state, batchInterval, [batches, next] { addBatch(batches, next); });
+    const int last = first + batches.size - 1;
+    if (first <= batches.total) batches.addRows(first, std::min(last, batches.total));
+    if (last > batches.total) return func::tryCall(batches.onFinish);
+    timer::after(state, batchInterval, [batches, next = last + 1] { addBatch(batches, next); });
 }
 
 /// The note stands in the middle of the list's own area, wherever the list's group stands: in a dialog too.
@@ -46,18 +46,19 @@ void showEmptyNote(Group list, const ListOptions& options) {
         .moveBy(x - screenMW() + options.msgOffsetX, y - screenMH() + options.msgOffsetY);
 }
 
-void fill(Group list, const ListOptions& options, Fn<void(int)> addRow, Fn<void()> onFinish) {
+/// `addRows` is given the first and the last row of a batch, or of the whole list.
+void fill(Group list, const ListOptions& options, Fn<void(int, int)> addRows, Fn<void()> onFinish) {
     if (options.totalMember <= 0 && !options.isMsg.text.empty()) showEmptyNote(list, options);
     if (options.delayRow) {
-        addBatch({options.totalMember, std::max(*options.delayRow, 0) + 1, guard(list, addRow), onFinish}, 1);
+        addBatch({options.totalMember, std::max(*options.delayRow, 0) + 1, guard(list, addRows), onFinish}, 1);
         return;
     }
-    for (int index = 1; index <= options.totalMember && list; ++index) addRow(index);
+    if (options.totalMember > 0) addRows(1, options.totalMember);
 }
 
 void fillScrollList(Ref<ScrollList> list, const ListOptions& options) {
     fill(
-        list.root(), options, [list](int index) { list->insertToScrollView(index); }, options.delayFinishListener);
+        list.root(), options, [list](int, int last) { list->allowRows(last); }, options.delayFinishListener);
 }
 
 ScrollView::Options columnOf(const ListOptions& options, double usualBottomPadding) {
@@ -78,11 +79,14 @@ ScrollView::Options columnOf(const ListOptions& options, double usualBottomPaddi
 
 }
 
+/// A scroll list makes its rows only as they come within a few of its own lengths of the window: the rows of a long
+/// list follow as it scrolls.
 ScrollList::ScrollList(Group parent, ListOptions given) : View(parent), options(std::move(given)) {
     gScroll = createScrollViewWithArrow({.parent = root,
                                          .tScrParams = columnOf(options, scrollListBottomPadding),
                                          .scrollViewCursorParams = options.scrollViewCursorParams});
     list = gScroll->scrollView;
+    list->setSightListener(guard([this] { makeRowsInReach(); }));
 }
 
 void ScrollList::insertToScrollView(int index) {
@@ -92,6 +96,59 @@ void ScrollList::insertToScrollView(int index) {
     tItems[index] = row;
     place(index);
     list->insert(row);
+}
+
+void ScrollList::allowRows(int last) {
+    allowed = std::max(allowed, last);
+    makeRowsInReach();
+}
+
+bool ScrollList::isComplete() const { return tItems.size() >= static_cast<std::size_t>(allowed); }
+
+double ScrollList::pitch() const { return options.rowHeight.value_or(0); }
+
+/// Rows at a pitch are made wherever they come near; stacked ones in their order, since each stands below the last.
+void ScrollList::makeRowsInReach() {
+    if (!list || isMaking || isComplete()) return;
+    isMaking = true;
+    const Rect sight = list->visibleArea();
+    const bool isAcross = options.isHorizontal;
+    const double length = isAcross ? sight.width : sight.height;
+    const double nearEnd = (isAcross ? sight.left() : sight.top()) - reachInLengths * length;
+    const double farEnd = (isAcross ? sight.right() : sight.bottom()) + reachInLengths * length;
+    if (pitch() > 0) {
+        const int first = std::max(1, static_cast<int>(std::floor(nearEnd / pitch())) + 1);
+        const int last = static_cast<int>(std::min<double>(allowed, std::floor(farEnd / pitch()) + 1));
+        for (int index = first; index <= last && list; ++index) {
+            if (!tItems.contains(index)) insertToScrollView(index);
+        }
+    } else {
+        while (list && !isComplete()) {
+            const int next = tItems.empty() ? 1 : tItems.rbegin()->first + 1;
+            const Object before = valueOr(tItems, next - 1);
+            const double start = !before    ? 0
+                                 : isAcross ? before.x() + before.width() + options.addX
+                                            : before.y() + before.height() + options.addY;
+            if (start > farEnd || next > allowed) break;
+            insertToScrollView(next);
+        }
+    }
+    isMaking = false;
+    if (!list) return;
+    reachToTheEnd();
+    onRowsMade();
+}
+
+/// Rows at a pitch that are not made yet still take their room, so that the list scrolls to its end.
+void ScrollList::reachToTheEnd() {
+    if (pitch() <= 0 || tItems.empty()) return;
+    const bool isShort = !isComplete();
+    if (!isShort && !isExtentSet) return;
+    isExtentSet = isShort;
+    const Object first = tItems.begin()->second;
+    const double end = (allowed - 1) * pitch() + (options.isHorizontal ? first.width() : first.height());
+    const std::optional<double> extent = isShort ? std::optional(end) : std::nullopt;
+    options.isHorizontal ? list->setScrollWidth(extent) : list->setScrollHeight(extent);
 }
 
 void ScrollList::place(int index) {
@@ -111,10 +168,26 @@ double ScrollList::getScrollViewHeight() const {
     return options.isHorizontal ? last.x() + last.width() + options.addX : last.y() + last.height() + options.addY;
 }
 
+void ScrollList::removeRow(int index) {
+    std::map<int, Object> renumbered;
+    for (const auto& [at, row] : tItems) {
+        if (at == index) {
+            row.remove();
+        } else {
+            renumbered[at > index ? at - 1 : at] = row;
+        }
+    }
+    tItems = std::move(renumbered);
+    if (index <= allowed) --allowed;
+    if (index <= options.totalMember) --options.totalMember;
+    resetScrollPos(index);
+}
+
 void ScrollList::resetScrollPos(int startIndex) {
     for (const auto& [index, row] : tItems) {
         if (index >= startIndex) place(index);
     }
+    makeRowsInReach();
 }
 
 void ScrollList::afterAddCreateFunc() { gScroll->afterAddCreateFunc(); }
@@ -151,7 +224,9 @@ void PagedList::addNotice(Page page) {
         list->scrollToPosition({.y = std::min(list->size().height - list->scrollSize().height, 0.0), .time = 400});
         return;
     }
-    for (int added = 0; added < page.addItemNum; ++added) insertToScrollView(++options.totalMember);
+    options.totalMember += page.addItemNum;
+    isBarDue = false;
+    allowRows(options.totalMember);
     if (page.isHideToast) {
         removeToast();
     } else {
@@ -159,11 +234,23 @@ void PagedList::addNotice(Page page) {
     }
 }
 
-void PagedList::removeToast() { bar.remove(); }
+void PagedList::removeToast() {
+    bar.remove();
+    isBarDue = false;
+}
+
+/// Below the last row: while rows are still to be made, once they are.
+void PagedList::onRowsMade() {
+    if (isBarDue && isComplete()) insertToastToScrollList();
+}
 
 void PagedList::insertToastToScrollList() {
     removeToast();
     if (options.totalMember <= 0 || !list) return;
+    if (!isComplete()) {
+        isBarDue = true;
+        return;
+    }
     const double top = list->scrollSize().height + options.addY;
     const RichSegment link{.content = "加载更多",
                            .color = isNewToast ? "newColor1" : "color15",
@@ -181,7 +268,11 @@ Ref<ScrollList> drawScrollList(ListOptions options) {
 
 Ref<TableList> drawTableList(ListOptions options) {
     const auto list = makeView<TableList>(options.parent, options);
-    fill(list.root(), options, [list](int index) { list->insertToTableView(index); }, {});
+    fill(list.root(), options,
+         [list](int first, int last) {
+             for (int index = first; index <= last && list; ++index) list->insertToTableView(index);
+         },
+         {});
     return list;
 }
 
@@ -192,19 +283,22 @@ Ref<PagedList> newDivisionScrollView(PagedListOptions options) {
     return list;
 }
 
+/// The items are stacked in their order as they come within a few heights of the window, as a scroll list's rows are.
 Ref<ScrollView> createScrollView(const StackOptions& options) {
     const auto view = makeView<ScrollView>(options.parent, ScrollView::Options{.left = options.left,
                                                                                .top = options.top,
                                                                                .width = options.width,
                                                                                .height = options.height,
                                                                                .horizontalScrollDisabled = true});
-    double y = 0;
-    for (int index = 1; index <= options.totalMember; ++index) {
-        const Object item = options.createItem(index).at(1, y);
-        view->insert(item);
-        y += item.height() + options.addY;
-        view->setScrollHeight(y);
-    }
+    stackInReach(view, {.totalMember = options.totalMember,
+                        .createItem =
+                            [view = Ref<ScrollView>(view), createItem = options.createItem](int index) {
+                                const Object item = createItem(index);
+                                view->insert(item);
+                                return item;
+                            },
+                        .addY = options.addY,
+                        .x = 1});
     return view;
 }
 

@@ -61,16 +61,22 @@ struct ListOptions {
     std::optional<ArrowOptions> scrollViewCursorParams{};
 };
 
+/// A long list makes its rows as they come near the window, and the rest as it scrolls.
 class ScrollList : public View {
 public:
     ScrollList(Group parent, ListOptions options);
 
+    /// Makes the row now, wherever it lies.
     void insertToScrollView(int index);
+    /// Lets the rows up to this one in: each is made once it comes near the window.
+    void allowRows(int last);
     /// From the top to below the last row and its gap, or in a horizontal list from the left edge to beyond them; 0
     /// without rows.
     double getScrollViewHeight() const;
     /// Places the rows again after some have changed height.
     void resetScrollPos(int startIndex = 1);
+    /// Takes the row out of the list: those below it move up in number and in place.
+    void removeRow(int index);
     /// Switches the arrows on or off for the rows there are now.
     void afterAddCreateFunc();
 
@@ -80,10 +86,23 @@ public:
     std::map<int, Object> tItems;
 
 protected:
+    /// Whether every row let in has been made.
+    bool isComplete() const;
+    /// After rows have come near the window and been made.
+    virtual void onRowsMade() {}
+
     ListOptions options;
 
 private:
     void place(int index);
+    double pitch() const;
+    void makeRowsInReach();
+    void reachToTheEnd();
+
+    int allowed = 0;
+    bool isMaking = false;
+    /// The scroll view is told the length of rows that are not made yet.
+    bool isExtentSet = false;
 };
 
 class TableList : public View {
@@ -122,6 +141,10 @@ public:
     void insertToastToScrollList();
 
 private:
+    void onRowsMade() override;
+
+    /// The bar waits for the last row to be made.
+    bool isBarDue = false;
     bool isNewToast;
     Fn<void()> toastTapListener;
     Object bar;

@@ -110,7 +110,9 @@ ChatMessages mergeNewer(Channel channelId, ChatMessages messages) {
     if (!stored.empty()) {
         std::erase_if(messages, [&](const ChatMessage& message) { return message.time <= stored.back().time; });
     }
+    if (messages.size() > LOOK_HISTORY_MAX) messages.erase(messages.begin(), messages.end() - LOOK_HISTORY_MAX);
     stored.insert(stored.end(), messages.begin(), messages.end());
+    if (stored.size() > LOOK_HISTORY_MAX) stored.erase(stored.begin(), stored.end() - LOOK_HISTORY_MAX);
     return messages;
 }
 
@@ -119,6 +121,9 @@ ChatMessages mergeOlder(Channel channelId, ChatMessages messages) {
     if (!stored.empty()) {
         std::erase_if(messages, [&](const ChatMessage& message) { return message.time >= stored.front().time; });
     }
+    // Older ones find room only below the newest that the channel keeps.
+    const std::size_t room = LOOK_HISTORY_MAX - std::min(stored.size(), LOOK_HISTORY_MAX);
+    if (messages.size() > room) messages.erase(messages.begin(), messages.end() - static_cast<std::ptrdiff_t>(room));
     stored.insert(stored.begin(), messages.begin(), messages.end());
     return messages;
 }

@@ -23,11 +23,15 @@ double toUTC(ChatTime time);
 
 // ---- A channel's messages
 
+/// History is no longer loaded once a channel holds this many messages, and a channel keeps no more than this: the
+/// newest, however many the polls bring.
+inline constexpr std::size_t LOOK_HISTORY_MAX = 1000;
+
 /// Oldest first.
 ChatMessages& getChannelMsgs(Channel channelId);
 void cleanChannelMsgs(Channel channelId);
 /// Each stores those that lie strictly beyond its end of the list, so that overlapping replies add nothing twice, and
-/// gives them back.
+/// gives back those that it keeps, the oldest going once the channel holds `LOOK_HISTORY_MAX`.
 ChatMessages mergeNewer(Channel channelId, ChatMessages messages);
 ChatMessages mergeOlder(Channel channelId, ChatMessages messages);
 std::optional<ChatMessage> getChannelMsgForChatBar(Channel channelId);

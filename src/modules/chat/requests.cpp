@@ -55,10 +55,16 @@ Json commonFields(const Room& room, std::optional<Count> roleId, ChatTime lastTi
             {"Time", timelib::getCurrentStamp().seconds}};
 }
 
-/// Also keeps the notice. The old chat server answers without a `Body`.
+/// Also keeps the notice. The old chat server answers without a `Body`. Of a longer list than a channel keeps, only the
+/// newest messages are read: the others would be dropped at once.
 Received receive(const Json& reply) {
     const Json& body = reply.has("Body") ? reply["Body"] : reply;
-    Received received{.isNoPermission = body["Permit"].isTruthy(), .messages = body["MsgList"].list(decodeMsgData)};
+    Received received{.isNoPermission = body["Permit"].isTruthy()};
+    const Json::Array& wire = body["MsgList"].items();
+    const auto kept = std::min(wire.size(), LOOK_HISTORY_MAX);
+    received.messages.reserve(kept);
+    for (auto message = wire.end() - static_cast<std::ptrdiff_t>(kept); message != wire.end(); ++message)
+        received.messages.push_back(decodeMsgData(*message));
     if (const Json& notice = body["Notice"]; notice.isTruthy()) {
         received.notice = {notice["Msg"].string(), notice["Time"].number(), notice["Nick"].string()};
         getNewChatData().notice = received.notice;

@@ -45,10 +45,11 @@ Json* storedValue(const RedDotKind& kind) {
     return entry && !isKeyed() ? nth(entry->editItems(), 2) : entry;
 }
 
-Json read(const Json* stored, std::optional<int> index) {
-    if (!stored) return {};
+const Json& read(const Json* stored, std::optional<int> index) {
+    static const Json none;
+    if (!stored) return none;
     if (common::isTable(*stored)) return index ? stored->nth(*index) : *stored;
-    return stored->isNumber() ? *stored : Json();
+    return stored->isNumber() ? *stored : none;
 }
 
 void writeElement(Json& table, int index, const Json& value) {
@@ -82,8 +83,10 @@ Json* getRedDotState(const RedDotKind& kind) {
                    : nullptr;
 }
 
-Json getRedDot(const RedDotKind& kind, std::optional<int> index) { return read(storedValue(kind), index); }
-Json getRedDot_new(const RedDotKind& kind, std::optional<int> index) { return read(getRedDotState_new(kind), index); }
+const Json& getRedDot(const RedDotKind& kind, std::optional<int> index) { return read(storedValue(kind), index); }
+const Json& getRedDot_new(const RedDotKind& kind, std::optional<int> index) {
+    return read(getRedDotState_new(kind), index);
+}
 
 void setRedDot(const RedDotKind& kind, const Json& value, std::optional<int> index) {
     write(storedValue(kind), value, index);

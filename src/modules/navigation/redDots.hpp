@@ -10,14 +10,15 @@ using RedDotKind = Json;
 
 /// The stored entry, or null: the value itself in the keyed form, [kind, value] in the list form.
 Json* getRedDotState(const RedDotKind& kind);
-/// A number, a table, or with an index (from 1) one element of a table; absent when there is none.
-Json getRedDot(const RedDotKind& kind, std::optional<int> index = {});
+/// A number, a table, or with an index (from 1) one element of a table; absent when there is none. It stands in the
+/// data store, uncopied however long a table the server sent, until the store changes.
+const Json& getRedDot(const RedDotKind& kind, std::optional<int> index = {});
 /// Replaces a number, or with an index one element of a table. It never creates an entry.
 void setRedDot(const RedDotKind& kind, const Json& value, std::optional<int> index = {});
 
 /// The keyed form, whatever the switch says.
 Json* getRedDotState_new(const RedDotKind& kind);
-Json getRedDot_new(const RedDotKind& kind, std::optional<int> index = {});
+const Json& getRedDot_new(const RedDotKind& kind, std::optional<int> index = {});
 void setRedDot_new(const RedDotKind& kind, const Json& value, std::optional<int> index = {});
 
 bool isTempleNeedRedDot_new();

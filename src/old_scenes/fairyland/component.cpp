@@ -7,6 +7,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/areas.hpp"
 
 namespace fairyland {
@@ -26,6 +27,8 @@ constexpr auto normal = "newColor1";
 
 // The history.
 constexpr Millis busyWindow = 100;
+/// Rows are measured and put in this many heights of the list below what is in sight.
+constexpr double rowsAhead = 4;
 constexpr double sheetInset = 200, rowPadding = 20, rowLeft = 90, circleX = 45;
 constexpr double defaultCircle = 50;
 constexpr auto moreLink = "加载更多";
@@ -61,7 +64,11 @@ NoticeTip::NoticeTip(Group parent, Options shown) : View(parent), options(std::m
     timer::every(root, tickerPeriod, [this] { tick(); });
 }
 
-void NoticeTip::addNoticeData(const std::vector<Notice>& rows) { queue.insert(queue.end(), rows.begin(), rows.end()); }
+/// A tick leaves the last rows of its batch on the lines and pushes the earlier ones out below the window, however
+/// many a server sends: the queue keeps only as many as the window shows.
+void NoticeTip::addNoticeData(const std::vector<Notice>& rows) {
+    common::appendNewest(queue, rows, static_cast<std::size_t>(std::max(options.showCount, 0)));
+}
 
 void NoticeTip::tick() {
     if (queue.empty()) return;
@@ -110,19 +117,27 @@ void NoticeHistory::addList() {
         uiMod::newText(sheet, {"暂无相关内容", 26, "newColor4"}).at(0, 60 + height / 2);
         return;
     }
-    addRows(1);
+    list->setSightListener(guard([this] { addRows(); }));
+    addRows();
 }
 
-/// The rows from `from` on, and the link to more when there is a page below.
-void NoticeHistory::addRows(int from) {
-    for (int index = from; index <= std::ssize(notices); ++index) {
+/// The rows not yet in the list, each measured by building it, as far as a few heights of the list below what is in
+/// sight: the rest follow as it scrolls, however long a page is. The link to more follows the last row when there is
+/// a page below.
+void NoticeHistory::addRows() {
+    if (!list || hasMoreRow || isBusy || isAdding) return;
+    isAdding = true;
+    const double reach = list->visibleArea().bottom() + rowsAhead * list->size().height;
+    while (list && rowCount < std::ssize(notices) && rowsHeight <= reach) {
         const Group probe = display::newGroup(root).setVisible(false);
-        drawRow(probe, index);
+        drawRow(probe, ++rowCount);
         const double height = probe.height() + rowPadding;
         probe.remove();
-        heights.push_back(height);
+        rowsHeight += height;
         list->insertRow(height);
     }
+    isAdding = false;
+    if (!list || rowCount < std::ssize(notices)) return;
     hasMoreRow = !notices.empty() && curPage > 0;
     if (hasMoreRow) list->insertRow(60);
 }
@@ -162,13 +177,12 @@ void NoticeHistory::askForMore() {
 void NoticeHistory::insertData(const NoticePage& page) {
     if (hasMoreRow && list) list->deleteRows({list->getNumRows()});
     hasMoreRow = false;
-    const int from = static_cast<int>(notices.size()) + 1;
     notices.insert(notices.end(), page.rows.begin(), page.rows.end());
     curPage = page.current;
     isBusy = true;
-    timer::after(root, busyWindow, [this, from] {
+    timer::after(root, busyWindow, [this] {
         isBusy = false;
-        if (list) addRows(from);
+        if (list) addRows();
     });
 }
 

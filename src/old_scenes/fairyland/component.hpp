@@ -54,7 +54,7 @@ public:
 private:
     void addList();
     void drawRow(Group row, int index);
-    void addRows(int from);
+    void addRows();
     void askForMore();
     void close();
 
@@ -63,9 +63,12 @@ private:
     Count curPage = 0;
     bool isBusy = false;
     bool hasMoreRow = false;
+    bool isAdding = false;
+    /// The notices in the list so far, and their heights together.
+    int rowCount = 0;
+    double rowsHeight = 0;
     Widget<gameUiMod::BottomBox> sheet;
     Ref<TableView> list;
-    std::vector<double> heights;
 };
 
 }

@@ -1,11 +1,13 @@
 #include "old_scenes/fairyland/stageStrip.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/text.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/func/layout.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace fairyland {
 namespace {
@@ -64,14 +66,31 @@ StageStrip::StageStrip(Group parent, Delegate<Action> delegate, Group popups, do
     strip->insert(barPlace);
     progress = gameUiMod::createProgressBar(barPlace, {.width = std::max(barWidth, 1.0), .height = 14});
     progress.at(pitch / 2 + barWidth / 2, barY);
-    for (int index = 1; const Stage& stage : data.achievement) addStage(index++, stage);
+    views.resize(data.achievement.size());
+    strip->setSightListener(guard([this] { addStagesInReach(); }));
     refreshView();
+}
+
+/// The stages within a few widths of the strip's window are made, and the others as it scrolls to them, however many
+/// a server sends.
+void StageStrip::addStagesInReach() {
+    const Rect sight = strip->visibleArea();
+    const double from = sight.left() - ui::reachInLengths * sight.width;
+    const double to = sight.right() + ui::reachInLengths * sight.width;
+    const int first = std::max(1, static_cast<int>(std::floor(from / pitch)));
+    const int last = std::min<int>(std::ssize(views), static_cast<int>(std::ceil(to / pitch)) + 1);
+    for (int index = first; index <= last && strip; ++index) {
+        if (views[static_cast<std::size_t>(index - 1)].root) continue;
+        addStage(index, data.achievement[static_cast<std::size_t>(index - 1)]);
+        showStage(index);
+    }
 }
 
 void StageStrip::addStage(int index, const Stage& stage) {
     const Group place = display::newGroup(root).at((index - 0.5) * pitch, 0);
     strip->insert(place);
-    StageView view{.root = place};
+    StageView& view = views[static_cast<std::size_t>(index - 1)];
+    view = {.root = place};
     view.icon = display::newGroup(place).at(0, iconY);
     if (const AwardTuple* first = nth(stage.rewards, 1)) {
         headMod::newAwardItem(view.icon,
@@ -79,13 +98,12 @@ void StageStrip::addStage(int index, const Stage& stage) {
     }
     view.tick = imgMod::newImage(place, tickPath).at(20, iconY + 20);
     view.caption = uiMod::newText(place, {text::cat(stage.maxProgress, "次"), 22, "newColor1"}).at(0, captionY);
-    views.push_back(view);
 }
 
 void StageStrip::showStage(int index) {
     const Stage* stage = nth(data.achievement, index);
     StageView* view = nth(views, index);
-    if (!stage || !view) return;
+    if (!stage || !view || !view->root) return;
     const bool isClaimed = stage->state == claimedState;
     view->tick.setVisible(isClaimed);
     func::setGray(view->icon, isClaimed);
@@ -103,6 +121,7 @@ void StageStrip::refreshView() {
 
 void StageStrip::scrollToNext() {
     strip->setContentPosition({-stageScroll(data.achievement, data.lotteryTimes, width), 0});
+    addStagesInReach();
 }
 
 void StageStrip::tapStage(int index) {

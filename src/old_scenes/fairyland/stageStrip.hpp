@@ -33,6 +33,7 @@ private:
         Text caption;
     };
 
+    void addStagesInReach();
     void addStage(int index, const Stage& stage);
     void showStage(int index);
     void tapStage(int index);
@@ -43,6 +44,7 @@ private:
     Text title;
     Ref<ScrollView> strip;
     Widget<gameUiMod::ProgressBar> progress;
+    /// An empty root for a stage not made yet.
     std::vector<StageView> views;
     GameData data;
 };

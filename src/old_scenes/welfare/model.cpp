@@ -197,7 +197,7 @@ const std::vector<activityPoster>& Model::getShownActivityDatas() {
 bool Model::getRedPointState(enumType type, std::optional<int> commonActivityId) {
     const auto key = redDotKeys.find(type);
     if (key == redDotKeys.end()) return false;
-    const Json value = logicMod::getRedDot(key->second);
+    const Json& value = logicMod::getRedDot(key->second);
     if (type == enumType::LimitAward) {
         return std::ranges::any_of(value.items(), [](const Json& pair) { return pair.nth(2).number() > 0; });
     }

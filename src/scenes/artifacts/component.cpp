@@ -9,6 +9,7 @@
 #include "host/kit/gameUi/bottomBox.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
@@ -21,6 +22,8 @@ namespace {
 constexpr Millis pollPeriod = 5000;
 constexpr double lineLimit = 100;
 constexpr Millis slideTime = 200, fadeTime = 350;
+/// Each notice stays about 550 ms alone on top: fifty wait half a minute, however many a server sends.
+constexpr std::size_t mostWaiting = 50;
 constexpr Millis pageBlock = 100;
 constexpr double rowTextWidth = 580;
 /// The list starts at the box's top edge, so its first row keeps clear of the box's arrow.
@@ -65,8 +68,11 @@ void addLine(const std::shared_ptr<Board>& board, std::size_t entry) {
     line.at(board->look.lineStart).setAlpha(0.2);
     board->lines.push_back(line);
     tween::to(line, {.time = fadeTime, .alpha = 1, .onComplete = [board, entry] {
-                         if (entry + 1 < board->queue.size()) return showEntry(board, entry + 1);
-                         board->queue.clear();
+                         // What has been shown leaves the queue.
+                         auto& queue = board->queue;
+                         queue.erase(queue.begin(),
+                                     queue.begin() + static_cast<std::ptrdiff_t>(std::min(entry + 1, queue.size())));
+                         if (!queue.empty()) showEntry(board, 0);
                      }});
 }
 
@@ -96,19 +102,18 @@ Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll po
     root.at(screenMW(), screenH() - EX_B() - 70);
     const Image background = imgMod::newImage(root, "assets/scene/battle_pass/notice_bg.png");
     uiMod::touchDelegate(background, [clickListener] { func::tryCall(clickListener); });
-    auto board = std::make_shared<Board>(Board{
-        .texts = display::newGroup(root), .marker = params.noticeId, .queue = params.newList, .look = params.look});
+    auto board = std::make_shared<Board>(
+        Board{.texts = display::newGroup(root), .marker = params.noticeId, .look = params.look});
+    common::appendNewest(board->queue, params.newList, mostWaiting, 1);
     board->texts.setMask({.path = "assets/unpack/mask/notice_mask.png", .x = -10, .xScale = 0.96, .yScale = 2.85});
     if (!board->queue.empty()) showEntry(board, 0);
     const Timer tmrNotice = timer::every(root, pollPeriod, [board, poll] {
         poll(board->marker, [board](const NoticeReply& reply) {
             board->marker = reply.noticeId;
-            if (!board->queue.empty()) {
-                board->queue.insert(board->queue.end(), reply.newList.begin(), reply.newList.end());
-            } else if (!reply.newList.empty()) {
-                board->queue = reply.newList;
-                showEntry(board, 0);
-            }
+            // While the board shows, what comes follows; otherwise it starts it again.
+            const bool isIdle = board->queue.empty();
+            common::appendNewest(board->queue, reply.newList, mostWaiting, 1);
+            if (isIdle && !board->queue.empty()) showEntry(board, 0);
         });
     });
     return {.root = root, .tmrNotice = tmrNotice};

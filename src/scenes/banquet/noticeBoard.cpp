@@ -8,6 +8,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -17,6 +18,8 @@ namespace banquet {
 namespace {
 
 constexpr Millis pollEvery = 5000;
+/// Each notice stays about 550 ms alone on top: fifty wait half a minute.
+constexpr std::size_t mostWaiting = 50;
 constexpr double panelWidth = 300, panelHeight = 120, panelAboveBottom = 220;
 constexpr double containerWidth = 600, containerLeftOfPanel = 5;
 constexpr double itemWidth = 240, itemSize = 18, prefixLeft = 15, twoLines = 30, prefixRaise = 12;
@@ -67,7 +70,8 @@ std::string getNoticeStr(const Delegate<Action>& delegate, const Notice& notice)
 // ---- The ticker
 
 NoticeBoard::NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotices& first, Fn<void()> onTap)
-    : ActivityView(parent, delegate), queue(first.newList), noticeId(first.noticeId) {
+    : ActivityView(parent, delegate), noticeId(first.noticeId) {
+    enqueue(first.newList);
     const double y = usableBottom() - panelAboveBottom;
     panel = display::newGroup(root).at(panelWidth / 2, y);
     ui::newSprite9Image({.group = panel,
@@ -94,13 +98,15 @@ NoticeBoard::NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotic
 
 void NoticeBoard::onLastNotice(const NewNotices& reply) {
     noticeId = reply.noticeId;
-    if (!queue.empty()) {
-        queue.insert(queue.end(), reply.newList.begin(), reply.newList.end());
-    } else if (!reply.newList.empty()) {
-        queue = reply.newList;
-        showNotice(0);
-    }
+    // While the ticker shows, what comes follows; otherwise it starts it again.
+    const bool isIdle = queue.empty();
+    enqueue(reply.newList);
+    if (isIdle && !queue.empty()) showNotice(0);
 }
+
+/// The first in the queue is the one on display, or about to be; of those waiting behind it the newest are kept, as
+/// many as the ticker shows in half a minute, however many a server sends.
+void NoticeBoard::enqueue(const std::vector<Notice>& notices) { common::appendNewest(queue, notices, mostWaiting, 1); }
 
 void NoticeBoard::showNotice(std::size_t i) {
     if (!container) return;
@@ -128,10 +134,11 @@ void NoticeBoard::addItem(std::size_t i) {
     items.push_back(item);
     item.setAlpha(0.2);
     tween::to(item, {.time = fadeTime, .alpha = 1, .onComplete = guard([this, i] {
-                                                       if (queue.size() > i + 1)
-                                                           showNotice(i + 1);
-                                                       else
-                                                           queue.clear();
+                                                       // What has been shown leaves the queue.
+                                                       queue.erase(queue.begin(),
+                                                                   queue.begin() + static_cast<std::ptrdiff_t>(
+                                                                                       std::min(i + 1, queue.size())));
+                                                       if (!queue.empty()) showNotice(0);
                                                    })});
 }
 

@@ -26,6 +26,7 @@ public:
     void destory() { poll.cancel(); }
 
 private:
+    void enqueue(const std::vector<Notice>& notices);
     void showNotice(std::size_t i);
     void addItem(std::size_t i);
     void toggleFold();

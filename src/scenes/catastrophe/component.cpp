@@ -54,7 +54,9 @@ Group label(Group parent, const std::string& background, const std::string& word
 ColumnGroup::ColumnGroup(Group parent, ColumnOptions given) : View(parent), options(std::move(given)) {
     const double baseY = options.y.value_or(screenMH());
     const std::string set = options.style == ColumnStyle::poster ? "poster" : "fight";
+    // The pillars stand in a row across the screen, which does not scroll: those beyond its edge are not drawn.
     for (std::size_t k = 0; k < options.columnInfo.size(); ++k) {
+        if (options.x + (static_cast<double>(k) - 1) * pillarPitch > screenW()) break;
         const Column& column = options.columnInfo[k];
         Pillar pillar{.group = display::newGroup(root)};
         const double rise = column.index == 2 ? middleRise : 0;

@@ -62,7 +62,10 @@ void ChessView::chessMove(const ThrowResult& thrown) {
         if (!thrown.isLuck) return land(thrown);
         _tempCurLoc = piece->place();
         die.root().setVisible(false);
-        createGameText([this, entries = thrown.result] { gameMove(entries, firstBonusEntry); });
+        // The piece hops no further than the last bonus entry, however many a server sends.
+        const auto hops = thrown.result.begin() + std::min<std::ptrdiff_t>(lastBonusEntry, std::ssize(thrown.result));
+        createGameText(
+            [this, entries = std::vector(thrown.result.begin(), hops)] { gameMove(entries, firstBonusEntry); });
     });
 }
 

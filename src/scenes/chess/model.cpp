@@ -128,8 +128,15 @@ void Model::payNextLanding() {
     goodsAwardMod::Award(awards);
 }
 
+/// In one award, so that however many landings a throw brought, the player's records are told of them once.
 void Model::payAllLandings() {
-    while (!owed.empty()) payNextLanding();
+    Awards awards;
+    for (const Prize& landed : owed) {
+        const Awards paid = landed.withPoints();
+        awards.insert(awards.end(), paid.begin(), paid.end());
+    }
+    owed.clear();
+    if (!awards.empty()) goodsAwardMod::Award(awards);
 }
 
 void Model::endVisit() {

@@ -1,6 +1,7 @@
 #include "scenes/collectWord/wordList.hpp"
 
 #include "host/kit/spriteMod.hpp"
+#include "launch/screen.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/func/numberEffects.hpp"
 #include "modules/player/propMod.hpp"
@@ -15,7 +16,11 @@ Rich chanceLine(const Json& probility) {
 WordList::WordList(Group parent, const std::vector<Word>& words) : View(parent) {
     const int count = static_cast<int>(words.size());
     const double gap = 25 + 8 * (6 - count);
-    for (int index = 0; index < count; ++index) addWord(words[index], (index - (count - 1) / 2.0) * (wordWidth + gap));
+    // The row is centred and does not scroll: words that would stand beyond the screen's sides are not drawn.
+    for (int index = 0; index < count; ++index) {
+        const double x = (index - (count - 1) / 2.0) * (wordWidth + gap);
+        if (std::abs(x) <= screenMW() + wordWidth) addWord(words[index], x);
+    }
     effects = display::newGroup(root);
     refreshWordList();
 }

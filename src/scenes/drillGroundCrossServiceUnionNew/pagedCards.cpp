@@ -37,10 +37,8 @@ void PagedCards::appendPage(int cardCount, const CardDrawer& drawCard, std::opti
     hasReply = true;
     nextPage = nextPageOf(currentPage, total);
     totalPage = total;
-    for (int i = 0; i < cardCount && list; ++i) {
-        drawers[++shown] = drawCard;
-        list->insertToScrollView(shown);
-    }
+    for (int i = 0; i < cardCount; ++i) drawers[++shown] = drawCard;
+    if (list) list->allowRows(shown);
 }
 
 void PagedCards::onScroll(const ScrollEvent& event) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "engine/display/node.hpp"
 #include "host/kit/dialogMod.hpp"
 #include "host/kit/gameUiMod.hpp"
@@ -86,6 +88,30 @@ TEST(TabMenu, BuildsPagesLazilyAndKeepsThemUnlessItCleansUp) {
         EXPECT_EQ(built, expected);
         EXPECT_FALSE(menu->getTabContent(2).isShown());
     }
+}
+
+/// A strip of a hundred thousand tabs makes the tabs near its window, the rest as it scrolls, and keeps the red dot of
+/// a tab not made yet for when it is.
+TEST(TabMenu, AHugeStripMakesOnlyTheTabsNearItsWindow) {
+    KitPhone phone;
+    std::vector<std::string> captions;
+    for (int tab = 1; tab <= 100'000; ++tab) captions.push_back(text::cat("鼎", tab));
+    const int before = display::objectCount();
+    const auto menu = tabPanel::createTabMenu(
+        {}, {.tabCfg = captions,
+             .y = 40,
+             .spacing = 150,
+             .tScrParams = ScrollView::Options{
+                 .left = 0, .top = 300, .width = 750, .height = 80, .verticalScrollDisabled = true}});
+    menu->setRoundNum(60'000, true, 42);
+    EXPECT_LT(display::objectCount() - before, 1000);
+    EXPECT_TRUE(phone.sees("鼎1"));
+    menu->showTabContent(60'000);
+    phone.wait(500);
+    EXPECT_TRUE(phone.sees("鼎60000"));
+    EXPECT_TRUE(phone.sees("42")) << "its red dot";
+    // The strip slides there, and makes a frame's worth of the tabs it passes.
+    EXPECT_LT(display::objectCount() - before, 10'000);
 }
 
 TEST(RichText, WrapsWithinItsWidthAndBeginsNoLineWithAMark) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "engine/display/shape.hpp"
 #include "host/kit/myWidget.hpp"
 #include "launch/screen.hpp"
@@ -179,6 +180,21 @@ TEST_F(Slides, APageViewIsQuietUntilItsFirstJumpAndHearsEveryChangeAfter) {
     empty->nextPage();
     EXPECT_EQ(none, "");
     EXPECT_EQ(empty->getCurrentPage(), 0);
+}
+
+/// A server's list of a hundred thousand pages costs nothing until a page is shown, and a swipe there places only the
+/// pages near the window.
+TEST_F(Slides, AHugePagerMakesOnlyThePagesItIsAskedFor) {
+    const int before = display::objectCount();
+    const auto pager = myWidget::newPageView({}, {.height = 800, .pageCount = 100'000});
+    EXPECT_LT(display::objectCount() - before, 50);
+    pager->jumpToPage(50'000);
+    uiMod::newText(pager->getPage(50'000), {"第五万年", 30});
+    EXPECT_NEAR(centreOf("第五万年"), screenMW(), 1);
+    phone.drag({500, 700}, {200, 700});
+    phone.wait(500);
+    EXPECT_EQ(pager->getCurrentPage(), 50'001);
+    EXPECT_LT(display::objectCount() - before, 50);
 }
 
 TEST_F(Slides, ASwipeAreaAsksForThePageBeforeOrAfter) {

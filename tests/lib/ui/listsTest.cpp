@@ -68,6 +68,34 @@ TEST_F(Lists, RowsStackByTheirHeightsAndCanBeStackedAgain) {
     EXPECT_EQ(plain->scrollLimit().y, -90);
 }
 
+/// A server's list of a hundred thousand rows makes the rows near its window, and the rest as it scrolls: stacked or at
+/// a pitch, in a scroll list or a plain column, and a pitched one reaches its last row.
+TEST_F(Lists, AHugeListMakesOnlyTheRowsNearItsWindowAndTheRestAsItScrolls) {
+    constexpr int rows = 100'000;
+    for (const bool isPitched : {false, true}) {
+        SCOPED_TRACE(isPitched ? "at a pitch" : "stacked");
+        auto options = listOf(rows);
+        if (isPitched) options.rowHeight = 100;
+        const auto list = ui::drawScrollList(options);
+        const auto made = std::ssize(list->tItems);
+        EXPECT_LT(made, 60);
+        phone.drag({375, 750}, {375, 250});
+        phone.wait(1000);
+        EXPECT_GT(std::ssize(list->tItems), made);
+        EXPECT_LT(std::ssize(list->tItems), 120);
+        if (isPitched) {
+            list->list->scrollTo(ScrollView::Edge::bottom, 0);
+            EXPECT_TRUE(list->tItems.contains(rows)) << "the rows not made yet take their room";
+            EXPECT_TRUE(phone.sees(text::cat("第", rows, "行")));
+        }
+        list.remove();
+    }
+    const auto column = ui::createScrollView(
+        {.width = 650, .height = 600, .totalMember = rows, .createItem = [](int index) { return row(index); }});
+    EXPECT_LT(column->getView().children().size(), 60u);
+    EXPECT_TRUE(phone.sees("第1行"));
+}
+
 TEST_F(Lists, AnEmptyListSaysSoOnlyWhenAsked) {
     auto options = listOf(0);
     ui::drawScrollList(options);

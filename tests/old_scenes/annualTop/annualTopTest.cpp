@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/inspect.hpp"
+#include "launch/screen.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "old_scenes/annualTop/model.hpp"
 #include "old_scenes/annualTop/views/champions.hpp"
@@ -8,6 +10,7 @@
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/longLists.hpp"
 
 namespace {
 
@@ -244,4 +247,39 @@ TEST(AnnualHall, TheChampionsStayUnderTheYearOnATallPhone) {
     for (const Rect& digit : game.placesOf("yellow23")) {
         for (const Rect& head : heads) EXPECT_FALSE(digit.overlaps(head));
     }
+}
+
+/// A server that sends a hundred thousand years, the priority year with a hundred thousand champions, costs each layout
+/// no more than what it shows: the pages that are turned to, the dots and the drop rows that lie on the screen, and the
+/// champion on top of those beyond the twelve spots.
+TEST(AnnualHall, EachLayoutDrawsOnlyWhatItShowsOfAHugeList) {
+    // Bare years and champions, which cost the wire and the test little and the hall as much as full ones.
+    const auto lengthen = [](bool withChampions) {
+        return [withChampions](Json& reply) {
+            Json& years = reply.edit("Body").edit("tabList");
+            for (Json& year : years.editItems()) {
+                if (!withChampions || !year["isPriority"].boolean()) continue;
+                Json& champions = year.edit("topList");
+                while (std::ssize(champions) < hostileRows) champions.push({{"name", "无名"}});
+            }
+            years.editItems().reserve(hostileRows);
+            while (std::ssize(years) < hostileRows) years.push({{"year", 1900}});
+        };
+    };
+    Client game = Client::inMainCity();
+    const int city = display::objectCount();
+    game.server().editNext("Annual.Enter", lengthen(true));
+    game.open(Scene::ANNUAL_TOP_COMPETITION);
+    game.expect("年帝星奖励");
+    EXPECT_LE(game.count("annual/dot.png"), 20);
+    EXPECT_LE(game.count("annual/name_bar.png"), 13 + 2) << "the page's champions and the poster's awards";
+    EXPECT_LT(display::objectCount() - city, 2000);
+
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.server().editNext("Annual.EnterNew", lengthen(false));
+    openNewLayout(game);
+    game.tap("drop_bar");
+    game.expect("drop_row_on");
+    EXPECT_LE(game.count("drop_row"), screenH() / 65 + 1);
+    EXPECT_LT(display::objectCount() - city, 2000);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
 #include "old_scenes/fairyland/awardPoolView.hpp"
@@ -298,17 +299,32 @@ TEST(Fairyland, ThePollRunsTwoSecondsAfterEachAnswerUntilARefusal) {
     EXPECT_FALSE(game.sees("停"));
 }
 
-TEST(Fairyland, ABatchOfFiveLeavesItsLastThreeOnTheTicker) {
+/// However many rows a server sends at once, the tick makes lines of no more than the window shows.
+TEST(Fairyland, ABatchLeavesItsLastThreeOnTheTicker) {
     Client game = Client::inMainCity();
-    Json rows = Json::array();
-    for (int id = 5; id >= 1; --id)
-        rows.push(
-            {{"noticeId", id}, {"areaId", 1}, {"name", text::cat("君", id)}, {"isTen", 0}, {"award", Json::array()}});
-    game.server().replyNext("Fairyland.NewNotice", {{"rows", rows}});
-    enter(game);
-    game.wait(2000);
-    EXPECT_LT(game.locate("君1").top(), game.locate("君2").top()) << "the batch's last row ends on top";
-    EXPECT_FALSE(game.sees("君4"));
+    std::optional<int> objectsOfFive;
+    for (const int count : {5, 100'000}) {
+        SCOPED_TRACE(text::cat(count, " rows"));
+        // Made in the reply itself, which a list this long would take seconds to copy.
+        game.server().editNext("Fairyland.NewNotice", [count](Json& envelope) {
+            Json& rows = envelope.edit("Body").edit("rows");
+            rows = Json::array();
+            rows.editItems().reserve(count);
+            for (int id = count; id >= 1; --id) rows.push({{"noticeId", id}, {"name", text::cat("君", id, "号")}});
+        });
+        // Only the first visit of the day brings its award.
+        objectsOfFive ? game.open(Scene::SCENE_FAIRYLAND) : enter(game);
+        ASSERT_TRUE(game.waitUntil([&game] { return game.sees("恭喜 "); }, 2000));
+        const int objects = display::objectCount();
+        if (objectsOfFive) {
+            EXPECT_LE(objects, *objectsOfFive + 20) << "lines are made for the window only";
+        }
+        objectsOfFive = objectsOfFive.value_or(objects);
+        game.wait(1000);
+        EXPECT_LT(game.locate("君1号").top(), game.locate("君2号").top()) << "the batch's last row ends on top";
+        EXPECT_FALSE(game.sees("君4号"));
+        game.open(Scene::SCENE_MAIN_CITY);
+    }
 }
 
 TEST(Fairyland, LeavingGoesBackToTheWelfareHall) {

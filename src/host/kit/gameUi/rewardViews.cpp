@@ -10,6 +10,7 @@
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "store/settings/harem.hpp"
 
@@ -21,16 +22,45 @@ constexpr double headingRoom = 70;
 constexpr double hintRoom = 40;
 
 /// Awards in centred rows, which scroll when they are higher than `mostHeight`. Gives the group and its height.
-/// Awards of one kind, id and attribute stand as one icon with their counts summed.
-std::pair<Group, double> newAwardBlock(Group parent, const Awards& awards, const headMod::AwardItemOptions& item,
+/// Awards of one kind, id and attribute stand as one icon with their counts summed. Rows that scroll are made as they
+/// come near the window, however many awards a server sends.
+std::pair<Group, double> newAwardBlock(Group parent, const Awards& given, const headMod::AwardItemOptions& item,
                                        Size most) {
+    const Awards awards = goodsAwardMod::filterAward(given);
     const int perRow = std::max(1, static_cast<int>(most.width / (item.width + 36)));
-    const Group grid = headMod::newAwardGrid(parent, goodsAwardMod::filterAward(awards),
-                                             {.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center});
-    if (grid.height() <= most.height) return {grid, grid.height()};
+    const headMod::AwardGridOptions rows{.item = item, .numOfLine = perRow, .gap = 36, .align = Align::center};
+    const auto all = std::make_shared<const Awards>(awards);
+    const auto rowOf = [all, perRow](int index) {
+        const auto first = all->begin() + std::min<std::ptrdiff_t>(std::ssize(*all), (index - 1) * perRow);
+        return Awards(first, first + std::min<std::ptrdiff_t>(perRow, all->end() - first));
+    };
+    // Two rows tell the pitch of the rows, and whether they all fit.
+    const Group two = headMod::newAwardGrid(
+        parent, Awards(awards.begin(), awards.begin() + std::min<std::ptrdiff_t>(2 * perRow, std::ssize(awards))),
+        rows);
+    const double twoHeight = two.height();
+    two.remove();
+    const Group one = headMod::newAwardGrid(parent, rowOf(1), rows);
+    const double oneHeight = one.height();
+    one.remove();
+    const double pitch = std::max(twoHeight - oneHeight, 1.0);
+    const int rowCount = static_cast<int>((std::ssize(awards) + perRow - 1) / perRow);
+    if (rowCount <= 2 || oneHeight + (rowCount - 1) * pitch <= most.height) {
+        const Group grid = headMod::newAwardGrid(parent, awards, rows);
+        if (grid.height() <= most.height) return {grid, grid.height()};
+        grid.remove();
+    }
     const auto scroll = makeView<ScrollView>(
         parent, ScrollView::Options{.width = most.width, .height = most.height, .horizontalScrollDisabled = true});
-    scroll->insert(grid.anchor(0.5, 0).at(most.width / 2, 0));
+    ui::stackInReach(scroll, {.totalMember = rowCount,
+                              .createItem =
+                                  [scroll, rows, rowOf, most](int index) {
+                                      return headMod::newAwardGrid(scroll->getView(), rowOf(index), rows)
+                                          .anchor(0.5, 0)
+                                          .at(most.width / 2, 0);
+                                  },
+                              .heightOf = [pitch](int) -> std::optional<double> { return pitch; },
+                              .x = most.width / 2});
     return {scroll.root(), most.height};
 }
 

@@ -7,6 +7,7 @@
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/areas.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 
@@ -39,9 +40,12 @@ double championArrowY() {
     return (championSpot(4).y + nameBottom + championSpot(8).y - headTop) / 2;
 }
 
+/// Those beyond the twelfth pile up at the origin, where the last one drawn lies on top and takes the touch: that one
+/// alone is drawn, however many a server sends.
 void drawChampions(Group page, const std::vector<Champion>& topList, Fn<void(const Champion&)> onRelease) {
-    for (int place = 1; const Champion& champion : topList) {
-        const Group spot = display::newGroup(page).at(championSpot(place++));
+    for (const std::size_t index : common::shownOfPile(topList.size(), std::size(spots))) {
+        const Champion& champion = topList[index];
+        const Group spot = display::newGroup(page).at(championSpot(static_cast<int>(index) + 1));
         headMod::createRoleHeadWithBox(spot, {.headId = champion.headId, .headWearId = champion.headWearId})
             .setScale(0.8);
         imgMod::newImage(spot, art + "name_bar.png").at(0, 80);
@@ -78,10 +82,11 @@ AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options show
     myWidget::newButton(root,
                         {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = [this] { root.remove(); }})
         .at(screenW() - 60, screenMH() - posterSize.height / 2 - 30);
-    for (int index = 0; count > 1 && index < count; ++index) {
-        dots.push_back(imgMod::newImage(root, art + "dot.png")
-                           .at(screenMW() + (index - (count - 1) / 2.0) * dotPitch,
-                               screenMH() + posterSize.height / 2 + dotsBelow));
+    const myWidget::PageMarks marks{.count = count, .pitch = dotPitch};
+    std::tie(firstDot, std::ignore) = marks.inSight();
+    for (int page = firstDot; count > 1 && page <= marks.inSight().second; ++page) {
+        dots.push_back(
+            imgMod::newImage(root, art + "dot.png").at(marks.x(page), screenMH() + posterSize.height / 2 + dotsBelow));
     }
     title = uiMod::strokeText(root, {"", 30, "newColor2"}).at(screenMW(), screenMH() - posterSize.height / 2 + 40);
     claimButton = myWidget::newButton(root, {.normal = 17, .label = {"领  取"}, .onRelease = [this] { claim(); }});
@@ -108,7 +113,7 @@ void AwardPreview::showYear(int page) {
     const int count = static_cast<int>(options.tabList.size());
     left.setVisible(count > 1 && page > 1);
     right.setVisible(count > 1 && page < count);
-    for (int index = 1; const Image& dot : dots) {
+    for (int index = firstDot; const Image& dot : dots) {
         dot.setFillColor(index++ == page ? Color::rgb(0xf2c45a) : Color::white(0.5));
     }
     func::tryCall(options.onPositionChanged, page);

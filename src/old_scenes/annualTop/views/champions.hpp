@@ -38,7 +38,9 @@ private:
     int position = 1;
     Widget<myWidget::SlideView> pager;
     Group left, right;
+    /// Those that lie within the screen, from the page of the first.
     std::vector<Image> dots;
+    int firstDot = 1;
     Widget<myWidget::Button> claimButton;
     Text title;
 };

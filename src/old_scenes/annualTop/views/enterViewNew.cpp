@@ -188,8 +188,11 @@ void EnterViewNew::showDropPanel(bool isOpen) {
     uiMod::touchDelegate(
         display::newRect(dropPanel, screenW(), screenH()).setFillColor(Color::black(0.01)).anchor(0, 0),
         [this] { showDropPanel(false); });
+    // The rows run down the screen without scrolling: those below its foot are not drawn.
     for (int position = 1; const Year& year : tabList) {
-        const Group row = display::newGroup(dropPanel).at(screenMW(), EX_T() + 60 + position * dropRowPitch);
+        const double y = EX_T() + 60 + position * dropRowPitch;
+        if (y - dropRowPitch / 2 > screenH()) break;
+        const Group row = display::newGroup(dropPanel).at(screenMW(), y);
         const bool isSelected = isSameYear(year.year, selectYear);
         imgMod::newImage(row, art + (isSelected ? "drop_row_on.png" : "drop_row.png"));
         uiMod::newText(row, {yearText(year.year), 26, isSelected ? "newColor2" : "newColor1"});

@@ -379,7 +379,9 @@ void EnterViewNew::choseStretch(bool folded) {
                          .height = height,
                          .x = screenMW(),
                          .y = top + height / 2});
+    // The rows run down the screen without scrolling: those below its foot are not drawn.
     for (int position = 1; position <= std::ssize(*tabList); ++position) {
+        if (top + rowHeight * (position - 1) > screenH()) break;
         const Json year = (*tabList)[position - 1].year;
         const Group row = display::newGroup(dropList).at(screenMW(), top + rowHeight * (position - 0.5));
         display::newRect(row, headerWidth, rowHeight).setFillColor(Color::clear());

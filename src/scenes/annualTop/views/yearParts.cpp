@@ -59,9 +59,11 @@ AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options show
                                          .onPageChanged = [this](int page) { showPage(page); }});
     arrows = addPagerArrows(
         root, screenMH(), [this] { pager->prevPage(); }, [this] { pager->nextPage(); });
-    for (int index = 0; count > 1 && index < count; ++index) {
+    const myWidget::PageMarks marks{.count = count, .pitch = dotPitch};
+    std::tie(firstDot, std::ignore) = marks.inSight();
+    for (int page = firstDot; count > 1 && page <= marks.inSight().second; ++page) {
         dots.push_back(imgMod::newImage(root, "assets/scene/prince_regent/prince_regent_1/point.png")
-                           .at(screenMW() + (index - (count - 1) / 2.0) * dotPitch, bottom + 36));
+                           .at(marks.x(page), bottom + 36));
     }
     myWidget::newButton(root,
                         {.defaultFile = "assets/unpack/button/btn_close14.png", .onRelease = [this] { root.remove(); }})
@@ -96,7 +98,7 @@ void AwardPreview::showPage(int page) {
     const int count = static_cast<int>(options.tabList->size());
     setPagerArrows(arrows, page, count);
     for (int index = 0; index < std::ssize(dots); ++index) {
-        const bool isCurrent = index + 1 == page;
+        const bool isCurrent = firstDot + index == page;
         dots[index].setPicture(isCurrent ? "assets/unpack/other_new/point_4.png"
                                          : "assets/scene/prince_regent/prince_regent_1/point.png");
         dots[index].setFillColor(isCurrent ? Color::white() : dotTint);

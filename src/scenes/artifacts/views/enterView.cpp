@@ -11,6 +11,7 @@
 #include "host/kit/spineMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -64,12 +65,12 @@ void EnterView::load(const EnterData& data) {
     addNotices();
 }
 
+/// A seventh and later artifact have no place of their own: they pile up at the origin, where the last one lies on top.
 void EnterView::addArtifacts(const std::vector<Artifact>& list) {
-    for (std::size_t index = 0; index < list.size(); ++index) {
+    for (const std::size_t index : common::shownOfPile(list.size(), std::size(places))) {
         const Group icon = display::newGroup(content);
         imgMod::newImage(icon, "assets/unpack/other_new/prop_circle_box_2.png").setScale(0.9);
         imgMod::newImage(icon, iconOf(list[index].id)).setScale(0.5);
-        // A seventh and later artifact have no place of their own.
         const Point place =
             index < std::size(places) ? Point{screenMW() + places[index].x, screenMH() + places[index].y} : Point{0, 0};
         icon.at(place);

@@ -52,6 +52,7 @@ private:
     void addRewardTab();
     void addTrackTitles();
     void addLevelStrip();
+    void drawColumnsInReach();
     void drawColumn(const Column& column, const LevelRecord& record);
     void refreshColumns();
     void addMilestone();

@@ -5,6 +5,7 @@
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/ui/arrowView.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/battlePass/views/enterView.hpp"
 #include "scenes/battlePass/views/rewardGrid.hpp"
@@ -72,13 +73,10 @@ void EnterView::addLevelStrip() {
                                        .scrollViewCursorParams = ui::ArrowOptions{.isHorizontal = true}});
     strip = view->scrollView;
     columns.clear();
-    for (std::size_t index = 0; index < data.levelList.size(); ++index) {
-        const Group group = display::newGroup(strip->getView());
-        group.at(columnPitch * static_cast<double>(index), 0);
-        columns.push_back({.group = group, .level = data.levelList[index].level});
-        drawColumn(columns.back(), data.levelList[index]);
-    }
+    for (const LevelRecord& record : data.levelList) columns.push_back({.level = record.level});
     strip->setScrollWidth(columnPitch * static_cast<double>(columns.size()));
+    strip->setSightListener(guard([this] { drawColumnsInReach(); }));
+    drawColumnsInReach();
     view->afterAddCreateFunc();
 
     // The first level not claimed past 2 on the standard track; as no state goes past 2, that is the first.
@@ -94,6 +92,23 @@ void EnterView::addLevelStrip() {
         offset = columnPitch * (candidate - 1) - 10;
     }
     strip->setContentPosition({-offset, 0});
+}
+
+/// The columns within a few widths of the strip's window are drawn, and the others as it scrolls to them, however many
+/// levels a server sends.
+void EnterView::drawColumnsInReach() {
+    if (!strip) return;
+    const Rect sight = strip->visibleArea();
+    const double from = sight.left() - ui::reachInLengths * sight.width;
+    const double to = sight.right() + ui::reachInLengths * sight.width;
+    const auto first = static_cast<std::size_t>(std::max(0.0, std::floor(from / columnPitch)));
+    const auto last = static_cast<std::size_t>(std::max(0.0, std::ceil(to / columnPitch)));
+    for (std::size_t index = first; index <= last && index < columns.size() && strip; ++index) {
+        Column& column = columns[index];
+        if (column.group) continue;
+        column.group = display::newGroup(strip->getView()).at(columnPitch * static_cast<double>(index), 0);
+        if (index < data.levelList.size()) drawColumn(column, data.levelList[index]);
+    }
 }
 
 void EnterView::drawColumn(const Column& column, const LevelRecord& record) {
@@ -138,6 +153,7 @@ void EnterView::drawColumn(const Column& column, const LevelRecord& record) {
 void EnterView::refreshColumns() {
     if (shownTab != Tab::reward) return;
     for (std::size_t index = 0; index < columns.size(); ++index) {
+        if (!columns[index].group) continue;
         if (index < data.levelList.size()) {
             drawColumn(columns[index], data.levelList[index]);
         } else {

@@ -1,6 +1,9 @@
 #include "scenes/catastrophe/main/view.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 
 #include "engine/core/text.hpp"
 #include "engine/motion/tween.hpp"
@@ -162,12 +165,20 @@ void MainView::initProgress() {
     countText.setText(text::cat(progress.currentProgress));
     const Count last = progress.progress.empty() ? 0 : progress.progress.back();
     const double left = bar.x() - barWidth / 2;
-    for (std::size_t index = 0; index < progress.progress.size(); ++index) {
+    const auto shareOf = [last](Count threshold) {
+        return last > 0 ? static_cast<double>(threshold) / static_cast<double>(last) : 0;
+    };
+    // Boxes that would stand on the same unit of the bar cover one another: the last of them alone is drawn, so that a
+    // server's list costs no more than the bar shows.
+    std::map<long, std::size_t> onTop;
+    for (std::size_t index = 0; index < progress.progress.size(); ++index)
+        onTop[std::lround(shareOf(progress.progress[index]) * barWidth)] = index;
+    const std::set<Count> claimed(progress.receiveRewardProgress.begin(), progress.receiveRewardProgress.end());
+    for (const auto& [unit, index] : onTop) {
         const Count threshold = progress.progress[index];
-        const double share = last > 0 ? static_cast<double>(threshold) / static_cast<double>(last) : 0;
         const Group box = display::newGroup(boxes);
-        box.at(left + share * barWidth, bar.y());
-        const bool isClaimed = std::ranges::count(progress.receiveRewardProgress, threshold) > 0;
+        box.at(left + shareOf(threshold) * barWidth, bar.y());
+        const bool isClaimed = claimed.contains(threshold);
         const bool isReached = threshold <= progress.currentProgress;
         const char* picture = isClaimed ? "box_empty.png" : isReached ? "box_open.png" : "box_close.png";
         const Image face = imgMod::newImage(box, art + "progress/" + picture);

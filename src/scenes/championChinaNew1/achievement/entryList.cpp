@@ -68,9 +68,12 @@ void createEntryList(const EntryListOptions& options) {
          .isMsg = options.isMsg});
     const int target = options.scrollTo.value_or(0);
     if (target < 1 || target > static_cast<int>(options.entries.size())) return;
-    double offset = 0;
-    for (int i = 0; i + 1 < target; ++i) offset += EntryCard::heightFor(options.entries[i].rewards.size()) + listGap;
-    const double end = std::max(0.0, list->getScrollViewHeight() - options.area.height);
+    // The cards further down are made as the list scrolls to them, so their heights are added up here.
+    std::vector<double> tops{0};
+    for (const Entry& entry : options.entries)
+        tops.push_back(tops.back() + EntryCard::heightFor(entry.rewards.size()) + listGap);
+    const double offset = tops[static_cast<std::size_t>(target - 1)];
+    const double end = std::max(0.0, tops.back() - options.area.height);
     list->list->scrollToPosition({.y = -std::clamp(offset, 0.0, end), .time = scrollTime});
 }
 

@@ -13,6 +13,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "scenes/championChinaNew1/component.hpp"
 
 namespace championChinaNew1::entrance {
@@ -144,9 +145,10 @@ void EntranceView::addTripodList(const EnterData& data) {
     const Heading shown = listedHeading(data.activityState);
     setHeading(shown.text, shown.isFire);
     double y = heading.y() + 44;
+    // The panel grows upwards by a row a tripod and does not scroll: rows above the screen's top are not drawn.
     for (const int id : data.curFightTripodIdList) {
-        if (const component::TripodRow* row = component::tripodRow(id))
-            imgMod::newImage(content, row->imgText).setScale(1.2).at(screenMW(), y);
+        const component::TripodRow* row = y + tripodRowPitch >= 0 ? component::tripodRow(id) : nullptr;
+        if (row) imgMod::newImage(content, row->imgText).setScale(1.2).at(screenMW(), y);
         y += tripodRowPitch;
     }
 }
@@ -190,12 +192,18 @@ void EntranceView::showServerList(const EnterData& data) {
                                                                        .width = listWindow.width,
                                                                        .height = listWindow.height,
                                                                        .horizontalScrollDisabled = true});
-    double y = rowPitch / 2;
-    for (const int areaId : data.groupingArea) {
-        uiMod::newText(list->getView(), {func::createAreaTxt(areaId), 24, "newColor4"}).at(listWindow.width / 2, y);
-        uiMod::createLine(list->getView(), {.width = lineWidth}).at(listWindow.width / 2, y + rowPitch / 2 - 2);
-        y += rowPitch;
-    }
+    ui::stackInReach(
+        list, {.totalMember = static_cast<int>(data.groupingArea.size()),
+               .createItem =
+                   [list, areas = data.groupingArea, middle = listWindow.width / 2](int index) {
+                       const Group row = display::newGroup(list->getView());
+                       const int areaId = areas[static_cast<std::size_t>(index - 1)];
+                       uiMod::newText(row, {func::createAreaTxt(areaId), 24, "newColor4"}).at(middle, rowPitch / 2);
+                       uiMod::createLine(row, {.width = lineWidth}).at(middle, rowPitch - 2);
+                       return row;
+                   },
+               .heightOf = [](int) -> std::optional<double> { return rowPitch; },
+               .isScrollHeightSet = false});
     if (data.isShowAreaRank) {
         const Rich link = {{.content = "查看霸榜排名>", .color = "newColor3", .isUnderLine = true, .onRelease = [box] {
                                 if (box) gameUiMod::createAreaRankView({.parent = box, .activityType = 3, .id = 79});

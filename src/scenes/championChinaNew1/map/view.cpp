@@ -9,6 +9,7 @@
 #include "launch/screen.hpp"
 #include "layer/chatBar.hpp"
 #include "lib/animations/comicMod.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -142,7 +143,10 @@ const Tripod* MapView::chooseTarget(const std::vector<Tripod>& tripodList) {
 void MapView::load(const std::vector<Tripod>& tripodList) {
     lastPoll = timeMod::getTime();
     if (!root) return;
-    for (const Tripod& tripod : tripodList) {
+    // A tripod stands in the place of its id: of rows with the same id the last lies on top, and it alone is drawn.
+    for (const std::size_t index :
+         common::lastOfEach(tripodList, [](const Tripod& tripod) { return tripod.tripodId; })) {
+        const Tripod& tripod = tripodList[index];
         const auto group = makeView<TripodGroup>(tripodLayer, delegate, tripod);
         const component::TripodRow* row = component::tripodRow(tripod.tripodId);
         if (row && row->pos) group.root().at(row->pos->x, row->pos->y - tripodAbovePos);

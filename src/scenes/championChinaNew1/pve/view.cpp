@@ -7,6 +7,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
@@ -72,7 +73,11 @@ void PveView::update() {
 
 void PveView::createRegion() {
     const std::string tripodName = component::tripodName(tripodId);
-    for (const Area& area : callAction(&Action::getEnterData).areaInfo) {
+    // A region stands in the place of its type: of areas of one type the last lies on top, and it alone is drawn.
+    const EnterData data = callAction(&Action::getEnterData);
+    const std::vector<Area>& areas = data.areaInfo;
+    for (const std::size_t index : common::lastOfEach(areas, [](const Area& area) { return area.areaType; })) {
+        const Area& area = areas[index];
         const auto look = regionCfg.find(area.areaType);
         if (look == regionCfg.end()) continue;
         const Group marker = display::newGroup(contentG).at(look->second.place.x, screenH() - look->second.place.y);

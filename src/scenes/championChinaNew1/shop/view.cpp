@@ -11,6 +11,7 @@
 #include "lib/func/recharge.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/system/timeMod.hpp"
 
 namespace championChinaNew1::shop {
@@ -101,13 +102,21 @@ void ShopView::load(const EnterData& data) {
                                                                       .height = screenH() - EX_T() - listTop - 20,
                                                                       .horizontalScrollDisabled = true,
                                                                       .friction = 0.88});
-    double y = 0;
-    for (const Gift& gift : data.giftList) {
-        const auto card = makeView<GiftCard>(list->getView(), delegate, gift);
-        card.root().at(0, y);
-        y += GiftCard::heightFor(gift.award.size()) + cardGap;
-        tItem[gift.id.string()] = card;
-    }
+    // The cards are made as they come near the window; one made after the shop has closed is closed at once.
+    ui::stackInReach(list, {.totalMember = static_cast<int>(data.giftList.size()),
+                            .createItem =
+                                [this, list, gifts = data.giftList](int index) {
+                                    const Gift& gift = gifts[static_cast<std::size_t>(index - 1)];
+                                    const auto card = makeView<GiftCard>(list->getView(), delegate, gift);
+                                    tItem[gift.id.string()] = card;
+                                    if (isClosed) card->closeShop();
+                                    return card.root();
+                                },
+                            .heightOf = [gifts = data.giftList](int index) -> std::optional<double> {
+                                return GiftCard::heightFor(gifts[static_cast<std::size_t>(index - 1)].award.size());
+                            },
+                            .addY = cardGap,
+                            .isScrollHeightSet = false});
     if (cdTime <= 0) {
         closeShop();
         return;
@@ -126,6 +135,7 @@ void ShopView::load(const EnterData& data) {
 
 void ShopView::closeShop() {
     closing.cancel();
+    isClosed = true;
     for (const auto& [id, card] : tItem)
         if (card) card->closeShop();
 }

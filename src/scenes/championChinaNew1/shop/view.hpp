@@ -40,6 +40,7 @@ private:
     Group panel;
     Text closingLine;
     Timer closing;
+    bool isClosed = false;
 };
 
 }

@@ -17,7 +17,6 @@ namespace chat {
 namespace {
 
 constexpr double SCROLL_PADDING = 15;
-constexpr std::size_t LOOK_HISTORY_MAX = 1000;
 constexpr double scrollTop = 5, entryGap = 20;
 constexpr double pullDistance = 60, swipeDrift = 20;
 constexpr Millis pullTime = 500, noticeSlideTime = 500;
@@ -203,7 +202,7 @@ void DialogView::onScroll(const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::moved) followSwipe(event.finger);
     if (event.phase != ScrollEvent::Phase::ended || isLookingHistory) return;
     const bool isPulled = scrollView->getContentPosition().y > pullDistance;
-    if (isPulled && chatModel::getChannelMsgs(options.channelId).size() < LOOK_HISTORY_MAX) loadHistory();
+    if (isPulled && chatModel::getChannelMsgs(options.channelId).size() < chatModel::LOOK_HISTORY_MAX) loadHistory();
 }
 
 /// True when it has asked for another tab.

@@ -167,17 +167,15 @@ private:
 
     /// The rows behind move up one place, and the list ends below the last of them.
     void removeRow(Object row) {
-        std::map<int, Object>& rows = applyList->tItems;
+        const std::map<int, Object>& rows = applyList->tItems;
         const auto found = std::ranges::find_if(rows, [&](const auto& entry) { return entry.second == row; });
         if (found == rows.end()) return;
+        // The rows not made yet are drawn from the applicants by their new numbers.
         const int index = found->first;
-        row.remove();
-        std::map<int, Object> renumbered;
-        for (const auto& [at, kept] : rows) {
-            if (at != index) renumbered[at > index ? at - 1 : at] = kept;
+        if (applicants.isArray() && index <= std::ssize(applicants)) {
+            applicants.editItems().erase(applicants.editItems().begin() + (index - 1));
         }
-        rows = std::move(renumbered);
-        applyList->resetScrollPos(index);
+        applyList->removeRow(index);
         applyList->list->setScrollHeight(applyList->getScrollViewHeight());
         emptyApply.setVisible(rows.empty());
     }

@@ -125,11 +125,7 @@ void ApplyInfoView::removeRow(Object row) {
     const auto at = found - rows.begin();
     rows.erase(found);
     applyList.erase(applyList.begin() + at);
-    row.remove();
-    std::map<int, Object>& items = list->tItems;
-    items.clear();
-    for (int index = 1; const Object& kept : rows) items[index++] = kept;
-    list->resetScrollPos(static_cast<int>(at) + 1);
+    list->removeRow(static_cast<int>(at) + 1);
     list->list->setScrollHeight(list->getScrollViewHeight());
     emptyNote.setVisible(applyList.empty());
 }

@@ -320,8 +320,11 @@ Group EnterView::createChallengeBox(Group parent, Fn<void()> updateContentCallba
     uiMod::newText(box, {"圣上可选择一个玩家进行挑战", 28, "newColor3"}).at(screenMW(), EX_T() + 120);
     const auto candidates = callAction(&Action::getChallenge);
     const double pitch = 400, top = screenMH() - (candidates.size() - 1) * pitch / 2;
-    for (int i = 0; const Candidate& candidate : candidates)
-        createSingleRoleNew(box, candidate).at(screenMW(), top + pitch * i++);
+    // The cards stand down the screen, which does not scroll: those beyond its top and foot are not drawn.
+    for (int i = 0; const Candidate& candidate : candidates) {
+        const double y = top + pitch * i++;
+        if (y > -pitch && y < screenH() + pitch) createSingleRoleNew(box, candidate).at(screenMW(), y);
+    }
     myWidget::newButton(
         box, {.defaultFile = "assets/unpack/button/btn_close7.png",
               .onRelease = [this, box, updateContentCallback] { createCheckExitView(box, updateContentCallback); }})
@@ -353,8 +356,10 @@ Group EnterView::createSingleRoleNew(Group parent, const Candidate& candidate) {
     uiMod::shrinkToFit(uiMod::newText(card, {candidate.name, 26}).anchor(0, 0.5).at(left, -90), nameRoom);
     uiMod::newText(card, {"总强度：" + numlib::formatYiWanNZNew(candidate.strength), 22}).anchor(0, 0.5).at(left, -40);
     uiMod::newText(card, {text::cat("大臣数：", candidate.ministerNums), 22}).anchor(0, 0.5).at(left, 0);
-    for (int i = 0; const Beast& beast : candidate.beastList)
+    for (int i = 0; const Beast& beast : candidate.beastList) {
+        if (left + 30 + 78 * i > screenW()) break;
         headMod::createBeastHead(card, beast.beastId, beast.starLv, 0.5).at(left + 30 + 78 * i++, 60);
+    }
     myWidget::newButton(card, {.defaultFile = art4 + "btn_challenge_1.png",
                                .onRelease = action(&Action::goChallenge, candidate.roleId)})
         ->root.at(230, 120);
@@ -390,8 +395,10 @@ void EnterView::createBeastListBox() {
     const Group panel = display::newGroup(gContent).at(0, board->area.bottom() - 460);
     imgMod::newKitImage(panel, "inset", {300, 160}).anchor(0, 0.5);
     uiMod::newText(panel, {"助阵灵兽：", 22, "newColor3"}).anchor(0, 0.5).at(16, -56);
-    for (int i = 0; const Beast& beast : beasts)
+    for (int i = 0; const Beast& beast : beasts) {
+        if (50 + 88 * i > screenW()) break;
         headMod::createBeastHead(panel, beast.beastId, beast.starLv, 0.6).at(50 + 88 * i++, 14);
+    }
     imgMod::newImage(panel, "assets/unpack/other/arrow11.png").setRotation(180).at(285, 0);
     auto isOpen = std::make_shared<bool>(true);
     uiMod::touchDelegate(panel, [panel, isOpen] {
@@ -408,8 +415,10 @@ void EnterView::addRankPanel(const BaseInfo& data) {
     uiMod::newText(body, {"跨服联盟积分榜单", 24, "newColor3"}).at(panelWidth / 2, 26);
     const int myArea = routeRtUtils::getCurAreaId();
     const Count myUnion = gConfigure::union_().info.id;
+    // The panel does not scroll: rows below the screen's foot are not drawn.
     for (int i = 0; const UnionRow& row : data.rankList) {
         const double y = 66 + 40.0 * i++;
+        if (panel.y() + y > screenH() + 40) break;
         const bool isMine = row.areaId == myArea && row.unionId.count(-1) == myUnion;
         imgMod::newImage(body, cross + (isMine ? "rank_blue.png" : "rank_red.png")).at(24, y);
         uiMod::newText(body, {row.unionName, 22}).anchor(0, 0.5).at(44, y);

@@ -77,12 +77,14 @@ void AchievementView::load(const AchievementData& data) {
     // The first level still to claim stands at the top, within the list's ends.
     const auto first = std::ranges::find_if(levels, [](const AchievementLevel& level) { return !level.isGeted; });
     if (first == levels.end() || !list) return;
-    double offset = 0;
-    for (auto level = levels.begin(); level != first; ++level) {
+    // The levels further down are made as the list scrolls to them, so their heights are added up here.
+    double offset = 0, total = 0;
+    for (auto level = levels.begin(); level != levels.end(); ++level) {
         const int rows = std::max<int>(1, (static_cast<int>(level->rewards.size()) + awardsInRow - 1) / awardsInRow);
-        offset += titleHeight + rows * awardRow + 20 + listGap;
+        if (level == first) offset = total;
+        total += titleHeight + rows * awardRow + 20 + listGap;
     }
-    const double limit = std::max(0.0, list->getScrollViewHeight() - height);
+    const double limit = std::max(0.0, total - height);
     list->list->setContentPosition({0, -std::min(offset, limit)});
 }
 

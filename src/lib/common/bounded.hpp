@@ -1,0 +1,47 @@
+// What a screen keeps of a list that a server sends: no more than it can show, however long the list.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <type_traits>
+#include <vector>
+
+namespace common {
+
+/// Appends the arrivals, which come oldest first; then, of the entries behind the first `held` (such as the one on
+/// display), only the newest `most` stay. Only as many arrivals are copied as can stay.
+template <class Entry>
+void appendNewest(std::vector<Entry>& queue, const std::vector<Entry>& arrivals, std::size_t most,
+                  std::size_t held = 0) {
+    const auto room = static_cast<std::ptrdiff_t>(most);
+    queue.insert(queue.end(), arrivals.end() - std::min(std::ssize(arrivals), room), arrivals.end());
+    const auto behind = std::ssize(queue) - static_cast<std::ptrdiff_t>(std::min(held, queue.size()));
+    if (behind > room) {
+        const auto first = queue.begin() + static_cast<std::ptrdiff_t>(std::min(held, queue.size()));
+        queue.erase(first, first + (behind - room));
+    }
+}
+
+/// The positions, from 0, of the entries of a list of `count` that are drawn when the first `spots` have places of
+/// their own and the others pile up in one place: there the last one drawn lies on top, and it alone is drawn.
+inline std::vector<std::size_t> shownOfPile(std::size_t count, std::size_t spots) {
+    std::vector<std::size_t> shown;
+    for (std::size_t index = 0; index < std::min(count, spots); ++index) shown.push_back(index);
+    if (count > spots) shown.push_back(count - 1);
+    return shown;
+}
+
+/// The positions, from 0, of the last entry of each key, in the list's order: entries of one key stand in one place,
+/// where the last one drawn lies on top.
+template <class Entry, class KeyOf>
+std::vector<std::size_t> lastOfEach(const std::vector<Entry>& list, KeyOf keyOf) {
+    std::map<std::invoke_result_t<KeyOf&, const Entry&>, std::size_t> last;
+    for (std::size_t index = 0; index < list.size(); ++index) last[keyOf(list[index])] = index;
+    std::vector<std::size_t> shown;
+    for (const auto& [key, index] : last) shown.push_back(index);
+    std::ranges::sort(shown);
+    return shown;
+}
+
+}

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
+#include "support/longLists.hpp"
+#include "support/memoryNetwork.hpp"
+#include "support/roads.hpp"
+
+// A hostile server blows up the lists of its replies: every screen, opened with each list of its replies holding
+// 100,000 rows, opens as quickly as a player can bear, and builds no more than it shows. It is a measurement of some
+// minutes, run on demand: ./build/check/test-steady --gtest_also_run_disabled_tests --gtest_filter='*LongLists*'.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Long enough for the screen's replies to come in and be shown.
+constexpr Millis opening = 1500;
+/// On the wall clock, from the step to the end of the opening, under the sanitizers.
+constexpr auto longestOpening = std::chrono::milliseconds(2000);
+/// More display objects than the screen has with the lists as they came: the rows that come into sight in place of
+/// the few, not one for each row of the list.
+constexpr int mostExtraObjects = 5000;
+
+std::vector<std::string_view> everyPath() {
+    std::vector<std::string_view> paths;
+    for (const Road& road : roadsToEveryScreen()) paths.push_back(road.path);
+    return paths;
+}
+
+long millis(Clock::duration span) { return std::chrono::duration_cast<std::chrono::milliseconds>(span).count(); }
+
+/// The client's own time: the stand-in server's work, which runs inside the client's frames here, is left out.
+struct Opening {
+    Clock::duration took{};
+    Clock::duration longestFrame{};
+    Clock::duration inServer{};
+    int objects = 0;
+    bool isLengthened = false;
+};
+
+/// Opens the screen by its road; the replies of its step and of its opening have their lists of that depth blown up
+/// when `depth` is given.
+Opening open(const Road& road, const std::vector<Road>& roads, std::optional<int> depth) {
+    Client game = Client::inMainCity();
+    game.allowErrors();
+    walkUpTo(game, road, roads);
+    Opening opened;
+    if (depth) {
+        game.server().meddle([&opened, depth](Delivery& delivery) {
+            Json envelope = delivery.execute();
+            opened.isLengthened = lengthenLists(envelope, hostileRows, *depth) || opened.isLengthened;
+            delivery.answer(envelope);
+        });
+    }
+    game.server().surroundServerWork([&opened](const Fn<void()>& work) {
+        const auto start = Clock::now();
+        work();
+        opened.inServer += Clock::now() - start;
+    });
+    game.surroundFrames([&opened](const Fn<void()>& frame) {
+        const auto start = Clock::now();
+        const Clock::duration serverBefore = opened.inServer;
+        frame();
+        opened.longestFrame = std::max(opened.longestFrame, Clock::now() - start - (opened.inServer - serverBefore));
+    });
+    const auto start = Clock::now();
+    road.open(game);
+    game.wait(opening);
+    opened.took = Clock::now() - start - opened.inServer;
+    opened.objects = display::objectCount();
+    game.surroundFrames({});
+    game.server().surroundServerWork({});
+    return opened;
+}
+
+/// The lists that lie in this many others are blown up: 0, the outermost, unless `COURT_LIST_DEPTH` says otherwise.
+int depth() {
+    const char* given = std::getenv("COURT_LIST_DEPTH");
+    return given ? static_cast<int>(text::toWhole(given).value_or(0)) : 0;
+}
+
+class LongLists : public testing::TestWithParam<std::string_view> {};
+
+}
+
+TEST_P(LongLists, AScreenOpensInTimeWithTheListsOfItsRepliesLong) {
+    const std::vector<Road> roads = roadsToEveryScreen();
+    const Road& road = *std::ranges::find(roads, GetParam(), &Road::path);
+    const Opening plain = open(road, roads, std::nullopt);
+    const Opening hostile = open(road, roads, depth());
+    std::cout << "opened " << road.path << " in " << millis(hostile.took) << " ms, the longest frame "
+              << millis(hostile.longestFrame) << " ms, with " << hostile.objects << " objects; with the lists as they "
+              << "came " << millis(plain.took) << " ms and " << plain.objects << " objects"
+              << (hostile.isLengthened ? "" : " (no reply held a list)") << std::endl;
+    EXPECT_LE(hostile.took, longestOpening + plain.took);
+    EXPECT_LE(hostile.objects, plain.objects + mostExtraObjects);
+}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_EveryScreen, LongLists, testing::ValuesIn(everyPath()), [](const auto& path) {
+    std::string name(path.param);
+    std::ranges::replace(name, '.', '_');
+    return name;
+});

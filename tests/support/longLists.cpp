@@ -1,0 +1,38 @@
+#include "support/longLists.hpp"
+
+namespace {
+
+void collect(Json& value, int depth, std::vector<std::pair<Json*, int>>& lists) {
+    if (value.isArray()) {
+        lists.emplace_back(&value, depth);
+        for (Json& item : value.editItems()) collect(item, depth + 1, lists);
+    } else if (value.isObject()) {
+        for (auto& [key, member] : value.editMembers()) collect(member, depth, lists);
+    }
+}
+
+}
+
+std::vector<std::pair<Json*, int>> listsIn(Json& value) {
+    std::vector<std::pair<Json*, int>> lists;
+    collect(value, 0, lists);
+    return lists;
+}
+
+void repeatRows(Json& list, Count rows) {
+    Json::Array& items = list.editItems();
+    const std::size_t given = items.size();
+    if (given == 0 || std::ssize(items) >= rows) return;
+    items.reserve(static_cast<std::size_t>(rows));
+    for (std::size_t next = 0; std::ssize(items) < rows; ++next) items.push_back(Json(items[next % given]));
+}
+
+bool lengthenLists(Json& envelope, Count rows, int depth) {
+    bool isLengthened = false;
+    for (const auto& [list, listDepth] : listsIn(envelope)) {
+        if (listDepth != depth || list->empty()) continue;
+        repeatRows(*list, rows);
+        isLengthened = true;
+    }
+    return isLengthened;
+}

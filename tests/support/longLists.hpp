@@ -1,0 +1,18 @@
+// What a hostile server makes of a reply's lists: each of them holding its rows again and again.
+#pragma once
+
+#include "engine/core/json.hpp"
+
+/// As many rows as a reply's list may be blown up to, where a run asks for it.
+inline constexpr Count hostileRows = 100'000;
+
+/// The lists that the value holds, in the order of the text, each with how many lists hold it (0 for one that lies in
+/// none). A list at one depth never holds another of the same depth, so each can be changed without the others.
+std::vector<std::pair<Json*, int>> listsIn(Json& value);
+
+/// The list's rows again and again, in their order, until there are `rows` of them. An empty or longer list stays.
+void repeatRows(Json& list, Count rows);
+
+/// Every list of the reply that lies in `depth` others holds `rows` rows; the lists around it keep their length.
+/// Whether it held any.
+bool lengthenLists(Json& envelope, Count rows, int depth);
