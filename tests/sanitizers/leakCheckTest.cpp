@@ -1,5 +1,5 @@
-// The leak check at the exit of every program that runs the client under the sanitizers. Each case runs a child
-// program of its own, started afresh, and judges how it ends.
+// The leak check at the exit of every program that runs the client under the sanitizers; built only with them. Each
+// case runs a child program of its own, started afresh, and judges how it ends.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -10,18 +10,11 @@
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool isChecked = true;
-#else
-constexpr bool isChecked = false;
-#endif
-
 constexpr std::uintptr_t pageSize = 4096;
 
 class LeakCheck : public testing::Test {
 protected:
     void SetUp() override {
-        if (!isChecked) GTEST_SKIP() << "only the build with the sanitizers checks for leaks";
         // The child starts the program again rather than go on from a copy of this one.
         GTEST_FLAG_SET(death_test_style, "threadsafe");
     }
