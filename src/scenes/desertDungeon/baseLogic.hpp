@@ -137,9 +137,6 @@ struct HandleResult {
     int optionId = 0;
 };
 
-/// The team game's name for `mappings::readFlag`.
-inline bool isFlagSet(const Json& flag) { return mappings::readFlag(flag); }
-
 MapData mappingMapData(const Json& serverMapData, const MapData* oldClientMapData = nullptr);
 void updateMapData(MapData& mapData);
 void mappingAwardPunishData(const Json& awardPunishData, GameData& gameData);

@@ -28,7 +28,7 @@ void GameScene::create() {
     // The hub passes its room; without one the chat bar gets an empty room.
     model->roomId = fields.has("roomId") ? fields["roomId"] : Json("");
     model->init(fields);
-    isTreasureGame = baseLogic::isFlagSet(fields["isShowAutoLoot"]);
+    isTreasureGame = mappings::readFlag(fields["isShowAutoLoot"]);
     gameView = makeView<GameView>(view(), this);
     eventHandle::setDelegate(Delegate<eventHandle::EventActions>(this), gameView.get(), gameView->root, view());
 }

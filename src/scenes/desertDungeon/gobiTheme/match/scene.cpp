@@ -31,7 +31,7 @@ void MatchScene::willShow() {
 void MatchScene::bossKillRewardsView() {
     const Json& guide = gConfigure::tGuide();
     // The team game showed these rewards in its own pass view.
-    if (guide.isObject() && baseLogic::isFlagSet(guide["isOpenedGobiPassView"])) return model->saveOpenViewData(false);
+    if (guide.isObject() && mappings::readFlag(guide["isOpenedGobiPassView"])) return model->saveOpenViewData(false);
     if (!model->bossKillRewards.empty()) matchView->createBossKillRewardsView(model->bossKillRewards);
 }
 
