@@ -1,8 +1,10 @@
 #include "server/purse.hpp"
 
+#include <cmath>
 #include <limits>
 #include <map>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 
 namespace server {
@@ -69,9 +71,31 @@ Place placeOf(Call& call, const Json& award) {
     return {&call.state("holdings").edit(text::cat(kind, ":", id, ":", attribute)), false};
 }
 
+/// A minister's attribute at a level, for a qualification.
+Count ministerAttribute(Count lv, double talent) {
+    return static_cast<Count>(std::floor((lv - 1) * (lv + 2) / 2.0 * talent * 0.2 + talent * 2 + 10));
+}
+
+/// The empire's strength is the sum of its ministers' attributes among others: levels that a minister gains raise
+/// each attribute by what they add to his.
+void raiseStrength(Call& call, const Json& minister, Count fromLv, Count toLv) {
+    const Json& born = dataModule("settings/minister")["minister"][minister["id"].string()]["talent"];
+    Json& strength = call.state("role").edit("strength");
+    for (std::size_t i = 0; i < strengthFields.size(); ++i) {
+        const double talent = born[Count(i)].number() + minister["talent"][Count(i)][0].number();
+        Json& value = strength.edit(strengthFields[i]);
+        value = value.count() + ministerAttribute(toLv, talent) - ministerAttribute(fromLv, talent);
+    }
+}
+
 void add(Call& call, const Json& award, Count num) {
     Json& value = *placeOf(call, award).value;
-    value = value.count() + num;
+    const Count before = value.count();
+    value = before + num;
+    if (award[0].integer() != ministerKind || award[2].integer() != ministerLevel) return;
+    for (const Json& minister : call.state("ministers", Json::array())) {
+        if (minister["id"] == award[1]) raiseStrength(call, minister, before, before + num);
+    }
 }
 
 }
@@ -80,6 +104,7 @@ Json gold(Count num) { return {resourceKind, goldId, 0, num}; }
 Json diamonds(Count num) { return {resourceKind, diamondId, 0, num}; }
 Json item(int id, Count num) { return {itemKind, id, 0, num}; }
 Json silver(Count num) { return {resourceKind, silverId, 0, num}; }
+Json ministerLevels(int ministerId, Count num) { return {ministerKind, ministerId, ministerLevel, num}; }
 
 Count owned(Call& call, const Json& award) {
     const Place place = placeOf(call, award);

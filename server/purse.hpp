@@ -13,6 +13,8 @@ Json gold(Count num);
 Json diamonds(Count num);
 Json item(int id, Count num);
 Json silver(Count num);
+/// Levels of an owned minister, whose gains in attributes raise the empire's strength.
+Json ministerLevels(int ministerId, Count num);
 
 /// How many of that award's kind the player has; kinds that are not counted never run out.
 Count owned(Call& call, const Json& award);

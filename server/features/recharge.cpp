@@ -47,6 +47,21 @@ void countRecharge(Call& call, Count bought) {
     role.set("curVipLv", level);
 }
 
+/// Which tiers still offer their first purchase.
+void tellFirstPurchases(Call& call, Json& body) {
+    Json debut = Json::array();
+    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
+        debut.push({{"reuseId", std::stoi(id)}, {"isBuy", firstPurchases(call).has(id) ? 1 : 0}});
+    body.set("debut", debut);
+}
+
+/// After a purchase, as the login tells them: the total recharged, the VIP level it reached and the first purchases.
+void tellStanding(Call& call, Json& body) {
+    body.set("rechargeValue", call.state("progress")["rechargeValue"].count());
+    body.set("curVipLv", call.state("role")["curVipLv"].integer());
+    tellFirstPurchases(call, body);
+}
+
 /// A price of the recharge list brings its gold and the gold given with it, its gold twice the first time.
 void creditGold(Call& call, Json& body) {
     for (const auto& [id, product] : dataModule("settings/rechargeProducts").members()) {
@@ -56,16 +71,9 @@ void creditGold(Call& call, Json& body) {
         const Count bought = product["gold"].count();
         body.set("awards", grant(call, Json::array({gold(bought * (isFirst ? 2 : 1) + product["present"].count())})));
         countRecharge(call, bought);
+        tellStanding(call, body);
         return;
     }
-}
-
-/// For the login: which tiers still offer their first purchase.
-void tellFirstPurchases(Call& call, Json& body) {
-    Json debut = Json::array();
-    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
-        debut.push({{"reuseId", std::stoi(id)}, {"isBuy", firstPurchases(call).has(id) ? 1 : 0}});
-    body.set("debut", debut);
 }
 
 void verify(Call& call, Json&) {

@@ -209,3 +209,21 @@ TEST(StandInGrants, EveryKindIsKept) {
     EXPECT_EQ(grant(call, gold(5)), gold(5)) << "one award alone";
     EXPECT_EQ(owned(call, gold(0)), 5);
 }
+
+// The empire's strength is the server's figure, and a minister's levels raise it by what they add to his attributes:
+// three promotions of 纳兰明珠 (qualification 4, 2, 1, 3) from level 1 to 4 take business from 18 to 25, agriculture
+// from 14 to 17, politics from 12 to 13 and military from 16 to 21.
+TEST(StandInGrants, PromotionsRaiseTheStrengthThatTheNextLoginReports) {
+    Sandbox box;
+    World world = TestServer().world();
+    Emperor emperor(world, "newPlayer");
+    const auto power = [&] {
+        return execute(world, {{"cmd", "Old.GetUserPower"}, {"Session", emperor.logIn()}})["Body"]["power"].count();
+    };
+    const Count before = power();
+    for (int promotion = 0; promotion < 3; ++promotion) {
+        const Json reply = play(emperor, "MinisterHall.Promote", {{"ministerId", 1}}).reply;
+        ASSERT_EQ(reply["Stat"], 1);
+    }
+    EXPECT_EQ(power(), before + 7 + 3 + 1 + 5);
+}
