@@ -76,15 +76,15 @@ Count ministerAttribute(Count lv, double talent) {
     return static_cast<Count>(std::floor((lv - 1) * (lv + 2) / 2.0 * talent * 0.2 + talent * 2 + 10));
 }
 
-/// The empire's strength is the sum of its ministers' attributes among others: levels that a minister gains raise
-/// each attribute by what they add to his.
-void raiseStrength(Call& call, const Json& minister, Count fromLv, Count toLv) {
+/// The empire's strength is the sum of its ministers' attributes among others: a minister who comes raises each
+/// attribute by his own at his level, and levels that he gains by what they add to it.
+void raiseStrength(Call& call, const Json& minister, std::optional<Count> fromLv, Count toLv) {
     const Json& born = dataModule("settings/minister")["minister"][minister["id"].string()]["talent"];
     Json& strength = call.state("role").edit("strength");
     for (std::size_t i = 0; i < strengthFields.size(); ++i) {
         const double talent = born[Count(i)].number() + minister["talent"][Count(i)][0].number();
         Json& value = strength.edit(strengthFields[i]);
-        value = value.count() + ministerAttribute(toLv, talent) - ministerAttribute(fromLv, talent);
+        value = value.count() + ministerAttribute(toLv, talent) - (fromLv ? ministerAttribute(*fromLv, talent) : 0);
     }
 }
 
@@ -123,6 +123,18 @@ Json grant(Call& call, const Json& awards) {
         call.given.push(award);
     }
     return awards;
+}
+
+std::optional<Json> recruitMinister(Call& call, int ministerId) {
+    if (!dataModule("settings/minister")["minister"].has(std::to_string(ministerId))) return std::nullopt;
+    Json& ministers = call.state("ministers", Json::array());
+    for (const Json& minister : ministers) {
+        if (minister["id"] == ministerId) return std::nullopt;
+    }
+    const Json newcomer = {{"id", ministerId}, {"lv", 1}, {"huaLingLv", 1}};
+    ministers.push(newcomer);
+    raiseStrength(call, newcomer, std::nullopt, 1);
+    return newcomer;
 }
 
 bool pay(Call& call, const Json& cost) {

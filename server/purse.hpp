@@ -23,6 +23,9 @@ Count held(Call& call, const Json& award);
 /// Adds one award or a list of them to the player's record, notes them in `Call::given`, and gives them back as they
 /// came, for the reply.
 Json grant(Call& call, const Json& awards);
+/// Adds a minister at level 1 to the player's own, whose attributes raise the empire's strength, and gives back his
+/// record; nothing when he is owned already or unknown.
+std::optional<Json> recruitMinister(Call& call, int ministerId);
 /// One award or a list of them. False, and nothing is taken, when the player has too little of any.
 bool pay(Call& call, const Json& cost);
 

@@ -84,11 +84,8 @@ void verify(Call& call, Json&) {
 
 int vipOf(Call& call) { return call.player()["role"]["curVipLv"].integer(); }
 
-/// Each level's box: gold, silver (a resource, which the box does not show) and some items.
-Json boxOf(int level) {
-    return Json::array(
-        {gold(level * 100), Json::array({1, 2, 0, level * 10000}), item(2, level), item(31, 1 + level / 5)});
-}
+/// Each level's box: items only, since the screen shows no resource in a box, neither before the claim nor after it.
+Json boxOf(int level) { return Json::array({item(2, level), item(31, 1 + level / 5)}); }
 
 Json privilegeLines(int level) {
     const Json& limits = dataModule("settings/recharge")["VIPmax"][std::to_string(level)];

@@ -227,3 +227,38 @@ TEST(StandInGrants, PromotionsRaiseTheStrengthThatTheNextLoginReports) {
     }
     EXPECT_EQ(power(), before + 7 + 3 + 1 + 5);
 }
+
+// An achievement's tier pays what the stand-in's own copy of the tiers says, whatever amount the claim names; of the
+// claim it takes only the client's two choices, within their bounds: the beauty drawn and the minister who comes.
+TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
+    Sandbox box;
+    World world = TestServer().world();
+    Emperor emperor(world, "newPlayer");
+    const auto claim = [&](int number, const char* value, const char* kinds, const char* factors) {
+        return play(emperor, "hanlin.GetAchievement",
+                    {{"ListIndex", number}, {"Value", value}, {"awardType", kinds}, {"factor1", factors}})
+            .reply["Stat"]
+            .integer();
+    };
+    const Count silverBefore = emperor.holds(silver(0));
+    EXPECT_EQ(claim(3, "2", "5", "10000"), 1);
+    EXPECT_EQ(claim(3, "2,2", "5", "99999999"), 1) << "the second tier's 50,000, not the claim's amount";
+    EXPECT_EQ(emperor.holds(silver(0)), silverBefore + 10'000 + 50'000);
+
+    EXPECT_EQ(claim(2, "2", "2", "11"), 0) << "there are ten beauties to draw";
+    const Json intimacy = {3, 4, 1, 0};
+    const Count before = emperor.holds(intimacy);
+    EXPECT_EQ(claim(2, "2", "2", "4"), 1);
+    EXPECT_EQ(emperor.holds(intimacy), before + 1);
+
+    const auto power = [&] {
+        return execute(world, {{"cmd", "Old.GetUserPower"}, {"Session", emperor.logIn()}})["Body"]["power"].count();
+    };
+    const Count strengthBefore = power();
+    EXPECT_EQ(claim(6, "2", "1", "21"), 0) << "the minister comes from the first twenty";
+    EXPECT_EQ(claim(6, "2", "1", "5"), 1);
+    const Json ministers = world.players["newPlayer"]["ministers"];
+    EXPECT_TRUE(std::ranges::any_of(ministers.items(), [](const Json& row) { return row["id"] == 5; }));
+    // 多尔衮 comes at level 1 with a qualification of 3 in each attribute: 16 in each.
+    EXPECT_EQ(power(), strengthBefore + 4 * 16);
+}

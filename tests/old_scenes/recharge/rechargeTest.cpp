@@ -185,10 +185,12 @@ TEST(OldRecharge, ClaimingTheLastMarkedBoxClearsThePrivilegesMark) {
     openPrices(game);
     game.expect("red_dot");
     game.tap(privilegesTab);
+    const Count goldBefore = roleRtUtils::getGoldNum();
     game.tap("领取奖励");
     EXPECT_EQ(game.server().lastSent("6401")["lv"], 8);
     game.expect("恭喜获得");
     EXPECT_FALSE(game.sees("8万")) << "no silver in the box that shows the awards";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore) << "a box holds no resource, which neither page nor claim shows";
     game.tap(Point{375, 1200});
     game.expectGone("恭喜获得");
     game.expect("已领取");
