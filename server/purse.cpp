@@ -149,7 +149,9 @@ bool pay(Call& call, const Json& cost) {
         if (owned(call, Json{kind.first, kind.second, 0, 0}) < num) return false;
     }
     for (const Json& award : cost) {
-        if (placeOf(call, award).isCounted) add(call, award, -award[3].count());
+        if (!placeOf(call, award).isCounted) continue;
+        add(call, award, -award[3].count());
+        call.paid.push(award);
     }
     return true;
 }
