@@ -118,12 +118,12 @@ TEST_P(PopUpGallery, Notices) {
         game.expectGone(words);
     }
     // A shortage is told only to a player who is short.
-    game.tap("元宝告急");
-    game.expect("元宝尚足");
-    EXPECT_FALSE(game.sees("元宝不足!"));
-    game.tap("银两告急");
-    game.expect("银两尚足");
-    EXPECT_FALSE(game.sees("银两不足！"));
+    for (const auto& [button, enough, shortage] :
+         {std::tuple{"元宝告急", "元宝尚足", "元宝不足!"}, {"银两告急", "银两尚足", "银两不足！"}}) {
+        game.tap(button);
+        game.expect(enough);
+        EXPECT_FALSE(game.sees(shortage));
+    }
 
     roleRtUtils::addGoldNum(-roleRtUtils::getGoldNum());
     game.tap("元宝告急");
