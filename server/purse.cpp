@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr int resourceKind = 1, itemKind = 2, beautyKind = 3, ministerKind = 4, medalKind = 8;
+constexpr int resourceKind = 1, itemKind = 2, beautyKind = 3, ministerKind = 4, titleKind = 7, medalKind = 8;
 constexpr int silverId = 1, foodId = 2, soldiersId = 3, goldId = 4, haremPointsId = 10, diamondId = 125,
               passTicketId = 127;
 constexpr int ministerLevel = 1;
@@ -80,6 +80,10 @@ Json gold(Count num) { return {resourceKind, goldId, 0, num}; }
 Json diamonds(Count num) { return {resourceKind, diamondId, 0, num}; }
 Json item(int id, Count num) { return {itemKind, id, 0, num}; }
 Json silver(Count num) { return {resourceKind, silverId, 0, num}; }
+Json title(int id) {
+    constexpr int iconStyle = 1;
+    return {titleKind, id, iconStyle, 1};
+}
 
 Count owned(Call& call, const Json& award) {
     const Place place = placeOf(call, award);

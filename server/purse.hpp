@@ -13,6 +13,8 @@ Json gold(Count num);
 Json diamonds(Count num);
 Json item(int id, Count num);
 Json silver(Count num);
+/// A title as an award among others: drawn as its square icon, not as the plaque that stands beside a name.
+Json title(int id);
 
 /// How many of that award's kind the player has; kinds that are not counted never run out.
 Count owned(Call& call, const Json& award);
