@@ -69,6 +69,131 @@ const std::vector<std::pair<std::string, Json>> requests = {
     {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}},
 };
 
+struct Step {
+    std::string cmd;
+    Json fields = Json::object();
+    /// How much later than the step before it is played, for a season that opens or a rank that is settled.
+    Count laterBy = 0;
+    /// What the world's common state holds from then on, such as the stage of an activity.
+    Json shared = Json::object();
+};
+
+/// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
+/// is played in a world of its own, after which its last command must have given.
+const std::vector<std::vector<Step>> paths = {
+    {{"DesertBoss.SubmitScore", {{"score", 100000}}}, {"DesertBoss.OpenBox", {{"boxId", 1}}}},
+    {{"SyntheticActivity.Enter"}, {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10}},
+    {{"SyntheticActivity.Enter"},
+     {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10},
+     {"SyntheticActivity.Use", {{"num", 1}}}},
+    {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
+    {{"Havoc.Exchange", {{"id", 40}}}},
+    {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
+    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},
+    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, 0, {{"havocStage", 4}}}},
+    {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
+    {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}}},
+    {{"Banquet.TimeEventAnswer", {{"banquetId", 101}, {"answerId", 4}}}},
+    {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
+     {"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}}},
+    {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
+    {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
+    {{"Iap.Pay", {{"productId", "2"}, {"price", 6}}}, {"DoubleAppraisal.OpenBlindBox", {{"id", "2"}}}},
+};
+
+/// Every command that gives, played to its gain above: one that is not named here fails the test until it is.
+const std::set<std::string> givers = {
+    "4801",
+    "6401",
+    "Advertising.Award",
+    "Anabasis.GetRankRewards",
+    "Anabasis.GetServerRewards",
+    "Anabasis.OneKeyAchievementReward",
+    "AnnivLike.Award",
+    "Annual.Exchange",
+    "Banquet.BuyPackage",
+    "Banquet.Exchange",
+    "Banquet.GameResult",
+    "Banquet.SupportEvent",
+    "Banquet.TimeEventAnswer",
+    "Boisterous.Buy",
+    "Boisterous.Wager",
+    "Checkerboard.GetLevelReward",
+    "Checkerboard.OneKeyAchievementReward",
+    "Checkerboard.ThrowDice",
+    "Desert.Enter",
+    "Desert.Scramble",
+    "Desert.ZombieExchange",
+    "DesertBoss.ChooseTreasureBox",
+    "DesertBoss.Exchange",
+    "DesertBoss.OpenBox",
+    "DesertBoss.SubmitScore",
+    "DoubleAppraisal.Award",
+    "DoubleAppraisal.BuyPackage",
+    "DoubleAppraisal.GetAchievementReward",
+    "DoubleAppraisal.GetTeamateRewards",
+    "DoubleAppraisal.OneKeyAwardAchievement",
+    "DoubleAppraisal.OpenBlindBox",
+    "DoubleAppraisal.goldBuyGifts",
+    "DragonGuardian.GetRankReward",
+    "DragonGuardian.LightVein",
+    "DragonGuardian.OneKeyAchievementReward",
+    "Fairyland.AwardPackage",
+    "Fairyland.BuyPackage",
+    "Fairyland.Enter",
+    "Fairyland.Exchange",
+    "Fairyland.GetAchieveAward",
+    "Fairyland.GoldBuy",
+    "Fairyland.Lottery",
+    "Havoc.Exchange",
+    "Havoc.Fight",
+    "Havoc.MonsterAward",
+    "Havoc.RankAward",
+    "Havoc.Repair",
+    "Iap.Pay",
+    "ImperialEdict.JoinFeast",
+    "Incarnate.ReceiveChallengeReward",
+    "Incarnate.ReceiveDefendRewards",
+    "JiaoChangUnion.AwardDevote",
+    "JiaoChangUnion.Fight",
+    "JiaoChangUnion.GetHybridAchievementReward",
+    "JiaoChangUnion.GetPersonRankReward",
+    "JiaoChangUnion.getAchievementReward",
+    "JiaoChangUnion.getRankReward",
+    "MinisterHall.Promote",
+    "Old.DrawVersionsUpdateReward",
+    "PushPackage.GetSharePackage",
+    "RedEnvelope.Grab",
+    "SilkRoad.AwardPackage",
+    "SilkRoad.Buy",
+    "SilkRoad.Enter",
+    "SilkRoad.Exchange",
+    "SilkRoad.GetAchieveAward",
+    "SilkRoad.GetRankAward",
+    "SilkRoad.MallBuy",
+    "SilkRoad.Move",
+    "SyntheticActivity.Buy",
+    "SyntheticActivity.Use",
+    "TeamDragonVein.Enter",
+    "TeamDragonVein.LightVein",
+    "TeamDragonVein.OneKeyReceiveAchievementReward",
+    "Throne.AchieveExchange",
+    "Throne.AwardPackage",
+    "Throne.BuyPackage",
+    "Throne.Enter",
+    "Throne.Explore",
+    "Throne.RegionAward",
+    "Throne.RegionExchange",
+    "Treasure.UseUniversal",
+    "Treasure.combineItem",
+    "UnionDungeon.Fight",
+    "UnionDungeon.OneKeyAward",
+    "XuanYuanSeason.GetAchievement",
+    "XuanYuanSeason.GetAchievementOneKey",
+    "XuanYuanSeason.GetStarRewards",
+    "hanlin.GetAchievement",
+};
+
 /// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...
 bool namesGains(const std::string& key) {
     static const std::regex gains("(.*[Aa]ward.*|.*[Rr]eward.*|GetContent|getItems|egg|prize|contents|refunds?)");
@@ -185,6 +310,37 @@ void expectNamedGainsGranted(const Played& played) {
     }
 }
 
+/// Plays one command as that emperor and checks that its reply names only what was granted, and that his next login
+/// finds what was granted, a price of the same kind taken off. Gives whether the command gave anything.
+bool playAndCheck(Emperor& emperor, const std::string& cmd, const Json& fields, Json* reply = nullptr) {
+    World& world = emperor.world;
+    const std::string& mark = emperor.mark;
+    // The record as it stands, for every kind that could be given: what the command is asked for, read once the
+    // command has named it.
+    const Json before = world.players[mark];
+    Played played = play(emperor, cmd, fields);
+    if (reply) *reply = played.reply;
+    expectNamedGainsGranted(played);
+    if (played.given.empty()) return false;
+
+    // A price in the kind that is given comes off the gain.
+    std::map<Kind, Count> gained;
+    for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
+    for (const Json& award : played.paid) {
+        if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
+    }
+    const Json after = world.players[mark];
+    for (const auto& [kind, num] : gained) {
+        const auto [bigType, smallType, attribute] = kind;
+        const Json award = {bigType, smallType, attribute, 0};
+        world.players[mark] = before;
+        const Count had = emperor.holds(award);
+        world.players[mark] = after;
+        EXPECT_EQ(emperor.holds(award), had + num) << mark << " " << cmd << " gave " << award.dump() << " x" << num;
+    }
+    return true;
+}
+
 }
 
 TEST(StandInGrants, WhatEveryReplyNamesAsGivenIsInTheRecordAfterTheNextLogin) {
@@ -194,37 +350,39 @@ TEST(StandInGrants, WhatEveryReplyNamesAsGivenIsInTheRecordAfterTheNextLogin) {
     for (const auto& [cmd, handler] : registry().handlers) plays.emplace_back(cmd, Json::object());
     plays.insert(plays.end(), requests.begin(), requests.end());
 
-    int giving = 0;
+    std::set<std::string> gave;
     for (const char* mark : {"established", "newPlayer"}) {
         Emperor emperor(world, mark);
         for (const auto& [cmd, fields] : plays) {
-            // The record as it stands, for every kind that could be given: what the command is asked for, read
-            // once the command has named it.
-            const Json before = world.players[mark];
-            Played played = play(emperor, cmd, fields);
-            expectNamedGainsGranted(played);
-            if (played.given.empty()) continue;
-            ++giving;
-
-            // A price in the kind that is given comes off the gain.
-            std::map<Kind, Count> gained;
-            for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
-            for (const Json& award : played.paid) {
-                if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
-            }
-            const Json after = world.players[mark];
-            for (const auto& [kind, num] : gained) {
-                const auto [bigType, smallType, attribute] = kind;
-                const Json award = {bigType, smallType, attribute, 0};
-                world.players[mark] = before;
-                const Count had = emperor.holds(award);
-                world.players[mark] = after;
-                EXPECT_EQ(emperor.holds(award), had + num)
-                    << mark << " " << cmd << " gave " << award.dump() << " x" << num;
-            }
+            if (playAndCheck(emperor, cmd, fields)) gave.insert(cmd);
         }
     }
-    EXPECT_GT(giving, 40) << "the commands that give were played";
+    // The commands that give only after earlier steps, each path in a world of its own.
+    for (const std::vector<Step>& path : paths) {
+        bool gaveAtLast = false;
+        std::string lastReplies;
+        for (const char* mark : {"established", "newPlayer"}) {
+            World own = TestServer().world();
+            Emperor emperor(own, mark);
+            Json reply;
+            bool lastGave = false;
+            for (const Step& step : path) {
+                own.clockOffset += step.laterBy;
+                own.shared.merge(step.shared);
+                lastGave = playAndCheck(emperor, step.cmd, step.fields, &reply);
+                if (lastGave) gave.insert(step.cmd);
+            }
+            if (lastGave)
+                gaveAtLast = true;
+            else
+                lastReplies += std::string(mark) + ": " + reply.dump() + " ";
+        }
+        EXPECT_TRUE(gaveAtLast) << path.back().cmd << " gave nothing at the end of its steps: " << lastReplies;
+    }
+    for (const std::string& cmd : gave) {
+        EXPECT_TRUE(givers.contains(cmd)) << cmd << " gives: list it among the commands that give";
+    }
+    for (const std::string& cmd : givers) EXPECT_TRUE(gave.contains(cmd)) << cmd << " was not played to a gain";
 }
 
 // A kind that the login does not hand over is kept all the same, and a cost comes off only what is counted.
