@@ -78,9 +78,25 @@ struct Step {
     Json shared = Json::object();
 };
 
+/// The path, then one step more.
+std::vector<Step> then(std::vector<Step> path, const Step& last) {
+    path.push_back(last);
+    return path;
+}
+
+/// The team hunt's first map lit point by point to its end.
+const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
+
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
+    then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward"}),
+    {{"DragonBoat.Calculate", {{"Version", 1}}},
+     {"DragonBoat.Calculate", {{"Version", 1}}},
+     {"DragonBoat.Award", {{"type", 145}, {"progress", 1000}}}},
+    {{"DragonBoat.Calculate", {{"Version", 1}}}, {"DragonBoat.MallExchange", {{"id", 1}}}},
+    {{"DragonBoat.Join"}, {"DragonBoat.Award", {{"type", 146}, {"progress", 10000}}}},
     {{"DesertBoss.SubmitScore", {{"score", 100000}}}, {"DesertBoss.OpenBox", {{"boxId", 1}}}},
     {{"SyntheticActivity.Enter"}, {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10}},
     {{"SyntheticActivity.Enter"},
@@ -135,6 +151,8 @@ const std::set<std::string> givers = {
     "DoubleAppraisal.OneKeyAwardAchievement",
     "DoubleAppraisal.OpenBlindBox",
     "DoubleAppraisal.goldBuyGifts",
+    "DragonBoat.Award",
+    "DragonBoat.MallExchange",
     "DragonGuardian.GetRankReward",
     "DragonGuardian.LightVein",
     "DragonGuardian.OneKeyAchievementReward",
@@ -176,6 +194,8 @@ const std::set<std::string> givers = {
     "SyntheticActivity.Use",
     "TeamDragonVein.Enter",
     "TeamDragonVein.LightVein",
+    "TeamDragonVein.ReceiveAchievementReward",
+    "TeamDragonVein.ReceiveRankReward",
     "TeamDragonVein.OneKeyReceiveAchievementReward",
     "Throne.AchieveExchange",
     "Throne.AwardPackage",
