@@ -90,6 +90,7 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
     then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
     then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward"}),
     {{"DragonBoat.Calculate", {{"Version", 1}}},
@@ -153,6 +154,7 @@ const std::set<std::string> givers = {
     "DoubleAppraisal.goldBuyGifts",
     "DragonBoat.Award",
     "DragonBoat.MallExchange",
+    "DragonGuardian.GetAchieveReward",
     "DragonGuardian.GetRankReward",
     "DragonGuardian.LightVein",
     "DragonGuardian.OneKeyAchievementReward",
