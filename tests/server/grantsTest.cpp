@@ -90,6 +90,8 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
+    {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "111"}, {"buyCount", 1}}}},
     {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
     then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
     then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward"}),
@@ -131,6 +133,7 @@ const std::set<std::string> givers = {
     "Banquet.BuyPackage",
     "Banquet.Exchange",
     "Banquet.GameResult",
+    "Banquet.HandleDisturbEvent",
     "Banquet.SupportEvent",
     "Banquet.TimeEventAnswer",
     "Boisterous.Buy",
@@ -211,6 +214,7 @@ const std::set<std::string> givers = {
     "UnionDungeon.Fight",
     "UnionDungeon.OneKeyAward",
     "XuanYuanSeason.GetAchievement",
+    "XuanYuanSeason.Buy",
     "XuanYuanSeason.GetAchievementOneKey",
     "XuanYuanSeason.GetStarRewards",
     "hanlin.GetAchievement",
