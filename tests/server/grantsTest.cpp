@@ -490,3 +490,18 @@ TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
     // 多尔衮 comes at level 1 with a qualification of 3 in each attribute: 16 in each.
     EXPECT_EQ(power(), strengthBefore + 4 * 16);
 }
+
+// A pack bought for money is delivered once for each paid order, and never before one.
+TEST(StandInGrants, APackForMoneyIsDeliveredOnlyForItsPaidOrders) {
+    Sandbox box;
+    World world = TestServer().world();
+    Emperor emperor(world, "established");
+    const auto claim = [&] { return play(emperor, "Throne.AwardPackage", {{"productId", 1}}).reply["Stat"].integer(); };
+    const auto payOrder = [&] { play(emperor, "Iap.Pay", {{"productId", "1"}, {"price", 6}}); };
+    EXPECT_EQ(claim(), 0) << "nothing is paid";
+    payOrder();
+    EXPECT_EQ(claim(), 1);
+    EXPECT_EQ(claim(), 0) << "the one order is delivered";
+    payOrder();
+    EXPECT_EQ(claim(), 1);
+}
