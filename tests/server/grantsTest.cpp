@@ -90,6 +90,11 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // A hundred eggs draw both words of the formula, all but surely.
+    {{"SyntheticActivity.Enter"},
+     {"SyntheticActivity.Buy", {{"buyNum", 100}}, 10},
+     {"SyntheticActivity.Use", {{"num", 100}}},
+     {"SyntheticActivity.Synthesize", {{"id", "people"}, {"count", 1}}}},
     {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
     {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "111"}, {"buyCount", 1}}}},
     {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
@@ -196,6 +201,7 @@ const std::set<std::string> givers = {
     "SilkRoad.MallBuy",
     "SilkRoad.Move",
     "SyntheticActivity.Buy",
+    "SyntheticActivity.Synthesize",
     "SyntheticActivity.Use",
     "TeamDragonVein.Enter",
     "TeamDragonVein.LightVein",
