@@ -90,6 +90,8 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // The established prince has won four in a row: the fifth draws a reward.
+    {{"RoyalWar.Fight"}, {"RoyalWar.ChangeReward"}},
     // A hundred eggs draw both words of the formula, all but surely.
     {{"SyntheticActivity.Enter"},
      {"SyntheticActivity.Buy", {{"buyNum", 100}}, 10},
@@ -192,6 +194,7 @@ const std::set<std::string> givers = {
     "Old.DrawVersionsUpdateReward",
     "PushPackage.GetSharePackage",
     "RedEnvelope.Grab",
+    "RoyalWar.ChangeReward",
     "SilkRoad.AwardPackage",
     "SilkRoad.Buy",
     "SilkRoad.Enter",
