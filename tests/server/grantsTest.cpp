@@ -76,6 +76,8 @@ struct Step {
     Count laterBy = 0;
     /// What the world's common state holds from then on, such as the stage of an activity.
     Json shared = Json::object();
+    /// What blocks of the player's record hold from then on, such as the faces that the board's dice show next.
+    Json record = Json::object();
 };
 
 /// The path, then one step more.
@@ -90,6 +92,10 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // The fifth cell of the first board holds a chest.
+    {{"Checkerboard.Enter"},
+     {"Checkerboard.ThrowDice", {}, 0, {}, {{"chess", {{"loadedDice", {5}}}}}},
+     {"Checkerboard.ReceiveTreasureChestRewards", {{"Index", {1, 2, 3}}}}},
     // The established prince has won four in a row: the fifth draws a reward.
     {{"RoyalWar.Fight"}, {"RoyalWar.ChangeReward"}},
     // A hundred eggs draw both words of the formula, all but surely.
@@ -147,6 +153,7 @@ const std::set<std::string> givers = {
     "Boisterous.Wager",
     "Checkerboard.GetLevelReward",
     "Checkerboard.OneKeyAchievementReward",
+    "Checkerboard.ReceiveTreasureChestRewards",
     "Checkerboard.ThrowDice",
     "Desert.Enter",
     "Desert.Scramble",
@@ -404,6 +411,7 @@ TEST(StandInGrants, WhatEveryReplyNamesAsGivenIsInTheRecordAfterTheNextLogin) {
             for (const Step& step : path) {
                 own.clockOffset += step.laterBy;
                 own.shared.merge(step.shared);
+                for (const auto& [block, fields] : step.record.members()) own.players[mark].edit(block).merge(fields);
                 lastGave = playAndCheck(emperor, step.cmd, step.fields, &reply);
                 if (lastGave) gave.insert(step.cmd);
             }
