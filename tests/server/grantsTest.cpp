@@ -92,6 +92,10 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // The account service's binding, and the expedition's first stage passed, as their records keep them.
+    {{"Account.GetReward", {{"type", 1}}, 0, {}, {{"account", {{"isBound", true}}}}}},
+    {{"Desert.EnterArab"},
+     {"Desert.GetAchievementReward", {{"progress", 1}}, 0, {}, {{"desertArab", {{"chapter", 1}}}}}},
     // The fifth cell of the first board holds a chest.
     {{"Checkerboard.Enter"},
      {"Checkerboard.ThrowDice", {}, 0, {}, {{"chess", {{"loadedDice", {5}}}}}},
@@ -137,6 +141,7 @@ const std::vector<std::vector<Step>> paths = {
 const std::set<std::string> givers = {
     "4801",
     "6401",
+    "Account.GetReward",
     "Advertising.Award",
     "Anabasis.GetRankRewards",
     "Anabasis.GetServerRewards",
@@ -156,6 +161,7 @@ const std::set<std::string> givers = {
     "Checkerboard.ReceiveTreasureChestRewards",
     "Checkerboard.ThrowDice",
     "Desert.Enter",
+    "Desert.GetAchievementReward",
     "Desert.Scramble",
     "Desert.ZombieExchange",
     "DesertBoss.ChooseTreasureBox",
