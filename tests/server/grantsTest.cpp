@@ -92,6 +92,12 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // The first chapter's goal of 6 is reached at the fourth box of its first column.
+    {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 1}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 2}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 3}}}},
     // The account service's binding, and the expedition's first stage passed, as their records keep them.
     {{"Account.GetReward", {{"type", 1}}, 0, {}, {{"account", {{"isBound", true}}}}}},
     {{"Desert.EnterArab"},
@@ -174,6 +180,7 @@ const std::set<std::string> givers = {
     "DoubleAppraisal.GetTeamateRewards",
     "DoubleAppraisal.OneKeyAwardAchievement",
     "DoubleAppraisal.OpenBlindBox",
+    "DoubleAppraisal.Reveal",
     "DoubleAppraisal.goldBuyGifts",
     "DragonBoat.Award",
     "DragonBoat.MallExchange",
