@@ -296,3 +296,18 @@ TEST_F(Shown, TheCatastropheFieldsThePlayersOwnMinisters) {
     ASSERT_FALSE(list.empty());
     for (const Json& entry : list) EXPECT_TRUE(own.contains(entry["ministerId"].count())) << entry.dump();
 }
+
+TEST_F(Shown, TheDrillGroundFightsWhomeverThePlayerChallenged) {
+    for (const Json& pick : {Json::array({0}), Json::array({2})}) {
+        const Json offered = body("JiaoChangUnion.Challenge")["roleList"][pick[0].integer()];
+        const Json enemy = body("JiaoChangUnion.MatchCompetitor",
+                                {{"nType", 2}, {"roleId", offered["roleId"]}, {"ministerId", 1}})["enemy"];
+        EXPECT_EQ(enemy["name"], offered["name"]);
+        EXPECT_EQ(enemy["headMark"], offered["headMark"]);
+        EXPECT_EQ(enemy["areaId"], offered["areaId"]);
+    }
+    // A pursuit fights the enemy that its list names.
+    const Json hunted = body("JiaoChangUnion.enemies")["list"][1];
+    const Json enemy = body("JiaoChangUnion.MatchCompetitor", {{"nType", 10}, {"roleId", hunted["id"]}})["enemy"];
+    EXPECT_EQ(enemy["name"], hunted["name"]);
+}
