@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "launch/screen.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/cityDoors.hpp"
@@ -175,5 +176,18 @@ TEST(ExpeditionHub, TheTauntAndTheButtonsLeaveTheAreasAndOneAnotherClear) {
         for (const auto* label : {"远征分数", "【APP1区】", "【谷歌8区】"})
             for (const Rect& place : game.placesOf(label)) EXPECT_FALSE(meet(bubble, place)) << label;
         EXPECT_FALSE(meet(game.locate("btn_challenge"), game.locate(sortieButton)));
+    }
+}
+
+TEST(ExpeditionHub, TheFightingMinistersFigureStaysOnTheScreen) {
+    for (const auto& [state, tip] : {std::pair{"challengeState", "go_challenge"}, {"fightState", "go_fighting"}}) {
+        Client game = Client::inMainCity();
+        openHub(game, {{state, 1}, {"fightId", 1}});
+        const Rect shown = game.locate(tip);
+        // Whole, and not cut by the screen's edge.
+        EXPECT_LT(shown.right(), SCREEN_W()) << tip;
+        const std::vector<Rect> figures = game.placesOf("minister_half");
+        ASSERT_EQ(figures.size(), 1u) << tip;
+        EXPECT_LT(figures[0].right(), SCREEN_W()) << tip;
     }
 }
