@@ -111,7 +111,10 @@ Json enter(Call& call) {
     if (isAwardPeriod(call)) {
         const bool hasWon = state["myScore"].count() >= state["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
-        body.set("mvpInfo", {{"strArea", areaName(myAreaId(call))}, {"headId", 1001}, {"name", "远征将军1"}});
+        // The best general of the last battle, whose report names him too.
+        body.set(
+            "mvpInfo",
+            {{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}, {"headId", 1001}, {"name", "远征将军1"}});
     }
     // A grade change is announced once.
     if (state.has("gradeInfo")) {
@@ -453,6 +456,34 @@ Json areaRanking(Call& call) {
     return {{"myAreaStr", areaName(myAreaId(call))}, {"rankList", rows}};
 }
 
+/// The last battles of the ranked areas, two by two as they stand: each names its winner first, with the winner's
+/// best general, and the player's own battle, against the area that the hub sets him against, comes first.
+Json lastBattleReport(Call& call) {
+    const std::string myAreaName = areaName(myAreaId(call)), enemyAreaName = areaName(enemyAreaId);
+    const Json ranked = areaRanking(call)["rankList"];
+    std::vector<std::pair<std::string, Count>> others;
+    for (const Json& row : ranked)
+        if (row["areaStr"].string() != myAreaName && row["areaStr"].string() != enemyAreaName)
+            others.emplace_back(row["areaStr"].string(), row["score"].count());
+    const bool hasWon = cycle(call)["myScore"].count() >= cycle(call)["enemyScore"].count();
+    Json rows = Json::array();
+    const auto add = [&rows](const std::string& winner, const std::string& loser, const std::string& mvp) {
+        rows.push({{"firstAreaStr", winner},
+                   {"secondAreaStr", loser},
+                   {"winType", 0},
+                   {"mvpAreaStr", winner},
+                   {"mvpName", mvp}});
+    };
+    add(hasWon ? myAreaName : enemyAreaName, hasWon ? enemyAreaName : myAreaName, "远征将军1");
+    for (std::size_t first = 0; first + 1 < others.size(); first += 2) {
+        const auto& [one, oneScore] = others[first];
+        const auto& [other, otherScore] = others[first + 1];
+        add(oneScore >= otherScore ? one : other, oneScore >= otherScore ? other : one,
+            text::cat("远征将军", rows.size() + 1));
+    }
+    return {{"rankList", rows}};
+}
+
 const Feature anabasis([] {
     extend("Old.Enter", [](Call& call, Json& body) {
         body.set("crossBattle", countdowns(call).merge({{"isEnter", cycle(call)["isEnter"]},
@@ -685,6 +716,7 @@ const Feature anabasis([] {
     on("Anabasis.AreaLeaderBorad", [](Call& call) { return ok(personalRanking(call, true)); });
     on("Anabasis.AreaStar", [](Call& call) { return ok(personalRanking(call, false)); });
     on("Anabasis.IntergralLeaderBoard", [](Call& call) { return ok(areaRanking(call)); });
+    on("Anabasis.LastBattleReport", [](Call& call) { return ok(lastBattleReport(call)); });
     on("Anabasis.RecordLeaderBoard", [](Call& call) {
         Json body = storedReplies::find("Anabasis.RecordLeaderBoard")->envelope["Body"];
         return ok(body.set("myAreaStr", areaName(myAreaId(call))));
