@@ -719,7 +719,15 @@ const Feature anabasis([] {
     on("Anabasis.LastBattleReport", [](Call& call) { return ok(lastBattleReport(call)); });
     on("Anabasis.RecordLeaderBoard", [](Call& call) {
         Json body = storedReplies::find("Anabasis.RecordLeaderBoard")->envelope["Body"];
-        return ok(body.set("myAreaStr", areaName(myAreaId(call))));
+        // The same areas as the score list, by their own names.
+        const Json areas = areaRanking(call)["rankList"];
+        Json rows = Json::array();
+        for (std::size_t i = 0; i < body["rankList"].size(); ++i) {
+            Json row = body["rankList"][i];
+            if (i < areas.size()) row.set("areaStr", areas[i]["areaStr"]);
+            rows.push(row);
+        }
+        return ok(body.set("rankList", rows).set("myAreaStr", areaName(myAreaId(call))));
     });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;

@@ -326,6 +326,9 @@ TEST_F(Shown, TheExpeditionNamesEachAreaAsItsHubDoes) {
     for (const Json& row : areas["rankList"]) listed.insert(row["areaStr"].string());
     EXPECT_TRUE(listed.contains(mine) && listed.contains(enemy)) << areas.dump();
     EXPECT_EQ(body("Anabasis.GetDefendList")["defendList"][0]["strArea"], enemy);
+    for (const Json& row : body("Anabasis.RecordLeaderBoard")["rankList"]) {
+        EXPECT_TRUE(listed.contains(row["areaStr"].string())) << row.dump();
+    }
     for (const Json& row : body("Anabasis.AreaLeaderBorad")["rankList"]) {
         EXPECT_TRUE(row["areaStr"] == mine || row["areaStr"] == enemy) << row.dump();
     }
