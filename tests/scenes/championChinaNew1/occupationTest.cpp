@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/propMod.hpp"
@@ -574,4 +575,25 @@ TEST(TripodOccupation, ARevivePaidAfterThePlayerLeftStillReachesTheStore) {
     revive.answer({{"revives", 1}, {"reviveCost", {1, 4, 0, 300}}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
+}
+
+/// The charge ranking's panel does not scroll: of a ranking longer than the screen, it makes the rows that the screen
+/// holds, from the first.
+TEST(TripodOccupation, ALongChargeRankingMakesOnlyTheRowsThatTheScreenHolds) {
+    Json rows = Json::array();
+    for (int rank = 1; rank <= 2000; ++rank) {
+        rows.push({{"rankIndex", rank},
+                   {"name", text::cat("臣", rank)},
+                   {"userId", text::cat(9100 + rank)},
+                   {"replenishEnergyTime", 100}});
+    }
+    Client game = Client::inMainCity();
+    openPvp(game, enterBody({{"roleProgress", {{"myUserId", "10001"}, {"progressList", rows}}}}));
+    const std::vector<std::string> texts = game.texts();
+    const auto made =
+        std::ranges::count_if(texts, [](const std::string& shown) { return shown.find(".臣") != std::string::npos; });
+    EXPECT_TRUE(game.sees("1.臣1"));
+    EXPECT_GT(made, 5);
+    EXPECT_LT(made, 40) << "rows below the screen are not made";
+    EXPECT_FALSE(game.sees("2000.臣2000"));
 }
