@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/propMod.hpp"
@@ -580,20 +581,19 @@ TEST(TripodOccupation, ARevivePaidAfterThePlayerLeftStillReachesTheStore) {
 /// The charge ranking's panel does not scroll: of a ranking longer than the screen, it makes the rows that the screen
 /// holds, from the first.
 TEST(TripodOccupation, ALongChargeRankingMakesOnlyTheRowsThatTheScreenHolds) {
-    Json rows = Json::array();
-    for (int rank = 1; rank <= 2000; ++rank) {
-        rows.push({{"rankIndex", rank},
-                   {"name", text::cat("臣", rank)},
-                   {"userId", text::cat(9100 + rank)},
-                   {"replenishEnergyTime", 100}});
-    }
-    Client game = Client::inMainCity();
-    openPvp(game, enterBody({{"roleProgress", {{"myUserId", "10001"}, {"progressList", rows}}}}));
-    const std::vector<std::string> texts = game.texts();
-    const auto made =
-        std::ranges::count_if(texts, [](const std::string& shown) { return shown.find(".臣") != std::string::npos; });
-    EXPECT_TRUE(game.sees("1.臣1"));
-    EXPECT_GT(made, 5);
-    EXPECT_LT(made, 40) << "rows below the screen are not made";
-    EXPECT_FALSE(game.sees("2000.臣2000"));
+    const auto objectsWith = [](int ranks) {
+        Json rows = Json::array();
+        for (int rank = 1; rank <= ranks; ++rank) {
+            rows.push({{"rankIndex", rank},
+                       {"name", text::cat("臣", rank)},
+                       {"userId", text::cat(9100 + rank)},
+                       {"replenishEnergyTime", 100}});
+        }
+        Client game = Client::inMainCity();
+        openPvp(game, enterBody({{"roleProgress", {{"myUserId", "10001"}, {"progressList", rows}}}}));
+        EXPECT_TRUE(game.sees("1.臣1"));
+        return display::objectCount();
+    };
+    const int onScreen = objectsWith(30);
+    EXPECT_LE(objectsWith(3000), onScreen + 20) << "rows below the screen are not made";
 }
