@@ -11,6 +11,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/media/musicMod.hpp"
 
@@ -23,6 +24,8 @@ constexpr double iconPitch = 115, linePitch = 110;
 constexpr double rowGap = 10;
 constexpr double bottomMargin = 130;
 constexpr double cardWidth = 224, cardHeight = 325;
+/// From one row of the exchange cards to the next.
+constexpr double cardRowPitch = 340;
 const std::string scoreIcon = "assets/scene/dragon/dragon_1/icon_score.png";
 
 double rowHeight(std::size_t rewards) {
@@ -181,16 +184,28 @@ void AwardsView::addExchangeTab(Group page) {
                                                                                 .height = bottom - area.top() - 10,
                                                                                 .topPadding = -5,
                                                                                 .horizontalScrollDisabled = true});
-    for (std::size_t index = 0; index < awardsData.mall.size(); ++index) addCard(list->getView(), index);
-    const auto rowsOfCards = static_cast<double>((awardsData.mall.size() + 2) / 3);
-    list->setScrollHeight(rowsOfCards * 340 + 20);
+    // The rows of three cards are made as they come near the window.
+    const std::size_t count = awardsData.mall.size();
+    const int rowsOfCards = static_cast<int>((count + 2) / 3);
+    ui::stackInReach(list, {.totalMember = rowsOfCards,
+                            .createItem =
+                                [this, list, count](int row) {
+                                    const Group line = display::newGroup(list->getView());
+                                    const auto first = static_cast<std::size_t>(3 * (row - 1));
+                                    for (std::size_t index = first; index < std::min(count, first + 3); ++index)
+                                        addCard(line, index);
+                                    return Object(line);
+                                },
+                            .heightOf = [](int) -> std::optional<double> { return cardRowPitch; },
+                            .isScrollHeightSet = false});
+    list->setScrollHeight(rowsOfCards * cardRowPitch + 20);
 }
 
 void AwardsView::addCard(Group content, std::size_t index) {
     const MallGood& good = awardsData.mall[index];
-    const auto number = static_cast<double>(index + 1);
+    // Within its row of three.
     const double x = 135 + static_cast<double>(index % 3) * 235;
-    const double y = -160 + std::ceil(number / 3) * 340;
+    const double y = cardRowPitch - 160;
     const Group card = display::newGroup(content);
     card.at(x, y);
     ui::newSprite9Image(
