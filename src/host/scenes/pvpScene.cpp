@@ -27,6 +27,8 @@ constexpr double barWidth = 260;
 constexpr Point enemyPlace{140, -250};
 constexpr Point ownPlace{-140, 250};
 constexpr double lungeShare = 0.35;
+/// How far from a figure's middle its losses are written: past the edge of the half figure.
+constexpr double damageBeside = 140;
 
 constexpr Millis firstBlowAfter = 600;
 constexpr Millis lungeTime = 180;
@@ -95,7 +97,11 @@ void PvpScene::strike(std::size_t blow) {
         const double before = hit.blood->getBarScale();
         hit.blood->setBarScale(bloodLeft, bloodTime);
         const int lost = static_cast<int>(std::lround((before - bloodLeft) * 100));
-        const Text damage = uiMod::strokeText(hit.figure, {text::cat("-", lost, "%"), 40, "newColor11"}).at(0, -60);
+        // Beside the face, on the side that looks into the field, where it covers neither figure.
+        const double side = isOwn ? -1 : 1;
+        const Text damage = uiMod::strokeText(hit.figure, {text::cat("-", lost, "%"), 40, "newColor11"})
+                                .anchor(isOwn ? 1 : 0, 0.5)
+                                .at(side * damageBeside, -60);
         tween::to(damage, {.time = 600, .dy = -80, .alpha = 0, .onComplete = [damage] { damage.remove(); }});
     });
     timer::after(clock, blowTime, [this, blow] { strike(blow + 1); });

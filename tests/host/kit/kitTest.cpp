@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text.hpp"
+#include "engine/display/capture.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/display/node.hpp"
 #include "host/kit/dialogMod.hpp"
@@ -254,4 +255,25 @@ TEST(CongratulationView, TheHintToTapStandsInItsBandUnderWhatTheBandHoldsAndGoes
     EXPECT_EQ(phone.count("点击屏幕继续游戏"), 1);
     view->setMaskNotTouchable();
     EXPECT_FALSE(phone.sees("点击屏幕继续游戏"));
+}
+
+TEST(Button, ItsRedDotStandsOutOnARedFace) {
+    KitPhone phone;
+    // A dot placed within a red medal, as the side buttons of the activities carry it.
+    const auto button = myWidget::newButton(
+        {}, {.defaultFile = "assets/unpack/button/btn_activity_award2.png", .tRedCfg = {-25, 10, 0.8}});
+    button.at(300, 300);
+    button->setRoundNum(true);
+    const Rect dot = phone.locate("red_dot");
+    constexpr double scale = 4;
+    const auto colorAt = [&](const Bitmap& shot, Point place) {
+        return shot.at(static_cast<int>(place.x * scale), static_cast<int>(place.y * scale));
+    };
+    const auto brightness = [](Color color) { return (color.r + color.g + color.b) / 3; };
+    // Its rim, on the right, where the face beneath is plain red.
+    const Point rim = dot.center() + Point{dot.width * 0.4, 0};
+    const Bitmap marked = display::captureScreen(scale);
+    button->setRoundNum(false);
+    const Bitmap bare = display::captureScreen(scale);
+    EXPECT_GT(brightness(colorAt(marked, rim)), brightness(colorAt(bare, rim)) + 0.3);
 }

@@ -82,3 +82,17 @@ TEST(ReplayOverAnyScene, GoesAwayWhenTheSceneBeneathDoesNotAsk) {
 }
 
 }
+
+TEST_F(Replay, EachLossIsWrittenBesideTheFigureStruckAndCoversNeitherFigure) {
+    openReplay(1);
+    game.expect("我方");
+    const Rect ownFigure = game.locate("role_half/"), enemyFigure = game.locate("pvp_enemy");
+    // The first blow is the player's, the second the enemy's.
+    for (const Millis at : {800, 700}) {
+        game.wait(at);
+        const std::vector<Rect> losses = game.placesOf("%");
+        ASSERT_EQ(losses.size(), 1u) << at;
+        EXPECT_FALSE(losses[0].overlaps(ownFigure)) << at;
+        EXPECT_FALSE(losses[0].overlaps(enemyFigure)) << at;
+    }
+}

@@ -516,3 +516,30 @@ TEST(SilkRoad, TheFirstThreeRowsOfTheRankingShowTheirPlace) {
     for (int place = 1; const char* name : {"甲", "乙", "丙", "丁"})
         EXPECT_TRUE(podium::showsPlace(game, name, place++)) << name;
 }
+
+TEST(SilkRoad, TheTilesAndMysteryPicturesOfNeighbouringColumnsDoNotOverlap) {
+    Client game = Client::inMainCity();
+    enter(game);
+    std::vector<Rect> parts = game.placesOf("silk_road/grid_");
+    for (const Rect& mystery : game.placesOf("random_item")) parts.push_back(mystery);
+    ASSERT_GT(parts.size(), 20U);
+    for (std::size_t one = 0; one < parts.size(); ++one)
+        for (std::size_t other = one + 1; other < parts.size(); ++other) {
+            if (std::abs(parts[one].center().x - parts[other].center().x) <= 1) continue;
+            EXPECT_FALSE(parts[one].overlaps(parts[other])) << one << " " << other;
+        }
+}
+
+TEST(SilkRoad, TheWalkerRestingInTheRightmostColumnStaysClearOfTheSideButtons) {
+    // From cell 10 five steps reach cell 15, in the rightmost column at the height where the walker comes to rest.
+    Client game = Client::inMainCity();
+    enter(game);
+    openDial(game);
+    game.tap("5");
+    game.tap(confirm);
+    waitForWalk(game);
+    ASSERT_EQ(walk(game)["step"].count(), 15);
+    const Rect walker = game.locate("silk_road_role");
+    for (const char* button : {"btn_exchange_shop_3", "btn_activity_award2"})
+        EXPECT_FALSE(walker.overlaps(game.locate(button))) << button;
+}

@@ -570,6 +570,20 @@ TEST(Banquet, AnAcceptedInvitationLeavesTheListToTheServer) {
     EXPECT_FALSE(game.sees("btn_banquet_apply"));
 }
 
+TEST(Banquet, TheRecordsNoteStandsAboveTheirFrameOnEveryPhone) {
+    for (const int height : {1334, 1624}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        enterBanquet(game);
+        game.tap("btn_banquet_record");
+        for (const char* note : {"*仅记录最近30天的宴会", "*仅记录最近30天的互席记录"}) {
+            if (std::string_view(note).ends_with("互席记录")) game.tap("互宴次数");
+            const Rect shown = game.locate(note);
+            EXPECT_LE(shown.bottom(), game.locate("box_tab_frame").top()) << note << " " << height;
+            EXPECT_GE(shown.top(), EX_T()) << note << " " << height;
+        }
+    }
+}
+
 TEST(Banquet, AnOwnBanquetReachingItsEndInTheListReloadsTheEntry) {
     Client game = Client::inMainCity();
     enterBanquet(game);

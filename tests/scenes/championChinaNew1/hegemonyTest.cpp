@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/text.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -352,4 +354,36 @@ TEST(TripodFinalBattle, AnAuraAndACureBoughtBeforeThePlayerLeftStillReachTheStor
     cure.answer({{"effectValue", 100}});
     game.wait(300);
     EXPECT_EQ(propMod::getPropNumber(261).value_or(0), cures - 1);
+}
+
+TEST(TripodFinalBattle, ACastLabelFliesBelowTheCountDownsFromEverySeat) {
+    Client game = Client::inMainCity();
+    Json seats = Json::array(), rounds = Json::array();
+    for (int tripodId = 1; tripodId <= 9; ++tripodId) {
+        seats.push(seat(tripodId, 300, tripodId == 4 ? 1 : 0));
+        const int target = tripodId % 9 + 1;
+        rounds.push({{"tripodId", tripodId},
+                     {"skillStyle", 1},
+                     {"targetType", 2},
+                     {"targetValue", 1},
+                     {"curBlood", 300},
+                     {"requence", Json::array({{{"defenderTripodId", target},
+                                                {"defender", text::cat("鼎主", target)},
+                                                {"damage", 1},
+                                                {"remainBlood", 299}}})}});
+    }
+    openBattle(game, battle({{"stageState", 2}, {"mapInfo", seats}, {"curRoundResult", rounds}}));
+    game.expect("技能施放期");
+    const Rect clock = game.locate("icon_clock");
+    std::set<std::string> seen;
+    for (int step = 0; step < 300 && seen.size() < 9; ++step) {
+        for (int target = 1; target <= 9; ++target) {
+            const std::string words = text::cat("对鼎主", target);
+            if (!game.sees(words)) continue;
+            seen.insert(words);
+            EXPECT_GT(game.locate(words).top(), clock.bottom()) << words;
+        }
+        game.wait(100);
+    }
+    EXPECT_EQ(seen.size(), 9u);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "launch/screen.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/cityDoors.hpp"
@@ -115,7 +116,7 @@ TEST(ExpeditionHub, TheAwardPeriodSettlesUntilTheMvpArrives) {
     game.expect("圣上请稍后,正在结算中...");
     EXPECT_FALSE(game.sees(sortieButton));
     game.server().replyAlways("Anabasis.Enter",
-                              Json(awardPeriod).merge({{"mvpInfo", {{"strArea", "君临天下"}, {"name", "远征魁首"}}}}));
+                              Json(awardPeriod).merge({{"mvpInfo", {{"strArea", "APP1区"}, {"name", "远征魁首"}}}}));
     game.wait(6100);
     game.expect("远征魁首");
     game.expect("领奖剩余倒计时:");
@@ -175,5 +176,18 @@ TEST(ExpeditionHub, TheTauntAndTheButtonsLeaveTheAreasAndOneAnotherClear) {
         for (const auto* label : {"远征分数", "【APP1区】", "【谷歌8区】"})
             for (const Rect& place : game.placesOf(label)) EXPECT_FALSE(meet(bubble, place)) << label;
         EXPECT_FALSE(meet(game.locate("btn_challenge"), game.locate(sortieButton)));
+    }
+}
+
+TEST(ExpeditionHub, TheFightingMinistersFigureStaysOnTheScreen) {
+    for (const auto& [state, tip] : {std::pair{"challengeState", "go_challenge"}, {"fightState", "go_fighting"}}) {
+        Client game = Client::inMainCity();
+        openHub(game, {{state, 1}, {"fightId", 1}});
+        const Rect shown = game.locate(tip);
+        // Whole, and not cut by the screen's edge.
+        EXPECT_LT(shown.right(), SCREEN_W()) << tip;
+        const std::vector<Rect> figures = game.placesOf("minister_half");
+        ASSERT_EQ(figures.size(), 1u) << tip;
+        EXPECT_LT(figures[0].right(), SCREEN_W()) << tip;
     }
 }

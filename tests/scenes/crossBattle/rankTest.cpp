@@ -26,7 +26,18 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
     game.tap("战绩榜");
     game.expect("胜");
     game.tap("战报");
-    game.expect("mvpName1");
+    // The player's own battle first, against the area that the hub sets him against, with its best general.
+    game.expect("远征将军1");
+    EXPECT_TRUE(game.sees("【APP1区】"));
+    EXPECT_TRUE(game.sees("【谷歌8区】"));
+    const std::vector<Rect> cards = game.placesOf("minister_list_box");
+    for (const char* mark : {"circle_win", "circle_faile"})
+        for (const Rect& place : game.placesOf(mark)) {
+            const auto card = std::ranges::find_if(cards, [&](const Rect& one) { return one.overlaps(place); });
+            ASSERT_NE(card, cards.end()) << mark;
+            EXPECT_TRUE(card->contains({place.left(), place.top()}) && card->contains({place.right(), place.bottom()}))
+                << mark << " stands within its card";
+        }
     game.tap("积分榜");
     EXPECT_EQ(game.server().sent("Anabasis.IntergralLeaderBoard").size(), 1u) << "a tab is asked for once";
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/sceneManager.hpp"
+#include "launch/screen.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/enter/scene.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -122,6 +124,20 @@ TEST(DrillGroundHub, AChallengeSpendsALetterAndItsBoxCanBeLeftForNowOrGivenUp) {
     EXPECT_FALSE(game.sees("圣上可选择一个玩家进行挑战"));
 }
 
+TEST(DrillGroundHub, TheChallengeBoxsHintStandsClearOfItsCardsAndCloseButtonOnEveryPhone) {
+    for (const int height : {1334, 1624}) {
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        openHub(game);
+        game.tap("btn_challenge");
+        game.tap("确  定");
+        const Rect hint = game.locate("圣上可选择一个玩家进行挑战");
+        EXPECT_GE(hint.top(), EX_T()) << height;
+        EXPECT_FALSE(hint.overlaps(game.locate("btn_close7"))) << height;
+        for (const Rect& card : game.placesOf("drillground_match_challenge_box"))
+            EXPECT_FALSE(hint.overlaps(card)) << height;
+    }
+}
+
 TEST(DrillGroundHub, WithTheOlderSwitchAChallengeCardLeadsIntoThePreparationAgainstThatPlayer) {
     Client game = Client::inMainCity();
     game.setSwitch("newDrillGroundUnion", 0);
@@ -133,6 +149,8 @@ TEST(DrillGroundHub, WithTheOlderSwitchAChallengeCardLeadsIntoThePreparationAgai
     game.expect("名臣列表");
     game.tap("出 战");
     game.expect("综合论战");
+    EXPECT_TRUE(game.sees("校场勇士2")) << "the one challenged is the one fought";
+    EXPECT_FALSE(game.sees("铁骑校尉"));
     const Json match = game.server().lastSent("JiaoChangUnion.MatchRival");
     EXPECT_EQ(match["nType"], 2);
     EXPECT_TRUE(match.has("roleId"));

@@ -100,6 +100,15 @@ void paintSign(const Canvas& canvas, const Look& look) {
     }
     const Rect dot = Rect::around({}, {88, 88});
     const Hue hue = look.hue.value_or(hues::red);
+    if (look.caption.empty()) {
+        // A bare dot marks something new on buttons of every colour, red and gold ones too: a vivid face in a white
+        // rim with a dark edge.
+        const Color vivid = look.hue ? hue.light : Color::rgb(0xf5281c);
+        square.fill(Path::ellipse(dot.grown(5)), Color::black(0.55));
+        square.fill(Path::ellipse(dot), Paint::down(-44, 44, {vivid.mixed(Color::white(), 0.25), vivid}));
+        square.stroke(Path::ellipse(dot.grown(-4)), 9, Color::white(0.95));
+        return;
+    }
     square.fill(Path::ellipse(dot), Paint::down(-44, 44, {hue.light, hue.light.mixed(hue.base, 0.7)}));
     square.stroke(Path::ellipse(dot), 7, hues::gold.light);
     writeSeal(square, look.caption, {}, 66, plainLetters(Color::white(), 0));

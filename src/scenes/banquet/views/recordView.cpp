@@ -16,7 +16,7 @@ namespace {
 
 constexpr double rowWidth = 740, rowBoxHeight = 165, rowPitch = 180;
 constexpr double tabPitch = 110, tabsAboveBottom = 110;
-constexpr double listTop = 120, listBelow = 280;
+constexpr double frameTop = 100, listTop = 120, listBelow = 280;
 
 struct TabLook {
     const char* caption;
@@ -42,7 +42,7 @@ RecordView::RecordView(Group parent, Delegate<Action> delegate, Records shown)
                          .width = screenW(),
                          .height = SCREEN_H() - EX_T() - 244,
                          .x = screenMW(),
-                         .y = EX_T() + 100,
+                         .y = EX_T() + frameTop,
                          .anchorY = 0});
     imgMod::newImage(root, "assets/unpack/box/box_line.png").at(screenMW(), usableBottom() - 144);
     myWidget::newButton(root,
@@ -94,7 +94,8 @@ bool RecordView::addEmptyBox(std::size_t count) {
 
 /// A note above a list of the last 30 days, or the empty box; each row stands on the record frame.
 void RecordView::addRecordList(const std::string& note, std::size_t count, Fn<void(Group, std::size_t)> drawRow) {
-    uiMod::newText(content, {note, 22, "newColor19"}).anchor(0, 0.5).at(20, EX_T() + 100);
+    // The note stands above the frame, clear of its edge.
+    uiMod::newText(content, {note, 22, "newColor19"}).anchor(0, 1).at(20, EX_T() + frameTop - 6);
     if (addEmptyBox(count)) return;
     ui::drawTableList({.parent = content,
                        .x = screenMW(),

@@ -13,7 +13,7 @@
 namespace championChinaNew1::hegemony {
 namespace {
 
-constexpr double countdownY = 60, countdownWidth = 420, countdownHeight = 56, totalBelow = 64;
+constexpr double countdownWidth = 420, countdownHeight = 56;
 constexpr double skillSpacing = 124, skillsX = -100, skillsY = -104;
 constexpr double auraBoxWidth = 640, auraRowHeight = 150, offerTextWidth = 260;
 constexpr int continuedWarning = 20;
@@ -67,7 +67,7 @@ Group HegemonyView::createStartCountDown() {
 
 Group HegemonyView::createTotalCountDown() {
     const Group bar = display::newGroup(gCdTime).at(screenMW(), EX_T() + countdownY + totalBelow);
-    uiMod::createFadeBox(bar, {.width = 260, .height = 44});
+    uiMod::createFadeBox(bar, {.width = 260, .height = totalHeight});
     const Image clock = imgMod::newImage(bar, "assets/unpack/other_new/icon_clock.png");
     const Text value = uiMod::newText(bar, {"", 24, "newColor1"});
     updateTotalCd = [this, clock, value] {

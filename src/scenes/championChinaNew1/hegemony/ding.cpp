@@ -26,6 +26,8 @@ constexpr Millis shockDelay = 200;
 constexpr int shockTimes = 6;
 constexpr double shockSpan = 5;
 constexpr double labelY = -120, labelWidth = 260, labelHeight = 76, labelIconX = -96;
+/// How far the cast label rises as it flies, and how far it keeps from the count-downs.
+constexpr double labelRise = 10, labelGap = 6;
 constexpr double damageX = -50, damageY = -70;
 constexpr double strikeY = 20;
 const std::string noRolePath = "assets/scene/champion_china_new/hegemony/no_role.png";
@@ -132,10 +134,13 @@ void Ding::showAnimateCure() const {
 
 Object Ding::createSingleSkillInfo(int skillStyle, const std::string& defender) const {
     if (!root) return {};
-    // Kept on the screen over a seat near its edge.
+    // Kept on the screen over a seat near its edge, and below the count-downs over a seat near the top, all the
+    // way up that it flies.
     const double seatX = root.x();
     const double x = std::clamp(seatX, labelWidth / 2, screenW() - labelWidth / 2) - seatX;
-    const Group label = display::newGroup(animLayer).at(x, labelY);
+    const double seatY = animLayer.localToContent().y;
+    const double highest = EX_T() + topBarsBottom + labelGap + labelRise + labelHeight / 2;
+    const Group label = display::newGroup(animLayer).at(x, std::max(labelY, highest - seatY));
     uiMod::createFadeBox(label, {.width = labelWidth, .height = labelHeight});
     imgMod::newImage(label, skillIcon(skillStyle)).setScale(0.5).at(labelIconX, 0);
     const std::string name = callAction(&Action::getSkillDetail, skillStyle).name;

@@ -7,6 +7,12 @@
 
 namespace championChinaNew1::hegemony {
 
+/// The two count-down bars at the top of the battlefield, below the inset: the phase's and, under it, the whole
+/// battle's with its clock.
+constexpr double countdownY = 60, totalBelow = 64, totalHeight = 44;
+/// Below the inset, where the lower bar ends and nothing that flies over the seats may reach.
+constexpr double topBarsBottom = countdownY + totalBelow + totalHeight / 2;
+
 struct BloodProgressOptions {
     Count curBlood = 0;
     std::optional<Count> unitBlood{};  ///< The record's unit without it.

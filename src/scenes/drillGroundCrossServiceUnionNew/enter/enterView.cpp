@@ -34,6 +34,7 @@ const std::string halfFigures = "assets/unpack/avatar/role_half/";
 constexpr Millis countdownEvery = 1000, fadeIn = 100, slideTime = 300;
 constexpr double panelWidth = 350, packedShift = 320;
 constexpr double gradeLeft = 180;  ///< Where a challenge card's grade badge begins.
+constexpr double cardHeight = 380;
 
 const auto& window() { return gConfigure::drillGroundCrossServiceUnion(); }
 UnixStamp now() { return timeMod::getTime(); }
@@ -317,9 +318,11 @@ void EnterView::costChallengeItemTip() {
 Group EnterView::createChallengeBox(Group parent, Fn<void()> updateContentCallback) {
     const Group box = display::newGroup(parent);
     uiMod::createMaskLayer(box, {.alpha = 0.8});
-    uiMod::newText(box, {"圣上可选择一个玩家进行挑战", 28, "newColor3"}).at(screenMW(), EX_T() + 120);
     const auto candidates = callAction(&Action::getChallenge);
     const double pitch = 400, top = screenMH() - (candidates.size() - 1) * pitch / 2;
+    // Near the top, and above the first card where a short screen lets the stack reach higher.
+    const double hintY = candidates.empty() ? EX_T() + 120 : std::min(EX_T() + 120, top - cardHeight / 2 - 24);
+    uiMod::newText(box, {"圣上可选择一个玩家进行挑战", 28, "newColor3"}).at(screenMW(), hintY);
     // The cards stand down the screen, which does not scroll: those beyond its top and foot are not drawn.
     for (int i = 0; const Candidate& candidate : candidates) {
         const double y = top + pitch * i++;
@@ -334,7 +337,7 @@ Group EnterView::createChallengeBox(Group parent, Fn<void()> updateContentCallba
 
 Group EnterView::createSingleRoleNew(Group parent, const Candidate& candidate) {
     const Group card = display::newGroup(parent);
-    imgMod::newImageRect(card, "assets/unpack/box_new/drillground_match_challenge_box.png", 680, 380);
+    imgMod::newImageRect(card, "assets/unpack/box_new/drillground_match_challenge_box.png", 680, cardHeight);
     const Container frame = display::newContainer(card, 278, 340);
     frame.at(-190, 0);
     const auto body = headMod::createRoleHalfBody_role_half(

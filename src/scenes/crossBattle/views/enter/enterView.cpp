@@ -43,6 +43,7 @@ constexpr double flagY = 360, battleLineY = 560, soldiersAboveFoot = 330, leader
 constexpr double buttonRowAboveFoot = 250, chatAboveBill = 44;
 // The challenge button stands clear of the larger sortie button at the row's right end.
 constexpr double rewardsX = 70, battleInfoX = 190, challengeX = 490, sortieX = 650, sortieAboveRow = 40;
+constexpr double sortieMargin = 8;
 // A taunt hangs below the scores, so that it hides neither side's area nor score.
 constexpr double tauntBelowScore = 40;
 
@@ -261,6 +262,9 @@ void EnterView::addButtons(const HubRecord& data) {
     }
     btnSortie = makeView<SortieButton>(gContent, delegate, data);
     btnSortie->root.at(sortieX, rowY - sortieAboveRow);
+    // The minister's figure that stands in for the button while he fights is wider than it: keep it on the screen.
+    const double overflow = btnSortie->root.contentBounds().right() - (screenW() - sortieMargin);
+    if (overflow > 0) btnSortie->root.setX(sortieX - overflow);
 }
 
 void EnterView::addAreas(const HubRecord& data) {

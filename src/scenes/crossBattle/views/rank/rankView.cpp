@@ -14,6 +14,8 @@ namespace crossBattle::rank {
 namespace {
 
 constexpr double subTabRow = 80, titleRow = 40, rowHeight = 80, footerHeight = 110, reportHeight = 210;
+constexpr double reportWidth = 690;
+constexpr Size markSize{70, 46};
 const std::string rankColors[] = {"newColor17", "newColor18", "newColor7"};
 
 struct Column {
@@ -196,46 +198,50 @@ void RankView::updateMobState(Group page, int state) {
 
 void RankView::reloadReport(Group page, const std::vector<ReportRow>& rows) {
     const double top = room.top() + subTabRow;
-    ui::drawTableList(
-        {.parent = page,
-         .left = 0,
-         .top = top,
-         .width = screenW(),
-         .height = room.bottom() - top,
-         .totalMember = static_cast<int>(rows.size()),
-         .rowHeight = reportHeight,
-         .drawViewG = [rows](int index) -> Object {
-             const Group card = display::newGroup(Group());
-             const ReportRow& row = rows[static_cast<std::size_t>(index - 1)];
-             const double middle = reportHeight / 2;
-             ui::newSprite9Image({.group = card,
-                                  .path = "assets/unpack/box_draw/minister_list_box.png",
-                                  .width = 690,
-                                  .height = reportHeight - 14,
-                                  .x = screenMW(),
-                                  .y = middle})
-                 .setFillColor(Color::black(0.5));
-             const bool hasMvp = row.mvpAreaStr && row.mvpName;
-             const double stripY = hasMvp ? middle - 40 : middle;
-             uiMod::createFadeBox(card, {.normal = 1, .width = 660, .height = 50}).at(screenMW(), stripY);
-             const std::string other = "assets/unpack/other_new/";
-             imgMod::newImageRect(card, other + (row.winType == 1 ? "circle_win2.png" : "circle_win.png"), 70, 46)
-                 .at(60, stripY);
-             uiMod::newText(card, {"【" + row.firstAreaStr + "】", 24, "newColor7"}).at(210, stripY);
-             imgMod::newImage(card, other + "crossbattle_vs.png").setScale(0.6).at(screenMW(), stripY);
-             uiMod::newText(card, {"【" + row.secondAreaStr + "】", 24, "newColor11"}).at(540, stripY);
-             imgMod::newImageRect(card, other + "circle_faile.png", 70, 46).at(690, stripY);
-             if (hasMvp) {
-                 uiMod::richText(card,
-                                 {{.imgPath = "assets/unpack/icon/title/12_0.png", .width = 110, .height = 34},
-                                  {.content = " 【" + *row.mvpAreaStr + "】" + *row.mvpName}},
-                                 {.size = 24})
-                     .anchor(0.5, 0.5)
-                     .at(screenMW(), middle + 40);
-             }
-             return card;
-         },
-         .isMsg = true});
+    ui::drawTableList({.parent = page,
+                       .left = 0,
+                       .top = top,
+                       .width = screenW(),
+                       .height = room.bottom() - top,
+                       .totalMember = static_cast<int>(rows.size()),
+                       .rowHeight = reportHeight,
+                       .drawViewG = [rows](int index) -> Object {
+                           const Group card = display::newGroup(Group());
+                           const ReportRow& row = rows[static_cast<std::size_t>(index - 1)];
+                           const double middle = reportHeight / 2;
+                           ui::newSprite9Image({.group = card,
+                                                .path = "assets/unpack/box_draw/minister_list_box.png",
+                                                .width = reportWidth,
+                                                .height = reportHeight - 14,
+                                                .x = screenMW(),
+                                                .y = middle})
+                               .setFillColor(Color::black(0.5));
+                           const bool hasMvp = row.mvpAreaStr && row.mvpName;
+                           const double stripY = hasMvp ? middle - 40 : middle;
+                           uiMod::createFadeBox(card, {.normal = 1, .width = 660, .height = 50}).at(screenMW(), stripY);
+                           const std::string other = "assets/unpack/other_new/";
+                           // The two marks stand within the card, a little in from its edges.
+                           const double markX = reportWidth / 2 - markSize.width / 2 - 12;
+                           imgMod::newImageRect(card, other + (row.winType == 1 ? "circle_win2.png" : "circle_win.png"),
+                                                markSize.width, markSize.height)
+                               .at(screenMW() - markX, stripY);
+                           uiMod::newText(card, {"【" + row.firstAreaStr + "】", 24, "newColor7"}).at(210, stripY);
+                           imgMod::newImage(card, other + "crossbattle_vs.png").setScale(0.6).at(screenMW(), stripY);
+                           uiMod::newText(card, {"【" + row.secondAreaStr + "】", 24, "newColor11"}).at(540, stripY);
+                           imgMod::newImageRect(card, other + "circle_faile.png", markSize.width, markSize.height)
+                               .at(screenMW() + markX, stripY);
+                           if (hasMvp) {
+                               uiMod::richText(
+                                   card,
+                                   {{.imgPath = "assets/unpack/icon/title/12_0.png", .width = 110, .height = 34},
+                                    {.content = " 【" + *row.mvpAreaStr + "】" + *row.mvpName}},
+                                   {.size = 24})
+                                   .anchor(0.5, 0.5)
+                                   .at(screenMW(), middle + 40);
+                           }
+                           return card;
+                       },
+                       .isMsg = true});
 }
 
 }
