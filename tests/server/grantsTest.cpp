@@ -92,6 +92,15 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // Two boxes revealed give the pass to the lucky pool, which opens two minutes after it was first shown;
+    // the player's team picks in the second round, whose box opens once its time to decide is over.
+    {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 1}}},
+     {"DoubleAppraisal.EnterLuckPool"},
+     {"DoubleAppraisal.EnterLuckPool", {}, 150},
+     {"DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", 0}}, 20},
+     {"DoubleAppraisal.EnterLuckPool", {}, 16}},
     // The first chapter's goal of 6 is reached at the fourth box of its first column.
     {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
      {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
@@ -176,6 +185,7 @@ const std::set<std::string> givers = {
     "DesertBoss.SubmitScore",
     "DoubleAppraisal.Award",
     "DoubleAppraisal.BuyPackage",
+    "DoubleAppraisal.EnterLuckPool",
     "DoubleAppraisal.GetAchievementReward",
     "DoubleAppraisal.GetTeamateRewards",
     "DoubleAppraisal.OneKeyAwardAchievement",
