@@ -92,6 +92,17 @@ const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer
 /// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
 /// is played in a world of its own, after which its last command must have given.
 const std::vector<std::vector<Step>> paths = {
+    // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.
+    {{"Desert.ExploreArabStage"},
+     {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
+     {"Desert.TurnArabSquare", {{"pos", {3, 4}}}},
+     {"Desert.TurnArabSquare", {{"pos", {3, 3}}}}},
+    {{"Desert.ExploreArabStage"},
+     {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
+     {"Desert.TurnArabSquare", {{"pos", {4, 5}}}},
+     {"Desert.TurnArabSquare", {{"pos", {4, 4}}}},
+     {"Desert.TriggerArabEvent", {{"pos", {4, 4}}}},
+     {"Desert.HandleArabEvent", {{"pos", {4, 4}}, {"optionId", 1}}}},
     // Two boxes revealed give the pass to the lucky pool, which opens two minutes after it was first shown;
     // the player's team picks in the second round, whose box opens once its time to decide is over.
     {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
@@ -177,7 +188,9 @@ const std::set<std::string> givers = {
     "Checkerboard.ThrowDice",
     "Desert.Enter",
     "Desert.GetAchievementReward",
+    "Desert.HandleArabEvent",
     "Desert.Scramble",
+    "Desert.TurnArabSquare",
     "Desert.ZombieExchange",
     "DesertBoss.ChooseTreasureBox",
     "DesertBoss.Exchange",
