@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/propMod.hpp"
@@ -574,4 +575,54 @@ TEST(TripodOccupation, ARevivePaidAfterThePlayerLeftStillReachesTheStore) {
     revive.answer({{"revives", 1}, {"reviveCost", {1, 4, 0, 300}}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
+}
+
+TEST(TripodOccupation, ALongQueueShowsTheHeadsAtItsFrontAndTheRestJoinAsTheyFall) {
+    constexpr auto head = "minister_circle_box/1";
+    Client game = Client::inMainCity();
+    openPvp(game);
+    Json attackers = Json::array();
+    for (int k = 0; k < 2000; ++k) attackers.push(fighter(1000 + k, "9003"));
+    game.server().replyNext("Throne.PVPRefresh",
+                            pollBody({{"fightSequence", sequence(attackers, Json::array({fighter(5, "9002")}))}}));
+    game.wait(2100);
+    EXPECT_EQ(game.count(head), 16) << "the front and two rounds of the seven slots, and the one defender";
+
+    // The front attacker falls and leaves the list: the next one behind the shown heads joins the back.
+    Json rest = Json::array();
+    for (int k = 1; k < 2000; ++k) rest.push(fighter(1000 + k, "9003"));
+    game.server().replyNext("Throne.PVPRefresh",
+                            pollBody({{"fightSequence", sequence(rest, Json::array({fighter(5, "9002")}))}}));
+    game.wait(2000);
+    game.wait(1000);
+    EXPECT_EQ(game.count(head), 16);
+}
+
+TEST(TripodOccupation, ALongMinisterStripMakesTheItemsNearItsWindowAndTheRestAsItScrolls) {
+    const auto openWith = [](int count) {
+        Json ministers = Json::array();
+        for (int id = 1; id <= count; ++id) ministers.push(minister(id, 1, 100'000 - id));
+        return ministers;
+    };
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openPvp(game, enterBody({{"ministerInfo", {{"list", openWith(20)}}}}));
+        fewObjects = display::objectCount();
+    }
+    const Json ministers = openWith(2000);
+    Client game = Client::inMainCity();
+    openPvp(game, enterBody({{"ministerInfo", {{"list", ministers}}}}));
+    EXPECT_LT(display::objectCount(), fewObjects + 200) << "only the items near the strip's window";
+
+    const Rect first = game.locate(dispatchGlow);
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        game.drag(first.center() + Point{300, 0}, first.center() - Point{300, 0}, 100);
+        game.wait(600);
+    }
+    EXPECT_GE(game.count(dispatchGlow), 3) << "the strip went on as it scrolled";
+    const int scrolled = display::objectCount();
+    game.server().replyAlways("Throne.PVPRefresh", pollBody({{"ministerInfo", {{"list", ministers}}}}));
+    game.wait(2100);
+    EXPECT_LT(display::objectCount(), scrolled + 200) << "a poll with every minister makes no more of them";
 }
