@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
@@ -625,4 +626,25 @@ TEST(TripodOccupation, ALongMinisterStripMakesTheItemsNearItsWindowAndTheRestAsI
     game.server().replyAlways("Throne.PVPRefresh", pollBody({{"ministerInfo", {{"list", ministers}}}}));
     game.wait(2100);
     EXPECT_LT(display::objectCount(), scrolled + 200) << "a poll with every minister makes no more of them";
+}
+
+TEST(TripodOccupation, ALongChargeRankingShowsTheRowsThatFitOnTheScreen) {
+    const auto ranking = [](int count) {
+        Json contenders = Json::array();
+        for (int k = 1; k <= count; ++k)
+            contenders.push({{"rankIndex", k}, {"name", text::cat("争鼎者", k)}, {"userId", text::cat(20'000 + k)}});
+        return enterBody({{"roleProgress", {{"myUserId", "10001"}, {"progressList", contenders}}}});
+    };
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openPvp(game, ranking(20));
+        fewObjects = display::objectCount();
+    }
+    Client game = Client::inMainCity();
+    openPvp(game, ranking(2000));
+    const int rows = game.count("争鼎者");
+    EXPECT_GT(rows, 5);
+    EXPECT_TRUE(game.sees(text::cat(rows, ".争鼎者", rows)));
+    EXPECT_LT(display::objectCount(), fewObjects + 50) << "the panel does not scroll: no row below the screen is made";
 }
