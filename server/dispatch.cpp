@@ -41,7 +41,7 @@ Response respond(World& world, const Request& request) {
     return Response::notFound();
 }
 
-Json execute(World& world, const Json& command, Json* given) {
+Json execute(World& world, const Json& command, Json* given, Json* paid) {
     const std::string session = command["Session"].string();
     if (!session.empty() && !world.sessions.contains(session))
         return refuse("登录已失效，请重新登录", Stat::sessionLost);
@@ -51,6 +51,7 @@ Json execute(World& world, const Json& command, Json* given) {
     if (envelope["Stat"].integer() == Stat::success) addContributions(call, envelope);
     if (command.has("CTimes")) envelope.set("STimes", command["CTimes"].count() + 1);
     if (given) *given = call.given;
+    if (paid) *paid = call.paid;
     return envelope;
 }
 

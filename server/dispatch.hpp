@@ -9,8 +9,9 @@ namespace server {
 inline constexpr std::string_view gamePath = "/game/";
 
 Response respond(World& world, const Request& request);
-/// The reply envelope for one command object. What the command granted the sender goes to `given`, when it is asked.
-Json execute(World& world, const Json& command, Json* given = nullptr);
+/// The reply envelope for one command object. What the command granted the sender goes to `given`, and what it took
+/// from him to `paid`, when they are asked.
+Json execute(World& world, const Json& command, Json* given = nullptr, Json* paid = nullptr);
 
 /// The settings that point a client at this server.
 Json clientSettings(const World& world);

@@ -37,6 +37,8 @@ public:
     const Json& command;
     /// Everything that `grant` has given the sender while this command ran.
     Json given = Json::array();
+    /// Everything that `pay` has taken from him.
+    Json paid = Json::array();
 
 private:
     Json* current;

@@ -10,8 +10,10 @@ Count powerOf(const Json& role) {
     return toCount(power);
 }
 
-Me me(Call& call) {
-    const Json& role = call.player()["role"];
+Me me(Call& call) { return meOf(call.player()); }
+
+Me meOf(const Json& player) {
+    const Json& role = player["role"];
     const std::string headMark = role["headMark"].string("1001_0_0_0_0");
     const Json& in = role["myUnionInfo"];
     return {.name = role["name"].string("圣上"),

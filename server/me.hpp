@@ -23,6 +23,8 @@ struct Me {
 };
 
 Me me(Call& call);
+/// Any player as he names himself, from his record.
+Me meOf(const Json& player);
 /// The strength of a role block.
 Count powerOf(const Json& role);
 

@@ -1,14 +1,16 @@
 #include "server/purse.hpp"
 
+#include <cmath>
 #include <limits>
 #include <map>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 
 namespace server {
 namespace {
 
-constexpr int resourceKind = 1, itemKind = 2, beautyKind = 3, ministerKind = 4, medalKind = 8;
+constexpr int resourceKind = 1, itemKind = 2, beautyKind = 3, ministerKind = 4, titleKind = 7, medalKind = 8;
 constexpr int silverId = 1, foodId = 2, soldiersId = 3, goldId = 4, haremPointsId = 10, diamondId = 125,
               passTicketId = 127;
 constexpr int ministerLevel = 1;
@@ -69,9 +71,31 @@ Place placeOf(Call& call, const Json& award) {
     return {&call.state("holdings").edit(text::cat(kind, ":", id, ":", attribute)), false};
 }
 
+/// A minister's attribute at a level, for a qualification.
+Count ministerAttribute(Count lv, double talent) {
+    return static_cast<Count>(std::floor((lv - 1) * (lv + 2) / 2.0 * talent * 0.2 + talent * 2 + 10));
+}
+
+/// The empire's strength is the sum of its ministers' attributes among others: a minister who comes raises each
+/// attribute by his own at his level, and levels that he gains by what they add to it.
+void raiseStrength(Call& call, const Json& minister, std::optional<Count> fromLv, Count toLv) {
+    const Json& born = dataModule("settings/minister")["minister"][minister["id"].string()]["talent"];
+    Json& strength = call.state("role").edit("strength");
+    for (std::size_t i = 0; i < strengthFields.size(); ++i) {
+        const double talent = born[Count(i)].number() + minister["talent"][Count(i)][0].number();
+        Json& value = strength.edit(strengthFields[i]);
+        value = value.count() + ministerAttribute(toLv, talent) - (fromLv ? ministerAttribute(*fromLv, talent) : 0);
+    }
+}
+
 void add(Call& call, const Json& award, Count num) {
     Json& value = *placeOf(call, award).value;
-    value = value.count() + num;
+    const Count before = value.count();
+    value = before + num;
+    if (award[0].integer() != ministerKind || award[2].integer() != ministerLevel) return;
+    for (const Json& minister : call.state("ministers", Json::array())) {
+        if (minister["id"] == award[1]) raiseStrength(call, minister, before, before + num);
+    }
 }
 
 }
@@ -80,6 +104,11 @@ Json gold(Count num) { return {resourceKind, goldId, 0, num}; }
 Json diamonds(Count num) { return {resourceKind, diamondId, 0, num}; }
 Json item(int id, Count num) { return {itemKind, id, 0, num}; }
 Json silver(Count num) { return {resourceKind, silverId, 0, num}; }
+Json ministerLevels(int ministerId, Count num) { return {ministerKind, ministerId, ministerLevel, num}; }
+Json title(int id) {
+    constexpr int iconStyle = 1;
+    return {titleKind, id, iconStyle, 1};
+}
 
 Count owned(Call& call, const Json& award) {
     const Place place = placeOf(call, award);
@@ -100,6 +129,18 @@ Json grant(Call& call, const Json& awards) {
     return awards;
 }
 
+std::optional<Json> recruitMinister(Call& call, int ministerId) {
+    if (!dataModule("settings/minister")["minister"].has(std::to_string(ministerId))) return std::nullopt;
+    Json& ministers = call.state("ministers", Json::array());
+    for (const Json& minister : ministers) {
+        if (minister["id"] == ministerId) return std::nullopt;
+    }
+    const Json newcomer = {{"id", ministerId}, {"lv", 1}, {"huaLingLv", 1}};
+    ministers.push(newcomer);
+    raiseStrength(call, newcomer, std::nullopt, 1);
+    return newcomer;
+}
+
 bool pay(Call& call, const Json& cost) {
     if (!cost[0].isArray()) return pay(call, Json::array({cost}));
     std::map<std::pair<Count, Count>, Count> wanted;
@@ -112,7 +153,9 @@ bool pay(Call& call, const Json& cost) {
         if (owned(call, Json{kind.first, kind.second, 0, 0}) < num) return false;
     }
     for (const Json& award : cost) {
-        if (placeOf(call, award).isCounted) add(call, award, -award[3].count());
+        if (!placeOf(call, award).isCounted) continue;
+        add(call, award, -award[3].count());
+        call.paid.push(award);
     }
     return true;
 }

@@ -13,6 +13,10 @@ Json gold(Count num);
 Json diamonds(Count num);
 Json item(int id, Count num);
 Json silver(Count num);
+/// Levels of an owned minister, whose gains in attributes raise the empire's strength.
+Json ministerLevels(int ministerId, Count num);
+/// A title as an award among others: drawn as its square icon, not as the plaque that stands beside a name.
+Json title(int id);
 
 /// How many of that award's kind the player has; kinds that are not counted never run out.
 Count owned(Call& call, const Json& award);
@@ -21,6 +25,9 @@ Count held(Call& call, const Json& award);
 /// Adds one award or a list of them to the player's record, notes them in `Call::given`, and gives them back as they
 /// came, for the reply.
 Json grant(Call& call, const Json& awards);
+/// Adds a minister at level 1 to the player's own, whose attributes raise the empire's strength, and gives back his
+/// record; nothing when he is owned already or unknown.
+std::optional<Json> recruitMinister(Call& call, int ministerId);
 /// One award or a list of them. False, and nothing is taken, when the player has too little of any.
 bool pay(Call& call, const Json& cost);
 

@@ -1,10 +1,14 @@
 // The legacy achievements: "4011" sends the player's counters and the tier states he has claimed, and
-// "hanlin.GetAchievement" accepts each tier once, in order. The client works out what a tier pays.
+// "hanlin.GetAchievement" accepts each tier once, in order. The client works out what a tier pays and shows it; the
+// stand-in gives the same from its own copy of the tiers, taking from the claim only the two choices that are the
+// client's: the beauty drawn by lot and the minister who comes.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/purse.hpp"
 
 namespace server {
 namespace {
@@ -89,6 +93,40 @@ Json enter(Call& call) {
     return okLegacy({{"AchieveList", list}, {"Achievement", counters(call)}});
 }
 
+// ---- What a tier pays, by the kinds of its `awardType`
+
+constexpr int newMinister = 1, beautyCard = 2, treasure = 3, energyPill = 4, silverKind = 5, foodKind = 6,
+              soldiersKind = 7, treasureMap = 8, talentFruit = 9;
+constexpr int energyPillId = 2, treasureMapId = 1, talentFruitId = 20;
+constexpr int beautiesToDraw = 10, ministersToUnlock = 20;
+
+/// The factor that the claim sent for the kind at that position of the tier.
+std::optional<int> claimedFactor(Call& call, std::size_t position) {
+    const std::vector<std::string> factors = text::split(call["factor1"].string(), ";");
+    if (position >= factors.size()) return std::nullopt;
+    const std::optional<double> factor = text::toNumber(factors[position]);
+    if (!factor || *factor != std::floor(*factor)) return std::nullopt;
+    return static_cast<int>(*factor);
+}
+
+/// The awards of one kind of a tier, with its own factor; nothing when the claim's choice is out of bounds.
+std::optional<Json> awardsOf(int kind, Count factor, std::optional<int> chosen) {
+    const auto resource = [&](int id) { return Json::array({{1, id, 0, factor}}); };
+    switch (kind) {
+        case beautyCard:
+            if (!chosen || *chosen < 1 || *chosen > beautiesToDraw) return std::nullopt;
+            return Json::array({{3, *chosen, 1, 1}});
+        case treasure: return Json::array({item(static_cast<int>(factor), 1)});
+        case energyPill: return Json::array({item(energyPillId, 1)});
+        case silverKind: return resource(1);
+        case foodKind: return resource(2);
+        case soldiersKind: return resource(3);
+        case treasureMap: return Json::array({item(treasureMapId, 1)});
+        case talentFruit: return Json::array({item(talentFruitId, factor)});
+        default: return Json::array();
+    }
+}
+
 /// The claimed tier is the last of `Value`, and must follow the one claimed before it.
 Json claim(Call& call) {
     const std::string number = call["ListIndex"].string();
@@ -97,8 +135,31 @@ Json claim(Call& call) {
     const Count tier = std::ssize(text::split(call["Value"].string(), ","));
     Json& claimed = call.state("achievements");
     if (tier != claimed[number].count() + 1) return refuse("奖励已领取");
+    const Json& entry = dataModule("settings/achievement")["achieve1"][number]["text"][tier - 1];
+    if (!entry.exists()) return refuse("奖励已领取");
+
+    // The claim leaves out the new minister while a switch keeps him from the tiers, and the factors follow suit.
+    const std::vector<std::string> sentKinds = text::split(call["awardType"].string(), ";");
+    const bool isMinisterSent = std::ranges::find(sentKinds, std::to_string(newMinister)) != sentKinds.end();
+    Json awards = Json::array();
+    std::optional<int> minister;
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < entry["awardType"].size(); ++i) {
+        const int kind = entry["awardType"][Count(i)].integer();
+        if (kind == newMinister && !isMinisterSent) continue;
+        const std::optional<int> chosen = claimedFactor(call, position++);
+        if (kind == newMinister) {
+            minister = chosen;
+            continue;
+        }
+        const std::optional<Json> paid = awardsOf(kind, entry["factor1"][Count(i)].count(), chosen);
+        if (!paid) return refuse("奖励不存在");
+        for (const Json& award : *paid) awards.push(award);
+    }
+    if (minister && (*minister < 1 || *minister > ministersToUnlock)) return refuse("奖励不存在");
     claimed.set(number, tier);
-    return ok();
+    if (minister) recruitMinister(call, *minister);
+    return ok({{"awards", grant(call, awards)}});
 }
 
 const Feature achievements([] {

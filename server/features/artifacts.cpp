@@ -2,6 +2,8 @@
 // owns, the record, and the notices of other players' draws, which keep coming.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/rng.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
@@ -9,9 +11,10 @@
 namespace server {
 namespace {
 
-constexpr int artifactCount = 8;
+/// The year has as many artifacts as the draw screen has places for.
+constexpr int artifactCount = 6;
 constexpr Count noticesPerPage = 10;
-constexpr const char* names[] = {"无相宝瓶", "轩辕剑", "盘古斧", "昊天塔", "东皇钟", "炼妖壶", "昆仑镜", "女娲石"};
+constexpr const char* names[artifactCount] = {"无相宝瓶", "轩辕剑", "盘古斧", "昊天塔", "东皇钟", "炼妖壶"};
 constexpr const char* drawers[] = {"踏浪郎", "慕容云", "陆长风", "轩辕昊", "击鼓娘"};
 
 /// The year's ranking score earns one draw at each threshold that it has passed.
@@ -78,7 +81,7 @@ const Feature artifactsFeature([] {
                        {"remain", 3},
                        {"unlockState", draws(call)["owned"].has(std::to_string(id)) ? 1 : 0},
                        {"detail", "上古神器，可提升全体大臣属性"},
-                       {"probability", "12.5%"}});
+                       {"probability", fmt::format("{:.2f}%", 100.0 / artifactCount)}});
         return ok(list);
     });
     on("Artifact.GetHistory", [](Call& call) { return ok({{"artifactsList", draws(call)["history"]}}); });

@@ -3,7 +3,9 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
+#include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -71,10 +73,42 @@ Json enter(Call&) {
     return ok({{"chatConsumeConfig", costs}});
 }
 
+// ---- Children offered for marriage
+
+/// Whose child each prince id that a link names is: the player who shared it.
+Json& offeredChildren(Call& call) { return call.shared("offeredChildren"); }
+
+/// A shared link to a prince, "[p,nobility,sex,princeId]", makes its sender the prince's father.
+void noteOfferedChild(Call& call, const std::string& extra) {
+    const std::string code = Json::parse(extra).value_or(Json())["refCode"].string();
+    if (!code.starts_with("[p,") || !code.ends_with("]")) return;
+    const std::vector<std::string> params = text::split(code.substr(3, code.size() - 4), ",");
+    if (params.size() == 3) offeredChildren(call).set(params[2], me(call).userId);
+}
+
+/// The record of the player with that id, if he has played here.
+const Json* recordOf(Call& call, Count userId) {
+    for (const auto& [key, record] : call.world.players) {
+        if (record["role"]["userId"].count() == userId) return &record;
+    }
+    return nullptr;
+}
+
+/// The card of a child: a player's own when one of the players here offered it, the sample's father's otherwise.
+Json childCard(Call& call) {
+    Json card = dataModule("server/chat")["prince"];
+    const Json& fatherId = offeredChildren(call)[call["id"].string()];
+    const Json* father = fatherId.exists() ? recordOf(call, fatherId.count()) : nullptr;
+    if (!father) return card;
+    const Me self = meOf(*father);
+    return card.merge({{"fatherUserId", self.userId}, {"fatherName", self.name}, {"fatherStrength", self.power}});
+}
+
 Json share(Call& call) {
     const int channel = call["chatId"].integer();
     if (!mayEnter(call, channel)) return refuse("圣上尚未加入联盟");
     postChat(call, channel, ChatType::player, call["msg"].string(), call["extra"].string());
+    noteOfferedChild(call, call["extra"].string());
     return ok({{"cd", shareCoolDown}});
 }
 
@@ -124,7 +158,7 @@ const Feature chat([] {
     extend("Old.Enter", [](Call& call, Json& body) { body.set("userChatShieldList", shieldList(call)); });
 
     on("Basic.GetLocation", [](Call& call) { return ok({{"location", speaker(call["id"])["location"]}}); });
-    on("Marriage.ViewPrinceDetail", [](Call&) { return ok(dataModule("server/chat")["prince"]); });
+    on("Marriage.ViewPrinceDetail", [](Call& call) { return ok(childCard(call)); });
 });
 
 }

@@ -596,7 +596,8 @@ Json claimOnce(Call& call, const std::string& key, const Json& rewards) {
 // ---- The lucky pool
 
 constexpr Count roundSeconds = 20, decisionSeconds = 15;
-constexpr int poolColumns = 10, poolRows = 5, myPoolTeam = 2;
+// Eight columns stand on the map beside the list of teams.
+constexpr int poolColumns = 8, poolRows = 5, myPoolTeam = 2;
 
 Count dayStart(Count now) { return (now + 8 * 3600) / secondsPerDay * secondsPerDay - 8 * 3600; }
 

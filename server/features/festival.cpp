@@ -295,10 +295,30 @@ constexpr std::pair<std::string_view, Json (Visit::*)()> commands[] = {
     {"CommonActivity.Notice", &Visit::notices},
 };
 
-Json dropRates(Call&) {
+std::string awardName(const Json& award) {
+    constexpr int resource = 1, item = 2;
+    const Json& settings = dataModule("settings/treasure");
+    const std::string id = award[1].string();
+    if (award[0] == resource) return settings["baseAttr"][id]["title"].string();
+    return award[0] == item ? settings["treasure"][id]["title"].string() : "";
+}
+
+/// What each of the festival's goods gives when it is used: its points, its share of the festival's lights and its
+/// gift, each for certain.
+Json dropRates(Call& call) {
     constexpr int sure = 1;
-    const Json row = {{"type", sure}, {"item", Json::array({"活动积分  100%", "随道具品级而定的赏赐  100%"})}};
-    return ok({{"randomProduct", Json::array({{{"label", "使用活动道具"}, {"content", Json::array({row})}}})}});
+    const Json* festival = rowWith(config()["festivals"], "id", call["Type"]);
+    if (!festival) return ok({{"randomProduct", Json::array()}});
+    const auto rates = [&](const Json& goods) {
+        Json rows =
+            Json::array({text::cat("活动积分×", goods["score"].count(), "  100%"),
+                         text::cat((*festival)["pointsCaption"].string(), "×", goods["accumulate"].count(), "  100%")});
+        for (const Json& gift : goods["gift"].items())
+            rows.push(text::cat(awardName(gift), "×", gift[3].count(), "  100%"));
+        return Json{{"label", "使用" + goods["name"].string()},
+                    {"content", Json::array({{{"type", sure}, {"item", rows}}})}};
+    };
+    return ok({{"randomProduct", (*festival)["shop"].list(rates)}});
 }
 
 const Feature festivals([] {

@@ -27,7 +27,7 @@ Json& mine(Call& call) {
 }
 
 Json giftRewards() {
-    return Json::array({{7, 31, 0, 1}, item(101, 2), item(102, 5), gold(300), diamonds(100), item(103, 1)});
+    return Json::array({title(31), item(101, 2), item(102, 5), gold(300), diamonds(100), item(103, 1)});
 }
 Json challengeRewards() { return Json::array({item(201, 1), diamonds(300), gold(500)}); }
 

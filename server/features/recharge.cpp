@@ -47,6 +47,21 @@ void countRecharge(Call& call, Count bought) {
     role.set("curVipLv", level);
 }
 
+/// Which tiers still offer their first purchase.
+void tellFirstPurchases(Call& call, Json& body) {
+    Json debut = Json::array();
+    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
+        debut.push({{"reuseId", std::stoi(id)}, {"isBuy", firstPurchases(call).has(id) ? 1 : 0}});
+    body.set("debut", debut);
+}
+
+/// After a purchase, as the login tells them: the total recharged, the VIP level it reached and the first purchases.
+void tellStanding(Call& call, Json& body) {
+    body.set("rechargeValue", call.state("progress")["rechargeValue"].count());
+    body.set("curVipLv", call.state("role")["curVipLv"].integer());
+    tellFirstPurchases(call, body);
+}
+
 /// A price of the recharge list brings its gold and the gold given with it, its gold twice the first time.
 void creditGold(Call& call, Json& body) {
     for (const auto& [id, product] : dataModule("settings/rechargeProducts").members()) {
@@ -56,16 +71,9 @@ void creditGold(Call& call, Json& body) {
         const Count bought = product["gold"].count();
         body.set("awards", grant(call, Json::array({gold(bought * (isFirst ? 2 : 1) + product["present"].count())})));
         countRecharge(call, bought);
+        tellStanding(call, body);
         return;
     }
-}
-
-/// For the login: which tiers still offer their first purchase.
-void tellFirstPurchases(Call& call, Json& body) {
-    Json debut = Json::array();
-    for (const auto& [id, product] : dataModule("settings/rechargeProducts").members())
-        debut.push({{"reuseId", std::stoi(id)}, {"isBuy", firstPurchases(call).has(id) ? 1 : 0}});
-    body.set("debut", debut);
 }
 
 void verify(Call& call, Json&) {
@@ -76,11 +84,8 @@ void verify(Call& call, Json&) {
 
 int vipOf(Call& call) { return call.player()["role"]["curVipLv"].integer(); }
 
-/// Each level's box: gold, silver (a resource, which the box does not show) and some items.
-Json boxOf(int level) {
-    return Json::array(
-        {gold(level * 100), Json::array({1, 2, 0, level * 10000}), item(2, level), item(31, 1 + level / 5)});
-}
+/// Each level's box: items only, since the screen shows no resource in a box, neither before the claim nor after it.
+Json boxOf(int level) { return Json::array({item(2, level), item(31, 1 + level / 5)}); }
 
 Json privilegeLines(int level) {
     const Json& limits = dataModule("settings/recharge")["VIPmax"][std::to_string(level)];

@@ -1,4 +1,5 @@
 // The poll for red dots, which also brings the court's news. A feature with a dot of its own extends the reply.
+#include "engine/core/text.hpp"
 #include "server/feature.hpp"
 
 namespace server {
@@ -11,24 +12,49 @@ Json giftNotice(const char* giver, const char* receiver, const char* gift, const
                         Json::array({count, countColour})});
 }
 
-/// A limit-award pair above 0, one festival, the board game and the word collecting lit; the lottery's 2 is no point.
-void lightWelfareDots(Json& dots) {
+/// The server's day, in its zone, of a moment.
+Count serverDay(Count unixSeconds) {
+    constexpr Count zoneOffset = 8 * 3600, secondsPerDay = 86400;
+    return (unixSeconds + zoneOffset) / secondsPerDay;
+}
+
+/// The welfare doors whose activities have something behind them light their point until the player has been there
+/// that day; a visit is the activity's own entry. The limit award and the official feast lead to rooms not yet
+/// open, so nothing lights them, and the lottery's 2 is no point.
+Json& visits(Call& call) { return call.state("welfareVisits"); }
+
+bool isVisitedToday(Call& call, const std::string& door) {
+    return visits(call)[door].exists() && visits(call)[door].count() == serverDay(call.world.now());
+}
+
+void markVisited(Call& call, const std::string& door) { visits(call).set(door, serverDay(call.world.now())); }
+
+std::string festivalDoor(const Json& activityId) { return "CommonActivity." + text::cat(activityId.count()); }
+
+void lightWelfareDots(Call& call, Json& dots) {
     const auto light = [&](const char* key, Json value) {
         if (dots.has(key)) dots.set(key, std::move(value));
     };
-    light("LimitTimeReward", Json::array({Json::array({1, 0}), Json::array({2, 3})}));
-    light("Chess", 1);
-    light("CollectWord", 1);
+    const auto unseen = [&](const std::string& door) { return isVisitedToday(call, door) ? 0 : 1; };
+    light("Chess", unseen("Chess"));
+    light("CollectWord", unseen("CollectWord"));
     light("LuckyDraw", 2);
-    light("OfficeFeast", 1);
-    light("CommonActivity", Json::array({Json{{"id", 1}, {"redDot", 1}}, Json{{"id", 2}, {"redDot", 0}}}));
+    Json festivals = Json::array();
+    for (const Count id : {1, 2}) festivals.push({{"id", id}, {"redDot", id == 1 ? unseen(festivalDoor(id)) : 0}});
+    light("CommonActivity", festivals);
 }
 
+/// The entries that count as a visit of a welfare door.
+constexpr std::pair<const char*, const char*> entries[] = {{"Checkerboard.Enter", "Chess"},
+                                                           {"SyntheticActivity.Enter", "CollectWord"}};
+
 const Feature redDots([] {
+    for (const auto& [command, door] : entries) extend(command, [door](Call& call, Json&) { markVisited(call, door); });
+    extend("CommonActivity.Enter", [](Call& call, Json&) { markVisited(call, festivalDoor(call["activityId"])); });
     on("RedDot.NewRedDotEnter", [](Call& call) {
         Json dots = Json::object();
         for (const Json& key : call["RedDot"]) dots.set(key.string(), 0);
-        lightWelfareDots(dots);
+        lightWelfareDots(call, dots);
         // Only the main screen asks about the auction, and only it wants the news.
         if (!dots.has("Auction")) return ok({{"RedDotResult", dots}});
         const Json news = Json::array({giftNotice("武德大帝", "承天大帝", "鸳鸯香囊", "x9"),

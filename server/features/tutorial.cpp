@@ -1,5 +1,5 @@
 // The tutorial record, and the little that the tutorial's stand-in scenes need: a campaign, and promotions.
-#include "server/feature.hpp"
+#include "server/purse.hpp"
 
 namespace server {
 namespace {
@@ -25,9 +25,9 @@ Json fight(Call& call) {
 }
 
 Json promote(Call& call) {
-    for (Json& minister : call.player().edit("ministers").editItems()) {
+    for (const Json& minister : call.state("ministers", Json::array())) {
         if (minister["id"] != call["ministerId"]) continue;
-        minister.set("lv", minister["lv"].integer() + 1);
+        grant(call, ministerLevels(minister["id"].integer(), 1));
         return ok({{"ministerDetailInfo", Json::array({minister})}});
     }
     return refuse("尚未招募这位大臣");

@@ -9,7 +9,6 @@ constexpr Count minute = 60, hour = 60 * minute, day = 24 * hour;
 constexpr int holdHours = 24;
 constexpr int unionRace = 5, fameRace = 7, unionPositions = 4;
 constexpr int notMet = 0, claimable = 1, claimed = 2;
-constexpr int titleKind = 7;
 constexpr int playersRank = 2;
 
 struct Race {
@@ -32,7 +31,7 @@ Json prizes(int firstRank) {
 Json bracketAward(const Race& race, int firstRank) {
     if (race.kind != unionRace) {
         Json awards = prizes(firstRank);
-        if (firstRank == 1) awards.push({titleKind, race.winnersTitle, 0, 1});
+        if (firstRank == 1) awards.push(title(race.winnersTitle));
         return awards;
     }
     Json byPosition;

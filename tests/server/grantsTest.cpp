@@ -30,6 +30,43 @@ const std::vector<std::pair<std::string, Json>> requests = {
     {"6401", {{"lv", 1}}},
     {"Advertising.Award", {{"activityId", 2}, {"nType", 1}}},
     {"JiaoChangUnion.Fight", {{"fightType", 1}}},
+    {"hanlin.GetAchievement", {{"ListIndex", 3}, {"Value", "2"}, {"awardType", "5"}, {"factor1", "10000"}}},
+    {"MinisterHall.Promote", {{"ministerId", 1}}},
+    {"Banquet.GameResult", {{"banquetId", 101}}},
+    {"Banquet.SupportEvent", {{"banquetId", 101}, {"type", 1}}},
+    {"Banquet.Exchange", {{"id", 1}, {"buyCount", 1}}},
+    {"Banquet.BuyPackage", {{"id", "YHLB-1"}, {"buyCount", 1}}},
+    {"Boisterous.Complete", {{"taskId", 101}}},
+    {"Checkerboard.OneKeyAchievementReward", {{"getType", 2}}},
+    {"DragonGuardian.LightVein", {{"answer", 1}}},
+    {"TeamDragonVein.LightVein", {{"answer", 1}}},
+    {"ImperialEdict.JoinFeast", {{"BanquetID", "1"}}},
+    {"Incarnate.ReceiveDefendRewards", {{"id", 1}}},
+    {"SilkRoad.GetAchieveAward", {{"step", 5}}},
+    {"SilkRoad.Exchange", {{"index", 1}, {"nums", 1}}},
+    {"SilkRoad.Buy", {{"productId", "silk.gold"}, {"buyNum", 1}}},
+    {"SilkRoad.MallBuy", {{"id", "silk.diamond"}, {"buyCount", 1}}},
+    {"Iap.Pay", {{"productId", "silk.money"}, {"price", 2}}},
+    {"SilkRoad.AwardPackage", {{"productId", "silk.money"}}},
+    {"Throne.AchieveExchange", {{"id", 101}}},
+    {"Throne.Explore", {{"areaType", 1}}},
+    {"Throne.RegionAward", {{"tripodId", 1}}},
+    {"Throne.RegionExchange", {{"getType", 2}}},
+    {"Throne.BuyPackage", {{"id", 1}, {"buyCount", 1}}},
+    {"UnionDungeon.Award", {{"progress", 5}}},
+    {"XuanYuanSeason.GetAchievementOneKey", {{"seasonIndex", 1}}},
+    {"DesertBoss.Exchange", {{"id", 1}, {"num", 1}}},
+    {"Fairyland.Exchange", {{"exchangeId", 1}, {"num", 1}}},
+    {"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}},
+    {"Fairyland.GoldBuy", {{"productId", "fairyland_pack_gold"}, {"buyNum", 1}}},
+    {"Fairyland.BuyPackage", {{"id", "fairyland_pack_diamond"}, {"buyCount", 1}}},
+    {"Iap.Pay", {{"productId", "fairyland_pack_money"}, {"price", 30}}},
+    {"Fairyland.AwardPackage", {{"productId", "fairyland_pack_money"}}},
+    {"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}},
+    {"Annual.Exchange", {{"year", "2022"}}},
+    {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
+    {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
+    {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}},
 };
 
 /// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...
@@ -54,6 +91,8 @@ const std::set<std::pair<std::string, std::string>> shownOnly = {
     {"DoubleAppraisal.EnterLuckPool", "/Body/finalBigReward"},
     {"Checkerboard.Enter", "/Body/notice/award"},
     {"Checkerboard.GetAllNotices", "/Body/rare/award"},
+    // A task's emblem; its claim gives the pass's experience.
+    {"Boisterous.Complete", "/Body/task/award"},
     // What watching an advertisement would bring.
     {"Checkerboard.Enter", "/Body/advertisingGift/rewards"},
     {"DragonGuardian.EnterGame", "/Body/advertisingGift/rewards"},
@@ -116,13 +155,14 @@ struct Played {
     std::string cmd;
     Json reply;
     Json given;
+    Json paid;
 };
 
 Played play(Emperor& emperor, const std::string& cmd, const Json& fields) {
     Json command = Json(fields).set("cmd", cmd).set("Session", emperor.logIn());
-    Played played{cmd, Json(), Json::array()};
+    Played played{cmd, Json(), Json::array(), Json::array()};
     try {
-        played.reply = execute(emperor.world, command, &played.given);
+        played.reply = execute(emperor.world, command, &played.given, &played.paid);
     } catch (const std::exception&) {
         ADD_FAILURE() << cmd << " brings the server down";
     }
@@ -166,8 +206,12 @@ TEST(StandInGrants, WhatEveryReplyNamesAsGivenIsInTheRecordAfterTheNextLogin) {
             if (played.given.empty()) continue;
             ++giving;
 
+            // A price in the kind that is given comes off the gain.
             std::map<Kind, Count> gained;
             for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
+            for (const Json& award : played.paid) {
+                if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
+            }
             const Json after = world.players[mark];
             for (const auto& [kind, num] : gained) {
                 const auto [bigType, smallType, attribute] = kind;
@@ -208,4 +252,57 @@ TEST(StandInGrants, EveryKindIsKept) {
 
     EXPECT_EQ(grant(call, gold(5)), gold(5)) << "one award alone";
     EXPECT_EQ(owned(call, gold(0)), 5);
+}
+
+// The empire's strength is the server's figure, and a minister's levels raise it by what they add to his attributes:
+// three promotions of 纳兰明珠 (qualification 4, 2, 1, 3) from level 1 to 4 take business from 18 to 25, agriculture
+// from 14 to 17, politics from 12 to 13 and military from 16 to 21.
+TEST(StandInGrants, PromotionsRaiseTheStrengthThatTheNextLoginReports) {
+    Sandbox box;
+    World world = TestServer().world();
+    Emperor emperor(world, "newPlayer");
+    const auto power = [&] {
+        return execute(world, {{"cmd", "Old.GetUserPower"}, {"Session", emperor.logIn()}})["Body"]["power"].count();
+    };
+    const Count before = power();
+    for (int promotion = 0; promotion < 3; ++promotion) {
+        const Json reply = play(emperor, "MinisterHall.Promote", {{"ministerId", 1}}).reply;
+        ASSERT_EQ(reply["Stat"], 1);
+    }
+    EXPECT_EQ(power(), before + 7 + 3 + 1 + 5);
+}
+
+// An achievement's tier pays what the stand-in's own copy of the tiers says, whatever amount the claim names; of the
+// claim it takes only the client's two choices, within their bounds: the beauty drawn and the minister who comes.
+TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
+    Sandbox box;
+    World world = TestServer().world();
+    Emperor emperor(world, "newPlayer");
+    const auto claim = [&](int number, const char* value, const char* kinds, const char* factors) {
+        return play(emperor, "hanlin.GetAchievement",
+                    {{"ListIndex", number}, {"Value", value}, {"awardType", kinds}, {"factor1", factors}})
+            .reply["Stat"]
+            .integer();
+    };
+    const Count silverBefore = emperor.holds(silver(0));
+    EXPECT_EQ(claim(3, "2", "5", "10000"), 1);
+    EXPECT_EQ(claim(3, "2,2", "5", "99999999"), 1) << "the second tier's 50,000, not the claim's amount";
+    EXPECT_EQ(emperor.holds(silver(0)), silverBefore + 10'000 + 50'000);
+
+    EXPECT_EQ(claim(2, "2", "2", "11"), 0) << "there are ten beauties to draw";
+    const Json intimacy = {3, 4, 1, 0};
+    const Count before = emperor.holds(intimacy);
+    EXPECT_EQ(claim(2, "2", "2", "4"), 1);
+    EXPECT_EQ(emperor.holds(intimacy), before + 1);
+
+    const auto power = [&] {
+        return execute(world, {{"cmd", "Old.GetUserPower"}, {"Session", emperor.logIn()}})["Body"]["power"].count();
+    };
+    const Count strengthBefore = power();
+    EXPECT_EQ(claim(6, "2", "1", "21"), 0) << "the minister comes from the first twenty";
+    EXPECT_EQ(claim(6, "2", "1", "5"), 1);
+    const Json ministers = world.players["newPlayer"]["ministers"];
+    EXPECT_TRUE(std::ranges::any_of(ministers.items(), [](const Json& row) { return row["id"] == 5; }));
+    // 多尔衮 comes at level 1 with a qualification of 3 in each attribute: 16 in each.
+    EXPECT_EQ(power(), strengthBefore + 4 * 16);
 }

@@ -101,3 +101,31 @@ TEST(StandInRecord, AClaimOfNoAchievementIsRefused) {
     EXPECT_EQ(tab["AchieveList"].size(), 1u);
     EXPECT_EQ(tab["Achievement"][18], 5'510'000) << "the strength of his record";
 }
+
+// A child offered in chat is the sharer's: his own card names him as the father, and another emperor sees the same.
+TEST(StandInRecord, AChildSharedInChatNamesItsSharerAsFather) {
+    Sandbox box;
+    World world = TestServer().world();
+    const auto logIn = [&](const char* mark) {
+        return execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    };
+    const auto card = [&](const Json& session, const char* princeId) {
+        return execute(world, {{"cmd", "Marriage.ViewPrinceDetail"}, {"Session", session}, {"id", princeId}})["Body"];
+    };
+    const Json established = logIn("established");
+    const Json extra = Json{{"isRef", true}, {"refCode", "[p,2,2,501]"}}.dump();
+    ASSERT_EQ(execute(world, {{"cmd", "chat.Share"},
+                              {"Session", established},
+                              {"chatId", 1},
+                              {"msg", "[p,2,2,501]"},
+                              {"extra", extra}})["Stat"],
+              1);
+    const Json own = card(established, "501");
+    EXPECT_EQ(own["fatherUserId"].count(), 10001);
+    EXPECT_EQ(own["fatherName"].string(), "承天大帝");
+    EXPECT_EQ(own["fatherStrength"].count(), 5'510'000);
+
+    const Json seenByOther = card(logIn("newPlayer"), "501");
+    EXPECT_EQ(seenByOther["fatherUserId"].count(), 10001);
+    EXPECT_NE(card(established, "777")["fatherUserId"].count(), 10001) << "a child that nobody here shared";
+}

@@ -18,6 +18,10 @@ struct State {
 ModuleState<State> state{"scenes.newTerritory.strongHold.bossView", Until::restart};
 
 constexpr double sideX = 185, headSize = 72;
+/// The rows of the stage, from its middle: the parties' captions beside a small versus plate, the fighters, their
+/// blood and the ministers who wait behind them, spread over the screen's height.
+constexpr double titleY = -440, captionY = -330, fighterY = 10, bloodY = 250, queueY = 360;
+constexpr double fighterScale = 1, vsScale = 0.45, stageDrop = 60;
 constexpr Millis readyTime = 500, lungeTime = 160, bleedTime = 500, roundTime = 2000;
 
 /// One of the two parties of a round.
@@ -36,7 +40,7 @@ public:
         uiMod::createMaskLayer(root, {.alpha = options.isShowBg ? 0.2 : 0.8, .maskListener = [this] {
                                           if (!options.isAutomatic && !roundInPlay) playNextRound();
                                       }});
-        stage = display::newGroup(root).at(screenMW(), screenMH());
+        stage = display::newGroup(root).at(screenMW(), screenMH() + stageDrop);
         tween::wait(root, 0, [this] { playNextRound(); });
     }
 
@@ -49,12 +53,12 @@ private:
 
         const std::string mine = "我方", theirs = options.isNpc ? "守军" : "敌方";
         stage.removeChildren();
-        gameUiMod::createTitleWithBox(stage, {.label = {text::cat("第", roundNumber, "回合")}}).at(0, -440);
+        gameUiMod::createTitleWithBox(stage, {.label = {text::cat("第", roundNumber, "回合")}}).at(0, titleY);
         addSide(
             {-1, options.isVictim ? theirs : mine, round->fightContent.attacker, round->attackQueue, round->attackNum});
         addSide(
             {1, options.isVictim ? mine : theirs, round->fightContent.defender, round->defendQueue, round->defendNum});
-        imgMod::newImage(stage, "assets/unpack/other/boss_vs.png").at(0, -330);
+        imgMod::newImage(stage, "assets/unpack/other/boss_vs.png").setScale(vsScale).at(0, captionY);
         roundInPlay = tween::wait(root, roundTime, [this] {
             if (options.isAutomatic) playNextRound();
         });
@@ -62,24 +66,24 @@ private:
 
     void addSide(const Side& side) const {
         const Group group = display::newGroup(stage).at(side.direction * sideX, 0);
-        uiMod::strokeText(group, {text::cat(side.caption, "  ", side.count, "人"), 30, "newColor2"}).at(0, -330);
+        uiMod::strokeText(group, {text::cat(side.caption, "  ", side.count, "人"), 30, "newColor2"}).at(0, captionY);
         addFighter(group, side.fighter, side.direction);
         if (options.isSingle) return;
         std::vector<Object> heads;
         for (const auto& [ministerId, skinId] : side.queue)
             heads.push_back(headMod::newMinisterSquareHeadNew(group, {ministerId, skinId, headSize}));
         uiMod::gridLayout(heads,
-                          {.y = 270, .xPadding = headSize + 8, .yPadding = headSize + 8, .align = Align::center});
+                          {.y = queueY, .xPadding = headSize + 8, .yPadding = headSize + 8, .align = Align::center});
     }
 
     static void addFighter(Group group, const Fighter& fighter, int direction) {
         const Group figure = headMod::newMinisterHalfWithName(
-            group, {.ministerId = fighter.id, .skinId = fighter.skinId, .scale = 0.85});
+            group, {.ministerId = fighter.id, .skinId = fighter.skinId, .scale = fighterScale});
         const auto blood = gameUiMod::createProgressBarNew(group, {.color = "red",
                                                                    .curValue = fighter.beforeBlood,
                                                                    .maxValue = fighter.maxBlood,
                                                                    .label = {text::cat(fighter.beforeBlood)}});
-        blood.at(0, 180);
+        blood.at(0, bloodY);
         const auto takeHit = [=] {
             blood->setBarScale(fighter.maxBlood > 0 ? fighter.afterBlood / fighter.maxBlood : 0, bleedTime);
             blood->setText(text::cat(fighter.afterBlood));
@@ -87,7 +91,7 @@ private:
                 uiMod::strokeText(group, {text::cat(fighter.afterBlood - fighter.beforeBlood), 44, "newColor11"});
             tween::to(loss.at(0, -120), {.time = 900, .dy = -120, .alpha = 0, .easing = Easing::inQuad});
         };
-        tween::chain(figure.at(0, -40),
+        tween::chain(figure.at(0, fighterY),
                      {{.time = lungeTime, .delay = readyTime, .x = -direction * 90, .onComplete = takeHit},
                       {.time = lungeTime, .x = 0},
                       {.time = bleedTime, .alpha = fighter.afterBlood > 0 ? 1 : 0.3}});

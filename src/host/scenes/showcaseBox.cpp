@@ -15,6 +15,7 @@
 #include "lib/ui/awards.hpp"
 #include "lib/ui/box.hpp"
 #include "lib/ui/texts.hpp"
+#include "modules/player/roleRtUtils.hpp"
 
 namespace showcaseBox {
 namespace {
@@ -108,9 +109,23 @@ std::vector<Exhibit> celebrations() {
             {"属性飞升", flyGains}};
 }
 
+/// Below these the player is short of what the cheapest goods cost, and the shortage notices say so; above them the
+/// notices would tell him an untruth.
+constexpr Count shortOfGold = 100, shortOfSilver = 10'000;
+
+void warnOfGold() {
+    if (roleRtUtils::getGoldNum() >= shortOfGold) return void(func::prompt("圣上元宝尚足，无需充值"));
+    func::goRecharge();
+}
+
+void warnOfSilver() {
+    if (roleRtUtils::getSilverNum() >= shortOfSilver) return void(func::prompt("圣上银两尚足，无需征收"));
+    func::goDillgence({.isUseItem = true});
+}
+
 std::vector<Exhibit> notices() {
-    return {{"元宝告急", [] { func::goRecharge(); }},
-            {"银两告急", [] { func::goDillgence({.isUseItem = true}); }},
+    return {{"元宝告急", warnOfGold},
+            {"银两告急", warnOfSilver},
             {"圣旨", showScroll},
             {"捷报", [] { func::showMessage("边关大捷，四海升平", true); }},
             {"口谕", [] { func::prompt("众卿平身"); }}};

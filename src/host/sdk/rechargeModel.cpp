@@ -6,6 +6,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/mappings.hpp"
 #include "store/recharge.hpp"
 #include "store/settings/recharge.hpp"
 
@@ -43,6 +44,7 @@ void confirmOrder(const OrderCheck& order) {
 void pay(const std::shared_ptr<Order>& order) {
     const auto onPaid = [order](const Json& reply) {
         goodsAwardMod::Award(readAwards(reply["Body"]["awards"]));
+        mappings::mapRechargeStanding(reply["Body"]);
         func::dispatchEvent(events::goldNumChange);
         func::dispatchEvent(events::diamondNumChange);
         func::tryCall(order->buyComplete);

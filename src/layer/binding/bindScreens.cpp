@@ -25,7 +25,6 @@ using enum AccountAward;
 
 constexpr auto backdrop = "assets/unpack/bg/player_info_bg.jpg";
 constexpr double sectionHeight = 460, bodyBelowTitle = 100;
-constexpr double nameLift = 100, bindingLift = 460;
 constexpr double rewardListHeight = 320, rewardPitch = 140;
 constexpr int rewardsInRow = 4, rewardsInSight = 8;
 
@@ -189,15 +188,15 @@ private:
 
 Group createNewBindView(Group parent, Fn<void()> closeListener) {
     const Group screen = display::newGroup(parent);
-    // It covers what the board lays bare when it is lifted.
+    // The board stands still while its fields are edited: a desktop's keyboard covers none of them.
     uiMod::createMaskLayer(screen, {.alpha = 1});
     const auto board = gameUiMod::createNewBoardBgNew(screen, {.sTitle = "绑  定",
                                                                .bgPath = backdrop,
                                                                .isBlackRoundRect = true,
                                                                .closeListener = closer(screen, closeListener)});
-    fillRealNameSection(addSection(board->content, board->area, 1, "实名认证"), RealNameForm::official,
-                        {screen, board, nameLift}, offerCombinedGiftWhenBothAreDone);
-    fillBindingSection(addSection(board->content, board->area, 2, "绑定账号"), false, {screen, board, bindingLift},
+    fillRealNameSection(addSection(board->content, board->area, 1, "实名认证"), RealNameForm::official, {screen},
+                        offerCombinedGiftWhenBothAreDone);
+    fillBindingSection(addSection(board->content, board->area, 2, "绑定账号"), false, {screen},
                        offerCombinedGiftWhenBothAreDone);
     return screen;
 }

@@ -12,6 +12,7 @@
 #include "store/chat.hpp"
 #include "store/guide.hpp"
 #include "store/looks.hpp"
+#include "store/progress.hpp"
 #include "store/recharge.hpp"
 #include "store/role.hpp"
 
@@ -141,6 +142,12 @@ void mapPresentBlocks(const Json& body, std::span<const EnterBlock> blocks) {
     for (const auto& [key, map, onlyWhileSwitch] : blocks) {
         if (body.has(key) && (onlyWhileSwitch.empty() || logicMod::isKgOn(onlyWhileSwitch))) map(body[key]);
     }
+}
+
+void mapRechargeStanding(const Json& body) {
+    mapFirstPurchases(body["debut"]);
+    take(gConfigure::achieveJudgeValue().rechargeValue, body["rechargeValue"]);
+    if (const auto level = body["curVipLv"].optInteger()) roleRtUtils::setRoleVipLv(*level);
 }
 
 void mappingTable_newServerEnter(const Json& reply) {

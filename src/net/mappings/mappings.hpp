@@ -8,6 +8,10 @@ namespace mappings {
 
 // ---- Logging in
 
+/// What the login and a purchase tell of the player's recharges: the tiers whose first purchase is made (`debut`),
+/// the total recharged (`rechargeValue`) and the VIP level (`curVipLv`). Each one that is missing stays as it was.
+void mapRechargeStanding(const Json& body);
+
 /// "Old.BeforeEnter": the clock and the role. Adds `roleHeadID` to the body, for the caller to see.
 void mappingTable_UserInfoNew(Json& body);
 /// "Old.BeforeEnter": the short list of beauties.

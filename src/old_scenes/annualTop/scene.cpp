@@ -34,7 +34,12 @@ void AnnualScene::exchange(const Json& year, Fn<void(const Awards& rewards)> fun
 
 void AnnualScene::visit(const Json& year, const Json& userId) {
     model->request_visit(year, userId,
-                         {guard([this](const VisitData& data) { makeView<VisitView>(view(), data); }), {}});
+                         {guard([this](const VisitData& data) {
+                              const auto overlay = makeView<VisitView>(view(), data);
+                              if (enterView) enterView->giveWayTo(overlay.root());
+                              if (enterViewNew) enterViewNew->giveWayTo(overlay.root());
+                          }),
+                          {}});
 }
 
 }

@@ -98,12 +98,15 @@ void NoticeTip::slide(Object line, int place) {
 
 NoticeHistory::NoticeHistory(Group parent, const NoticePage& page, Fn<void(Fn<void(const NoticePage&)>)> listener)
     : View(parent), moreListener(std::move(listener)), notices(page.rows), curPage(page.current) {
-    display::newRect(root, screenW(), screenH()).setFillColor(Color::black(0.7)).anchor(0, 0).swallowTouches();
+    const Shape dimming =
+        display::newRect(root, screenW(), screenH()).setFillColor(Color::black(0.7)).anchor(0, 0).swallowTouches();
     const double height = screenH() - EX_T() - sheetInset;
     sheet = gameUiMod::createCommonBottomBox(root, {.style = 2, .height = height, .isArrowDown = true});
     sheet->addTaplistener([this] { close(); });
-    sheet->slideIn(guard([this] {
+    sheet->slideIn(guard([this, dimming] {
         sheet->enableTap();
+        // A tap beside the sheet, on the close button of the screen that it dims too, puts the sheet away as well.
+        uiMod::touchDelegate(dimming, guard([this] { close(); }));
         addList();
     }));
 }

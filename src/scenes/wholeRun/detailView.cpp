@@ -52,8 +52,9 @@ void DetailView::addBrackets(Rect area) {
                          .height = area.height,
                          .x = area.center().x,
                          .y = area.center().y});
+    // On the frame's left edge, beside the list rather than over it.
     imgMod::newImage(root, "assets/unpack/other_new/minister_recruit_bamboo.png")
-        .at(area.left() + 32, area.bottom() - 44);
+        .at(area.left() + 8, area.bottom() - 70);
     ui::drawScrollList(
         {.parent = root,
          .x = area.center().x,

@@ -90,7 +90,9 @@ TEST(BindingGift, APhoneAndANameEarnBothGiftsAndTheBeauty) {
     game.tap("close");
 
     game.tap("前往绑定");
+    const Rect title = game.locate("绑  定");
     typeInto(game, "请输入手机号码或邮箱", "13812345678");
+    EXPECT_EQ(game.locate("绑  定"), title) << "the screen stays where it is while a field is edited";
     game.tap("发送验证码");
     game.expect("58s后发送");
     game.tap("close");

@@ -117,9 +117,19 @@ TEST_P(PopUpGallery, Notices) {
         game.expect(words);
         game.expectGone(words);
     }
+    // A shortage is told only to a player who is short.
+    for (const auto& [button, enough, shortage] :
+         {std::tuple{"元宝告急", "元宝尚足", "元宝不足!"}, {"银两告急", "银两尚足", "银两不足！"}}) {
+        game.tap(button);
+        game.expect(enough);
+        EXPECT_FALSE(game.sees(shortage));
+    }
+
+    roleRtUtils::addGoldNum(-roleRtUtils::getGoldNum());
     game.tap("元宝告急");
     game.expect("元宝不足!");
     game.tap(Point{20, 200});
+    roleRtUtils::addSilverNum(-static_cast<double>(roleRtUtils::getSilverNum()));
     game.tap("银两告急");
     game.tap("使用银票");
     lookAndClose("大额银票");

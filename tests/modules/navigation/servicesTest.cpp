@@ -7,6 +7,7 @@
 #include "lib/func/recharge.hpp"
 #include "modules/chat/marqueeMod.hpp"
 #include "modules/media/imgDownloadMod.hpp"
+#include "modules/minister/formulas.hpp"
 #include "modules/navigation/accountRules.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/purchase.hpp"
@@ -129,6 +130,19 @@ TEST_F(Services, TheHallLaysOutItsMinistersAsTheServerKeptIt) {
     EXPECT_GT(game.locate("图海").center().y, inGrid);
     EXPECT_TRUE(oneKeyRecordMod::getCheckBoxSelect(oneKeyRecordMod::HANLIN_MINISTER_SHOW_TYPE));
     EXPECT_EQ(game.server().lastSent("Old.SetUserOneKeyRecord")["OneKeyTypeName"], "HANLIN_MINISTER_SHOW_TYPE");
+}
+
+// The empire's strength is the server's figure: a promotion raises it there, and the city's header follows.
+TEST_F(Services, APromotionInTheHallRaisesTheStrengthThatTheHeaderShows) {
+    const double before = globalFunction::getTotalStrength();
+    game.tap("翰林院");
+    game.tap("图海");
+    for (int promotion = 0; promotion < 3; ++promotion) {
+        game.tap("升  级");
+        game.wait(500);
+    }
+    // 图海 at level 134, of qualification 4, 5, 5 and 8 with his training, gains 1,795 over three levels.
+    EXPECT_EQ(globalFunction::getTotalStrength(), before + 1'795);
 }
 
 TEST_F(Services, TheDesertReminderStaysOffUntilMidnight) {

@@ -41,15 +41,18 @@ TEST(AnnualHall, TheOlderLayoutOpensOnThePriorityYearWithItsPreview) {
     EXPECT_TRUE(game.server().sent("Annual.EnterNew").empty());
     game.expect("2023年帝星奖励");
     EXPECT_FALSE(game.sees(claim)) << "2023 cannot be claimed";
+    EXPECT_EQ(game.count(closeButton), 1) << "only the preview's close shows over the hall";
     game.tap(starLink);
     game.expect("1慕容景");
     game.tap("1慕容景");
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2023") << "the year goes back as it came";
     game.expect("2023年个人霸榜值: 10022");
     game.expect("国力冲榜1");
+    EXPECT_EQ(game.count(closeButton), 1) << "only the visit's close shows over the hall";
     game.tap(closeButton);
     game.expectGone("2023年个人霸榜值: 10022");
     EXPECT_TRUE(game.sees("1慕容景")) << "the entrance stays as it was";
+    EXPECT_EQ(game.count(closeButton), 1) << "the hall's own close is back";
 }
 
 TEST(AnnualHall, TheOlderLayoutClosesOnATallPhone) {
@@ -114,6 +117,16 @@ TEST(AnnualHall, TheNewerLayoutOpensOnItsSeasonAndShowsThePreviewAtTheFirstRanki
     Client game = Client::inMainCity();
     openNewLayout(game);
     game.expect("根据本赛季霸榜值涨幅进行平台排名");
+    for (const char* line : {"根据本赛季霸榜值涨幅进行平台排名", "排名前列圣上，将获得赛季专属奖励"}) {
+        const Rect words = game.locate(line);
+        const std::vector<Rect> strips = game.placesOf("shade");
+        EXPECT_TRUE(std::ranges::any_of(
+            strips,
+            [&words](const Rect& strip) {
+                return strip.contains({words.left(), words.top()}) && strip.contains({words.right(), words.bottom()});
+            }))
+            << line << " lies on a strip, off the palace behind it";
+    }
     EXPECT_FALSE(game.sees(starLink)) << "no preview before a year's ranking";
     game.tap("年度");
     game.expect(starLink);
@@ -121,8 +134,8 @@ TEST(AnnualHall, TheNewerLayoutOpensOnItsSeasonAndShowsThePreviewAtTheFirstRanki
     game.expectGone(starLink);
     game.tap("赛季");
     game.tap("第1季");
-    game.expect("第一名");
-    game.tap("第一名");
+    game.expect("武德大帝");
+    game.tap("武德大帝");
     EXPECT_TRUE(game.server().sent("Annual.Visit").empty()) << "a season's champions cannot be visited";
     game.tap("年度");
     EXPECT_FALSE(game.sees(starLink)) << "the preview opens by itself once";

@@ -278,6 +278,23 @@ TEST(Fairyland, NoticesPageDownFromTheNewestAndStopAtTheLast) {
     EXPECT_EQ(game.server().sent("Fairyland.Notice").size(), 2u) << "the failed page stays lowered";
 }
 
+TEST(Fairyland, TheNoticeHistoryGoesByATapOnItsSheetOrOnTheDimmedCloseButton) {
+    for (const bool onSheet : {true, false}) {
+        SCOPED_TRACE(onSheet);
+        Client game = Client::inMainCity();
+        enter(game);
+        game.tap("恭喜 ");
+        game.expect("加载更多", 2000);
+        if (onSheet) {
+            game.tap(game.locate("kit/arrow").center());  // above the list
+        } else {
+            game.tap(game.locate(closeButton).center());
+        }
+        game.expectGone("加载更多", 1000);
+        EXPECT_TRUE(game.isIn(Scene::SCENE_FAIRYLAND)) << "the tap closed the sheet, not the screen";
+    }
+}
+
 TEST(Fairyland, ThePollRunsTwoSecondsAfterEachAnswerUntilARefusal) {
     Client game = Client::inMainCity();
     enter(game);

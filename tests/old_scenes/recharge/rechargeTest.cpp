@@ -6,6 +6,7 @@
 #include "host/sdk/rechargeModel.hpp"
 #include "host/sdk/sdkFunc.hpp"
 #include "launch/rt.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/recharge.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "old_scenes/recharge/views/privilegesView.hpp"
@@ -56,6 +57,8 @@ TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     Client game = Client::inMainCity();
     openPrices(game);
     EXPECT_EQ(game.count("首充双倍"), 6);
+    const Count rechargedBefore = gConfigure::achieveJudgeValue().rechargeValue;
+    game.expect(text::cat(rechargedBefore, "/"));
     const Count goldBefore = roleRtUtils::getGoldNum();
     game.tap("¥ 30");
     game.expect(payBox);
@@ -68,6 +71,27 @@ TEST(OldRecharge, APriceIsBoughtThroughTheStoreAndTheTabRedrawsItsGold) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 2 * 300 + 30)
         << "the price's gold, twice on its first purchase, and the gold given with it";
     game.expect(text::cat(goldBefore + 630));
+    EXPECT_EQ(game.count("首充双倍"), 5) << "the price's first purchase is made";
+    game.expect(text::cat(rechargedBefore + 300, "/"));  // the VIP progress counts the gold bought
+}
+
+// A purchase that reaches the next level's threshold raises the VIP level at once, as the next login would show it.
+TEST(OldRecharge, APurchaseThatReachesTheNextLevelRaisesItAtOnce) {
+    Client game = Client::inMainCity();
+    const int level = roleRtUtils::getRoleVipLv();
+    openPrices(game);
+    for (int purchase = 0; purchase < 10 && roleRtUtils::getRoleVipLv() == level; ++purchase) {
+        game.tap("¥ 648");
+        game.tap("确认支付");
+        game.wait(500);
+    }
+    EXPECT_EQ(roleRtUtils::getRoleVipLv(), level + 1);
+    const Count recharged = gConfigure::achieveJudgeValue().rechargeValue;
+    EXPECT_GE(recharged, 70'000);
+    convertMod::gotoLoginScene();
+    game.logIn();
+    EXPECT_EQ(roleRtUtils::getRoleVipLv(), level + 1);
+    EXPECT_EQ(gConfigure::achieveJudgeValue().rechargeValue, recharged);
 }
 
 TEST(OldRecharge, TheGatesStopABuyInTheirOrder) {
@@ -161,10 +185,12 @@ TEST(OldRecharge, ClaimingTheLastMarkedBoxClearsThePrivilegesMark) {
     openPrices(game);
     game.expect("red_dot");
     game.tap(privilegesTab);
+    const Count goldBefore = roleRtUtils::getGoldNum();
     game.tap("领取奖励");
     EXPECT_EQ(game.server().lastSent("6401")["lv"], 8);
     game.expect("恭喜获得");
     EXPECT_FALSE(game.sees("8万")) << "no silver in the box that shows the awards";
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore) << "a box holds no resource, which neither page nor claim shows";
     game.tap(Point{375, 1200});
     game.expectGone("恭喜获得");
     game.expect("已领取");

@@ -215,12 +215,20 @@ TEST(WelfareHall, IntoTheBoardGameAndBack) {
     Client game = Client::inMainCity();
     closeAllBut(game, {"chess"});
     game.open(Scene::SCENE_WELFARE);
+    EXPECT_EQ(game.count(redPoint), 1) << "the board game waits for a visit today";
     game.tapNear(enterButton, "风云棋局");
     EXPECT_TRUE(game.isIn(Scene::SCENE_CHESS));
+    game.wait(500);
     game.server().forgetSent();
     game.open(Scene::SCENE_WELFARE);
     EXPECT_TRUE(game.isIn(Scene::SCENE_WELFARE));
     EXPECT_EQ(game.server().sent(redDotCommand).size(), 1u);
+    EXPECT_EQ(game.count(redPoint), 0) << "the visit put its point out";
+
+    game.clock().wallAtStart += 24 * 3600;
+    game.open(Scene::SCENE_MAIN_CITY);
+    game.open(Scene::SCENE_WELFARE);
+    EXPECT_EQ(game.count(redPoint), 1) << "a new day lights it again";
 }
 
 TEST(WelfareHall, AServerFestivalFetchesItsPicturesBeforeItIsEntered) {
@@ -304,6 +312,7 @@ TEST(WelfareHall, WordCollectingClosesBackToTheHallWhichAsksForItsDotsAgain) {
     EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_WELFARE); }));
     EXPECT_EQ(game.server().sent(redDotCommand).size(), 1u);
     EXPECT_TRUE(game.sees("集字"));
+    EXPECT_EQ(game.count(redPoint), 0) << "the visit put its point out";
 }
 
 TEST(WelfareHall, TheStandInOfAnActivityThatOnlyTheHallOpensGoesBackToIt) {

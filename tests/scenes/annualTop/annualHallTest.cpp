@@ -276,7 +276,7 @@ TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
     game.tap("btn_season_star");
     game.expect("赛季已结束");
     // The season page's three, then the player by the score of his season's rewards and shop.
-    for (const char* shown : {"第一名", "333.32万", "第二名", "第三名"}) EXPECT_TRUE(game.sees(shown)) << shown;
+    for (const char* shown : {"武德大帝", "333.32万", "镇北天子", "凤仪女皇"}) EXPECT_TRUE(game.sees(shown)) << shown;
     EXPECT_EQ(game.count(roleRtUtils::getRoleName()), 2) << "his row of the list and his own";
     EXPECT_EQ(game.count("5500"), 2);
     EXPECT_FALSE(game.sees("未上榜"));
@@ -531,7 +531,7 @@ TEST(SeasonHall, ASwipeOverThePlayersStillTurnsThePage) {
     openHall(game, 1);
     game.tap("第1季");
     game.expect(endedSeason);
-    const Point first = game.locate("第一名").center();
+    const Point first = game.locate("武德大帝").center();
     const Point aside = {first.x - 300, first.y};
     game.drag(first, aside);  // the page after, from the first place
     game.expect(runningSeason);

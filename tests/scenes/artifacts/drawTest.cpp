@@ -3,6 +3,7 @@
 #include "server/feature.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/devices.hpp"
 
 namespace {
 
@@ -109,11 +110,27 @@ TEST(ArtifactDraw, ThePoolAndTheRecordOpenAndTheCloseButtonLeadsToTheObservatory
     game.open(Scene::SCENE_ARTIFACTS);
     game.tap("btn_prereward_1");
     game.expect("重复获得可自动升阶");
-    EXPECT_TRUE(game.sees("概率:12.5%"));
+    EXPECT_TRUE(game.sees("概率:16.67%")) << "six artifacts share the pool";
     game.tap("kit/close");
     game.tap("btn_award_history");
     game.expect("奖励记录");
     game.tap("kit/close");
     game.tap("btn_close7");
     EXPECT_TRUE(game.isIn(Scene::SCENE_OBSERVATORY));
+}
+
+TEST(ArtifactDraw, EveryArtifactOfTheYearFloatsWholeOnItsOwnPlace) {
+    for (const int height : {1334, 1624}) {
+        SCOPED_TRACE(height);
+        Client game = Client::inMainCity({.device = phoneOfHeight(height)});
+        game.open(Scene::SCENE_ARTIFACTS);
+        const std::vector<Rect> frames = game.placesOf("prop_circle_box_2");
+        EXPECT_EQ(frames.size(), 6u);
+        const Rect rule = game.locate("btn_rule_new_default");
+        for (const Rect& frame : frames) {
+            EXPECT_GE(frame.left(), 0);
+            EXPECT_GE(frame.top(), 0);
+            EXPECT_FALSE(frame.overlaps(rule)) << "an artifact under the rule book";
+        }
+    }
 }

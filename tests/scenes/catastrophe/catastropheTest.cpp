@@ -17,6 +17,7 @@ using catastrophe::MinisterEntry;
 
 constexpr auto confirm = "确  定";
 constexpr auto enterButton = "前往";
+constexpr auto tapHint = "点击屏幕继续游戏";
 
 void skipOpening(Client& game) {
     game.wait(3100);
@@ -59,7 +60,9 @@ TEST(Catastrophe, TheOpeningStaysForThreeSecondsAndComesOnlyOnTheFirstVisit) {
     game.wait(1000);
     game.tap("catastrophe_bg1");
     EXPECT_TRUE(game.sees("天地浩劫将至"));
+    EXPECT_FALSE(game.sees(tapHint)) << "no hint while a tap does nothing";
     game.wait(2100);
+    EXPECT_TRUE(game.sees(tapHint)) << "once played, the card says that a tap takes it away";
     game.tap("catastrophe_bg1");
     EXPECT_FALSE(game.sees("天地浩劫将至"));
     EXPECT_TRUE(game.sees("活动日期："));
@@ -240,6 +243,13 @@ TEST(Catastrophe, TheLabelsOfTheHubAndThePillarsStayWholeAndClearOfThePictures) 
         game.open(Scene::SCENE_CATASTROPHE);
         skipOpening(game);
         EXPECT_GE(game.locate("area_repair_txt_bg").left(), 0) << "the count's label starts on the screen";
+        const Rect panel = game.locate("inset");
+        for (const char* corner : {"btn_go_to", "btn_activity_award_new"}) {
+            const Rect button = game.locate(corner);
+            EXPECT_TRUE(panel.contains({button.left(), button.top()}) &&
+                        panel.contains({button.right(), button.bottom()}))
+                << corner << " stands within the panel's frame";
+        }
         game.tap(enterButton);
         const Rect stoneCaption = game.locate("使用修复石");
         for (const Rect& pillar : game.placesOf("未\n修\n复")) EXPECT_FALSE(pillar.overlaps(stoneCaption));

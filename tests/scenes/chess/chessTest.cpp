@@ -127,6 +127,9 @@ TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     game.expect("(1/10)");
     game.tap("全服奖励");
     game.tap("一键领取");
+    // The two levels' gold stands as one award.
+    game.expect("恭喜获得");
+    EXPECT_EQ(game.count("元宝"), 1);
     dismissRewards(game, congratulation, patience);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 10 + 20 + 60);
     game.tap("排名奖励");
@@ -134,6 +137,17 @@ TEST(BoardGame, AThrowWalksPaysAndLetsAnAchievementBeClaimed) {
     game.tap("kit/close");
     game.expect(std::to_string(roleRtUtils::getGoldNum()));
     EXPECT_FALSE(game.sees("red_dot"));
+}
+
+TEST(BoardGame, ALandingOnPointsShowsThemWithTheThrowsPointsAsOneAward) {
+    Client game = Client::inMainCity();
+    enter(game);
+    const int pointsShown = game.count("积分");
+    loadDice(game, {4});
+    game.tap(die);
+    game.expect("恭喜获得", patience);
+    // The cell's points and the throw's stand as one icon with its name.
+    EXPECT_EQ(game.count("积分") - pointsShown, 2);
 }
 
 TEST(BoardGame, AChestPaysWhatItsReplyGivesAndAFailedChoiceFreesTheBoard) {

@@ -197,7 +197,9 @@ TEST(Festival, TheShopGuidesThePoorAndSellsSinglyWithoutABox) {
     enter(game, lanterns);
     game.tap("btn_activity_shop_new");
     game.tap("btn_guide_new");
-    game.expect("使用活动道具");
+    // What each of the shop's lanterns gives when it is hung, as its use pays it.
+    for (const char* rate : {"使用绛纱灯", "活动积分×10  100%", "灯火×100  100%", "藏宝图×1  100%", "使用琉璃灯"})
+        game.expect(rate);
     game.tap(closeButton);
 
     game.tap("批量购买");

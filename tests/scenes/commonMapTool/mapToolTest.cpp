@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "engine/display/input.hpp"
 #include "host/bridge/fileHandle.hpp"
@@ -71,6 +72,23 @@ TEST(MapEditor, AMapIsPaintedMarkedSavedAndOpenedAgain) {
     input::key({"a", Key::Phase::up});
     game.wait(200);
     EXPECT_NEAR(game.locate("出口").center().x, markX + 10, 0.01);
+}
+
+TEST(MapEditor, AMarkLeavesTheCellsCaptionsLegible) {
+    Client game = Client::inMainCity();
+    openEditor(game);
+    create(game, "m");
+    game.tapNth("topography/4", 1);
+    game.tap(origin);
+    game.tap("踩点");
+    game.tap("出口");
+    game.tap(origin);
+    game.tap("不踩点");
+    const Rect mark = game.locate("出口");
+    for (const char* caption : {"(0,0)", "营地"}) {
+        const std::vector<Rect> places = game.placesOf(caption);
+        EXPECT_TRUE(std::ranges::none_of(places, [&](const Rect& place) { return place.overlaps(mark); })) << caption;
+    }
 }
 
 TEST(MapEditor, AFailedSaveKeepsTheEditorOpen) {

@@ -8,6 +8,9 @@ using namespace commonTerrioryBossView;
 TEST(FightReplay, AReportPlaysRoundByRoundAndThenShowsItsResult) {
     Client game = Client::inMainCity();
     game.tap("据点战报");
+    game.expect("第1回合");
+    const Rect versus = game.locate("boss_vs");
+    for (const char* party : {"我方", "敌方"}) EXPECT_FALSE(game.locate(party).overlaps(versus)) << party;
     for (const char* step :
          {"第1回合", "我方  3人", "-7000", "第2回合", "敌方  1人", "第3回合", "我方  2人", "战斗胜利"})
         game.expect(step);

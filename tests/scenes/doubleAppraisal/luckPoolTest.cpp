@@ -171,24 +171,34 @@ TEST(LuckyPool, TheTeamPanelSlidesOutAndBack) {
     EXPECT_NEAR(game.locate("arrow_left").center().x, shownAt, 1);
 }
 
-TEST(LuckyPool, BothEndColumnsOfTheMapStandClearOfTheCurtains) {
-    Client game = Client::inMainCity();
-    Json row = Json::array();
-    for (int x = 0; x < 10; ++x) row.push({{"posX", x}, {"posY", 4}});
-    const Json body = poolBody({{"boxList", row}});
-    game.server().replyAlways(pollCmd, body);
-    openPool(game, body);
-    // What shows of the boxes and the curtains, cut to the screen.
-    const auto leftmost = [&game](std::string_view name) {
-        return std::ranges::min(game.placesOf(name), {}, &Rect::left);
-    };
-    const auto rightmost = [&game](std::string_view name) {
-        return std::ranges::max(game.placesOf(name), {}, &Rect::right);
-    };
+TEST(LuckyPool, BothEndColumnsOfTheMapStandClearOfTheCurtainsAndTheListOfTeamsCoversNoBox) {
+    // The stand-in's pool of eight columns fits beside the list; a wider one is centred on the map.
+    for (const int columns : {8, 10}) {
+        SCOPED_TRACE(columns);
+        Client game = Client::inMainCity();
+        Json grid = Json::array();
+        for (int x = 0; x < columns; ++x)
+            for (int y = 0; y < 5; ++y) grid.push({{"posX", x}, {"posY", y}});
+        const Json body = poolBody({{"boxList", grid}});
+        game.server().replyAlways(pollCmd, body);
+        openPool(game, body);
+        // What shows of the boxes and the curtains, cut to the screen.
+        const auto leftmost = [&game](std::string_view name) {
+            return std::ranges::min(game.placesOf(name), {}, &Rect::left);
+        };
+        const auto rightmost = [&game](std::string_view name) {
+            return std::ranges::max(game.placesOf(name), {}, &Rect::right);
+        };
 
-    EXPECT_GE(leftmost(closedBox).left(), leftmost("chuanglian").right());
-    game.drag({700, 1100}, {0, 1100});
-    game.drag({700, 1100}, {0, 1100});
-    game.wait(600);
-    EXPECT_LE(rightmost(closedBox).right(), rightmost("chuanglian").left());
+        EXPECT_GE(leftmost(closedBox).left(), leftmost("chuanglian").right());
+        if (columns == 8) {
+            const Rect teams = game.locate("team_list_bg");
+            for (const Rect& box : game.placesOf(closedBox))
+                EXPECT_FALSE(box.overlaps(teams)) << "a box under the list";
+        }
+        game.drag({700, 1100}, {0, 1100});
+        game.drag({700, 1100}, {0, 1100});
+        game.wait(600);
+        EXPECT_LE(rightmost(closedBox).right(), rightmost("chuanglian").left());
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/wholeRun/race.hpp"
@@ -105,4 +107,15 @@ TEST(RankingRace, ARaceThatClosesEndsItsClaimAndCannotBeEntered) {
     game.expect("该活动已关闭！");
     EXPECT_FALSE(game.isIn(Scene::SCENE_WHOLERUN));
     EXPECT_EQ(wholeRun::dateText({.endTime = Stamp2010(3600)}), "2010.1.1 0时-2010.1.1 1时");
+}
+
+TEST(RankingRace, TheWinnersTitleStandsAmongTheRewardsAsAnIconOfTheirSize) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_WHOLERUN);
+    game.tapNth(enterButton, fameRace);
+    const Rect title = game.locate("icon/title/");
+    const std::vector<Rect> items = game.placesOf("体力丹");
+    const Rect item = *std::ranges::min_element(items, {}, [](const Rect& place) { return place.y; });
+    EXPECT_GT(title.height, item.height * 0.9);
+    EXPECT_NEAR(title.center().y, item.center().y, 1);
 }

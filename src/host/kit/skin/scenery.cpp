@@ -95,6 +95,30 @@ void paintPalace(const Canvas& canvas, double ground, const Sky& sky) {
     paintHall(canvas.at({sheetWidth / 2, ground}, 1.08), walls, tiles, trim, lamplight);
 }
 
+/// The paved court before the halls, down to the picture's foot: its joints run towards the main hall's door, and the
+/// imperial way, lighter, leads from that door straight to the one who looks.
+void paintCourtyard(const Canvas& canvas, double ground, double height, const Sky& sky) {
+    const double depth = height - ground;
+    if (depth < 60) return;
+    const double middle = sheetWidth / 2;
+    const Color joint = sky.middle.mixed(sky.horizon, 0.4).withAlpha(0.28);
+    for (int row = 1; row <= 9; ++row) {
+        const double share = row / 9.0;
+        const double y = ground + depth * share * share;
+        canvas.stroke(Path::line({0, y}, {sheetWidth, y}), 1 + share, joint);
+    }
+    for (int file = -7; file <= 7; ++file)
+        canvas.stroke(Path::line({middle + file * 46, ground}, {middle + file * 210, height}), 1.5, joint);
+    const Path way = Path{}
+                         .moveTo({middle - 40, ground})
+                         .lineTo({middle + 40, ground})
+                         .lineTo({middle + 190, height})
+                         .lineTo({middle - 190, height})
+                         .close();
+    canvas.fill(way, Paint::down(ground, height, {sky.middle.mixed(sky.land, 0.45), sky.middle.mixed(sky.land, 0.7)}));
+    canvas.stroke(way, 3, sky.horizon.withAlpha(0.35));
+}
+
 void paintLandscape(const Canvas& canvas, const Look& look, double height) {
     const Sky& sky = skyOf(look);
     const bool isSmooth = sky.name == "sea" || sky.name == "desert";
@@ -121,6 +145,7 @@ void paintLandscape(const Canvas& canvas, const Look& look, double height) {
         const double ground = std::min(height, horizon + depth * 0.24);
         canvas.fill(Path::rect({0, ground, sheetWidth, height - ground}),
                     Paint::down(ground, ground + 320, {sky.land.mixed(sky.middle, 0.3), sky.land}));
+        paintCourtyard(canvas, ground, height, sky);
         paintPalace(canvas, ground, sky);
     }
 }

@@ -178,7 +178,8 @@ void paintIcon(const Canvas& canvas, const Look& look) {
     const Path& shape = shapes[static_cast<std::size_t>(look.chance(1) * std::size(shapes))];
     square.fill(shape, Paint::radial({-70, -84, 124, 136}, {hue.light, hue.base, hue.dark}));
     square.stroke(shape, 2.2, gilded(jewel));
-    if (!look.caption.empty()) return writeSeal(square, look.caption, {}, 60, goldLetters(0));
+    // The name keeps above the lower corner, where an award's count is written over the icon.
+    if (!look.caption.empty()) return writeSeal(square, look.caption, {0, -11}, 50, goldLetters(0));
     constexpr std::string_view emblems[] = {"flower", "star", "flame", "leaf", "book", "gift"};
     const std::string_view emblem = emblems[static_cast<std::size_t>(look.chance(2) * std::size(emblems))];
     paintSymbol(square.at({}, 0.52), look.variant.empty() ? emblem : look.variant, gilded(wholeSquare.grown(20)));

@@ -50,6 +50,12 @@ void addAttributes(Group parent, int ministerId) {
     }
 }
 
+/// The empire's strength is the server's figure: it is asked again once a promotion has raised it.
+void askStrength() {
+    dataNetMod::callNewServer(
+        {.data = roleCommand("Old.GetUserPower"), .isSend = true, .noLoading = true, .noShowErr = true});
+}
+
 }
 
 void HallScene::create() {
@@ -113,6 +119,7 @@ void HallScene::drawPage(int ministerId) {
 void HallScene::promote(int ministerId) {
     const auto finish = [] { guideMod::dispatchEvent("upgradeDone"); };
     const auto show = guard([this, ministerId, finish](const Json&) {
+        askStrength();
         drawCards();
         drawPage(ministerId);
         spriteMod::createSprite(page, {.sprName = "update_lv", .autoRemove = true}).at(portraitX, EX_T() + 360).play();

@@ -66,6 +66,13 @@ PagerArrows addPagerArrows(Group parent, double y, Fn<void()> onLeft, Fn<void()>
     return arrows;
 }
 
+void giveWay(Object closeButton, Object overlay) {
+    closeButton.setVisible(false);
+    overlay.onRemove([closeButton] {
+        if (closeButton) closeButton.setVisible(true);
+    });
+}
+
 AwardPreview::AwardPreview(Group parent, Delegate<Action> delegate, Options shown)
     : ActivityView(parent, delegate), options(std::move(shown)) {
     display::newRect(root, screenW(), screenH()).setFillColor(Color::black(0.7)).anchor(0, 0).swallowTouches();

@@ -45,6 +45,9 @@ private:
     Text title;
 };
 
+/// The hall's own close button gives way while a box lies over the hall, so that only the box's close shows.
+void giveWay(Object closeButton, Object overlay);
+
 /// Two arrows that sway at the sides of a pager.
 struct PagerArrows {
     Group left;

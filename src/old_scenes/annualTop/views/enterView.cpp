@@ -61,16 +61,18 @@ void EnterView::showPage(int page) {
 }
 
 void EnterView::openPreview() {
-    makeView<AwardPreview>(root, delegate,
-                           AwardPreview::Options{.tabList = tabList,
-                                                 .position = position,
-                                                 .onPositionChanged = guard([this](int shown) { position = shown; }),
-                                                 .onLink = guard([this](int shown) {
-                                                     if (pages) pages->jumpToPage(shown);
-                                                 }),
-                                                 .onClaimed = guard([this](int claimed) {
-                                                     if (Year* year = nth(tabList, claimed)) year->canAward = false;
-                                                 })});
+    const auto preview = makeView<AwardPreview>(
+        root, delegate,
+        AwardPreview::Options{.tabList = tabList,
+                              .position = position,
+                              .onPositionChanged = guard([this](int shown) { position = shown; }),
+                              .onLink = guard([this](int shown) {
+                                  if (pages) pages->jumpToPage(shown);
+                              }),
+                              .onClaimed = guard([this](int claimed) {
+                                  if (Year* year = nth(tabList, claimed)) year->canAward = false;
+                              })});
+    giveWayTo(preview.root());
 }
 
 }

@@ -10,6 +10,8 @@ public:
     EnterView(Group parent, Delegate<Action> delegate);
 
     void load(const EnterData& data);
+    /// A box over the hall: its close button is the one that shows.
+    void giveWayTo(Object overlay) const { giveWay(closeButton, overlay); }
 
 private:
     void showPage(int page);

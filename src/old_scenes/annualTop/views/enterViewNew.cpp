@@ -17,9 +17,9 @@ constexpr int yearPage = 0;
 EnterViewNew::EnterViewNew(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
     imgMod::newImageRect(root, "assets/unpack/bg/annual_enter_bg.jpg", screenW(), screenH()).anchor(0, 0);
     imgMod::newImage(root, art + "bottom.png").anchor(0.5, 1).at(screenMW(), screenH());
-    myWidget::newButton(root,
-                        {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)})
-        .at(70, screenH() - 70);
+    closeButton = myWidget::newButton(
+        root, {.defaultFile = "assets/unpack/button/btn_close7.png", .onRelease = action(&Action::goBack)});
+    closeButton.at(70, screenH() - 70);
     isAutoShowReward = false;
 }
 
@@ -94,6 +94,8 @@ void EnterViewNew::createSingleTopView(int page) {
     if (season.topList.empty()) {
         imgMod::newImage(local, art + "season_empty_1.png").at(screenMW() - 120, screenMH() - 80);
         imgMod::newImage(local, art + "season_empty_2.png").at(screenMW() + 120, screenMH() - 80);
+        // The lines lie on a dark strip, so that the palace behind them does not cross their characters.
+        uiMod::createFadeBox(local, {.width = 620, .height = 110, .alpha = 0.75}).at(screenMW(), screenMH() + 80);
         uiMod::newText(local, {"根据本赛季霸榜值涨幅进行平台排名", 24, "newColor1"}).at(screenMW(), screenMH() + 60);
         uiMod::newText(local, {"排名前列圣上，将获得赛季专属奖励", 24, "newColor1"}).at(screenMW(), screenMH() + 100);
     } else {
@@ -231,6 +233,7 @@ void EnterViewNew::createAwardPreview() {
                                                                if (Year* year = nth(tabList, claimed))
                                                                    year->canAward = false;
                                                            })});
+    giveWayTo(preview.root());
 }
 
 }

@@ -13,6 +13,8 @@ public:
     EnterViewNew(Group parent, Delegate<Action> delegate);
 
     void load(const EnterData& data);
+    /// A box over the hall: its close button is the one that shows.
+    void giveWayTo(Object overlay) const { giveWay(closeButton, overlay); }
 
 private:
     const Year* selected() const;
@@ -47,6 +49,7 @@ private:
     Object dropArrow;
     Group dropPanel;
     Ref<AwardPreview> preview;
+    Widget<myWidget::Button> closeButton;
 };
 
 }

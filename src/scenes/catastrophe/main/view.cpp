@@ -63,14 +63,15 @@ MainView::MainView(Group parent, Delegate<Action> delegate) : ActivityView(paren
 void MainView::createActivityGroup() {
     gActivity = display::newGroup(gView->content);
     gActivity.setVisible(false);
-    const double bottom = screenH() - EX_B() - 90;
-    btnEnter = myWidget::newButton(gActivity, {.defaultFile = "assets/unpack/button/btn_go_to.png",
-                                               .onRelease = action(&Action::goBuyAndFight)})
-                   .at(screenW() - 110, bottom);
+    btnEnter = myWidget::newButton(
+        gActivity, {.defaultFile = "assets/unpack/button/btn_go_to.png", .onRelease = action(&Action::goBuyAndFight)});
     btnReward = myWidget::newButton(gActivity, {.defaultFile = "assets/unpack/button/btn_activity_award_new.png",
                                                 .tRedCfg = {-20, 20},
-                                                .onRelease = action(&Action::enterReward)})
-                    .at(110, bottom);
+                                                .onRelease = action(&Action::enterReward)});
+    // Both stand in the lower corners of the dark panel, within its frame.
+    const Rect panel = gView->area.grown(-edgeMargin);
+    btnEnter.at(panel.right() - btnEnter.width() / 2, panel.bottom() - btnEnter.height() / 2);
+    btnReward.at(panel.left() + btnReward.width() / 2, panel.bottom() - btnReward.height() / 2);
     prepareCaption = imageOn(gActivity, art + "txt_bg.png", art + "prepare_txt.png");
     prepareCaption.at(screenMW(), screenMH() - 120);
 
@@ -263,8 +264,16 @@ void MainView::playOpeningAnimation(const std::vector<Column>& columnInfo) {
                                 .setAlpha(0.01);
         tween::to(words, {.time = 400, .delay = line == 1 ? 0.0 : 1000.0, .alpha = 1});
     }
+    // Once the card has played, a line at the foot tells the player that a tap takes it away.
+    const Group hint =
+        gameUiMod::createTitleWithLine(opening, {.style = 2, .label = {.text = "点击屏幕继续游戏", .size = 24}})
+            .at(screenMW(), screenH() - EX_B() - 90);
+    hint.setVisible(false);
     auto isPlayed = std::make_shared<bool>(false);
-    tween::to(opening, {.time = 3000, .onComplete = [isPlayed] { *isPlayed = true; }});
+    tween::to(opening, {.time = 3000, .onComplete = [isPlayed, hint] {
+                            *isPlayed = true;
+                            hint.setVisible(true);
+                        }});
     uiMod::touchDelegate(picture, [opening, isPlayed] {
         if (*isPlayed) opening.remove();
     });

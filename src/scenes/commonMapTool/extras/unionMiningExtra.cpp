@@ -13,7 +13,10 @@ namespace {
 
 constexpr int campId = 4, strongholdId = 5;
 constexpr double kindButtonsY = 196, kindButtonPitch = 220;
-constexpr Size markPlate{84, 40};
+constexpr Size markPlate{84, 36};
+/// A mark stands on its cell like a pin: its plate rises over the cell's top corner, clear of the cell's own
+/// position and terrain captions below it.
+constexpr double markRise = -31;
 
 }
 
@@ -25,10 +28,9 @@ UnionMiningExtra::UnionMiningExtra(Group parent, Ref<MapView> mapView, std::shar
                          {.onRelease = [this](const Touch& touch) { placeMark(touch.position()); }});
     double x = screenMW() - kindButtonPitch / 2;
     for (MarkKind& kind : kinds) {
-        // On a plate, so that it stays legible over the cell's own captions.
         kind.mark = display::newGroup(unplaced);
-        imgMod::newKitImage(kind.mark, "pill", markPlate);
-        uiMod::strokeText(kind.mark, {kind.name, 28, "newColor10"});
+        imgMod::newKitImage(kind.mark, "pill", markPlate).at(0, markRise);
+        uiMod::strokeText(kind.mark, {kind.name, 28, "newColor10"}).at(0, markRise);
         const auto select = [this, id = kind.buildingId] { selectKind(id); };
         kind.button =
             myWidget::newButton(marking, {.label = {kind.name}, .onRelease = select}).at(x, EX_T() + kindButtonsY);

@@ -18,11 +18,10 @@ namespace {
 
 const std::string art = "assets/scene/double_appraisal/";
 constexpr int ruleBook = 96;
-constexpr double mapWidth = 1500, fieldWidth = 727, fieldHeight = 951;
+constexpr double mapWidth = 1500, fieldWidth = 727;
 constexpr double boxPitchX = 131, boxPitchY = 149, originLeft = 356, originAbove = 425;
-/// The ten columns of the pool stand centred on the map, so that neither end's column lies under its curtain.
-constexpr int gridColumns = 10;
-constexpr double fieldCentreX = (mapWidth - (gridColumns - 1) * boxPitchX) / 2 + originLeft;
+/// The grid keeps clear of the list's sliding arrow on its left and of the curtain on its right.
+constexpr double boxScale = 0.88, gapAfterList = 48, gapBeforeCurtain = 6;
 constexpr double panelWidth = 284, panelHeight = 333, rowPitch = 40, markPitch = 30;
 constexpr double panelIn = 142, panelOut = -110;
 constexpr Millis slideTime = 200, revealStill = 2000, revealFade = 1000;
@@ -81,14 +80,15 @@ void PoolView::addMap(const LuckPoolData& luckPoolData) {
     scrollView->insert(gLuckPoolMap);
     const double height = screenH() - EX_T();
     imgMod::newImage(gLuckPoolMap, art + "luckpool_bg.jpg").anchor(0, 1).at(0, height);
-    const Point fieldCentre{fieldCentreX, height / 2 + 120};
-    imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png").at(fieldCentre);
-    imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png")
-        .setXScale(-1)
-        .at(fieldCentre.x + fieldWidth, fieldCentre.y);
-    imgMod::newImage(gLuckPoolMap, art + "chuanglian.png").anchor(0, 0.5).at(0, height / 2);
+    const Image leftField = imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png");
+    const Image rightField = imgMod::newImage(gLuckPoolMap, art + "luckpool_box_bg.png").setXScale(-1);
+    const Image curtain = imgMod::newImage(gLuckPoolMap, art + "chuanglian.png").anchor(0, 0.5).at(0, height / 2);
     imgMod::newImage(gLuckPoolMap, art + "chuanglian.png").anchor(0, 0.5).setXScale(-1).at(mapWidth, height / 2);
-    const Point origin{fieldCentre.x - originLeft, fieldCentre.y - originAbove};
+    int columns = 0;
+    for (const auto& [posX, column] : luckPoolData.boxList) columns = std::max(columns, posX + 1);
+    const Point origin{firstColumnX(columns, curtain.width()), height / 2 + 120 - originAbove};
+    leftField.at(origin.x + originLeft, origin.y + originAbove);
+    rightField.at(origin.x + originLeft + fieldWidth, origin.y + originAbove);
     for (const auto& [posX, column] : luckPoolData.boxList) {
         for (const auto& [posY, box] : column) {
             BoxItem& item = items[posX][posY];
@@ -98,12 +98,23 @@ void PoolView::addMap(const LuckPoolData& luckPoolData) {
             const Widget<myWidget::Button> closed = myWidget::newButton(
                 item.group,
                 {.defaultFile = art + "appraisal_box.png", .onRelease = action(&Action::selectLuckBox, posX, posY)});
-            closed.setScale(0.88);
+            closed.setScale(boxScale);
             item.closed = closed;
         }
     }
-    (void)fieldHeight;
     updateBoxList(luckPoolData.boxList);
+}
+
+double PoolView::firstColumnX(int columns, double curtainWidth) {
+    const Image probe = imgMod::newImage(gLuckPoolMap, art + "appraisal_box.png");
+    const double boxWidth = probe.width() * boxScale;
+    probe.remove();
+    const double gridWidth = std::max(0, columns - 1) * boxPitchX + boxWidth;
+    // With the map at its left end the list of teams lies over its first columns: the grid starts right of the
+    // list where it fits between the list and the right curtain, and is centred on the map where it does not.
+    const double roomLeft = panelWidth + gapAfterList, roomRight = mapWidth - curtainWidth - gapBeforeCurtain;
+    const double start = gridWidth <= roomRight - roomLeft ? roomLeft : (mapWidth - gridWidth) / 2;
+    return start + boxWidth / 2;
 }
 
 void PoolView::clampMap() {

@@ -31,6 +31,8 @@ private:
     void addTeamList(const LuckPoolData& luckPoolData);
     void addRoundDisplay();
     void updateBox(BoxItem& item, const PoolBox& box);
+    /// The x of the first column's centre on the map.
+    double firstColumnX(int columns, double curtainWidth);
     void clampMap();
     void slideTeams();
 
