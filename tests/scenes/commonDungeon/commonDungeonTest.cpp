@@ -15,6 +15,7 @@ namespace {
 constexpr auto fightButton = "btn_fight";
 constexpr auto achieveButton = "btn_achieve";
 constexpr auto settlement = "点击屏幕继续游戏";
+constexpr auto claimedStamp = "stamp/geted";
 
 Json enterBody(int ministerId = 1001, Count endIn = 3600) {
     return {{"isOpen", 1},
@@ -197,6 +198,7 @@ TEST(CommonDungeon, StageRewardsClaimOneByOneAndAllAtOnceAndTheBadgeFollows) {
     EXPECT_EQ(claim["awardType"], 1);
     EXPECT_EQ(claim["progress"], 10);
     dismissRewards(game);
+    EXPECT_EQ(game.count(claimedStamp), 2) << "the claimed row is stamped beside the one that came claimed";
     game.tapNear("领 取", "(12/20)");
     game.expect("宝箱总等级未达到，暂不可领取");
 
@@ -208,6 +210,7 @@ TEST(CommonDungeon, StageRewardsClaimOneByOneAndAllAtOnceAndTheBadgeFollows) {
     EXPECT_EQ(oneKey["awardType"], 2);
     EXPECT_FALSE(oneKey.has("UserGuid"));
     dismissRewards(game);
+    EXPECT_EQ(game.count(claimedStamp), 2) << "both of the union's rows are stamped";
     game.tap("kit/close");
     game.wait(300);
     EXPECT_FALSE(game.sees("个人奖励"));
