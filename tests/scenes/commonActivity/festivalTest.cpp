@@ -215,6 +215,19 @@ TEST(Festival, TheShopGuidesThePoorAndSellsSinglyWithoutABox) {
     EXPECT_EQ(game.server().sent("CommonActivity.ShopBuy").size(), 1);
 }
 
+TEST(Festival, TheMallOfAGiftPackLeadsBackIntoTheFestivalEnteredAgain) {
+    Client game = Client::inMainCity();
+    enter(game, lanterns);
+    game.tap("btn_activity_shop_new");
+    game.tapNear("前 往", "九华灯");
+    game.expect("此处殿门未启");
+    game.tap("返  回");
+    game.expect("btn_activity_shop_new", 20'000);
+    game.expect("一键点灯");
+    EXPECT_FALSE(game.sees("已结束")) << "the festival left bare would read as over";
+    EXPECT_EQ(game.server().sent("CommonActivity.Enter").size(), 2);
+}
+
 TEST(Festival, APurchaseMovesTheSelectionToTheFirstUsableItem) {
     Client game = Client::inMainCity();
     const auto goods = [](int index, Count date) {
