@@ -1,5 +1,6 @@
 #include "server/me.hpp"
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 
 namespace server {
@@ -8,6 +9,13 @@ Count powerOf(const Json& role) {
     double power = 0;
     for (const auto& [attribute, value] : role["strength"].members()) power += value.number();
     return toCount(power);
+}
+
+std::string areaName(int areaId) {
+    // The stand-in's areas are the first thousand, a hundred to each platform.
+    if (areaId < 1 || areaId > 1000) return text::cat(areaId, "区");
+    const std::string platform = std::to_string((areaId - 1) / 100 + 1);
+    return text::cat(dataModule("config/areaCfg")["tNormalAreaName"][platform].string(), areaId % 100, "区");
 }
 
 Me me(Call& call) { return meOf(call.player()); }

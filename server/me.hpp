@@ -25,6 +25,8 @@ struct Me {
 Me me(Call& call);
 /// Any player as he names himself, from his record.
 Me meOf(const Json& player);
+/// An area as the client names it from its id: its platform's word and its number, "APP1区".
+std::string areaName(int areaId);
 /// The strength of a role block.
 Count powerOf(const Json& role);
 

@@ -10,8 +10,7 @@ namespace server {
 namespace {
 
 constexpr Count day = 24 * 60 * 60;
-constexpr int myAreaId = 1, enemyAreaId = 208;
-constexpr auto myAreaName = "君临天下", enemyAreaName = "208区";
+constexpr int enemyAreaId = 208;
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 
@@ -59,16 +58,18 @@ Json fightNumInfo(Call& call) {
             {"freeNum", state["freeNum"]}};
 }
 
-Json notice(int index, Count now) {
+int myAreaId(Call& call) { return me(call).areaId; }
+
+Json notice(Call& call, int index, Count now) {
     const int type = index % 3 + 1;
     Json row = {{"noteType", type},
-                {"strArea", index % 2 == 0 ? "君临天下" : "208区"},
+                {"strArea", areaName(index % 2 == 0 ? myAreaId(call) : enemyAreaId)},
                 {"name", "远征将军" + std::to_string(index)},
-                {"areaType", index % 2 == 0 ? myAreaId : enemyAreaId},
+                {"areaType", index % 2 == 0 ? myAreaId(call) : enemyAreaId},
                 {"wintimes", 2 + index % 5},
                 {"noteTime", now - index * 600},
                 {"isMyArea", index % 2 == 0 ? 1 : 0}};
-    if (type == 2) row.set("strArea2", "208区").set("name2", "铁骑校尉");
+    if (type == 2) row.set("strArea2", areaName(enemyAreaId)).set("name2", "铁骑校尉");
     return row;
 }
 
@@ -84,13 +85,13 @@ Json enter(Call& call) {
     Json body = countdowns(call);
     body.merge({{"isJoin", 1},
                 {"enemyAreaId", enemyAreaId},
-                {"myAreaId", myAreaId},
+                {"myAreaId", myAreaId(call)},
                 {"enemyScore", state["enemyScore"]},
                 {"myScore", state["myScore"]},
                 {"fightState", state["fightState"]},
                 {"challengeState", state["challengeState"]},
                 {"fightNumInfo", fightNumInfo(call)},
-                {"notices", Json::array({notice(1, call.world.now())})},
+                {"notices", Json::array({notice(call, 1, call.world.now())})},
                 {"defendFlag", 1},
                 {"activityAwardFlag", 1},
                 {"chatId", "anabasis-1"}});
@@ -111,8 +112,9 @@ Json enter(Call& call) {
         const bool hasWon = state["myScore"].count() >= state["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
         // The best general of the last battle, whose report names him too.
-        body.set("mvpInfo",
-                 {{"strArea", hasWon ? myAreaName : enemyAreaName}, {"headId", 1001}, {"name", "远征将军1"}});
+        body.set(
+            "mvpInfo",
+            {{"strArea", areaName(hasWon ? myAreaId(call) : enemyAreaId)}, {"headId", 1001}, {"name", "远征将军1"}});
     }
     // A grade change is announced once.
     if (state.has("gradeInfo")) {
@@ -299,22 +301,24 @@ Json battlefield(Call& call) {
     Json& field = battle(call);
     // A challenge is fought against the player challenged; otherwise against the enemy area's champion.
     const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
-    Json body = {
-        {"my",
-         {{"name", me(call).name}, {"score", state["myScore"]}, {"areaStr", myAreaName}, {"ministers", lineUp(call)}}},
-        {"enemy",
-         {{"name", opponent["name"].string("横扫六合镇北大帝")},
-          {"score", opponent["score"].exists() ? opponent["score"] : state["enemyScore"]},
-          {"areaStr", enemyAreaName},
-          {"maxMinister", enemyMinistersInAll},
-          {"currentMinister", field["left"]},
-          {"ministers", field["shown"]}}},
-        {"tempAttr", buffs(call)},
-        {"lingshi", spiritStones(call)},
-        {"updateGold", refreshGold},
-        {"quickLv", 1},
-        {"quickStrength", 1000},
-        {"onekeyLv", 1}};
+    Json body = {{"my",
+                  {{"name", me(call).name},
+                   {"score", state["myScore"]},
+                   {"areaStr", areaName(myAreaId(call))},
+                   {"ministers", lineUp(call)}}},
+                 {"enemy",
+                  {{"name", opponent["name"].string("横扫六合镇北大帝")},
+                   {"score", opponent["score"].exists() ? opponent["score"] : state["enemyScore"]},
+                   {"areaStr", areaName(enemyAreaId)},
+                   {"maxMinister", enemyMinistersInAll},
+                   {"currentMinister", field["left"]},
+                   {"ministers", field["shown"]}}},
+                 {"tempAttr", buffs(call)},
+                 {"lingshi", spiritStones(call)},
+                 {"updateGold", refreshGold},
+                 {"quickLv", 1},
+                 {"quickStrength", 1000},
+                 {"onekeyLv", 1}};
     if (state.has("fightId")) body.set("fightMinister", fightMinister(call));
     return body;
 }
@@ -416,10 +420,10 @@ Standing personalStanding(Call& call) {
         const Count score = 3'000 - (other - 1) * 250;
         if (standing.myRank == 0 && mine > score) {
             standing.myRank = place + 1;
-            add({{"name", me(call).name}, {"areaStr", myAreaName}, {"grade", "甲"}, {"score", mine}});
+            add({{"name", me(call).name}, {"areaStr", areaName(myAreaId(call))}, {"grade", "甲"}, {"score", mine}});
         }
         add({{"name", text::cat("远征名将", other)},
-             {"areaStr", other % 2 == 0 ? myAreaName : enemyAreaName},
+             {"areaStr", other % 2 == 0 ? areaName(myAreaId(call)) : areaName(enemyAreaId)},
              {"grade", "甲"},
              {"score", score}});
     }
@@ -440,20 +444,22 @@ Json personalRanking(Call& call, bool hasAreas) {
 
 /// The areas by their battle score: the player's and his enemy's as the hub shows them, among others.
 Json areaRanking(Call& call) {
-    std::vector<std::pair<std::string, Count>> areas = {{myAreaName, cycle(call)["myScore"].count()},
-                                                        {enemyAreaName, cycle(call)["enemyScore"].count()}};
-    for (Count other = 1; std::ssize(areas) < rankedAreas; ++other)
-        areas.emplace_back(text::cat("app", other, "区"), 150 * other);
+    std::vector<std::pair<std::string, Count>> areas = {{areaName(myAreaId(call)), cycle(call)["myScore"].count()},
+                                                        {areaName(enemyAreaId), cycle(call)["enemyScore"].count()}};
+    for (int other = 1; std::ssize(areas) < rankedAreas; ++other) {
+        if (other != myAreaId(call) && other != enemyAreaId) areas.emplace_back(areaName(other), 150 * other);
+    }
     std::ranges::stable_sort(areas, [](const auto& a, const auto& b) { return a.second > b.second; });
     Json rows = Json::array();
     for (const auto& [name, score] : areas)
-        rows.push({{"areaStr", name}, {"score", score}, {"isMyArea", name == myAreaName ? 1 : 0}});
-    return {{"myAreaStr", myAreaName}, {"rankList", rows}};
+        rows.push({{"areaStr", name}, {"score", score}, {"isMyArea", name == areaName(myAreaId(call)) ? 1 : 0}});
+    return {{"myAreaStr", areaName(myAreaId(call))}, {"rankList", rows}};
 }
 
 /// The last battles of the ranked areas, two by two as they stand: each names its winner first, with the winner's
 /// best general, and the player's own battle, against the area that the hub sets him against, comes first.
 Json lastBattleReport(Call& call) {
+    const std::string myAreaName = areaName(myAreaId(call)), enemyAreaName = areaName(enemyAreaId);
     const Json ranked = areaRanking(call)["rankList"];
     std::vector<std::pair<std::string, Count>> others;
     for (const Json& row : ranked)
@@ -544,7 +550,7 @@ const Feature anabasis([] {
         Json records = Json::array();
         for (int i = 1; i <= perPage; ++i) {
             const int serial = (page - 1) * perPage + i;
-            records.push({{"strArea", "208区"},
+            records.push({{"strArea", areaName(enemyAreaId)},
                           {"name", "来犯之敌" + std::to_string(serial)},
                           {"grade", "甲"},
                           {"strTime", inServersZone(call.world.now() - serial * 3600, "%Y-%m-%d %H:%M")},
@@ -711,9 +717,17 @@ const Feature anabasis([] {
     on("Anabasis.AreaStar", [](Call& call) { return ok(personalRanking(call, false)); });
     on("Anabasis.IntergralLeaderBoard", [](Call& call) { return ok(areaRanking(call)); });
     on("Anabasis.LastBattleReport", [](Call& call) { return ok(lastBattleReport(call)); });
-    on("Anabasis.RecordLeaderBoard", [](Call&) {
+    on("Anabasis.RecordLeaderBoard", [](Call& call) {
         Json body = storedReplies::find("Anabasis.RecordLeaderBoard")->envelope["Body"];
-        return ok(body.set("myAreaStr", myAreaName));
+        // The same areas as the score list, by their own names.
+        const Json areas = areaRanking(call)["rankList"];
+        Json rows = Json::array();
+        for (std::size_t i = 0; i < body["rankList"].size(); ++i) {
+            Json row = body["rankList"][i];
+            if (i < areas.size()) row.set("areaStr", areas[i]["areaStr"]);
+            rows.push(row);
+        }
+        return ok(body.set("rankList", rows).set("myAreaStr", areaName(myAreaId(call))));
     });
     on("Anabasis.GetNotices", [](Call& call) {
         const int totalPage = (noticesInAll + noticesPerPage - 1) / noticesPerPage;
@@ -721,7 +735,7 @@ const Feature anabasis([] {
         Json notices = Json::array();
         for (int index = (page - 1) * noticesPerPage + 1; index <= std::min(page * noticesPerPage, noticesInAll);
              ++index)
-            notices.push(notice(index, call.world.now()));
+            notices.push(notice(call, index, call.world.now()));
         return ok({{"totalPage", totalPage}, {"currentPage", page}, {"notices", notices}});
     });
 });

@@ -126,7 +126,7 @@ Json rankRows(Call& call, bool isLazy) {
         const Json shown = {{"roleId", roleId},
                             {"rank", rank},
                             {"name", name},
-                            {"area", text::cat(self.areaId, "区")},
+                            {"area", areaName(self.areaId)},
                             {"areaId", self.areaId},
                             {"score", score},
                             {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},

@@ -107,6 +107,9 @@ Json hubBody(Call& call) {
 
 constexpr int enemyMinisters = 5, onOffer = 3, soulStone = 54;
 
+constexpr Count challengerIds = 900, rivalIds = 9100;
+constexpr int challengers = 3, rivalCount = 12;
+
 Json& duel(Call& call) { return call.state("drillGroundDuel", {{"left", enemyMinisters}, {"refreshes", 0}}); }
 
 Json soul(Count num) { return {1, soulStone, 0, num}; }
@@ -120,16 +123,40 @@ Json offeredMinisters(Call& call) {
     return list;
 }
 
+Json challenger(int serial);
+Json rival(Count at);
+
+/// Whom a match fights: the challenger or the rival that it names, and otherwise the send's own opponent.
+Json foeOf(Call& call) {
+    const Count roleId = call["roleId"].count();
+    if (roleId > challengerIds && roleId <= challengerIds + challengers) {
+        const Json row = challenger(static_cast<int>(roleId - challengerIds));
+        return {{"name", row["name"]},
+                {"areaId", row["areaId"]},
+                {"gradeId", row["gradeId"]},
+                {"headMark", row["headMark"]}};
+    }
+    if (roleId >= rivalIds && roleId < rivalIds + rivalCount) {
+        const Json row = rival(roleId - rivalIds);
+        return {{"name", row["name"]},
+                {"areaId", row["areaId"]},
+                {"gradeId", row["gradeId"]},
+                {"headMark", std::to_string(row["headId"].integer()) + "_0_0_0_0"}};
+    }
+    return Json::object();
+}
+
 Json enemyBlock(Call& call) {
     const Count left = duel(call)["left"].count();
-    return {{"name", "铁骑校尉"},
-            {"areaId", 208},
-            {"gradeId", 5},
+    const Json& foe = duel(call)["foe"];
+    return {{"name", foe["name"].string("铁骑校尉")},
+            {"areaId", foe["areaId"].integer(208)},
+            {"gradeId", foe["gradeId"].integer(5)},
             {"maxMinister", enemyMinisters},
             {"currentMinister", left},
             {"curStrength", 30000 * left},
             {"totalStrength", 30000 * enemyMinisters},
-            {"headMark", "1003_0_0_0_0"},
+            {"headMark", foe["headMark"].string("1003_0_0_0_0")},
             {"roleType", 1},
             {"strong", 150000},
             {"ministerList", offeredMinisters(call)}};
@@ -194,7 +221,8 @@ Json match(Call& call) {
     const bool isSend = nType == 1 || nType == 10 || (nType == 2 && !call["roleId"].exists());
     // A send's own match starts the duel; the preparation's match of the same send carries it on.
     if (!isSend || state["state"].integer() != 1) {
-        duel(call) = {{"left", enemyMinisters}, {"refreshes", 0}, {"winTimes", 0}, {"nType", nType}};
+        duel(call) = {
+            {"left", enemyMinisters}, {"refreshes", 0}, {"winTimes", 0}, {"nType", nType}, {"foe", foeOf(call)}};
         if (nType == 1 && state["state"].integer() == 0)
             state.set("freeNum", std::max<Count>(state["freeNum"].count() - 1, 0));
         if (isSend) state.set("state", 1).set("id", 0);
@@ -279,12 +307,12 @@ Json fight(Call& call) {
 
 const char* const rivals[] = {"铁骑校尉", "云中君",   "北境王",   "东海侯",   "南山客",   "西凉将",
                               "中原霸主", "江左才子", "塞北孤狼", "岭南剑客", "关东豪杰", "蜀中隐士"};
-constexpr int rivalCount = 12, perPage = 4;
+constexpr int perPage = 4;
 
 /// Any number names a rival: a request may carry an id or a page from nowhere.
 Json rival(Count at) {
     const int i = static_cast<int>((at % rivalCount + rivalCount) % rivalCount);
-    return {{"id", 9100 + i},        {"name", rivals[i]},
+    return {{"id", rivalIds + i},    {"name", rivals[i]},
             {"areaId", 200 + i % 3}, {"unionName", i % 2 == 0 ? "天下第一盟" : "逍遥阁"},
             {"unionId", 7 + i % 2},  {"headId", 1001 + i % 4},
             {"headWearId", 0},       {"gradeId", 3 + i % 5},
@@ -312,7 +340,7 @@ Json wantedList(Call& call) {
         list.push(row);
     }
     for (const Json& id : wantedState(call)["posted"].items()) {
-        Json row = rival(id.integer() - Count{9100});
+        Json row = rival(id.count() - rivalIds);
         row.set("times", 1).set("curReduceScore", 0).set("maxReduceScore", 100);
         list.push(row);
     }
@@ -326,6 +354,18 @@ Json wantedList(Call& call) {
                {"times", 1},
                {"isSelf", 1}});
     return list;
+}
+
+/// One of the three that a challenge offers, from the first.
+Json challenger(int serial) {
+    return {{"roleId", challengerIds + serial},
+            {"headMark", std::to_string(1000 + serial) + "_0_0_0_0"},
+            {"name", "校场勇士" + std::to_string(serial)},
+            {"ministerNums", 10 + serial},
+            {"gradeId", 4 + serial % 3},
+            {"strength", 120000 * serial},
+            {"areaId", 208},
+            {"unionName", "天下第一盟"}};
 }
 
 const Feature drillGround([] {
@@ -373,16 +413,7 @@ const Feature drillGround([] {
         if (!pay(call, item(82, 1))) return refuse("挑战书不足");
         hub(call).set("state", 2);
         Json candidates = Json::array();
-        for (int i = 1; i <= 3; ++i) {
-            candidates.push({{"roleId", 900 + i},
-                             {"headMark", std::to_string(1000 + i) + "_0_0_0_0"},
-                             {"name", "校场勇士" + std::to_string(i)},
-                             {"ministerNums", 10 + i},
-                             {"gradeId", 4 + i % 3},
-                             {"strength", 120000 * i},
-                             {"areaId", 208},
-                             {"unionName", "天下第一盟"}});
-        }
+        for (int i = 1; i <= challengers; ++i) candidates.push(challenger(i));
         return ok({{"roleList", candidates}});
     });
     on("JiaoChangUnion.RefreshMinister", [](Call& call) {
@@ -448,7 +479,7 @@ const Feature drillGround([] {
             Json record = rival(n % rivalCount);
             record.set("noticeId", 5000 - n)
                 .set("nType", kinds[n % 4])
-                .set("strTime", "12-2" + std::to_string(n % 9) + " 10:3" + std::to_string(n % 10))
+                .set("strTime", inServersZone(call.world.now() - (n + 1) * 5400, "%m-%d %H:%M"))
                 .set("fightId", 1 + n % 20)
                 .set("fightNum", n % 6)
                 .set("isWin", n % 2)
@@ -461,7 +492,9 @@ const Feature drillGround([] {
     on("JiaoChangUnion.enemies", [](Call& call) {
         Json list = Json::array();
         for (int i = 5; i < 8; ++i)
-            list.push(rival(i).set("strTime", "12-2" + std::to_string(i)).set("fightValue", 800'000 + 10'000 * i));
+            list.push(rival(i)
+                          .set("strTime", inServersZone(call.world.now() - (i - 4) * 24 * 3600, "%m-%d"))
+                          .set("fightValue", 800'000 + 10'000 * i));
         return ok({{"isFight", hub(call)["state"].integer() == 1 && hub(call)["id"].integer() != 0 ? 1 : 0},
                    {"list", list},
                    {"ministerList", ministerList(call)}});

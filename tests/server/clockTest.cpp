@@ -24,13 +24,19 @@ Count daysFrom(int year, int month, int day) {
     return Count{era} * 146097 + ofEraDays - 719468;
 }
 
-void findTexts(const Json& value, std::vector<std::string>& texts) {
+/// The texts of a reply, and the numbers in it that can only be Unix times, in seconds or milliseconds.
+void findDates(const Json& value, std::vector<std::string>& texts, std::vector<Count>& stamps) {
     if (value.isString()) texts.push_back(value.string());
+    if (value.isNumber()) {
+        const Count number = value.count();
+        if (number >= 1'500'000'000 && number < 2'147'483'647) stamps.push_back(number);
+        if (number >= 1'500'000'000'000 && number < 2'200'000'000'000) stamps.push_back(number / 1000);
+    }
     if (value.isArray()) {
-        for (const Json& item : value.items()) findTexts(item, texts);
+        for (const Json& item : value.items()) findDates(item, texts, stamps);
     }
     if (value.isObject()) {
-        for (const auto& [key, member] : value.members()) findTexts(member, texts);
+        for (const auto& [key, member] : value.members()) findDates(member, texts, stamps);
     }
 }
 
@@ -56,7 +62,11 @@ TEST(StandInClock, EveryDateOfEveryReplyIsNearTheDayOfTheRun) {
                 continue;
             }
             std::vector<std::string> texts;
-            findTexts(reply, texts);
+            std::vector<Count> stamps;
+            findDates(reply, texts, stamps);
+            for (const Count stamp : stamps) {
+                EXPECT_LE(std::abs(stamp / 86'400 - runDay), farthest) << cmd << " gives the moment " << stamp;
+            }
             for (const std::string& text : texts) {
                 for (auto found = std::sregex_iterator(text.begin(), text.end(), date); found != std::sregex_iterator();
                      ++found) {

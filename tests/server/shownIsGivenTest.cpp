@@ -5,6 +5,7 @@
 #include <set>
 
 #include "server/dispatch.hpp"
+#include "server/me.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -295,4 +296,40 @@ TEST_F(Shown, TheCatastropheFieldsThePlayersOwnMinisters) {
     const Json list = body("Havoc.GetMinisterList", {{"id", 1}});
     ASSERT_FALSE(list.empty());
     for (const Json& entry : list) EXPECT_TRUE(own.contains(entry["ministerId"].count())) << entry.dump();
+}
+
+TEST_F(Shown, TheDrillGroundFightsWhomeverThePlayerChallenged) {
+    for (const Json& pick : {Json::array({0}), Json::array({2})}) {
+        const Json offered = body("JiaoChangUnion.Challenge")["roleList"][pick[0].integer()];
+        const Json enemy = body("JiaoChangUnion.MatchCompetitor",
+                                {{"nType", 2}, {"roleId", offered["roleId"]}, {"ministerId", 1}})["enemy"];
+        EXPECT_EQ(enemy["name"], offered["name"]);
+        EXPECT_EQ(enemy["headMark"], offered["headMark"]);
+        EXPECT_EQ(enemy["areaId"], offered["areaId"]);
+    }
+    // A pursuit fights the enemy that its list names.
+    const Json hunted = body("JiaoChangUnion.enemies")["list"][1];
+    const Json enemy = body("JiaoChangUnion.MatchCompetitor", {{"nType", 10}, {"roleId", hunted["id"]}})["enemy"];
+    EXPECT_EQ(enemy["name"], hunted["name"]);
+}
+
+// The expedition's hub names its two areas from their ids, as the client does; its rankings and records must name
+// them alike.
+TEST_F(Shown, TheExpeditionNamesEachAreaAsItsHubDoes) {
+    const Json hub = body("Anabasis.Enter");
+    const std::string mine = areaName(hub["myAreaId"].integer()), enemy = areaName(hub["enemyAreaId"].integer());
+    EXPECT_EQ(mine, "APP1区");
+    EXPECT_EQ(enemy, "谷歌8区");
+    const Json areas = body("Anabasis.IntergralLeaderBoard");
+    EXPECT_EQ(areas["myAreaStr"], mine);
+    std::set<std::string> listed;
+    for (const Json& row : areas["rankList"]) listed.insert(row["areaStr"].string());
+    EXPECT_TRUE(listed.contains(mine) && listed.contains(enemy)) << areas.dump();
+    EXPECT_EQ(body("Anabasis.GetDefendList")["defendList"][0]["strArea"], enemy);
+    for (const Json& row : body("Anabasis.RecordLeaderBoard")["rankList"]) {
+        EXPECT_TRUE(listed.contains(row["areaStr"].string())) << row.dump();
+    }
+    for (const Json& row : body("Anabasis.AreaLeaderBorad")["rankList"]) {
+        EXPECT_TRUE(row["areaStr"] == mine || row["areaStr"] == enemy) << row.dump();
+    }
 }

@@ -12,6 +12,9 @@
 // 100,000 rows, opens as quickly as a player can bear, and builds no more than it shows. It is a measurement of some
 // minutes, run on demand: ./build/check/test-steady --gtest_also_run_disabled_tests --gtest_filter='*LongLists*'.
 
+using testing::ElementsAre;
+using testing::Pair;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -97,6 +100,37 @@ TEST_P(LongLists, AScreenOpensInTimeWithTheListsOfItsRepliesLong) {
               << (hostile.isLengthened ? "" : " (no reply held a list)") << std::endl;
     EXPECT_LE(hostile.took, longestOpening + plain.took);
     EXPECT_LE(hostile.objects, plain.objects + mostExtraObjects);
+}
+
+TEST(ListLengthening, RepeatsTheRowsOfTheListsAtOneDepthAndLeavesTheRestAsTheyCame) {
+    const Json reply = *Json::parse(R"({"Stat":1,"Body":{"ranks":[{"id":1,"awards":[[1,4]]},{"id":2,"awards":[]}],
+                                        "boxes":[7,8,9],"empty":[],"name":"x"}})");
+    const auto lengths = [](Json value) {
+        std::vector<std::pair<std::size_t, int>> found;
+        for (const auto& [list, depth] : listsIn(value)) found.emplace_back(list->size(), depth);
+        return found;
+    };
+    // In the order of the text, whose keys come in order: boxes, empty, ranks, and the lists inside the ranks.
+    EXPECT_THAT(lengths(reply), ElementsAre(Pair(3, 0), Pair(0, 0), Pair(2, 0), Pair(1, 1), Pair(2, 2), Pair(0, 1)));
+
+    Json outermost = reply;
+    EXPECT_TRUE(lengthenLists(outermost, 7, 0));
+    EXPECT_EQ(outermost["Body"]["boxes"], Json({7, 8, 9, 7, 8, 9, 7}));
+    EXPECT_EQ(outermost["Body"]["ranks"].list([](const Json& row) { return row["id"].integer(); }),
+              (std::vector{1, 2, 1, 2, 1, 2, 1}));
+    EXPECT_EQ(outermost["Body"]["ranks"][6]["awards"], Json({{1, 4}})) << "a list inside keeps its length";
+    EXPECT_EQ(outermost["Body"]["empty"], Json::array()) << "an empty list has no rows to repeat";
+
+    Json inner = reply;
+    EXPECT_TRUE(lengthenLists(inner, 4, 1));
+    EXPECT_EQ(inner["Body"]["ranks"][0]["awards"], Json({{1, 4}, {1, 4}, {1, 4}, {1, 4}}));
+    EXPECT_EQ(inner["Body"]["ranks"].size(), 2);
+    EXPECT_EQ(inner["Body"]["ranks"][1]["awards"], Json::array());
+    EXPECT_FALSE(lengthenLists(inner, 4, 3)) << "no list lies that deep";
+
+    Json list = Json({1, 2, 3, 4, 5});
+    repeatRows(list, 3);
+    EXPECT_EQ(list.size(), 5) << "a longer list stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_EveryScreen, LongLists, testing::ValuesIn(everyPath()), [](const auto& path) {

@@ -8,6 +8,10 @@
 #include "net/dataNetMod.hpp"
 #include "support/monkey.hpp"
 
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
+
 namespace {
 
 /// Together about a minute under the sanitizers; `./dev monkey` plays many more.
@@ -98,4 +102,21 @@ TEST(Monkey, EveryWalkEndsOnItsScreen) {
         EXPECT_THAT((std::vector{inFront, passedThrough()}), testing::Contains(screen))
             << text::join(game.texts(), " | ");
     }
+}
+
+/// Only mangled replies have a list blown up, now and then, each to the rows asked for.
+TEST(Monkey, RepeatsAListOfAMangledReplyToTheRowsAskedFor) {
+    const auto lengthenings = [](Monkey::Options options) {
+        std::vector<std::string> notes;
+        options.journal = [&notes](const std::string& step) {
+            if (step.starts_with("# a list of ")) notes.push_back(step);
+        };
+        Monkey monkey(options);
+        for (int step = 0; step < 300; ++step) monkey.step();
+        return notes;
+    };
+    const std::vector<std::string> notes = lengthenings({.seed = 5, .isMangling = true, .listRows = 40});
+    ASSERT_THAT(notes, Not(IsEmpty()));
+    for (const std::string& note : notes) EXPECT_THAT(note, EndsWith(" repeated to 40")) << note;
+    EXPECT_THAT(lengthenings({.seed = 5, .isMangling = true}), IsEmpty());
 }

@@ -461,7 +461,11 @@ void Monkey::lengthenAList(Json& envelope) {
             if (!list->empty()) lists.push_back(list);
         }
     }
-    if (!lists.empty()) repeatRows(*pick(lists), options.listRows);
+    if (lists.empty()) return;
+    Json& list = *pick(lists);
+    const std::size_t given = list.size();
+    repeatRows(list, options.listRows);
+    if (list.size() != given) options.journal(text::cat("# a list of ", given, " rows repeated to ", list.size()));
 }
 
 bool Monkey::chance(double probability) { return std::bernoulli_distribution(probability)(random); }

@@ -13,7 +13,7 @@ public:
         bool isMangling = false;
         /// Now and then one list of a mangled reply holds its rows again and again, this many of them; 0 for never.
         Count listRows = 0;
-        /// Hears of every step before it is played.
+        /// Hears of every step before it is played, and of a list that a reply's rows were repeated in.
         Fn<void(const std::string&)> journal = [](const std::string&) {};
     };
 

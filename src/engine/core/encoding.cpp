@@ -44,15 +44,22 @@ std::string base64::toUrlSafe(std::string text) {
     return text;
 }
 
-/// One pass over the text, which a reply of many megabytes makes worth it.
+/// A reply of many megabytes comes in one alphabet without breaks, and is read where it stands; any other text is first
+/// packed in one pass.
 std::optional<std::string> base64::decode(std::string_view text) {
-    std::string packed(text.size(), '\0');
-    char* out = packed.data();
-    for (const char* letter = text.data(); letter != text.data() + text.size(); ++letter) {
-        if (*letter == '\r' || *letter == '\n' || *letter == ' ') continue;
-        *out++ = *letter == '-' ? '+' : *letter == '_' ? '/' : *letter;
+    const bool isPacked = std::ranges::none_of(
+        std::string_view("\r\n -_"), [text](char stray) { return text.find(stray) != std::string_view::npos; });
+    std::string packedText;
+    if (!isPacked) {
+        packedText.assign(text.size(), '\0');
+        char* out = packedText.data();
+        for (const char letter : text) {
+            if (letter == '\r' || letter == '\n' || letter == ' ') continue;
+            *out++ = letter == '-' ? '+' : letter == '_' ? '/' : letter;
+        }
+        packedText.resize(static_cast<std::size_t>(out - packedText.data()));
     }
-    packed.resize(static_cast<std::size_t>(out - packed.data()));
+    const std::string_view packed = isPacked ? text : std::string_view(packedText);
     const std::size_t padding = packed.ends_with("==") ? 2 : packed.ends_with('=') ? 1 : 0;
     if (packed.size() % 4 != 0 || packed.find('=') < packed.size() - padding) return std::nullopt;
 

@@ -323,22 +323,27 @@ bool operator==(const Json& left, const Json& right) {
 }
 
 JsonObject::JsonObject(std::vector<value_type> members) {
-    // The positions are sorted rather than the members, so that each member moves once, and by key and then by
-    // position, so that the last of the members with one key comes last.
+    const auto byKey = [](const value_type& left, const value_type& right) { return left.first >= right.first; };
+    // A server mostly writes its keys in order, and then each member moves straight into the block.
+    if (std::ranges::adjacent_find(members, byKey) == members.end()) {
+        if (members.empty()) return;
+        block = std::make_unique<value_type[]>(members.size());
+        for (value_type& member : members) block[blockSize++] = std::move(member);
+        return;
+    }
+    // Otherwise the positions are sorted rather than the members, so that each member moves once, and by key and then
+    // by position, so that the last of the members with one key comes last.
     std::vector<std::uint32_t> order(members.size());
     std::iota(order.begin(), order.end(), 0);
     const auto keyAt = [&members](std::uint32_t position) { return std::string_view(members[position].first); };
-    if (!std::ranges::is_sorted(order, std::less<>{}, keyAt)) {
-        std::ranges::sort(order, [&keyAt](std::uint32_t left, std::uint32_t right) {
-            return std::pair(keyAt(left), left) < std::pair(keyAt(right), right);
-        });
-    }
+    std::ranges::sort(order, [&keyAt](std::uint32_t left, std::uint32_t right) {
+        return std::pair(keyAt(left), left) < std::pair(keyAt(right), right);
+    });
     const auto isSuperseded = [&](std::size_t rank) {
         return rank + 1 < order.size() && keyAt(order[rank + 1]) == keyAt(order[rank]);
     };
     std::size_t kept = 0;
     for (std::size_t rank = 0; rank < order.size(); ++rank) kept += isSuperseded(rank) ? 0 : 1;
-    if (kept == 0) return;
     block = std::make_unique<value_type[]>(kept);
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         if (!isSuperseded(rank)) block[blockSize++] = std::move(members[order[rank]]);

@@ -70,12 +70,12 @@ Fn<void(std::optional<Stat>)> errorAfterOf(const NetParams& params) {
     };
 }
 
-std::string startOf(const std::string& text) { return std::string(text::startOf(text, secrets::reportedLength)); }
+std::string startOf(std::string_view text) { return std::string(text::startOf(text, secrets::reportedLength)); }
 
 /// `text` is the reply as far as it could be undone. A reply that came enciphered is shown enciphered again from its
 /// blanked text, and one that could not be undone, to blank it, without its body.
 void reportNetError(const Exchange& exchange, const NetEvent& event, std::string_view errorType,
-                    const std::optional<std::string>& text = {}) {
+                    std::optional<std::string_view> text = {}) {
     // Without its body, which may be long: what it is shown by is its start.
     HttpResponse answer{.isError = event.answer.isError,
                         .status = event.answer.status,

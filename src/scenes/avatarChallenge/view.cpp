@@ -7,6 +7,7 @@
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/effectMod.hpp"
 #include "host/kit/gameUi/board.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
@@ -373,17 +374,16 @@ private:
         imgMod::newImage(face, "assets/unpack/other_new/avatar_reward_circle_box.png");
         imgMod::newImage(face, "assets/unpack/other_new/avatar_reward_box.png");
         const double x = screenW() - 90;
-        const Widget<myWidget::Button> box = myWidget::newButton(area, {.defaultFile = face});
-        box.at(x, y);
-        const Image stamp = imgMod::newImage(area, "assets/unpack/stamp/geted.png").at(x, y);
-        const auto show = [box, stamp](int state, int activityState) {
-            box.setVisible(state == ChallengeRank::succeeded || (state == ChallengeRank::notYet && activityState != 1));
-            if (state == ChallengeRank::notYet && activityState != 1) box->setIsGray(true, true);
-            stamp.setVisible(state == ChallengeRank::claimed);
+        const auto box = gameUiMod::newClaimButton(area, {x, y}, {.defaultFile = face});
+        const auto show = [box](int state, int activityState) {
+            const bool isWaiting = state == ChallengeRank::notYet && activityState != 1;
+            box.showClaimed(state == ChallengeRank::claimed);
+            box.button.setVisible(state == ChallengeRank::succeeded || isWaiting);
+            if (isWaiting) box.button->setIsGray(true, true);
         };
         rewardState = rank.state;
         show(rewardState, rank.activityState);
-        box->setOnRelease([this, show, activityState = rank.activityState, area] {
+        box.button->setOnRelease([this, show, activityState = rank.activityState, area] {
             if (rewardState != ChallengeRank::succeeded) return void(func::prompt("挑战失败无法领取宝箱"));
             request_getChallengeAwards(guard([this, show, activityState, area](const Awards& rewards) {
                 gameUiMod::createCongratulationView({.parent = area, .tAward = rewards});
@@ -459,17 +459,16 @@ Group challengeRow(const DefenceRecord& entry, std::shared_ptr<std::vector<Defen
                     {.size = 20, .color = "newColor4"})
         .anchor(0, 0.5)
         .at(225, height / 2);
-    const Widget<myWidget::Button> box =
-        myWidget::newButton(row, {.defaultFile = "assets/unpack/other_new/avatar_challenge_defend_box.png"});
-    box.at(listFrameWidth - 130, height / 2).setVisible(entry.state == DefenceRecord::boxReady);
-    const Image stamp = imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(listFrameWidth - 130, height / 2);
-    stamp.setVisible(entry.state == DefenceRecord::boxClaimed);
-    box->setOnRelease([list, index, box, stamp, parentLayer] {
-        request_getDefendAwards((*list)[index - 1].id, [list, index, box, stamp, parentLayer](const Awards& rewards) {
+    const auto box =
+        gameUiMod::newClaimButton(row, {listFrameWidth - 130, height / 2},
+                                  {.defaultFile = "assets/unpack/other_new/avatar_challenge_defend_box.png"},
+                                  entry.state == DefenceRecord::boxClaimed);
+    box.button.setVisible(entry.state == DefenceRecord::boxReady);
+    box.button->setOnRelease([list, index, box, parentLayer] {
+        request_getDefendAwards((*list)[index - 1].id, [list, index, box, parentLayer](const Awards& rewards) {
             gameUiMod::createCongratulationView({.parent = parentLayer, .tAward = rewards});
             (*list)[index - 1].state = DefenceRecord::boxClaimed;
-            stamp.setVisible(true);
-            box.setVisible(false);
+            box.showClaimed();
             bool isStillReady = false;
             for (const DefenceRecord& other : *list)
                 isStillReady = isStillReady || other.state == DefenceRecord::boxReady;

@@ -8,6 +8,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/recharge.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace commonStore {
@@ -88,16 +89,20 @@ void StoreView::addPackList(Group page, int tab) {
                                                                      .friction = 0.88});
     shownTab = tab;
     cards.clear();
-    const std::vector<Tab> shopList = callAction(&Action::getShopList);
-    for (double y = 0; const Pack& pack : shopList.at(tab - 1).giftList) {
-        const Group card = cards.emplace_back(makeView<PackCard>(list->getView(), delegate, pack)).root().at(0, y);
-        y += card.height() + cardGap;
-    }
+    // The cards are made in their order as they come near the window.
+    ui::stackInReach(
+        list, {.totalMember = static_cast<int>(callAction(&Action::getShopList).at(tab - 1).giftList.size()),
+               .createItem =
+                   [this, list, packs = callAction(&Action::getShopList).at(tab - 1).giftList](int index) {
+                       const Pack& pack = packs[static_cast<std::size_t>(index - 1)];
+                       return Object(cards.emplace_back(makeView<PackCard>(list->getView(), delegate, pack)).root());
+                   },
+               .addY = cardGap});
 }
 
 void StoreView::refresh() const {
     updateRes();
-    const std::vector<Tab> shopList = callAction(&Action::getShopList);
+    const std::vector<Tab>& shopList = callAction(&Action::getShopList);
     for (std::size_t index = 0; index < cards.size(); ++index)
         cards[index]->update(shopList.at(shownTab - 1).giftList.at(index));
 }

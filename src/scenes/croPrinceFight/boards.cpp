@@ -1,5 +1,6 @@
 // The leaderboards, the defence messages and the notice board of the duel.
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/tabPanel.hpp"
@@ -25,6 +26,8 @@ constexpr int challengeBookId = 82;
 /// The notice board's sheet keeps its top for the control that folds it.
 constexpr double collapseStrip = 56;
 const AwardTuple arrowAward{1, 16, 0, 1};
+/// A lost defence's claim; its stamp stands a little off the button.
+constexpr Point visitClaimPlace{560, 186}, visitStampPlace{580, 180};
 
 // ---- Leaderboards
 
@@ -143,6 +146,8 @@ private:
     std::vector<DefendMessage> messages;
     std::vector<bool> claimable, claimedHere;
     std::map<std::size_t, Group> drawnRows;
+    /// The claim of each drawn row that was lost, by its place in the messages.
+    std::map<std::size_t, gameUiMod::ClaimButton> claimControls;
     bool isAllClaimed = false;
     Text arrowCount;
     Widget<myWidget::Button> oneKey, oneKeyGrey;
@@ -223,12 +228,11 @@ Object VisitView::drawRow(int index) {
         .at(40, 190);
     if (!isLost) return row;
     const bool isStamped = isAllClaimed || claimedHere[at] || message.isClaimed;
-    if (isStamped) {
-        imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(580, 180);
-    } else {
-        myWidget::newButton(row, {.normal = 17, .label = {"领 取"}, .onRelease = guard([this, at] { claim(at); })})
-            .at(560, 186);
-    }
+    const auto control = gameUiMod::newClaimButton(
+        row, visitClaimPlace, {.normal = 17, .label = {"领 取"}, .onRelease = guard([this, at] { claim(at); })},
+        isStamped);
+    control.stamp.at(visitStampPlace);
+    claimControls[at] = control;
     return row;
 }
 
@@ -241,11 +245,7 @@ void VisitView::claim(std::size_t index) {
                                          claimable[index] = false;
                                          if (const Group row = valueOr(drawnRows, index); row) {
                                              arrowGain(row, 1);
-                                             imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(580, 180);
-                                             for (const Object& child : row.children()) {
-                                                 if (child.as<Group>() && viewOf<myWidget::Button>(child.as<Group>()))
-                                                     child.remove();
-                                             }
+                                             valueOr(claimControls, index).showClaimed();
                                          }
                                          checkOneKey();
                                      })});
@@ -260,10 +260,7 @@ void VisitView::claimAll() {
         const Group row = valueOr(drawnRows, index);
         if (!row) continue;
         arrowGain(row, 1);
-        for (const Object& child : row.children()) {
-            if (child.as<Group>() && viewOf<myWidget::Button>(child.as<Group>())) child.remove();
-        }
-        imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(580, 180);
+        valueOr(claimControls, index).showClaimed();
     }
     scene.model().requireVisitReward(0, {guard([this](Count received) {
                                          musicMod::playMusic("common", "upgrade");

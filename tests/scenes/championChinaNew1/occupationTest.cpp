@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/propMod.hpp"
@@ -574,4 +576,24 @@ TEST(TripodOccupation, ARevivePaidAfterThePlayerLeftStillReachesTheStore) {
     revive.answer({{"revives", 1}, {"reviveCost", {1, 4, 0, 300}}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
+}
+
+/// The charge ranking's panel does not scroll: of a ranking longer than the screen, it makes the rows that the screen
+/// holds, from the first.
+TEST(TripodOccupation, ALongChargeRankingMakesOnlyTheRowsThatTheScreenHolds) {
+    const auto objectsWith = [](int ranks) {
+        Json rows = Json::array();
+        for (int rank = 1; rank <= ranks; ++rank) {
+            rows.push({{"rankIndex", rank},
+                       {"name", text::cat("臣", rank)},
+                       {"userId", text::cat(9100 + rank)},
+                       {"replenishEnergyTime", 100}});
+        }
+        Client game = Client::inMainCity();
+        openPvp(game, enterBody({{"roleProgress", {{"myUserId", "10001"}, {"progressList", rows}}}}));
+        EXPECT_TRUE(game.sees("1.臣1"));
+        return display::objectCount();
+    };
+    const int onScreen = objectsWith(30);
+    EXPECT_LE(objectsWith(3000), onScreen + 20) << "rows below the screen are not made";
 }

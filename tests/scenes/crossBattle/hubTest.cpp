@@ -116,7 +116,7 @@ TEST(ExpeditionHub, TheAwardPeriodSettlesUntilTheMvpArrives) {
     game.expect("圣上请稍后,正在结算中...");
     EXPECT_FALSE(game.sees(sortieButton));
     game.server().replyAlways("Anabasis.Enter",
-                              Json(awardPeriod).merge({{"mvpInfo", {{"strArea", "君临天下"}, {"name", "远征魁首"}}}}));
+                              Json(awardPeriod).merge({{"mvpInfo", {{"strArea", "APP1区"}, {"name", "远征魁首"}}}}));
     game.wait(6100);
     game.expect("远征魁首");
     game.expect("领奖剩余倒计时:");

@@ -28,8 +28,8 @@ TEST(ExpeditionRank, DuringTheBattleThePersonalListComesFirstAndTheAreaListsFoll
     game.tap("战报");
     // The player's own battle first, against the area that the hub sets him against, with its best general.
     game.expect("远征将军1");
-    EXPECT_TRUE(game.sees("【君临天下】"));
-    EXPECT_TRUE(game.sees("【208区】"));
+    EXPECT_TRUE(game.sees("【APP1区】"));
+    EXPECT_TRUE(game.sees("【谷歌8区】"));
     const std::vector<Rect> cards = game.placesOf("minister_list_box");
     for (const char* mark : {"circle_win", "circle_faile"})
         for (const Rect& place : game.placesOf(mark)) {

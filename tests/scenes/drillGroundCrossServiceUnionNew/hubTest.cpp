@@ -149,6 +149,8 @@ TEST(DrillGroundHub, WithTheOlderSwitchAChallengeCardLeadsIntoThePreparationAgai
     game.expect("名臣列表");
     game.tap("出 战");
     game.expect("综合论战");
+    EXPECT_TRUE(game.sees("校场勇士2")) << "the one challenged is the one fought";
+    EXPECT_FALSE(game.sees("铁骑校尉"));
     const Json match = game.server().lastSent("JiaoChangUnion.MatchRival");
     EXPECT_EQ(match["nType"], 2);
     EXPECT_TRUE(match.has("roleId"));

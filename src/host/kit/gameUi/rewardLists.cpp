@@ -4,6 +4,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/headMod.hpp"
@@ -105,16 +106,11 @@ void AchieveList::drawCard(int position) {
         {.item = {.width = 88, .hideSprite = true}, .numOfLine = static_cast<int>(stage.awards.size()), .gap = 12});
     uiMod::shrinkToFit(awards.anchor(0, 0.5).at(24, 188), {width - 240, achieveCardHeight});
 
-    const Point claimPlace{width - 112, 188};
-    if (stage.isClaimed) {
-        imgMod::newImage(card, "assets/unpack/stamp/geted.png").at(claimPlace);
-        return;
-    }
     const auto claim = [this, position, stageNumber, progress = stage.progress] {
         func::tryCall(options.onGetAwardListener, position, stageNumber, progress);
     };
-    myWidget::newButton(card, {.label = {"领  取"}, .isGray = !isClaimable(achieve, stage), .onRelease = claim})
-        .at(claimPlace);
+    newClaimButton(card, {width - 112, 188},
+                   {.label = {"领  取"}, .isGray = !isClaimable(achieve, stage), .onRelease = claim}, stage.isClaimed);
 }
 
 void AchieveList::getAwardView(int achievement, int stage) {
@@ -184,18 +180,18 @@ void AchievementRewardView::draw() {
                  headMod::newAwardItem(display::newGroup(row).at(90 + i++ * 105, 115),
                                        {.award = award, .width = 86, .hideSprite = true});
              }
-             const Group place = display::newGroup(row).at(620, 115);
-             if (entry.state == 2) {
-                 imgMod::newImage(place, "assets/unpack/stamp/geted.png");
-             } else {
-                 const Count maxProgress = entry.maxProgress;
-                 const auto button = myWidget::newButton(
-                     place, {.label = {"领  取"}, .width = 140, .onRelease = [this, maxProgress] {
-                                 func::tryCall(options.getListener, maxProgress,
-                                               guard([this](const ScoreAchievement& got) { updateListener(got); }));
-                             }});
-                 if (entry.state != 1) button->setIsGray(true);
-             }
+             const Count maxProgress = entry.maxProgress;
+             const auto claim = newClaimButton(
+                 row, {620, 115},
+                 {.label = {"领  取"},
+                  .width = 140,
+                  .onRelease =
+                      [this, maxProgress] {
+                          func::tryCall(options.getListener, maxProgress,
+                                        guard([this](const ScoreAchievement& got) { updateListener(got); }));
+                      }},
+                 entry.state == 2);
+             if (entry.state != 1) claim.button->setIsGray(true);
              return row;
          },
          .isMsg = true});

@@ -17,18 +17,10 @@ std::string bandText(Count first, Count last) {
 
 /// The claim button, or the stamp once claimed; the button turns into the stamp after a claim.
 void addClaim(Group parent, double y, int state, int getType, const OnGet& onGet) {
-    const Group place = display::newGroup(parent).at(375, y);
-    if (state == claimed) {
-        imgMod::newImage(place, "assets/unpack/stamp/geted.png");
-        return;
-    }
-    const auto button = myWidget::newButton(place, {.label = {"领取奖励"}, .onRelease = [place, getType, onGet] {
-                                                        func::tryCall(onGet, getType, [place] {
-                                                            place.removeChildren();
-                                                            imgMod::newImage(place, "assets/unpack/stamp/geted.png");
-                                                        });
-                                                    }});
-    if (state != claimable) button->setIsGray(true);
+    const auto claim = gameUiMod::newClaimButton(parent, {375, y}, {.label = {"领取奖励"}}, state == claimed);
+    claim.button->setOnRelease(
+        [claim, getType, onGet] { func::tryCall(onGet, getType, [claim] { claim.showClaimed(); }); });
+    if (state != claimable) claim.button->setIsGray(true);
 }
 
 void addIcons(Group row, const Awards& awards, double x, double y) {

@@ -13,6 +13,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 #include "lib/func/layout.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 
 namespace annualHall {
@@ -82,14 +83,23 @@ void ShopView::addProductList(Group page, const std::string& title, bool isDiamo
                                                        .friction = 0.9});
     const int count = static_cast<int>(shopData.rewardList[tab - 1].products.size());
     const int rows = (count + 1) / 2;
-    for (int index = 1; index <= count; ++index) {
-        const int row = (index - 1) / 2;
-        const bool isLeft = index % 2 == 1;
-        const double x = (screenW() - 40) / 2 + (isLeft ? -1 : 1) * (cardSize.width + cardGap) / 2;
-        addCard(scroll->getView(), tab, index, isDiamondTab)
-            .at(x, row * (cardSize.height + cardGap) + cardSize.height / 2);
-    }
-    scroll->setScrollHeight(rows * (cardSize.height + cardGap));
+    const double pitch = cardSize.height + cardGap;
+    // The rows of two cards are made as they come near the window.
+    ui::stackInReach(scroll, {.totalMember = rows,
+                              .createItem =
+                                  [this, scroll, tab, count, isDiamondTab](int row) {
+                                      const Group line = display::newGroup(scroll->getView());
+                                      for (int index = 2 * row - 1; index <= std::min(count, 2 * row); ++index) {
+                                          const bool isLeft = index % 2 == 1;
+                                          const double x =
+                                              (screenW() - 40) / 2 + (isLeft ? -1 : 1) * (cardSize.width + cardGap) / 2;
+                                          addCard(line, tab, index, isDiamondTab).at(x, cardSize.height / 2);
+                                      }
+                                      return Object(line);
+                                  },
+                              .heightOf = [pitch](int) -> std::optional<double> { return pitch; },
+                              .isScrollHeightSet = false});
+    scroll->setScrollHeight(rows * pitch);
 }
 
 Group ShopView::addCard(Group parent, int tab, int index, bool isDiamondTab) {

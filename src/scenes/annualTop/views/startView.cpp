@@ -72,23 +72,23 @@ void StartView::addStarRewards() {
             .at(50 + index * rewardPitch, 0);
     const double endX = 50 + std::max<double>(static_cast<double>(starData.starRewards.size()) - 1, 0) * rewardPitch +
                         rewardWidth / 2 + 110;
-    claimButton = myWidget::newButton(
-        row, {.defaultFile = "assets/unpack/button/btn_get.png", .onRelease = [this] {
-                  callAction(&Action::getStarRewards, year, seasonIndex, guard([this] {
-                      callAction(&Action::setRedPoint,
-                                 RedPointQuery{.year = year, .seasonIndex = seasonIndex, .key = "starRedPoint"}, false);
-                      starData.state = StarData::claimed;
-                      showStarState();
-                  }));
-              }});
-    claimButton.at(endX, 0);
-    claimedStamp = imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(endX, 0);
+    claim = gameUiMod::newClaimButton(
+        row, {endX, 0},
+        {.defaultFile = "assets/unpack/button/btn_get.png", .onRelease = [this] {
+             callAction(&Action::getStarRewards, year, seasonIndex, guard([this] {
+                 callAction(&Action::setRedPoint,
+                            RedPointQuery{.year = year, .seasonIndex = seasonIndex, .key = "starRedPoint"}, false);
+                 starData.state = StarData::claimed;
+                 showStarState();
+             }));
+         }});
     showStarState();
 }
 
+/// Until the reward is reached, neither the button nor the stamp.
 void StartView::showStarState() {
-    claimButton.setVisible(starData.state == StarData::claimable);
-    claimedStamp.setVisible(starData.state == StarData::claimed);
+    claim.showClaimed(starData.state == StarData::claimed);
+    claim.button.setVisible(starData.state == StarData::claimable);
 }
 
 void StartView::addRanking() {

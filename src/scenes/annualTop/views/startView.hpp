@@ -2,7 +2,7 @@
 // the player's own place.
 #pragma once
 
-#include "host/kit/myWidget.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "scenes/annualTop/action.hpp"
 #include "scenes/frame/activityView.hpp"
 
@@ -25,8 +25,7 @@ private:
     Json year;
     int seasonIndex = 0;
     Group contentG;
-    Widget<myWidget::Button> claimButton;
-    Image claimedStamp;
+    gameUiMod::ClaimButton claim;
 };
 
 }

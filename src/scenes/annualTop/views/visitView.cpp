@@ -9,6 +9,7 @@
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace annualHall {
 namespace {
@@ -45,14 +46,21 @@ VisitView::VisitView(Group parent, Delegate<Action> delegate, const VisitData& d
     const Ref<ScrollView> list = makeView<ScrollView>(
         box,
         ScrollView::Options{.x = 0, .top = top + 510, .width = 560, .height = 340, .horizontalScrollDisabled = true});
-    for (int index = 0; index < std::ssize(data.recordList); ++index) {
-        const VisitRecord& record = data.recordList[index];
-        const double y = index * recordPitch + recordPitch / 2;
-        uiMod::newText(list->getView(), {record.activiteName, 22, "newColor1"}).anchor(0, 0.5).at(20, y);
-        uiMod::newText(list->getView(), {text::cat("第一名 ×", record.times), 22, "newColor7"})
-            .anchor(1, 0.5)
-            .at(540, y);
-    }
+    // The records are made as they come near the window.
+    ui::stackInReach(
+        list,
+        {.totalMember = static_cast<int>(data.recordList.size()),
+         .createItem =
+             [list, records = data.recordList](int index) {
+                 const VisitRecord& record = records[static_cast<std::size_t>(index - 1)];
+                 const Group line = display::newGroup(list->getView());
+                 constexpr double y = recordPitch / 2;
+                 uiMod::newText(line, {record.activiteName, 22, "newColor1"}).anchor(0, 0.5).at(20, y);
+                 uiMod::newText(line, {text::cat("第一名 ×", record.times), 22, "newColor7"}).anchor(1, 0.5).at(540, y);
+                 return Object(line);
+             },
+         .heightOf = [](int) -> std::optional<double> { return recordPitch; },
+         .isScrollHeightSet = false});
     if (data.recordList.empty()) uiMod::newText(list->getView(), {"暂无记录", 22, "newColor1"}).at(280, 40);
     list->setScrollHeight(static_cast<double>(data.recordList.size()) * recordPitch);
     myWidget::newButton(box,

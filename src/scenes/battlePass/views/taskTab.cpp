@@ -12,6 +12,8 @@ namespace {
 
 constexpr double listWidth = 700, listTop = 4, listHeight = 605, rowHeight = 160;
 constexpr double expWidth = 108, expScale = 0.68;
+/// Where a task's claim, its stamp or its jump stands.
+constexpr Point controlPlace{590, 88};
 
 /// Values of a task's `state`.
 constexpr int claimable = 1, claimed = 2;
@@ -59,23 +61,22 @@ Object EnterView::drawTaskRow(int index) {
     }
     battlePassComponent::newExpIcon(row, {.num = task.exp, .width = expWidth}).setScale(expScale).at(200, 100);
     const Json taskId = task.taskId;
-    if (task.state == claimed) {
-        imgMod::newImage(row, "assets/unpack/stamp/geted.png").at(590, 88);
-    } else if (task.state == claimable) {
-        myWidget::newButton(row, {.normal = 17,
-                                  .label = {"领  取"},
-                                  .onRelease =
-                                      [this, taskId, exp = task.exp] {
-                                          callAction(&Action::complete, taskId,
-                                                     guard([this, taskId, exp](const CompleteReply& reply) {
-                                                         onTaskClaimed(taskId, exp, reply);
-                                                     }));
-                                      }})
-            .at(590, 88);
+    if (task.state == claimed || task.state == claimable) {
+        gameUiMod::newClaimButton(row, controlPlace,
+                                  {.normal = 17,
+                                   .label = {"领  取"},
+                                   .onRelease =
+                                       [this, taskId, exp = task.exp] {
+                                           callAction(&Action::complete, taskId,
+                                                      guard([this, taskId, exp](const CompleteReply& reply) {
+                                                          onTaskClaimed(taskId, exp, reply);
+                                                      }));
+                                       }},
+                                  task.state == claimed);
     } else {
         myWidget::newButton(
             row, {.normal = 18, .label = {"前  往"}, .onRelease = action(&Action::goTask, task.sceneId, task.param)})
-            .at(590, 88);
+            .at(controlPlace);
     }
     return row;
 }

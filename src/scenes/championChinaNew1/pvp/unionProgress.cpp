@@ -83,7 +83,10 @@ void PvpView::updateRoleProgress() {
     if (!root || !gRoleProgress) return;
     const std::optional<RoleProgress> progress = callAction(&Action::getRoleProgress);
     const std::vector<ProgressEntry> list = progress ? progress->progressList : std::vector<ProgressEntry>{};
-    for (std::size_t k = 0; k < list.size(); ++k) {
+    // The panel does not scroll: the rows that would stand below the bottom of the screen are not made.
+    const double room = screenH() - gRoleProgress.y() - progressTitleY - rowFirst;
+    const std::size_t shown = std::min(list.size(), room < 0 ? 0 : static_cast<std::size_t>(room / rowPitch) + 1);
+    for (std::size_t k = 0; k < shown; ++k) {
         if (k >= tItem.size()) {
             const Group row = display::newGroup(gRoleProgress).at(16, progressTitleY + rowFirst + rowPitch * k);
             RankRow made{.group = row,

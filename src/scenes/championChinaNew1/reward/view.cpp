@@ -1,8 +1,8 @@
 #include "scenes/championChinaNew1/reward/view.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rewardLists.hpp"
-#include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/system/timeMod.hpp"
@@ -79,13 +79,9 @@ void RewardView::addClaimArea(Group page, int key, std::optional<int> state, Fn<
     claimAreas[key].remove();
     const Group claim = display::newGroup(page).at(screenMW(), area.bottom() - claimAreaHeight / 2);
     claimAreas[key] = claim;
-    if (state == claimed) {
-        imgMod::newImage(claim, "assets/unpack/stamp/geted.png");
-        return;
-    }
-    const auto button =
-        myWidget::newButton(claim, {.normal = 17, .label = {"领取奖励"}, .onRelease = std::move(onClaim)});
-    if (state == locked) button->setIsGray(true);
+    const auto control = gameUiMod::newClaimButton(
+        claim, {0, 0}, {.normal = 17, .label = {"领取奖励"}, .onRelease = std::move(onClaim)}, state == claimed);
+    if (state == locked) control.button->setIsGray(true);
 }
 
 void RewardView::createTotalReward(Group page) {

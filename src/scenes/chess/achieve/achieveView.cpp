@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "modules/navigation/logicMod.hpp"
@@ -126,16 +127,10 @@ double AchieveView::addLevel(std::size_t index, int position, double top) {
     const int rows = uiMod::gridLayout(
         icons, {.numOfLine = iconsInRow, .x = 136, .y = iconsY, .xPadding = iconPitch, .yPadding = iconPitch});
 
-    const Point claimPlace{detailWidth - 100, iconsY};
-    if (level.isGet) {
-        imgMod::newImage(detail, "assets/unpack/stamp/geted.png").at(claimPlace);
-    } else {
-        myWidget::newButton(detail, {.label = {"领取奖励"},
-                                     .width = 160,
-                                     .isGray = !isReached,
-                                     .onRelease = [=, this] { claim(index, position); }})
-            .at(claimPlace);
-    }
+    gameUiMod::newClaimButton(
+        detail, {detailWidth - 100, iconsY},
+        {.label = {"领取奖励"}, .width = 160, .isGray = !isReached, .onRelease = [=, this] { claim(index, position); }},
+        level.isGet);
     const double bottom = iconsY + (std::max(rows, 1) - 1) * iconPitch + 58;
     uiMod::createLine(detail, {.width = detailWidth - 40}).at(detailWidth / 2, bottom);
     return bottom;

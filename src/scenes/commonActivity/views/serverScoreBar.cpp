@@ -81,13 +81,9 @@ private:
         addLine(newFact(page, model::getText("rewardView2") + "：", progressText()), 208);
         addLine(newFact(page, "今日奖励：", describe(reward)), 250);
 
-        constexpr Point claimPlace{0, 334};
-        if (model::getAccumulate_reward_state())
-            imgMod::newImage(page, claimedStampPath).at(claimPlace);
-        else
-            myWidget::newButton(
-                page, {.label = {"领 取"}, .isGray = !isGoalReached(), .onRelease = guard([this] { claim(); })})
-                .at(claimPlace);
+        gameUiMod::newClaimButton(
+            page, {0, 334}, {.label = {"领 取"}, .isGray = !isGoalReached(), .onRelease = guard([this] { claim(); })},
+            model::getAccumulate_reward_state());
     }
 
     Widget<gameUiMod::ProgressBar> progress;

@@ -5,7 +5,6 @@
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
-#include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
@@ -18,6 +17,7 @@ namespace {
 constexpr int personal = 1, group = 2;
 constexpr int cannotClaim = -1, claimable = 0, claimed = 1;
 constexpr double rowWidth = 690, rowHeight = 260, buttonRoom = 110;
+constexpr Point claimPlace{rowWidth - 100, 150};
 
 /// Claimed rows last, each part in the order received.
 std::vector<StageRow> reordered(std::vector<StageRow> list) {
@@ -91,22 +91,24 @@ Group RewardView::addRow(int index, std::size_t position) {
     headMod::newAwardGrid(row, data.awards, {.item = {.width = 90}, .numOfLine = 4}).anchor(0, 0).at(24, 74);
     Row& built = tab.rows[position];
     built.data = data;
-    built.stamp = display::newGroup(row).at(rowWidth - 100, 150);
-    imgMod::newImage(built.stamp, "assets/unpack/stamp/geted.png");
-    built.stamp.setVisible(data.state == claimed);
-    built.button = myWidget::newButton(
-        row, {.normal = 17, .label = {"领 取"}, .width = 150, .onRelease = [this, index, position] {
-                  const Row& shown = tabs[index].rows[position];
-                  if (shown.data.state == cannotClaim)
-                      return void(func::prompt(configDetail["achieveGetTips"].string()));
-                  callAction(
-                      &Action::award, tabs[index].awardType, shown.data.progress,
-                      guard([this, index, position](const Awards& awards) { getAward(index, position, awards); }));
-              }});
-    built.button->root.at(rowWidth - 100, 150);
-    built.button->root.setVisible(data.state <= claimable);
-    built.button->setIsGray(data.state == cannotClaim, true);
-    if (tab.awardType == group && data.state == cannotClaim && data.progress <= totalLv) built.button->setEnabled(true);
+    built.claim = gameUiMod::newClaimButton(
+        row, claimPlace,
+        {.normal = 17,
+         .label = {"领 取"},
+         .width = 150,
+         .onRelease =
+             [this, index, position] {
+                 const Row& shown = tabs[index].rows[position];
+                 if (shown.data.state == cannotClaim)
+                     return void(func::prompt(configDetail["achieveGetTips"].string()));
+                 callAction(
+                     &Action::award, tabs[index].awardType, shown.data.progress,
+                     guard([this, index, position](const Awards& awards) { getAward(index, position, awards); }));
+             }},
+        data.state == claimed);
+    built.claim.button->setIsGray(data.state == cannotClaim, true);
+    if (tab.awardType == group && data.state == cannotClaim && data.progress <= totalLv)
+        built.claim.button->setEnabled(true);
     return row;
 }
 
@@ -117,8 +119,7 @@ void RewardView::getAward(int index, std::size_t position, const Awards& awards)
     tab.list[position].state = claimed;
     Row& row = tab.rows[position];
     row.data.state = claimed;
-    if (row.button) row.button->root.setVisible(false);
-    row.stamp.setVisible(true);
+    row.claim.showClaimed();
     refreshMarks();
 }
 
@@ -130,8 +131,7 @@ void RewardView::getAllAward(int index, const Awards& awards) {
         tab.list[i].state = claimed;
         if (i >= tab.rows.size()) continue;
         tab.rows[i].data.state = claimed;
-        if (tab.rows[i].button) tab.rows[i].button->root.setVisible(false);
-        tab.rows[i].stamp.setVisible(true);
+        tab.rows[i].claim.showClaimed();
     }
     refreshMarks();
 }

@@ -1,7 +1,7 @@
 // The stage rewards by total box level, personal and of the player's group, with claim and one-key claim.
 #pragma once
 
-#include "host/kit/myWidget.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "scenes/commonDungeon/action.hpp"
 #include "scenes/frame/activityView.hpp"
@@ -16,8 +16,7 @@ public:
 private:
     struct Row {
         StageRow data;
-        Widget<myWidget::Button> button;
-        Group stamp;
+        gameUiMod::ClaimButton claim;
     };
     struct Tab {
         int awardType = 1;

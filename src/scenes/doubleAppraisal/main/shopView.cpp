@@ -1,6 +1,7 @@
 #include "scenes/doubleAppraisal/main/shopView.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
@@ -21,7 +22,6 @@ constexpr int realMoney = 0, goldIngots = 1, diamonds = 2;
 constexpr std::size_t gemBoxes = 4;
 constexpr double boxPitch = 266, rowWidth = 680, rowGap = 20;
 constexpr char soldOut[] = "assets/unpack/stamp/cell_out.png";
-constexpr char claimedStamp[] = "assets/unpack/stamp/geted.png";
 const std::array<std::string, 4> colourNames = {"绿宝石", "蓝宝石", "紫宝石", "红宝石"};
 
 /// 1 to 4 by the gem's item id; anything else counts as the first.
@@ -325,15 +325,12 @@ Object ShopView::mateRow(int index) {
     uiMod::newText(row, {gift["giftName"].string(), 24, "newColor3"}).setAnchorX(0).at(150, 40);
     uiMod::newText(row, {"队友购买时间：", 20, "newColor1"}).setAnchorX(0).at(150, 80);
     uiMod::newText(row, {gift["buyTime"].string(), 20, "newColor2"}).setAnchorX(0).at(150, 110);
-    const Image stamp = imgMod::newImage(row, claimedStamp).at(rowWidth - 100, height / 2);
-    auto button = myWidget::newButton(row, {.label = {"领 取"}, .width = 150, .height = 60});
-    button.at(rowWidth - 100, height / 2);
-    stamp.setVisible(gift["getState"] == 1);
-    button.setVisible(gift["getState"] == unopened);
-    button->setOnRelease([this, id = gift["id"], stamp, button] {
-        callAction(&Action::getTeamateRewards, id, guard([this, stamp, button] {
-            stamp.setVisible(true);
-            button.setVisible(false);
+    const auto claim = gameUiMod::newClaimButton(
+        row, {rowWidth - 100, height / 2}, {.label = {"领 取"}, .width = 150, .height = 60}, gift["getState"] == 1);
+    claim.button.setVisible(gift["getState"] == unopened);
+    claim.button->setOnRelease([this, id = gift["id"], claim] {
+        callAction(&Action::getTeamateRewards, id, guard([this, claim] {
+            claim.showClaimed();
             showTabDots();
         }));
     });

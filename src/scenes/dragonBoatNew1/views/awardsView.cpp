@@ -11,6 +11,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/media/musicMod.hpp"
 
@@ -23,8 +24,9 @@ constexpr double iconPitch = 115, linePitch = 110;
 constexpr double rowGap = 10;
 constexpr double bottomMargin = 130;
 constexpr double cardWidth = 224, cardHeight = 325;
+/// From one row of the exchange cards to the next.
+constexpr double cardRowPitch = 340;
 const std::string scoreIcon = "assets/scene/dragon/dragon_1/icon_score.png";
-const std::string geted = "assets/unpack/stamp/geted.png";
 
 double rowHeight(std::size_t rewards) {
     return 130 + std::ceil(static_cast<double>(rewards) / iconsInLine) * linePitch;
@@ -124,27 +126,21 @@ Group AwardsView::addRow(TrackKind kind, int position) {
     uiMod::gridLayout(icons,
                       {.numOfLine = iconsInLine, .x = 80, .y = 130, .xPadding = iconPitch, .yPadding = linePitch});
 
-    const Point place{rowWidth - 110, height / 2 + 20};
-    if (row.state == RowState::claimed) {
-        imgMod::newImage(box, geted).at(place);
-    } else {
-        const Widget<myWidget::Button> button =
-            myWidget::newButton(box, {.normal = 17, .label = {"领取奖励"}, .width = 170}).at(place);
-        button->setIsGray(row.state == RowState::belowAim);
-        if (row.state == RowState::claimable)
-            button->setOnRelease([this, kind, position, box, place] { receive(kind, position, box, place); });
-    }
+    const auto claim =
+        gameUiMod::newClaimButton(box, {rowWidth - 110, height / 2 + 20},
+                                  {.normal = 17, .label = {"领取奖励"}, .width = 170}, row.state == RowState::claimed);
+    claim.button->setIsGray(row.state == RowState::belowAim);
+    if (row.state == RowState::claimable)
+        claim.button->setOnRelease([this, kind, position, claim] { receive(kind, position, claim); });
     return box;
 }
 
-void AwardsView::receive(TrackKind kind, int position, Group box, Point place) {
+void AwardsView::receive(TrackKind kind, int position, const gameUiMod::ClaimButton& claim) {
     const RewardRow row = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
-    callAction(&Action::getAward, kind, row, guard([this, kind, position, box, place, row] {
+    callAction(&Action::getAward, kind, row, guard([this, kind, position, claim, row] {
         RewardRow& claimed = awardsData.track(kind).list[static_cast<std::size_t>(position - 1)];
         claimed.state = RowState::claimed;
-        for (const Object child : box.children())
-            if (viewOf<myWidget::Button>(child)) child.remove();
-        imgMod::newImage(box, geted).at(place);
+        claim.showClaimed();
         updateAwardViewRedDot();
         gameUiMod::createCongratulationView(
             {.label = {text::cat("获得第", numlib::numToCH(position), "档奖励")},
@@ -188,16 +184,28 @@ void AwardsView::addExchangeTab(Group page) {
                                                                                 .height = bottom - area.top() - 10,
                                                                                 .topPadding = -5,
                                                                                 .horizontalScrollDisabled = true});
-    for (std::size_t index = 0; index < awardsData.mall.size(); ++index) addCard(list->getView(), index);
-    const auto rowsOfCards = static_cast<double>((awardsData.mall.size() + 2) / 3);
-    list->setScrollHeight(rowsOfCards * 340 + 20);
+    // The rows of three cards are made as they come near the window.
+    const std::size_t count = awardsData.mall.size();
+    const int rowsOfCards = static_cast<int>((count + 2) / 3);
+    ui::stackInReach(list, {.totalMember = rowsOfCards,
+                            .createItem =
+                                [this, list, count](int row) {
+                                    const Group line = display::newGroup(list->getView());
+                                    const auto first = static_cast<std::size_t>(3 * (row - 1));
+                                    for (std::size_t index = first; index < std::min(count, first + 3); ++index)
+                                        addCard(line, index);
+                                    return Object(line);
+                                },
+                            .heightOf = [](int) -> std::optional<double> { return cardRowPitch; },
+                            .isScrollHeightSet = false});
+    list->setScrollHeight(rowsOfCards * cardRowPitch + 20);
 }
 
 void AwardsView::addCard(Group content, std::size_t index) {
     const MallGood& good = awardsData.mall[index];
-    const auto number = static_cast<double>(index + 1);
+    // Within its row of three.
     const double x = 135 + static_cast<double>(index % 3) * 235;
-    const double y = -160 + std::ceil(number / 3) * 340;
+    const double y = cardRowPitch - 160;
     const Group card = display::newGroup(content);
     card.at(x, y);
     ui::newSprite9Image(
@@ -215,23 +223,20 @@ void AwardsView::addCard(Group content, std::size_t index) {
     const Group corner = display::newGroup(card);
     imgMod::newImage(corner, "assets/unpack/other_new/corner_mark.png").at(cardWidth / 2 - 30, -cardHeight / 2 + 30);
     const Text left = uiMod::newText(corner, {"", 20, "newColor1"}).at(cardWidth / 2 - 30, -cardHeight / 2 + 30);
-    const Image stamp = imgMod::newImage(card, geted).at(0, 120);
-    const Widget<myWidget::Button> button =
-        myWidget::newButton(card, {.normal = 17, .label = {"兑 换"}, .width = 150}).at(0, 120);
+    const auto exchange = gameUiMod::newClaimButton(card, {0, 120}, {.normal = 17, .label = {"兑 换"}, .width = 150});
 
-    const auto show = [this, index, price, left, priceBox, corner, stamp, button] {
+    const auto show = [this, index, price, left, priceBox, corner, exchange] {
         const MallGood& shown = awardsData.mall[index];
         const bool isSoldOut = shown.hasBuy >= shown.limit;
         price.setText(text::cat(shown.nextPrice()));
         left.setText(text::cat(shown.limit - shown.hasBuy));
         priceBox.setVisible(!isSoldOut);
         corner.setVisible(!isSoldOut);
-        stamp.setVisible(isSoldOut);
-        button.setVisible(!isSoldOut);
+        exchange.showClaimed(isSoldOut);
         headerScore.setText(text::cat(score));
     };
     show();
-    button->setOnRelease([this, index, card, show] {
+    exchange.button->setOnRelease([this, index, card, show] {
         const MallGood good = awardsData.mall[index];
         const Count cost = good.nextPrice();
         if (score < cost) return toast("积分不足");

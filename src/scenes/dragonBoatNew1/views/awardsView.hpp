@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/widgets/scrollView.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "scenes/dragonBoatNew1/action.hpp"
 #include "scenes/frame/activityView.hpp"
@@ -26,7 +27,7 @@ private:
 
     void addTrackTab(Group page, TrackKind kind);
     Group addRow(TrackKind kind, int position);
-    void receive(TrackKind kind, int position, Group row, Point place);
+    void receive(TrackKind kind, int position, const gameUiMod::ClaimButton& claim);
     void revealAfter(TrackKind kind, int claimed);
     void addExchangeTab(Group page);
     void addCard(Group content, std::size_t index);

@@ -45,21 +45,13 @@ void ActivityAwardView::load(const Overview& overview) {
     tabs->showTabContent(serverTab);
 }
 
-Group ActivityAwardView::addClaimControl(Group parent, AwardState state, Fn<void(Group control)> onClaim) {
+Group ActivityAwardView::addClaimControl(Group parent, AwardState state, Fn<void(gameUiMod::ClaimButton)> onClaim) {
     const Group control = display::newGroup(parent).at(screenMW(), panel->area.bottom() - 50);
-    if (state == AwardState::claimed) {
-        imgMod::newImage(control, "assets/unpack/stamp/geted.png");
-        return control;
-    }
-    const auto button = myWidget::newButton(
-        control, {.label = {"领取奖励"}, .onRelease = [onClaim, control] { func::tryCall(onClaim, control); }});
-    if (state != AwardState::claimable) button->setIsGray(true);
+    const auto claim =
+        gameUiMod::newClaimButton(control, {0, 0}, {.label = {"领取奖励"}}, state == AwardState::claimed);
+    claim.button->setOnRelease([onClaim, claim] { func::tryCall(onClaim, claim); });
+    if (state != AwardState::claimable) claim.button->setIsGray(true);
     return control;
-}
-
-void ActivityAwardView::stamp(Group control) {
-    control.removeChildren();
-    imgMod::newImage(control, "assets/unpack/stamp/geted.png");
 }
 
 void ActivityAwardView::addServerTab(Group page, const Overview& overview) {
@@ -89,9 +81,9 @@ void ActivityAwardView::addServerTab(Group page, const Overview& overview) {
                             return block;
                         }});
     uiMod::newText(page, {"*跨服远征胜者区服能够领取丰富的奖励", 22, "newColor19"}).at(screenMW(), area.bottom() - 110);
-    addClaimControl(page, overview.getAwardState, [this](Group control) {
-        callAction(&Action::getAreaAward, ::guard(control, [this, control](const Claimed& claimed) {
-            stamp(control);
+    addClaimControl(page, overview.getAwardState, [this](gameUiMod::ClaimButton claim) {
+        callAction(&Action::getAreaAward, ::guard(claim.button, [this, claim](const Claimed& claimed) {
+            claim.showClaimed();
             panel->tabPanelGroup->setRoundNum(serverTab, false);
             gameUiMod::createCongratulationView({.label = {claimed.awardTitle}, .tAward = claimed.awards});
         }));
@@ -165,9 +157,9 @@ void ActivityAwardView::reloadRank(Group page, const RankAward& award) {
                     {.size = 22})
         .anchor(0, 0.5)
         .at(30, y);
-    const Group control = addClaimControl(page, award.getAwardState, [this](Group control) {
-        callAction(&Action::getRankAward, ::guard(control, [this, control](const Claimed& claimed) {
-            stamp(control);
+    const Group control = addClaimControl(page, award.getAwardState, [this](gameUiMod::ClaimButton claim) {
+        callAction(&Action::getRankAward, ::guard(claim.button, [this, claim](const Claimed& claimed) {
+            claim.showClaimed();
             gameUiMod::createSettlementBox(
                 {.titles = {text::cat("跨服远征第", claimed.rank, "名奖励")}, .awardT = claimed.awards});
             panel->tabPanelGroup->setRoundNum(rankTab, false);

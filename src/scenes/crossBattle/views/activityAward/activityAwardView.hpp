@@ -20,9 +20,8 @@ private:
     void addServerTab(Group page, const Overview& overview);
     void reloadAchievements(Group page, const std::vector<Achievement>& list);
     void reloadRank(Group page, const RankAward& award);
-    /// The claim button, or the stamp once claimed; `onClaim` gets the control to stamp.
-    Group addClaimControl(Group parent, AwardState state, Fn<void(Group control)> onClaim);
-    void stamp(Group control);
+    /// The claim button, or the stamp once claimed, in a control of their own; `onClaim` gets the two, to stamp.
+    Group addClaimControl(Group parent, AwardState state, Fn<void(gameUiMod::ClaimButton claim)> onClaim);
 
     Widget<tabPanel::TabPanel> panel;
     Widget<gameUiMod::AchieveList> achieveList;

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "engine/core/aes.hpp"
+#include "engine/core/text.hpp"
+#include "net/dataNetMod.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+/// The processor time of this thread, which another program's load on the machine does not stretch.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// A ranking as a hostile server may send it: rows of the usual fields, far more of them than any screen shows.
+std::string rankingOf(int rows) {
+    std::string text = R"({"Stat":1,"Session":"","Body":{"rankList":[)";
+    for (int row = 1; row <= rows; ++row) {
+        if (row > 1) text += ',';
+        text += text::cat(R"({"rank":)", row, R"(,"uid":)", 100000 + row, R"(,"name":"宫中的第)", row,
+                          R"(位大臣","score":)", 9000000 - row, R"(,"awards":[[1,4,0,50]]})");
+    }
+    return text + "]}}";
+}
+
+}
+
+// Every screen's reply passes through the same reader, so a long list costs the reading alone, and in the sanitizers'
+// build too that leaves most of the two seconds that a screen may take to open with such a list.
+TEST(ReplyReading, AReplyOfAHundredThousandRowsIsReadInWellUnderTheTimeThatAScreenMayTakeToOpen) {
+    Client game = Client::inMainCity();
+    const std::string body = *aes::encrypt(rankingOf(100'000), game.server().world().config.key);
+    game.server().replyNextRaw("Rank.Long", {.body = body});
+    Count rows = 0;
+
+    const double start = threadSeconds();
+    dataNetMod::callNewServer(
+        {.data = command("Rank.Long"), .isSend = true, .funcCallBack = [&rows](const Json& reply) {
+             rows = reply["Body"]["rankList"].size();
+         }});
+    game.wait(100);
+    const double took = threadSeconds() - start;
+
+    EXPECT_EQ(rows, 100'000);
+    RecordProperty("readingMs", static_cast<int>(took * 1000));
+    EXPECT_LT(took, 1.5) << "seconds of the thread's time";
+}
