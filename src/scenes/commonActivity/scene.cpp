@@ -19,7 +19,8 @@ void FestivalScene::goBack() { convertMod::gotoScene(Scene::SCENE_WELFARE); }
 void FestivalScene::goToMall() { convertMod::gotoScene(Scene::SCENE_SHOP); }
 
 Fn<void()> FestivalScene::doorBack() const {
-    return [id = activityId] { open(id); };
+    // A festival that refuses the entry meanwhile (it has closed) leaves the player in the main city.
+    return [id = activityId] { open(id, [] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }); };
 }
 
 void FestivalScene::actionShopEnter(Fn<void()> onSuccess) { model::actionShopEnter({onSuccess}); }
