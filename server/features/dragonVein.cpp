@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "engine/core/storedReplies.hpp"
 #include "server/advertising.hpp"
 #include "server/purse.hpp"
 
@@ -105,6 +106,21 @@ int strategyAnswer(Call& call, int solution) {
     return strategy == 4 ? solution : (solution % 3) + 1;
 }
 
+std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
+
+/// The hub's achievements, with the levels that this player has claimed: a claim pays the level's own rewards.
+Json achievements(Call& call) {
+    Json body = storedReplies::find("DragonGuardian.FindAchievementReward")->envelope["Body"];
+    for (const char* kind : {"persons", "servers"}) {
+        for (Json& row : body.edit(kind).editItems()) {
+            for (Json& level : row.edit("levels").editItems()) {
+                if (hunt(call)["claimed"].has(claimKey(row["id"], level["progress"]))) level.set("isGet", 1);
+            }
+        }
+    }
+    return body;
+}
+
 /// Lights the next point with the answer; gives the entry of the reply.
 Json lightNext(Call& call, int answer) {
     Json& held = hunt(call);
@@ -193,12 +209,23 @@ const Feature dragonVein([] {
                      {"myScore", hunt(call)["score"]},
                      {"ranks", design()["ranks"]}}}});
     });
+    on("DragonGuardian.FindAchievementReward", [](Call& call) { return ok(achievements(call)); });
     on("DragonGuardian.GetAchieveReward", [](Call& call) {
-        Json& claimed = hunt(call).edit("claimed");
-        const std::string key = call["id"].string() + ":" + call["Progress"].string();
-        if (claimed.has(key)) return refuse("奖励已领取");
-        claimed.set(key, true);
-        return ok();
+        const std::string key = claimKey(call["id"], call["Progress"]);
+        const Json body = achievements(call);
+        for (const char* kind : {"persons", "servers"}) {
+            for (const Json& row : body[kind]) {
+                if (row["id"].string() != call["id"].string()) continue;
+                for (const Json& level : row["levels"]) {
+                    if (level["progress"].string() != call["Progress"].string()) continue;
+                    if (level["isGet"].integer() == 1) return refuse("奖励已领取");
+                    if (row["currentProgress"].count() < level["progress"].count()) return refuse("未达成条件");
+                    hunt(call).edit("claimed").set(key, true);
+                    return ok({{"rewards", grant(call, level["rewards"])}});
+                }
+            }
+        }
+        return refuse("成就不存在");
     });
     on("DragonGuardian.GetRankReward", [](Call& call) {
         if (hunt(call)["rankClaimed"].boolean()) return refuse("奖励已领取");

@@ -867,9 +867,14 @@ const Feature throne([] {
         return isGiftInStock(call, *pack, 1) ? ok() : refuse("已达购买上限");
     });
 
+    // A pack bought for money is delivered once for each of its paid orders.
     on("Throne.AwardPackage", [](Call& call) {
         const std::optional<GiftPack> pack = packOf(call);
         if (!pack || !isGiftInStock(call, *pack, 1)) return refuse("奖励不可领取");
+        const std::string id = std::to_string(pack->id);
+        Json& awarded = contest(call).edit("awardedOrders");
+        if (call.state("paidOrders")[id].count() <= awarded[id].count()) return refuse("奖励不可领取");
+        awarded.set(id, awarded[id].count() + 1);
         return deliverGift(call, *pack, 1);
     });
 

@@ -69,6 +69,209 @@ const std::vector<std::pair<std::string, Json>> requests = {
     {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}},
 };
 
+struct Step {
+    std::string cmd;
+    Json fields = Json::object();
+    /// How much later than the step before it is played, for a season that opens or a rank that is settled.
+    Count laterBy = 0;
+    /// What the world's common state holds from then on, such as the stage of an activity.
+    Json shared = Json::object();
+    /// What blocks of the player's record hold from then on, such as the faces that the board's dice show next.
+    Json record = Json::object();
+};
+
+/// The path, then one step more.
+std::vector<Step> then(std::vector<Step> path, const Step& last) {
+    path.push_back(last);
+    return path;
+}
+
+/// The team hunt's first map lit point by point to its end.
+const std::vector<Step> teamMapPassed(20, {"TeamDragonVein.LightVein", {{"answer", 1}}});
+
+/// The commands that give only after earlier steps: a season's rank settled, a box chosen, a board played. Each path
+/// is played in a world of its own, after which its last command must have given.
+const std::vector<std::vector<Step>> paths = {
+    // The first map opens at its cell (2, 5): a pile of gold lies three cells off, a merchant three more.
+    {{"Desert.ExploreArabStage"},
+     {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
+     {"Desert.TurnArabSquare", {{"pos", {3, 4}}}},
+     {"Desert.TurnArabSquare", {{"pos", {3, 3}}}}},
+    {{"Desert.ExploreArabStage"},
+     {"Desert.TurnArabSquare", {{"pos", {3, 5}}}},
+     {"Desert.TurnArabSquare", {{"pos", {4, 5}}}},
+     {"Desert.TurnArabSquare", {{"pos", {4, 4}}}},
+     {"Desert.TriggerArabEvent", {{"pos", {4, 4}}}},
+     {"Desert.HandleArabEvent", {{"pos", {4, 4}}, {"optionId", 1}}}},
+    // Two boxes revealed give the pass to the lucky pool, which opens two minutes after it was first shown;
+    // the player's team picks in the second round, whose box opens once its time to decide is over.
+    {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 1}}},
+     {"DoubleAppraisal.EnterLuckPool"},
+     {"DoubleAppraisal.EnterLuckPool", {}, 150},
+     {"DoubleAppraisal.SelectLuckBox", {{"posX", 0}, {"posY", 0}}, 20},
+     {"DoubleAppraisal.EnterLuckPool", {}, 16}},
+    // The first chapter's goal of 6 is reached at the fourth box of its first column.
+    {{"DoubleAppraisal.CreateTeam", {{"teamName", "鉴宝"}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 0}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 1}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 2}}},
+     {"DoubleAppraisal.Reveal", {{"chapterId", 1}, {"posX", 0}, {"posY", 3}}}},
+    // The account service's binding, and the expedition's first stage passed, as their records keep them.
+    {{"Account.GetReward", {{"type", 1}}, 0, {}, {{"account", {{"isBound", true}}}}}},
+    {{"Desert.EnterArab"},
+     {"Desert.GetAchievementReward", {{"progress", 1}}, 0, {}, {{"desertArab", {{"chapter", 1}}}}}},
+    // The fifth cell of the first board holds a chest.
+    {{"Checkerboard.Enter"},
+     {"Checkerboard.ThrowDice", {}, 0, {}, {{"chess", {{"loadedDice", {5}}}}}},
+     {"Checkerboard.ReceiveTreasureChestRewards", {{"Index", {1, 2, 3}}}}},
+    // The established prince has won four in a row: the fifth draws a reward.
+    {{"RoyalWar.Fight"}, {"RoyalWar.ChangeReward"}},
+    // A hundred eggs draw both words of the formula, all but surely.
+    {{"SyntheticActivity.Enter"},
+     {"SyntheticActivity.Buy", {{"buyNum", 100}}, 10},
+     {"SyntheticActivity.Use", {{"num", 100}}},
+     {"SyntheticActivity.Synthesize", {{"id", "people"}, {"count", 1}}}},
+    {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
+    {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "111"}, {"buyCount", 1}}}},
+    {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
+    then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
+    then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward"}),
+    {{"DragonBoat.Calculate", {{"Version", 1}}},
+     {"DragonBoat.Calculate", {{"Version", 1}}},
+     {"DragonBoat.Award", {{"type", 145}, {"progress", 1000}}}},
+    {{"DragonBoat.Calculate", {{"Version", 1}}}, {"DragonBoat.MallExchange", {{"id", 1}}}},
+    {{"DragonBoat.Join"}, {"DragonBoat.Award", {{"type", 146}, {"progress", 10000}}}},
+    {{"DesertBoss.SubmitScore", {{"score", 100000}}}, {"DesertBoss.OpenBox", {{"boxId", 1}}}},
+    {{"SyntheticActivity.Enter"}, {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10}},
+    {{"SyntheticActivity.Enter"},
+     {"SyntheticActivity.Buy", {{"buyNum", 2}}, 10},
+     {"SyntheticActivity.Use", {{"num", 1}}}},
+    {{"JiaoChangUnion.getAchievementReward", {{"isOneKey", true}}}},
+    {{"Havoc.Exchange", {{"id", 40}}}},
+    {{"Desert.ZombieExchange", {{"PropsID", 237}, {"Num", 1}, {"Integral", 100}}}},
+    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.MonsterAward", {{"id", 1}}}},
+    {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.RankAward", {}, 0, {{"havocStage", 4}}}},
+    {{"XuanYuanSeason.GetAchievement", {{"year", 2025}, {"seasonIndex", 2}, {"maxProgress", 1000}}}},
+    {{"Checkerboard.GetLevelReward", {{"Id", "12"}, {"Progress", "3"}}}},
+    {{"Banquet.TimeEventAnswer", {{"banquetId", 101}, {"answerId", 4}}}},
+    {{"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}},
+     {"RedEnvelope.Grab", {{"RedBoxId", "welcome-1"}, {"chatId", 1}}}},
+    {{"Iap.Pay", {{"productId", "1"}, {"price", 6}}}, {"Throne.AwardPackage", {{"productId", 1}}}},
+    {{"XuanYuanSeason.GetStarRewards", {{"year", 2025}, {"seasonIndex", 1}}}},
+    {{"Iap.Pay", {{"productId", "2"}, {"price", 6}}}, {"DoubleAppraisal.OpenBlindBox", {{"id", "2"}}}},
+};
+
+/// Every command that gives, played to its gain above: one that is not named here fails the test until it is.
+const std::set<std::string> givers = {
+    "4801",
+    "6401",
+    "Account.GetReward",
+    "Advertising.Award",
+    "Anabasis.GetRankRewards",
+    "Anabasis.GetServerRewards",
+    "Anabasis.OneKeyAchievementReward",
+    "AnnivLike.Award",
+    "Annual.Exchange",
+    "Banquet.BuyPackage",
+    "Banquet.Exchange",
+    "Banquet.GameResult",
+    "Banquet.HandleDisturbEvent",
+    "Banquet.SupportEvent",
+    "Banquet.TimeEventAnswer",
+    "Boisterous.Buy",
+    "Boisterous.Wager",
+    "Checkerboard.GetLevelReward",
+    "Checkerboard.OneKeyAchievementReward",
+    "Checkerboard.ReceiveTreasureChestRewards",
+    "Checkerboard.ThrowDice",
+    "Desert.Enter",
+    "Desert.GetAchievementReward",
+    "Desert.HandleArabEvent",
+    "Desert.Scramble",
+    "Desert.TurnArabSquare",
+    "Desert.ZombieExchange",
+    "DesertBoss.ChooseTreasureBox",
+    "DesertBoss.Exchange",
+    "DesertBoss.OpenBox",
+    "DesertBoss.SubmitScore",
+    "DoubleAppraisal.Award",
+    "DoubleAppraisal.BuyPackage",
+    "DoubleAppraisal.EnterLuckPool",
+    "DoubleAppraisal.GetAchievementReward",
+    "DoubleAppraisal.GetTeamateRewards",
+    "DoubleAppraisal.OneKeyAwardAchievement",
+    "DoubleAppraisal.OpenBlindBox",
+    "DoubleAppraisal.Reveal",
+    "DoubleAppraisal.goldBuyGifts",
+    "DragonBoat.Award",
+    "DragonBoat.MallExchange",
+    "DragonGuardian.GetAchieveReward",
+    "DragonGuardian.GetRankReward",
+    "DragonGuardian.LightVein",
+    "DragonGuardian.OneKeyAchievementReward",
+    "Fairyland.AwardPackage",
+    "Fairyland.BuyPackage",
+    "Fairyland.Enter",
+    "Fairyland.Exchange",
+    "Fairyland.GetAchieveAward",
+    "Fairyland.GoldBuy",
+    "Fairyland.Lottery",
+    "Havoc.Exchange",
+    "Havoc.Fight",
+    "Havoc.MonsterAward",
+    "Havoc.RankAward",
+    "Havoc.Repair",
+    "Iap.Pay",
+    "ImperialEdict.JoinFeast",
+    "Incarnate.ReceiveChallengeReward",
+    "Incarnate.ReceiveDefendRewards",
+    "JiaoChangUnion.AwardDevote",
+    "JiaoChangUnion.Fight",
+    "JiaoChangUnion.GetHybridAchievementReward",
+    "JiaoChangUnion.GetPersonRankReward",
+    "JiaoChangUnion.getAchievementReward",
+    "JiaoChangUnion.getRankReward",
+    "MinisterHall.Promote",
+    "Old.DrawVersionsUpdateReward",
+    "PushPackage.GetSharePackage",
+    "RedEnvelope.Grab",
+    "RoyalWar.ChangeReward",
+    "SilkRoad.AwardPackage",
+    "SilkRoad.Buy",
+    "SilkRoad.Enter",
+    "SilkRoad.Exchange",
+    "SilkRoad.GetAchieveAward",
+    "SilkRoad.GetRankAward",
+    "SilkRoad.MallBuy",
+    "SilkRoad.Move",
+    "SyntheticActivity.Buy",
+    "SyntheticActivity.Synthesize",
+    "SyntheticActivity.Use",
+    "TeamDragonVein.Enter",
+    "TeamDragonVein.LightVein",
+    "TeamDragonVein.ReceiveAchievementReward",
+    "TeamDragonVein.ReceiveRankReward",
+    "TeamDragonVein.OneKeyReceiveAchievementReward",
+    "Throne.AchieveExchange",
+    "Throne.AwardPackage",
+    "Throne.BuyPackage",
+    "Throne.Enter",
+    "Throne.Explore",
+    "Throne.RegionAward",
+    "Throne.RegionExchange",
+    "Treasure.UseUniversal",
+    "Treasure.combineItem",
+    "UnionDungeon.Fight",
+    "UnionDungeon.OneKeyAward",
+    "XuanYuanSeason.GetAchievement",
+    "XuanYuanSeason.Buy",
+    "XuanYuanSeason.GetAchievementOneKey",
+    "XuanYuanSeason.GetStarRewards",
+    "hanlin.GetAchievement",
+};
+
 /// A field whose name says that it holds what was given: "rewards", "fightAwards", "GetContent" ...
 bool namesGains(const std::string& key) {
     static const std::regex gains("(.*[Aa]ward.*|.*[Rr]eward.*|GetContent|getItems|egg|prize|contents|refunds?)");
@@ -185,6 +388,37 @@ void expectNamedGainsGranted(const Played& played) {
     }
 }
 
+/// Plays one command as that emperor and checks that its reply names only what was granted, and that his next login
+/// finds what was granted, a price of the same kind taken off. Gives whether the command gave anything.
+bool playAndCheck(Emperor& emperor, const std::string& cmd, const Json& fields, Json* reply = nullptr) {
+    World& world = emperor.world;
+    const std::string& mark = emperor.mark;
+    // The record as it stands, for every kind that could be given: what the command is asked for, read once the
+    // command has named it.
+    const Json before = world.players[mark];
+    Played played = play(emperor, cmd, fields);
+    if (reply) *reply = played.reply;
+    expectNamedGainsGranted(played);
+    if (played.given.empty()) return false;
+
+    // A price in the kind that is given comes off the gain.
+    std::map<Kind, Count> gained;
+    for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
+    for (const Json& award : played.paid) {
+        if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
+    }
+    const Json after = world.players[mark];
+    for (const auto& [kind, num] : gained) {
+        const auto [bigType, smallType, attribute] = kind;
+        const Json award = {bigType, smallType, attribute, 0};
+        world.players[mark] = before;
+        const Count had = emperor.holds(award);
+        world.players[mark] = after;
+        EXPECT_EQ(emperor.holds(award), had + num) << mark << " " << cmd << " gave " << award.dump() << " x" << num;
+    }
+    return true;
+}
+
 }
 
 TEST(StandInGrants, WhatEveryReplyNamesAsGivenIsInTheRecordAfterTheNextLogin) {
@@ -194,37 +428,40 @@ TEST(StandInGrants, WhatEveryReplyNamesAsGivenIsInTheRecordAfterTheNextLogin) {
     for (const auto& [cmd, handler] : registry().handlers) plays.emplace_back(cmd, Json::object());
     plays.insert(plays.end(), requests.begin(), requests.end());
 
-    int giving = 0;
+    std::set<std::string> gave;
     for (const char* mark : {"established", "newPlayer"}) {
         Emperor emperor(world, mark);
         for (const auto& [cmd, fields] : plays) {
-            // The record as it stands, for every kind that could be given: what the command is asked for, read
-            // once the command has named it.
-            const Json before = world.players[mark];
-            Played played = play(emperor, cmd, fields);
-            expectNamedGainsGranted(played);
-            if (played.given.empty()) continue;
-            ++giving;
-
-            // A price in the kind that is given comes off the gain.
-            std::map<Kind, Count> gained;
-            for (const Json& award : played.given) gained[kindOf(award)] += award[3].count();
-            for (const Json& award : played.paid) {
-                if (gained.contains(kindOf(award))) gained[kindOf(award)] -= award[3].count();
-            }
-            const Json after = world.players[mark];
-            for (const auto& [kind, num] : gained) {
-                const auto [bigType, smallType, attribute] = kind;
-                const Json award = {bigType, smallType, attribute, 0};
-                world.players[mark] = before;
-                const Count had = emperor.holds(award);
-                world.players[mark] = after;
-                EXPECT_EQ(emperor.holds(award), had + num)
-                    << mark << " " << cmd << " gave " << award.dump() << " x" << num;
-            }
+            if (playAndCheck(emperor, cmd, fields)) gave.insert(cmd);
         }
     }
-    EXPECT_GT(giving, 40) << "the commands that give were played";
+    // The commands that give only after earlier steps, each path in a world of its own.
+    for (const std::vector<Step>& path : paths) {
+        bool gaveAtLast = false;
+        std::string lastReplies;
+        for (const char* mark : {"established", "newPlayer"}) {
+            World own = TestServer().world();
+            Emperor emperor(own, mark);
+            Json reply;
+            bool lastGave = false;
+            for (const Step& step : path) {
+                own.clockOffset += step.laterBy;
+                own.shared.merge(step.shared);
+                for (const auto& [block, fields] : step.record.members()) own.players[mark].edit(block).merge(fields);
+                lastGave = playAndCheck(emperor, step.cmd, step.fields, &reply);
+                if (lastGave) gave.insert(step.cmd);
+            }
+            if (lastGave)
+                gaveAtLast = true;
+            else
+                lastReplies += std::string(mark) + ": " + reply.dump() + " ";
+        }
+        EXPECT_TRUE(gaveAtLast) << path.back().cmd << " gave nothing at the end of its steps: " << lastReplies;
+    }
+    for (const std::string& cmd : gave) {
+        EXPECT_TRUE(givers.contains(cmd)) << cmd << " gives: list it among the commands that give";
+    }
+    for (const std::string& cmd : givers) EXPECT_TRUE(gave.contains(cmd)) << cmd << " was not played to a gain";
 }
 
 // A kind that the login does not hand over is kept all the same, and a cost comes off only what is counted.
@@ -305,4 +542,19 @@ TEST(StandInGrants, AnAchievementPaysItsOwnTierAndTheRecordKeepsIt) {
     EXPECT_TRUE(std::ranges::any_of(ministers.items(), [](const Json& row) { return row["id"] == 5; }));
     // 多尔衮 comes at level 1 with a qualification of 3 in each attribute: 16 in each.
     EXPECT_EQ(power(), strengthBefore + 4 * 16);
+}
+
+// A pack bought for money is delivered once for each paid order, and never before one.
+TEST(StandInGrants, APackForMoneyIsDeliveredOnlyForItsPaidOrders) {
+    Sandbox box;
+    World world = TestServer().world();
+    Emperor emperor(world, "established");
+    const auto claim = [&] { return play(emperor, "Throne.AwardPackage", {{"productId", 1}}).reply["Stat"].integer(); };
+    const auto payOrder = [&] { play(emperor, "Iap.Pay", {{"productId", "1"}, {"price", 6}}); };
+    EXPECT_EQ(claim(), 0) << "nothing is paid";
+    payOrder();
+    EXPECT_EQ(claim(), 1);
+    EXPECT_EQ(claim(), 0) << "the one order is delivered";
+    payOrder();
+    EXPECT_EQ(claim(), 1);
 }

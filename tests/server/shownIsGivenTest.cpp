@@ -166,6 +166,20 @@ TEST_F(Shown, TheDesertHubAndItsBossShowOneBoss) {
     }
 }
 
+// The dragon-vein guardian's waking fills the power no higher than the bar holds, and the board shows what the hub
+// shows.
+TEST_F(Shown, TheWakingGuardianFillsThePowerNoHigherThanItsBar) {
+    Json hub = body("DragonGuardian.EnterV86");
+    for (Count click = hub["clickCount"].count(); click < hub["maxClickCount"].count(); ++click)
+        body("DragonGuardian.ClickGuardian");
+    hub = body("DragonGuardian.EnterV86");
+    EXPECT_FALSE(hub["isFreshMan"].boolean());
+    EXPECT_LE(hub["power"].count(), hub["maxPower"].count());
+    const Json board = body("DragonGuardian.EnterGame");
+    EXPECT_EQ(board["power"], hub["power"]);
+    EXPECT_EQ(board["maxPower"], hub["maxPower"]);
+}
+
 // The expedition's battlefield: a challenge is fought against the player challenged, the spirit stones stay the
 // player's from one sortie to the next, and the enemy fields as many masters as a line-up holds.
 TEST_F(Shown, TheExpeditionFightsWhomItShowsWithTheStonesItGave) {

@@ -116,7 +116,9 @@ void ScrollList::makeRowsInReach() {
     const double length = isAcross ? sight.width : sight.height;
     const double nearEnd = (isAcross ? sight.left() : sight.top()) - reachInLengths * length;
     const double farEnd = (isAcross ? sight.right() : sight.bottom()) + reachInLengths * length;
-    if (pitch() > 0) {
+    if (options.heightOf) {
+        makeKnownRowsInReach(nearEnd, farEnd);
+    } else if (pitch() > 0) {
         const int first = std::max(1, static_cast<int>(std::floor(nearEnd / pitch())) + 1);
         const int last = static_cast<int>(std::min<double>(allowed, std::floor(farEnd / pitch()) + 1));
         for (int index = first; index <= last && list; ++index) {
@@ -139,9 +141,42 @@ void ScrollList::makeRowsInReach() {
     onRowsMade();
 }
 
-/// Rows at a pitch that are not made yet still take their room, so that the list scrolls to its end.
+double ScrollList::startOf(int index) {
+    if (starts.empty()) starts.push_back(0);
+    const double gap = options.isHorizontal ? options.addX : options.addY;
+    while (static_cast<int>(starts.size()) < index) {
+        const int row = static_cast<int>(starts.size());
+        starts.push_back(starts.back() + options.heightOf(row) + gap);
+    }
+    return starts[static_cast<std::size_t>(std::max(index, 1) - 1)];
+}
+
+/// The first row that reaches the near end is found among the starts, and the rows from it to the far end are made.
+void ScrollList::makeKnownRowsInReach(double nearEnd, double farEnd) {
+    int low = 1, high = allowed;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (startOf(middle + 1) < nearEnd)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (int index = low; index <= allowed && list && startOf(index) <= farEnd; ++index) {
+        if (!tItems.contains(index)) insertToScrollView(index);
+    }
+}
+
+/// Rows at a pitch, or of known lengths, that are not made yet still take their room, so that the list scrolls to
+/// its end.
 void ScrollList::reachToTheEnd() {
-    if (pitch() <= 0 || tItems.empty()) return;
+    if (tItems.empty()) return;
+    if (options.heightOf) {
+        const double gap = options.isHorizontal ? options.addX : options.addY;
+        const double end = startOf(allowed + 1) - gap;
+        options.isHorizontal ? list->setScrollWidth(end) : list->setScrollHeight(end);
+        return;
+    }
+    if (pitch() <= 0) return;
     const bool isShort = !isComplete();
     if (!isShort && !isExtentSet) return;
     isExtentSet = isShort;
@@ -152,6 +187,11 @@ void ScrollList::reachToTheEnd() {
 }
 
 void ScrollList::place(int index) {
+    if (options.heightOf) {
+        const double start = startOf(index);
+        options.isHorizontal ? tItems[index].at(start, 0) : tItems[index].at(0, start);
+        return;
+    }
     const Object before = valueOr(tItems, index - 1);
     const std::optional<double> pitched =
         options.rowHeight ? std::optional((index - 1) * *options.rowHeight) : std::nullopt;
@@ -178,6 +218,7 @@ void ScrollList::removeRow(int index) {
         }
     }
     tItems = std::move(renumbered);
+    starts.clear();
     if (index <= allowed) --allowed;
     if (index <= options.totalMember) --options.totalMember;
     resetScrollPos(index);

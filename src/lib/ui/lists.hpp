@@ -41,6 +41,10 @@ struct ListOptions {
     double addX = 15;
     /// Table list only: the height of one row, or nothing for `rowHeight`.
     Fn<std::optional<double>(int index)> resetRowHeight{};
+    /// Scroll list only: the length that row `index` will take along the list, known before it is made. Each row then
+    /// stands where the ones before it end, `addY` (or `addX`) apart, and is made wherever it comes near the window,
+    /// without those before it: a scroll deep into the list makes only what is near.
+    Fn<double(int index)> heightOf{};
     RowDrawer drawViewG{};
     /// Adds the rows in batches of one more than this, 50 ms apart.
     std::optional<int> delayRow{};
@@ -96,6 +100,10 @@ protected:
 private:
     void place(int index);
     double pitch() const;
+    /// Where row `index` starts along the list, from the lengths that `heightOf` gives; one past the last row gives
+    /// where the rows end.
+    double startOf(int index);
+    void makeKnownRowsInReach(double nearEnd, double farEnd);
     void makeRowsInReach();
     void reachToTheEnd();
 
@@ -103,6 +111,8 @@ private:
     bool isMaking = false;
     /// The scroll view is told the length of rows that are not made yet.
     bool isExtentSet = false;
+    /// The starts of the rows, as far as they were asked for.
+    std::vector<double> starts;
 };
 
 class TableList : public View {

@@ -26,8 +26,9 @@ PagedCards::PagedCards(Group parent, Rect area, std::string emptyText, Fn<void(i
                                .height = area.height,
                                .addY = cardGap,
                                .drawViewG = [this](int index) -> Object {
-                                   const auto drawer = drawers.find(index);
-                                   return drawer != drawers.end() ? drawer->second(index) : Object(display::newGroup());
+                                   const auto after = drawers.upper_bound(index);
+                                   if (after == drawers.begin() || index > shown) return display::newGroup();
+                                   return std::prev(after)->second(index);
                                },
                                .listener = [this](const ScrollEvent& event) { onScroll(event); }});
 }
@@ -37,7 +38,10 @@ void PagedCards::appendPage(int cardCount, const CardDrawer& drawCard, std::opti
     hasReply = true;
     nextPage = nextPageOf(currentPage, total);
     totalPage = total;
-    for (int i = 0; i < cardCount; ++i) drawers[++shown] = drawCard;
+    if (cardCount > 0) {
+        drawers[shown + 1] = drawCard;
+        shown += cardCount;
+    }
     if (list) list->allowRows(shown);
 }
 

@@ -23,10 +23,11 @@ public:
     void appendRows(const std::vector<Row>& rows, Fn<Object(const Row& row, int number)> drawRow,
                     std::optional<int> currentPage, int totalPage) {
         const int first = shown + 1;
+        const auto page = std::make_shared<const std::vector<Row>>(rows);
         appendPage(
             static_cast<int>(rows.size()),
-            [rows, first, drawRow](int number) {
-                return drawRow(rows[static_cast<std::size_t>(number - first)], number);
+            [page, first, drawRow](int number) {
+                return drawRow((*page)[static_cast<std::size_t>(number - first)], number);
             },
             currentPage, totalPage);
     }
@@ -39,6 +40,7 @@ private:
     std::string emptyText;
     Fn<void(int)> onPull;
     Ref<ui::ScrollList> list;
+    /// Each page's drawer, by the number of its first card: one for the page, however many cards it holds.
     std::map<int, CardDrawer> drawers;
     int shown = 0;
     bool hasReply = false;

@@ -206,3 +206,23 @@ TEST_F(Lists, AHorizontalListStandsItsItemsSideBySideInBatchesAndScrollsOnlySide
 }
 
 }
+
+TEST_F(Lists, RowsOfKnownHeightsAreMadeWhereAScrollTakesTheListWithoutThoseAbove) {
+    constexpr int rows = 100'000;
+    const auto heightOf = [](int index) { return index % 2 == 0 ? 150.0 : 100.0; };
+    ui::ListOptions options = listOf(rows);
+    options.addY = 10;
+    options.heightOf = heightOf;
+    options.drawViewG = [heightOf](int index) { return row(index, heightOf(index)); };
+    const auto list = ui::drawScrollList(options);
+    EXPECT_LT(list->tItems.size(), 40u);
+    // Row 50,001 starts after 25,000 rows of each height and their gaps.
+    const double start = 25'000 * (100.0 + 150.0) + 50'000 * 10;
+    list->list->setContentPosition({0, -start});
+    phone.wait(100);
+    EXPECT_LT(list->tItems.size(), 80u) << "only the rows near where the list was taken";
+    EXPECT_TRUE(phone.sees("第50001行"));
+    EXPECT_FALSE(list->tItems.contains(40'000)) << "the rows between were not made";
+    EXPECT_DOUBLE_EQ(list->tItems.at(50'001).y(), start);
+    EXPECT_DOUBLE_EQ(list->list->scrollSize().height, 50'000 * (100.0 + 150.0) + (rows - 1) * 10.0);
+}

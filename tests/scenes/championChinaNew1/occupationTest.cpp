@@ -578,22 +578,73 @@ TEST(TripodOccupation, ARevivePaidAfterThePlayerLeftStillReachesTheStore) {
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore - 100);
 }
 
-/// The charge ranking's panel does not scroll: of a ranking longer than the screen, it makes the rows that the screen
-/// holds, from the first.
-TEST(TripodOccupation, ALongChargeRankingMakesOnlyTheRowsThatTheScreenHolds) {
-    const auto objectsWith = [](int ranks) {
-        Json rows = Json::array();
-        for (int rank = 1; rank <= ranks; ++rank) {
-            rows.push({{"rankIndex", rank},
-                       {"name", text::cat("臣", rank)},
-                       {"userId", text::cat(9100 + rank)},
-                       {"replenishEnergyTime", 100}});
-        }
-        Client game = Client::inMainCity();
-        openPvp(game, enterBody({{"roleProgress", {{"myUserId", "10001"}, {"progressList", rows}}}}));
-        EXPECT_TRUE(game.sees("1.臣1"));
-        return display::objectCount();
+TEST(TripodOccupation, ALongQueueShowsTheHeadsAtItsFrontAndTheRestJoinAsTheyFall) {
+    constexpr auto head = "minister_circle_box/1";
+    Client game = Client::inMainCity();
+    openPvp(game);
+    Json attackers = Json::array();
+    for (int k = 0; k < 2000; ++k) attackers.push(fighter(1000 + k, "9003"));
+    game.server().replyNext("Throne.PVPRefresh",
+                            pollBody({{"fightSequence", sequence(attackers, Json::array({fighter(5, "9002")}))}}));
+    game.wait(2100);
+    EXPECT_EQ(game.count(head), 16) << "the front and two rounds of the seven slots, and the one defender";
+
+    // The front attacker falls and leaves the list: the next one behind the shown heads joins the back.
+    Json rest = Json::array();
+    for (int k = 1; k < 2000; ++k) rest.push(fighter(1000 + k, "9003"));
+    game.server().replyNext("Throne.PVPRefresh",
+                            pollBody({{"fightSequence", sequence(rest, Json::array({fighter(5, "9002")}))}}));
+    game.wait(2000);
+    game.wait(1000);
+    EXPECT_EQ(game.count(head), 16);
+}
+
+TEST(TripodOccupation, ALongMinisterStripMakesTheItemsNearItsWindowAndTheRestAsItScrolls) {
+    const auto openWith = [](int count) {
+        Json ministers = Json::array();
+        for (int id = 1; id <= count; ++id) ministers.push(minister(id, 1, 100'000 - id));
+        return ministers;
     };
-    const int onScreen = objectsWith(30);
-    EXPECT_LE(objectsWith(3000), onScreen + 20) << "rows below the screen are not made";
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openPvp(game, enterBody({{"ministerInfo", {{"list", openWith(20)}}}}));
+        fewObjects = display::objectCount();
+    }
+    const Json ministers = openWith(2000);
+    Client game = Client::inMainCity();
+    openPvp(game, enterBody({{"ministerInfo", {{"list", ministers}}}}));
+    EXPECT_LT(display::objectCount(), fewObjects + 200) << "only the items near the strip's window";
+
+    const Rect first = game.locate(dispatchGlow);
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        game.drag(first.center() + Point{300, 0}, first.center() - Point{300, 0}, 100);
+        game.wait(600);
+    }
+    EXPECT_GE(game.count(dispatchGlow), 3) << "the strip went on as it scrolled";
+    const int scrolled = display::objectCount();
+    game.server().replyAlways("Throne.PVPRefresh", pollBody({{"ministerInfo", {{"list", ministers}}}}));
+    game.wait(2100);
+    EXPECT_LT(display::objectCount(), scrolled + 200) << "a poll with every minister makes no more of them";
+}
+
+TEST(TripodOccupation, ALongChargeRankingShowsTheRowsThatFitOnTheScreen) {
+    const auto ranking = [](int count) {
+        Json contenders = Json::array();
+        for (int k = 1; k <= count; ++k)
+            contenders.push({{"rankIndex", k}, {"name", text::cat("争鼎者", k)}, {"userId", text::cat(20'000 + k)}});
+        return enterBody({{"roleProgress", {{"myUserId", "10001"}, {"progressList", contenders}}}});
+    };
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openPvp(game, ranking(20));
+        fewObjects = display::objectCount();
+    }
+    Client game = Client::inMainCity();
+    openPvp(game, ranking(2000));
+    const int rows = game.count("争鼎者");
+    EXPECT_GT(rows, 5);
+    EXPECT_TRUE(game.sees(text::cat(rows, ".争鼎者", rows)));
+    EXPECT_LT(display::objectCount(), fewObjects + 50) << "the panel does not scroll: no row below the screen is made";
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "scenes/crossBattle/views/battleSet/model.hpp"
 #include "support/client.hpp"
@@ -138,4 +142,32 @@ TEST(ExpeditionLineUpFormulas, ThePreviewTakesTheBonusTheHeaderShowsAndKeepsUnli
     EXPECT_EQ(model.tShowList[0].tough, 3);
     EXPECT_EQ(model.tShowList[1].maxBlood, 8) << "a master that the load did not list keeps his values";
     EXPECT_EQ(model.totalTough, 3 + 11);
+}
+
+TEST(ExpeditionLineUp, ALongDefenceListMakesTheRowsNearItsWindowAndTheRestAsItScrolls) {
+    Json records = Json::array();
+    for (int k = 0; k < 2000; ++k) records.push({{"name", text::cat("来犯之敌", k + 1)}, {"score", 5}});
+    Client game = Client::inMainCity();
+    game.server().replyNext("Anabasis.GetDefendList", {{"totalPage", 1}, {"currentPage", 1}, {"defendList", records}});
+    openLineUp(game, 2);
+    game.expect("来犯之敌1");
+    EXPECT_LT(display::objectCount(), 1500) << "not a row for each of the records";
+    for (int i = 0; i < 3; ++i) game.drag({375, 1100}, {375, 300}, 100);
+    game.wait(600);
+    EXPECT_TRUE(game.sees("来犯之敌37")) << "the rows go on, beyond those made at first, as the list scrolls";
+}
+
+TEST(ExpeditionLineUpFormulas, TheChoiceHoldsTheMinistersThatNoSlotUsesEvenForALongLineUp) {
+    constexpr int many = 20'000;
+    Model model;
+    for (int id = 1; id <= many; ++id) model.tSource[id] = {.id = id, .tough = id};
+    std::vector<LineUpSlot> slots;
+    for (int id = 1; id <= many - 2; id += 2) slots.push_back({.masterId = id, .viceId = id + 1});
+    const auto start = std::chrono::steady_clock::now();
+    model.updateLineUpInfo(slots);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+        << "each minister is looked up in the slots, not compared with each of them";
+    ASSERT_EQ(model.tChooseList.size(), 2u);
+    EXPECT_EQ(model.tChooseList[0].id, many) << "the strongest first";
+    EXPECT_EQ(model.tChooseList[1].id, many - 1);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
@@ -514,4 +515,32 @@ TEST(DesertBoss, ARevivePaidAfterThePlayerHasLeftStillReachesTheStore) {
     revive.answer({{"curTotalGold", 777}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), 777);
+}
+
+TEST(DesertBoss, ALongQueueAndALongPanelMakeWhatTheirRowsShowAndStillPlayEveryAttack) {
+    const auto openWith = [](Client& game, int count) {
+        Json queue = Json::array(), ministers = Json::array();
+        for (int id = 1; id <= count; ++id) {
+            queue.push(entry(id, true, 1000));
+            ministers.push(minister(id, 5000 + id));
+        }
+        game.server().replyNext("DesertBoss.Enter", enterReply(queue, ministers, 10'000'000));
+        game.server().hold("DesertBoss.Refresh");
+        openBoss(game, openFields());
+        game.expect("沙盗统领");
+    };
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openWith(game, 30);
+        fewObjects = display::objectCount();
+    }
+    Client game = Client::inMainCity();
+    openWith(game, 3000);
+    EXPECT_LT(display::objectCount(), fewObjects + 300) << "only the heads and items that can be seen";
+
+    // The heads behind those shown come in as the batches play.
+    game.wait(6000);
+    EXPECT_TRUE(game.sees("血量 : 995.2万")) << "eight batches of six have landed, more than the rows held";
+    EXPECT_TRUE(game.sees("队列人数 : 2952"));
 }

@@ -257,3 +257,17 @@ TEST(LightingBoard, TheRankShowsTheRankTextByItsLimit) {
         EXPECT_TRUE(game.sees("尚未有圣上登上排行榜"));
     }
 }
+
+TEST(LightingBoard, ALongMapDrawsAPointForEachCellOfTheGridAndEachJoinedPairOnce) {
+    Json map = mapOf(5, 2);
+    const Json line = map["tacticLine"][0];
+    Json& tactic = map.edit("tactic");
+    Json& lines = map.edit("tacticLine");
+    for (int k = 5; k < 5000; ++k) tactic.push(tactic[k % 5]);
+    for (int k = 1; k < 5000; ++k) lines.push(line);
+    Client game = Client::inMainCity();
+    openBoard(game, 100, {{"curMap", map}});
+    EXPECT_EQ(game.count("point_base"), 195) << "the grid's cells";
+    EXPECT_EQ(game.count("line_dark"), 4) << "the four pairs that the lines join";
+    EXPECT_EQ(game.count("line_lit"), 1) << "the one pair whose ends are both lit";
+}

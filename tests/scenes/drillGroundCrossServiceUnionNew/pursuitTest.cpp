@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "engine/core/text.hpp"
 #include "modules/player/propMod.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/pagedCards.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
@@ -64,4 +67,20 @@ TEST(DrillGroundPursuit, AFightingMinisterOrNoOrderRefusesAtOnce) {
     game.tapNear("追 击", "(君王等级：40)");
     game.expect("追击令不足！");
     EXPECT_TRUE(game.server().sent("JiaoChangUnion.MatchCompetitor").empty());
+}
+
+TEST(DrillGroundPursuit, PagesOfManyCardsShareOneDrawerAndNumberOnAcrossThePages) {
+    Client game = Client::inMainCity();
+    const auto cards = makeView<drillGround::PagedCards>(Group(), Rect{50, 200, 650, 800}, "", [](int) {});
+    const std::vector<std::string> page(20'000, "来犯之敌");
+    const auto draw = [](const std::string& name, int number) {
+        return Object(uiMod::newText(display::newGroup(), {text::cat(name, number), 24}));
+    };
+    const auto start = std::chrono::steady_clock::now();
+    cards->appendRows<std::string>(page, draw, 3, 5);
+    cards->appendRows<std::string>(page, draw, 2, 5);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3))
+        << "a page is kept once, not once for each of its cards";
+    EXPECT_EQ(cards->cardCount(), 40'000);
+    EXPECT_TRUE(game.sees("来犯之敌1"));
 }

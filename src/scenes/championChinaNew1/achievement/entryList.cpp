@@ -59,6 +59,10 @@ void createEntryList(const EntryListOptions& options) {
          .height = options.area.height,
          .totalMember = static_cast<int>(options.entries.size()),
          .addY = listGap,
+         .heightOf =
+             [entries = options.entries](int index) {
+                 return EntryCard::heightFor(entries[static_cast<std::size_t>(index - 1)].rewards.size());
+             },
          .drawViewG = [entries = options.entries, onClaim = options.onClaim](int index) -> Object {
              const Entry entry = entries[index - 1];
              return makeView<EntryCard>(Group(), entry,
@@ -68,7 +72,7 @@ void createEntryList(const EntryListOptions& options) {
          .isMsg = options.isMsg});
     const int target = options.scrollTo.value_or(0);
     if (target < 1 || target > static_cast<int>(options.entries.size())) return;
-    // The cards further down are made as the list scrolls to them, so their heights are added up here.
+    // The list makes only the cards near the one scrolled to, since it knows the heights of those above.
     std::vector<double> tops{0};
     for (const Entry& entry : options.entries)
         tops.push_back(tops.back() + EntryCard::heightFor(entry.rewards.size()) + listGap);

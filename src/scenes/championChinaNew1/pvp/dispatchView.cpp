@@ -1,6 +1,8 @@
 // The dispatch view: the player's ministers in a strip, dispatched by a touch, revived for gold or item 247, all
 // sent at once in a chosen order, and sorted by fight value.
 #include <algorithm>
+#include <cmath>
+#include <unordered_set>
 
 #include "engine/core/text.hpp"
 #include "engine/display/shape.hpp"
@@ -14,6 +16,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/oneKeyRecordMod.hpp"
@@ -130,8 +133,22 @@ void PvpView::refreshMinisterView() {
                                                           .height = stripHeight,
                                                           .verticalScrollDisabled = true},
                                            .scrollViewCursorParams = ui::ArrowOptions{.isHorizontal = true}});
-    for (const std::size_t position : tShowMinisterIdx) createMinisterItem(position);
+    strip->scrollView->setSightListener(guard([this] { makeItemsInReach(); }));
     refreshMinisterData();
+}
+
+void PvpView::makeItemsInReach() {
+    if (!strip || !ministerList) return;
+    const Rect sight = strip->scrollView->visibleArea();
+    const double reach = ui::reachInLengths * sight.width;
+    const auto first = static_cast<std::size_t>(std::max(0.0, std::floor((sight.left() - reach) / itemPitch)));
+    const auto last = static_cast<std::size_t>(std::max(0.0, std::ceil((sight.right() + reach) / itemPitch)));
+    for (std::size_t place = first; place < std::min(last, tShowMinisterIdx.size()); ++place) {
+        const std::size_t position = tShowMinisterIdx[place];
+        if (t_gItem.contains(position) || position >= ministerList->size()) continue;
+        createMinisterItem(position).at(itemPitch * static_cast<double>(place + 1) - itemPitch / 2, stripHeight / 2);
+        updateState(position);
+    }
 }
 
 Group PvpView::createMinisterItem(std::size_t position) {
@@ -206,30 +223,29 @@ void PvpView::updateState(std::size_t position) {
 void PvpView::refreshMinisterData() {
     ministerList = callAction(&Action::getMinisterList);
     if (!ministerList || !strip) return;
-    const auto isShown = [this](std::size_t position) {
-        return std::ranges::find(tShowMinisterIdx, position) != tShowMinisterIdx.end();
-    };
+    std::unordered_set<std::size_t> shown(tShowMinisterIdx.begin(), tShowMinisterIdx.end());
     for (std::size_t position = 0; position < ministerList->size(); ++position) {
-        if ((*ministerList)[position].dispatchState != CAN_REVIVE || t_gItem.contains(position) || isShown(position))
-            continue;
+        if ((*ministerList)[position].dispatchState != CAN_REVIVE || shown.contains(position)) continue;
         const std::size_t at = std::min(rearCanReviveIdx, tShowMinisterIdx.size());
         tShowMinisterIdx.insert(tShowMinisterIdx.begin() + static_cast<std::ptrdiff_t>(at), position);
+        shown.insert(position);
         ++rearCanReviveIdx;
-        createMinisterItem(position);
     }
     for (std::size_t position = 0; position < ministerList->size(); ++position) {
-        if ((*ministerList)[position].dispatchState != REVIVE_MAX || t_gItem.contains(position) || isShown(position))
-            continue;
+        if ((*ministerList)[position].dispatchState != REVIVE_MAX || shown.contains(position)) continue;
         tShowMinisterIdx.push_back(position);
-        createMinisterItem(position);
+        shown.insert(position);
     }
     const double stripWidth = screenW() - 50;
-    for (std::size_t place = 0; place < tShowMinisterIdx.size(); ++place) {
-        updateState(tShowMinisterIdx[place]);
-        if (const auto found = t_gItem.find(tShowMinisterIdx[place]); found != t_gItem.end())
-            found->second.group.at(itemPitch * static_cast<double>(place + 1) - itemPitch / 2, stripHeight / 2);
+    // The items made so far take their places again; the others are made as their places come near the window.
+    for (std::size_t place = 0; place < tShowMinisterIdx.size() && !t_gItem.empty(); ++place) {
+        const auto found = t_gItem.find(tShowMinisterIdx[place]);
+        if (found == t_gItem.end()) continue;
+        updateState(found->first);
+        found->second.group.at(itemPitch * static_cast<double>(place + 1) - itemPitch / 2, stripHeight / 2);
     }
     strip->scrollView->setScrollWidth(std::max(stripWidth, itemPitch * static_cast<double>(tShowMinisterIdx.size())));
+    makeItemsInReach();
     strip->afterAddCreateFunc();
     updateTipImage();
 }

@@ -1,5 +1,6 @@
 // The fight for the tripod as two queues of heads: each poll's snapshot becomes one step of motion.
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/rng.hpp"
 #include "launch/screen.hpp"
@@ -9,6 +10,9 @@ namespace championChinaNew1::pvp {
 namespace {
 
 constexpr int maxCol = 7;
+/// The front head and two rounds of the waiting slots: those behind them would only stack on the same places, so a
+/// queue takes its heads from this many entries at the front of its sequence and the rest join as these fall.
+constexpr std::size_t mostHeads = 1 + 2 * maxCol;
 constexpr double firstSlotX = 150, slotPitch = 75;
 constexpr Millis changeDelay = 150, stepDelay = 350, laterFade = 250, recoilAfter = 150;
 
@@ -16,15 +20,21 @@ double dividingLineY() { return screenH() - 400; }
 double lineOf(int camp) { return camp == DEFENDER ? dividingLineY() - 350 : dividingLineY() - 100; }
 double slotX(int slot) { return firstSlotX + slotPitch * (slot % maxCol); }
 
+std::span<const Fighter> frontOf(const std::vector<Fighter>& sequence) {
+    return std::span(sequence).first(std::min(sequence.size(), mostHeads));
+}
+
 std::vector<Head> fallenOf(const std::vector<Head>& queue, const std::vector<Fighter>& sequence) {
+    const HeadKeys alive = aliveIn(sequence);
     std::vector<Head> fallen;
     for (const Head& head : queue)
-        if (judgeMinisterIsDie(head->ministerId, head->userId, sequence, head->monsterId)) fallen.push_back(head);
+        if (isFallen(head, alive)) fallen.push_back(head);
     return fallen;
 }
 
 void takeOut(std::vector<Head>& queue, const std::vector<Head>& fallen) {
-    std::erase_if(queue, [&](const Head& head) { return std::ranges::find(fallen, head) != fallen.end(); });
+    const std::unordered_set<Head> gone(fallen.begin(), fallen.end());
+    std::erase_if(queue, [&gone](const Head& head) { return gone.contains(head); });
 }
 
 }
@@ -44,7 +54,7 @@ void PvpView::addHeads(int camp, const std::vector<Fighter>& sequence) {
     std::vector<Head>& queue = camp == DEFENDER ? tDefender : tAttacker;
     int& added = camp == DEFENDER ? defenderIndex : attackerIndex;
     const Group side = camp == DEFENDER ? defenderG : attackerG;
-    const std::vector<Fighter> entries = getAddMinister(queue, sequence);
+    const std::vector<Fighter> entries = getAddMinister(queue, frontOf(sequence));
     for (const Fighter& entry : entries) {
         const bool isFirst = queue.empty();
         const Head head = createMinisterHead(side, camp, entry);
@@ -81,7 +91,7 @@ void PvpView::updatePvpAni() {
     if (!isInit) {
         isInit = true;
         for (const int camp : {int(DEFENDER), int(ATTACKER)}) {
-            const std::vector<Fighter>& sequence = camp == DEFENDER ? defenders : attackers;
+            const std::span<const Fighter> sequence = frontOf(camp == DEFENDER ? defenders : attackers);
             std::vector<Head>& queue = camp == DEFENDER ? tDefender : tAttacker;
             const Group side = camp == DEFENDER ? defenderG : attackerG;
             for (std::size_t k = 0; k < sequence.size(); ++k) {

@@ -28,6 +28,32 @@ bool sameMonster(int ministerId, std::optional<int> theirs, std::optional<int> m
 
 }
 
+std::optional<HeadKey> keyOf(int ministerId, const std::string& userId, std::optional<int> monsterId) {
+    // A monster without its own id matches nothing, not even another such monster.
+    if (ministerId != monsterMinisterId) return HeadKey{ministerId, userId, std::nullopt};
+    if (!monsterId) return std::nullopt;
+    return HeadKey{ministerId, userId, monsterId};
+}
+
+std::size_t HeadKeyHash::operator()(const HeadKey& key) const {
+    const std::size_t owner = std::hash<std::string>()(key.userId);
+    return owner ^ (std::hash<int>()(key.ministerId) * 31 + std::hash<int>()(key.monsterId.value_or(0)) + 0x9e37);
+}
+
+HeadKeys aliveIn(const std::vector<Fighter>& list) {
+    HeadKeys alive;
+    for (const Fighter& entry : list) {
+        if (entry.state != 1) continue;
+        if (auto key = keyOf(entry.ministerId, entry.userId, entry.monsterId)) alive.insert(std::move(*key));
+    }
+    return alive;
+}
+
+bool isFallen(const Head& head, const HeadKeys& alive) {
+    const std::optional<HeadKey> key = keyOf(head->ministerId, head->userId, head->monsterId);
+    return !key || !alive.contains(*key);
+}
+
 bool judgeMinisterIsDie(int ministerId, const std::string& userId, const std::vector<Fighter>& list,
                         std::optional<int> monsterId) {
     for (const Fighter& entry : list)
@@ -46,10 +72,16 @@ bool judgeMinisterIsAdd(int ministerId, const std::string& userId, const std::ve
     return true;
 }
 
-std::vector<Fighter> getAddMinister(const std::vector<Head>& heads, const std::vector<Fighter>& list) {
+std::vector<Fighter> getAddMinister(const std::vector<Head>& heads, std::span<const Fighter> list) {
+    // The heads are looked up by their keys, so that a long queue against a long list takes no more than both.
+    HeadKeys shown;
+    for (const Head& head : heads)
+        if (auto key = keyOf(head->ministerId, head->userId, head->monsterId)) shown.insert(std::move(*key));
     std::vector<Fighter> added;
-    for (const Fighter& entry : list)
-        if (judgeMinisterIsAdd(entry.ministerId, entry.userId, heads, entry.monsterId)) added.push_back(entry);
+    for (const Fighter& entry : list) {
+        const std::optional<HeadKey> key = keyOf(entry.ministerId, entry.userId, entry.monsterId);
+        if (!key || !shown.contains(*key)) added.push_back(entry);
+    }
     return added;
 }
 

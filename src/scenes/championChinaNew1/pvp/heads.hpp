@@ -2,6 +2,9 @@
 // them against each new sequence.
 #pragma once
 
+#include <span>
+#include <unordered_set>
+
 #include "engine/display/object.hpp"
 #include "scenes/championChinaNew1/pvp/records.hpp"
 
@@ -18,6 +21,25 @@ struct MinisterHead {
 };
 using Head = std::shared_ptr<MinisterHead>;
 
+/// What tells one head from another: the minister, his owner and, for the monster, which monster it is.
+struct HeadKey {
+    int ministerId = 0;
+    std::string userId;
+    std::optional<int> monsterId;
+    bool operator==(const HeadKey&) const = default;
+};
+struct HeadKeyHash {
+    std::size_t operator()(const HeadKey& key) const;
+};
+using HeadKeys = std::unordered_set<HeadKey, HeadKeyHash>;
+
+/// Nothing for a monster without its id, which matches no head and no entry.
+std::optional<HeadKey> keyOf(int ministerId, const std::string& userId, std::optional<int> monsterId);
+/// The keys of the list's living entries.
+HeadKeys aliveIn(const std::vector<Fighter>& list);
+/// As `judgeMinisterIsDie` for the head, against the keys of a list's living entries.
+bool isFallen(const Head& head, const HeadKeys& alive);
+
 /// Fallen unless the list holds that minister of that owner alive; a monster must also carry the same monster id.
 bool judgeMinisterIsDie(int ministerId, const std::string& userId, const std::vector<Fighter>& list,
                         std::optional<int> monsterId);
@@ -25,7 +47,7 @@ bool judgeMinisterIsDie(int ministerId, const std::string& userId, const std::ve
 bool judgeMinisterIsAdd(int ministerId, const std::string& userId, const std::vector<Head>& heads,
                         std::optional<int> monsterId);
 /// The entries without a head, in list order.
-std::vector<Fighter> getAddMinister(const std::vector<Head>& heads, const std::vector<Fighter>& list);
+std::vector<Fighter> getAddMinister(const std::vector<Head>& heads, std::span<const Fighter> list);
 /// Whether one of the fallen heads shows the same minister of the same owner as `head`; monster ids are not compared.
 bool judgeIsOwnBumpOwn(const std::vector<Head>& dead, const Head& head);
 

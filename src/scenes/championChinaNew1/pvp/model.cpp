@@ -59,9 +59,18 @@ Count Model::capped(Count charge) const {
 }
 
 Minister* Model::minister(int ministerId) {
-    for (Minister& each : *ministerList)
-        if (each.ministerId == ministerId) return &each;
-    return nullptr;
+    std::vector<Minister>& list = *ministerList;
+    // The view sorts the list in place, so a position is trusted only while it still holds its minister.
+    if (positionOf.size() > list.size()) positionOf.clear();
+    const auto found = positionOf.find(ministerId);
+    if (found != positionOf.end() && found->second < list.size() && list[found->second].ministerId == ministerId)
+        return &list[found->second];
+    if (found == positionOf.end() && indexedSize == list.size() && !positionOf.empty()) return nullptr;
+    positionOf.clear();
+    for (std::size_t at = list.size(); at-- > 0;) positionOf[list[at].ministerId] = at;
+    indexedSize = list.size();
+    const auto again = positionOf.find(ministerId);
+    return again == positionOf.end() ? nullptr : &list[again->second];
 }
 
 Minister Model::getSingleMinisterData(int ministerId) const {
@@ -141,6 +150,7 @@ void Model::request_enter(Outcome<> outcome) {
             }
             ++position;
         }
+        positionOf.clear();
         recountMinisters();
         if (const auto count = ministers["remainMinisters"].optInteger()) enterData.remainMinisters = *count;
         if (const auto count = ministers["canReviveMinisters"].optInteger()) enterData.canReviveMinisters = *count;

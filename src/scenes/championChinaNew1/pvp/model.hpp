@@ -1,6 +1,8 @@
 // The occupation of one tripod: the enter record, the poll, and the player's commands.
 #pragma once
 
+#include <unordered_map>
+
 #include "scenes/championChinaNew1/pvp/records.hpp"
 #include "scenes/frame/activityModel.hpp"
 
@@ -70,6 +72,9 @@ private:
     ResultInfo resultInfo;
     std::optional<RoleProgress> roleProgress;
     MinisterList ministerList = std::make_shared<std::vector<Minister>>();
+    /// Where each minister id first stands in the list, as far as it was last read.
+    std::unordered_map<int, std::size_t> positionOf;
+    std::size_t indexedSize = 0;
     FightSequence fightSequence;
     std::optional<std::string> previousOccupierId;
 };

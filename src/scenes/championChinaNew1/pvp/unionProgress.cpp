@@ -1,5 +1,6 @@
 // The charge: the player's own bar above the dispatch view and the charge ranking at the left edge.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/text.hpp"
 #include "host/kit/imgMod.hpp"
@@ -16,6 +17,13 @@ constexpr double ownBarAboveBottom = 416;
 constexpr double panelBelowTop = 200, packedX = -204, rowFirst = 40, rowPitch = 70;
 constexpr Size panelBox{250, 330};
 constexpr Millis defaultSlide = 150;
+
+/// The rows that fit on the screen below the panel's top: the panel does not scroll, so those further down could not
+/// be seen.
+std::size_t rowsOnScreen(double titleY) {
+    const double room = screenH() - EX_B() - (EX_T() + panelBelowTop) - titleY - rowFirst;
+    return static_cast<std::size_t>(std::max(0.0, std::floor(room / rowPitch)) + 1);
+}
 
 }
 
@@ -83,10 +91,7 @@ void PvpView::updateRoleProgress() {
     if (!root || !gRoleProgress) return;
     const std::optional<RoleProgress> progress = callAction(&Action::getRoleProgress);
     const std::vector<ProgressEntry> list = progress ? progress->progressList : std::vector<ProgressEntry>{};
-    // The panel does not scroll: the rows that would stand below the bottom of the screen are not made.
-    const double room = screenH() - gRoleProgress.y() - progressTitleY - rowFirst;
-    const std::size_t shown = std::min(list.size(), room < 0 ? 0 : static_cast<std::size_t>(room / rowPitch) + 1);
-    for (std::size_t k = 0; k < shown; ++k) {
+    for (std::size_t k = 0; k < std::min(list.size(), rowsOnScreen(progressTitleY)); ++k) {
         if (k >= tItem.size()) {
             const Group row = display::newGroup(gRoleProgress).at(16, progressTitleY + rowFirst + rowPitch * k);
             RankRow made{.group = row,

@@ -3,6 +3,8 @@
 // state for the whole screen; its parts are built in the files of this folder.
 #pragma once
 
+#include <unordered_set>
+
 #include <map>
 
 #include "engine/core/timer.hpp"
@@ -99,6 +101,8 @@ private:
     void refreshMinisterData();
     Group createMinisterItem(std::size_t position);
     void updateState(std::size_t position);
+    /// Makes the items whose places have come near the strip's window.
+    void makeItemsInReach();
     void updateTipImage();
     void oneKeyDispatch();
     void revive(int ministerId);
@@ -176,6 +180,7 @@ private:
         Widget<myWidget::Button> btnRevive;
         Text revivesText;
     };
+    /// The items made so far, by their minister's position in the list: only those that came near the window.
     std::map<std::size_t, MinisterItem> t_gItem;
 };
 

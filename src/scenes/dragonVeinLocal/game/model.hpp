@@ -85,6 +85,8 @@ public:
     void init(const Json& data);
     /// 13 rows of 15, 34 apart; index 1 is (0, 0).
     static Point2 getPointsXY(int index);
+    /// A point for each cell of the grid, 13 rows of 15, at most.
+    static constexpr std::size_t mostPoints = 15 * 13;
     void addPower(Count value) { power += value; }
     static Count getSkillPower() { return skillPower; }
     static Count getWrongReturnPower() { return wrongReturnPower; }

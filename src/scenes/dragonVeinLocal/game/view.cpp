@@ -1,6 +1,8 @@
 #include "scenes/dragonVeinLocal/game/view.hpp"
 
 #include <cmath>
+#include <set>
+#include <span>
 
 #include "config/dragonVeinCfg.hpp"
 #include "engine/core/text.hpp"
@@ -152,52 +154,60 @@ void BoardView::updateDragonVeinPoint(const std::vector<std::pair<int, int>>& ta
                                       const std::vector<std::vector<int>>& lines) {
     gDragonVeinPoint.removeChildren();
     pointList.clear();
-    litLines.clear();
-    // The lines of the map that this board was built for, whatever map the model holds by now.
-    tacticLine = lines;
+    segments.clear();
     const Group layer =
         display::newGroup(gDragonVeinPoint).at(gridLeft, variant.isTeam ? HALF_H() - 280 : bottom() - gridAboveBottom);
     lineGroup = display::newGroup(layer);
     pointGroup = display::newGroup(layer);
     marker = imgMod::newImage(pointGroup, art + "marker.png").setVisible(false);
     animations::apply18({.target = marker, .time = 800});
-    for (const auto& [index, result] : tactic) {
+    // A map has a point for each cell of the grid at most.
+    for (const auto& [index, result] : std::span(tactic).first(std::min(tactic.size(), BoardModel::mostPoints))) {
         const Point2 at = BoardModel::getPointsXY(index);
         VeinPoint point{.group = display::newGroup(pointGroup).at(at.x, at.y)};
         imgMod::newImage(point.group, art + "point_base.png");
+        setPointResult(point, result);
         pointList.push_back(point);
-        updateDragonVeinOnePoint(static_cast<int>(pointList.size()), result);
     }
-    for (const std::vector<int>& line : tacticLine) {
+    // The lines of the map that this board was built for, whatever map the model holds by now. Two points that
+    // several lines join are joined once.
+    std::set<std::pair<int, int>> joined;
+    for (const std::vector<int>& line : lines) {
         for (std::size_t at = 1; at < line.size(); ++at) {
             const VeinPoint* from = nth(pointList, line[at - 1]);
             const VeinPoint* to = nth(pointList, line[at]);
-            if (!from || !to) continue;
+            if (!from || !to || !joined.insert(std::minmax(line[at - 1], line[at])).second) continue;
             const Point p = from->group.position(), q = to->group.position();
             const double length = std::hypot(q.x - p.x, q.y - p.y);
             const double angle = common::getAngle(p.x, p.y, q.x, q.y) + 90;
             const Point middle{(p.x + q.x) / 2, (p.y + q.y) / 2};
+            Segment segment{.from = line[at - 1], .to = line[at]};
             for (const char* look : {"line_dark.png", "line_lit.png"}) {
-                const Image segment = uiMod::createRegularNinePatchImage(
+                const Image image = uiMod::createRegularNinePatchImage(
                     lineGroup,
                     {.imgPath = art + look, .width = 15, .height = length, .cornerWidth = 3, .cornerHeight = 10});
-                segment.at(middle).setRotation(angle);
-                if (std::string_view(look) == "line_lit.png") litLines.push_back(segment);
+                image.at(middle).setRotation(angle);
+                segment.lit = image;
             }
+            segments.push_back(segment);
         }
     }
     applyMarker();
     applyLitLines();
 }
 
+void BoardView::setPointResult(VeinPoint& point, int result) {
+    point.result = result;
+    point.colour.remove();
+    point.colour = {};
+    if (result >= 1 && result <= 3)
+        point.colour = imgMod::newImage(point.group, art + "answer" + text::cat(result) + ".png");
+}
+
 void BoardView::updateDragonVeinOnePoint(int index, int result) {
     VeinPoint* point = nth(pointList, index);
     if (!point || !point->group) return;
-    point->result = result;
-    point->colour.remove();
-    point->colour = {};
-    if (result >= 1 && result <= 3)
-        point->colour = imgMod::newImage(point->group, art + "answer" + text::cat(result) + ".png");
+    setPointResult(*point, result);
     applyMarker();
     applyLitLines();
 }
@@ -212,15 +222,11 @@ void BoardView::applyMarker() {
 }
 
 void BoardView::applyLitLines() {
-    for (const Image& line : litLines) line.setVisible(false).toFront();
-    std::size_t segment = 0;
-    for (const std::vector<int>& line : tacticLine) {
-        for (std::size_t at = 1; at < line.size(); ++at) {
-            const VeinPoint* from = nth(pointList, line[at - 1]);
-            const VeinPoint* to = nth(pointList, line[at]);
-            if (!from || !to || segment >= litLines.size()) continue;
-            litLines[segment++].setVisible(from->result > 0 && to->result > 0);
-        }
+    for (const Segment& segment : segments) segment.lit.setVisible(false).toFront();
+    for (const Segment& segment : segments) {
+        const VeinPoint* from = nth(pointList, segment.from);
+        const VeinPoint* to = nth(pointList, segment.to);
+        segment.lit.setVisible(from && to && from->result > 0 && to->result > 0);
     }
 }
 

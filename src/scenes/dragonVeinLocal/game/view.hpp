@@ -54,6 +54,8 @@ private:
     void createDragonVeinBg();
     void createRewardBox();
     void openTeamDoor();
+    /// Records the result and shows its colour, leaving the marker and the lines as they are.
+    void setPointResult(VeinPoint& point, int result);
     void applyMarker();
     void applyLitLines();
     void onLightGodAnimal(Fn<void()> onComplete);
@@ -70,8 +72,12 @@ private:
     Group lineGroup, pointGroup;
     Image marker;
     std::vector<VeinPoint> pointList;
-    std::vector<Image> litLines;
-    std::vector<std::vector<int>> tacticLine;
+    /// One for each two points that a vein line joins, in the order of the lines, however often the lines join them.
+    struct Segment {
+        int from = 0, to = 0;
+        Image lit;
+    };
+    std::vector<Segment> segments;
     std::vector<Object> buttons;
     Widget<gameUiMod::ProgressBar> powerBar;
     Text powerText, scoreText, passedText;

@@ -8,6 +8,7 @@
 #include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/minister/ministerMod.hpp"
 
 namespace crossBattle::battleSet {
@@ -414,60 +415,74 @@ Group BattleSetView::createDefendView(Group page) {
                                                      guard([this](const auto& got) { reloadData(got); }));
                                   }});
     defendContent = defendScroll->getView();
+    defendScroll->setSightListener(guard([this] { makeDefendRowsInReach(); }));
     callAction(&Action::defendList, guard([this](const std::vector<DefendRecord>& got) { reloadData(got); }));
     return defendScroll->root;
 }
 
+namespace {
+constexpr double recordHeight = 150, recordGap = 20;
+}
+
 void BattleSetView::reloadData(const std::vector<DefendRecord>& records) {
     if (!defendContent) return;
-    constexpr double recordHeight = 150, gap = 20;
-    for (const DefendRecord& record : records) {
-        ++defendCount;
-        const Group row = display::newGroup(defendContent).at(screenMW(), defendBottom + recordHeight / 2);
-        defendBottom += recordHeight + gap;
-        display::newRect(row, {-(screenW() - 50) / 2, -recordHeight / 2, screenW() - 50, recordHeight})
-            .setFillColor(Color::white(0.06));
-        imgMod::newImage(row, "assets/unpack/other/circle_new.png").at(-320, -44);
-        uiMod::newText(row, {text::cat(defendCount), 22}).at(-320, -44);
-        uiMod::richText(row,
-                        {{.content = "【" + record.strArea + "】", .color = "newColor3"}, {.content = record.name}},
-                        {.size = 24})
-            .anchor(0, 0.5)
-            .at(-280, -44);
-        uiMod::newText(row, {record.strTime, 20, "newColor19"}).anchor(1, 0.5).at(330, -44);
-        const std::string kind = record.defendType == 1 ? "叫阵" : record.defendType == 2 ? "挑战" : "";
-        Rich line;
-        if (record.isAllKill == 1) {
-            line = {{.content = "派遣"},
-                    {.content = record.ministerName, .color = "newColor13"},
-                    {.content = "前来" + kind + ",全歼了我方"},
-                    {.content = text::cat(record.defendTimes), .color = "newColor13"},
-                    {.content = "名大臣！"}};
-        } else if (record.score < 0) {
-            line = {{.content = "派遣"},
-                    {.content = record.ministerName, .color = "newColor13"},
-                    {.content = "前来" + kind + ",战胜了我方"},
-                    {.content = text::cat(record.defendTimes), .color = "newColor13"},
-                    {.content = "名大臣！"}};
-        } else {
-            line = {{.content = "派遣"},
-                    {.content = record.ministerName, .color = "newColor13"},
-                    {.content = "被我方大臣数落回去！"}};
-        }
-        uiMod::richText(row, line, {.width = 660, .size = 22}).anchor(0, 0.5).at(-330, 0);
-        const bool isGain = record.score >= 0;
-        uiMod::richText(row,
-                        {{.content = isGain ? "对战信息:分数+" : "对战信息:分数"},
-                         {.content = text::cat(record.score), .color = isGain ? "newColor7" : "newColor11"}},
-                        {.size = 22})
-            .anchor(0, 0.5)
-            .at(-330, 44);
-    }
-    defendScroll->setScrollHeight(defendBottom);
+    defendRecords.insert(defendRecords.end(), records.begin(), records.end());
+    defendScroll->setScrollHeight(static_cast<double>(defendRecords.size()) * (recordHeight + recordGap));
+    makeDefendRowsInReach();
     emptyNote.remove();
-    if (defendCount == 0)
+    if (defendRecords.empty())
         emptyNote =
             gameUiMod::showGuideBox(defendScroll->root.parent(), {.normal = 2, .label = {"圣上，暂无防守信息"}});
+}
+
+void BattleSetView::makeDefendRowsInReach() {
+    if (!defendScroll || !defendContent) return;
+    const Rect sight = defendScroll->visibleArea();
+    const double reach = sight.bottom() + ui::reachInLengths * sight.height;
+    while (static_cast<std::size_t>(defendCount) < defendRecords.size() && defendBottom <= reach)
+        drawDefendRow(defendRecords[static_cast<std::size_t>(defendCount)]);
+}
+
+void BattleSetView::drawDefendRow(const DefendRecord& record) {
+    ++defendCount;
+    const Group row = display::newGroup(defendContent).at(screenMW(), defendBottom + recordHeight / 2);
+    defendBottom += recordHeight + recordGap;
+    display::newRect(row, {-(screenW() - 50) / 2, -recordHeight / 2, screenW() - 50, recordHeight})
+        .setFillColor(Color::white(0.06));
+    imgMod::newImage(row, "assets/unpack/other/circle_new.png").at(-320, -44);
+    uiMod::newText(row, {text::cat(defendCount), 22}).at(-320, -44);
+    uiMod::richText(row, {{.content = "【" + record.strArea + "】", .color = "newColor3"}, {.content = record.name}},
+                    {.size = 24})
+        .anchor(0, 0.5)
+        .at(-280, -44);
+    uiMod::newText(row, {record.strTime, 20, "newColor19"}).anchor(1, 0.5).at(330, -44);
+    const std::string kind = record.defendType == 1 ? "叫阵" : record.defendType == 2 ? "挑战" : "";
+    Rich line;
+    if (record.isAllKill == 1) {
+        line = {{.content = "派遣"},
+                {.content = record.ministerName, .color = "newColor13"},
+                {.content = "前来" + kind + ",全歼了我方"},
+                {.content = text::cat(record.defendTimes), .color = "newColor13"},
+                {.content = "名大臣！"}};
+    } else if (record.score < 0) {
+        line = {{.content = "派遣"},
+                {.content = record.ministerName, .color = "newColor13"},
+                {.content = "前来" + kind + ",战胜了我方"},
+                {.content = text::cat(record.defendTimes), .color = "newColor13"},
+                {.content = "名大臣！"}};
+    } else {
+        line = {{.content = "派遣"},
+                {.content = record.ministerName, .color = "newColor13"},
+                {.content = "被我方大臣数落回去！"}};
+    }
+    uiMod::richText(row, line, {.width = 660, .size = 22}).anchor(0, 0.5).at(-330, 0);
+    const bool isGain = record.score >= 0;
+    uiMod::richText(row,
+                    {{.content = isGain ? "对战信息:分数+" : "对战信息:分数"},
+                     {.content = text::cat(record.score), .color = isGain ? "newColor7" : "newColor11"}},
+                    {.size = 22})
+        .anchor(0, 0.5)
+        .at(-330, 44);
 }
 
 }

@@ -50,6 +50,9 @@ private:
 
     Group createDefendView(Group page);
     void reloadData(const std::vector<DefendRecord>& records);
+    /// Makes the records' rows that have come near the window, below those made before.
+    void makeDefendRowsInReach();
+    void drawDefendRow(const DefendRecord& record);
 
     std::shared_ptr<const Model> model;
     int viewType = 1;
@@ -72,6 +75,8 @@ private:
     Group defendContent, emptyNote;
     double defendBottom = 0;
     int defendCount = 0;
+    /// Every record of the pages that came, of which the rows are made as they come near the window.
+    std::vector<DefendRecord> defendRecords;
 };
 
 }

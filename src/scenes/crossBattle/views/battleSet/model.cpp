@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/text.hpp"
 #include "modules/minister/ministerMod.hpp"
@@ -110,11 +111,13 @@ void Model::sortMinisterListByTough() {
 void Model::updateLineUpInfo(const std::optional<std::vector<LineUpSlot>>& info) {
     if (info) tShowList = *info;
     tChooseList.clear();
+    std::unordered_set<int> used;
+    for (const LineUpSlot& slot : tShowList) {
+        used.insert(slot.masterId);
+        if (slot.hasVice()) used.insert(*slot.viceId);
+    }
     for (const auto& [id, minister] : tSource) {
-        const bool isUsed = std::ranges::any_of(tShowList, [id = id](const LineUpSlot& slot) {
-            return slot.masterId == id || (slot.hasVice() && *slot.viceId == id);
-        });
-        if (!isUsed) tChooseList.push_back(minister);
+        if (!used.contains(id)) tChooseList.push_back(minister);
     }
     sortMinisterListByTough();
 }

@@ -19,6 +19,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/media/musicMod.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -41,6 +42,12 @@ constexpr const char* headFolder = "assets/scene/loulan_landmark/";
 constexpr const char* revivePromptKey = "DESERTDUNGEON_BOSS_REVEICE_NO_GOLD_TIP";
 
 double panelTop() { return screenH() - panelHeight; }
+
+/// As many heads as the rows above the dispatch panel show, and one row more that the panel covers.
+std::size_t mostHeads() {
+    const double rowsInSight = std::ceil((panelTop() - queueTop - EX_T()) / headSpacingY);
+    return static_cast<std::size_t>(std::max(1.0, rowsInSight + 1)) * headsInRow;
+}
 
 Point headPlace(std::size_t k) {
     const double column = static_cast<double>(k % headsInRow);
@@ -69,6 +76,7 @@ void FightView::load(const FightRecord& record) {
     queueGroup = display::newGroup(gContent);
     queueText = uiMod::newText(gContent, {"", 26, "newColor1"}).anchor(0.5, 0.5).at(screenMW(), panelTop() - 30);
     ministerList = record.ministerList;
+    for (std::size_t at = 0; at < ministerList.size(); ++at) ministerAt.try_emplace(ministerList[at].ministerId, at);
     reviveCosts = record.ministerReviveGoldCfg;
     addPanel();
     fullSort();
@@ -148,24 +156,36 @@ void FightView::schedulePoll() {
 void FightView::showQueueCount() { queueText.setText(text::cat("队列人数 : ", state->clientQueueMinisterNum)); }
 
 void FightView::merge(const std::vector<QueueEntry>& queue) {
+    // Each reply repeats the queue from the last attack on: the entries already known are looked up by their id.
+    std::unordered_map<Count, QueueEntry*> known;
+    for (const auto& head : shownQueue) known.try_emplace(head->entry.queueId, &head->entry);
+    for (QueueEntry& waiting : waitingQueue) known.try_emplace(waiting.queueId, &waiting);
     for (const QueueEntry& entry : queue) {
         if (state->clientLastInitPlayQueueId && entry.queueId <= *state->clientLastInitPlayQueueId) continue;
-        const auto shown =
-            std::ranges::find_if(shownQueue, [&](const auto& head) { return head->entry.queueId == entry.queueId; });
-        if (shown != shownQueue.end()) {
-            (*shown)->entry = entry;
+        if (const auto found = known.find(entry.queueId); found != known.end()) {
+            *found->second = entry;
             continue;
         }
-        auto head = std::make_shared<Head>(Head{.entry = entry});
-        head->group = createHead(entry);
-        head->group.at(headPlace(shownQueue.size()));
-        const std::weak_ptr<Head> weak = head;
-        uiMod::touchDelegate(head->group, guard([this, weak] {
-                                 if (auto kept = weak.lock()) toggleBubble(kept);
-                             }));
-        shownQueue.push_back(std::move(head));
+        if (waitingQueue.empty() && shownQueue.size() < mostHeads()) {
+            showHead(entry);
+            known.try_emplace(entry.queueId, &shownQueue.back()->entry);
+        } else {
+            waitingQueue.push_back(entry);
+            known.try_emplace(entry.queueId, &waitingQueue.back());
+        }
     }
     checkPlay();
+}
+
+void FightView::showHead(const QueueEntry& entry) {
+    auto head = std::make_shared<Head>(Head{.entry = entry});
+    head->group = createHead(entry);
+    head->group.at(headPlace(shownQueue.size()));
+    const std::weak_ptr<Head> weak = head;
+    uiMod::touchDelegate(head->group, guard([this, weak] {
+                             if (auto kept = weak.lock()) toggleBubble(kept);
+                         }));
+    shownQueue.push_back(std::move(head));
 }
 
 Group FightView::createHead(const QueueEntry& entry) {
@@ -209,6 +229,10 @@ void FightView::checkPlay() {
             shownQueue.pop_front();
         }
         placeHeads();
+        while (shownQueue.size() < mostHeads() && !waitingQueue.empty()) {
+            showHead(waitingQueue.front());
+            waitingQueue.pop_front();
+        }
         isPlaying = true;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             const std::shared_ptr<Head>& head = batch[i];
@@ -280,12 +304,13 @@ void FightView::addPanel() {
                                 .overFile = "assets/unpack/button/btn_minister_sort_over.png",
                                 .onRelease = guard([this] { fullSort(); })})
         ->root.at(screenW() - 110, panelTop() + 40);
-    const auto scroll = makeView<ScrollView>(panel, ScrollView::Options{.left = 10,
-                                                                        .top = panelTop() + 80,
-                                                                        .width = screenW() - 20,
-                                                                        .height = panelHeight - 90,
-                                                                        .verticalScrollDisabled = true});
-    scrollContent = scroll->getView();
+    panelScroll = makeView<ScrollView>(panel, ScrollView::Options{.left = 10,
+                                                                  .top = panelTop() + 80,
+                                                                  .width = screenW() - 20,
+                                                                  .height = panelHeight - 90,
+                                                                  .verticalScrollDisabled = true});
+    scrollContent = panelScroll->getView();
+    panelScroll->setSightListener(guard([this] { makeItemsInReach(); }));
     allDispatchTip = imgMod::newImage(panel, "assets/scene/union_acmewar/minister_all_dispatch_tip.png")
                          .at(screenMW(), panelTop() + 200);
 }
@@ -293,8 +318,8 @@ void FightView::addPanel() {
 void FightView::showGold() { goldText.setText(numlib::formatYiWanNZ(static_cast<double>(roleRtUtils::getGoldNum()))); }
 
 DispatchMinister* FightView::findMinister(int ministerId) {
-    const auto found = std::ranges::find(ministerList, ministerId, &DispatchMinister::ministerId);
-    return found == ministerList.end() ? nullptr : &*found;
+    const auto found = ministerAt.find(ministerId);
+    return found == ministerAt.end() ? nullptr : &ministerList[found->second];
 }
 
 Count FightView::reviveCost(const DispatchMinister& minister) const {
@@ -314,34 +339,51 @@ void FightView::fullSort() {
 }
 
 void FightView::incrementalUpdate() {
-    for (std::size_t k = shownOrder.size(); k-- > 0;) {
-        if (ministerList[shownOrder[k]].state != MINISTER_STATE::BUSY) continue;
-        shownOrder.erase(shownOrder.begin() + static_cast<std::ptrdiff_t>(k));
-        if (k < revivableEnd) --revivableEnd;
-    }
-    const auto isShown = [this](std::size_t i) { return std::ranges::find(shownOrder, i) != shownOrder.end(); };
+    const auto isBusy = [this](std::size_t i) { return ministerList[i].state == MINISTER_STATE::BUSY; };
+    revivableEnd = static_cast<std::size_t>(std::count_if(
+        shownOrder.begin(), shownOrder.begin() + static_cast<std::ptrdiff_t>(std::min(revivableEnd, shownOrder.size())),
+        [&isBusy](std::size_t i) { return !isBusy(i); }));
+    std::erase_if(shownOrder, isBusy);
+    std::vector<bool> isShown(ministerList.size(), false);
+    for (const std::size_t i : shownOrder) isShown[i] = true;
+    // The revivable ones join, in list order, where the free and revivable ones end.
+    std::vector<std::size_t> revivable;
     for (std::size_t i = 0; i < ministerList.size(); ++i) {
-        if (ministerList[i].state != MINISTER_STATE::CAN_REVIVE || isShown(i)) continue;
-        shownOrder.insert(shownOrder.begin() + static_cast<std::ptrdiff_t>(revivableEnd), i);
-        ++revivableEnd;
+        if (ministerList[i].state != MINISTER_STATE::CAN_REVIVE || isShown[i]) continue;
+        revivable.push_back(i);
+        isShown[i] = true;
     }
+    shownOrder.insert(shownOrder.begin() + static_cast<std::ptrdiff_t>(revivableEnd), revivable.begin(),
+                      revivable.end());
+    revivableEnd += revivable.size();
     for (std::size_t i = 0; i < ministerList.size(); ++i) {
-        if (ministerList[i].state == MINISTER_STATE::REVIVE_MAX && !isShown(i)) shownOrder.push_back(i);
+        if (ministerList[i].state == MINISTER_STATE::REVIVE_MAX && !isShown[i]) shownOrder.push_back(i);
     }
     rebuildItems();
 }
 
 void FightView::rebuildItems() {
-    for (Item& item : items) item.group.remove();
+    for (auto& [place, item] : items) item.group.remove();
     items.clear();
-    for (std::size_t k = 0; k < shownOrder.size(); ++k) {
+    if (panelScroll) panelScroll->setScrollWidth(itemSpacing * static_cast<double>(shownOrder.size()));
+    makeItemsInReach();
+    allDispatchTip.setVisible(shownOrder.empty());
+}
+
+void FightView::makeItemsInReach() {
+    if (!panelScroll || !scrollContent) return;
+    const Rect sight = panelScroll->visibleArea();
+    const double reach = ui::reachInLengths * sight.width;
+    const auto first = static_cast<std::size_t>(std::max(0.0, std::floor((sight.left() - reach) / itemSpacing)));
+    const auto last = static_cast<std::size_t>(std::max(0.0, std::ceil((sight.right() + reach) / itemSpacing)));
+    for (std::size_t k = first; k < std::min(last, shownOrder.size()); ++k) {
+        if (items.contains(k)) continue;
         Item item{
             .group = display::newGroup(scrollContent).at(itemSpacing / 2 + itemSpacing * static_cast<double>(k), 100),
             .ministerId = ministerList[shownOrder[k]].ministerId};
         drawItem(item);
-        items.push_back(item);
+        items.emplace(k, item);
     }
-    allDispatchTip.setVisible(items.empty());
 }
 
 void FightView::drawItem(Item& item) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <unordered_map>
 
 #include "engine/core/timer.hpp"
 #include "engine/display/image.hpp"
 #include "engine/display/text.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/gameUi/controls.hpp"
 #include "host/kit/myWidget.hpp"
 #include "scenes/desertDungeon/bossTheme/action.hpp"
@@ -52,6 +55,8 @@ private:
     void schedulePoll();
     void showQueueCount();
     void merge(const std::vector<QueueEntry>& queue);
+    /// Gives the entry a head at the back of the shown queue.
+    void showHead(const QueueEntry& entry);
     Group createHead(const QueueEntry& entry);
     void placeHeads();
     void checkPlay();
@@ -64,6 +69,8 @@ private:
     void fullSort();
     void incrementalUpdate();
     void rebuildItems();
+    /// Makes the items whose places have come near the panel's window.
+    void makeItemsInReach();
     void drawItem(Item& item);
     void onMinisterFought(int ministerId);
     void dispatchOne(int ministerId);
@@ -85,16 +92,23 @@ private:
     double bossCurBlood = 0;
     bool isShaking = false;
     std::deque<std::shared_ptr<Head>> shownQueue;
+    /// The entries behind the heads that the queue's rows can show, in their order: each gets its head when the
+    /// heads before it have played.
+    std::deque<QueueEntry> waitingQueue;
     bool isPlaying = false;
 
     Group panel;
+    Ref<ScrollView> panelScroll;
     Group scrollContent;
     Image allDispatchTip;
     std::vector<DispatchMinister> ministerList;
+    /// Where each minister id first stands in `ministerList`, which keeps its order.
+    std::unordered_map<int, std::size_t> ministerAt;
     std::vector<Count> reviveCosts;
     std::vector<std::size_t> shownOrder;
     std::size_t revivableEnd = 0;
-    std::vector<Item> items;
+    /// The items made so far, by their place in `shownOrder`: only those that came near the window.
+    std::map<std::size_t, Item> items;
 };
 
 }

@@ -24,9 +24,13 @@ AchievementView::AchievementView(Group parent, Delegate<Action> delegate) : Acti
         root, {.style = 2, .sTitle = "成就奖励", .alpha = 0.6, .closeListener = [this] { root.remove(); }});
 }
 
-Object AchievementView::addLevel(const AchievementLevel& level) {
+double AchievementView::heightOf(const AchievementLevel& level) {
     const int rows = std::max<int>(1, (static_cast<int>(level.rewards.size()) + awardsInRow - 1) / awardsInRow);
-    const double height = titleHeight + rows * awardRow + 20;
+    return titleHeight + rows * awardRow + 20;
+}
+
+Object AchievementView::addLevel(const AchievementLevel& level) {
+    const double height = heightOf(level);
     const Group box = display::newGroup();
     uiMod::createRegularNinePatchImage(
         box, {.imgPath = "assets/unpack/box_new/box_bg_3.png", .width = boxWidth, .height = height})
@@ -73,16 +77,16 @@ void AchievementView::load(const AchievementData& data) {
                             .height = height,
                             .totalMember = static_cast<int>(levels.size()),
                             .addY = listGap,
+                            .heightOf = [levels](int index) { return heightOf(levels[index - 1]); },
                             .drawViewG = [this, levels](int index) { return addLevel(levels[index - 1]); }});
-    // The first level still to claim stands at the top, within the list's ends.
+    // The first level still to claim stands at the top, within the list's ends; the list makes only the levels near
+    // it, since it knows the heights of those above.
     const auto first = std::ranges::find_if(levels, [](const AchievementLevel& level) { return !level.isGeted; });
     if (first == levels.end() || !list) return;
-    // The levels further down are made as the list scrolls to them, so their heights are added up here.
     double offset = 0, total = 0;
     for (auto level = levels.begin(); level != levels.end(); ++level) {
-        const int rows = std::max<int>(1, (static_cast<int>(level->rewards.size()) + awardsInRow - 1) / awardsInRow);
         if (level == first) offset = total;
-        total += titleHeight + rows * awardRow + 20 + listGap;
+        total += heightOf(*level) + listGap;
     }
     const double limit = std::max(0.0, total - height);
     list->list->setContentPosition({0, -std::min(offset, limit)});

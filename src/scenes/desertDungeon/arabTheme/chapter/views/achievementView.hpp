@@ -13,6 +13,7 @@ public:
     void load(const AchievementData& achievementData);
 
 private:
+    static double heightOf(const AchievementLevel& level);
     Object addLevel(const AchievementLevel& level);
 
     Widget<gameUiMod::Board> gView;
