@@ -94,12 +94,16 @@ const Json* recordOf(Call& call, Count userId) {
     return nullptr;
 }
 
-/// The card of a child: a player's own when one of the players here offered it, the sample's father's otherwise.
+/// The card of a child: a player's own when one of the players here offered it, the sample's father's otherwise,
+/// whose strength is the one that his own card shows.
 Json childCard(Call& call) {
     Json card = dataModule("server/chat")["prince"];
     const Json& fatherId = offeredChildren(call)[call["id"].string()];
     const Json* father = fatherId.exists() ? recordOf(call, fatherId.count()) : nullptr;
-    if (!father) return card;
+    if (!father) {
+        const Json& standing = dataModule("server/otherPlayers")["standings"][card["fatherUserId"].string()];
+        return card.set("fatherStrength", standing["Strength"].count());
+    }
     const Me self = meOf(*father);
     return card.merge({{"fatherUserId", self.userId}, {"fatherName", self.name}, {"fatherStrength", self.power}});
 }

@@ -127,5 +127,12 @@ TEST(StandInRecord, AChildSharedInChatNamesItsSharerAsFather) {
 
     const Json seenByOther = card(logIn("newPlayer"), "501");
     EXPECT_EQ(seenByOther["fatherUserId"].count(), 10001);
-    EXPECT_NE(card(established, "777")["fatherUserId"].count(), 10001) << "a child that nobody here shared";
+    const Json unshared = card(established, "777");
+    EXPECT_NE(unshared["fatherUserId"].count(), 10001) << "a child that nobody here shared";
+    const Json fathersCard = execute(world, {{"cmd", "Basic.GetUser"},
+                                             {"Session", established},
+                                             {"UserId", unshared["fatherUserId"]},
+                                             {"id", unshared["fatherUserId"]}})["Body"];
+    EXPECT_EQ(unshared["fatherStrength"].count(), fathersCard["Strength"].count())
+        << "the father's strength is the one that his own card shows";
 }

@@ -9,6 +9,7 @@
 #include "host/scenes/placeholderNotes.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/params/enteredScene.hpp"
 #include "modules/navigation/sceneTables.hpp"
 
 namespace {
@@ -69,7 +70,8 @@ void PlaceholderScene::rememberWhereFrom() {
     if (!previous || dynamic_cast<const PlaceholderScene*>(previous)) return;
     const convertMod::SceneRow* row = convertMod::findRow(convertMod::tScenesNew(), *before);
     if (!row || row->path != sceneManager::previousSceneName()) return;
-    cameFrom = Origin{*before, previous->params()};
+    const auto* entered = dynamic_cast<const EnteredScene*>(previous);
+    cameFrom = Origin{*before, previous->params(), entered ? entered->doorBack() : Fn<void()>{}};
 }
 
 void PlaceholderScene::goBack() const {
@@ -78,6 +80,9 @@ void PlaceholderScene::goBack() const {
     const Owner self = view();
     if (convertMod::getCurrentSceneId() == Scene::SCENE_STRENGTH) {
         convertMod::gotoScene(convertMod::backFromStrength);
+    } else if (cameFrom && cameFrom->door) {
+        // Its door answers later; until then, and when it refuses, the way back stays here.
+        return cameFrom->door();
     } else if (cameFrom && convertMod::gotoScene(cameFrom->id, cameFrom->params) == convertMod::Result::started) {
         return;
     }

@@ -31,6 +31,7 @@ private:
     struct Origin {
         Scene id;
         SceneParams params;
+        Fn<void()> door;  ///< for a screen that must be entered again: its way back in
     };
     std::optional<Origin> cameFrom;
 };

@@ -6,14 +6,15 @@
 
 namespace commonActivity {
 
-void open(int activityId) {
+void open(int activityId, Fn<void()> onFail) {
     namespace model = commonActivityModel;
     const auto readFile = [](const Json& listed) {
         const model::ImageEntry entry = model::readImageEntry(listed);
         return imgDownloadMod::ImageData{.pathUrl = entry.path, .downloadUrl = entry.download};
     };
-    const auto enter = [activityId] {
-        model::actionEnter(activityId, {[] { convertMod::gotoScene(Scene::SCENE_COMMON_ACTIVITY); }});
+    const auto enter = [activityId, onFail] {
+        model::actionEnter(
+            activityId, {.onSuccess = [] { convertMod::gotoScene(Scene::SCENE_COMMON_ACTIVITY); }, .onFail = onFail});
     };
     imgDownloadMod::preloadImageList({model::getCommonActivity(activityId)["downloadList"].list(readFile), enter});
 }

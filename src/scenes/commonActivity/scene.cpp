@@ -1,18 +1,27 @@
 #include "scenes/commonActivity/scene.hpp"
 
+#include "modules/festival/entrance.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "scenes/commonActivity/views/mainView.hpp"
 
 // A failed request leaves the screen as it was: the pipeline has told the player, and no visit ends for it.
 namespace commonActivity {
 
-void FestivalScene::willShow() { makeView<MainView>(view(), this); }
+void FestivalScene::willShow() {
+    activityId = model::getNowActivityId();
+    makeView<MainView>(view(), this);
+}
 
 void FestivalScene::destroy() { model::unload(); }
 
 void FestivalScene::goBack() { convertMod::gotoScene(Scene::SCENE_WELFARE); }
 
 void FestivalScene::goToMall() { convertMod::gotoScene(Scene::SCENE_SHOP); }
+
+Fn<void()> FestivalScene::doorBack() const {
+    // A festival that refuses the entry meanwhile (it has closed) leaves the player in the main city.
+    return [id = activityId] { open(id, [] { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }); };
+}
 
 void FestivalScene::actionShopEnter(Fn<void()> onSuccess) { model::actionShopEnter({onSuccess}); }
 

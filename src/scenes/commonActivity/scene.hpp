@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/scene/sceneBase.hpp"
+#include "modules/navigation/params/enteredScene.hpp"
 #include "scenes/commonActivity/action.hpp"
 
 namespace commonActivity {
 
-class FestivalScene : public SceneBase, public Action {
+class FestivalScene : public SceneBase, public Action, public EnteredScene {
 public:
     void willShow() override;
     /// Forgets the festival, so that the next visit starts afresh.
@@ -14,6 +15,7 @@ public:
 
     void goBack() override;
     void goToMall() override;
+    Fn<void()> doorBack() const override;
 
     void actionShopEnter(Fn<void()> onSuccess) override;
     void actionShopBuy(const ShopEntry& data, Count num, Fn<void()> onSuccess) override;
@@ -33,6 +35,9 @@ public:
     void setRewardRedDot(bool isShown) override;
 
     void actionGetNotices(int pageIndex, Fn<void(const std::vector<Notice>& rows)> onSuccess) override;
+
+private:
+    int activityId = 0;
 };
 
 }

@@ -215,6 +215,30 @@ TEST(Festival, TheShopGuidesThePoorAndSellsSinglyWithoutABox) {
     EXPECT_EQ(game.server().sent("CommonActivity.ShopBuy").size(), 1);
 }
 
+TEST(Festival, TheMallOfAGiftPackLeadsBackIntoTheFestivalEnteredAgain) {
+    Client game = Client::inMainCity();
+    enter(game, lanterns);
+    game.tap("btn_activity_shop_new");
+    game.tapNear("前 往", "九华灯");
+    game.expect("此处殿门未启");
+    game.tap("返  回");
+    game.expect("btn_activity_shop_new", 20'000);
+    game.expect("一键点灯");
+    EXPECT_FALSE(game.sees("已结束")) << "the festival left bare would read as over";
+    EXPECT_EQ(game.server().sent("CommonActivity.Enter").size(), 2);
+
+    // A festival that has closed meanwhile refuses the entry, and the way back leads to the main city.
+    game.tap("btn_activity_shop_new");
+    game.tapNear("前 往", "九华灯");
+    game.expect("此处殿门未启");
+    game.server().refuseNext("CommonActivity.Enter", "活动已结束");
+    game.tap("返  回");
+    game.expect("活动已结束");
+    if (game.sees(confirm)) game.tap(confirm);
+    game.wait(1500);
+    EXPECT_TRUE(game.isIn(Scene::SCENE_MAIN_CITY));
+}
+
 TEST(Festival, APurchaseMovesTheSelectionToTheFirstUsableItem) {
     Client game = Client::inMainCity();
     const auto goods = [](int index, Count date) {
