@@ -232,8 +232,19 @@ const Feature dragonVein([] {
         hunt(call).set("rankClaimed", true);
         return ok({{"rewards", grant(call, design()["passRewards"])}});
     });
+    // Every level of the personal (1) or server-wide (2) achievements that is reached and not yet claimed.
     on("DragonGuardian.OneKeyAchievementReward", [](Call& call) {
-        return ok({{"rewards", grant(call, design()["pointRewards"])}});
+        const Json body = achievements(call);
+        Json rewards = Json::array();
+        for (const Json& row : body[call["getType"].integer() == 2 ? "servers" : "persons"]) {
+            for (const Json& level : row["levels"]) {
+                if (level["isGet"].integer() == 1 || row["currentProgress"].count() < level["progress"].count())
+                    continue;
+                hunt(call).edit("claimed").set(claimKey(row["id"], level["progress"]), true);
+                for (const Json& reward : level["rewards"]) rewards.push(reward);
+            }
+        }
+        return ok({{"rewards", grant(call, rewards)}});
     });
     // The team hunt's board is the same board.
     on("TeamDragonVein.EnterVeinMap", [](Call& call) {

@@ -558,3 +558,18 @@ TEST(StandInGrants, APackForMoneyIsDeliveredOnlyForItsPaidOrders) {
     payOrder();
     EXPECT_EQ(claim(), 1);
 }
+
+TEST(StandInGrants, TheDragonGuardiansOneKeyClaimPaysTheReachedLevelsOnce) {
+    Sandbox box;
+    World world = TestServer().world();
+    Emperor emperor(world, "established");
+    const auto claim = [&](int kind) {
+        return play(emperor, "DragonGuardian.OneKeyAchievementReward", {{"getType", kind}}).reply["Body"]["rewards"];
+    };
+    // Three personal entries have reached their first level, and two server-wide ones.
+    EXPECT_EQ(claim(1).size(), 6u);
+    EXPECT_EQ(claim(1).size(), 0u) << "claimed levels are not paid again";
+    EXPECT_EQ(claim(2).size(), 4u);
+    const Json hub = play(emperor, "DragonGuardian.FindAchievementReward", {}).reply["Body"];
+    EXPECT_EQ(hub["persons"][4]["levels"][0]["isGet"].integer(), 1) << "the hub marks what was claimed";
+}
