@@ -393,7 +393,7 @@ TEST(TripodOccupation, HeadsMatchTheirSequenceEntries) {
                                              {5, "9003", {}, true},
                                              {20001, "9002", 2, false},
                                              {20001, "9002", 1, true}})
-        EXPECT_EQ(judgeMinisterIsDie(row.ministerId, row.userId, list, row.monster), row.isDead)
+        EXPECT_EQ(judgeMinisterIsDie(row.ministerId, row.userId, aliveIn(list), row.monster), row.isDead)
             << row.ministerId << " " << row.userId;
     const std::vector<Head> heads = {head(5, "9002"), head(20001, "9002", 1)};
     const std::vector<Fighter> added = getAddMinister(heads, list);

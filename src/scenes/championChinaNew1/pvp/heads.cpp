@@ -22,10 +22,6 @@ double dividingLineY() { return screenH() - 400; }
 double defenderRowY() { return dividingLineY() - 350; }
 double attackerRowY() { return dividingLineY() - 100; }
 
-bool sameMonster(int ministerId, std::optional<int> theirs, std::optional<int> mine) {
-    return ministerId != monsterMinisterId || (theirs && theirs == mine);
-}
-
 }
 
 std::optional<HeadKey> keyOf(int ministerId, const std::string& userId, std::optional<int> monsterId) {
@@ -50,38 +46,30 @@ HeadKeys aliveIn(const std::vector<Fighter>& list) {
 }
 
 bool isFallen(const Head& head, const HeadKeys& alive) {
-    const std::optional<HeadKey> key = keyOf(head->ministerId, head->userId, head->monsterId);
+    return judgeMinisterIsDie(head->ministerId, head->userId, alive, head->monsterId);
+}
+
+// A list and the heads are looked up by their keys, so that a long queue against a long list takes no more than both.
+
+bool judgeMinisterIsDie(int ministerId, const std::string& userId, const HeadKeys& alive,
+                        std::optional<int> monsterId) {
+    const std::optional<HeadKey> key = keyOf(ministerId, userId, monsterId);
     return !key || !alive.contains(*key);
 }
 
-bool judgeMinisterIsDie(int ministerId, const std::string& userId, const std::vector<Fighter>& list,
+bool judgeMinisterIsAdd(int ministerId, const std::string& userId, const HeadKeys& shown,
                         std::optional<int> monsterId) {
-    for (const Fighter& entry : list)
-        if (entry.ministerId == ministerId && entry.userId == userId && entry.state == 1 &&
-            sameMonster(ministerId, entry.monsterId, monsterId))
-            return false;
-    return true;
-}
-
-bool judgeMinisterIsAdd(int ministerId, const std::string& userId, const std::vector<Head>& heads,
-                        std::optional<int> monsterId) {
-    for (const Head& head : heads)
-        if (head->ministerId == ministerId && head->userId == userId &&
-            sameMonster(ministerId, head->monsterId, monsterId))
-            return false;
-    return true;
+    const std::optional<HeadKey> key = keyOf(ministerId, userId, monsterId);
+    return !key || !shown.contains(*key);
 }
 
 std::vector<Fighter> getAddMinister(const std::vector<Head>& heads, std::span<const Fighter> list) {
-    // The heads are looked up by their keys, so that a long queue against a long list takes no more than both.
     HeadKeys shown;
     for (const Head& head : heads)
         if (auto key = keyOf(head->ministerId, head->userId, head->monsterId)) shown.insert(std::move(*key));
     std::vector<Fighter> added;
-    for (const Fighter& entry : list) {
-        const std::optional<HeadKey> key = keyOf(entry.ministerId, entry.userId, entry.monsterId);
-        if (!key || !shown.contains(*key)) added.push_back(entry);
-    }
+    for (const Fighter& entry : list)
+        if (judgeMinisterIsAdd(entry.ministerId, entry.userId, shown, entry.monsterId)) added.push_back(entry);
     return added;
 }
 

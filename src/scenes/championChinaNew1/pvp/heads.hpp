@@ -40,12 +40,12 @@ HeadKeys aliveIn(const std::vector<Fighter>& list);
 /// As `judgeMinisterIsDie` for the head, against the keys of a list's living entries.
 bool isFallen(const Head& head, const HeadKeys& alive);
 
-/// Fallen unless the list holds that minister of that owner alive; a monster must also carry the same monster id.
-bool judgeMinisterIsDie(int ministerId, const std::string& userId, const std::vector<Fighter>& list,
-                        std::optional<int> monsterId);
-/// New unless one of the heads shows that minister of that owner (and, for a monster, the same monster id).
-bool judgeMinisterIsAdd(int ministerId, const std::string& userId, const std::vector<Head>& heads,
-                        std::optional<int> monsterId);
+/// Fallen unless the list's living entries (`aliveIn`) hold that minister of that owner; a monster must also carry the
+/// same monster id.
+bool judgeMinisterIsDie(int ministerId, const std::string& userId, const HeadKeys& alive, std::optional<int> monsterId);
+/// New unless one of the heads (by their keys) shows that minister of that owner (and, for a monster, the same
+/// monster id).
+bool judgeMinisterIsAdd(int ministerId, const std::string& userId, const HeadKeys& shown, std::optional<int> monsterId);
 /// The entries without a head, in list order.
 std::vector<Fighter> getAddMinister(const std::vector<Head>& heads, std::span<const Fighter> list);
 /// Whether one of the fallen heads shows the same minister of the same owner as `head`; monster ids are not compared.
