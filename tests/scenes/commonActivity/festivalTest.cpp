@@ -193,8 +193,8 @@ TEST(Festival, AUsesPointsCaptionRisesClearOfTheTopBarsLabelsAndOfTheStrengthBan
             for (const Rect& label : labels) EXPECT_FALSE(caption.overlaps(label)) << "after " << waited << " ms";
             if (!game.sees("国力提升")) continue;
             hasSeenBanner = true;
-            // The ribbon reaches 35 units above and below its words.
-            hasMet = hasMet || caption.overlaps(game.locate("国力提升").grown(35));
+            // The ribbon, 420 by 70, behind its words.
+            hasMet = hasMet || caption.overlaps(Rect::around(game.locate("国力提升").center(), Size{420, 70}));
         }
         EXPECT_TRUE(hasSeenBanner) << "the lamp's books raise the empire's strength";
         EXPECT_FALSE(hasMet);
