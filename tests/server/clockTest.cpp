@@ -186,3 +186,26 @@ TEST(StandInClock, TheCalendarGivesTheAppraisalItsOwnDays) {
         EXPECT_TRUE(isShown) << runDay;
     }
 }
+
+// A run that lasts longer than the catastrophe's week, or whose clock is moved back, sees the week that holds its day.
+TEST(StandInClock, TheCatastrophesWeekFollowsTheClockWithinOneRun) {
+    Sandbox box;
+    World world = TestServer().world();
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    const std::regex date(R"((20\d\d)\.(\d{1,2})\.(\d{1,2}))");
+    const Count start = world.clockOffset;
+    for (const Count days : {0, 5, 6, 7, 13, 30, 400, -3, -20}) {
+        world.clockOffset = start + days * 86'400;
+        const std::string shown =
+            execute(world, {{"cmd", "Havoc.Enter"}, {"Session", session}})["Body"]["activityTime"].string();
+        std::vector<Count> ends;
+        for (auto each = std::sregex_iterator(shown.begin(), shown.end(), date); each != std::sregex_iterator();
+             ++each) {
+            ends.push_back(daysFrom(std::stoi((*each)[1]), std::stoi((*each)[2]), std::stoi((*each)[3])));
+        }
+        const Count today = (world.now() + 8 * 3600) / 86'400;
+        ASSERT_EQ(ends.size(), 2U) << shown;
+        EXPECT_EQ(ends[1] - ends[0], 6) << shown;
+        EXPECT_TRUE(ends[0] <= today && today <= ends[1]) << days << " days on: " << shown;
+    }
+}
