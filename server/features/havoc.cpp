@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -18,12 +19,9 @@ constexpr Count boxThresholds[] = {40, 70, 100};
 constexpr Count secondsPerDay = 24 * 60 * 60;
 
 /// Like every timed activity, the event began the day before the first look at it and runs for a week, and again
-/// every week after that: a run of any length, on a clock moved either way, sees the week that holds its day.
+/// every week after that.
 std::string period(Call& call) {
-    constexpr Count week = 7 * secondsPerDay;
-    const Count first = call.shared("havocBegan", call.world.now() - secondsPerDay).count();
-    const Count since = call.world.now() - first;
-    const Count begin = first + (since >= 0 ? since / week : -((week - 1 - since) / week)) * week;
+    const Count begin = roundBegan(call, "havocBegan", secondsPerDay, 7 * secondsPerDay);
     return inServersZone(begin, "%Y.%-m.%-d") + " ~ " + inServersZone(begin + 6 * secondsPerDay, "%Y.%-m.%-d");
 }
 

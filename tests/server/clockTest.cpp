@@ -187,25 +187,51 @@ TEST(StandInClock, TheCalendarGivesTheAppraisalItsOwnDays) {
     }
 }
 
-// A run that lasts longer than the catastrophe's week, or whose clock is moved back, sees the week that holds its day.
-TEST(StandInClock, TheCatastrophesWeekFollowsTheClockWithinOneRun) {
+/// The catastrophe's "2026.1.1 ~ 2026.1.7" as days since 1970.
+std::vector<Count> daysNamedIn(const std::string& shown) {
+    static const std::regex date(R"((20\d\d)\.(\d{1,2})\.(\d{1,2}))");
+    std::vector<Count> days;
+    for (auto each = std::sregex_iterator(shown.begin(), shown.end(), date); each != std::sregex_iterator(); ++each) {
+        days.push_back(daysFrom(std::stoi((*each)[1]), std::stoi((*each)[2]), std::stoi((*each)[3])));
+    }
+    return days;
+}
+
+// A run that lasts longer than a timed activity's round, or whose clock is moved back, sees the round of its day:
+// the activity runs, or gives its rewards, and comes round again.
+TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
+    struct Case {
+        const char* cmd;
+        Fn<bool(const Json& body, Count now)> holdsNow;
+    };
+    const Case cases[] = {
+        {"Havoc.Enter",
+         [](const Json& body, Count now) {
+             const std::vector<Count> ends = daysNamedIn(body["activityTime"].string());
+             const Count today = (now + 8 * 3600) / 86'400;
+             return ends.size() == 2 && ends[1] - ends[0] == 6 && ends[0] <= today && today <= ends[1];
+         }},
+        {"DoubleAppraisal.Enter", [](const Json& body, Count) { return body["cdTime"].count() > 0; }},
+        {"TeamDragonVein.Enter",
+         [](const Json& body, Count now) {
+             return body["picShowStamp"].count() <= now && now < body["picHideStamp"].count();
+         }},
+        {"Fairyland.Enter",
+         [](const Json& body, Count now) {
+             const Count end = body["activityEndedOn"].count();
+             return end - 7 * 86'400 <= now && now < end + 86'400;
+         }},
+    };
     Sandbox box;
     World world = TestServer().world();
     const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
-    const std::regex date(R"((20\d\d)\.(\d{1,2})\.(\d{1,2}))");
     const Count start = world.clockOffset;
-    for (const Count days : {0, 5, 6, 7, 13, 30, 400, -3, -20}) {
-        world.clockOffset = start + days * 86'400;
-        const std::string shown =
-            execute(world, {{"cmd", "Havoc.Enter"}, {"Session", session}})["Body"]["activityTime"].string();
-        std::vector<Count> ends;
-        for (auto each = std::sregex_iterator(shown.begin(), shown.end(), date); each != std::sregex_iterator();
-             ++each) {
-            ends.push_back(daysFrom(std::stoi((*each)[1]), std::stoi((*each)[2]), std::stoi((*each)[3])));
+    for (const Count days : {0, 5, 6, 7, 8, 9, 13, 30, 400, -3, -20}) {
+        world.clockOffset = start + days * 86'400 + days * 3001;  // at another hour every time
+        for (const Case& each : cases) {
+            const Json reply = execute(world, {{"cmd", each.cmd}, {"Session", session}});
+            EXPECT_TRUE(each.holdsNow(reply["Body"], world.now()))
+                << each.cmd << " " << days << " days on: " << reply["Body"].dump().substr(0, 300);
         }
-        const Count today = (world.now() + 8 * 3600) / 86'400;
-        ASSERT_EQ(ends.size(), 2U) << shown;
-        EXPECT_EQ(ends[1] - ends[0], 6) << shown;
-        EXPECT_TRUE(ends[0] <= today && today <= ends[1]) << days << " days on: " << shown;
     }
 }
