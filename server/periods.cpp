@@ -2,13 +2,16 @@
 
 namespace server {
 
-Count roundBegan(Call& call, std::string_view name, Count lead, Count length) {
-    const Count now = call.world.now();
-    Json& first = call.shared(name, Json());
-    if (!first.exists()) first = now - lead;
-    const Count since = now - first.count();
+Count roundHolding(Count first, Count now, Count length) {
+    const Count since = now - first;
     const Count rounds = since >= 0 ? since / length : -((length - 1 - since) / length);
-    return first.count() + rounds * length;
+    return first + rounds * length;
+}
+
+Count roundBegan(Call& call, std::string_view name, Count lead, Count length) {
+    Json& first = call.shared(name, Json());
+    if (!first.exists()) first = call.world.now() - lead;
+    return roundHolding(first.count(), call.world.now(), length);
 }
 
 }

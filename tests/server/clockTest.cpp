@@ -201,25 +201,30 @@ std::vector<Count> daysNamedIn(const std::string& shown) {
 // the activity runs, or gives its rewards, and comes round again.
 TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
     struct Case {
-        const char* cmd;
+        Json command;
         Fn<bool(const Json& body, Count now)> holdsNow;
     };
     const Case cases[] = {
-        {"Havoc.Enter",
+        {{{"cmd", "Havoc.Enter"}},
          [](const Json& body, Count now) {
              const std::vector<Count> ends = daysNamedIn(body["activityTime"].string());
              const Count today = (now + 8 * 3600) / 86'400;
              return ends.size() == 2 && ends[1] - ends[0] == 6 && ends[0] <= today && today <= ends[1];
          }},
-        {"DoubleAppraisal.Enter", [](const Json& body, Count) { return body["cdTime"].count() > 0; }},
-        {"TeamDragonVein.Enter",
+        {{{"cmd", "DoubleAppraisal.Enter"}}, [](const Json& body, Count) { return body["cdTime"].count() > 0; }},
+        {{{"cmd", "TeamDragonVein.Enter"}},
          [](const Json& body, Count now) {
              return body["picShowStamp"].count() <= now && now < body["picHideStamp"].count();
          }},
-        {"Fairyland.Enter",
+        {{{"cmd", "Fairyland.Enter"}},
          [](const Json& body, Count now) {
              const Count end = body["activityEndedOn"].count();
              return end - 7 * 86'400 <= now && now < end + 86'400;
+         }},
+        {{{"cmd", "CommonActivity.Enter"}, {"activityId", 1}},
+         [](const Json& body, Count now) {
+             const Json& times = body["activityInfo"];
+             return times["picShowTime"].count() <= now && now < times["picHideTime"].count();
          }},
     };
     Sandbox box;
@@ -229,9 +234,9 @@ TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
     for (const Count days : {0, 5, 6, 7, 8, 9, 13, 30, 400, -3, -20}) {
         world.clockOffset = start + days * 86'400 + days * 3001;  // at another hour every time
         for (const Case& each : cases) {
-            const Json reply = execute(world, {{"cmd", each.cmd}, {"Session", session}});
+            const Json reply = execute(world, Json(each.command).set("Session", session));
             EXPECT_TRUE(each.holdsNow(reply["Body"], world.now()))
-                << each.cmd << " " << days << " days on: " << reply["Body"].dump().substr(0, 300);
+                << each.command["cmd"].string() << " " << days << " days on: " << reply["Body"].dump().substr(0, 300);
         }
     }
 }
