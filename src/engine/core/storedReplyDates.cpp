@@ -115,6 +115,7 @@ Count momentOf(const std::smatch& found) {
 /// Each date of a text in turn. Of two, the first begins a period and the second ends it.
 template <class Visit>
 void eachDate(const std::string& words, Visit visit) {
+    if (!text::contains(words, "20")) return;
     for (auto found = std::sregex_iterator(words.begin(), words.end(), datePattern()); found != std::sregex_iterator();
          ++found) {
         if (isDate(*found) && civilDate(*found).ok()) visit(*found);
@@ -168,8 +169,8 @@ void move(Json& value, std::string_view key, Count days) {
         value = movedText(value.string(), days);
     } else if (value.isNumber() && !value.isBool()) {
         if (!secondsOf(value) || !namesAMoment(key)) return;
-        const Count value64 = value.count();
-        value = static_cast<double>(value64 + days * secondsPerDay * (value64 >= firstMillis ? 1000 : 1));
+        const Count moment = value.count();
+        value = moment + days * secondsPerDay * (moment >= firstMillis ? 1000 : 1);
     } else if (value.isArray()) {
         for (Json& item : value.editItems()) move(item, key, days);
     } else if (value.isObject()) {
