@@ -221,6 +221,13 @@ TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
              const Count end = body["activityEndedOn"].count();
              return end - 7 * 86'400 <= now && now < end + 86'400;
          }},
+        {{{"cmd", "Old.Enter"}},
+         [](const Json& body, Count now) {
+             return !body["FameCfg"].empty() && std::ranges::all_of(body["FameCfg"].items(), [now](const Json& race) {
+                 const Count paysUntil = race["endTime"].count() + race["holdTime"].count() * 3600;
+                 return race["startTime"].count() <= now && now < paysUntil;
+             });
+         }},
         {{{"cmd", "CommonActivity.Enter"}, {"activityId", 1}},
          [](const Json& body, Count now) {
              const Json& times = body["activityInfo"];
