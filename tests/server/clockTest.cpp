@@ -221,6 +221,8 @@ TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
              const Count end = body["activityEndedOn"].count();
              return end - 7 * 86'400 <= now && now < end + 86'400;
          }},
+        {{{"cmd", "Anabasis.Enter"}},
+         [](const Json& body, Count) { return body["joinStartCd"].count() <= 0 && body["awardEndCd"].count() > 0; }},
         {{{"cmd", "Old.Enter"}},
          [](const Json& body, Count now) {
              return !body["FameCfg"].empty() && std::ranges::all_of(body["FameCfg"].items(), [now](const Json& race) {
