@@ -74,22 +74,12 @@ std::optional<Count> secondsOf(const Json& number) {
 /// of day that may follow. Not a piece of a longer number.
 const std::regex& datePattern() {
     static const std::regex pattern(
-        R"((^|[^0-9])(20[0-9][0-9])(-|\.|/|年)([0-9]{1,2})(-|\.|/|月)([0-9]{1,2})(?![0-9])((\s*)([0-9]{1,2})(:|：)([0-9]{2})((:|：)([0-9]{2}))?)?)");
+        R"((?:^|[^0-9])(20[0-9][0-9])(-|\.|/|年)([0-9]{1,2})(-|\.|/|月)([0-9]{1,2})(?![0-9]))"
+        R"((\s*([0-9]{1,2})(?::|：)([0-9]{2})(?:(?::|：)([0-9]{2}))?)?)");
     return pattern;
 }
 
-enum Part {
-    lead = 1,
-    yearPart,
-    firstMark,
-    monthPart,
-    secondMark,
-    dayPart,
-    timePart,
-    hourPart = 9,
-    minutePart = 11,
-    secondPart = 14
-};
+enum Part { yearPart = 1, firstMark, monthPart, secondMark, dayPart, timePart, hourPart, minutePart, secondPart };
 
 bool isDate(const std::smatch& found) {
     const bool inWords = found[firstMark] == "年";

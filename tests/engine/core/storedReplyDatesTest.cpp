@@ -22,6 +22,7 @@ TEST(StoredReplyDates, MovesEveryDateByTheSameWholeDays) {
         {"a record lands in the day up to now, in the writing of its text",
          R"j({"time": "2022-07-27 14:41:57", "other": "2020-3-16 12：00：00", "id": 1600000000})j",
          R"j({"time": "2026-06-14 14:41:57", "other": "2024-2-2 12：00：00", "id": 1600000000})j"},
+        {"a date in words", R"j({"time": "2025年1月22日 08:00"})j", R"j({"time": "2026年6月15日 08:00"})j"},
         {"a period begins before now and keeps its length and hours",
          R"j({"canBuyTimeStr": "2023.9.11 0:00 - 2023.9.13 12:00"})j",
          R"j({"canBuyTimeStr": "2026.6.15 0:00 - 2026.6.17 12:00"})j"},
