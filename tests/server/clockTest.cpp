@@ -1,5 +1,5 @@
-// The stand-in's dates follow the clock of the run, whatever day a player runs it on: no reply names a date far
-// from that day.
+// The stand-in's dates follow the clock of the run, whatever day a player runs it on and however long: records lie
+// just behind it, what a reply begins has begun, and a timed activity's round holds the run's day.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -139,7 +139,7 @@ std::set<std::string> everyCommand() {
 
 }
 
-TEST(StandInClock, EveryDateOfEveryReplyIsNearTheDayOfTheRun) {
+TEST(StandInClock, EveryDateOfEveryReplyStandsAroundTheDayOfTheRunAsItsKindAllows) {
     Sandbox box;
     // The tests' own day, and one late in another year on which no sample could name a date by chance.
     for (const Count runDay : {Count{20'454}, Count{20'984}}) {  // 2026-01-01, 2027-06-15
