@@ -23,6 +23,21 @@ struct Me {
 };
 
 Me me(Call& call);
+
+/// One who reigns in this world.
+struct Emperor {
+    Me me;
+    /// What is counted of him beside his role: a player's record keeps it, another's entry says it.
+    const Json* tallies = nullptr;
+    /// He has a record here, which he plays or may play.
+    bool playsHere = false;
+};
+/// Everyone who reigns in this world, strongest first: those who play here, each from his record (as he begins while
+/// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
+/// the visitors among them in the next one, as chat shows them.
+std::vector<Emperor> emperors(Call& call);
+/// The sender's place among them, from 1.
+Count placeOf(Call& call, const std::vector<Emperor>& reigning);
 /// Any player as he names himself, from his record.
 Me meOf(const Json& player);
 /// An area as the client names it from its id: its platform's word and its number, "APP1区".

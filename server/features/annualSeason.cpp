@@ -19,6 +19,15 @@ constexpr Count seasonScores[] = {5500, 2500, 0, 0};
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
+/// A season's best players keep their scores; their names and areas are those of the world.
+void nameFromWorld(const std::vector<Emperor>& reigning, Json& rows) {
+    for (Json& row : rows.editItems()) {
+        const auto one =
+            std::ranges::find(reigning, row["userId"].count(), [](const Emperor& e) { return e.me.userId; });
+        if (one != reigning.end()) row.set("name", one->me.name).set("areaId", one->me.areaId);
+    }
+}
+
 Json& mine(Call& call) {
     return call.state("annualSeason", {{"exchanged", Json::object()},
                                        {"achievements", Json::object()},
@@ -92,7 +101,9 @@ Ranking rankingOf(Call& call, const Json& season, Count seasonIndex) {
     const Me self = me(call);
     const Json mine = {{"userId", self.userId}, {"name", self.name}, {"areaId", self.areaId},
                        {"headId", self.headId}, {"headFrameId", 0},  {"score", ranking.myScore}};
-    for (const Json& row : season["topList"]) {
+    Json best = season["topList"];
+    nameFromWorld(emperors(call), best);
+    for (const Json& row : best) {
         if (ranking.myRank == 0 && ranking.myScore > 0 && ranking.myScore > row["score"].count()) {
             ranking.rows.push(mine);
             ranking.myRank = std::ssize(ranking.rows.items());
@@ -139,13 +150,56 @@ Json posterAwards(const Json& year) {
     return awards;
 }
 
-/// The years as stored, with the claims and red points of this player.
+/// A year's champions are the world's emperors, strongest first, in as many places as the year's list holds: the
+/// player stands where his record puts him, or nowhere.
+Json championsOf(const std::vector<Emperor>& reigning, const Json& places) {
+    Json rows = Json::array();
+    for (std::size_t place = 0; place < places.size() && place < reigning.size(); ++place) {
+        const Me& one = reigning[place].me;
+        rows.push(Json(places[place])
+                      .merge({{"rank", static_cast<Count>(place + 1)},
+                              {"userId", text::cat(one.userId)},
+                              {"name", one.name},
+                              {"areaId", one.areaId},
+                              {"headId", one.headId}}));
+    }
+    return rows;
+}
+
+/// A champion's yearly score: the first place's as stored, and less by a twelfth for each place below.
+Count yearlyScore(Count firstScore, Count place) { return firstScore * (13 - std::min<Count>(place, 12)) / 12; }
+
+Json visit(Call& call) {
+    Json body = stored("Annual.Visit");
+    const std::vector<Emperor> reigning = emperors(call);
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : stored(cmd)["tabList"]) {
+            if (yearKey(entry["year"]) != yearKey(call["year"])) continue;
+            for (const Json& row : championsOf(reigning, entry["topList"])) {
+                if (row["userId"].string() != call["userId"].string()) continue;
+                const Me& one = reigning[row["rank"].count() - 1].me;
+                return ok(body.merge({{"year", call["year"]},
+                                      {"userId", call["userId"]},
+                                      {"name", one.name},
+                                      {"areaId", one.areaId},
+                                      {"headMark", text::cat(one.headId)},
+                                      {"score", yearlyScore(body["score"].count(), row["rank"].count())}}));
+            }
+        }
+    return refuse("该帝星不在榜上");
+}
+
+/// The years as stored, with the world's champions and the claims and red points of this player.
 Json yearsOf(Call& call, std::string_view cmd) {
     Json body = stored(cmd);
     Json& years = body.edit("tabList");
+    const std::vector<Emperor> reigning = emperors(call);
     for (Json& entry : years.editItems()) {
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
+        if (entry["topList"].isArray()) entry.set("topList", championsOf(reigning, entry["topList"]));
         if (!entry["seasonList"].isArray()) continue;
+        for (Json& season : entry.edit("seasonList").editItems())
+            if (season["topList"].isArray()) nameFromWorld(reigning, season.edit("topList"));
         datePeriods(call, entry.edit("seasonList"));
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
@@ -193,12 +247,7 @@ Json shopOf(Call& call, const std::string& key, Count seasonIndex) {
 const Feature annualSeason([] {
     on("Annual.Enter", [](Call& call) { return ok(yearsOf(call, "Annual.Enter")); });
     on("Annual.EnterNew", [](Call& call) { return ok(yearsOf(call, "Annual.EnterNew")); });
-    on("Annual.Visit", [](Call& call) {
-        Json body = stored("Annual.Visit");
-        body.set("year", call["year"]);
-        body.set("userId", call["userId"]);
-        return ok(body);
-    });
+    on("Annual.Visit", visit);
     on("Annual.Exchange", [](Call& call) {
         if (!canExchange(call, call["year"])) return refuse("奖励已领取");
         mine(call).edit("exchanged").set(yearKey(call["year"]), true);

@@ -341,11 +341,8 @@ int rankAwardState(Call& call) {
 }
 
 Json rankAward(Call& call) {
-    const Count mine = rankOf(call);
-    for (const Json& band : bands()) {
-        if (band["firstRank"].count() <= mine && mine <= band["lastRank"].count()) return band["award"];
-    }
-    return Json::array();
+    const Json band = bandOf(bands(), rankOf(call));
+    return band.exists() ? band["award"] : Json::array();
 }
 
 Json bulletin(Call& call) {

@@ -136,6 +136,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
     {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "111"}, {"buyCount", 1}}}},
     {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
+    // A point lit ranks the player in the hunt, whose band he may claim.
+    {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.GetRankReward"}},
     then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
     then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward"}),
     {{"DragonBoat.Calculate", {{"Version", 1}}},
@@ -557,6 +559,43 @@ TEST(StandInGrants, APackForMoneyIsDeliveredOnlyForItsPaidOrders) {
     EXPECT_EQ(claim(), 0) << "the one order is delivered";
     payOrder();
     EXPECT_EQ(claim(), 1);
+}
+
+// The hunts' rank rewards pay the band of the rank that their rankings show, once, and nothing off the ranking.
+TEST(StandInGrants, TheDragonHuntsPayTheBandOfTheRankThatTheirRankingsShow) {
+    Sandbox box;
+    struct Hunt {
+        const char* rank;
+        const char* claim;
+        std::vector<Step> ranked;
+        std::function<Count(const Json&)> myRank;
+    };
+    const std::vector<Hunt> hunts = {
+        {"DragonGuardian.RankV86",
+         "DragonGuardian.GetRankReward",
+         {{"DragonGuardian.LightVein", {{"answer", 1}}}},
+         [](const Json& body) { return body["person"]["myRank"].count(); }},
+        {"TeamDragonVein.Rank", "TeamDragonVein.ReceiveRankReward", teamMapPassed,
+         [](const Json& body) { return body["myRank"].count(); }},
+    };
+    for (const Hunt& hunt : hunts) {
+        SCOPED_TRACE(hunt.claim);
+        World world = TestServer().world();
+        Emperor emperor(world, "established");
+        EXPECT_EQ(play(emperor, hunt.claim, {}).reply["Stat"], Stat::refused) << "not yet ranked";
+        for (const Step& step : hunt.ranked) play(emperor, step.cmd, step.fields);
+        const Count rank = hunt.myRank(play(emperor, hunt.rank, {}).reply["Body"]);
+        ASSERT_GT(rank, 1);
+        const Played paid = play(emperor, hunt.claim, {});
+        ASSERT_EQ(paid.reply["Stat"], Stat::success);
+        const std::string hub = std::string(hunt.claim).starts_with("Team") ? "TeamDragonVein.EnterReward"
+                                                                            : "DragonGuardian.FindAchievementReward";
+        const Json body = play(emperor, hub, {}).reply["Body"];
+        const Json& bands = body.has("personReward") ? body["personReward"]["rewards"] : body["personRewards"]["list"];
+        EXPECT_EQ(paid.given, bandOf(bands, rank)["award"]) << "rank " << rank;
+        EXPECT_NE(paid.given, bands[0]["award"]) << "not the first place's";
+        EXPECT_EQ(play(emperor, hunt.claim, {}).reply["Stat"], Stat::refused) << "claimed once";
+    }
 }
 
 TEST(StandInGrants, TheDragonGuardiansOneKeyClaimPaysTheReachedLevelsOnce) {
