@@ -32,8 +32,9 @@ Me firstHost(Call& call) {
 
 /// The feast that runs now, or null.
 Json* runningFeast(Call& call) {
-    Json& feast = call.shared("playerFeast");
-    if (feast.empty()) {
+    // Until the first feast is written the block is null; a feast that nobody holds is an empty block.
+    Json& feast = call.shared("playerFeast", Json());
+    if (feast.isNull()) {
         const Me host = firstHost(call);
         feast = Json{{"partyID", "1"},
                      {"uid", host.userId},
