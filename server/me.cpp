@@ -65,6 +65,21 @@ std::vector<Emperor> emperors(Call& call) {
     return reigning;
 }
 
+Ranking rankAmong(const Json& others, const Json& mine, Count places) {
+    Ranking ranking;
+    const Count score = mine["score"].count();
+    const auto addMine = [&] {
+        ranking.rows.push(mine);
+        ranking.myRank = static_cast<Count>(ranking.rows.size());
+    };
+    for (const Json& row : others) {
+        if (score > 0 && ranking.myRank == 0 && score > row["score"].count()) addMine();
+        ranking.rows.push(row);
+    }
+    if (score > 0 && ranking.myRank == 0 && static_cast<Count>(ranking.rows.size()) < places) addMine();
+    return ranking;
+}
+
 Count placeOf(Call& call, const std::vector<Emperor>& reigning) {
     const Count userId = me(call).userId;
     const auto found = std::ranges::find(reigning, userId, [](const Emperor& one) { return one.me.userId; });

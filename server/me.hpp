@@ -2,6 +2,8 @@
 // reply says of him (name, id, area, head, strength, union) is read here, so that no screen shows another.
 #pragma once
 
+#include <limits>
+
 #include "server/feature.hpp"
 
 namespace server {
@@ -36,6 +38,15 @@ struct Emperor {
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.
+struct Ranking {
+    Json rows = Json::array();
+    Count myRank = 0;
+};
+/// The others' rows, highest first, with the sender's row where its `score` puts him, once he has scored: above those
+/// whom he passed, and after the last while the ranking holds fewer than `places`.
+Ranking rankAmong(const Json& others, const Json& mine, Count places = std::numeric_limits<Count>::max());
+
 /// The sender's place among them, from 1.
 Count placeOf(Call& call, const std::vector<Emperor>& reigning);
 /// Any player as he names himself, from his record.

@@ -89,37 +89,28 @@ Json achievementOf(Call& call, const std::string& key, Count seasonIndex) {
 /// How many top places of a season are its stars.
 constexpr Count starPlaces = 20;
 
-/// The season's ranking: the players of its page, and the sender by his season score. His rank is 0 off the list.
-struct Ranking {
-    Json rows = Json::array();
-    Count myRank = 0;
+/// The season's ranking: the players of its page, and the sender by his season score, among its stars.
+struct SeasonRanking : Ranking {
     Count myScore = 0;
 };
 
-Ranking rankingOf(Call& call, const Json& season, Count seasonIndex) {
-    Ranking ranking{.myScore = scoreOf(seasonIndex)};
+SeasonRanking rankingOf(Call& call, const Json& season, Count seasonIndex) {
+    const Count score = scoreOf(seasonIndex);
     const Me self = me(call);
     const Json mine = {{"userId", self.userId}, {"name", self.name}, {"areaId", self.areaId},
-                       {"headId", self.headId}, {"headFrameId", 0},  {"score", ranking.myScore}};
+                       {"headId", self.headId}, {"headFrameId", 0},  {"score", score}};
     Json best = season["topList"];
     nameFromWorld(emperors(call), best);
+    Json others = Json::array();
     for (const Json& row : best) {
-        if (ranking.myRank == 0 && ranking.myScore > 0 && ranking.myScore > row["score"].count()) {
-            ranking.rows.push(mine);
-            ranking.myRank = std::ssize(ranking.rows.items());
-        }
-        ranking.rows.push({{"userId", row["userId"]},
-                           {"name", row["name"]},
-                           {"areaId", row["areaId"]},
-                           {"headId", text::toNumber(row["headMark"].string()).value_or(1001)},
-                           {"headFrameId", 0},
-                           {"score", row["score"]}});
+        others.push({{"userId", row["userId"]},
+                     {"name", row["name"]},
+                     {"areaId", row["areaId"]},
+                     {"headId", text::toNumber(row["headMark"].string()).value_or(1001)},
+                     {"headFrameId", 0},
+                     {"score", row["score"]}});
     }
-    if (ranking.myRank == 0 && ranking.myScore > 0 && std::ssize(ranking.rows.items()) < starPlaces) {
-        ranking.rows.push(mine);
-        ranking.myRank = std::ssize(ranking.rows.items());
-    }
-    return ranking;
+    return {rankAmong(others, mine, starPlaces), score};
 }
 
 /// The star reward is for the season's stars, once the season is over.
@@ -291,7 +282,7 @@ const Feature annualSeason([] {
         const Json season = seasonOf(call["year"], call["seasonIndex"].count());
         if (!season.exists()) return refuse("赛季未开启");
         Json body = stored("XuanYuanSeason.EnterStar");
-        const Ranking ranking = rankingOf(call, season, call["seasonIndex"].count());
+        const SeasonRanking ranking = rankingOf(call, season, call["seasonIndex"].count());
         body.set("endStamp", endOf(call, season));
         body.set("state", starStateOf(call, seasonKey(call), season, call["seasonIndex"].count()));
         body.set("starCount", starPlaces);

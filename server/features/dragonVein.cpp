@@ -109,26 +109,11 @@ int strategyAnswer(Call& call, int solution) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
-/// The hunt's ranking by score: its players, and the sender among them once he has scored. His rank is 0 off it.
-struct Ranking {
-    Json rows = Json::array();
-    Count myRank = 0;
-};
-
+/// The hunt's ranking by score: its players, and the sender among them once he has scored.
 Ranking rankingOf(Call& call) {
-    const Count score = hunt(call)["score"].count();
-    Ranking ranking;
-    const auto addMine = [&] {
-        const Me self = me(call);
-        ranking.rows.push({{"name", self.name}, {"score", score}, {"title", 0}, {"vip", self.vip}});
-        ranking.myRank = static_cast<Count>(ranking.rows.size());
-    };
-    for (const Json& row : design()["ranks"]) {
-        if (score > 0 && ranking.myRank == 0 && score > row["score"].count()) addMine();
-        ranking.rows.push(row);
-    }
-    if (score > 0 && ranking.myRank == 0) addMine();
-    return ranking;
+    const Me self = me(call);
+    return rankAmong(design()["ranks"],
+                     {{"name", self.name}, {"score", hunt(call)["score"]}, {"title", 0}, {"vip", self.vip}});
 }
 
 constexpr int notEntitled = -1, claimable = 0, taken = 1;

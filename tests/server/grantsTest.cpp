@@ -561,40 +561,52 @@ TEST(StandInGrants, APackForMoneyIsDeliveredOnlyForItsPaidOrders) {
     EXPECT_EQ(claim(), 1);
 }
 
-// The hunts' rank rewards pay the band of the rank that their rankings show, once, and nothing off the ranking.
-TEST(StandInGrants, TheDragonHuntsPayTheBandOfTheRankThatTheirRankingsShow) {
+// A personal rank reward pays the band of the rank that its ranking shows, once, and nothing off the ranking.
+TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) {
     Sandbox box;
-    struct Hunt {
+    struct Ranking {
         const char* rank;
         const char* claim;
+        /// Where the bands are shown.
+        const char* rewards;
         std::vector<Step> ranked;
         std::function<Count(const Json&)> myRank;
+        std::function<Json(const Json&)> bandsShown;
     };
-    const std::vector<Hunt> hunts = {
+    const std::vector<Ranking> rankings = {
         {"DragonGuardian.RankV86",
          "DragonGuardian.GetRankReward",
+         "DragonGuardian.FindAchievementReward",
          {{"DragonGuardian.LightVein", {{"answer", 1}}}},
-         [](const Json& body) { return body["person"]["myRank"].count(); }},
-        {"TeamDragonVein.Rank", "TeamDragonVein.ReceiveRankReward", teamMapPassed,
-         [](const Json& body) { return body["myRank"].count(); }},
+         [](const Json& body) { return body["person"]["myRank"].count(); },
+         [](const Json& body) { return body["personReward"]["rewards"]; }},
+        {"TeamDragonVein.Rank", "TeamDragonVein.ReceiveRankReward", "TeamDragonVein.EnterReward", teamMapPassed,
+         [](const Json& body) { return body["myRank"].count(); },
+         [](const Json& body) { return body["personRewards"]["list"]; }},
+        // The drill ground's hub begins above the score that ranks.
+        {"JiaoChangUnion.rank",
+         "JiaoChangUnion.GetPersonRankReward",
+         "JiaoChangUnion.crossServiceReward",
+         {},
+         [](const Json& body) { return body["person"]["myRank"].count(); },
+         [](const Json& body) { return body["person"]["reward"]; }},
     };
-    for (const Hunt& hunt : hunts) {
-        SCOPED_TRACE(hunt.claim);
+    for (const Ranking& ranking : rankings) {
+        SCOPED_TRACE(ranking.claim);
         World world = TestServer().world();
         Emperor emperor(world, "established");
-        EXPECT_EQ(play(emperor, hunt.claim, {}).reply["Stat"], Stat::refused) << "not yet ranked";
-        for (const Step& step : hunt.ranked) play(emperor, step.cmd, step.fields);
-        const Count rank = hunt.myRank(play(emperor, hunt.rank, {}).reply["Body"]);
+        if (!ranking.ranked.empty()) {
+            EXPECT_EQ(play(emperor, ranking.claim, {}).reply["Stat"], Stat::refused) << "not yet ranked";
+        }
+        for (const Step& step : ranking.ranked) play(emperor, step.cmd, step.fields);
+        const Count rank = ranking.myRank(play(emperor, ranking.rank, {}).reply["Body"]);
         ASSERT_GT(rank, 1);
-        const Played paid = play(emperor, hunt.claim, {});
+        const Played paid = play(emperor, ranking.claim, {});
         ASSERT_EQ(paid.reply["Stat"], Stat::success);
-        const std::string hub = std::string(hunt.claim).starts_with("Team") ? "TeamDragonVein.EnterReward"
-                                                                            : "DragonGuardian.FindAchievementReward";
-        const Json body = play(emperor, hub, {}).reply["Body"];
-        const Json& bands = body.has("personReward") ? body["personReward"]["rewards"] : body["personRewards"]["list"];
+        const Json bands = ranking.bandsShown(play(emperor, ranking.rewards, {}).reply["Body"]);
         EXPECT_EQ(paid.given, bandOf(bands, rank)["award"]) << "rank " << rank;
         EXPECT_NE(paid.given, bands[0]["award"]) << "not the first place's";
-        EXPECT_EQ(play(emperor, hunt.claim, {}).reply["Stat"], Stat::refused) << "claimed once";
+        EXPECT_EQ(play(emperor, ranking.claim, {}).reply["Stat"], Stat::refused) << "claimed once";
     }
 }
 
