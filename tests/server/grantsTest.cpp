@@ -572,6 +572,8 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
         std::vector<Step> ranked;
         std::function<Count(const Json&)> myRank;
         std::function<Json(const Json&)> bandsShown;
+        /// Sent with the ranking, the claim and the rewards.
+        Json fields = Json::object();
     };
     const std::vector<Ranking> rankings = {
         {"DragonGuardian.RankV86",
@@ -590,23 +592,31 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
          {},
          [](const Json& body) { return body["person"]["myRank"].count(); },
          [](const Json& body) { return body["person"]["reward"]; }},
+        // The mastered tripod's occupation.
+        {"Throne.EnterRegionRank",
+         "Throne.RegionExchange",
+         "Throne.EnterReward",
+         {},
+         [](const Json& body) { return body["myRank"].count(); },
+         [](const Json& body) { return body["damageReward"][0]["list"]; },
+         {{"tripodId", 1}, {"getType", 1}}},
     };
     for (const Ranking& ranking : rankings) {
         SCOPED_TRACE(ranking.claim);
         World world = TestServer().world();
         Emperor emperor(world, "established");
         if (!ranking.ranked.empty()) {
-            EXPECT_EQ(play(emperor, ranking.claim, {}).reply["Stat"], Stat::refused) << "not yet ranked";
+            EXPECT_EQ(play(emperor, ranking.claim, ranking.fields).reply["Stat"], Stat::refused) << "not yet ranked";
         }
         for (const Step& step : ranking.ranked) play(emperor, step.cmd, step.fields);
-        const Count rank = ranking.myRank(play(emperor, ranking.rank, {}).reply["Body"]);
+        const Count rank = ranking.myRank(play(emperor, ranking.rank, ranking.fields).reply["Body"]);
         ASSERT_GT(rank, 1);
-        const Played paid = play(emperor, ranking.claim, {});
+        const Played paid = play(emperor, ranking.claim, ranking.fields);
         ASSERT_EQ(paid.reply["Stat"], Stat::success);
-        const Json bands = ranking.bandsShown(play(emperor, ranking.rewards, {}).reply["Body"]);
+        const Json bands = ranking.bandsShown(play(emperor, ranking.rewards, ranking.fields).reply["Body"]);
         EXPECT_EQ(paid.given, bandOf(bands, rank)["award"]) << "rank " << rank;
         EXPECT_NE(paid.given, bands[0]["award"]) << "not the first place's";
-        EXPECT_EQ(play(emperor, ranking.claim, {}).reply["Stat"], Stat::refused) << "claimed once";
+        EXPECT_EQ(play(emperor, ranking.claim, ranking.fields).reply["Stat"], Stat::refused) << "claimed once";
     }
 }
 
