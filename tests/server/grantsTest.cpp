@@ -592,6 +592,19 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
          {},
          [](const Json& body) { return body["person"]["myRank"].count(); },
          [](const Json& body) { return body["person"]["reward"]; }},
+        {"Anabasis.RankRewards",
+         "Anabasis.GetRankRewards",
+         "Anabasis.RankRewards",
+         {},
+         [](const Json& body) { return body["currentRank"].count(); },
+         [](const Json& body) { return body["rankList"]; }},
+        // The catastrophe pays once its days of fighting are over.
+        {"Havoc.GetHavocRank",
+         "Havoc.RankAward",
+         "Havoc.GetRankReward",
+         {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.Enter", {}, 0, {{"havocStage", 4}}}},
+         [](const Json& body) { return body["personRank"]["myRank"].count(); },
+         [](const Json& body) { return body["personList"]; }},
         // The mastered tripod's occupation.
         {"Throne.EnterRegionRank",
          "Throne.RegionExchange",
@@ -608,7 +621,10 @@ TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) 
         if (!ranking.ranked.empty()) {
             EXPECT_EQ(play(emperor, ranking.claim, ranking.fields).reply["Stat"], Stat::refused) << "not yet ranked";
         }
-        for (const Step& step : ranking.ranked) play(emperor, step.cmd, step.fields);
+        for (const Step& step : ranking.ranked) {
+            world.shared.merge(step.shared);
+            play(emperor, step.cmd, step.fields);
+        }
         const Count rank = ranking.myRank(play(emperor, ranking.rank, ranking.fields).reply["Body"]);
         ASSERT_GT(rank, 1);
         const Played paid = play(emperor, ranking.claim, ranking.fields);
