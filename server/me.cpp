@@ -80,10 +80,4 @@ Ranking rankAmong(const Json& others, const Json& mine, Count places) {
     return ranking;
 }
 
-Count placeOf(Call& call, const std::vector<Emperor>& reigning) {
-    const Count userId = me(call).userId;
-    const auto found = std::ranges::find(reigning, userId, [](const Emperor& one) { return one.me.userId; });
-    return found - reigning.begin() + 1;
-}
-
 }

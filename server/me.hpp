@@ -1,5 +1,6 @@
 // The sender as every feature names him. He has one record, the role block that his login began with: whatever a
-// reply says of him (name, id, area, head, strength, union) is read here, so that no screen shows another.
+// reply says of him (name, id, area, head, strength, union) is read here, so that no screen shows another. The others
+// who reign in this world are read here too, and a ranking puts him among them by his own score.
 #pragma once
 
 #include <limits>
@@ -26,6 +27,13 @@ struct Me {
 
 Me me(Call& call);
 
+/// Any player as he names himself, from his record.
+Me meOf(const Json& player);
+/// An area as the client names it from its id: its platform's word and its number, "APP1区".
+std::string areaName(int areaId);
+/// The strength of a role block.
+Count powerOf(const Json& role);
+
 /// One who reigns in this world.
 struct Emperor {
     Me me;
@@ -46,14 +54,5 @@ struct Ranking {
 /// The others' rows, highest first, with the sender's row where its `score` puts him, once he has scored: above those
 /// whom he passed, and after the last while the ranking holds fewer than `places`.
 Ranking rankAmong(const Json& others, const Json& mine, Count places = std::numeric_limits<Count>::max());
-
-/// The sender's place among them, from 1.
-Count placeOf(Call& call, const std::vector<Emperor>& reigning);
-/// Any player as he names himself, from his record.
-Me meOf(const Json& player);
-/// An area as the client names it from its id: its platform's word and its number, "APP1区".
-std::string areaName(int areaId);
-/// The strength of a role block.
-Count powerOf(const Json& role);
 
 }

@@ -271,7 +271,10 @@ TEST(StandInRecord, TheYearsChampionsAreTheWorldsEmperorsAndAVisitShowsTheOneVis
                 }
                 const bool isAmong = seen.contains(std::to_string(emperor.userId));
                 if (!champions.empty()) {
-                    EXPECT_EQ(isAmong, placeOf(call, reigning) <= Count(champions.size())) << emperor.name;
+                    const auto place =
+                        std::ranges::find(reigning, emperor.userId, [](const Emperor& one) { return one.me.userId; }) -
+                        reigning.begin();
+                    EXPECT_EQ(isAmong, place < std::ssize(champions.items())) << emperor.name;
                 }
             }
         }
