@@ -2,6 +2,8 @@
 // of his own), it gives his name, id and area.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
 #include "server/me.hpp"
@@ -44,21 +46,34 @@ void findMine(const Json& value, const std::string& path, bool isMine,
 
 }
 
+namespace {
+
+/// Plays every command of the stand-in bare, each in a session of its own, as the emperor of that mark, but the
+/// account's role list, which names both emperors.
+void playEveryCommand(World& world, const char* mark,
+                      const std::function<void(const std::string&, const Json&)>& look) {
+    for (const auto& [cmd, handler] : registry().handlers) {
+        if (cmd == "Old.GetRoleList") continue;
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        Json reply;
+        try {
+            reply = execute(world, {{"cmd", cmd}, {"Session", session}});
+        } catch (const std::exception&) {
+            continue;
+        }
+        look(cmd, reply);
+    }
+}
+
+}
+
 TEST(StandInRecord, EveryReplyNamesTheSenderByHisOwnRecord) {
     Sandbox box;
     const std::vector<Sender> senders = {{"established", "承天大帝", 10001}, {"newPlayer", "少年天子", 20002}};
     int rowsSeen = 0;
     for (const Sender& emperor : senders) {
         World world = TestServer().world();
-        for (const auto& [cmd, handler] : registry().handlers) {
-            if (cmd == "Old.GetRoleList") continue;  // the account's roles are both emperors
-            const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", emperor.mark}})["Session"];
-            Json reply;
-            try {
-                reply = execute(world, {{"cmd", cmd}, {"Session", session}});
-            } catch (const std::exception&) {
-                continue;
-            }
+        playEveryCommand(world, emperor.mark, [&](const std::string& cmd, const Json& reply) {
             std::vector<std::pair<std::string, Json>> mine;
             findMine(reply, "", false, mine);
             for (const auto& [path, row] : mine) {
@@ -80,7 +95,7 @@ TEST(StandInRecord, EveryReplyNamesTheSenderByHisOwnRecord) {
                     }
                 }
             }
-        }
+        });
     }
     EXPECT_GT(rowsSeen, 10);
 }
@@ -121,20 +136,13 @@ TEST(StandInRecord, EveryListNamesEachEmperorOnceAndByTheNameOfHisId) {
     Sandbox box;
     for (const char* mark : {"established", "newPlayer"}) {
         World world = TestServer().world();
-        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}});
         const Json none = Json::object();
         Call call(world, none, world.players[mark]);
         const Me self = me(call);
         std::map<std::string, std::string> names;
         for (const Emperor& one : emperors(call)) names[std::to_string(one.me.userId)] = one.me.name;
-        for (const auto& [cmd, handler] : registry().handlers) {
-            if (cmd == "Old.GetRoleList") continue;  // the account's roles are both emperors
-            Json reply;
-            try {
-                reply = execute(world, {{"cmd", cmd}, {"Session", session}});
-            } catch (const std::exception&) {
-                continue;
-            }
+        playEveryCommand(world, mark, [&](const std::string& cmd, const Json& reply) {
             std::vector<std::pair<std::string, Json>> lists;
             findNamedLists(reply, "", lists);
             for (const auto& [path, list] : lists) {
@@ -148,7 +156,7 @@ TEST(StandInRecord, EveryListNamesEachEmperorOnceAndByTheNameOfHisId) {
                     }
                 }
             }
-        }
+        });
     }
 }
 
