@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <set>
 
-#include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
-
 #include "server/dispatch.hpp"
+#include "server/everyCommand.hpp"
 #include "server/feature.hpp"
-#include "server/registry.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -129,14 +126,6 @@ void expectNearTheRun(const std::string& cmd, const Moments& found, Count runDay
     }
 }
 
-/// Every command that the stand-in answers: its features' and its stored replies'.
-std::set<std::string> everyCommand() {
-    std::set<std::string> commands;
-    for (const auto& [cmd, handler] : registry().handlers) commands.insert(cmd);
-    for (const std::string& cmd : storedReplies::commands()) commands.insert(cmd);
-    return commands;
-}
-
 }
 
 TEST(StandInClock, EveryDateOfEveryReplyStandsAroundTheDayOfTheRunAsItsKindAllows) {
@@ -146,18 +135,11 @@ TEST(StandInClock, EveryDateOfEveryReplyStandsAroundTheDayOfTheRunAsItsKindAllow
         World world = TestServer().world();
         world.clockOffset = runDay * 86'400 + 4 * 3600 - world.now() + world.clockOffset;
         for (const char* mark : {"established", "newPlayer"}) {
-            for (const std::string& cmd : everyCommand()) {
-                const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-                Json reply;
-                try {
-                    reply = execute(world, {{"cmd", cmd}, {"Session", session}});
-                } catch (const std::exception&) {
-                    continue;
-                }
+            playEach(world, mark, standInCommands(true), [&](const std::string& cmd, const Json& reply) {
                 Moments found;
                 findDates(reply, "", found);
                 expectNearTheRun(cmd, found, runDay);
-            }
+            });
         }
     }
 }
