@@ -14,6 +14,7 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/memory.hpp"
 #include "support/memoryNetwork.hpp"
 
 namespace {
@@ -339,6 +340,28 @@ TEST(Banquet, PollsOfHugeListsKeepTheAnnouncementsAndTheBarrageShort) {
     EXPECT_LT(display::objectCount(), settled + 1000);
     EXPECT_FALSE(game.sees("宴1的宴会")) << "the oldest announcements have made way";
     EXPECT_TRUE(game.sees(text::cat("宴", rows - 99)) || game.sees(text::cat("宴", rows - 98)));
+}
+
+/// A choice among very many gifts keeps one list of their marks, not a copy for each gift.
+TEST(Banquet, AChoiceAmongVeryManyGiftsKeepsOneListOfTheirMarks) {
+    Client game = Client::inMainCity();
+    constexpr int gifts = 6000;
+    game.server().editNext("Banquet.Enter", [](Json& envelope) {
+        Json& list = envelope.edit("Body").edit("giftCfgList");
+        const Json first = list[0];
+        list = Json::array();
+        for (int copy = 0; copy < gifts; ++copy) list.push(first);
+    });
+    enterBanquet(game);
+    game.tap(joinButton);
+    game.tap(nightTab);
+    game.tapNth(enterNight, 1);
+    memory::resetPeak();
+    const std::size_t before = memory::resident();
+    game.tap(attend);
+    game.tapNth("gift_frame", 1);
+    // A copy of every mark for every gift would be some hundred megabytes.
+    EXPECT_LT(memory::peak() - before, 300'000'000U);
 }
 
 TEST(Banquet, TheFeastsBottomControlsStandAboveAHomeBar) {
