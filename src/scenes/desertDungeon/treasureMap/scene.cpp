@@ -8,7 +8,7 @@
 
 namespace desertDungeon::treasureMap {
 void LobbyScene::create() {
-    const Json& fields = params<HostParams>().fields;
+    const Json& fields = hostFields(params());
     model->init(fields);
     lobbyView = makeView<LobbyView>(view(), this);
     lobbyView->load(model->teamData);

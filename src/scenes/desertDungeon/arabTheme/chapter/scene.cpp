@@ -15,7 +15,7 @@
 namespace desertDungeon::arabChapter {
 
 void ChapterScene::create() {
-    model->init(params<HostParams>().fields);
+    model->init(hostFields(params()));
     chapterView = makeView<ChapterView>(view(), this);
 }
 
