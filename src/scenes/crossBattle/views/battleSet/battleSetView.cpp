@@ -411,12 +411,13 @@ Group BattleSetView::createDefendView(Group page) {
                                   .listener = [this](const ScrollEvent& event) {
                                       if (event.phase == ScrollEvent::Phase::limitReached &&
                                           event.direction == ScrollEvent::Direction::up)
-                                          callAction(&Action::nextPage,
-                                                     guard([this](const auto& got) { reloadData(got); }));
+                                          callAction(&Action::nextPage, guard([this](std::vector<DefendRecord> got) {
+                                              reloadData(std::move(got));
+                                          }));
                                   }});
     defendContent = defendScroll->getView();
     defendScroll->setSightListener(guard([this] { makeDefendRowsInReach(); }));
-    callAction(&Action::defendList, guard([this](const std::vector<DefendRecord>& got) { reloadData(got); }));
+    callAction(&Action::defendList, guard([this](std::vector<DefendRecord> got) { reloadData(std::move(got)); }));
     return defendScroll->root;
 }
 
@@ -424,9 +425,13 @@ namespace {
 constexpr double recordHeight = 150, recordGap = 20;
 }
 
-void BattleSetView::reloadData(const std::vector<DefendRecord>& records) {
+void BattleSetView::reloadData(std::vector<DefendRecord> records) {
     if (!defendContent) return;
-    defendRecords.insert(defendRecords.end(), records.begin(), records.end());
+    if (defendRecords.empty())
+        defendRecords = std::move(records);
+    else
+        defendRecords.insert(defendRecords.end(), std::make_move_iterator(records.begin()),
+                             std::make_move_iterator(records.end()));
     defendScroll->setScrollHeight(static_cast<double>(defendRecords.size()) * (recordHeight + recordGap));
     makeDefendRowsInReach();
     emptyNote.remove();

@@ -49,7 +49,7 @@ private:
     void onClose();
 
     Group createDefendView(Group page);
-    void reloadData(const std::vector<DefendRecord>& records);
+    void reloadData(std::vector<DefendRecord> records);
     /// Makes the records' rows that have come near the window, below those made before.
     void makeDefendRowsInReach();
     void drawDefendRow(const DefendRecord& record);

@@ -27,9 +27,13 @@ LineUpSlot readSlot(const Json& row) {
             .fields = row.isObject() ? row : Json::object()};
 }
 
+/// A line-up holds at most `maxSlots` slots: what a reply lists beyond them is no slot of it.
 std::vector<LineUpSlot> readSlots(const Json& rows) {
+    const auto& items = rows.items();
+    const std::size_t kept = std::min(items.size(), static_cast<std::size_t>(maxSlots));
     std::vector<LineUpSlot> slots;
-    for (const Json& row : rows) slots.push_back(readSlot(row));
+    slots.reserve(kept);
+    for (std::size_t k = 0; k < kept; ++k) slots.push_back(readSlot(items[k]));
     return slots;
 }
 
@@ -180,16 +184,18 @@ void Model::request_saveInfo(int postType, Outcome<SaveRecord> outcome) {
     });
 }
 
-void Model::request_defend(Fn<void(const std::vector<DefendRecord>&)> onSucess) {
+void Model::request_defend(Fn<void(std::vector<DefendRecord>)> onSucess) {
     // The page is stored only from a reply, so that a failed request asks for the same page again.
     Json fields = Json::object();
     if (pageIndex) fields.set("pageIndex", *pageIndex + 1);
     request(roleCommand("Anabasis.GetDefendList", fields), {}, [this, onSucess](const Json& body) {
         totalPage = body["totalPage"].integer();
         pageIndex = body["currentPage"].integer();
+        const auto& rows = body["defendList"].items();
         std::vector<DefendRecord> records;
-        for (const Json& row : body["defendList"]) records.push_back(readDefendRecord(row));
-        func::tryCall(onSucess, records);
+        records.reserve(rows.size());
+        for (const Json& row : rows) records.push_back(readDefendRecord(row));
+        func::tryCall(onSucess, std::move(records));
     });
 }
 

@@ -62,7 +62,7 @@ public:
     void init();
     void request_lineupInfo(Outcome<LoadRecord> outcome);
     void request_saveInfo(int postType, Outcome<SaveRecord> outcome);
-    void request_defend(Fn<void(const std::vector<DefendRecord>&)> onSucess);
+    void request_defend(Fn<void(std::vector<DefendRecord>)> onSucess);
 
     /// Recomputes every slot and the total.
     void updateMasertInfo();
