@@ -10,6 +10,9 @@ namespace desertDungeon::arabChapter {
 
 using component::ChapterFriend;
 
+/// The flags that a page of the chapter map holds.
+inline constexpr int chaptersPerPage = 14;
+
 struct ChapterData {
     int id = 0;  ///< from 0
     std::string name{};
