@@ -28,14 +28,7 @@ LineUpSlot readSlot(const Json& row) {
 }
 
 /// A line-up holds at most `maxSlots` slots: what a reply lists beyond them is no slot of it.
-std::vector<LineUpSlot> readSlots(const Json& rows) {
-    const auto& items = rows.items();
-    const std::size_t kept = std::min(items.size(), static_cast<std::size_t>(maxSlots));
-    std::vector<LineUpSlot> slots;
-    slots.reserve(kept);
-    for (std::size_t k = 0; k < kept; ++k) slots.push_back(readSlot(items[k]));
-    return slots;
-}
+std::vector<LineUpSlot> readSlots(const Json& rows) { return readFirst(rows, maxSlots, readSlot); }
 
 /// The slot as it goes to the server: what it came with, and what the preview or the player changed.
 Json slotFields(const LineUpSlot& slot) {

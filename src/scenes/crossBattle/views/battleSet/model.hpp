@@ -4,11 +4,12 @@
 
 #include <map>
 
+#include "scenes/crossBattle/records.hpp"
 #include "scenes/frame/activityModel.hpp"
 
 namespace crossBattle::battleSet {
 
-inline constexpr int maxSlots = 20;
+inline constexpr int maxSlots = lineUpSlots;
 inline constexpr int mastersToSave = 5;
 
 /// A minister that may be placed, from the load reply.

@@ -23,28 +23,32 @@ LineUpEntry readEntry(const Json& row) {
 
 MySide readMy(const Json& block) {
     MySide side{.name = block["name"].string(), .score = block["score"].count(), .areaStr = block["areaStr"].string()};
-    for (const Json& row : block["ministers"]) side.ministers.push_back(readEntry(row));
+    // One entry for each slot of the line-up, which holds no more.
+    side.ministers = readFirst(block["ministers"], lineUpSlots, readEntry);
     return side;
 }
 
+EnemyMinister readEnemyMinister(const Json& row) {
+    const std::string skinMark = row["skinMark"].string("0");
+    return {.id = row["id"].integer(),
+            .lv = row["lv"].integer(),
+            .changeMinister = row["changeMinister"].integer(),
+            .nobility = row["nobility"].integer(),
+            .strongTimes = row["strongTimes"].integer(),
+            .skinMark = skinMark,
+            .skinId = func::getSkinIdBySkinMark(skinMark).id.value_or(0),
+            .kingName = row["kingName"].string(),
+            .treasureLv = row["treasureLv"].integer(-1)};
+}
+
+/// The enemy shows the ministers of its three slots, the first three listed.
 EnemySide readEnemy(const Json& block) {
     EnemySide side{.name = block["name"].string(),
                    .score = block["score"].count(),
                    .areaStr = block["areaStr"].string(),
                    .maxMinister = block["maxMinister"].count(),
                    .currentMinister = block["currentMinister"].count()};
-    for (const Json& row : block["ministers"]) {
-        const std::string skinMark = row["skinMark"].string("0");
-        side.ministers.push_back({.id = row["id"].integer(),
-                                  .lv = row["lv"].integer(),
-                                  .changeMinister = row["changeMinister"].integer(),
-                                  .nobility = row["nobility"].integer(),
-                                  .strongTimes = row["strongTimes"].integer(),
-                                  .skinMark = skinMark,
-                                  .skinId = func::getSkinIdBySkinMark(skinMark).id.value_or(0),
-                                  .kingName = row["kingName"].string(),
-                                  .treasureLv = row["treasureLv"].integer(-1)});
-    }
+    side.ministers = readFirst(block["ministers"], enemySlots, readEnemyMinister);
     return side;
 }
 

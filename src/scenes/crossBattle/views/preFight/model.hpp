@@ -21,6 +21,9 @@ struct MySide {
     std::vector<LineUpEntry> ministers;
 };
 
+/// The enemy ministers on show stand in three slots: left, middle, right.
+inline constexpr int enemySlots = 3;
+
 struct EnemyMinister {
     int id = 0;
     int lv = 0, changeMinister = 0, nobility = 0, strongTimes = 0;
