@@ -179,7 +179,7 @@ TEST(ExpeditionPreFight, ALongReplyKeepsWhatTheBattlefieldHoldsAndTheBuffBoxDraw
     ASSERT_TRUE(model->preFightData.my && model->preFightData.enemy);
     EXPECT_EQ(model->preFightData.my->ministers.size(), 20u) << "the slots of a line-up";
     EXPECT_EQ(model->preFightData.enemy->ministers.size(), 3u) << "the slots of the enemy";
-    EXPECT_EQ(model->preFightData.tempAttr.size(), 20'000u) << "the buffs as they came";
+    EXPECT_EQ(model->preFightData.tempAttr.size(), 100u) << "far more buffs than their box can show";
 
     game.server().editNext("Anabasis.GoToFight", lengthen);
     openPreFight(game);

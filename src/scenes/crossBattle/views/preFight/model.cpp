@@ -1,5 +1,6 @@
 #include "scenes/crossBattle/views/preFight/model.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/logging.hpp"
@@ -138,11 +139,9 @@ Settlements Model::mappingData(const Json& body) {
     }
     if (body.has("fightMinister")) data.fightMinister = readFightMinister(body["fightMinister"]);
     if (body.has("tempAttr")) {
-        data.tempAttr.clear();
-        for (const Json& row : body["tempAttr"]) {
-            data.tempAttr.push_back(readTempAttr(row));
-            if (data.tempAttr.back().buyLimit == BuyLimit::bought) isBuyAttr = true;
-        }
+        data.tempAttr = readFirst(body["tempAttr"], mostBuffs, readTempAttr);
+        if (std::ranges::any_of(data.tempAttr, [](const TempAttr& buff) { return buff.buyLimit == BuyLimit::bought; }))
+            isBuyAttr = true;
     }
     if (const auto lingshi = body["lingshi"].optCount()) data.lingshi = lingshi;
     if (body.has("my")) data.my = readMy(body["my"]);
