@@ -12,6 +12,9 @@ namespace {
 
 constexpr double footRoom = 150, iconPitch = 120;
 constexpr int perRow = 5;
+/// The lines of awards that a group's panel holds at most, far more than any group brings: the panel is one row of
+/// the list, made whole once it comes near the window.
+constexpr int mostAwardLines = 50;
 
 }
 
@@ -70,16 +73,18 @@ void ActivityAwardView::addServerTab(Group page, std::shared_ptr<const Overview>
                         .drawViewG = [shown](int index) -> Object {
                             const AwardGroup& group = shown->awardList[static_cast<std::size_t>(index - 1)];
                             const Group block = display::newGroup(Group());
-                            const int rows = (static_cast<int>(group.awards.size()) + perRow - 1) / perRow;
+                            const std::size_t shownAwards =
+                                std::min(group.awards.size(), static_cast<std::size_t>(mostAwardLines * perRow));
+                            const int rows = (static_cast<int>(shownAwards) + perRow - 1) / perRow;
                             const double height = 80 + rows * iconPitch;
                             imgMod::newKitImage(block, "inset", {680, height}).anchor(0.5, 0).at(screenMW(), 0);
                             gameUiMod::createTitleWithBox(block, {.label = {group.awardTitle, 26}}).at(screenMW(), 36);
-                            for (int i = 0; const AwardTuple& award : group.awards) {
+                            for (int i = 0; i < static_cast<int>(shownAwards); ++i) {
+                                const AwardTuple& award = group.awards[static_cast<std::size_t>(i)];
                                 const Group place =
                                     display::newGroup(block).at(screenMW() + (i % perRow - 2) * iconPitch,
                                                                 80 + (i / perRow) * iconPitch + iconPitch / 2);
                                 headMod::newAwardItem(place, {.award = award, .hideSprite = true});
-                                ++i;
                             }
                             return block;
                         }});
