@@ -431,6 +431,15 @@ Standing personalStanding(Call& call) {
     return standing;
 }
 
+/// The personal ranking's reward brackets.
+Json rankBrackets() {
+    Json brackets = Json::array();
+    for (const auto& [first, last, gain] :
+         {std::tuple{1, 1, 500}, std::tuple{2, 3, 300}, std::tuple{4, 10, 200}, std::tuple{11, 50, 100}})
+        brackets.push({{"firstRank", first}, {"lastRank", last}, {"award", {gold(gain), item(82, 1)}}});
+    return brackets;
+}
+
 Json personalRanking(Call& call, bool hasAreas) {
     Standing standing = personalStanding(call);
     if (!hasAreas) {
@@ -694,17 +703,15 @@ const Feature anabasis([] {
         return reply;
     });
     on("Anabasis.RankRewards", [](Call& call) {
-        Json brackets = Json::array();
-        for (const auto& [first, last, gain] :
-             {std::tuple{1, 1, 500}, std::tuple{2, 3, 300}, std::tuple{4, 10, 200}, std::tuple{11, 50, 100}})
-            brackets.push({{"firstRank", first}, {"lastRank", last}, {"award", {gold(gain), item(82, 1)}}});
         return ok({{"currentRank", personalStanding(call).myRank},
                    {"currentScore", cycle(call)["personalScore"]},
                    {"getAwardState", cycle(call)["claimed"]["rank"].boolean() ? 1 : 0},
-                   {"rankList", brackets}});
+                   {"rankList", rankBrackets()}});
     });
     on("Anabasis.GetRankRewards", [claimOnce](Call& call) {
-        Json reply = claimOnce(call, "rank", {gold(100), item(82, 1)});
+        const Json bracket = bandOf(rankBrackets(), personalStanding(call).myRank);
+        if (!bracket.exists()) return refuse("未上榜，无排名奖励");
+        Json reply = claimOnce(call, "rank", bracket["award"]);
         if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("rank", personalStanding(call).myRank);
         return reply;
     });

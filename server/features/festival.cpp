@@ -241,12 +241,7 @@ private:
                 {"myUnionRank", myUnionRank()}};
     }
 
-    static Json band(std::string_view table, Count rank) {
-        for (const Json& row : config()[table]) {
-            if (row["firstRank"].count() <= rank && rank <= row["lastRank"].count()) return row;
-        }
-        return {};
-    }
+    static Json band(std::string_view table, Count rank) { return bandOf(config()[table], rank); }
 
     bool isClaimed(std::string_view prize) const { return mine["claimed"].has(prize); }
 

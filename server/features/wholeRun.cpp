@@ -1,5 +1,6 @@
 // The ranking races. Their times count from the first login: one is paying out, and one ends within minutes.
 #include "engine/core/search.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -76,9 +77,14 @@ Payment claim(Call& call, int kind) {
 
 Count growthAt(int rank) { return 960'000 / (rank + 1); }
 
-/// Pairs of name and growth.
+/// Pairs of name and growth: the world's other emperors, strongest first, or the unions, with the player's own second.
 Json standings(Call& call, int kind) {
-    std::vector<std::string> names{"武德大帝", "凤仪女皇", "逍遥王", "镇北天子", "江南小主", "文成帝", "靖海王"};
+    constexpr std::size_t othersShown = 7;
+    std::vector<std::string> names;
+    const Count self = me(call).userId;
+    for (const Emperor& other : emperors(call)) {
+        if (other.me.userId != self && names.size() < othersShown) names.push_back(other.me.name);
+    }
     if (kind == unionRace) names = {"九五至尊", "凌烟阁", "锦绣山河", "问鼎中原"};
     const Json& role = call.player()["role"];
     names.insert(names.begin() + playersRank - 1,
