@@ -6,6 +6,7 @@
 
 #include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
+#include "server/everyCommand.hpp"
 #include "server/me.hpp"
 #include "server/registry.hpp"
 #include "support/sandbox.hpp"
@@ -48,21 +49,13 @@ void findMine(const Json& value, const std::string& path, bool isMine,
 
 namespace {
 
-/// Plays every command of the stand-in bare, each in a session of its own, as the emperor of that mark, but the
-/// account's role list, which names both emperors.
+/// Plays every command of the stand-in's features bare, as the emperor of that mark, but the account's role list,
+/// which names both emperors.
 void playEveryCommand(World& world, const char* mark,
                       const std::function<void(const std::string&, const Json&)>& look) {
-    for (const auto& [cmd, handler] : registry().handlers) {
-        if (cmd == "Old.GetRoleList") continue;
-        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-        Json reply;
-        try {
-            reply = execute(world, {{"cmd", cmd}, {"Session", session}});
-        } catch (const std::exception&) {
-            continue;
-        }
-        look(cmd, reply);
-    }
+    std::set<std::string> commands = standInCommands(false);
+    commands.erase("Old.GetRoleList");
+    playEach(world, mark, commands, look);
 }
 
 }
