@@ -411,13 +411,12 @@ Group BattleSetView::createDefendView(Group page) {
                                   .listener = [this](const ScrollEvent& event) {
                                       if (event.phase == ScrollEvent::Phase::limitReached &&
                                           event.direction == ScrollEvent::Direction::up)
-                                          callAction(&Action::nextPage, guard([this](std::vector<DefendRecord> got) {
-                                              reloadData(std::move(got));
-                                          }));
+                                          callAction(&Action::nextPage,
+                                                     guard([this](DefendRows got) { reloadData(std::move(got)); }));
                                   }});
     defendContent = defendScroll->getView();
     defendScroll->setSightListener(guard([this] { makeDefendRowsInReach(); }));
-    callAction(&Action::defendList, guard([this](std::vector<DefendRecord> got) { reloadData(std::move(got)); }));
+    callAction(&Action::defendList, guard([this](DefendRows got) { reloadData(std::move(got)); }));
     return defendScroll->root;
 }
 
@@ -425,7 +424,7 @@ namespace {
 constexpr double recordHeight = 150, recordGap = 20;
 }
 
-void BattleSetView::reloadData(std::vector<DefendRecord> records) {
+void BattleSetView::reloadData(DefendRows records) {
     if (!defendContent) return;
     if (defendRecords.empty())
         defendRecords = std::move(records);
@@ -445,7 +444,7 @@ void BattleSetView::makeDefendRowsInReach() {
     const Rect sight = defendScroll->visibleArea();
     const double reach = sight.bottom() + ui::reachInLengths * sight.height;
     while (static_cast<std::size_t>(defendCount) < defendRecords.size() && defendBottom <= reach)
-        drawDefendRow(defendRecords[static_cast<std::size_t>(defendCount)]);
+        drawDefendRow(readDefendRecord(defendRecords[static_cast<std::size_t>(defendCount)]));
 }
 
 void BattleSetView::drawDefendRow(const DefendRecord& record) {

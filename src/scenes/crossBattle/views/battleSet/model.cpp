@@ -45,6 +45,8 @@ Json slotFields(const LineUpSlot& slot) {
     return row;
 }
 
+}
+
 DefendRecord readDefendRecord(const Json& row) {
     return {.strArea = row["strArea"].string(),
             .name = row["name"].string(),
@@ -56,8 +58,6 @@ DefendRecord readDefendRecord(const Json& row) {
             .score = row["score"].count(),
             .isAllKill = row["isAllKill"].integer(),
             .defendType = row["defendType"].integer(1)};
-}
-
 }
 
 Count ministerTough(const LineUpMinister& m, bool isToughSwitch) {
@@ -177,18 +177,15 @@ void Model::request_saveInfo(int postType, Outcome<SaveRecord> outcome) {
     });
 }
 
-void Model::request_defend(Fn<void(std::vector<DefendRecord>)> onSucess) {
+void Model::request_defend(Fn<void(DefendRows)> onSucess) {
     // The page is stored only from a reply, so that a failed request asks for the same page again.
     Json fields = Json::object();
     if (pageIndex) fields.set("pageIndex", *pageIndex + 1);
     request(roleCommand("Anabasis.GetDefendList", fields), {}, [this, onSucess](const Json& body) {
         totalPage = body["totalPage"].integer();
         pageIndex = body["currentPage"].integer();
-        const auto& rows = body["defendList"].items();
-        std::vector<DefendRecord> records;
-        records.reserve(rows.size());
-        for (const Json& row : rows) records.push_back(readDefendRecord(row));
-        func::tryCall(onSucess, std::move(records));
+        Json rows = body["defendList"];
+        func::tryCall(onSucess, std::move(rows.editItems()));
     });
 }
 

@@ -55,6 +55,10 @@ struct DefendRecord {
     int defendType = 1;  ///< 1 a call to arms, 2 a challenge
 };
 
+/// A page of defence records as they came: each is read as a `DefendRecord` when its row is made.
+using DefendRows = std::vector<Json>;
+DefendRecord readDefendRecord(const Json& row);
+
 /// A minister's own toughness, by the switch "crossBattleTough".
 Count ministerTough(const LineUpMinister& minister, bool isToughSwitch);
 
@@ -63,7 +67,7 @@ public:
     void init();
     void request_lineupInfo(Outcome<LoadRecord> outcome);
     void request_saveInfo(int postType, Outcome<SaveRecord> outcome);
-    void request_defend(Fn<void(std::vector<DefendRecord>)> onSucess);
+    void request_defend(Fn<void(DefendRows)> onSucess);
 
     /// Recomputes every slot and the total.
     void updateMasertInfo();
