@@ -78,7 +78,7 @@ void HubScene::goBack() {
     musicMod::stopMusic(true);
     Json fields = Json::object();
     if (const auto tab = gConfigure::desertBackTabId()) fields.set("tabId", *tab);
-    convertMod::gotoScene(Scene::SCENE_WAR, HostParams{fields});
+    convertMod::gotoScene(Scene::SCENE_WAR, HostParams{std::move(fields)});
 }
 
 void HubScene::enterByPath(const std::string& path, Json fields) {

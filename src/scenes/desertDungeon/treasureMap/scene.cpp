@@ -66,7 +66,7 @@ void LobbyScene::enterGame() {
     model->request_enterTreasureMap({guard([](const Json& gameData) {
         Json game = gameData;
         game.set("isShowAutoLoot", true);
-        sceneManager::gotoScene(desertTeamGamePath, {.params = HostParams{game}});
+        sceneManager::gotoScene(desertTeamGamePath, {.params = HostParams{std::move(game)}});
     })});
 }
 
