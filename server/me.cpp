@@ -41,7 +41,7 @@ std::vector<Emperor> emperors(Call& call) {
     for (const auto& [mark, beginning] : dataModule("server/players").members()) {
         const Json* played = lookUp(call.world.players, mark);
         const Json& record = played && (*played).has("role") ? *played : beginning;
-        reigning.push_back({meOf(record), &record["tallies"], true});
+        reigning.push_back({meOf(record), &record["tallies"], true, &record});
     }
     const Json& standings = dataModule("server/otherPlayers")["standings"];
     const int ownArea = me(call).areaId;

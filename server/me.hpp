@@ -41,6 +41,8 @@ struct Emperor {
     const Json* tallies = nullptr;
     /// He has a record here, which he plays or may play.
     bool playsHere = false;
+    /// That record, while he has one here.
+    const Json* record = nullptr;
 };
 /// Everyone who reigns in this world, strongest first: those who play here, each from his record (as he begins while
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
