@@ -74,9 +74,9 @@ Json profile(Call& call) {
                        {"isFriend", friends(call).has(player["UserId"].string()) ? 1 : 0}});
 }
 
-/// The card's summary: the four attributes and the power, which add up to the strength of the player's profile. The
-/// sender's are those of his record, whose power is all in his attributes, so that the card agrees with his header;
-/// another player's strength is split by the sample's shares.
+/// The card's summary: the four attributes and the power, which add up to the strength of the player's profile. Those
+/// of one who plays here are his record's, whose power is all in his attributes, so that the card agrees with his
+/// header; another player's strength is split by the sample's shares.
 constexpr std::array<std::string_view, 4> attributes = {"business", "agriculture", "politics", "military"};
 constexpr Count firstAttribute = 3, vipAt = 7, powerAt = 9;
 
@@ -86,9 +86,8 @@ Json summary(Call& call, const Json& roleId) {
     Json values = shared["summary"];
     Json::Array& cells = values.editItems();
     cells.front() = player["Nick"];
-    const bool isMe = player["UserId"].count() == me(call).userId;
-    const Json& strength = call.player()["role"]["strength"];
-    if (isMe) cells[powerAt] = 0;
+    const Json* record = recordOf(call, player["UserId"].count());
+    if (record) cells[powerAt] = 0;
     double sampleTotal = 0;
     for (std::size_t i = 0; i < attributes.size(); ++i) sampleTotal += cells[firstAttribute + i].number();
     const Count total = standingOf(call, player)["Strength"].count() - cells[powerAt].count();
@@ -98,9 +97,9 @@ Json summary(Call& call, const Json& roleId) {
         const bool isLast = i + 1 == attributes.size();
         const Count part = isLast ? total - handedOut : toCount(total * cell.number() / sampleTotal);
         handedOut += part;
-        cell = isMe ? strength[attributes[i]].count() : part;
+        cell = record ? (*record)["role"]["strength"][attributes[i]].count() : part;
     }
-    cells[vipAt] = isMe ? me(call).vip : player["extra"]["vip"].integer();
+    cells[vipAt] = record ? meOf(*record).vip : player["extra"]["vip"].integer();
     return okLegacy({{"HS", shared["profile"]["Titles"]}, {"UM", values}});
 }
 

@@ -409,4 +409,15 @@ TEST(StandInRecord, EveryCardGivesItsPlayerHisPlaceAmongTheWorldsEmperors) {
                 << "whoever opens the card of " << id;
         }
     }
+    // The card's summary splits the same strength into attributes and power, none of them below nothing.
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    for (const Count id : {Count{20002}, Count{30002}}) {
+        const Json cells = execute(world, {{"cmd", "4553"}, {"Session", session}, {"sideUserId", id}})["UM"];
+        Count sum = cells[9].count();
+        for (Count at = 3; at < 7; ++at) {
+            EXPECT_GE(cells[at].count(), 0) << id;
+            sum += cells[at].count();
+        }
+        EXPECT_EQ(sum, seen["established"].at(id)["Strength"].count()) << id;
+    }
 }
