@@ -65,6 +65,12 @@ std::vector<Emperor> emperors(Call& call) {
     return reigning;
 }
 
+const Json* recordOf(Call& call, Count userId) {
+    for (const Emperor& one : emperors(call))
+        if (one.record && one.me.userId == userId) return one.record;
+    return nullptr;
+}
+
 Ranking rankAmong(const Json& others, const Json& mine, Count places) {
     Ranking ranking;
     const Count score = mine["score"].count();

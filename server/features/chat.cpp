@@ -86,14 +86,6 @@ void noteOfferedChild(Call& call, const std::string& extra) {
     if (params.size() == 3) offeredChildren(call).set(params[2], me(call).userId);
 }
 
-/// The record of the player with that id, if he has played here.
-const Json* recordOf(Call& call, Count userId) {
-    for (const auto& [key, record] : call.world.players) {
-        if (record["role"]["userId"].count() == userId) return &record;
-    }
-    return nullptr;
-}
-
 /// The card of a child: a player's own when one of the players here offered it, the sample's father's otherwise,
 /// whose strength is the one that his own card shows.
 Json childCard(Call& call) {

@@ -10,13 +10,6 @@ namespace {
 constexpr int requestSent = 0, alreadyFriends = 1, alreadyRequested = 3;
 constexpr Count flowersForEffect = 10, intimacyPerLevel = 50;
 
-/// One who plays here, from his record, when the id is his.
-const Json* recordOf(Call& call, Count userId) {
-    for (const Emperor& one : emperors(call))
-        if (one.record && one.me.userId == userId) return one.record;
-    return nullptr;
-}
-
 /// In the form of a speaker. Whoever neither plays here nor speaks in chat is a stranger.
 Json findPlayer(Call& call, const Json& roleId) {
     if (const Json* record = recordOf(call, roleId.count())) {
