@@ -124,8 +124,12 @@ void setShield(Call& call, const Json& roleId, int areaId) {
         return entry[0].string() == roleId.string() && entry[3].integer() == areaId;
     });
     if (call["type"].integer() != addShield) return;
+    // An emperor who plays here is known by his record, a speaker by his entry.
+    const Json* record = recordOf(call, roleId.count());
     const Json known = speaker(roleId);
-    shieldList(call).push(Json::array({roleId, known["Nick"].string(), known["extra"]["vip"].integer(), areaId}));
+    const std::string name = record ? meOf(*record).name : known["Nick"].string();
+    const int vip = record ? meOf(*record).vip : known["extra"]["vip"].integer();
+    shieldList(call).push(Json::array({roleId, name, vip, areaId}));
 }
 
 const Feature chat([] {

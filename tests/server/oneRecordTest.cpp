@@ -381,7 +381,8 @@ TEST(StandInRecord, AChildSharedInChatNamesItsSharerAsFather) {
 }
 
 // Every card, of a speaker in chat or of an emperor who plays here, gives its player the place that the world's
-// strength standings give him, whoever opens it, and an emperor's card as another sees it is the one he sees himself.
+// strength standings give him, whoever opens it, and an emperor's card as another sees it is the one he sees himself;
+// so does the shield list.
 TEST(StandInRecord, EveryCardGivesItsPlayerHisPlaceAmongTheWorldsEmperors) {
     Sandbox box;
     World world = TestServer().world();
@@ -420,4 +421,13 @@ TEST(StandInRecord, EveryCardGivesItsPlayerHisPlaceAmongTheWorldsEmperors) {
         }
         EXPECT_EQ(sum, seen["established"].at(id)["Strength"].count()) << id;
     }
+    // Shielded, the other emperor is listed under his own name.
+    const Json shield = {{"cmd", "Chat.AddOrRelieveShield"},
+                         {"Session", session},
+                         {"type", 1},
+                         {"userList", Json::array({{{"roleId", 20002}, {"areaId", 1}}})}};
+    ASSERT_EQ(execute(world, shield)["Stat"], 1);
+    const Json list = execute(world, {{"cmd", "Old.Enter"}, {"Session", session}})["Body"]["userChatShieldList"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0][1].string(), "少年天子");
 }
