@@ -128,6 +128,11 @@ TEST(ListLengthening, RepeatsTheRowsOfTheListsAtOneDepthAndLeavesTheRestAsTheyCa
     EXPECT_EQ(inner["Body"]["ranks"][1]["awards"], Json::array());
     EXPECT_FALSE(lengthenLists(inner, 4, 3)) << "no list lies that deep";
 
+    Json many = Json::object();
+    for (int index = 0; index < 4; ++index) many.set(text::cat("list", index), Json::array({index}));
+    EXPECT_TRUE(lengthenLists(many, 100, 0, 120));
+    for (const auto& [key, list] : many.members()) EXPECT_EQ(list.size(), 30) << key << ": its share of the rows";
+
     Json list = Json({1, 2, 3, 4, 5});
     repeatRows(list, 3);
     EXPECT_EQ(list.size(), 5) << "a longer list stays";

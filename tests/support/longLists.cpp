@@ -27,12 +27,12 @@ void repeatRows(Json& list, Count rows) {
     for (std::size_t next = 0; std::ssize(items) < rows; ++next) items.push_back(Json(items[next % given]));
 }
 
-bool lengthenLists(Json& envelope, Count rows, int depth) {
-    bool isLengthened = false;
+bool lengthenLists(Json& envelope, Count rows, int depth, Count mostInAll) {
+    std::vector<Json*> lengthened;
     for (const auto& [list, listDepth] : listsIn(envelope)) {
-        if (listDepth != depth || list->empty()) continue;
-        repeatRows(*list, rows);
-        isLengthened = true;
+        if (listDepth == depth && !list->empty()) lengthened.push_back(list);
     }
-    return isLengthened;
+    const Count each = std::min(rows, mostInAll / std::max<Count>(std::ssize(lengthened), 1));
+    for (Json* list : lengthened) repeatRows(*list, each);
+    return !lengthened.empty();
 }

@@ -13,6 +13,11 @@ std::vector<std::pair<Json*, int>> listsIn(Json& value);
 /// The list's rows again and again, in their order, until there are `rows` of them. An empty or longer list stays.
 void repeatRows(Json& list, Count rows);
 
-/// Every list of the reply that lies in `depth` others holds `rows` rows; the lists around it keep their length.
-/// Whether it held any.
-bool lengthenLists(Json& envelope, Count rows, int depth);
+/// The rows that one blown-up reply holds in all, in its lists of the depth asked for. Lists one deeper come in dozens
+/// (a row of each of 72 map cells once made 7.2 million rows, gigabytes in the stand-in server before it could send
+/// them, and far past the budget that the client parses a reply within); then each of them gets its share.
+inline constexpr Count mostHostileRowsInAReply = 1'000'000;
+
+/// Every list of the reply that lies in `depth` others holds `rows` rows, or an even share of `mostInAll` where they
+/// would hold more together; the lists around it keep their length. Whether it held any.
+bool lengthenLists(Json& envelope, Count rows, int depth, Count mostInAll = mostHostileRowsInAReply);
