@@ -75,7 +75,8 @@ void MainView::addTierList(const EnterData& data) {
     // The cards read their tiers where the scene keeps them, however many there are.
     const auto addCard = [this](int index) {
         const Tier* tier = callAction(&Action::tierAt, index);
-        return tier ? cards.emplace_back(makeView<TierCard>(content, delegate, *tier)).root() : Group();
+        return tier ? cards.emplace_back(makeView<TierCard>(content, delegate, *tier)).root()
+                    : display::newGroup(content);
     };
     ui::drawScrollList({.parent = content,
                         .x = screenMW(),
