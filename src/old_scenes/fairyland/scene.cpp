@@ -132,7 +132,7 @@ void FairylandScene::awardRecord() {
 
 void FairylandScene::lastNotice() {
     const auto again = guard([this] { timer::after(view(), pollPause, [this] { lastNotice(); }); });
-    model->request_lastNotice(guard([this, again](const std::vector<Notice>& rows) {
+    model->request_lastNotice(mainView->noticeRoom(), guard([this, again](const std::vector<Notice>& rows) {
                                   mainView->addNoticeData(rows);
                                   again();
                               }),

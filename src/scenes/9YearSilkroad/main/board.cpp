@@ -133,7 +133,7 @@ void MainView::refreshCell(PoolEntry& entry, Count index) {
     const Group icons = display::newGroup(entry.content).at(0, tileCentre - iconAboveTileCentre);
     addCellIcon(entry, cell, icons);
 
-    const ViewData view = callAction(&Action::getViewData);
+    const ViewData& view = callAction(&Action::getViewData);
     if (const auto players = view.headInfos.find(index); players != view.headInfos.end() && !players->second.empty()) {
         const Group heads = display::newGroup(entry.content).at(0, tileCentre - headsAboveTileCentre);
         addHeads(heads, players->second);
