@@ -4,12 +4,16 @@
 
 #include "engine/core/text.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/lists.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
 namespace fairyland {
 namespace {
+
+/// The draw-count stages of a lottery are some tens; the rows of a list beyond these are never read.
+constexpr std::size_t mostStages = 1000;
 
 Stage readStage(const Json& row) {
     return {.maxProgress = row["maxProgress"].count(),
@@ -111,7 +115,7 @@ void Model::mergeGameData(const Json& body) {
     if (body.has("lotteryTimes")) gameData.lotteryTimes = body["lotteryTimes"].count();
     if (body.has("achievement")) {
         gameData.currentProgress = body["achievement"]["currentProgress"].count();
-        gameData.achievement = body["achievement"]["list"].list(readStage);
+        gameData.achievement = func::firstRows(body["achievement"]["list"], mostStages, readStage);
         gameData.lotteryTimes = gameData.currentProgress;
     }
     if (body.has("rewardPreview")) {

@@ -441,3 +441,19 @@ TEST(Fairyland, LongListsOfTheEnterAndTheNoticesCostLittleMoreThanTheirText) {
     const auto read = opening(true);
     EXPECT_LT(read, unread + std::chrono::milliseconds(250));
 }
+
+TEST(Fairyland, OfCountlessStagesTheFirstThousandAreKeptInTheirOrder) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Fairyland.Enter", [](Json& envelope) {
+        Json stages = Json::array();
+        for (int stage = 1; stage <= 20'000; ++stage) stages.push({{"maxProgress", stage * 10}, {"state", 0}});
+        envelope.edit("Body").edit("achievement").set("list", std::move(stages));
+    });
+    const auto model = std::make_shared<Model>();
+    bool entered = false;
+    model->request_enter({.onSuccess = [&entered](const EnterData&) { entered = true; }});
+    ASSERT_TRUE(game.waitUntil([&entered] { return entered; }));
+    ASSERT_EQ(model->gameData.achievement.size(), 1000U);
+    EXPECT_EQ(model->gameData.achievement.front().maxProgress, 10);
+    EXPECT_EQ(model->gameData.achievement.back().maxProgress, 10'000);
+}

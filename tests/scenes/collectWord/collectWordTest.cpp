@@ -212,3 +212,27 @@ TEST(WordCollecting, ACostIsPaidWhateverItsSignAndAnUnfinishedSynthesisPaysNothi
     EXPECT_FALSE(game.sees(congratulation));
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore);
 }
+
+TEST(WordCollecting, OfCountlessRecipesAndWordsTheFirstThousandAreKeptInTheirOrder) {
+    Client game = Client::inMainCity();
+    game.server().editNext(enterCommand, [](Json& envelope) {
+        Json formulas = Json::array(), words = Json::array();
+        for (int row = 1; row <= 20'000; ++row) {
+            formulas.push({{"id", std::to_string(row)},
+                           {"aimsItem", Json::array({1, 4, 0, 1})},
+                           {"needItems", Json::array({Json::array({2, firstWord, 0, 1})})}});
+            words.push({{"item", Json::array({2, firstWord, 0, row})}});
+        }
+        Json& body = envelope.edit("Body");
+        body.set("formula", std::move(formulas));
+        body.set("myWordList", std::move(words));
+    });
+    const auto model = std::make_shared<collectWord::Model>();
+    bool entered = false;
+    model->request_enter({.onSuccess = [&entered](const collectWord::EnterData&) { entered = true; }});
+    ASSERT_TRUE(game.waitUntil([&entered] { return entered; }));
+    ASSERT_EQ(model->enterData.formula.size(), 1000U);
+    EXPECT_EQ(model->enterData.formula.back()->id, "1000");
+    ASSERT_EQ(model->enterData.myWordList.size(), 1000U);
+    EXPECT_EQ(owned(firstWord), 1000) << "the last word kept tells what the player owns";
+}
