@@ -56,6 +56,9 @@ auto firstRows(const Json& list, std::size_t most, Reader read) {
     return rows;
 }
 
+/// The first `most` award tuples of a list from the server, skipping what is no tuple as `readAwards` does.
+Awards firstAwards(const Json& tuples, std::size_t most);
+
 /// Appends `more` to `list`.
 template <class T>
 std::vector<T>& inserToTable(std::vector<T>& list, std::vector<T> more) {

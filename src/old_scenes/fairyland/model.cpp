@@ -14,10 +14,12 @@ namespace {
 
 /// The draw-count stages of a lottery are some tens; the rows of a list beyond these are never read.
 constexpr std::size_t mostStages = 1000;
+/// A stage grants a few prizes and a notice tells one draw's, ten at most; the prizes beyond these are never read.
+constexpr std::size_t mostStagePrizes = 100, mostNoticePrizes = 100;
 
 Stage readStage(const Json& row) {
     return {.maxProgress = row["maxProgress"].count(),
-            .rewards = readAwards(row["rewards"]),
+            .rewards = func::firstAwards(row["rewards"], mostStagePrizes),
             .state = row["state"].integer()};
 }
 
@@ -61,7 +63,7 @@ Notice readNotice(const Json& row) {
             .areaId = row["areaId"].integer(),
             .name = row["name"].string(),
             .isTen = row["isTen"].integer(),
-            .award = readAwards(row["award"]),
+            .award = func::firstAwards(row["award"], mostNoticePrizes),
             .time = row["time"].string()};
 }
 
