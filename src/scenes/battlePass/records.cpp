@@ -5,11 +5,13 @@
 namespace battlePass {
 namespace {
 
-/// A pass has some tens of levels and tasks; the rows of a list beyond these are never read.
-constexpr std::size_t mostLevels = 1000, mostTasks = 1000;
+/// A pass has some tens of levels and tasks, and a track grants a few prizes at a level; the rows of a list beyond
+/// these are never read.
+constexpr std::size_t mostLevels = 1000, mostTasks = 1000, mostTrackPrizes = 100;
 
 Track readTrack(const Json& block) {
-    return {.rewards = readAwards(block["rewards"]), .state = block["state"].as(TrackState::locked)};
+    return {.rewards = func::firstAwards(block["rewards"], mostTrackPrizes),
+            .state = block["state"].as(TrackState::locked)};
 }
 
 LevelRecord readLevel(const Json& row) {

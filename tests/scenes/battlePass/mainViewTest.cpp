@@ -356,7 +356,7 @@ TEST(BattlePass, ALevelPurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges)
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 30);
 }
 
-TEST(BattlePass, OfCountlessLevelsAndTasksTheFirstThousandAreKeptInTheirOrder) {
+TEST(BattlePass, OfCountlessLevelsTasksAndPrizesTheFirstAreKeptInTheirOrder) {
     Json levelList = Json::array(), tasks = Json::array();
     for (int number = 1; number <= 20'000; ++number) {
         levelList.push(level(number, {2, 1, 0, 1}, 0, {2, 2, 0, 1}, 0));
@@ -370,4 +370,11 @@ TEST(BattlePass, OfCountlessLevelsAndTasksTheFirstThousandAreKeptInTheirOrder) {
     ASSERT_EQ(data.fightTaskList.size(), 1000U);
     EXPECT_EQ(data.fightTaskList.back().taskId, 1000);
     EXPECT_EQ(battlePass::readLevelList(levelList).size(), 1000U) << "a claim's reply as well";
+
+    Json prizes = Json::array();
+    for (int prize = 1; prize <= 20'000; ++prize) prizes.push(Json::array({2, 1, 0, prize}));
+    const battlePass::LevelRecord wide =
+        battlePass::readLevelList(Json::array({{{"level", 1}, {"payInfo", {{"rewards", prizes}}}}})).front();
+    ASSERT_EQ(wide.payInfo.rewards.size(), 100U);
+    EXPECT_EQ(wide.payInfo.rewards.back().num, 100);
 }
