@@ -48,12 +48,17 @@ std::vector<std::string> registeredPaths() {
     return paths;
 }
 
+// The options, which may hold a whole reply, are moved along rather than copied: a request runs once.
 void gotoScene(const std::string& path, SceneOptions options) {
-    director().request([path, factory = factoryOf(path), options] { director().gotoScene(path, factory, options); });
+    director().request([path, factory = factoryOf(path), options = std::move(options)]() mutable {
+        director().gotoScene(path, factory, std::move(options));
+    });
 }
 
 void showOverlay(const std::string& path, SceneOptions options) {
-    director().request([path, factory = factoryOf(path), options] { director().showOverlay(path, factory, options); });
+    director().request([path, factory = factoryOf(path), options = std::move(options)]() mutable {
+        director().showOverlay(path, factory, std::move(options));
+    });
 }
 
 void hideOverlay() {
