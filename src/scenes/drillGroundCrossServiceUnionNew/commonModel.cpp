@@ -51,9 +51,12 @@ void applyConsume(Json& body) {
 void request_matchEnemy(MatchOptions options) {
     const Json command = matchCommand(options);
     const Fn<void(const Json&)> onSuccess = options.onSuccess;
-    const auto deliver = [onSuccess](Json body) {
-        applyConsume(body);
-        func::tryCall(onSuccess, body);
+    // The body is copied only to carry its costs as they were applied; a reply without costs goes on as it came.
+    const auto deliver = [onSuccess](const Json& body) {
+        if (!body.has("consume")) return func::tryCall(onSuccess, body);
+        Json applied = body;
+        applyConsume(applied);
+        func::tryCall(onSuccess, applied);
     };
     if (options.nFightType == FIGHTYPE_CATCH && !options.isNpc) {
         repeat({.data = command,

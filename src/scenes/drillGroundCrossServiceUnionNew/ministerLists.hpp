@@ -27,7 +27,8 @@ struct TempAttrData {
     AttrMinister fightMinister;
 };
 
-std::vector<TempAttr> readTempAttrs(const Json& rows);
+/// An offer that says nothing of its limit has `unsaidLimit`.
+std::vector<TempAttr> readTempAttrs(const Json& rows, int unsaidLimit = -1);
 AttrMinister readAttrMinister(const Json& block);
 
 class TempAttrView : public View {

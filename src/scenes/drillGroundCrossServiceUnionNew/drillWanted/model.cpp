@@ -43,6 +43,7 @@ void Model::request_playerWanted(Outcome<> outcome) {
         mapShared(body);
         if (body.has("list")) {
             baseInfo.playerList.clear();
+            baseInfo.playerList.reserve(body["list"].size());
             for (const Json& row : body["list"]) baseInfo.playerList.push_back(readPlayer(row));
         }
         func::tryCall(outcome.onSuccess);
@@ -54,6 +55,7 @@ void Model::request_enter(Outcome<> outcome) {
         mapShared(body);
         if (body.has("list")) {
             baseInfo.npcList.clear();
+            baseInfo.npcList.reserve(body["list"].size());
             for (const Json& row : body["list"]) {
                 baseInfo.npcList.push_back({.npcId = row["npcId"],
                                             .difficulty = row["difficulty"],

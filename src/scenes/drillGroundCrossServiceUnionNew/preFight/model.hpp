@@ -20,12 +20,16 @@ struct EnemyMinister {
     int treasureLv = -1;
 };
 
+/// The opponent's ministers that stand on offer, the first of his list: only they can be fought.
+inline constexpr std::size_t offeredMinisters = 3;
+
 struct Enemy {
     std::string name;
     std::optional<int> gradeId;
     Count maxMinister = 0, currentMinister = 0;
     double curStrength = 0, totalStrength = 0;
     int areaId = 0;
+    /// Those on offer.
     std::vector<EnemyMinister> ministerList;
 };
 

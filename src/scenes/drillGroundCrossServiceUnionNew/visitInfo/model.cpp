@@ -80,6 +80,7 @@ void Model::request_enter(std::optional<int> pageIndex, Fn<void(const DefendPage
     if (firstNoticeId) fields.set("noticeId", *firstNoticeId);
     request(roleCommand("JiaoChangUnion.defend", fields), {}, [this, pageIndex, onSuccess](const Json& body) {
         DefendPage page{.currentPage = body["currentPage"].integer(1), .totalPage = body["totalPage"].integer()};
+        page.defendList.reserve(body["defendList"].size());
         for (const Json& row : body["defendList"]) page.defendList.push_back(readRecord(row));
         total = body["total"];
         if (!pageIndex && body["defendList"][0].has("noticeId")) firstNoticeId = body["defendList"][0]["noticeId"];
@@ -92,6 +93,7 @@ void Model::request_enemyList(Outcome<> outcome) {
         baseInfo.isFight = body["isFight"].integer();
         if (body.has("list")) {
             baseInfo.enemyList.clear();
+            baseInfo.enemyList.reserve(body["list"].size());
             for (const Json& row : body["list"]) baseInfo.enemyList.push_back(readEnemy(row));
         }
         baseInfo.ministerList = component::readListMinisters(body["ministerList"]);

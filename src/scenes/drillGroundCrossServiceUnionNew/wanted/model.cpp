@@ -44,10 +44,11 @@ void Model::request_enter(std::optional<int> page, Outcome<> outcome) {
     request(roleCommand("JiaoChangUnion.arrestdetails", fields), outcome.onFail, [this, outcome](const Json& body) {
         if (body.has("list")) {
             baseInfo.rankList.clear();
+            baseInfo.rankList.reserve(body["list"].size());
             for (const Json& row : body["list"]) {
                 Candidate candidate = readCandidate(row, 0);
                 if (!row.has("gradeId")) candidate.gradeId.reset();
-                baseInfo.rankList.push_back(candidate);
+                baseInfo.rankList.push_back(std::move(candidate));
             }
         }
         baseInfo.currentPage = body["currentPage"].optInteger();
@@ -62,6 +63,7 @@ void Model::request_playerWanted(Outcome<> outcome) {
             [this, outcome](const Json& body) {
                 if (body.has("list")) {
                     baseInfo.playerList.clear();
+                    baseInfo.playerList.reserve(body["list"].size());
                     for (const Json& row : body["list"]) baseInfo.playerList.push_back(readCandidate(row, 1));
                 }
                 func::tryCall(outcome.onSuccess);
