@@ -240,7 +240,8 @@ TableList::TableList(Group parent, ListOptions given) : View(parent), options(st
         func::cleanBubble();
         func::tryCall(listener, event);
     };
-    list = makeView<TableView>(root, column, [drawViewG = options.drawViewG](Group row, int index) {
+    // The table alone draws the rows: it takes the drawer.
+    list = makeView<TableView>(root, column, [drawViewG = std::move(options.drawViewG)](Group row, int index) {
         const Object content = drawViewG(index);
         if (!row) return content.remove();
         row.insert(content);

@@ -138,3 +138,30 @@ TEST_F(Scenes, NeitherAnUnknownPathNorABrokenSceneLocksTheManager) {
 }
 
 }
+
+namespace {
+
+/// Counts its copies: a scene may be opened with a whole reply.
+struct Heavy {
+    Heavy() = default;
+    Heavy(const Heavy& other) : copies(other.copies) { ++*copies; }
+    Heavy(Heavy&&) noexcept = default;
+    Heavy& operator=(const Heavy&) = default;
+    Heavy& operator=(Heavy&&) noexcept = default;
+    std::shared_ptr<int> copies = std::make_shared<int>(0);
+};
+
+}
+
+TEST_F(Scenes, TheOptionsOfAChangeReachTheSceneAndTheOverlayWithoutACopy) {
+    Heavy heavy;
+    const std::shared_ptr<int> copies = heavy.copies;
+    gotoScene("b", {.params = std::move(heavy)});
+    ASSERT_NE(currentScene()->params().find<Heavy>(), nullptr);
+    EXPECT_EQ(*copies, 0);
+    Heavy boxed;
+    const std::shared_ptr<int> boxCopies = boxed.copies;
+    showOverlay("box", {.params = std::move(boxed)});
+    ASSERT_NE(currentOverlay()->params().find<Heavy>(), nullptr);
+    EXPECT_EQ(*boxCopies, 0);
+}
