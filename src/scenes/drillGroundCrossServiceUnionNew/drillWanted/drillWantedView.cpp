@@ -44,7 +44,7 @@ void DrillWantedView::reloadView(const BaseInfo& info) {
     if (!listArea) return;
     listArea.removeChildren();
     lightIndex.reset();
-    const auto players = std::make_shared<const std::vector<WantedPlayer>>(info.playerList);
+    const auto players = info.playerList;
     const auto list = ui::drawScrollList({.parent = listArea,
                                           .left = screenMW() - rowWidth / 2,
                                           .top = area.top() + 10,

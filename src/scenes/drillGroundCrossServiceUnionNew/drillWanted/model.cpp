@@ -42,9 +42,10 @@ void Model::request_playerWanted(Outcome<> outcome) {
     request(roleCommand("JiaoChangUnion.wanjiatongji"), outcome.onFail, [this, outcome](const Json& body) {
         mapShared(body);
         if (body.has("list")) {
-            baseInfo.playerList.clear();
-            baseInfo.playerList.reserve(body["list"].size());
-            for (const Json& row : body["list"]) baseInfo.playerList.push_back(readPlayer(row));
+            std::vector<WantedPlayer> players;
+            players.reserve(body["list"].size());
+            for (const Json& row : body["list"]) players.push_back(readPlayer(row));
+            baseInfo.playerList = std::make_shared<const std::vector<WantedPlayer>>(std::move(players));
         }
         func::tryCall(outcome.onSuccess);
     });

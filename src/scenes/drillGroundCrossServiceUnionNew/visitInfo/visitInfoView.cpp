@@ -76,7 +76,7 @@ void VisitInfoView::addEnemyTab(Group page) {
     uiMod::newText(page, {"*击败我方大臣≥5名，自动成为仇人关系", 22, "newColor11"})
         .at(screenMW(), listArea.bottom() + noteRoom / 2);
     callAction(&Action::enemyList, ::guard(Owner(list), [this, list](const BaseInfo& info) {
-        const auto enemies = std::make_shared<const std::vector<Enemy>>(info.enemyList);
+        const auto enemies = info.enemyList;
         list.removeChildren();
         ui::drawScrollList(
             {.parent = list,

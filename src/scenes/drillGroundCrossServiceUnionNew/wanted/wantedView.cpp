@@ -45,7 +45,7 @@ void WantedView::addRankTab(Group page) {
 void WantedView::addEnemyTab(Group page) {
     const Group list = display::newGroup(page);
     callAction(&Action::roleWanted, ::guard(Owner(list), [this, list](const BaseInfo& info) {
-        const auto enemies = std::make_shared<const std::vector<Candidate>>(info.playerList);
+        const Candidates enemies = info.playerList;
         list.removeChildren();
         ui::drawScrollList({.parent = list,
                             .left = listArea.left(),
