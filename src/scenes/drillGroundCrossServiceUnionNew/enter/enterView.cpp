@@ -18,6 +18,7 @@
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/lists.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
@@ -474,14 +475,22 @@ Widget<popupMod::PromptBox> EnterView::createGradeDetailView(const std::vector<G
     const auto box = popupMod::createPromptBox({.parent = root, .style = 5, .label = {"段位说明"}, .height = 816});
     ScrollView::Options scroll{.x = 0, .y = 20, .width = 530, .height = 670, .horizontalScrollDisabled = true};
     const auto view = makeView<ScrollView>(box->content, scroll);
-    const Group rows = view->getView();
-    for (int i = 0; const GradeDetail& detail : gradeDetails) {
-        const double y = 120.0 * i++;
-        uiMod::createLine(rows, {.width = 500}).at(265, y);
-        component::createGradeView(rows, detail.gradeId).setScale(0.8).at(120, y + 60);
-        uiMod::newText(rows, {text::cat("分数要求：", detail.needScore, "分"), 24}).anchor(0, 0.5).at(240, y + 60);
-    }
-    view->setScrollHeight(120.0 * gradeDetails.size());
+    constexpr double pitch = 120;
+    // The grades are made as they come near the window.
+    ui::stackInReach(view,
+                     {.totalMember = static_cast<int>(gradeDetails.size()),
+                      .createItem =
+                          [view, details = std::make_shared<const std::vector<GradeDetail>>(gradeDetails)](int index) {
+                              const GradeDetail& detail = (*details)[static_cast<std::size_t>(index - 1)];
+                              const Group row = display::newGroup(view->getView());
+                              uiMod::createLine(row, {.width = 500}).at(265, 0);
+                              component::createGradeView(row, detail.gradeId).setScale(0.8).at(120, pitch / 2);
+                              uiMod::newText(row, {text::cat("分数要求：", detail.needScore, "分"), 24})
+                                  .anchor(0, 0.5)
+                                  .at(240, pitch / 2);
+                              return Object(row);
+                          },
+                      .heightOf = [](int) -> std::optional<double> { return pitch; }});
     return box;
 }
 
