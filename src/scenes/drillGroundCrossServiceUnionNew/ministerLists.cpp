@@ -1,6 +1,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/ministerLists.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -86,10 +87,10 @@ void mergeMinisterUpdates(std::vector<ListMinister>& ministers,
     }
 }
 
-std::vector<TempAttr> readTempAttrs(const Json& rows, int unsaidLimit) {
+std::vector<TempAttr> readTempAttrs(const Json& rows, int unsaidLimit, std::size_t most) {
     std::vector<TempAttr> attrs;
-    attrs.reserve(rows.size());
-    for (const Json& row : rows) {
+    attrs.reserve(std::min(rows.size(), most));
+    for (const Json& row : rows.items() | std::views::take(most)) {
         TempAttr buff{.id = row["id"].optInteger(),
                       .lv = row["lv"].integer(1),
                       .value = row["value"].number(),

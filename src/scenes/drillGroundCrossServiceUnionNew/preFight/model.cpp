@@ -30,7 +30,7 @@ void readEnemy(Enemy& enemy, const Json& block) {
     if (block.has("ministerList")) {
         const Json& rows = block["ministerList"];
         enemy.ministerList.clear();
-        for (const Json& row : rows.items() | std::views::take(offeredMinisters))
+        for (const Json& row : rows.items() | std::views::take(mostKept))
             enemy.ministerList.push_back(readEnemyMinister(row));
     }
 }
@@ -69,7 +69,7 @@ void Model::mappingData(const Json& body) {
     if (body.has("fightMinister")) readFightMinister(info.fightMinister, body["fightMinister"]);
     if (body.has("tempAttr")) {
         // Here an offer that says nothing of its limit is on sale.
-        auto offers = component::readTempAttrs(body["tempAttr"], 0);
+        auto offers = component::readTempAttrs(body["tempAttr"], 0, mostKept);
         // Laid over the offers held, position by position: those beyond the reply's stay.
         info.tempAttr.resize(std::max(info.tempAttr.size(), offers.size()));
         for (std::size_t i = 0; i < offers.size(); ++i) {
