@@ -414,15 +414,20 @@ void EnterView::createBeastListBox() {
 void EnterView::addRankPanel(const BaseInfo& data) {
     const Group panel = display::newGroup(gContent).at(0, board->area.top() + 90);
     const Group body = display::newGroup(panel);
-    const double height = 60 + data.rankList.size() * 40.0;
+    // The panel does not scroll: rows below the screen's foot are not drawn, and it is as tall as the rows drawn.
+    const auto fits = [&panel](std::size_t row) {
+        return panel.y() + 66 + 40.0 * static_cast<double>(row) <= screenH() + 40;
+    };
+    std::size_t rows = 0;
+    while (rows < data.rankList.size() && fits(rows)) ++rows;
+    const double height = 60 + static_cast<double>(rows) * 40.0;
     imgMod::newKitImage(body, "inset", {panelWidth, height}).anchor(0, 0);
     uiMod::newText(body, {"跨服联盟积分榜单", 24, "newColor3"}).at(panelWidth / 2, 26);
     const int myArea = routeRtUtils::getCurAreaId();
     const Count myUnion = gConfigure::union_().info.id;
-    // The panel does not scroll: rows below the screen's foot are not drawn.
-    for (int i = 0; const UnionRow& row : data.rankList) {
-        const double y = 66 + 40.0 * i++;
-        if (panel.y() + y > screenH() + 40) break;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const UnionRow& row = data.rankList[i];
+        const double y = 66 + 40.0 * static_cast<double>(i);
         const bool isMine = row.areaId == myArea && row.unionId.count(-1) == myUnion;
         imgMod::newImage(body, cross + (isMine ? "rank_blue.png" : "rank_red.png")).at(24, y);
         uiMod::newText(body, {row.unionName, 22}).anchor(0, 0.5).at(44, y);
