@@ -243,3 +243,16 @@ TEST(DrillGroundHub, TheGradesOfALongListAreMadeAsTheyComeNearTheWindow) {
     game.expect("分数要求：100分");
     EXPECT_LT(display::objectCount(), before + 1000) << "only the grades near the window";
 }
+
+TEST(DrillGroundHub, TheRestoreBoxHoldsTheOptionsThatFitOnTheScreen) {
+    Client game = Client::inMainCity();
+    Json options = Json::array();
+    for (int i = 0; i < 20'000; ++i) options.push({{"id", 2}, {"award", {1, 4, 0, 100}}});
+    openHub(game,
+            {{"fightMinister", {{"state", -1}, {"extraNum", 0}, {"extraMaxNum", 2}}}, {"recoverTreasure", options}});
+    game.tap(battleButton);
+    game.expect("道具出使:");
+    EXPECT_GE(game.count("消耗100元宝"), 2);
+    EXPECT_LE(game.locate("提  示").top(), game.locate("道具出使:").top()) << "the box stands on the screen";
+    EXPECT_LT(game.count("消耗100元宝"), 10);
+}
