@@ -48,8 +48,8 @@ std::vector<std::string> registeredPaths() {
     return paths;
 }
 
-// The options, which may hold a whole reply, are moved along rather than copied: a request runs once.
 void gotoScene(const std::string& path, SceneOptions options) {
+    // A request runs once, so that the parameters, which may hold a whole reply, move in rather than being copied.
     director().request([path, factory = factoryOf(path), options = std::move(options)]() mutable {
         director().gotoScene(path, factory, std::move(options));
     });

@@ -51,6 +51,32 @@ protected:
     Sandbox box;
 };
 
+/// A parameter that tells how often it was copied: a scene's parameters may hold a whole reply.
+struct Counted {
+    std::shared_ptr<int> copies = std::make_shared<int>(0);
+
+    Counted() = default;
+    Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+    Counted(Counted&&) noexcept = default;
+    Counted& operator=(const Counted& other) {
+        copies = other.copies;
+        ++*copies;
+        return *this;
+    }
+    Counted& operator=(Counted&&) noexcept = default;
+};
+
+TEST_F(Scenes, ASceneAndAnOverlayTakeTheirParametersWithoutACopy) {
+    Counted scene, overlay;
+    const auto sceneCopies = scene.copies, overlayCopies = overlay.copies;
+    gotoScene("b", {.params = SceneParams(std::move(scene))});
+    showOverlay("box", {.params = SceneParams(std::move(overlay))});
+    ASSERT_NE(currentScene()->params().find<Counted>(), nullptr);
+    ASSERT_NE(currentOverlay()->params().find<Counted>(), nullptr);
+    EXPECT_EQ(*sceneCopies, 0);
+    EXPECT_EQ(*overlayCopies, 0);
+}
+
 TEST_F(Scenes, AChangeClosesTheOverlayAndDestroysTheOldSceneLast) {
     showOverlay("box");
     EXPECT_EQ(currentOverlay()->parent<NotingScene>(), currentScene());
@@ -137,31 +163,4 @@ TEST_F(Scenes, NeitherAnUnknownPathNorABrokenSceneLocksTheManager) {
     EXPECT_EQ(phases.back(), "b.destroy");
 }
 
-}
-
-namespace {
-
-/// Counts its copies: a scene may be opened with a whole reply.
-struct Heavy {
-    Heavy() = default;
-    Heavy(const Heavy& other) : copies(other.copies) { ++*copies; }
-    Heavy(Heavy&&) noexcept = default;
-    Heavy& operator=(const Heavy&) = default;
-    Heavy& operator=(Heavy&&) noexcept = default;
-    std::shared_ptr<int> copies = std::make_shared<int>(0);
-};
-
-}
-
-TEST_F(Scenes, TheOptionsOfAChangeReachTheSceneAndTheOverlayWithoutACopy) {
-    Heavy heavy;
-    const std::shared_ptr<int> copies = heavy.copies;
-    gotoScene("b", {.params = std::move(heavy)});
-    ASSERT_NE(currentScene()->params().find<Heavy>(), nullptr);
-    EXPECT_EQ(*copies, 0);
-    Heavy boxed;
-    const std::shared_ptr<int> boxCopies = boxed.copies;
-    showOverlay("box", {.params = std::move(boxed)});
-    ASSERT_NE(currentOverlay()->params().find<Heavy>(), nullptr);
-    EXPECT_EQ(*boxCopies, 0);
 }
