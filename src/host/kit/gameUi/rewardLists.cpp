@@ -1,6 +1,7 @@
 #include "host/kit/gameUi/rewardLists.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/text.hpp"
 #include "engine/widgets/scrollView.hpp"
@@ -11,6 +12,7 @@
 #include "host/kit/imgMod.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/ui/lists.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace gameUiMod {
 namespace {
@@ -47,23 +49,36 @@ bool isClaimable(const Achieve& achieve, const AchieveStage& stage) {
 Group createRankRewardView(Group parent, const RankRewardOptions& options) {
     const auto list = newList(parent, options.area);
     const double width = options.area.width - 2 * margin;
-    double y = margin;
-    for (const RankReward& reward : options.rankList) {
-        const Group card = display::newGroup(list->getView()).at(options.area.width / 2, y);
-        const double height =
-            40 + uiMod::layout(
-                     {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
-                      headMod::newAwardGrid(card, reward.award,
-                                            {.item = {.width = options.awardItemWidth, .hideSprite = true},
-                                             .numOfLine = options.lineNum,
-                                             .gap = options.intervalX,
-                                             .align = Align::center}),
-                      reward.extra.empty() ? Group()
-                                           : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
-                     {.align = "top", .y = 16, .padding = 14});
-        imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
-        y += height + margin;
-    }
+    // The cards are made as they come near the window, each under the gap above it, however many bands there are;
+    // a card's height is known once it is made, which is when the column asks for it.
+    const auto given = std::make_shared<const RankRewardOptions>(options);
+    const auto lastHeight = std::make_shared<double>(0);
+    ui::stackInReach(
+        list, {.totalMember = static_cast<int>(given->rankList.size()),
+               .createItem =
+                   [list, given, lastHeight, width](int index) {
+                       const RankReward& reward = given->rankList[static_cast<std::size_t>(index - 1)];
+                       const Group item = display::newGroup(list->getView());
+                       const Group card = display::newGroup(item).at(0, margin);
+                       const double height =
+                           40 +
+                           uiMod::layout(
+                               {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
+                                headMod::newAwardGrid(card, reward.award,
+                                                      {.item = {.width = given->awardItemWidth, .hideSprite = true},
+                                                       .numOfLine = given->lineNum,
+                                                       .gap = given->intervalX,
+                                                       .align = Align::center}),
+                                reward.extra.empty()
+                                    ? Group()
+                                    : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
+                               {.align = "top", .y = 16, .padding = 14});
+                       imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
+                       *lastHeight = margin + height;
+                       return item;
+                   },
+               .heightOf = [lastHeight](int) -> std::optional<double> { return *lastHeight; },
+               .x = options.area.width / 2});
     return list.root();
 }
 

@@ -65,9 +65,13 @@ struct ProgressEntry {
     std::string userId;
 };
 
+/// The charge ranking's panel does not scroll: it shows the first ranks that fit on the screen, a few dozen, and no
+/// more than these are kept of a ranking however long.
+inline constexpr std::size_t mostRanksKept = 500;
+
 struct RoleProgress {
     std::string myUserId;
-    std::vector<ProgressEntry> progressList;  ///< In ascending `rankIndex`.
+    std::vector<ProgressEntry> progressList;  ///< In ascending `rankIndex`, the first `mostRanksKept`.
 };
 
 struct Minister {
