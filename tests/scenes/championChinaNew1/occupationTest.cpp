@@ -681,3 +681,31 @@ TEST(TripodOccupation, ALongReplyKeepsEachMinisterOnceAndTheFirstRanksOfTheCharg
         EXPECT_EQ(ranks[k].name, text::cat("争鼎者", 20'000 - (k / 2 + 1) * 2 + k % 2));
     }
 }
+
+TEST(TripodOccupation, ALongQueueKeepsItsFrontAndTheKeysOfAllItsLiving) {
+    Client game = Client::inMainCity();
+    // 20,000 attackers, the odd ones fallen, the last of another owner; the defenders' queue is short.
+    Json attackers = Json::array();
+    for (int k = 0; k < 19'999; ++k) attackers.push(fighter(1000 + k, "9003", k % 2 == 0 ? 1 : 0));
+    attackers.push(fighter(7, "9001"));
+    game.server().replyNext("Throne.EnterPVP",
+                            enterBody({{"fightSequence", sequence(attackers, Json::array({fighter(5, "9002")}))}}));
+    const auto model = std::make_shared<championChinaNew1::pvp::Model>(tripodId);
+    bool isEntered = false;
+    model->request_enter({.onSuccess = [&isEntered] { isEntered = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isEntered);
+    using championChinaNew1::pvp::HeadKey;
+    const std::vector<championChinaNew1::pvp::Fighter> front = model->getFightSequence(1);
+    ASSERT_EQ(front.size(), championChinaNew1::pvp::mostFrontKept);
+    EXPECT_EQ(front.front().ministerId, 1000);
+    EXPECT_EQ(front.back().ministerId, 1000 + static_cast<int>(front.size()) - 1);
+    const auto& alive = model->getAliveKeys(1);
+    EXPECT_EQ(alive.size(), 10'001u);
+    EXPECT_TRUE(alive.contains(HeadKey{.ministerId = 7, .userId = "9001"})) << "the last, far behind the front";
+    EXPECT_TRUE(alive.contains(HeadKey{.ministerId = 1000 + 19'998, .userId = "9003"}));
+    EXPECT_FALSE(alive.contains(HeadKey{.ministerId = 1000 + 19'997, .userId = "9003"})) << "fallen";
+    EXPECT_EQ(model->getFightSequence(2).size(), 1u);
+    EXPECT_TRUE(model->getAliveKeys(2).contains(HeadKey{.ministerId = 5, .userId = "9002"}));
+    EXPECT_TRUE(model->getAliveKeys(3).empty());
+}

@@ -36,6 +36,21 @@ Minister readMinister(const Json& row) {
             .reviveCost = cost.size() >= 4 ? std::optional(readAward(cost)) : std::nullopt};
 }
 
+/// The front of a queue as its entries, and the keys of all its living entries: a row behind the front is read no
+/// further than its state, unless it lives.
+void readQueue(const Json& rows, std::vector<Fighter>& front, HeadKeys& alive) {
+    for (const Json& row : rows) {
+        std::optional<HeadKey> key;
+        if (front.size() < mostFrontKept) {
+            const Fighter& entry = front.emplace_back(readFighter(row));
+            if (entry.state == 1) key = keyOf(entry.ministerId, entry.userId, entry.monsterId);
+        } else if (row["state"].integer() == 1) {
+            key = keyOf(row["ministerId"].integer(), row["userId"].string(), row["monsterId"].optInteger());
+        }
+        if (key) alive.insert(std::move(*key));
+    }
+}
+
 ResultInfo readResultInfo(const Json& info) {
     return {.areaId = info["areaId"].optInteger(),
             .name = info["name"].string(),
@@ -122,11 +137,11 @@ void Model::takeResultAndProgress(const Json& body) {
 }
 
 void Model::takeFightSequence(const Json& sequence) {
-    fightSequence = {.attacker = sequence["attacker"].list(readFighter),
-                     .defender = sequence["defender"].list(readFighter),
-                     .changeIndex = sequence["changeIndex"].optCount(),
+    fightSequence = {.changeIndex = sequence["changeIndex"].optCount(),
                      .attackDeadNum = sequence["attackDeadNum"].optInteger(),
                      .defenderDeadNum = sequence["defenderDeadNum"].optInteger()};
+    readQueue(sequence["attacker"], fightSequence.attacker, fightSequence.attackerAlive);
+    readQueue(sequence["defender"], fightSequence.defender, fightSequence.defenderAlive);
 }
 
 void Model::recountMinisters() {
@@ -272,6 +287,13 @@ std::vector<Fighter> Model::getFightSequence(int camp) const {
     if (camp == ATTACKER) return fightSequence.attacker;
     if (camp == DEFENDER) return fightSequence.defender;
     return {};
+}
+
+const HeadKeys& Model::getAliveKeys(int camp) const {
+    static const HeadKeys none;
+    if (camp == ATTACKER) return fightSequence.attackerAlive;
+    if (camp == DEFENDER) return fightSequence.defenderAlive;
+    return none;
 }
 
 int Model::getDieNums(int camp) const {
