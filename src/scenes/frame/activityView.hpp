@@ -14,15 +14,29 @@ public:
     template <std::derived_from<Action> Owning>
     Delegate(Owning* scene) : owner(*scene), action(scene) {}
 
-    /// Does nothing, and gives a default result, once the scene is gone.
+    /// Does nothing, and gives a default result, once the scene is gone. An action that hands out what its scene
+    /// keeps is read in place, through a const reference, and not copied.
     template <class Handler, class... Arguments>
-    auto callAction(Handler handler, Arguments&&... arguments) const {
-        using Result = std::remove_cvref_t<std::invoke_result_t<Handler, Action*, Arguments...>>;
-        if (!owner.isAlive()) return Result();
-        return static_cast<Result>((action->*handler)(std::forward<Arguments>(arguments)...));
+    decltype(auto) callAction(Handler handler, Arguments&&... arguments) const {
+        using Returned = std::invoke_result_t<Handler, Action*, Arguments...>;
+        using Result = std::remove_cvref_t<Returned>;
+        if constexpr (std::is_lvalue_reference_v<Returned>) {
+            if (!owner.isAlive()) return nothing<Result>();
+            return static_cast<const Result&>((action->*handler)(std::forward<Arguments>(arguments)...));
+        } else {
+            if (!owner.isAlive()) return Result();
+            return static_cast<Result>((action->*handler)(std::forward<Arguments>(arguments)...));
+        }
     }
 
 private:
+    /// The default result of an action read in place, once its scene is gone.
+    template <class Result>
+    static const Result& nothing() {
+        static const Result none{};
+        return none;
+    }
+
     Owner owner;
     Action* action = nullptr;
 };
@@ -33,7 +47,7 @@ protected:
     ActivityView(Group parent, Delegate<Action> delegate) : View(parent), delegate(delegate) {}
 
     template <class Handler, class... Arguments>
-    auto callAction(Handler handler, Arguments&&... arguments) const {
+    decltype(auto) callAction(Handler handler, Arguments&&... arguments) const {
         return delegate.callAction(handler, std::forward<Arguments>(arguments)...);
     }
 

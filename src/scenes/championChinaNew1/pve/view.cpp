@@ -74,7 +74,7 @@ void PveView::update() {
 void PveView::createRegion() {
     const std::string tripodName = component::tripodName(tripodId);
     // A region stands in the place of its type: of areas of one type the last lies on top, and it alone is drawn.
-    const EnterData data = callAction(&Action::getEnterData);
+    const EnterData& data = callAction(&Action::getEnterData);
     const std::vector<Area>& areas = data.areaInfo;
     for (const std::size_t index : common::lastOfEach(areas, [](const Area& area) { return area.areaType; })) {
         const Area& area = areas[index];

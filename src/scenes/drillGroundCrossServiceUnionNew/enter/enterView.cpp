@@ -318,7 +318,7 @@ void EnterView::costChallengeItemTip() {
 Group EnterView::createChallengeBox(Group parent, Fn<void()> updateContentCallback) {
     const Group box = display::newGroup(parent);
     uiMod::createMaskLayer(box, {.alpha = 0.8});
-    const auto candidates = callAction(&Action::getChallenge);
+    const auto& candidates = callAction(&Action::getChallenge);
     const double pitch = 400, top = screenMH() - (candidates.size() - 1) * pitch / 2;
     // Near the top, and above the first card where a short screen lets the stack reach higher.
     const double hintY = candidates.empty() ? EX_T() + 120 : std::min(EX_T() + 120, top - cardHeight / 2 - 24);
