@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -61,6 +63,18 @@ std::vector<std::size_t> lastOfEach(const std::vector<Entry>& list, KeyOf keyOf)
 template <class Entry, class KeyOf>
 std::vector<std::size_t> firstOfEach(const std::vector<Entry>& list, KeyOf keyOf) {
     return detail::oneOfEach(list, keyOf, false);
+}
+
+/// The first `most` rows of a list, each through a reader, in their order: a list that no screen shows whole is read
+/// no further.
+template <class List, class Reader>
+auto readFirst(const List& list, std::size_t most, Reader read) {
+    std::vector<std::decay_t<std::invoke_result_t<Reader&, decltype(*std::begin(list))>>> kept;
+    for (const auto& row : list) {
+        if (kept.size() >= most) break;
+        kept.push_back(std::invoke(read, row));
+    }
+    return kept;
 }
 
 }

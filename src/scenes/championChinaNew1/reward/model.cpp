@@ -16,16 +16,6 @@ RankBand readBand(const Json& band) {
             .award = readAwards(band["award"])};
 }
 
-/// The first bands of a list, in its order, as many as are kept.
-std::vector<RankBand> readBands(const Json& list) {
-    std::vector<RankBand> bands;
-    for (const Json& band : list) {
-        if (bands.size() == mostBandsKept) break;
-        bands.push_back(readBand(band));
-    }
-    return bands;
-}
-
 }
 
 void Model::request_enterReward(Outcome<> outcome) {
@@ -50,13 +40,13 @@ void Model::request_enterReward(Outcome<> outcome) {
                     const int id = tripodOf(entry);
                     damageReward[id] = {.state = entry["state"].optInteger(),
                                         .tripodId = id,
-                                        .list = readBands(entry["list"]),
+                                        .list = common::readFirst(entry["list"], mostBandsKept, readBand),
                                         .myRank = entry["myRank"].integer(),
                                         .myOccupyTime = entry["myOccupyTime"].count()};
                 }
                 const Json& total = body["totalReward"];
                 totalReward = {.state = total["state"].optInteger(),
-                               .list = readBands(total["list"]),
+                               .list = common::readFirst(total["list"], mostBandsKept, readBand),
                                .myRank = total["myRank"].integer(),
                                .fightRounds = total["fightRounds"].integer()};
                 func::tryCall(outcome.onSuccess);

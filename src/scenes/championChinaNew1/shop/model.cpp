@@ -1,5 +1,6 @@
 #include "scenes/championChinaNew1/shop/model.hpp"
 
+#include "lib/common/bounded.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
@@ -25,7 +26,7 @@ Json productCommand(std::string_view cmd, const Json& productId) {
 void Model::request_enter(Outcome<EnterData> outcome) {
     request({{"cmd", "Throne.EnterShop"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome.onFail,
             [this, outcome](const Json& body) {
-                enterData = {.giftList = body["giftList"].list(readGift)};
+                enterData = {.giftList = common::readFirst(body["giftList"], mostGiftsKept, readGift)};
                 cdTime = body["cdTime"].count();
                 func::tryCall(outcome.onSuccess, enterData);
             });
