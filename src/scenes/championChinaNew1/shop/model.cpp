@@ -7,6 +7,16 @@
 namespace championChinaNew1::shop {
 namespace {
 
+/// The first awards of a pack, as many as its card shows.
+Awards readShownAwards(const Json& tuples) {
+    Awards awards;
+    for (const Json& tuple : tuples) {
+        if (awards.size() >= mostAwardsShown) break;
+        if (tuple.nth(1).exists()) awards.push_back(readAward(tuple));
+    }
+    return awards;
+}
+
 Gift readGift(const Json& row) {
     return {.id = row["id"],
             .name = row["name"].string(),
@@ -14,7 +24,7 @@ Gift readGift(const Json& row) {
             .buysCur = row["buysCur"].count(),
             .buysLimit = row["buysLimit"].count(),
             .text = row["text"].string(),
-            .award = readAwards(row["award"])};
+            .award = readShownAwards(row["award"])};
 }
 
 Json productCommand(std::string_view cmd, const Json& productId) {
