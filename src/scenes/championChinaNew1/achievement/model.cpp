@@ -5,6 +5,7 @@
 #include "lib/common/bounded.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::achievement {
 namespace {
@@ -14,7 +15,7 @@ Entry readEntry(const Json& row) {
             .title = row["title"].string(),
             .curValue = row["curValue"].number(),
             .maxValue = row["maxValue"].number(),
-            .rewards = readAwards(row["rewards"]),
+            .rewards = readShownAwards(row["rewards"]),
             .state = row["state"].integer(notMet),
             .day = row["day"].integer()};
 }

@@ -10,6 +10,7 @@
 #include "lib/func/marks.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::pve {
 namespace {
@@ -33,7 +34,7 @@ Area readArea(const Json& row) {
             .eliteFightValue = row["eliteFightValue"].count(),
             .exploreProgress = row["exploreProgress"].integer(),
             .exploreMaxProgress = row["exploreMaxProgress"].integer(1),
-            .award = readAwards(row["award"])};
+            .award = readShownAwards(row["award"])};
 }
 
 MyInfo readMyInfo(const Json& info) {

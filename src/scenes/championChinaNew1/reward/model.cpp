@@ -4,6 +4,7 @@
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/championChinaNew1/component.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::reward {
 namespace {
@@ -13,7 +14,7 @@ int tripodOf(const Json& entry) { return entry["tripodId"].integer(); }
 RankBand readBand(const Json& band) {
     return {.firstRank = band["firstRank"].integer(),
             .lastRank = band["lastRank"].integer(),
-            .award = readAwards(band["award"])};
+            .award = readShownAwards(band["award"])};
 }
 
 }

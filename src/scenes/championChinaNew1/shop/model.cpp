@@ -3,19 +3,10 @@
 #include "lib/common/bounded.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::shop {
 namespace {
-
-/// The first awards of a pack, as many as its card shows.
-Awards readShownAwards(const Json& tuples) {
-    Awards awards;
-    for (const Json& tuple : tuples) {
-        if (awards.size() >= mostAwardsShown) break;
-        if (tuple.nth(1).exists()) awards.push_back(readAward(tuple));
-    }
-    return awards;
-}
 
 Gift readGift(const Json& row) {
     return {.id = row["id"],

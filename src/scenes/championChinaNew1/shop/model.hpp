@@ -8,9 +8,6 @@ namespace championChinaNew1::shop {
 
 /// The shop holds a dozen packs or so; of a longer list, no more than these are kept and shown.
 inline constexpr std::size_t mostGiftsKept = 1000;
-/// A pack holds a few awards, four to a row of its card; of a longer list, no more than these are shown. What a
-/// purchase gives comes with its reply.
-inline constexpr std::size_t mostAwardsShown = 100;
 
 struct Gift {
     Json id;  ///< The product id, sent as it came.
