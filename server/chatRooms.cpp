@@ -5,6 +5,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/me.hpp"
 
 namespace server {
 namespace {
@@ -30,12 +31,21 @@ void append(Json& room, Json message, Count time) {
     if (messages.size() > mostMessagesKept) messages.erase(messages.begin());
 }
 
+/// A system line's segments, [text, colour?]; the text "{strongest}" names whoever tops the world's strength now.
+Json segmentsOf(Call& call, const Json& segments) {
+    Json written = segments;
+    for (Json& segment : written.editItems()) {
+        if (segment[0].string() == "{strongest}") segment.editItems().front() = emperors(call).front().me.name;
+    }
+    return written;
+}
+
 /// A line of the script is {by, say, extra?}, {by, redBox}, {system, extra?} or {systemLine}.
 Json toMessage(Call& call, int channel, const Json& line) {
     if (line.has("system") || line.has("systemLine")) {
         return {{"UserId", 0},
                 {"Type", line.has("system") ? ChatType::system : ChatType::systemLine},
-                {"Msg", line[line.has("system") ? "system" : "systemLine"].dump()},
+                {"Msg", segmentsOf(call, line[line.has("system") ? "system" : "systemLine"]).dump()},
                 {"Extra", line["extra"].dump()}};
     }
     const Json& speaker = chatSpeakers().nth(line["by"].count());

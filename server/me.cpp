@@ -2,6 +2,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
+#include "server/chatRooms.hpp"
 
 namespace server {
 
@@ -33,6 +34,50 @@ Me meOf(const Json& player) {
             .power = powerOf(role),
             .unionName = in["unionName"].string(),
             .unionPost = in.exists() ? in["position"].integer() : 0};
+}
+
+std::vector<Emperor> emperors(Call& call) {
+    std::vector<Emperor> reigning;
+    for (const auto& [mark, beginning] : dataModule("server/players").members()) {
+        const Json* played = lookUp(call.world.players, mark);
+        const Json& record = played && (*played).has("role") ? *played : beginning;
+        reigning.push_back({meOf(record), &record["tallies"], true});
+    }
+    const Json& standings = dataModule("server/otherPlayers")["standings"];
+    const int ownArea = me(call).areaId;
+    for (const Json& speaker : chatSpeakers()) {
+        const Json& standing = standings[speaker["UserId"].string()];
+        if (standing["Strength"].count() <= 0) continue;
+        const Json& looks = speaker["extra"];
+        const std::string head = looks["logo"].string("1001");
+        reigning.push_back({{.name = speaker["Nick"].string(),
+                             .userId = speaker["UserId"].count(),
+                             .areaId = ownArea + (speaker["isVisitor"].boolean() ? 1 : 0),
+                             .headMark = head + "_0_0_0_0",
+                             .headId = looks["logo"].integer(1001),
+                             .vip = looks["vip"].integer(),
+                             .power = standing["Strength"].count(),
+                             .unionName = standing["UnionName"].string(),
+                             .unionPost = standing["UnionId"].integer()},
+                            &standing["tallies"]});
+    }
+    std::ranges::stable_sort(reigning, std::greater<>(), [](const Emperor& one) { return one.me.power; });
+    return reigning;
+}
+
+Ranking rankAmong(const Json& others, const Json& mine, Count places) {
+    Ranking ranking;
+    const Count score = mine["score"].count();
+    const auto addMine = [&] {
+        ranking.rows.push(mine);
+        ranking.myRank = static_cast<Count>(ranking.rows.size());
+    };
+    for (const Json& row : others) {
+        if (score > 0 && ranking.myRank == 0 && score > row["score"].count()) addMine();
+        ranking.rows.push(row);
+    }
+    if (score > 0 && ranking.myRank == 0 && static_cast<Count>(ranking.rows.size()) < places) addMine();
+    return ranking;
 }
 
 }

@@ -1,6 +1,9 @@
 // The sender as every feature names him. He has one record, the role block that his login began with: whatever a
-// reply says of him (name, id, area, head, strength, union) is read here, so that no screen shows another.
+// reply says of him (name, id, area, head, strength, union) is read here, so that no screen shows another. The others
+// who reign in this world are read here too, and a ranking puts him among them by his own score.
 #pragma once
+
+#include <limits>
 
 #include "server/feature.hpp"
 
@@ -23,11 +26,33 @@ struct Me {
 };
 
 Me me(Call& call);
+
 /// Any player as he names himself, from his record.
 Me meOf(const Json& player);
 /// An area as the client names it from its id: its platform's word and its number, "APP1区".
 std::string areaName(int areaId);
 /// The strength of a role block.
 Count powerOf(const Json& role);
+
+/// One who reigns in this world.
+struct Emperor {
+    Me me;
+    /// What is counted of him beside his role: a player's record keeps it, another's entry says it.
+    const Json* tallies = nullptr;
+    /// He has a record here, which he plays or may play.
+    bool playsHere = false;
+};
+/// Everyone who reigns in this world, strongest first: those who play here, each from his record (as he begins while
+/// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
+/// the visitors among them in the next one, as chat shows them.
+std::vector<Emperor> emperors(Call& call);
+/// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.
+struct Ranking {
+    Json rows = Json::array();
+    Count myRank = 0;
+};
+/// The others' rows, highest first, with the sender's row where its `score` puts him, once he has scored: above those
+/// whom he passed, and after the last while the ranking holds fewer than `places`.
+Ranking rankAmong(const Json& others, const Json& mine, Count places = std::numeric_limits<Count>::max());
 
 }

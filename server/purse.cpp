@@ -110,6 +110,13 @@ Json title(int id) {
     return {titleKind, id, iconStyle, 1};
 }
 
+Json bandOf(const Json& bands, Count rank) {
+    for (const Json& band : bands) {
+        if (band["firstRank"].count() <= rank && rank <= band["lastRank"].count()) return band;
+    }
+    return {};
+}
+
 Count owned(Call& call, const Json& award) {
     const Place place = placeOf(call, award);
     return place.isCounted ? place.value->count() : std::numeric_limits<Count>::max();

@@ -18,6 +18,9 @@ Json ministerLevels(int ministerId, Count num);
 /// A title as an award among others: drawn as its square icon, not as the plaque that stands beside a name.
 Json title(int id);
 
+/// Of a list of rank bands, {firstRank, lastRank, award}, the one that holds the rank; null when none does.
+Json bandOf(const Json& bands, Count rank);
+
 /// How many of that award's kind the player has; kinds that are not counted never run out.
 Count owned(Call& call, const Json& award);
 /// How many of that award's kind the player's record holds, counted or not.

@@ -14,25 +14,33 @@ constexpr int enemyAreaId = 208;
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 
+/// The sign-up, the battle and the day of awards, from the player's first look on; when the awards are over, the
+/// next expedition follows on the same days of its round.
 Json& cycle(Call& call) {
     const Count now = call.world.now();
     // A new emperor has not gone onto the battlefield.
     const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
-    return call.state("anabasis", {{"isEnter", isEnter},
-                                   {"activityState", 1},
-                                   {"joinStart", now - 2 * day},
-                                   {"joinEnd", now - day},
-                                   {"start", now - day},
-                                   {"end", now + 6 * day},
-                                   {"awardEnd", now + 7 * day},
-                                   {"myScore", 360},
-                                   {"personalScore", 120},
-                                   {"enemyScore", 240},
-                                   {"hasBuy", 0},
-                                   {"fightNum", 3},
-                                   {"freeNum", 2},
-                                   {"fightState", 0},
-                                   {"challengeState", 0}});
+    Json& state = call.state("anabasis", {{"isEnter", isEnter},
+                                          {"activityState", 1},
+                                          {"joinStart", now - 2 * day},
+                                          {"joinEnd", now - day},
+                                          {"start", now - day},
+                                          {"end", now + 6 * day},
+                                          {"awardEnd", now + 7 * day},
+                                          {"myScore", 360},
+                                          {"personalScore", 120},
+                                          {"enemyScore", 240},
+                                          {"hasBuy", 0},
+                                          {"fightNum", 3},
+                                          {"freeNum", 2},
+                                          {"fightState", 0},
+                                          {"challengeState", 0}});
+    const Count first = state["joinStart"].count(), length = state["awardEnd"].count() - first;
+    if (const Count moved = length > 0 ? roundHolding(first, now, length) - first : 0) {
+        for (const char* moment : {"joinStart", "joinEnd", "start", "end", "awardEnd"})
+            state.set(moment, state[moment].count() + moved);
+    }
+    return state;
 }
 
 /// The moments of the cycle, as countdowns from now.
@@ -431,6 +439,15 @@ Standing personalStanding(Call& call) {
     return standing;
 }
 
+/// The personal ranking's reward brackets.
+Json rankBrackets() {
+    Json brackets = Json::array();
+    for (const auto& [first, last, gain] :
+         {std::tuple{1, 1, 500}, std::tuple{2, 3, 300}, std::tuple{4, 10, 200}, std::tuple{11, 50, 100}})
+        brackets.push({{"firstRank", first}, {"lastRank", last}, {"award", {gold(gain), item(82, 1)}}});
+    return brackets;
+}
+
 Json personalRanking(Call& call, bool hasAreas) {
     Standing standing = personalStanding(call);
     if (!hasAreas) {
@@ -694,17 +711,15 @@ const Feature anabasis([] {
         return reply;
     });
     on("Anabasis.RankRewards", [](Call& call) {
-        Json brackets = Json::array();
-        for (const auto& [first, last, gain] :
-             {std::tuple{1, 1, 500}, std::tuple{2, 3, 300}, std::tuple{4, 10, 200}, std::tuple{11, 50, 100}})
-            brackets.push({{"firstRank", first}, {"lastRank", last}, {"award", {gold(gain), item(82, 1)}}});
         return ok({{"currentRank", personalStanding(call).myRank},
                    {"currentScore", cycle(call)["personalScore"]},
                    {"getAwardState", cycle(call)["claimed"]["rank"].boolean() ? 1 : 0},
-                   {"rankList", brackets}});
+                   {"rankList", rankBrackets()}});
     });
     on("Anabasis.GetRankRewards", [claimOnce](Call& call) {
-        Json reply = claimOnce(call, "rank", {gold(100), item(82, 1)});
+        const Json bracket = bandOf(rankBrackets(), personalStanding(call).myRank);
+        if (!bracket.exists()) return refuse("未上榜，无排名奖励");
+        Json reply = claimOnce(call, "rank", bracket["award"]);
         if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("rank", personalStanding(call).myRank);
         return reply;
     });

@@ -19,6 +19,15 @@ constexpr Count seasonScores[] = {5500, 2500, 0, 0};
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
+/// A season's best players keep their scores; their names and areas are those of the world.
+void nameFromWorld(const std::vector<Emperor>& reigning, Json& rows) {
+    for (Json& row : rows.editItems()) {
+        const auto one =
+            std::ranges::find(reigning, row["userId"].count(), [](const Emperor& e) { return e.me.userId; });
+        if (one != reigning.end()) row.set("name", one->me.name).set("areaId", one->me.areaId);
+    }
+}
+
 Json& mine(Call& call) {
     return call.state("annualSeason", {{"exchanged", Json::object()},
                                        {"achievements", Json::object()},
@@ -80,35 +89,28 @@ Json achievementOf(Call& call, const std::string& key, Count seasonIndex) {
 /// How many top places of a season are its stars.
 constexpr Count starPlaces = 20;
 
-/// The season's ranking: the players of its page, and the sender by his season score. His rank is 0 off the list.
-struct Ranking {
-    Json rows = Json::array();
-    Count myRank = 0;
+/// The season's ranking: the players of its page, and the sender by his season score, among its stars.
+struct SeasonRanking : Ranking {
     Count myScore = 0;
 };
 
-Ranking rankingOf(Call& call, const Json& season, Count seasonIndex) {
-    Ranking ranking{.myScore = scoreOf(seasonIndex)};
+SeasonRanking rankingOf(Call& call, const Json& season, Count seasonIndex) {
+    const Count score = scoreOf(seasonIndex);
     const Me self = me(call);
     const Json mine = {{"userId", self.userId}, {"name", self.name}, {"areaId", self.areaId},
-                       {"headId", self.headId}, {"headFrameId", 0},  {"score", ranking.myScore}};
-    for (const Json& row : season["topList"]) {
-        if (ranking.myRank == 0 && ranking.myScore > 0 && ranking.myScore > row["score"].count()) {
-            ranking.rows.push(mine);
-            ranking.myRank = std::ssize(ranking.rows.items());
-        }
-        ranking.rows.push({{"userId", row["userId"]},
-                           {"name", row["name"]},
-                           {"areaId", row["areaId"]},
-                           {"headId", text::toNumber(row["headMark"].string()).value_or(1001)},
-                           {"headFrameId", 0},
-                           {"score", row["score"]}});
+                       {"headId", self.headId}, {"headFrameId", 0},  {"score", score}};
+    Json best = season["topList"];
+    nameFromWorld(emperors(call), best);
+    Json others = Json::array();
+    for (const Json& row : best) {
+        others.push({{"userId", row["userId"]},
+                     {"name", row["name"]},
+                     {"areaId", row["areaId"]},
+                     {"headId", text::toNumber(row["headMark"].string()).value_or(1001)},
+                     {"headFrameId", 0},
+                     {"score", row["score"]}});
     }
-    if (ranking.myRank == 0 && ranking.myScore > 0 && std::ssize(ranking.rows.items()) < starPlaces) {
-        ranking.rows.push(mine);
-        ranking.myRank = std::ssize(ranking.rows.items());
-    }
-    return ranking;
+    return {rankAmong(others, mine, starPlaces), score};
 }
 
 /// The star reward is for the season's stars, once the season is over.
@@ -139,13 +141,56 @@ Json posterAwards(const Json& year) {
     return awards;
 }
 
-/// The years as stored, with the claims and red points of this player.
+/// A year's champions are the world's emperors, strongest first, in as many places as the year's list holds: the
+/// player stands where his record puts him, or nowhere.
+Json championsOf(const std::vector<Emperor>& reigning, const Json& places) {
+    Json rows = Json::array();
+    for (std::size_t place = 0; place < places.size() && place < reigning.size(); ++place) {
+        const Me& one = reigning[place].me;
+        rows.push(Json(places[place])
+                      .merge({{"rank", static_cast<Count>(place + 1)},
+                              {"userId", text::cat(one.userId)},
+                              {"name", one.name},
+                              {"areaId", one.areaId},
+                              {"headId", one.headId}}));
+    }
+    return rows;
+}
+
+/// A champion's yearly score: the first place's as stored, and less by a twelfth for each place below.
+Count yearlyScore(Count firstScore, Count place) { return firstScore * (13 - std::min<Count>(place, 12)) / 12; }
+
+Json visit(Call& call) {
+    Json body = stored("Annual.Visit");
+    const std::vector<Emperor> reigning = emperors(call);
+    for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
+        for (const Json& entry : stored(cmd)["tabList"]) {
+            if (yearKey(entry["year"]) != yearKey(call["year"])) continue;
+            for (const Json& row : championsOf(reigning, entry["topList"])) {
+                if (row["userId"].string() != call["userId"].string()) continue;
+                const Me& one = reigning[row["rank"].count() - 1].me;
+                return ok(body.merge({{"year", call["year"]},
+                                      {"userId", call["userId"]},
+                                      {"name", one.name},
+                                      {"areaId", one.areaId},
+                                      {"headMark", text::cat(one.headId)},
+                                      {"score", yearlyScore(body["score"].count(), row["rank"].count())}}));
+            }
+        }
+    return refuse("该帝星不在榜上");
+}
+
+/// The years as stored, with the world's champions and the claims and red points of this player.
 Json yearsOf(Call& call, std::string_view cmd) {
     Json body = stored(cmd);
     Json& years = body.edit("tabList");
+    const std::vector<Emperor> reigning = emperors(call);
     for (Json& entry : years.editItems()) {
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
+        if (entry["topList"].isArray()) entry.set("topList", championsOf(reigning, entry["topList"]));
         if (!entry["seasonList"].isArray()) continue;
+        for (Json& season : entry.edit("seasonList").editItems())
+            if (season["topList"].isArray()) nameFromWorld(reigning, season.edit("topList"));
         datePeriods(call, entry.edit("seasonList"));
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
@@ -193,12 +238,7 @@ Json shopOf(Call& call, const std::string& key, Count seasonIndex) {
 const Feature annualSeason([] {
     on("Annual.Enter", [](Call& call) { return ok(yearsOf(call, "Annual.Enter")); });
     on("Annual.EnterNew", [](Call& call) { return ok(yearsOf(call, "Annual.EnterNew")); });
-    on("Annual.Visit", [](Call& call) {
-        Json body = stored("Annual.Visit");
-        body.set("year", call["year"]);
-        body.set("userId", call["userId"]);
-        return ok(body);
-    });
+    on("Annual.Visit", visit);
     on("Annual.Exchange", [](Call& call) {
         if (!canExchange(call, call["year"])) return refuse("奖励已领取");
         mine(call).edit("exchanged").set(yearKey(call["year"]), true);
@@ -242,7 +282,7 @@ const Feature annualSeason([] {
         const Json season = seasonOf(call["year"], call["seasonIndex"].count());
         if (!season.exists()) return refuse("赛季未开启");
         Json body = stored("XuanYuanSeason.EnterStar");
-        const Ranking ranking = rankingOf(call, season, call["seasonIndex"].count());
+        const SeasonRanking ranking = rankingOf(call, season, call["seasonIndex"].count());
         body.set("endStamp", endOf(call, season));
         body.set("state", starStateOf(call, seasonKey(call), season, call["seasonIndex"].count()));
         body.set("starCount", starPlaces);

@@ -438,13 +438,15 @@ const Feature desertFeature([] {
                         {"headWearId", 1},
                         {"power", 8'000'000},
                         {"isInvited", invited[row["userId"].string()].boolean()}});
-        cross.push({{"userId", "30001"},
+        // A friend of another area, whom nobody else in this world knows.
+        const std::string crossFriend = "21003";
+        cross.push({{"userId", crossFriend},
                     {"name", "陆明轩"},
                     {"areaId", 7},
                     {"headId", 1007},
                     {"headWearId", 1},
                     {"power", 15'000'000},
-                    {"isInvited", invited["30001"].boolean()}});
+                    {"isInvited", invited[crossFriend].boolean()}});
         const Count left = std::max<Count>(0, call.state("desertShare")["until"].count() - call.world.now());
         return ok({{"localArea", local}, {"crossArea", cross}, {"sendCdTime", left}});
     });

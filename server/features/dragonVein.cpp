@@ -5,6 +5,7 @@
 #include "engine/core/dataModules.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "server/advertising.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -108,9 +109,24 @@ int strategyAnswer(Call& call, int solution) {
 
 std::string claimKey(const Json& id, const Json& progress) { return id.string() + ":" + progress.string(); }
 
-/// The hub's achievements, with the levels that this player has claimed: a claim pays the level's own rewards.
+/// The hunt's ranking by score: its players, and the sender among them once he has scored.
+Ranking rankingOf(Call& call) {
+    const Me self = me(call);
+    return rankAmong(design()["ranks"],
+                     {{"name", self.name}, {"score", hunt(call)["score"]}, {"title", 0}, {"vip", self.vip}});
+}
+
+constexpr int notEntitled = -1, claimable = 0, taken = 1;
+
+/// The hub's achievements, with the levels that this player has claimed: a claim pays the level's own rewards. The
+/// rank reward is his rank's band, once.
 Json achievements(Call& call) {
     Json body = storedReplies::find("DragonGuardian.FindAchievementReward")->envelope["Body"];
+    Json& reward = body.edit("personReward");
+    const Count rank = rankingOf(call).myRank;
+    const bool isEntitled = rank > 0 && rank <= reward["limitRank"].count() && bandOf(reward["rewards"], rank).exists();
+    reward.set("myRank", rank).set("myPoint", hunt(call)["score"]);
+    reward.set("isGet", hunt(call)["rankClaimed"].boolean() ? taken : isEntitled ? claimable : notEntitled);
     for (const char* kind : {"persons", "servers"}) {
         for (Json& row : body.edit(kind).editItems()) {
             for (Json& level : row.edit("levels").editItems()) {
@@ -203,11 +219,12 @@ const Feature dragonVein([] {
     on("DragonGuardian.ClickGuardian", clickGuardian);
     on("DragonGuardian.GetNotices", notices);
     on("DragonGuardian.RankV86", [](Call& call) {
+        const Ranking ranking = rankingOf(call);
         return ok({{"person",
-                    {{"myRank", hunt(call)["score"].count() > 0 ? 12 : 0},
+                    {{"myRank", ranking.myRank},
                      {"limitRank", 100},
                      {"myScore", hunt(call)["score"]},
-                     {"ranks", design()["ranks"]}}}});
+                     {"ranks", ranking.rows}}}});
     });
     on("DragonGuardian.FindAchievementReward", [](Call& call) { return ok(achievements(call)); });
     on("DragonGuardian.GetAchieveReward", [](Call& call) {
@@ -228,9 +245,12 @@ const Feature dragonVein([] {
         return refuse("成就不存在");
     });
     on("DragonGuardian.GetRankReward", [](Call& call) {
-        if (hunt(call)["rankClaimed"].boolean()) return refuse("奖励已领取");
+        const Json hub = achievements(call);
+        const Json& reward = hub["personReward"];
+        if (reward["isGet"].integer() == taken) return refuse("奖励已领取");
+        if (reward["isGet"].integer() != claimable) return refuse("未上榜，无排名奖励");
         hunt(call).set("rankClaimed", true);
-        return ok({{"rewards", grant(call, design()["passRewards"])}});
+        return ok({{"rewards", grant(call, bandOf(reward["rewards"], reward["myRank"].count())["award"])}});
     });
     // Every level of the personal (1) or server-wide (2) achievements that is reached and not yet claimed.
     on("DragonGuardian.OneKeyAchievementReward", [](Call& call) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -34,11 +35,10 @@ Json& team(Call& call) { return hub(call).edit("team"); }
 Count passedMaps(Call& call) { return std::max<Count>(0, call.player()["dragonVeinTeam"]["map"].count(1) - 1); }
 
 /// The hunt began a day before the stand-in first heard of it, is shown a day before that, and leaves a day of
-/// rewards after its end.
+/// rewards after its end; then it comes round again.
 Count startsAt(Call& call) {
-    Json& began = call.shared("dragonVeinTeamBegan", Json());
-    if (!began.exists()) began = call.world.now() - secondsPerDay;
-    return began.count();
+    const Count shown = design()["days"].count(7) + 2;
+    return roundBegan(call, "dragonVeinTeamBegan", 2 * secondsPerDay, shown * secondsPerDay) + secondsPerDay;
 }
 Count endsAt(Call& call) { return startsAt(call) + design()["days"].count(7) * secondsPerDay; }
 
@@ -229,11 +229,19 @@ Json openStone(Call& call) {
     return ok({{"type", crystal["type"]}, {"name", crystal["name"]}, {"personScore", design()["stoneScore"]}});
 }
 
+/// Among the ranking's players by maps passed, once he has passed one: below those who passed more.
+Count personalRank(Call& call) {
+    const Count passed = passedMaps(call);
+    if (passed <= 0) return 0;
+    return 1 + std::ranges::count_if(design()["personRanks"],
+                                     [&](const Json& row) { return row["score"].count() > passed; });
+}
+
 Json rank(Call& call) {
     const Count passed = passedMaps(call);
     return ok(
         {{"list", design()["personRanks"]},
-         {"myRank", passed > 0 ? 6 : 0},
+         {"myRank", personalRank(call)},
          {"myPassed", passed},
          {"teamRank",
           {{"myTeamRank", hasTeam(call) ? 5 : 0}, {"myTeamScore", teamScore(call)}, {"list", design()["teamRanks"]}}},
@@ -282,7 +290,7 @@ Json enterReward(Call& call) {
     const Count passed = passedMaps(call);
     return ok({{"teamAchievement", achievements},
                {"personRewards",
-                {{"myRank", passed > 0 ? 6 : 0},
+                {{"myRank", personalRank(call)},
                  {"myPassed", passed},
                  {"state", personState(call)},
                  {"list", design()["rankBands"]},
@@ -325,7 +333,7 @@ Json receiveAllAchievements(Call& call) {
 Json receiveRankReward(Call& call) {
     if (personState(call) != 1) return refuse(personState(call) == 2 ? "奖励已领取" : "暂不可领取");
     hub(call).set("rankClaimed", true);
-    return ok({{"rewards", grant(call, design()["rankBands"].nth(1)["award"])}});
+    return ok({{"rewards", grant(call, bandOf(design()["rankBands"], personalRank(call))["award"])}});
 }
 
 const Feature dragonVeinTeam([] {

@@ -320,6 +320,24 @@ Json rival(Count at) {
             {"lv", 40 + i}};
 }
 
+/// The score that ranks a player on the personal ranking.
+constexpr Count onRankValue = 100;
+
+/// The player's place on the personal ranking, below every rival with more points; 0 below the score that ranks.
+Count personalRank(Call& call) {
+    const Count mine = hub(call)["score"].count();
+    if (mine < onRankValue) return 0;
+    Count above = 0;
+    for (Count at = 0; at < rivalCount; ++at) above += rival(at)["score"].count() > mine ? 1 : 0;
+    return above + 1;
+}
+
+/// His rank reward: 1 claimable, 2 claimed, 0 when his rank has no band.
+int personState(Call& call) {
+    if (isClaimed(call, "person")) return 2;
+    return bandOf(bands(), personalRank(call)).exists() ? 1 : 0;
+}
+
 /// A page of the rivals, the pages counting down from the last one, as the server lists them.
 Json rivalPage(Call& call) {
     const int pages = (rivalCount + perPage - 1) / perPage;
@@ -525,11 +543,14 @@ const Feature drillGround([] {
                          {"unionId", i == 2 ? 1 : 7 + i},
                          {"areaId", i == 2 ? 1 : 200 + i},
                          {"score", 9800 - 1100 * i}});
-        return ok(
-            {{"isSignUp", true},
-             {"seasonChoice", 0},
-             {"person", {{"myRank", 12}, {"myScore", hub(call)["score"]}, {"onRankValue", 100}, {"rankList", people}}},
-             {"union", {{"myUnion", "君临天下"}, {"areaId", 1}, {"myScore", 7600}, {"rankList", unions}}}});
+        return ok({{"isSignUp", true},
+                   {"seasonChoice", 0},
+                   {"person",
+                    {{"myRank", personalRank(call)},
+                     {"myScore", hub(call)["score"]},
+                     {"onRankValue", onRankValue},
+                     {"rankList", people}}},
+                   {"union", {{"myUnion", "君临天下"}, {"areaId", 1}, {"myScore", 7600}, {"rankList", unions}}}});
     });
     on("JiaoChangUnion.rankSearch", [](Call&) {
         Json members = Json::array();
@@ -550,7 +571,7 @@ const Feature drillGround([] {
             scores.push({{"detail", "校场积分达到" + std::to_string(i * 100)},
                          {"maxProgress", i * 100},
                          {"rewards", {gold(20 * i)}},
-                         {"state", isClaimed(call, key) ? 2 : (i * 100 <= 200 ? 1 : 0)}});
+                         {"state", isClaimed(call, key) ? 2 : (i * 100 <= hub(call)["score"].count() ? 1 : 0)}});
         }
         return ok({{"isSignUp", true},
                    {"userSignUpState", true},
@@ -560,17 +581,18 @@ const Feature drillGround([] {
                    {"rankReward", Json::array({{{"firstIndex", 1}, {"lastIndex", 3}, {"award", memberRewards}}})},
                    {"achievementReward", achievementGroups(call)},
                    {"person",
-                    {{"myRank", 5},
-                     {"myScore", 260},
-                     {"state", isClaimed(call, "person") ? 2 : 1},
-                     {"onRankValue", 100},
+                    {{"myRank", personalRank(call)},
+                     {"myScore", hub(call)["score"]},
+                     {"state", personState(call)},
+                     {"onRankValue", onRankValue},
                      {"reward", bands()}}},
-                   {"achievement", {{"currentProgress", 260}, {"list", scores}}}});
+                   {"achievement", {{"currentProgress", hub(call)["score"]}, {"list", scores}}}});
     });
 
     on("JiaoChangUnion.getRankReward", [](Call& call) { return claimOnce(call, "rank", {gold(300), item(136, 3)}); });
     on("JiaoChangUnion.GetPersonRankReward", [](Call& call) {
-        return claimOnce(call, "person", {gold(200), item(136, 1)});
+        if (personState(call) == 0) return refuse("未上榜，无排名奖励");
+        return claimOnce(call, "person", bandOf(bands(), personalRank(call))["award"]);
     });
     on("JiaoChangUnion.AwardDevote",
        [](Call& call) { return claimOnce(call, "union" + std::to_string(call["getType"].integer()), {gold(150)}); });
@@ -596,7 +618,7 @@ const Feature drillGround([] {
         for (int score = 100; score <= 200; score += 100) {
             const std::string key = "score" + std::to_string(score);
             if (call["maxProgress"].exists() && call["maxProgress"].integer() != score) continue;
-            if (isClaimed(call, key)) continue;
+            if (isClaimed(call, key) || score > hub(call)["score"].count()) continue;
             season(call).edit("claimed").set(key, true);
             rewards.push(gold(score / 5));
         }

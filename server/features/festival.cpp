@@ -6,6 +6,7 @@
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/festivalArt.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -23,7 +24,12 @@ const Json* rowWith(const Json& rows, std::string_view key, const Json& value) {
         rows, [key](const Json& row) { return row[key]; }, value);
 }
 
-Count endTime(Call& call) { return call.shared("festivalEndTime", call.world.now() + 6 * day).count(); }
+/// A festival runs for a week, from the day before the first look at it, and leaves a day of claims after its end;
+/// then another comes round. The shared state keeps the first end.
+Count endTime(Call& call) {
+    const Count firstBegin = call.shared("festivalEndTime", call.world.now() + 6 * day).count() - 7 * day;
+    return roundHolding(firstBegin, call.world.now(), 8 * day) + 7 * day;
+}
 Count secondOfDay(const World& world) { return (world.now() + serverZoneOffset) % day; }
 
 Json timesOf(Call& call) {
@@ -241,12 +247,7 @@ private:
                 {"myUnionRank", myUnionRank()}};
     }
 
-    static Json band(std::string_view table, Count rank) {
-        for (const Json& row : config()[table]) {
-            if (row["firstRank"].count() <= rank && rank <= row["lastRank"].count()) return row;
-        }
-        return {};
-    }
+    static Json band(std::string_view table, Count rank) { return bandOf(config()[table], rank); }
 
     bool isClaimed(std::string_view prize) const { return mine["claimed"].has(prize); }
 

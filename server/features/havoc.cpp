@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -17,9 +18,10 @@ constexpr Count pillars = 3;
 constexpr Count boxThresholds[] = {40, 70, 100};
 constexpr Count secondsPerDay = 24 * 60 * 60;
 
-/// Like every timed activity, the event began the day before the first look at it and runs for a week.
+/// Like every timed activity, the event began the day before the first look at it and runs for a week, and again
+/// every week after that.
 std::string period(Call& call) {
-    const Count begin = call.shared("havocBegan", call.world.now() - secondsPerDay).count();
+    const Count begin = roundBegan(call, "havocBegan", secondsPerDay, 7 * secondsPerDay);
     return inServersZone(begin, "%Y.%-m.%-d") + " ~ " + inServersZone(begin + 6 * secondsPerDay, "%Y.%-m.%-d");
 }
 
@@ -50,6 +52,21 @@ Json& havoc(Call& call) {
                                 {"ministers", ministers},
                                 {"goblins", {{"1", -1}, {"2", 30}, {"3", 12}, {"4", 2}}},
                                 {"achievements", Json::object()}});
+}
+
+/// The event's ranking by score: its fighters, and the player among them once he has scored.
+Ranking havocRanking(Call& call) {
+    const Json others = Json::array({{{"name", "轩辕昊"}, {"score", 3200}},
+                                     {{"name", "慕容云"}, {"score", 2100}},
+                                     {{"name", "陆长风"}, {"score", 900}}});
+    Ranking ranking = rankAmong(others, {{"name", me(call).name}, {"score", havoc(call)["score"]}});
+    for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
+    return ranking;
+}
+
+Json rankBands() {
+    return Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", Json::array({gold(500)})}},
+                        {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(200)})}}});
 }
 
 Json& shared(Call& call) { return call.shared("havoc", {{"currentProgress", 68}}); }
@@ -143,31 +160,25 @@ const Feature havocFeature([] {
         return ok({{"rewards", grant(call, boxAwards(threshold))}});
     });
     on("Havoc.GetHavocRank", [](Call& call) {
-        const Count score = havoc(call)["score"].count();
-        Json list = Json::array({{{"rank", 1}, {"name", "轩辕昊"}, {"score", 3200}},
-                                 {{"rank", 2}, {"name", "慕容云"}, {"score", 2100}},
-                                 {{"rank", 3}, {"name", "陆长风"}, {"score", 900}}});
-        const bool isRanked = score > 0;
-        if (isRanked) list.push({{"rank", 4}, {"name", me(call).name}, {"score", score}});
-        return ok({{"personRank", {{"myRank", isRanked ? 4 : 0}, {"myScore", score}, {"list", list}}}});
+        const Ranking ranking = havocRanking(call);
+        return ok(
+            {{"personRank", {{"myRank", ranking.myRank}, {"myScore", havoc(call)["score"]}, {"list", ranking.rows}}}});
     });
     on("Havoc.GetRankReward", [](Call& call) {
         const Count score = havoc(call)["score"].count();
         const int state = havoc(call)["rankClaimed"].boolean() ? 1 : stage(call) == 4 ? 0 : -1;
-        return ok(
-            {{"rewardState", state},
-             {"myRank", score > 0 ? 4 : 0},
-             {"myScore", score},
-             {"personList", Json::array({{{"firstRank", 1}, {"lastRank", 1}, {"award", Json::array({gold(500)})}},
-                                         {{"firstRank", 2}, {"lastRank", 10}, {"award", Json::array({gold(200)})}}})},
-             {"achievementList", achievementRows(call)}});
+        return ok({{"rewardState", state},
+                   {"myRank", havocRanking(call).myRank},
+                   {"myScore", score},
+                   {"personList", rankBands()},
+                   {"achievementList", achievementRows(call)}});
     });
     on("Havoc.RankAward", [](Call& call) {
         Json& mine = havoc(call);
         if (mine["rankClaimed"].boolean() || stage(call) != 4 || mine["score"].count() <= 0)
             return refuse("奖励不可领取");
         mine.set("rankClaimed", true);
-        return ok({{"rewards", grant(call, Json::array({gold(200), stone(1)}))}});
+        return ok({{"rewards", grant(call, bandOf(rankBands(), havocRanking(call).myRank)["award"])}});
     });
     on("Havoc.MonsterAward", [](Call& call) {
         for (const Json& row : achievementRows(call)) {

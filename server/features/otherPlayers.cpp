@@ -42,18 +42,12 @@ Json standingOf(Call& call, const Json& player) {
             {"Declaration", call.player()["profile"]["Declaration"]}};
 }
 
-/// Among everyone whom the server knows: the emperors and the speakers.
+/// Among everyone who reigns here.
 Count rankOf(Call& call, Count strength) {
-    Count above = 0;
-    for (const auto& [userId, standing] : dataModule("server/otherPlayers")["standings"].members()) {
-        above += standing["Strength"].count() > strength ? 1 : 0;
-    }
-    for (const auto& [mark, beginning] : dataModule("server/players").members()) {
-        const Json* played = lookUp(call.world.players, mark);
-        const Json& role = (played ? *played : beginning)["role"];
-        above += role["userId"].count() != me(call).userId && powerOf(role) > strength ? 1 : 0;
-    }
-    return above + 1;
+    const Count userId = me(call).userId;
+    return 1 + std::ranges::count_if(emperors(call), [&](const Emperor& one) {
+               return one.me.userId != userId && one.me.power > strength;
+           });
 }
 
 Json profile(Call& call) {

@@ -1,6 +1,7 @@
 // The player feast: one feast at a time for all players. The world begins with one that another monarch hosts, for
 // a few minutes; after it anyone may host with a feast prop. Each seat pays the feast type's award once.
 #include "engine/core/dataModules.hpp"
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -18,17 +19,33 @@ const Json* feastType(const Json& id) {
     return nullptr;
 }
 
+/// How many feasts an emperor has hosted: those before this run, and for a player those of the run, as his record
+/// keeps them.
+Count feastsHosted(const Emperor& emperor) { return (*emperor.tallies)["feastsHosted"].count(); }
+
+/// The first feast's host is the emperor, among those who do not play here, who has hosted the most.
+Me firstHost(Call& call) {
+    std::vector<Emperor> others = emperors(call);
+    std::erase_if(others, [](const Emperor& one) { return one.playsHere; });
+    return std::ranges::max(others, {}, feastsHosted).me;
+}
+
 /// The feast that runs now, or null.
 Json* runningFeast(Call& call) {
-    Json& feast = call.shared("playerFeast", {{"partyID", "1"},
-                                              {"uid", 30001},
-                                              {"uname", "武德大帝"},
-                                              {"createTime", call.world.now() - firstFeastTimes + firstFeastSeconds},
-                                              {"introduction", "朕设此宴，与诸君同乐。"},
-                                              {"pType", 1},
-                                              {"headMark", "1002_0_0_0_0"},
-                                              {"unionName", ""},
-                                              {"guests", Json::object()}});
+    // Until the first feast is written the block is null; a feast that nobody holds is an empty block.
+    Json& feast = call.shared("playerFeast", Json());
+    if (feast.isNull()) {
+        const Me host = firstHost(call);
+        feast = Json{{"partyID", "1"},
+                     {"uid", host.userId},
+                     {"uname", host.name},
+                     {"createTime", call.world.now() - firstFeastTimes + firstFeastSeconds},
+                     {"introduction", "朕设此宴，与诸君同乐。"},
+                     {"pType", 1},
+                     {"headMark", host.headMark},
+                     {"unionName", ""},
+                     {"guests", Json::object()}};
+    }
     if (!feast.has("pType")) return nullptr;
     const Json* type = feastType(feast["pType"]);
     const Count lasts = type ? (*type)["times"].count() : 0;
@@ -71,9 +88,9 @@ Json openFeast(Call& call) {
     if (!type) return refuse("宴席不存在");
     if (call["PriviteType"] == ownUnion && myUnion(call).empty()) return refuse("尚未加入联盟");
     if (!pay(call, (*type)["needProp"])) return refuse("道具不足");
-    Json& hosts = call.shared("playerFeastHosts");
+    Json& tallies = call.player().edit("tallies");
+    tallies.set("feastsHosted", tallies["feastsHosted"].count() + 1);
     const Json& role = call.player()["role"];
-    hosts.set(role["name"].string(), hosts[role["name"].string()].count() + 1);
     const Count id = call.shared("playerFeastCount", 1).count() + 1;
     call.shared("playerFeastCount") = id;
     call.shared("playerFeast") = Json{{"partyID", std::to_string(id)},
@@ -102,21 +119,14 @@ Json joinFeast(Call& call) {
     return ok({{"status", seated}, {"attendNum", attendNum()}});
 }
 
+/// The emperors who have hosted feasts, each as his record counts them.
 Json rank(Call& call) {
-    // What the hosts held before this run, to which every feast of the run adds.
-    std::vector<std::pair<std::string, Count>> hosts{{"武德大帝", 12}, {"承天大帝", 7}, {"永乐大帝", 3}};
-    for (const auto& [name, count] : call.shared("playerFeastHosts").members()) {
-        const auto known = std::ranges::find(hosts, name, &std::pair<std::string, Count>::first);
-        if (known == hosts.end()) {
-            hosts.emplace_back(name, count.count());
-        } else {
-            known->second += count.count();
-        }
-    }
-    std::ranges::stable_sort(hosts, [](const auto& first, const auto& second) { return first.second > second.second; });
+    std::vector<Emperor> hosts = emperors(call);
+    std::erase_if(hosts, [](const Emperor& one) { return feastsHosted(one) <= 0; });
+    std::ranges::stable_sort(hosts, std::greater<>(), feastsHosted);
     Json rankList = Json::array();
-    for (int place = 1; const auto& [name, count] : hosts)
-        rankList.push({{"rank", place++}, {"name", name}, {"score", count}});
+    for (int place = 1; const Emperor& host : hosts)
+        rankList.push({{"rank", place++}, {"name", host.me.name}, {"score", feastsHosted(host)}});
     return ok({{"rankList", rankList}});
 }
 

@@ -1,15 +1,26 @@
 // The poll for red dots, which also brings the court's news. A feature with a dot of its own extends the reply.
 #include "engine/core/text.hpp"
-#include "server/feature.hpp"
+#include "server/me.hpp"
 
 namespace server {
 namespace {
 
-Json giftNotice(const char* giver, const char* receiver, const char* gift, const char* count) {
+Json giftNotice(const std::string& giver, const std::string& receiver, const char* gift, const char* count) {
     constexpr int nameColour = 15, wordsColour = 14, countColour = 2;
     return Json::array({Json::array({giver, nameColour}), Json::array({"慷慨赠予", wordsColour}),
                         Json::array({receiver, nameColour}), Json::array({gift, wordsColour}),
                         Json::array({count, countColour})});
+}
+
+/// The strongest of the others sends the player a gift, and the next two send one between them.
+Json courtNews(Call& call) {
+    const Count self = me(call).userId;
+    std::vector<Emperor> others = emperors(call);
+    std::erase_if(others, [&](const Emperor& one) { return one.me.userId == self; });
+    Json news = Json::array();
+    if (!others.empty()) news.push(giftNotice(others[0].me.name, me(call).name, "鸳鸯香囊", "x9"));
+    if (others.size() >= 3) news.push(giftNotice(others[1].me.name, others[2].me.name, "如意香囊", "x99"));
+    return news;
 }
 
 /// The server's day, in its zone, of a moment.
@@ -57,8 +68,7 @@ const Feature redDots([] {
         lightWelfareDots(call, dots);
         // Only the main screen asks about the auction, and only it wants the news.
         if (!dots.has("Auction")) return ok({{"RedDotResult", dots}});
-        const Json news = Json::array({giftNotice("武德大帝", "承天大帝", "鸳鸯香囊", "x9"),
-                                       giftNotice("永乐大帝", "少年天子", "如意香囊", "x99")});
+        const Json news = courtNews(call);
         return ok({{"RedDotResult", dots.set("Auction", 1)}, {"SachetNoticeText", news}});
     });
 });

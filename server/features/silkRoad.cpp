@@ -19,6 +19,8 @@ constexpr Count startStep = 10, kept = 15, ahead = 40, lowestRoll = 1, highestRo
 constexpr int fixedAward = 1, randomAward = 2, noPreview = 3;
 constexpr Count noticeEvery = 8, noticesAtMost = 5;
 constexpr int areaId = 1001;
+/// The walkers' role ids, after their place among the rivals; no emperor of the world has one of them.
+constexpr Count firstRivalId = 32000, firstOtherListId = 42000;
 
 Json score(Count num) { return {1, scoreResource, 0, num}; }
 
@@ -111,7 +113,7 @@ Json viewData(Call& call, Json newCells = Json::array()) {
                     {"area", areaId},
                     {"rank", shown},
                     {"step", rival.step},
-                    {"userId", 30000 + rank}});
+                    {"userId", firstRivalId + rank}});
     }
     return {{"myStep", step}, {"myRank", rankOf(call)}, {"headInfos", heads}, {"newMapData", newCells}};
 }
@@ -318,9 +320,9 @@ Json rank(Call& call) {
     const Count mine = rankOf(call);
     for (int position = 1; const Rival& rival : rivals) {
         if (std::ssize(first.items()) + 1 == mine) first.push(rankRow(me(call).name, stepOf(call), me(call).userId, 0));
-        first.push(rankRow(rival.name, rival.step, 30000 + position, position % 3 == 2 ? 1 : 0));
-        second.push(
-            rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, 40000 + position, position == 1 ? 1 : 0));
+        first.push(rankRow(rival.name, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
+        second.push(rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, firstOtherListId + position,
+                            position == 1 ? 1 : 0));
         ++position;
     }
     if (std::ssize(first.items()) < mine) first.push(rankRow(me(call).name, stepOf(call), me(call).userId, 0));
@@ -341,11 +343,8 @@ int rankAwardState(Call& call) {
 }
 
 Json rankAward(Call& call) {
-    const Count mine = rankOf(call);
-    for (const Json& band : bands()) {
-        if (band["firstRank"].count() <= mine && mine <= band["lastRank"].count()) return band["award"];
-    }
-    return Json::array();
+    const Json band = bandOf(bands(), rankOf(call));
+    return band.exists() ? band["award"] : Json::array();
 }
 
 Json bulletin(Call& call) {

@@ -206,6 +206,22 @@ Json rankBands() {
                         {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
 }
 
+/// How long the player held a tripod: only the mastered one.
+Count occupiedBy(int tripodId) { return tripodId == masteredTripod ? 5400 : 0; }
+/// How long the occupier at that place of every tripod's ranking held it.
+Count occupiedAt(int rank) { return 7200 - 600 * rank; }
+constexpr int occupiersRanked = 8;
+/// The player's place among a tripod's occupiers, below those who held it longer; 0 where he held it not.
+Count regionRankOf(int tripodId) {
+    const Count mine = occupiedBy(tripodId);
+    if (mine <= 0) return 0;
+    Count above = 0;
+    for (int rank = 1; rank <= occupiersRanked; ++rank) above += occupiedAt(rank) > mine ? 1 : 0;
+    return above + 1;
+}
+/// His place in the whole contest.
+constexpr Count totalRank = 8;
+
 /// Only the mastered tripod's occupation reward and the total reward are the player's.
 int rewardState(Call& call, const std::string& key, bool isEarned) {
     if (!isEarned) return rewardLocked;
@@ -218,19 +234,20 @@ Json enterReward(Call& call) {
         const int state = rewardState(call, std::to_string(id), id == masteredTripod);
         damage.push({{"tripodId", id},
                      {"state", state},
-                     {"myRank", id == masteredTripod ? 1 : 0},
-                     {"myOccupyTime", id == masteredTripod ? 5400 : 0},
+                     {"myRank", regionRankOf(id)},
+                     {"myOccupyTime", occupiedBy(id)},
                      {"list", rankBands()}});
         redPoints.push(state == rewardOpen ? 1 : 0);
     }
     const int totalState = rewardState(call, "total", true);
     const Count dayEnd = todayStart(call) + 22 * 60 * 60;
-    return ok({{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
-               {"activityState", 2},
-               {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
-               {"damageRedPoint", redPoints},
-               {"damageReward", damage},
-               {"totalReward", {{"state", totalState}, {"myRank", 8}, {"fightRounds", 3}, {"list", rankBands()}}}});
+    return ok(
+        {{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
+         {"activityState", 2},
+         {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
+         {"damageRedPoint", redPoints},
+         {"damageReward", damage},
+         {"totalReward", {{"state", totalState}, {"myRank", totalRank}, {"fightRounds", 3}, {"list", rankBands()}}}});
 }
 
 Json regionExchange(Call& call) {
@@ -239,7 +256,7 @@ Json regionExchange(Call& call) {
     if (rewardState(call, key, isTotal || call["tripodId"] == masteredTripod) != rewardOpen)
         return refuse("奖励不可领取");
     contest(call).edit("rewardsClaimed").set(key, true);
-    const Json band = rankBands()[isTotal ? 1 : 0]["award"];
+    const Json band = bandOf(rankBands(), isTotal ? totalRank : regionRankOf(call["tripodId"].integer()))["award"];
     return ok({{"award", grant(call, band)}});
 }
 
@@ -303,15 +320,16 @@ Json finalRank() {
 Json regionRank(Call& call) {
     const int tripodId = call["tripodId"].integer();
     Json list = Json::array();
-    for (int rank = 1; rank <= 8; ++rank) {
+    for (int rank = 1; rank <= occupiersRanked; ++rank) {
         list.push({{"rankIndex", rank},
                    {"name", rivalNames[(rank + tripodId) % 8]},
                    {"areaId", 1 + (rank + tripodId) % 3},
-                   {"occupyTime", 7200 - 600 * rank}});
+                   {"occupyTime", occupiedAt(rank)}});
     }
-    const bool isMine = tripodId == masteredTripod;
-    return ok(
-        {{"rankList", list}, {"myRank", isMine ? 3 : 0}, {"myOccupyTime", isMine ? 5400 : 0}, {"name", me(call).name}});
+    return ok({{"rankList", list},
+               {"myRank", regionRankOf(tripodId)},
+               {"myOccupyTime", occupiedBy(tripodId)},
+               {"name", me(call).name}});
 }
 
 // ---- Achievements

@@ -136,6 +136,8 @@ const std::vector<std::vector<Step>> paths = {
     {{"Banquet.HandleDisturbEvent", {{"banquetId", 102}, {"disturbId", 1}}}},
     {{"XuanYuanSeason.Buy", {{"year", 2025}, {"seasonIndex", 2}, {"id", "111"}, {"buyCount", 1}}}},
     {{"DragonGuardian.GetAchieveReward", {{"id", 59}, {"Progress", 10}}}},
+    // A point lit ranks the player in the hunt, whose band he may claim.
+    {{"DragonGuardian.LightVein", {{"answer", 1}}}, {"DragonGuardian.GetRankReward"}},
     then(teamMapPassed, {"TeamDragonVein.ReceiveAchievementReward", {{"id", 1}, {"progress", 1}}}),
     then(teamMapPassed, {"TeamDragonVein.ReceiveRankReward"}),
     {{"DragonBoat.Calculate", {{"Version", 1}}},
@@ -557,6 +559,81 @@ TEST(StandInGrants, APackForMoneyIsDeliveredOnlyForItsPaidOrders) {
     EXPECT_EQ(claim(), 0) << "the one order is delivered";
     payOrder();
     EXPECT_EQ(claim(), 1);
+}
+
+// A personal rank reward pays the band of the rank that its ranking shows, once, and nothing off the ranking.
+TEST(StandInGrants, APersonalRankRewardPaysTheBandOfTheRankThatItsRankingShows) {
+    Sandbox box;
+    struct Ranking {
+        const char* rank;
+        const char* claim;
+        /// Where the bands are shown.
+        const char* rewards;
+        std::vector<Step> ranked;
+        std::function<Count(const Json&)> myRank;
+        std::function<Json(const Json&)> bandsShown;
+        /// Sent with the ranking, the claim and the rewards.
+        Json fields = Json::object();
+    };
+    const std::vector<Ranking> rankings = {
+        {"DragonGuardian.RankV86",
+         "DragonGuardian.GetRankReward",
+         "DragonGuardian.FindAchievementReward",
+         {{"DragonGuardian.LightVein", {{"answer", 1}}}},
+         [](const Json& body) { return body["person"]["myRank"].count(); },
+         [](const Json& body) { return body["personReward"]["rewards"]; }},
+        {"TeamDragonVein.Rank", "TeamDragonVein.ReceiveRankReward", "TeamDragonVein.EnterReward", teamMapPassed,
+         [](const Json& body) { return body["myRank"].count(); },
+         [](const Json& body) { return body["personRewards"]["list"]; }},
+        // The drill ground's hub begins above the score that ranks.
+        {"JiaoChangUnion.rank",
+         "JiaoChangUnion.GetPersonRankReward",
+         "JiaoChangUnion.crossServiceReward",
+         {},
+         [](const Json& body) { return body["person"]["myRank"].count(); },
+         [](const Json& body) { return body["person"]["reward"]; }},
+        {"Anabasis.RankRewards",
+         "Anabasis.GetRankRewards",
+         "Anabasis.RankRewards",
+         {},
+         [](const Json& body) { return body["currentRank"].count(); },
+         [](const Json& body) { return body["rankList"]; }},
+        // The catastrophe pays once its days of fighting are over.
+        {"Havoc.GetHavocRank",
+         "Havoc.RankAward",
+         "Havoc.GetRankReward",
+         {{"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}}, {"Havoc.Enter", {}, 0, {{"havocStage", 4}}}},
+         [](const Json& body) { return body["personRank"]["myRank"].count(); },
+         [](const Json& body) { return body["personList"]; }},
+        // The mastered tripod's occupation.
+        {"Throne.EnterRegionRank",
+         "Throne.RegionExchange",
+         "Throne.EnterReward",
+         {},
+         [](const Json& body) { return body["myRank"].count(); },
+         [](const Json& body) { return body["damageReward"][0]["list"]; },
+         {{"tripodId", 1}, {"getType", 1}}},
+    };
+    for (const Ranking& ranking : rankings) {
+        SCOPED_TRACE(ranking.claim);
+        World world = TestServer().world();
+        Emperor emperor(world, "established");
+        if (!ranking.ranked.empty()) {
+            EXPECT_EQ(play(emperor, ranking.claim, ranking.fields).reply["Stat"], Stat::refused) << "not yet ranked";
+        }
+        for (const Step& step : ranking.ranked) {
+            world.shared.merge(step.shared);
+            play(emperor, step.cmd, step.fields);
+        }
+        const Count rank = ranking.myRank(play(emperor, ranking.rank, ranking.fields).reply["Body"]);
+        ASSERT_GT(rank, 1);
+        const Played paid = play(emperor, ranking.claim, ranking.fields);
+        ASSERT_EQ(paid.reply["Stat"], Stat::success);
+        const Json bands = ranking.bandsShown(play(emperor, ranking.rewards, ranking.fields).reply["Body"]);
+        EXPECT_EQ(paid.given, bandOf(bands, rank)["award"]) << "rank " << rank;
+        EXPECT_NE(paid.given, bands[0]["award"]) << "not the first place's";
+        EXPECT_EQ(play(emperor, ranking.claim, ranking.fields).reply["Stat"], Stat::refused) << "claimed once";
+    }
 }
 
 TEST(StandInGrants, TheDragonGuardiansOneKeyClaimPaysTheReachedLevelsOnce) {

@@ -2,7 +2,12 @@
 // of his own), it gives his name, id and area.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
+#include "server/everyCommand.hpp"
+#include "server/me.hpp"
 #include "server/registry.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
@@ -11,7 +16,7 @@ using namespace server;
 
 namespace {
 
-struct Emperor {
+struct Sender {
     const char* mark;
     std::string name;
     Count userId;
@@ -42,21 +47,26 @@ void findMine(const Json& value, const std::string& path, bool isMine,
 
 }
 
+namespace {
+
+/// Plays every command of the stand-in's features bare, as the emperor of that mark, but the account's role list,
+/// which names both emperors.
+void playEveryCommand(World& world, const char* mark,
+                      const std::function<void(const std::string&, const Json&)>& look) {
+    std::set<std::string> commands = standInCommands(false);
+    commands.erase("Old.GetRoleList");
+    playEach(world, mark, commands, look);
+}
+
+}
+
 TEST(StandInRecord, EveryReplyNamesTheSenderByHisOwnRecord) {
     Sandbox box;
-    const std::vector<Emperor> emperors = {{"established", "承天大帝", 10001}, {"newPlayer", "少年天子", 20002}};
+    const std::vector<Sender> senders = {{"established", "承天大帝", 10001}, {"newPlayer", "少年天子", 20002}};
     int rowsSeen = 0;
-    for (const Emperor& emperor : emperors) {
+    for (const Sender& emperor : senders) {
         World world = TestServer().world();
-        for (const auto& [cmd, handler] : registry().handlers) {
-            if (cmd == "Old.GetRoleList") continue;  // the account's roles are both emperors
-            const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", emperor.mark}})["Session"];
-            Json reply;
-            try {
-                reply = execute(world, {{"cmd", cmd}, {"Session", session}});
-            } catch (const std::exception&) {
-                continue;
-            }
+        playEveryCommand(world, emperor.mark, [&](const std::string& cmd, const Json& reply) {
             std::vector<std::pair<std::string, Json>> mine;
             findMine(reply, "", false, mine);
             for (const auto& [path, row] : mine) {
@@ -78,9 +88,240 @@ TEST(StandInRecord, EveryReplyNamesTheSenderByHisOwnRecord) {
                     }
                 }
             }
-        }
+        });
     }
     EXPECT_GT(rowsSeen, 10);
+}
+
+namespace {
+
+constexpr const char* nameFields[] = {"name", "userName", "roleName", "Nick", "uname", "nickName"};
+constexpr const char* idFields[] = {"userId", "UserId", "uid", "roleId"};
+
+/// Lists of rows that name players, by their path.
+void findNamedLists(const Json& value, const std::string& path, std::vector<std::pair<std::string, Json>>& found) {
+    if (value.isArray()) {
+        // A chat's messages are no list of players: a player speaks as often as he likes.
+        const bool names = std::ranges::any_of(value.items(), [](const Json& row) {
+            return !row.has("Msg") &&
+                   std::ranges::any_of(nameFields, [&](const char* field) { return row[field].isString(); });
+        });
+        if (names) found.emplace_back(path, value);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            findNamedLists(value[Count(i)], path + "/" + std::to_string(i), found);
+        return;
+    }
+    if (!value.isObject()) return;
+    for (const auto& [key, member] : value.members()) findNamedLists(member, path + "/" + key, found);
+}
+
+std::string nameOf(const Json& row) {
+    for (const char* field : nameFields)
+        if (row[field].isString()) return row[field].string();
+    return {};
+}
+
+}
+
+// Whoever reigns here is one player everywhere: a list that names the sender names him once, and a row that gives
+// the id of an emperor of the world gives his name.
+TEST(StandInRecord, EveryListNamesEachEmperorOnceAndByTheNameOfHisId) {
+    Sandbox box;
+    for (const char* mark : {"established", "newPlayer"}) {
+        World world = TestServer().world();
+        execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}});
+        const Json none = Json::object();
+        Call call(world, none, world.players[mark]);
+        const Me self = me(call);
+        std::map<std::string, std::string> names;
+        for (const Emperor& one : emperors(call)) names[std::to_string(one.me.userId)] = one.me.name;
+        playEveryCommand(world, mark, [&](const std::string& cmd, const Json& reply) {
+            std::vector<std::pair<std::string, Json>> lists;
+            findNamedLists(reply, "", lists);
+            for (const auto& [path, list] : lists) {
+                EXPECT_LE(std::ranges::count(list.items(), self.name, nameOf), 1) << mark << " " << cmd << " " << path;
+                for (const Json& row : list) {
+                    for (const char* field : idFields) {
+                        const std::string* known = lookUp(names, row[field].string());
+                        if (row[field].exists() && known && !nameOf(row).empty()) {
+                            EXPECT_EQ(nameOf(row), *known) << mark << " " << cmd << " " << path << " " << row.dump();
+                        }
+                    }
+                }
+            }
+        });
+    }
+}
+
+namespace {
+
+/// A part of a reply by its path, "/Body/rank".
+Json at(const Json& value, std::string_view path) {
+    Json part = value;
+    for (const std::string& key : text::split(path.substr(1), "/")) part = Json(part[key]);
+    return part;
+}
+
+}
+
+// Each emperor stands once in every ranking that his hub scores, under his own name, at the place that the ranking
+// gives him and at the score that his hub shows.
+TEST(StandInRecord, EachEmperorStandsOnceInEveryRankingAtTheScoreOfHisHub) {
+    Sandbox box;
+    struct Ranking {
+        const char* cmd;
+        Json fields;
+        const char* rows;
+        const char* myRank;
+        const char* hub;
+        const char* hubScore;
+        std::vector<std::string> before{};
+        /// For a ranking whose score his record keeps: what it holds before, to which the steps add one.
+        Count heldBefore = -1;
+    };
+    const Json season = {{"year", 2025}, {"seasonIndex", 1}};
+    const std::vector<Ranking> rankings = {
+        {"DragonGuardian.RankV86",
+         {},
+         "/Body/person/ranks",
+         "/Body/person/myRank",
+         "DragonGuardian.EnterV86",
+         "/Body/score",
+         {"DragonGuardian.LightVein"}},
+        {"Rally.Ranking", {}, "/Body/thisRanks", "/Body/myRank", "Rally.Ranking", "/Body/myGrowth"},
+        {"SilkRoad.Rank",
+         {},
+         "/Body/rank",
+         "/Body/myRank",
+         "SilkRoad.Enter",
+         "/Body/viewData/myStep",
+         {"SilkRoad.Move"}},
+        {"XuanYuanSeason.EnterStar", season, "/Body/rankList", "/Body/myInfo/rank", "XuanYuanSeason.Shop",
+         "/Body/currentProgress"},
+        {"ImperialEdict.EnterRank", {}, "/Body/rankList", nullptr, nullptr, nullptr, {"ImperialEdict.OpenFeast"}, 4},
+    };
+    for (const Sender& emperor :
+         std::vector<Sender>{{"established", "承天大帝", 10001}, {"newPlayer", "少年天子", 20002}}) {
+        for (const Ranking& ranking : rankings) {
+            SCOPED_TRACE(std::string(emperor.mark) + " " + ranking.cmd);
+            World world = TestServer().world();
+            const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", emperor.mark}})["Session"];
+            const auto play = [&](const std::string& cmd, Json fields) {
+                return execute(world, fields.set("cmd", cmd).set("Session", session));
+            };
+            // Whoever hosts a feast has a feast's prop, once the world's first feast is over.
+            world.players[emperor.mark].edit("items").set("104", 1);
+            if (ranking.heldBefore >= 0)
+                world.players[emperor.mark].edit("tallies").set("feastsHosted", ranking.heldBefore);
+            play("ImperialEdict.Enter", {});
+            world.clockOffset += 3600;
+            for (const std::string& step : ranking.before)
+                play(step, {{"answer", 1}, {"BanquetType", 1}, {"PriviteType", 0}, {"TalkContent", "同乐"}});
+            const Json reply = play(ranking.cmd, ranking.fields);
+            const Json rows = at(reply, ranking.rows);
+            std::vector<std::size_t> places;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (nameOf(rows[Count(i)]) == emperor.name) places.push_back(i);
+            ASSERT_EQ(places.size(), 1u) << rows.dump();
+            const Json& row = rows[Count(places.front())];
+            const Count place = Count(places.front()) + 1;
+            if (ranking.myRank) {
+                EXPECT_EQ(at(reply, ranking.myRank).count(), place);
+            }
+            if (row.has("rank")) {
+                EXPECT_EQ(row["rank"].count(), place);
+            }
+            if (ranking.heldBefore >= 0) {
+                EXPECT_EQ(row["score"].count(), ranking.heldBefore + 1);
+            }
+            if (ranking.hub) {
+                EXPECT_EQ(row["score"].count(), at(play(ranking.hub, ranking.fields), ranking.hubScore).count());
+            }
+        }
+    }
+}
+
+// The older annual hall's champions of a year are the world's emperors by strength, the player where his record puts
+// him; a visit shows the champion visited.
+TEST(StandInRecord, TheYearsChampionsAreTheWorldsEmperorsAndAVisitShowsTheOneVisited) {
+    Sandbox box;
+    for (const Sender& emperor :
+         std::vector<Sender>{{"established", "承天大帝", 10001}, {"newPlayer", "少年天子", 20002}}) {
+        World world = TestServer().world();
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", emperor.mark}})["Session"];
+        const Json none = Json::object();
+        Call call(world, none, world.players[emperor.mark]);
+        const std::vector<Emperor> reigning = emperors(call);
+        for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"}) {
+            for (const Json& year : execute(world, {{"cmd", cmd}, {"Session", session}})["Body"]["tabList"]) {
+                const Json& champions = year["topList"];
+                SCOPED_TRACE(std::string(cmd) + " " + year["year"].string());
+                std::set<std::string> seen;
+                for (std::size_t place = 0; place < champions.size(); ++place) {
+                    const Json& champion = champions[Count(place)];
+                    const Me& one = reigning[place].me;
+                    EXPECT_EQ(champion["name"].string(), one.name) << place;
+                    EXPECT_EQ(champion["areaId"].count(), one.areaId) << one.name;
+                    EXPECT_TRUE(seen.insert(champion["userId"].string()).second) << "twice: " << one.name;
+                    const Json visit = execute(world, {{"cmd", "Annual.Visit"},
+                                                       {"Session", session},
+                                                       {"year", year["year"]},
+                                                       {"userId", champion["userId"]}});
+                    EXPECT_EQ(visit["Body"]["name"].string(), one.name);
+                    EXPECT_EQ(visit["Body"]["areaId"].count(), one.areaId);
+                }
+                const bool isAmong = seen.contains(std::to_string(emperor.userId));
+                if (!champions.empty()) {
+                    const auto place =
+                        std::ranges::find(reigning, emperor.userId, [](const Emperor& one) { return one.me.userId; }) -
+                        reigning.begin();
+                    EXPECT_EQ(isAmong, place < std::ssize(champions.items())) << emperor.name;
+                }
+            }
+        }
+        const Json stranger = {{"cmd", "Annual.Visit"}, {"Session", session}, {"year", 2023}, {"userId", "99999"}};
+        EXPECT_EQ(execute(world, stranger)["Stat"], Stat::refused) << "nobody of that id topped the year";
+    }
+}
+
+// The court's news names the player who reads it from his record, and the others from the world: the cross-server
+// notice names whoever tops the strength standings, and the gift news has the strongest of the others give him one.
+TEST(StandInRecord, TheCourtsNewsNamesThePlayerFromHisRecordAndTheOthersFromTheWorld) {
+    Sandbox box;
+    for (const Sender& emperor :
+         std::vector<Sender>{{"established", "承天大帝", 10001}, {"newPlayer", "少年天子", 20002}}) {
+        SCOPED_TRACE(emperor.mark);
+        World world = TestServer().world();
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", emperor.mark}})["Session"];
+        // Whoever is strongest by the cards' standings.
+        world.players[emperor.mark].edit("role").edit("strength").set("military", 9'000'000);
+        const Json none = Json::object();
+        Call call(world, none, world.players[emperor.mark]);
+        const std::vector<Emperor> reigning = emperors(call);
+        ASSERT_EQ(reigning.front().me.name, emperor.name);
+
+        const Json cross = execute(world, {{"cmd", "Chat.ReceivePub"}, {"Session", session}, {"ChatId", 4}})["Body"];
+        int notices = 0;
+        for (const Json& message : cross["MsgList"]) {
+            const std::string msg = message["Msg"].string();
+            if (msg.find("荣登跨服国力榜首") == std::string::npos) continue;
+            ++notices;
+            EXPECT_EQ(Json::parse(msg).value_or(Json())[0][0].string(), emperor.name) << msg;
+        }
+        EXPECT_EQ(notices, 1);
+
+        const Json dots =
+            execute(world, {{"cmd", "RedDot.NewRedDotEnter"}, {"Session", session}, {"RedDot", {"Auction"}}});
+        const Json& news = dots["Body"]["SachetNoticeText"];
+        ASSERT_FALSE(news.empty());
+        EXPECT_EQ(news[0][0][0].string(), reigning[1].me.name) << "the strongest of the others gives";
+        EXPECT_EQ(news[0][2][0].string(), emperor.name);
+        std::set<std::string> known;
+        for (const Emperor& one : reigning) known.insert(one.me.name);
+        for (const Json& line : news) {
+            for (const Count at : {0, 2}) EXPECT_TRUE(known.contains(line[at][0].string())) << line.dump();
+        }
+    }
 }
 
 // A claim of no achievement is refused, and leaves the tab's counters readable.

@@ -5,13 +5,16 @@
 #include "engine/display/inspect.hpp"
 #include "engine/display/node.hpp"
 #include "host/kit/dialogMod.hpp"
+#include "host/kit/effectMod.hpp"
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
+#include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "support/devices.hpp"
 #include "support/kitPhone.hpp"
 
 namespace {
@@ -255,6 +258,27 @@ TEST(CongratulationView, TheHintToTapStandsInItsBandUnderWhatTheBandHoldsAndGoes
     EXPECT_EQ(phone.count("点击屏幕继续游戏"), 1);
     view->setMaskNotTouchable();
     EXPECT_FALSE(phone.sees("点击屏幕继续游戏"));
+}
+
+TEST(StrengthBanner, RisesClearOfACongratulationOfTwoRowsAndOfTheBandWhereScreensLiftTheirCaptions) {
+    for (const int height : {1334, 1624}) {
+        KitPhone phone({.device = phoneOfHeight(height)});
+        Awards twoRows;
+        for (int item = 1; item <= 8; ++item) twoRows.push_back({2, item, 0, 1});
+        const auto view = gameUiMod::createCongratulationView({.label = {"每日获得"}, .tAward = twoRows});
+        const Point middle = view->getView().localToContent();
+        const Rect band{middle.x + view->band.x, middle.y + view->band.y, view->band.width, view->band.height};
+        // A festival lifts the points that a use brought from 300 above the middle by 100.
+        const Rect captions = Rect::around(Point{screenMW(), screenMH() - 350}, Size{screenW(), 140});
+        effectMod::strength(effectMod::Trend::up);
+        for (Millis waited = 0; waited < 500; waited += 50) {
+            // The ribbon, 420 by 70, behind the words.
+            const Rect ribbon = Rect::around(phone.locate("国力提升").center(), Size{420, 70});
+            EXPECT_FALSE(ribbon.overlaps(band)) << height << " after " << waited << " ms";
+            EXPECT_FALSE(ribbon.overlaps(captions)) << height << " after " << waited << " ms";
+            phone.wait(50);
+        }
+    }
 }
 
 TEST(Button, ItsRedDotStandsOutOnARedFace) {

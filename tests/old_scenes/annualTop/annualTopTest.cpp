@@ -43,15 +43,15 @@ TEST(AnnualHall, TheOlderLayoutOpensOnThePriorityYearWithItsPreview) {
     EXPECT_FALSE(game.sees(claim)) << "2023 cannot be claimed";
     EXPECT_EQ(game.count(closeButton), 1) << "only the preview's close shows over the hall";
     game.tap(starLink);
-    game.expect("1慕容景");
-    game.tap("1慕容景");
+    game.expect("武德大帝");
+    game.tap("武德大帝");
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2023") << "the year goes back as it came";
     game.expect("2023年个人霸榜值: 10022");
     game.expect("国力冲榜1");
     EXPECT_EQ(game.count(closeButton), 1) << "only the visit's close shows over the hall";
     game.tap(closeButton);
     game.expectGone("2023年个人霸榜值: 10022");
-    EXPECT_TRUE(game.sees("1慕容景")) << "the entrance stays as it was";
+    EXPECT_TRUE(game.sees("武德大帝")) << "the entrance stays as it was";
     EXPECT_EQ(game.count(closeButton), 1) << "the hall's own close is back";
 }
 
@@ -161,13 +161,13 @@ TEST(AnnualHall, TheDropListChoosesAYearAndThePreviewKeepsItsOwn) {
     openNewLayout(game);
     game.tap("2025");
     game.tap("2023");
-    game.expect("1慕容景");
+    game.expect("武德大帝");
     EXPECT_FALSE(game.sees("第1季")) << "a year without seasons has no season tabs";
     game.expect(starLink);
     turnToYear(game, earlier);
     game.expect("2022年帝星奖励");
     game.tap(closeButton);
-    game.tapNth("1慕容景", 1);
+    game.tapNth("武德大帝", 1);
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], 2023) << "closing keeps the selected year";
 }
 
@@ -184,7 +184,7 @@ TEST(AnnualHall, ANewerListWithoutItsShownYearOpensOnTheFirstAndAnEmptyOneShowsO
     Client game = Client::inMainCity();
     game.server().editNext("Annual.EnterNew", [](Json& reply) { reply.edit("Body").set("showYear", 1999); });
     openNewLayout(game);
-    game.expect("慕容景");
+    game.expect("武德大帝");
     EXPECT_TRUE(game.sees("2022")) << "the first year";
     game.open(Scene::SCENE_MAIN_CITY);
     game.server().replyNext("Annual.EnterNew", {{"tabList", Json::array()}});
@@ -201,11 +201,15 @@ TEST(AnnualHall, TheVisitKeepsTheFigureItsNameAndTheRecordsOnThePanel) {
         Client game = Client::inMainCity({.device = phoneOfHeight(height)});
         game.open(Scene::ANNUAL_TOP_COMPETITION);
         game.tap(starLink);
-        game.tap("1慕容景");
+        game.tap("武德大帝");
         game.expect("2023年个人霸榜值: 10022");
         const Rect panel = game.locate("annual_visit_bg");
         const Rect figure = game.locate("role_half");
-        const Rect name = game.locate("慕容景");
+        const auto names = game.placesOf("武德大帝");
+        const auto onPanel =
+            std::ranges::find_if(names, [&](const Rect& place) { return panel.contains(place.center()); });
+        ASSERT_NE(onPanel, names.end()) << "the visited champion's name on the panel";
+        const Rect name = *onPanel;
         EXPECT_LE(game.locate("box/bg_rect").bottom(), panel.bottom());
         EXPECT_LE(game.locate("国力冲榜3").bottom(), panel.bottom());
         EXPECT_GE(figure.top(), panel.top());
@@ -243,8 +247,8 @@ TEST(AnnualHall, TwelveChampionsOfASeasonStayClearOfTheSeasonTabs) {
         years[2].edit("seasonList").editItems()[1].set("topList", twelve);
     });
     openNewLayout(game);
-    game.expect("12顾清辞");
-    const Rect last = game.locate("12顾清辞");
+    game.expect("江南小主");
+    const Rect last = game.locate("江南小主");
     for (const char* tab : {"第1季", "第2季", "第3季", "第4季"}) EXPECT_FALSE(game.locate(tab).overlaps(last)) << tab;
     const auto heads = game.placesOf("role_small");
     const Rect twelfth = std::ranges::max(heads, {}, [](const Rect& head) { return head.bottom(); }).united(last);
@@ -255,7 +259,7 @@ TEST(AnnualHall, TheChampionsStayUnderTheYearOnATallPhone) {
     Client game = Client::inMainCity({.device = phoneOfHeight(1624)});
     game.open(Scene::ANNUAL_TOP_COMPETITION);
     game.tap(closeButton);
-    game.expect("1慕容景");
+    game.expect("武德大帝");
     const auto heads = game.placesOf("role_small");
     for (const Rect& digit : game.placesOf("yellow23")) {
         for (const Rect& head : heads) EXPECT_FALSE(digit.overlaps(head));

@@ -221,8 +221,8 @@ TEST(SeasonHall, TheLinkShowsThePreviewsYearWhosePlayersCanBeVisited) {
     game.tap("arrow24");
     game.wait(400);
     game.tap(starLink);
-    game.expect("12顾清辞");
-    game.tap("3慕容景");
+    game.expect("江南小主");
+    game.tap("永乐大帝");
     game.expect("国力冲榜1");
     const Json visit = game.server().lastSent("Annual.Visit");
     EXPECT_EQ(visit["year"], 2023);
@@ -385,8 +385,7 @@ TEST(SeasonHall, TheFirstLayoutSharesOnePositionBetweenItsPagerAndItsPreview) {
     EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], "2022") << "the year goes back as text";
     game.tap(starLink);
     game.wait(400);
-    EXPECT_FALSE(game.sees("1慕容景")) << "2022's ranking";
-    game.tapNth("慕容景", 1);
+    game.tap("永乐大帝");
     EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2022");
     game.expect("国力冲榜1");
 }

@@ -312,7 +312,7 @@ TEST(DesertTeam, ATreasureMapLobbyStartsTheRunAndTheCaptainCanPlayAlone) {
     game.tap("邀  请");
     game.wait(100);
     EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["friendType"], 1);
-    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["userId"], "30001");
+    EXPECT_EQ(game.server().lastSent("Desert.InviteMultiMapTeam")["userId"], "21003");
     game.tap("本服友邦");
     game.expect("已邀请");
     game.tap("发送到联盟");

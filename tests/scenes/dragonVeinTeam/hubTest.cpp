@@ -351,7 +351,7 @@ TEST(DragonVeinTeamHub, APersonalRewardWhoseReplyComesAfterThePlayerHasLeftStill
     ASSERT_TRUE(claim.isWaiting());
     game.open(Scene::SCENE_MAIN_CITY);
     claim.release();
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 1000);
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 500) << "the band of ranks 2 to 10, which holds his";
 }
 
 // ---- Rules

@@ -34,7 +34,7 @@ TEST(DrillGroundRankings, HiddenPlayersAreNumberedInListOrder) {
 TEST(DrillGroundRankings, ThePersonalListsTheUnionsAndTheMembersByScore) {
     Client game = Client::inMainCity();
     game.open(rankPath);
-    game.expect("我的排名：12");
+    game.expect("我的排名：13");  // below the twelve rivals, who all have more
     game.expect("上榜条件：个人积分>=100");
     game.expect("隐世君主1");
     EXPECT_EQ(game.count("联盟贡献榜"), 0) << "no contribution block, two tabs";
