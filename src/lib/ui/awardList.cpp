@@ -10,6 +10,7 @@
 #include "lib/func/calls.hpp"
 #include "lib/func/portraits.hpp"
 #include "lib/ui/awards.hpp"
+#include "lib/ui/stack.hpp"
 #include "lib/ui/texts.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/media/musicMod.hpp"
@@ -107,26 +108,45 @@ private:
     std::map<int, Line> objAtt;
 };
 
-void addItems(Group list, const Awards& awards) {
-    std::map<std::pair<int, int>, Ref<Item>> items;
-    std::optional<int> rowKind;
-    Point pen = firstPlace;
-    for (const AwardTuple& award : awards) {
-        Ref<Item>& item = items[{award.bigType, award.smallType}];
-        if (item && (award.bigType == AwardKind::beauty || hasPortrait(award))) {
-            item->addAttr(award);
-            continue;
+/// The awards are laid out in their order as the rows come near the window, however many a server sends: an award of a
+/// beauty or a portrait already shown adds its lines to that one.
+void addItems(Ref<ScrollView> list, Awards given) {
+    struct Layout {
+        Awards awards;
+        std::size_t next = 0;
+        std::map<std::pair<int, int>, Ref<Item>> items;
+        std::optional<int> rowKind;
+        Point pen = firstPlace;
+        bool isMaking = false;
+    };
+    const auto layout = std::make_shared<Layout>(Layout{.awards = std::move(given)});
+    const auto fill = [list, layout] {
+        if (!list || layout->isMaking) return;
+        layout->isMaking = true;
+        const Rect sight = list->visibleArea();
+        const double reach = sight.bottom() + ui::reachInLengths * sight.height;
+        while (list && layout->next < layout->awards.size() && layout->pen.y <= reach) {
+            const AwardTuple& award = layout->awards[layout->next++];
+            Ref<Item>& item = layout->items[{award.bigType, award.smallType}];
+            if (item && (award.bigType == AwardKind::beauty || hasPortrait(award))) {
+                item->addAttr(award);
+                continue;
+            }
+            item = makeView<Item>(list->getView(), award);
+            const Size size = item.root().size();
+            const int kind = rowKindOf(award);
+            Point& pen = layout->pen;
+            if (kind != layout->rowKind.value_or(kind) || pen.x + size.width / 2 > screenW()) {
+                pen = {firstPlace.x, pen.y + size.height + rowGap};
+            }
+            layout->rowKind = kind;
+            item.root().at(pen);
+            pen.x += kind == AwardKind::item || isMinisterDebris(award) ? iconStep : screenMW();
         }
-        item = makeView<Item>(list, award);
-        const Size size = item.root().size();
-        const int kind = rowKindOf(award);
-        if (kind != rowKind.value_or(kind) || pen.x + size.width / 2 > screenW()) {
-            pen = {firstPlace.x, pen.y + size.height + rowGap};
-        }
-        rowKind = kind;
-        item.root().at(pen);
-        pen.x += kind == AwardKind::item || isMinisterDebris(award) ? iconStep : screenMW();
-    }
+        layout->isMaking = false;
+    };
+    list->setSightListener(fill);
+    fill();
 }
 
 }
@@ -156,7 +176,7 @@ Group newEffectAward(const AwardListOptions& options) {
                                                                      .bottomPadding = 40,
                                                                      .horizontalScrollDisabled = true,
                                                                      .listener = closeOnTap});
-    addItems(list->getView(), goodsAwardMod::filterAward(options.awardT));
+    addItems(list, goodsAwardMod::filterAward(options.awardT));
     return view;
 }
 

@@ -18,7 +18,7 @@ constexpr Millis pollPause = 2000;
 }
 
 void FairylandScene::create() {
-    const int themeId = params<HostParams>().fields["id"].integer(1);
+    const int themeId = hostFields(params())["id"].integer(1);
     musicMod::playMusic("harem", "jiaotaiBg");
     gMain = view();
     mainView = makeView<MainView>(view(), this, themeId);

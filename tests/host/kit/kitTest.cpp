@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/text.hpp"
 #include "engine/display/capture.hpp"
 #include "engine/display/inspect.hpp"
@@ -12,6 +14,7 @@
 #include "host/kit/tabPanel.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/events.hpp"
+#include "lib/ui/awards.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/devices.hpp"
@@ -116,6 +119,78 @@ TEST(TabMenu, AHugeStripMakesOnlyTheTabsNearItsWindow) {
     EXPECT_TRUE(phone.sees("42")) << "its red dot";
     // The strip slides there, and makes a frame's worth of the tabs it passes.
     EXPECT_LT(display::objectCount() - before, 10'000);
+}
+
+Ref<ScrollView> firstScrollIn(Group group) {
+    for (const Object& child : group.children()) {
+        if (const auto view = viewOf<ScrollView>(child)) return view;
+        if (const Group inner = child.as<Group>()) {
+            if (const auto found = firstScrollIn(inner)) return found;
+        }
+    }
+    return {};
+}
+
+/// The kit's lists of what a server sends, given 20,000 rows: each makes the rows near its window and no more, and one
+/// whose rows stand a pitch apart reaches its last row without making those between.
+TEST(KitLists, AServersLongListMakesOnlyTheRowsNearItsWindow) {
+    KitPhone phone;
+    constexpr int rows = 20'000;
+    const Awards awards(rows, AwardTuple{1, 4, 0, 50});
+    struct Case {
+        const char* name;
+        Fn<void()> open;
+        const char* last = nullptr;
+    };
+    const Rect area{20, 200, 710, 900};
+    const Case cases[] = {
+        {"rank rewards",
+         [&] {
+             std::vector<gameUiMod::RankReward> ranks;
+             for (int rank = 1; rank <= rows; ++rank) ranks.push_back({rank, rank, {awards.front()}});
+             gameUiMod::createRankRewardView({}, {area, ranks});
+         }},
+        {"achievements",
+         [&] {
+             std::vector<gameUiMod::Achieve> achievements;
+             for (int index = 1; index <= rows; ++index) {
+                 achievements.push_back({text::cat("成就", index),
+                                         "累计投掷%d次",
+                                         "assets/unpack/icon/treasure/chess.png",
+                                         {},
+                                         1,
+                                         {{3, {awards.front()}}}});
+             }
+             gameUiMod::createAchieveScrollView({}, {area, achievements});
+         },
+         "成就20000"},
+        {"areas", [] { popupMod::createJoinAreaBox({.tAreaList = std::vector<int>(rows, 1), .isShowAreaRank = true}); },
+         "20000"},
+        {"awards shown at once",
+         [] {
+             // Of as many kinds, since the same award twice stands as one.
+             Awards kinds;
+             for (int id = 1; id <= rows; ++id) kinds.push_back({AwardKind::item, id, 0, 1});
+             ui::newEffectAward({.awardT = kinds});
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int before = display::objectCount();
+        const auto start = std::chrono::steady_clock::now();
+        each.open();
+        phone.wait(300);
+        EXPECT_LT(display::objectCount() - before, 2000);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        if (each.last) {
+            const auto list = firstScrollIn(display::stage());
+            ASSERT_TRUE(list);
+            list->scrollTo(ScrollView::Edge::bottom, 0);
+            EXPECT_TRUE(phone.sees(each.last));
+            EXPECT_LT(display::objectCount() - before, 4000);
+        }
+        display::stage().removeChildren();
+    }
 }
 
 TEST(RichText, WrapsWithinItsWidthAndBeginsNoLineWithAMark) {

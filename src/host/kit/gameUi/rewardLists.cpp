@@ -1,7 +1,6 @@
 #include "host/kit/gameUi/rewardLists.hpp"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/text.hpp"
 #include "engine/widgets/scrollView.hpp"
@@ -49,50 +48,66 @@ bool isClaimable(const Achieve& achieve, const AchieveStage& stage) {
 Group createRankRewardView(Group parent, const RankRewardOptions& options) {
     const auto list = newList(parent, options.area);
     const double width = options.area.width - 2 * margin;
-    // The cards are made as they come near the window, each under the gap above it, however many bands there are;
-    // a card's height is known once it is made, which is when the column asks for it.
-    const auto given = std::make_shared<const RankRewardOptions>(options);
+    // The cards are made as they come near the window; the content ends at the foot of the last.
     const auto lastHeight = std::make_shared<double>(0);
+    const int count = static_cast<int>(options.rankList.size());
     ui::stackInReach(
-        list, {.totalMember = static_cast<int>(given->rankList.size()),
+        list, {.totalMember = count,
                .createItem =
-                   [list, given, lastHeight, width](int index) {
-                       const RankReward& reward = given->rankList[static_cast<std::size_t>(index - 1)];
-                       const Group item = display::newGroup(list->getView());
-                       const Group card = display::newGroup(item).at(0, margin);
+                   [list, shown = std::make_shared<const RankRewardOptions>(options), width, lastHeight](int index) {
+                       const RankRewardOptions& options = *shown;
+                       const RankReward& reward = options.rankList[index - 1];
+                       const Group card = display::newGroup(list->getView());
                        const double height =
                            40 +
                            uiMod::layout(
                                {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
                                 headMod::newAwardGrid(card, reward.award,
-                                                      {.item = {.width = given->awardItemWidth, .hideSprite = true},
-                                                       .numOfLine = given->lineNum,
-                                                       .gap = given->intervalX,
+                                                      {.item = {.width = options.awardItemWidth, .hideSprite = true},
+                                                       .numOfLine = options.lineNum,
+                                                       .gap = options.intervalX,
                                                        .align = Align::center}),
                                 reward.extra.empty()
                                     ? Group()
                                     : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
                                {.align = "top", .y = 16, .padding = 14});
                        imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
-                       *lastHeight = margin + height;
-                       return item;
+                       *lastHeight = height;
+                       return Object(card);
                    },
-               .heightOf = [lastHeight](int) -> std::optional<double> { return *lastHeight; },
+               .heightOf = [lastHeight, count](int index) -> std::optional<double> {
+                   return *lastHeight + (index < count ? margin : 0);
+               },
+               .start = margin,
                .x = options.area.width / 2});
     return list.root();
 }
 
 AchieveList::AchieveList(Group parent, AchieveListOptions given) : View(parent), options(std::move(given)) {
     const auto list = newList(root, options.area);
-    for (int index = 0; index < std::ssize(options.tAchieve); ++index) {
-        cards.push_back(display::newGroup(list->getView()).at(margin, margin + index * (achieveCardHeight + margin)));
-        drawCard(index + 1);
-    }
+    // The cards are made as they come near the window; one not made yet is drawn as it is then.
+    cards.resize(options.tAchieve.size());
+    ui::stackInReach(list, {.totalMember = static_cast<int>(options.tAchieve.size()),
+                            .createItem =
+                                [this, list](int position) {
+                                    cards[position - 1] = display::newGroup(list->getView());
+                                    drawCard(position);
+                                    return Object(cards[position - 1]);
+                                },
+                            .pitch = achieveCardHeight + margin,
+                            .start = margin,
+                            .x = margin,
+                            .isScrollHeightSet = false});
+    list->setScrollHeight(options.tAchieve.empty()
+                              ? 0
+                              : margin + static_cast<double>(options.tAchieve.size()) * (achieveCardHeight + margin) -
+                                    margin);
 }
 
 void AchieveList::drawCard(int position) {
     const Achieve& achieve = options.tAchieve[position - 1];
     const Group card = cards[position - 1];
+    if (!card) return;
     const double width = options.area.width - 2 * margin;
     card.removeChildren();
     imgMod::newKitImage(card, "card", {width, achieveCardHeight}).anchor(0, 0);
