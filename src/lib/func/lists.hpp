@@ -44,18 +44,6 @@ std::vector<T> tableSub(const std::vector<T>& list, Count startIndex, Count num)
     return part;
 }
 
-/// The first `most` elements of a list from the server, each through a reader: the rest of a list far longer than
-/// any the screen is made for is left unread.
-template <class Reader>
-auto firstRows(const Json& list, std::size_t most, Reader read) {
-    std::vector<std::decay_t<std::invoke_result_t<Reader&, const Json&>>> rows;
-    const Json::Array& items = list.items();
-    const std::size_t kept = std::min(items.size(), most);
-    rows.reserve(kept);
-    for (std::size_t index = 0; index < kept; ++index) rows.push_back(std::invoke(read, items[index]));
-    return rows;
-}
-
 /// The first `most` award tuples of a list from the server, skipping what is no tuple as `readAwards` does.
 Awards firstAwards(const Json& tuples, std::size_t most);
 

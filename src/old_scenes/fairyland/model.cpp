@@ -1,4 +1,5 @@
 #include "old_scenes/fairyland/model.hpp"
+#include "lib/common/bounded.hpp"
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ void Model::mergeGameData(const Json& body) {
     if (body.has("lotteryTimes")) gameData.lotteryTimes = body["lotteryTimes"].count();
     if (body.has("achievement")) {
         gameData.currentProgress = body["achievement"]["currentProgress"].count();
-        gameData.achievement = func::firstRows(body["achievement"]["list"], mostStages, readStage);
+        gameData.achievement = common::readFirst(body["achievement"]["list"], mostStages, readStage);
         gameData.lotteryTimes = gameData.currentProgress;
     }
     if (body.has("rewardPreview")) {

@@ -1,4 +1,5 @@
 #include "scenes/battlePass/records.hpp"
+#include "lib/common/bounded.hpp"
 
 #include "lib/func/lists.hpp"
 
@@ -51,7 +52,7 @@ Gift readGift(const Json& row) {
 
 }
 
-std::vector<LevelRecord> readLevelList(const Json& list) { return func::firstRows(list, mostLevels, readLevel); }
+std::vector<LevelRecord> readLevelList(const Json& list) { return common::readFirst(list, mostLevels, readLevel); }
 
 MyLevel readMyLevel(const Json& block) {
     return {.level = block["level"].integer(),
@@ -83,7 +84,7 @@ EnterData readEnterData(const Json& body) {
                          .deadLineCountDown = activity["deadLineCountDown"].count()},
             .myLevel = readMyLevel(body["myLevel"]),
             .levelList = readLevelList(body["levelList"]),
-            .fightTaskList = func::firstRows(body["fightTaskList"], mostTasks, readTask),
+            .fightTaskList = common::readFirst(body["fightTaskList"], mostTasks, readTask),
             .heightLevels = body["heightLevels"].integers(),
             .shopInfo = {.productId = shop["productId"].string(),
                          .reuseId = shop["reuseId"].count(),

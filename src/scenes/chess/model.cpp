@@ -1,4 +1,5 @@
 #include "scenes/chess/model.hpp"
+#include "lib/common/bounded.hpp"
 
 #include "engine/core/search.hpp"
 #include "lib/func/lists.hpp"
@@ -59,8 +60,8 @@ void Model::request_6503(Outcome<std::vector<PersonalRecord>> outcome) {
 
 void Model::request_6504(Outcome<> outcome) {
     request(roleCommand("Checkerboard.FindAchievementReward"), outcome.onFail, [this, outcome](const Json& body) {
-        chess->personList = func::firstRows(body["persons"], mostAchievements, readAchievement);
-        chess->serverList = func::firstRows(body["servers"], mostAchievements, readAchievement);
+        chess->personList = common::readFirst(body["persons"], mostAchievements, readAchievement);
+        chess->serverList = common::readFirst(body["servers"], mostAchievements, readAchievement);
         chess->rank = readRank(body["personReward"]);
         func::tryCall(outcome.onSuccess);
     });

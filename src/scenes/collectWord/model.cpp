@@ -1,4 +1,5 @@
 #include "scenes/collectWord/model.hpp"
+#include "lib/common/bounded.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -147,8 +148,8 @@ void Model::takeEnterData(const Json& body) {
                  .overTime = body["overTime"].count(),
                  .egg = takeOwned(body["egg"]),
                  .eggPrice = body["eggPrice"].count(),
-                 .myWordList = func::firstRows(body["myWordList"], mostWords, takeWord),
-                 .formula = func::firstRows(body["formula"], mostFormulas, readFormula)};
+                 .myWordList = common::readFirst(body["myWordList"], mostWords, takeWord),
+                 .formula = common::readFirst(body["formula"], mostFormulas, readFormula)};
 }
 
 Synthesis Model::takeSynthesis(const std::string& id, const Json& body) const {
