@@ -10,6 +10,7 @@
 #include "lib/func/calls.hpp"
 #include "lib/func/portraits.hpp"
 #include "lib/ui/awards.hpp"
+#include "lib/ui/stack.hpp"
 #include "lib/ui/texts.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/media/musicMod.hpp"
@@ -107,28 +108,53 @@ private:
     std::map<int, Line> objAtt;
 };
 
-void addItems(Group list, const Awards& awards) {
-    std::map<std::pair<int, int>, Ref<Item>> items;
-    std::optional<int> rowKind;
-    Point pen = firstPlace;
+/// The awards beside each picture, in the order of the pictures: what one beauty or minister gains joins his first.
+std::vector<Awards> gatherByPicture(const Awards& awards) {
+    std::vector<Awards> pictures;
+    std::map<std::pair<int, int>, std::size_t> pictureOf;
     for (const AwardTuple& award : awards) {
-        Ref<Item>& item = items[{award.bigType, award.smallType}];
-        if (item && (award.bigType == AwardKind::beauty || hasPortrait(award))) {
-            item->addAttr(award);
+        const auto [place, isNew] = pictureOf.try_emplace({award.bigType, award.smallType}, pictures.size());
+        if (!isNew && (award.bigType == AwardKind::beauty || hasPortrait(award))) {
+            pictures[place->second].push_back(award);
             continue;
         }
-        item = makeView<Item>(list, award);
-        const Size size = item.root().size();
-        const int kind = rowKindOf(award);
-        if (kind != rowKind.value_or(kind) || pen.x + size.width / 2 > screenW()) {
-            pen = {firstPlace.x, pen.y + size.height + rowGap};
-        }
-        rowKind = kind;
-        item.root().at(pen);
-        pen.x += kind == AwardKind::item || isMinisterDebris(award) ? iconStep : screenMW();
+        place->second = pictures.size();
+        pictures.push_back({award});
     }
+    return pictures;
 }
 
+/// The pictures flow in rows, a row for each kind, and are made as they come near the window.
+void addItemsInReach(Ref<ScrollView> list, const Awards& awards) {
+    struct Flow {
+        std::vector<Awards> pictures;
+        std::size_t made = 0;
+        Point pen = firstPlace;
+        std::optional<int> rowKind;
+    };
+    const auto flow = std::make_shared<Flow>(Flow{.pictures = gatherByPicture(awards)});
+    const auto fill = [list, flow] {
+        if (!list) return;
+        const Rect sight = list->visibleArea();
+        const double reach = sight.bottom() + reachInLengths * sight.height;
+        while (flow->made < flow->pictures.size() && flow->pen.y <= reach) {
+            const Awards& gains = flow->pictures[flow->made++];
+            const AwardTuple& award = gains.front();
+            const auto item = makeView<Item>(list->getView(), award);
+            const Size size = item.root().size();
+            const int kind = rowKindOf(award);
+            if (kind != flow->rowKind.value_or(kind) || flow->pen.x + size.width / 2 > screenW()) {
+                flow->pen = {firstPlace.x, flow->pen.y + size.height + rowGap};
+            }
+            flow->rowKind = kind;
+            item.root().at(flow->pen);
+            flow->pen.x += kind == AwardKind::item || isMinisterDebris(award) ? iconStep : screenMW();
+            for (auto more = gains.begin() + 1; more != gains.end(); ++more) item->addAttr(*more);
+        }
+    };
+    list->setSightListener(fill);
+    fill();
+}
 }
 
 Group newEffectAward(const AwardListOptions& options) {
@@ -156,7 +182,7 @@ Group newEffectAward(const AwardListOptions& options) {
                                                                      .bottomPadding = 40,
                                                                      .horizontalScrollDisabled = true,
                                                                      .listener = closeOnTap});
-    addItems(list->getView(), goodsAwardMod::filterAward(options.awardT));
+    addItemsInReach(list, goodsAwardMod::filterAward(options.awardT));
     return view;
 }
 

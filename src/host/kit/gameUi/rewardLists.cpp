@@ -11,12 +11,15 @@
 #include "host/kit/imgMod.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/ui/lists.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace gameUiMod {
 namespace {
 
 constexpr double margin = 12;
 constexpr double achieveCardHeight = 250;
+/// Awards of a score achievement, 105 apart from 90, that stand inside its card 700 wide.
+constexpr std::size_t awardsOnCard = 6;
 
 Ref<ScrollView> newList(Group parent, Rect area) {
     return makeView<ScrollView>(parent, ScrollView::Options{.left = area.x,
@@ -47,37 +50,55 @@ bool isClaimable(const Achieve& achieve, const AchieveStage& stage) {
 Group createRankRewardView(Group parent, const RankRewardOptions& options) {
     const auto list = newList(parent, options.area);
     const double width = options.area.width - 2 * margin;
-    double y = margin;
-    for (const RankReward& reward : options.rankList) {
-        const Group card = display::newGroup(list->getView()).at(options.area.width / 2, y);
-        const double height =
-            40 + uiMod::layout(
-                     {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
-                      headMod::newAwardGrid(card, reward.award,
-                                            {.item = {.width = options.awardItemWidth, .hideSprite = true},
-                                             .numOfLine = options.lineNum,
-                                             .gap = options.intervalX,
-                                             .align = Align::center}),
-                      reward.extra.empty() ? Group()
-                                           : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
-                     {.align = "top", .y = 16, .padding = 14});
-        imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
-        y += height + margin;
-    }
+    // The cards are made as they come near the window, each below the top margin of its own and as high as it measured.
+    const auto lastHeight = std::make_shared<double>(0);
+    ui::stackInReach(
+        list, {.totalMember = static_cast<int>(options.rankList.size()),
+               .createItem = [list, options, width, lastHeight](int index) -> Object {
+                   const RankReward& reward = options.rankList[static_cast<std::size_t>(index - 1)];
+                   const Group place = display::newGroup(list->getView());
+                   const Group card = display::newGroup(place).at(options.area.width / 2, margin);
+                   const double height =
+                       40 + uiMod::layout(
+                                {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
+                                 headMod::newAwardGrid(card, reward.award,
+                                                       {.item = {.width = options.awardItemWidth, .hideSprite = true},
+                                                        .numOfLine = options.lineNum,
+                                                        .gap = options.intervalX,
+                                                        .align = Align::center}),
+                                 reward.extra.empty()
+                                     ? Group()
+                                     : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
+                                {.align = "top", .y = 16, .padding = 14});
+                   imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
+                   *lastHeight = height;
+                   return place;
+               },
+               .heightOf = [lastHeight](int) -> std::optional<double> { return *lastHeight; },
+               .addY = margin});
     return list.root();
 }
 
 AchieveList::AchieveList(Group parent, AchieveListOptions given) : View(parent), options(std::move(given)) {
     const auto list = newList(root, options.area);
-    for (int index = 0; index < std::ssize(options.tAchieve); ++index) {
-        cards.push_back(display::newGroup(list->getView()).at(margin, margin + index * (achieveCardHeight + margin)));
-        drawCard(index + 1);
-    }
+    cards.resize(options.tAchieve.size());
+    // The cards are made as they come near the window; one not made yet shows its record as it stands then.
+    ui::stackInReach(list, {.totalMember = static_cast<int>(options.tAchieve.size()),
+                            .createItem = [this, list](int index) -> Object {
+                                const Group place = display::newGroup(list->getView());
+                                cards[static_cast<std::size_t>(index - 1)] =
+                                    display::newGroup(place).at(margin, margin);
+                                drawCard(index);
+                                return place;
+                            },
+                            .heightOf = [](int) -> std::optional<double> { return achieveCardHeight; },
+                            .addY = margin});
 }
 
 void AchieveList::drawCard(int position) {
     const Achieve& achieve = options.tAchieve[position - 1];
     const Group card = cards[position - 1];
+    if (!card) return;
     const double width = options.area.width - 2 * margin;
     card.removeChildren();
     imgMod::newKitImage(card, "card", {width, achieveCardHeight}).anchor(0, 0);
@@ -176,9 +197,11 @@ void AchievementRewardView::draw() {
              uiMod::newText(row, {text::cat(std::min(current, entry.maxProgress), "/", entry.maxProgress), 22})
                  .anchor(1, 0.5)
                  .at(700, 34);
-             for (int i = 0; const AwardTuple& award : entry.rewards) {
-                 headMod::newAwardItem(display::newGroup(row).at(90 + i++ * 105, 115),
-                                       {.award = award, .width = 86, .hideSprite = true});
+             // The row shows the awards that fit on its card.
+             const std::size_t shown = std::min(entry.rewards.size(), awardsOnCard);
+             for (std::size_t i = 0; i < shown; ++i) {
+                 headMod::newAwardItem(display::newGroup(row).at(90 + static_cast<double>(i) * 105, 115),
+                                       {.award = entry.rewards[i], .width = 86, .hideSprite = true});
              }
              const Count maxProgress = entry.maxProgress;
              const auto claim = newClaimButton(
