@@ -192,6 +192,9 @@ TEST(AwardViews, AnAwardListOfAServersLengthMakesOnlyWhatItCanShow) {
         const Group opened = open();
         EXPECT_TRUE(phone.sees("7"));
         EXPECT_LT(display::objectCount() - shown, 5000);
+        phone.drag({375, 900}, {375, 400});
+        phone.wait(500);
+        EXPECT_LT(display::objectCount() - shown, 5000) << "after a scroll";
         opened.remove();
         phone.wait(100);
     }

@@ -36,6 +36,8 @@ struct GridCells {
     Awards awards;
     AwardItemOptions item;
     uiMod::GridOptions places;
+    /// The columns and rows of icons that a few screens hold.
+    Size mostCells;
     std::vector<bool> isMade;
 
     int count() const { return static_cast<int>(awards.size()); }
@@ -81,8 +83,11 @@ struct GridCells {
                          (1 + 2 * ui::reachInLengths) * sight.width, (1 + 2 * ui::reachInLengths) * sight.height};
         const Point one = grid.contentToLocal(view.getView().localToContent({reach.left(), reach.top()}));
         const Point other = grid.contentToLocal(view.getView().localToContent({reach.right(), reach.bottom()}));
-        makeWithin(Rect::fromEdges(std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x),
-                                   std::max(one.y, other.y)));
+        // A grid shrunk to fit has the whole window in reach: it makes no more than one that is not.
+        const Size most{places.xPadding * mostCells.width, places.yPadding * mostCells.height};
+        const Point middle{(one.x + other.x) / 2, (one.y + other.y) / 2};
+        makeWithin(Rect::around(middle, {std::min(std::abs(other.x - one.x), most.width),
+                                         std::min(std::abs(other.y - one.y), most.height)}));
     }
 
     /// Stands in for the icons not made, so that the grid is anchored and measured as if they all were.
@@ -207,8 +212,12 @@ Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& o
     // A few screens of icons are all made; a longer list from a server makes what comes near the window.
     const int mostRows = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenH() / places.yPadding));
     const int mostColumns = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenW() / places.xPadding));
-    const auto cells = std::make_shared<GridCells>(
-        GridCells{.grid = grid, .awards = awards, .item = item, .places = places, .isMade = {}});
+    const auto cells = std::make_shared<GridCells>(GridCells{.grid = grid,
+                                                             .awards = awards,
+                                                             .item = item,
+                                                             .places = places,
+                                                             .mostCells = {1.0 * mostColumns, 1.0 * mostRows},
+                                                             .isMade = {}});
     if (cells->rows() <= mostRows && std::min(cells->perRow(), cells->count()) <= mostColumns) {
         for (const AwardTuple& award : awards) {
             item.award = award;
