@@ -41,7 +41,7 @@ std::vector<Emperor> emperors(Call& call) {
     for (const auto& [mark, beginning] : dataModule("server/players").members()) {
         const Json* played = lookUp(call.world.players, mark);
         const Json& record = played && (*played).has("role") ? *played : beginning;
-        reigning.push_back({meOf(record), &record["tallies"], true});
+        reigning.push_back({meOf(record), &record["tallies"], true, &record});
     }
     const Json& standings = dataModule("server/otherPlayers")["standings"];
     const int ownArea = me(call).areaId;
@@ -63,6 +63,12 @@ std::vector<Emperor> emperors(Call& call) {
     }
     std::ranges::stable_sort(reigning, std::greater<>(), [](const Emperor& one) { return one.me.power; });
     return reigning;
+}
+
+const Json* recordOf(Call& call, Count userId) {
+    for (const Emperor& one : emperors(call))
+        if (one.record && one.me.userId == userId) return one.record;
+    return nullptr;
 }
 
 Ranking rankAmong(const Json& others, const Json& mine, Count places) {

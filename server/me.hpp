@@ -41,11 +41,15 @@ struct Emperor {
     const Json* tallies = nullptr;
     /// He has a record here, which he plays or may play.
     bool playsHere = false;
+    /// That record, while he has one here.
+    const Json* record = nullptr;
 };
 /// Everyone who reigns in this world, strongest first: those who play here, each from his record (as he begins while
 /// he has not logged in), and the others, whom chat and their cards know. Those others stand in the sender's area, and
 /// the visitors among them in the next one, as chat shows them.
 std::vector<Emperor> emperors(Call& call);
+/// The record of the emperor of that id who plays here; none for anyone else.
+const Json* recordOf(Call& call, Count userId);
 /// A ranking by score, highest first, and the sender's place on it: 0 when he is not on it.
 struct Ranking {
     Json rows = Json::array();

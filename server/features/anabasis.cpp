@@ -14,25 +14,33 @@ constexpr int enemyAreaId = 208;
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 
+/// The sign-up, the battle and the day of awards, from the player's first look on; when the awards are over, the
+/// next expedition follows on the same days of its round.
 Json& cycle(Call& call) {
     const Count now = call.world.now();
     // A new emperor has not gone onto the battlefield.
     const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
-    return call.state("anabasis", {{"isEnter", isEnter},
-                                   {"activityState", 1},
-                                   {"joinStart", now - 2 * day},
-                                   {"joinEnd", now - day},
-                                   {"start", now - day},
-                                   {"end", now + 6 * day},
-                                   {"awardEnd", now + 7 * day},
-                                   {"myScore", 360},
-                                   {"personalScore", 120},
-                                   {"enemyScore", 240},
-                                   {"hasBuy", 0},
-                                   {"fightNum", 3},
-                                   {"freeNum", 2},
-                                   {"fightState", 0},
-                                   {"challengeState", 0}});
+    Json& state = call.state("anabasis", {{"isEnter", isEnter},
+                                          {"activityState", 1},
+                                          {"joinStart", now - 2 * day},
+                                          {"joinEnd", now - day},
+                                          {"start", now - day},
+                                          {"end", now + 6 * day},
+                                          {"awardEnd", now + 7 * day},
+                                          {"myScore", 360},
+                                          {"personalScore", 120},
+                                          {"enemyScore", 240},
+                                          {"hasBuy", 0},
+                                          {"fightNum", 3},
+                                          {"freeNum", 2},
+                                          {"fightState", 0},
+                                          {"challengeState", 0}});
+    const Count first = state["joinStart"].count(), length = state["awardEnd"].count() - first;
+    if (const Count moved = length > 0 ? roundHolding(first, now, length) - first : 0) {
+        for (const char* moment : {"joinStart", "joinEnd", "start", "end", "awardEnd"})
+            state.set(moment, state[moment].count() + moved);
+    }
+    return state;
 }
 
 /// The moments of the cycle, as countdowns from now.

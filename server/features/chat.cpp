@@ -86,14 +86,6 @@ void noteOfferedChild(Call& call, const std::string& extra) {
     if (params.size() == 3) offeredChildren(call).set(params[2], me(call).userId);
 }
 
-/// The record of the player with that id, if he has played here.
-const Json* recordOf(Call& call, Count userId) {
-    for (const auto& [key, record] : call.world.players) {
-        if (record["role"]["userId"].count() == userId) return &record;
-    }
-    return nullptr;
-}
-
 /// The card of a child: a player's own when one of the players here offered it, the sample's father's otherwise,
 /// whose strength is the one that his own card shows.
 Json childCard(Call& call) {
@@ -132,8 +124,12 @@ void setShield(Call& call, const Json& roleId, int areaId) {
         return entry[0].string() == roleId.string() && entry[3].integer() == areaId;
     });
     if (call["type"].integer() != addShield) return;
+    // An emperor who plays here is known by his record, a speaker by his entry.
+    const Json* record = recordOf(call, roleId.count());
     const Json known = speaker(roleId);
-    shieldList(call).push(Json::array({roleId, known["Nick"].string(), known["extra"]["vip"].integer(), areaId}));
+    const std::string name = record ? meOf(*record).name : known["Nick"].string();
+    const int vip = record ? meOf(*record).vip : known["extra"]["vip"].integer();
+    shieldList(call).push(Json::array({roleId, name, vip, areaId}));
 }
 
 const Feature chat([] {

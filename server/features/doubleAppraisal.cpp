@@ -36,11 +36,11 @@ Json& game(Call& call) {
                                           {"claimed", Json::object()}});
 }
 
-/// The activity began a day before the stand-in first heard of it, and lasts a week with a day of rewards after.
+/// The activity began a day before the stand-in first heard of it, and lasts a week with a day of rewards after;
+/// then it comes round again.
 Count beganAt(Call& call) {
-    Json& began = call.shared("doubleAppraisalBegan", Json());
-    if (!began.exists()) began = call.world.now() - secondsPerDay;
-    return began.count();
+    const Count days = design()["days"].count(7) + 1;
+    return roundBegan(call, "doubleAppraisalBegan", secondsPerDay, days * secondsPerDay);
 }
 Count endsAt(Call& call) { return beganAt(call) + design()["days"].count(7) * secondsPerDay; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/dataModules.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -34,11 +35,10 @@ Json& team(Call& call) { return hub(call).edit("team"); }
 Count passedMaps(Call& call) { return std::max<Count>(0, call.player()["dragonVeinTeam"]["map"].count(1) - 1); }
 
 /// The hunt began a day before the stand-in first heard of it, is shown a day before that, and leaves a day of
-/// rewards after its end.
+/// rewards after its end; then it comes round again.
 Count startsAt(Call& call) {
-    Json& began = call.shared("dragonVeinTeamBegan", Json());
-    if (!began.exists()) began = call.world.now() - secondsPerDay;
-    return began.count();
+    const Count shown = design()["days"].count(7) + 2;
+    return roundBegan(call, "dragonVeinTeamBegan", 2 * secondsPerDay, shown * secondsPerDay) + secondsPerDay;
 }
 Count endsAt(Call& call) { return startsAt(call) + design()["days"].count(7) * secondsPerDay; }
 

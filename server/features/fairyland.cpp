@@ -6,6 +6,7 @@
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -43,7 +44,8 @@ Json& state(Call& call) {
     return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 100}, {"spent", 0}});
 }
 
-Count openedAt(Call& call) { return call.shared("fairylandOpenedAt", call.world.now()).count(); }
+/// The draw opens at the first look and runs for its days, then leaves a day for the award stage before it opens again.
+Count openedAt(Call& call) { return roundBegan(call, "fairylandOpenedAt", 0, (runDays + 1) * secondsPerDay); }
 
 Json achievement(Call& call) {
     Json list = stored("Fairyland.Enter")["achievement"]["list"];

@@ -6,6 +6,7 @@
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/festivalArt.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -23,7 +24,12 @@ const Json* rowWith(const Json& rows, std::string_view key, const Json& value) {
         rows, [key](const Json& row) { return row[key]; }, value);
 }
 
-Count endTime(Call& call) { return call.shared("festivalEndTime", call.world.now() + 6 * day).count(); }
+/// A festival runs for a week, from the day before the first look at it, and leaves a day of claims after its end;
+/// then another comes round. The shared state keeps the first end.
+Count endTime(Call& call) {
+    const Count firstBegin = call.shared("festivalEndTime", call.world.now() + 6 * day).count() - 7 * day;
+    return roundHolding(firstBegin, call.world.now(), 8 * day) + 7 * day;
+}
 Count secondOfDay(const World& world) { return (world.now() + serverZoneOffset) % day; }
 
 Json timesOf(Call& call) {

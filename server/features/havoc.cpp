@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -17,9 +18,10 @@ constexpr Count pillars = 3;
 constexpr Count boxThresholds[] = {40, 70, 100};
 constexpr Count secondsPerDay = 24 * 60 * 60;
 
-/// Like every timed activity, the event began the day before the first look at it and runs for a week.
+/// Like every timed activity, the event began the day before the first look at it and runs for a week, and again
+/// every week after that.
 std::string period(Call& call) {
-    const Count begin = call.shared("havocBegan", call.world.now() - secondsPerDay).count();
+    const Count begin = roundBegan(call, "havocBegan", secondsPerDay, 7 * secondsPerDay);
     return inServersZone(begin, "%Y.%-m.%-d") + " ~ " + inServersZone(begin + 6 * secondsPerDay, "%Y.%-m.%-d");
 }
 

@@ -10,10 +10,10 @@ namespace {
 constexpr int requestSent = 0, alreadyFriends = 1, alreadyRequested = 3;
 constexpr Count flowersForEffect = 10, intimacyPerLevel = 50;
 
-/// In the form of a speaker. Whoever is neither the sender nor a speaker is a stranger.
+/// In the form of a speaker. Whoever neither plays here nor speaks in chat is a stranger.
 Json findPlayer(Call& call, const Json& roleId) {
-    const Json& role = call.player()["role"];
-    if (roleId.count() == role["userId"].count()) {
+    if (const Json* record = recordOf(call, roleId.count())) {
+        const Json& role = (*record)["role"];
         return {{"UserId", role["userId"]},
                 {"Id", role["gUid"]},
                 {"Nick", role["name"]},
@@ -29,22 +29,21 @@ std::string headMarkOf(const Json& player) { return player["extra"]["logo"].stri
 /// Intimacy by role id.
 Json& friends(Call& call) { return call.state("friends", dataModule("server/otherPlayers")["friends"]); }
 
-/// What a card says of a player's standing. The sender's own comes from his record, so that his card agrees with his
-/// header; another player's from his entry.
+/// What a card says of a player's standing. One who plays here has it from his record, so that his card agrees with
+/// his header; another player from his entry.
 Json standingOf(Call& call, const Json& player) {
-    const Json& standings = dataModule("server/otherPlayers")["standings"];
-    if (player["UserId"].count() != me(call).userId) return standings[player["UserId"].string()];
-    const Me self = me(call);
-    return {{"Strength", self.power},
-            {"UnionName", self.unionName},
-            {"UnionId", self.unionPost},
-            {"likeNum", call.player()["profile"]["likeNum"].count()},
-            {"Declaration", call.player()["profile"]["Declaration"]}};
+    const Json* record = recordOf(call, player["UserId"].count());
+    if (!record) return dataModule("server/otherPlayers")["standings"][player["UserId"].string()];
+    const Me one = meOf(*record);
+    return {{"Strength", one.power},
+            {"UnionName", one.unionName},
+            {"UnionId", one.unionPost},
+            {"likeNum", (*record)["profile"]["likeNum"].count()},
+            {"Declaration", (*record)["profile"]["Declaration"]}};
 }
 
-/// Among everyone who reigns here.
-Count rankOf(Call& call, Count strength) {
-    const Count userId = me(call).userId;
+/// Among everyone who reigns here: after each other emperor who is stronger.
+Count rankOf(Call& call, Count userId, Count strength) {
     return 1 + std::ranges::count_if(emperors(call), [&](const Emperor& one) {
                return one.me.userId != userId && one.me.power > strength;
            });
@@ -55,7 +54,7 @@ Json profile(Call& call) {
     const Json& looks = player["extra"];
     Json body = dataModule("server/otherPlayers")["profile"];
     body.merge(standingOf(call, player));
-    body.set("Rank", rankOf(call, body["Strength"].count()));
+    body.set("Rank", rankOf(call, player["UserId"].count(), body["Strength"].count()));
     return body.merge({{"Id", player["Id"].string("guid-" + player["UserId"].string())},
                        {"UserId", player["UserId"]},
                        {"Name", player["Nick"]},
@@ -68,9 +67,9 @@ Json profile(Call& call) {
                        {"isFriend", friends(call).has(player["UserId"].string()) ? 1 : 0}});
 }
 
-/// The card's summary: the four attributes and the power, which add up to the strength of the player's profile. The
-/// sender's are those of his record, whose power is all in his attributes, so that the card agrees with his header;
-/// another player's strength is split by the sample's shares.
+/// The card's summary: the four attributes and the power, which add up to the strength of the player's profile. Those
+/// of one who plays here are his record's, whose power is all in his attributes, so that the card agrees with his
+/// header; another player's strength is split by the sample's shares.
 constexpr std::array<std::string_view, 4> attributes = {"business", "agriculture", "politics", "military"};
 constexpr Count firstAttribute = 3, vipAt = 7, powerAt = 9;
 
@@ -80,9 +79,8 @@ Json summary(Call& call, const Json& roleId) {
     Json values = shared["summary"];
     Json::Array& cells = values.editItems();
     cells.front() = player["Nick"];
-    const bool isMe = player["UserId"].count() == me(call).userId;
-    const Json& strength = call.player()["role"]["strength"];
-    if (isMe) cells[powerAt] = 0;
+    const Json* record = recordOf(call, player["UserId"].count());
+    if (record) cells[powerAt] = 0;
     double sampleTotal = 0;
     for (std::size_t i = 0; i < attributes.size(); ++i) sampleTotal += cells[firstAttribute + i].number();
     const Count total = standingOf(call, player)["Strength"].count() - cells[powerAt].count();
@@ -92,9 +90,9 @@ Json summary(Call& call, const Json& roleId) {
         const bool isLast = i + 1 == attributes.size();
         const Count part = isLast ? total - handedOut : toCount(total * cell.number() / sampleTotal);
         handedOut += part;
-        cell = isMe ? strength[attributes[i]].count() : part;
+        cell = record ? (*record)["role"]["strength"][attributes[i]].count() : part;
     }
-    cells[vipAt] = isMe ? me(call).vip : player["extra"]["vip"].integer();
+    cells[vipAt] = record ? meOf(*record).vip : player["extra"]["vip"].integer();
     return okLegacy({{"HS", shared["profile"]["Titles"]}, {"UM", values}});
 }
 

@@ -1,4 +1,4 @@
-// A command that no feature handles gets its constant reply, at once.
+// A command that no feature handles gets its constant reply, at once, dated by the server's clock.
 #include "engine/core/storedReplies.hpp"
 
 #include "server/feature.hpp"
@@ -10,7 +10,7 @@ const Feature constantReplies([] {
     onUnknown([](Call& call) -> std::optional<Json> {
         const auto stored = storedReplies::find(call.cmd());
         if (!stored) return std::nullopt;
-        return stored->envelope;
+        return storedReplies::dated(stored->envelope, call.world.now());
     });
 });
 

@@ -1,6 +1,9 @@
-// The ranking races. Their times count from the first login: one is paying out, and one ends within minutes.
+// The ranking races. Their times count from the first login: one is paying out, and one ends within minutes. Each
+// runs five days and pays out for a day, and then comes round again.
 #include "engine/core/search.hpp"
+#include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -20,9 +23,16 @@ struct Race {
 constexpr Race races[] = {{fameRace, 3 * minute, 10}, {1, -hour, 1}, {unionRace, 2 * day, 5}, {3, 4 * day, 3}};
 constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}};
 
+constexpr Count raceDays = 5;
+
+/// The end of the race's round that runs or pays out now.
 Count endOf(Call& call, const Race& race) {
-    return call.shared("firstRaceLogin", call.world.now()).count() + race.endsAfter;
+    const Count firstBegin = call.shared("firstRaceLogin", call.world.now()).count() + race.endsAfter - raceDays * day;
+    return roundHolding(firstBegin, call.world.now(), raceDays * day + holdHours * hour) + raceDays * day;
 }
+
+/// A claim counts for one round of one race.
+std::string claimKey(Call& call, const Race& race) { return text::cat(race.kind, "@", endOf(call, race)); }
 
 Json prizes(int firstRank) {
     const Count share = std::max(1, 6 - firstRank);
@@ -48,7 +58,7 @@ void addRaces(Call& call, Json& body) {
             awardT.push({{"firstRank", first}, {"lastRank", last}, {"award", bracketAward(race, first)}});
         }
         body.edit("FameCfg").push({{"id", race.kind},
-                                   {"startTime", endOf(call, race) - 5 * day},
+                                   {"startTime", endOf(call, race) - raceDays * day},
                                    {"endTime", endOf(call, race)},
                                    {"holdTime", holdHours},
                                    {"awardT", awardT},
@@ -59,7 +69,7 @@ void addRaces(Call& call, Json& body) {
 int statusOf(Call& call, int kind) {
     const Race* race = findBy(races, &Race::kind, kind);
     if (!race || call.world.now() < endOf(call, *race)) return notMet;
-    return call.state("claimedRaces").nth(kind).exists() ? claimed : claimable;
+    return call.state("claimedRaces").has(claimKey(call, *race)) ? claimed : claimable;
 }
 
 struct Payment {
@@ -71,7 +81,7 @@ struct Payment {
 Payment claim(Call& call, int kind) {
     const int status = statusOf(call, kind);
     if (status != claimable) return {status};
-    call.state("claimedRaces").set(std::to_string(kind), true);
+    call.state("claimedRaces").set(claimKey(call, *findBy(races, &Race::kind, kind)), true);
     return {status, "恭喜圣上荣获第二名", grant(call, prizes(playersRank))};
 }
 

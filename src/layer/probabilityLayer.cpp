@@ -6,6 +6,7 @@
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/popupMod.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace commonLayer {
 namespace {
@@ -45,20 +46,34 @@ double addLines(Group panel, const DropPool& pool, double top) {
     return addRows(panel, pool.randomContent, addHeading(panel, "随机奖励：", top));
 }
 
-void addPools(Group list, const layerModel::DropPools& pools, double boxHeight) {
-    for (double top = 0; const DropPool& pool : pools) {
-        const Group panel = display::newGroup(list).at(listWidth / 2, top);
-        gameUiMod::createTitleWithBox(panel, {.style = 2, .label = {pool.label}, .width = 300}).at(0, 44);
-        const double linesHeight = addLines(panel, pool, firstLineTop) - firstLineTop;
-        const double height = pools.size() == 1 ? boxHeight - 95 : roomAroundLines + linesHeight;
-        ui::newSprite9Image({.group = panel,
-                             .path = "assets/unpack/box_draw/common_box_xi1.png",
-                             .width = panelWidth,
-                             .height = height,
-                             .anchorY = 0})
-            .toBack();
-        top += height + panelGap;
-    }
+/// The panels are made as they come near the window; the content ends at the foot of the last.
+void addPools(Ref<ScrollView> list, const layerModel::DropPools& given, double boxHeight) {
+    const auto pools = std::make_shared<const layerModel::DropPools>(given);
+    const int count = static_cast<int>(pools->size());
+    const auto lastHeight = std::make_shared<double>(0);
+    ui::stackInReach(
+        list,
+        {.totalMember = count,
+         .createItem =
+             [list, pools, boxHeight, lastHeight](int index) {
+                 const DropPool& pool = (*pools)[index - 1];
+                 const Group panel = display::newGroup(list->getView());
+                 gameUiMod::createTitleWithBox(panel, {.style = 2, .label = {pool.label}, .width = 300}).at(0, 44);
+                 const double linesHeight = addLines(panel, pool, firstLineTop) - firstLineTop;
+                 const double height = pools->size() == 1 ? boxHeight - 95 : roomAroundLines + linesHeight;
+                 ui::newSprite9Image({.group = panel,
+                                      .path = "assets/unpack/box_draw/common_box_xi1.png",
+                                      .width = panelWidth,
+                                      .height = height,
+                                      .anchorY = 0})
+                     .toBack();
+                 *lastHeight = height;
+                 return Object(panel);
+             },
+         .heightOf = [lastHeight, count](int index) -> std::optional<double> {
+             return *lastHeight + (index < count ? panelGap : 0);
+         },
+         .x = listWidth / 2});
 }
 
 }
@@ -66,14 +81,14 @@ void addPools(Group list, const layerModel::DropPools& pools, double boxHeight) 
 void createProbabilityLayer(const ProbabilityLayerOptions& options) {
     const double boxHeight = options.boxHeight;
     const auto box = popupMod::createPromptBox({.style = 5, .height = boxHeight});
-    const Group list = makeView<ScrollView>(box->content, ScrollView::Options{.width = listWidth,
-                                                                              .height = boxHeight - 90,
-                                                                              .horizontalScrollDisabled = true})
-                           ->getView();
+    const Ref<ScrollView> list = makeView<ScrollView>(
+        box->content,
+        ScrollView::Options{.width = listWidth, .height = boxHeight - 90, .horizontalScrollDisabled = true});
     if (options.probability) return addPools(list, *options.probability, boxHeight);
 
     layerModel::ProbabilityOptions request = options.request;
-    request.funcCallBack = guard(list, [=](const layerModel::DropPools& pools) { addPools(list, pools, boxHeight); });
+    request.funcCallBack =
+        guard(list->getView(), [=](const layerModel::DropPools& pools) { addPools(list, pools, boxHeight); });
     layerModel::actionProbabilityInfo(request);
 }
 

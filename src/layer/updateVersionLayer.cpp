@@ -11,6 +11,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/ui/awards.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/params/updateVersion.hpp"
 #include "net/dataNetMod.hpp"
@@ -88,10 +89,14 @@ void UpdateVersionLayer::addGift(Group page, double height) const {
                                                                      .width = giftsInRow * giftPitch,
                                                                      .height = height - titleRoom - claimRoom,
                                                                      .horizontalScrollDisabled = true});
-    std::vector<Object> icons;
-    for (const AwardTuple& award : updateVersionAward().updateVersionGift)
-        icons.push_back(headMod::newAwardItem(list->getView(), {.award = award, .width = 120, .hideSprite = true}));
-    uiMod::gridLayout(icons, {giftsInRow, giftPitch / 2, giftPitch / 2, giftPitch, giftPitch});
+    // The rows are made as they come near the window.
+    ui::gridInReach(list, {.totalMember = static_cast<int>(updateVersionAward().updateVersionGift.size()),
+                           .createCell =
+                               [gift = updateVersionAward().updateVersionGift](Group row, int index) {
+                                   return Object(headMod::newAwardItem(
+                                       row, {.award = gift[index - 1], .width = 120, .hideSprite = true}));
+                               },
+                           .grid = {giftsInRow, giftPitch / 2, giftPitch / 2, giftPitch, giftPitch}});
 }
 
 void UpdateVersionLayer::addClaim(Group page, double y, bool isUpToDate) {

@@ -1,12 +1,13 @@
-// The stand-in's dates follow the clock of the run, whatever day a player runs it on: no reply names a date far
-// from that day.
+// The stand-in's dates follow the clock of the run, whatever day a player runs it on and however long: records lie
+// just behind it, what a reply begins has begun, and a timed activity's round holds the run's day.
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
+#include "server/everyCommand.hpp"
 #include "server/feature.hpp"
-#include "server/registry.hpp"
 #include "support/sandbox.hpp"
 #include "support/testServer.hpp"
 
@@ -24,56 +25,121 @@ Count daysFrom(int year, int month, int day) {
     return Count{era} * 146097 + ofEraDays - 719468;
 }
 
-/// The texts of a reply, and the numbers in it that can only be Unix times, in seconds or milliseconds.
-void findDates(const Json& value, std::vector<std::string>& texts, std::vector<Count>& stamps) {
-    if (value.isString()) texts.push_back(value.string());
+enum class Role { record, begin, end };
+
+/// What a date stands for, by the key it comes under: "endTime", "countDownStamp" and "cdTime" end something,
+/// "startTime" and "picShowTime" begin it, "time" and "noteTime" record it.
+Role roleOf(const std::string& key) {
+    static const std::regex ending(R"((^|[a-z])(End|Dead|Down|Hide|Final|Expire)|^(end|dead|hide|final|expire|cd))");
+    static const std::regex beginning(R"((^|[a-z])(Start|Begin|Show|Open)|^(start|begin|show|open))");
+    if (std::regex_search(key, ending)) return Role::end;
+    return std::regex_search(key, beginning) ? Role::begin : Role::record;
+}
+
+/// A number in the ranges of Unix times is one under such a key; elsewhere it is a figure, such as a power.
+bool namesAMoment(const std::string& key) {
+    const std::string name = text::lower(key);
+    return text::contains(name, "time") || text::contains(name, "date") || text::contains(name, "stamp") ||
+           name.ends_with("endedon");
+}
+
+struct Dated {
+    std::string where;
+    Role role;
+    Count day;  ///< days since 1970 in the servers' zone
+};
+
+/// The moments of a reply: numbers that can only be Unix times, in seconds or milliseconds, and the dates of its
+/// texts. A text with two dates is a period, from the first to the second.
+struct Moments {
+    std::vector<Dated> dates;
+    std::vector<std::pair<Dated, Dated>> periods;
+};
+
+Count dayOf(Count unixSeconds) { return (unixSeconds + 8 * 3600) / 86'400; }
+
+void findDates(const Json& value, const std::string& key, Moments& found) {
+    static const std::regex date(R"((20\d\d)[-./年](\d{1,2})[-./月](\d{1,2}))");
+    if (value.isString()) {
+        const std::string words = value.string();
+        std::vector<Dated> inText;
+        for (auto each = std::sregex_iterator(words.begin(), words.end(), date); each != std::sregex_iterator();
+             ++each) {
+            const Count day = daysFrom(std::stoi((*each)[1]), std::stoi((*each)[2]), std::stoi((*each)[3]));
+            inText.push_back({key + " \"" + words + "\"", roleOf(key), day});
+        }
+        if (inText.size() == 2) {
+            found.periods.emplace_back(inText[0], inText[1]);
+        } else {
+            found.dates.insert(found.dates.end(), inText.begin(), inText.end());
+        }
+    }
     if (value.isNumber()) {
         const Count number = value.count();
-        if (number >= 1'500'000'000 && number < 2'147'483'647) stamps.push_back(number);
-        if (number >= 1'500'000'000'000 && number < 2'200'000'000'000) stamps.push_back(number / 1000);
+        const Dated stamp{key + " " + std::to_string(number), roleOf(key), 0};
+        if (!namesAMoment(key)) return;
+        if (number >= 1'500'000'000 && number < 2'147'483'647)
+            found.dates.push_back({stamp.where, stamp.role, dayOf(number)});
+        if (number >= 1'500'000'000'000 && number < 2'200'000'000'000) {
+            found.dates.push_back({stamp.where, stamp.role, dayOf(number / 1000)});
+        }
     }
     if (value.isArray()) {
-        for (const Json& item : value.items()) findDates(item, texts, stamps);
+        for (const Json& item : value.items()) findDates(item, key, found);
     }
     if (value.isObject()) {
-        for (const auto& [key, member] : value.members()) findDates(member, texts, stamps);
+        for (const auto& [name, member] : value.members()) findDates(member, name, found);
+    }
+}
+
+/// Records lie at or before the run's day and within a month of it; of what a reply begins, the first has begun, and
+/// runs today when the reply also ends something; of the periods that its texts name, one runs today or is to come.
+void expectNearTheRun(const std::string& cmd, const Moments& found, Count runDay) {
+    constexpr Count oldestRecord = 31, farthest = 366;
+    std::optional<Count> firstBegin, lastEnd;
+    for (const Dated& each : found.dates) {
+        const Count from = each.day - runDay;
+        switch (each.role) {
+            case Role::record:
+                EXPECT_TRUE(from <= 0 && from >= -oldestRecord) << cmd << " records " << each.where << " " << from;
+                break;
+            case Role::begin:
+                EXPECT_LE(std::abs(from), farthest) << cmd << " begins " << each.where;
+                firstBegin = std::min(firstBegin.value_or(each.day), each.day);
+                break;
+            case Role::end:
+                EXPECT_GE(from, -oldestRecord) << cmd << " ends " << each.where;
+                lastEnd = std::max(lastEnd.value_or(each.day), each.day);
+                break;
+        }
+    }
+    if (firstBegin) {
+        EXPECT_LE(*firstBegin, runDay) << cmd << " begins nothing until " << *firstBegin - runDay;
+    }
+    if (firstBegin && lastEnd) {
+        EXPECT_TRUE(*firstBegin <= runDay && runDay <= *lastEnd)
+            << cmd << " runs from " << *firstBegin - runDay << " to " << *lastEnd - runDay << " days away";
+    }
+    if (!found.periods.empty()) {
+        EXPECT_TRUE(std::ranges::any_of(found.periods, [&](const auto& period) { return runDay <= period.second.day; }))
+            << cmd << " names only periods of the past, such as " << found.periods.front().first.where;
     }
 }
 
 }
 
-TEST(StandInClock, EveryDateOfEveryReplyIsNearTheDayOfTheRun) {
+TEST(StandInClock, EveryDateOfEveryReplyStandsAroundTheDayOfTheRunAsItsKindAllows) {
     Sandbox box;
-    // Late in another year than the tests' own, and on no day that a sample could name by chance.
-    constexpr Count runDay = 20'984;  // 2027-06-15
-    World world = TestServer().world();
-    world.clockOffset = runDay * 86'400 + 12 * 3600 - world.now() + world.clockOffset;
-    ASSERT_EQ(inServersZone(world.now(), "%Y-%m-%d"), "2027-06-15");
-
-    const std::regex date(R"((20\d\d)[-./年](\d{1,2})[-./月](\d{1,2}))");
-    constexpr Count farthest = 366;  // the seasons of a year stand around the running one
-    for (const char* mark : {"established", "newPlayer"}) {
-        for (const auto& [cmd, handler] : registry().handlers) {
-            const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-            Json reply;
-            try {
-                reply = execute(world, {{"cmd", cmd}, {"Session", session}});
-            } catch (const std::exception&) {
-                continue;
-            }
-            std::vector<std::string> texts;
-            std::vector<Count> stamps;
-            findDates(reply, texts, stamps);
-            for (const Count stamp : stamps) {
-                EXPECT_LE(std::abs(stamp / 86'400 - runDay), farthest) << cmd << " gives the moment " << stamp;
-            }
-            for (const std::string& text : texts) {
-                for (auto found = std::sregex_iterator(text.begin(), text.end(), date); found != std::sregex_iterator();
-                     ++found) {
-                    const Count day = daysFrom(std::stoi((*found)[1]), std::stoi((*found)[2]), std::stoi((*found)[3]));
-                    EXPECT_LE(std::abs(day - runDay), farthest) << cmd << " says " << text;
-                }
-            }
+    // The tests' own day, and one late in another year on which no sample could name a date by chance.
+    for (const Count runDay : {Count{20'454}, Count{20'984}}) {  // 2026-01-01, 2027-06-15
+        World world = TestServer().world();
+        world.clockOffset = runDay * 86'400 + 4 * 3600 - world.now() + world.clockOffset;
+        for (const char* mark : {"established", "newPlayer"}) {
+            playEach(world, mark, standInCommands(true), [&](const std::string& cmd, const Json& reply) {
+                Moments found;
+                findDates(reply, "", found);
+                expectNearTheRun(cmd, found, runDay);
+            });
         }
     }
 }
@@ -100,5 +166,68 @@ TEST(StandInClock, TheCalendarGivesTheAppraisalItsOwnDays) {
             EXPECT_GE(row["endWeekDay"].integer(), week["today"].integer()) << "it runs today";
         }
         EXPECT_TRUE(isShown) << runDay;
+    }
+}
+
+/// The catastrophe's "2026.1.1 ~ 2026.1.7" as days since 1970.
+std::vector<Count> daysNamedIn(const std::string& shown) {
+    static const std::regex date(R"((20\d\d)\.(\d{1,2})\.(\d{1,2}))");
+    std::vector<Count> days;
+    for (auto each = std::sregex_iterator(shown.begin(), shown.end(), date); each != std::sregex_iterator(); ++each) {
+        days.push_back(daysFrom(std::stoi((*each)[1]), std::stoi((*each)[2]), std::stoi((*each)[3])));
+    }
+    return days;
+}
+
+// A run that lasts longer than a timed activity's round, or whose clock is moved back, sees the round of its day:
+// the activity runs, or gives its rewards, and comes round again.
+TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
+    struct Case {
+        Json command;
+        Fn<bool(const Json& body, Count now)> holdsNow;
+    };
+    const Case cases[] = {
+        {{{"cmd", "Havoc.Enter"}},
+         [](const Json& body, Count now) {
+             const std::vector<Count> ends = daysNamedIn(body["activityTime"].string());
+             const Count today = (now + 8 * 3600) / 86'400;
+             return ends.size() == 2 && ends[1] - ends[0] == 6 && ends[0] <= today && today <= ends[1];
+         }},
+        {{{"cmd", "DoubleAppraisal.Enter"}}, [](const Json& body, Count) { return body["cdTime"].count() > 0; }},
+        {{{"cmd", "TeamDragonVein.Enter"}},
+         [](const Json& body, Count now) {
+             return body["picShowStamp"].count() <= now && now < body["picHideStamp"].count();
+         }},
+        {{{"cmd", "Fairyland.Enter"}},
+         [](const Json& body, Count now) {
+             const Count end = body["activityEndedOn"].count();
+             return end - 7 * 86'400 <= now && now < end + 86'400;
+         }},
+        {{{"cmd", "Anabasis.Enter"}},
+         [](const Json& body, Count) { return body["joinStartCd"].count() <= 0 && body["awardEndCd"].count() > 0; }},
+        {{{"cmd", "Old.Enter"}},
+         [](const Json& body, Count now) {
+             return !body["FameCfg"].empty() && std::ranges::all_of(body["FameCfg"].items(), [now](const Json& race) {
+                 const Count paysUntil = race["endTime"].count() + race["holdTime"].count() * 3600;
+                 return race["startTime"].count() <= now && now < paysUntil;
+             });
+         }},
+        {{{"cmd", "CommonActivity.Enter"}, {"activityId", 1}},
+         [](const Json& body, Count now) {
+             const Json& times = body["activityInfo"];
+             return times["picShowTime"].count() <= now && now < times["picHideTime"].count();
+         }},
+    };
+    Sandbox box;
+    World world = TestServer().world();
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    const Count start = world.clockOffset;
+    for (const Count days : {0, 5, 6, 7, 8, 9, 13, 30, 400, -3, -20}) {
+        world.clockOffset = start + days * 86'400 + days * 3001;  // at another hour every time
+        for (const Case& each : cases) {
+            const Json reply = execute(world, Json(each.command).set("Session", session));
+            EXPECT_TRUE(each.holdsNow(reply["Body"], world.now()))
+                << each.command["cmd"].string() << " " << days << " days on: " << reply["Body"].dump().substr(0, 300);
+        }
     }
 }

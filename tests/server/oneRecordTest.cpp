@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
+#include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
+#include "server/everyCommand.hpp"
 #include "server/me.hpp"
 #include "server/registry.hpp"
 #include "support/sandbox.hpp"
@@ -48,21 +51,13 @@ void findMine(const Json& value, const std::string& path, bool isMine,
 
 namespace {
 
-/// Plays every command of the stand-in bare, each in a session of its own, as the emperor of that mark, but the
-/// account's role list, which names both emperors.
+/// Plays every command of the stand-in's features bare, as the emperor of that mark, but the account's role list,
+/// which names both emperors.
 void playEveryCommand(World& world, const char* mark,
                       const std::function<void(const std::string&, const Json&)>& look) {
-    for (const auto& [cmd, handler] : registry().handlers) {
-        if (cmd == "Old.GetRoleList") continue;
-        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-        Json reply;
-        try {
-            reply = execute(world, {{"cmd", cmd}, {"Session", session}});
-        } catch (const std::exception&) {
-            continue;
-        }
-        look(cmd, reply);
-    }
+    std::set<std::string> commands = standInCommands(false);
+    commands.erase("Old.GetRoleList");
+    playEach(world, mark, commands, look);
 }
 
 }
@@ -383,4 +378,56 @@ TEST(StandInRecord, AChildSharedInChatNamesItsSharerAsFather) {
                                              {"id", unshared["fatherUserId"]}})["Body"];
     EXPECT_EQ(unshared["fatherStrength"].count(), fathersCard["Strength"].count())
         << "the father's strength is the one that his own card shows";
+}
+
+// Every card, of a speaker in chat or of an emperor who plays here, gives its player the place that the world's
+// strength standings give him, whoever opens it, and an emperor's card as another sees it is the one he sees himself;
+// so does the shield list.
+TEST(StandInRecord, EveryCardGivesItsPlayerHisPlaceAmongTheWorldsEmperors) {
+    Sandbox box;
+    World world = TestServer().world();
+    std::vector<Count> ids = {10001, 20002};
+    for (const Json& speaker : dataModule("server/chat")["speakers"])
+        if (dataModule("server/otherPlayers")["standings"][speaker["UserId"].string()]["Strength"].count() > 0)
+            ids.push_back(speaker["UserId"].count());
+    std::map<std::string, std::map<Count, Json>> seen;
+    for (const char* mark : {"established", "newPlayer"}) {
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        for (const Count id : ids) {
+            seen[mark][id] =
+                execute(world, {{"cmd", "Basic.GetUser"}, {"Session", session}, {"UserId", id}, {"id", id}})["Body"];
+        }
+    }
+    for (const auto& [mark, cards] : seen) {
+        SCOPED_TRACE(mark);
+        for (const auto& [id, card] : cards) {
+            const Count stronger = std::ranges::count_if(cards, [&card](const auto& other) {
+                return other.second["Strength"].count() > card["Strength"].count();
+            });
+            EXPECT_EQ(card["Rank"].count(), stronger + 1) << card["Name"].string();
+            EXPECT_NE(card["Name"].string(), "远方来客") << id;
+            EXPECT_EQ(card["Strength"], seen[id == 10001 ? "established" : "newPlayer"].at(id)["Strength"])
+                << "whoever opens the card of " << id;
+        }
+    }
+    // The card's summary splits the same strength into attributes and power, none of them below nothing.
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    for (const Count id : {Count{20002}, Count{30002}}) {
+        const Json cells = execute(world, {{"cmd", "4553"}, {"Session", session}, {"sideUserId", id}})["UM"];
+        Count sum = cells[9].count();
+        for (Count at = 3; at < 7; ++at) {
+            EXPECT_GE(cells[at].count(), 0) << id;
+            sum += cells[at].count();
+        }
+        EXPECT_EQ(sum, seen["established"].at(id)["Strength"].count()) << id;
+    }
+    // Shielded, the other emperor is listed under his own name.
+    const Json shield = {{"cmd", "Chat.AddOrRelieveShield"},
+                         {"Session", session},
+                         {"type", 1},
+                         {"userList", Json::array({{{"roleId", 20002}, {"areaId", 1}}})}};
+    ASSERT_EQ(execute(world, shield)["Stat"], 1);
+    const Json list = execute(world, {{"cmd", "Old.Enter"}, {"Session", session}})["Body"]["userChatShieldList"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0][1].string(), "少年天子");
 }

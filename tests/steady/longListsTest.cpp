@@ -128,6 +128,17 @@ TEST(ListLengthening, RepeatsTheRowsOfTheListsAtOneDepthAndLeavesTheRestAsTheyCa
     EXPECT_EQ(inner["Body"]["ranks"][1]["awards"], Json::array());
     EXPECT_FALSE(lengthenLists(inner, 4, 3)) << "no list lies that deep";
 
+    Json many = Json::object();
+    for (int index = 0; index < 4; ++index) many.set(text::cat("list", index), Json::array({index}));
+    EXPECT_TRUE(lengthenLists(many, 100, 0, 120));
+    for (const auto& [key, list] : many.members()) EXPECT_EQ(list.size(), 30) << key << ": its share of the rows";
+    Json wide = Json::object();
+    wide.set("narrow", Json::array({1})).set("wide", Json::array({std::string(97, 'w')}));
+    // 100 rows of each would be 300 and 10,100 bytes of text.
+    EXPECT_TRUE(lengthenLists(wide, 100, 0, 1000, 5200));
+    EXPECT_EQ(wide["narrow"].size(), 50) << "fewer rows alike, as the text of all is bounded";
+    EXPECT_EQ(wide["wide"].size(), 50);
+
     Json list = Json({1, 2, 3, 4, 5});
     repeatRows(list, 3);
     EXPECT_EQ(list.size(), 5) << "a longer list stays";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/json.hpp"
+#include "net/netModule.hpp"
 
 /// As many rows as a reply's list may be blown up to, where a run asks for it.
 inline constexpr Count hostileRows = 100'000;
@@ -13,6 +14,19 @@ std::vector<std::pair<Json*, int>> listsIn(Json& value);
 /// The list's rows again and again, in their order, until there are `rows` of them. An empty or longer list stays.
 void repeatRows(Json& list, Count rows);
 
-/// Every list of the reply that lies in `depth` others holds `rows` rows; the lists around it keep their length.
-/// Whether it held any.
-bool lengthenLists(Json& envelope, Count rows, int depth);
+/// The rows that one blown-up reply holds in all, in its lists of the depth asked for. Lists one deeper come in dozens
+/// (a row of each of 72 map cells once made 7.2 million rows, gigabytes in the stand-in server before it could send
+/// them, and far past the budget that the client parses a reply within); then each of them gets its share.
+inline constexpr Count mostHostileRowsInAReply = 1'000'000;
+
+/// The text that the lists of one blown-up reply add at most: a little more than the longest body that the client
+/// takes, so that a reply of long wide rows still goes past it and is refused as it would be, without the stand-in
+/// server holding many times the text in rows first (a hundred thousand pages of a year make 133 MB of text and
+/// took 1.8 GB in all).
+inline constexpr std::size_t mostHostileTextInAReply = netModule::largestBody + (std::size_t{8} << 20);
+
+/// Every list of the reply that lies in `depth` others holds `rows` rows, or fewer, alike for all, where together they
+/// would hold more than `mostInAll` rows or `mostText` bytes of text; the lists around it keep their length. Whether
+/// it held any.
+bool lengthenLists(Json& envelope, Count rows, int depth, Count mostInAll = mostHostileRowsInAReply,
+                   std::size_t mostText = mostHostileTextInAReply);

@@ -27,4 +27,14 @@ Json sample(std::string_view module, std::string_view path);
 /// Every command that any module holds.
 std::vector<std::string> commands();
 
+/// When a reply was written, as its own dates tell: at its latest record and not before its first beginning, or
+/// within the day before its first end when that comes before anything begins. Absent when it names no moment. Dates
+/// are texts
+/// ("2023.9.11 0:00 - 2023.9.13 12:00", "2022-07-27 14:41:57") and Unix seconds or milliseconds under a key that names
+/// a moment (`startTime`, `countDownStamp`, `activityEndedOn`).
+std::optional<Count> writtenAt(const Json& reply);
+/// The reply as if it had been written on the day of `now`: every date moves by the same whole days, so that periods
+/// keep their lengths and hours, records their order, and countdowns their spans.
+Json dated(Json reply, Count now);
+
 }

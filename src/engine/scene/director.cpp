@@ -20,7 +20,7 @@ void Director::request(Fn<void()> work) {
     isBusy = false;
 }
 
-void Director::gotoScene(const std::string& path, const Factory& factory, const SceneOptions& options) {
+void Director::gotoScene(const std::string& path, const Factory& factory, SceneOptions options) {
     hideOverlay();
     SceneBase* leaving = find(currentPath);
     if (leaving && !leaving->root) leaving = nullptr;
@@ -34,7 +34,7 @@ void Director::gotoScene(const std::string& path, const Factory& factory, const 
     if (leaving) run(*leaving, &SceneBase::willHide, "will hide");
     if (!currentPath.empty()) previousPath = currentPath;
     currentPath = path;
-    enter(entering, path, options.params);
+    enter(entering, path, std::move(options.params));
 
     transition = Transition{.effect = options.effect, .leaving = leaving, .entering = &entering};
     if (options.effect == SceneEffect::none || options.time <= 0) {
@@ -44,14 +44,14 @@ void Director::gotoScene(const std::string& path, const Factory& factory, const 
     }
 }
 
-void Director::showOverlay(const std::string& path, const Factory& factory, const SceneOptions& options) {
+void Director::showOverlay(const std::string& path, const Factory& factory, SceneOptions options) {
     hideOverlay();
     overlay = factory();
     if (SceneBase* beneath = find(currentPath)) {
         overlay->beneath = *beneath;
         overlay->beneathScene = beneath;
     }
-    enter(*overlay, path, options.params);
+    enter(*overlay, path, std::move(options.params));
     run(*overlay, &SceneBase::didShow, "did show");
 }
 
@@ -100,9 +100,9 @@ void Director::run(SceneBase& scene, Phase phase, std::string_view name) const {
     loop::protect([&] { (scene.*phase)(); });
 }
 
-void Director::enter(SceneBase& scene, const std::string& path, const SceneParams& params) {
+void Director::enter(SceneBase& scene, const std::string& path, SceneParams params) {
     scene.scenePath = path;
-    scene.visitParams = params;
+    scene.visitParams = std::move(params);
     if (scene.root) {
         scene.root.at(0, 0).setAlpha(1).setVisible(true).toFront();
     } else {

@@ -14,8 +14,8 @@ public:
     /// Does the work now, or after the phases that are running. A transition under way is cut short first.
     void request(Fn<void()> work);
 
-    void gotoScene(const std::string& path, const Factory& factory, const SceneOptions& options);
-    void showOverlay(const std::string& path, const Factory& factory, const SceneOptions& options);
+    void gotoScene(const std::string& path, const Factory& factory, SceneOptions options);
+    void showOverlay(const std::string& path, const Factory& factory, SceneOptions options);
     void hideOverlay();
     void purge(const std::string& path);
     void remove(const std::string& path);
@@ -43,7 +43,7 @@ private:
     };
 
     void run(SceneBase& scene, Phase phase, std::string_view name) const;
-    void enter(SceneBase& scene, const std::string& path, const SceneParams& params);
+    void enter(SceneBase& scene, const std::string& path, SceneParams params);
     void hideAtOnce(SceneBase& scene) const;
     void destroyView(SceneBase& scene) const;
     void animateTransition(Millis time);

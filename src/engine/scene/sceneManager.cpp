@@ -49,11 +49,16 @@ std::vector<std::string> registeredPaths() {
 }
 
 void gotoScene(const std::string& path, SceneOptions options) {
-    director().request([path, factory = factoryOf(path), options] { director().gotoScene(path, factory, options); });
+    // A request runs once, so that the parameters, which may hold a whole reply, move in rather than being copied.
+    director().request([path, factory = factoryOf(path), options = std::move(options)]() mutable {
+        director().gotoScene(path, factory, std::move(options));
+    });
 }
 
 void showOverlay(const std::string& path, SceneOptions options) {
-    director().request([path, factory = factoryOf(path), options] { director().showOverlay(path, factory, options); });
+    director().request([path, factory = factoryOf(path), options = std::move(options)]() mutable {
+        director().showOverlay(path, factory, std::move(options));
+    });
 }
 
 void hideOverlay() {

@@ -41,7 +41,9 @@ Group createGovernanceMonthlyCardLoading(Group parent) { return newLoadingView(p
 
 Group strength(Trend direction, Millis time) {
     const bool isUp = direction == Trend::up;
-    const Group view = display::newGroup(mainGroup()).at(screenMW(), screenH() * 0.3);
+    // In the lowest fifth: the upper band is where screens raise the captions of what was just gained, and the
+    // middle holds their effects and the band of a congratulation, two rows of awards high.
+    const Group view = display::newGroup(mainGroup()).at(screenMW(), screenH() * 0.8);
     imgMod::newKitImage(view, isUp ? "ribbon" : "strip", {420, 70});
     uiMod::strokeText(view, {isUp ? "国力提升" : "国力下降", 38, isUp ? "newColor2" : "newColor19"}).at(-20, 0);
     imgMod::newKitImage(view, "arrow").at(90, 0).setRotation(isUp ? 0 : 180);

@@ -63,6 +63,9 @@ struct PromptBoxOptions {
     Fn<void()> closeListener{};
 };
 
+/// The height of a box that fits words of that height, as a box without a height of its own is.
+double fittingHeight(const PromptBoxOptions& options, double wordsHeight);
+
 /// Its root has the screen's coordinates.
 class PromptBox : public View {
 public:

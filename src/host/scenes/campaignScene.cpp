@@ -1,6 +1,7 @@
 #include "host/scenes/campaignScene.hpp"
 
 #include "engine/core/text.hpp"
+#include "engine/motion/tween.hpp"
 #include "host/controllers/tutorialController.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/imgMod.hpp"
@@ -8,6 +9,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/guide/guideMod.hpp"
+#include "modules/media/musicMod.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "net/dataNetMod.hpp"
 #include "store/progress.hpp"
@@ -108,12 +110,14 @@ void CampaignScene::visit(int point) {
 void CampaignScene::drawBattlefield(int point) {
     const BattlePoint& row = *nth(battlePoints, point);
     battlefield.remove();
+    attacker = {};
     const auto board = gameUiMod::createNewBoardBgNew(
         view(), {.style = 1, .sTitle = row.name, .bgPath = "assets/unpack/bg/map2_boss_bg.jpg"});
     battlefield = board;
 
     const int taken = isConquered(point) ? row.strongholds : gConfigure::map().stronghold - 1;
-    imgMod::newImage(board->content, row.defender, screenMW(), EX_T() + 380).setAlpha(isConquered(point) ? 0.3 : 1);
+    defender = imgMod::newImage(board->content, row.defender, screenMW(), EX_T() + 380);
+    defender.setAlpha(isConquered(point) ? 0.3 : 1);
     uiMod::createPromptBar(board->content, {.label = {text::cat("已攻克据点：", taken, "/", row.strongholds), 28}})
         .at(screenMW(), EX_T() + 650);
 
@@ -121,7 +125,7 @@ void CampaignScene::drawBattlefield(int point) {
     if (isConquered(point)) {
         imgMod::newImage(board->content, art + "conquered.png", screenMW(), EX_T() + 400);
     } else {
-        imgMod::newImage(board->content, "assets/unpack/avatar/others/4.png", 200, screenH() - 260);
+        attacker = imgMod::newImage(board->content, "assets/unpack/avatar/others/4.png", 200, screenH() - 260);
         myWidget::newSingleBtn(board->content, {.normal = 7, .onRelease = [this] { fight(); }}, "fight").at(fightPlace);
     }
 }
@@ -133,16 +137,31 @@ void CampaignScene::fight() {
              guideMod::dispatchEvent("fight");
              readProgress(body);
              drawMap();
-             drawBattlefield(point);
+             // The battlefield as it was takes the blow; it shows the stronghold taken afterwards.
              uiMod::createMaskLayer(battlefield, {.alpha = 0.01});
-             const auto carryOn = [this, point] {
-                 drawBattlefield(point);
-                 guideMod::loadGuide2();
-             };
-             spriteMod::createSprite(battlefield, {.sprName = "fight_crit", .onComplete = carryOn})
-                 .at(screenMW(), EX_T() + 380)
-                 .play();
+             strike(point);
          }));
+}
+
+/// The minister charges the defender, who reels under the blow, and the battlefield then shows the stronghold taken.
+void CampaignScene::strike(int point) {
+    const auto carryOn = [this, point] {
+        drawBattlefield(point);
+        guideMod::loadGuide2();
+    };
+    const Point from = attacker ? attacker.position() : Point{200, screenH() - 260};
+    const Point to = defender.position();
+    const Point charge = (to - from) * 0.55;
+    const auto hit = [this, to, carryOn] {
+        musicMod::playMusic("crusadeWk", "bomb");
+        if (defender) tween::to(defender, {.time = 50, .dx = 12, .reflect = true, .iterations = 4});
+        spriteMod::createSprite(battlefield, {.sprName = "fight_crit", .onComplete = carryOn}).at(to).play();
+    };
+    if (!attacker) return hit();
+    tween::chain(
+        attacker,
+        {{.time = 220, .delay = 150, .dx = charge.x, .dy = charge.y, .easing = Easing::inQuad, .onComplete = hit},
+         {.time = 260, .dx = -charge.x, .dy = -charge.y, .easing = Easing::outQuad}});
 }
 
 /// The tutorial stages the boss battle itself; the campaign learns of the victory when the last step is saved.

@@ -1,6 +1,7 @@
 // A stand-in for the campaign, which only the tutorial enters: a map with two battle points, and their battlefields.
 #pragma once
 
+#include "engine/display/image.hpp"
 #include "engine/scene/sceneBase.hpp"
 
 class CampaignScene : public SceneBase {
@@ -14,8 +15,11 @@ private:
     void visit(int point);
     void drawBattlefield(int point);
     void fight();
+    void strike(int point);
     void claimScriptedVictory();
 
     Group map;
     Group battlefield;
+    /// Of the battlefield shown: the minister who attacks and the stronghold's defender.
+    Image attacker, defender;
 };

@@ -68,6 +68,11 @@ void openLevy() {
     convertMod::gotoScene(SCENE_DILIGENCE, DiligenceParams{[] { convertMod::gotoScene(SCENE_MAIN_CITY); }});
 }
 
+/// The box is on offer only to one who has never joined a union; anyone else is told why nothing opens.
+void openUnionFirstGift() {
+    if (!commonLayer::unionFirstGiftBox(mainPopupGroup())) func::prompt("圣上已入过联盟，入盟礼包不可再领");
+}
+
 /// The East Palace is the app's; the duel that it opens is the client's own.
 void openDuel() {
     if (!globalFunction::getCrownPrince()) {
@@ -271,7 +276,7 @@ std::vector<Door> household() {
         {"兑换银票", "silver", [] { commonLayer::useSilverFoodAndSoldier({}); }},
         {"道具合成", "chest", [] { commonLayer::onCombineTreasure({challengeLetterId}); }},
         {"概率公示", "dice", [] { commonLayer::createProbabilityLayer({.request = {.cmd = "Treasure"}}); }},
-        {"入盟礼包", "packet", [] { commonLayer::unionFirstGiftBox(mainPopupGroup()); }},
+        {"入盟礼包", "packet", openUnionFirstGift},
         {"主线任务", "scroll", to(SCENE_MAIN_TASK)},
     };
 }

@@ -25,7 +25,7 @@ void MainTaskScene::create() {
     tabs->addCreateFunc(nationTab, [this](Group page) { addNationPage(page); });
     tabs->addCreateFunc(
         storyTab, [](Group page) { gameUiMod::showGuideBox(page, {.normal = 2, .label = {"眼下没有新的任务"}}); });
-    tabs->showTabContent(params<HostParams>().fields["tabIndex"] == storyTab ? storyTab : nationTab);
+    tabs->showTabContent(hostFields(params())["tabIndex"] == storyTab ? storyTab : nationTab);
 }
 
 void MainTaskScene::didShow() { guideMod::stepNationLv(); }

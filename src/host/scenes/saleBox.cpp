@@ -4,6 +4,7 @@
 #include "engine/core/timer.hpp"
 #include "host/kit/popupMod.hpp"
 #include "lib/func/sceneGroup.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/system/storageMod.hpp"
 #include "net/mappings/commonActivityMod.hpp"
 #include "store/activities.hpp"
@@ -22,17 +23,54 @@ constexpr int pollsLeft = 150;
 /// The device's copy, which a download also writes.
 const Json& stored() { return storageMod::readExtraSidFile()["commonActivity"][activityKey]; }
 
+/// The prizes in sight at once; more scroll, each line made as it comes near the window.
+constexpr int prizesInSight = 10;
+constexpr double textWidth = 540;
+const uiMod::RichOptions words{.width = textWidth, .align = Align::center, .size = 28, .color = "newColor4"};
+
+std::string prizeLine(const Json& prize) {
+    return text::cat(prize["name"].string(), "  ", prize["payGold"].string(), "元宝  积分+",
+                     prize["integral"].string());
+}
+
 void show(const Json& configuration) {
-    std::string lines = configuration["explain"].string();
-    for (const Json& prize : configuration["FeastTreasure"]) {
-        lines += text::cat("\n", prize["name"].string(), "  ", prize["payGold"].string(), "元宝  积分+",
-                           prize["integral"].string());
+    const Group block = display::newGroup();
+    const Group explain = uiMod::richText(block, {{configuration["explain"].string()}}, words).anchor(0.5, 0);
+    double y = explain.height() + words.lineSpacing;
+    const int count = static_cast<int>(configuration["FeastTreasure"].size());
+    if (count > 0) {
+        const Group probe = uiMod::richText(block, {{prizeLine(configuration["FeastTreasure"][0])}}, words);
+        const double pitch = probe.height() + words.lineSpacing;
+        probe.remove();
+        const auto list =
+            makeView<ScrollView>(block, ScrollView::Options{.x = 0,
+                                                            .top = y,
+                                                            .width = textWidth,
+                                                            .height = pitch * std::min(count, prizesInSight),
+                                                            .horizontalScrollDisabled = true});
+        // Read from the device's copy as the lines are made: a later download only changes what comes next.
+        ui::stackInReach(
+            list, {.totalMember = count,
+                   .createItem =
+                       [list](int index) {
+                           return Object(uiMod::richText(list->getView(),
+                                                         {{prizeLine(stored()["FeastTreasure"][index - 1])}}, words)
+                                             .anchor(0.5, 0));
+                       },
+                   .pitch = pitch,
+                   .x = textWidth / 2});
+        y += list->size().height;
     }
-    lines += "\n\n珍宝阁殿门未启，此处只列出所售之物。";
-    popupMod::createPromptBox({.label = {"珍宝特卖"},
-                               .width = 620,
-                               .container = {.text = lines, .width = 540},
-                               .buttonType = popupMod::Buttons::confirm});
+    // A blank line before the note.
+    y += words.size + words.lineSpacing;
+    uiMod::richText(block, {{"珍宝阁殿门未启，此处只列出所售之物。"}}, words).anchor(0.5, 0).at(0, y);
+    const popupMod::PromptBoxOptions options{
+        .label = {"珍宝特卖"}, .width = 620, .buttonType = popupMod::Buttons::confirm};
+    popupMod::PromptBoxOptions fitted = options;
+    fitted.height = popupMod::fittingHeight(options, block.height());
+    const auto box = popupMod::createPromptBox(fitted);
+    uiMod::shrinkToFit(block, box->room.size());
+    box->addContainer(block);
 }
 
 void showWhenStored(int polls) {

@@ -12,6 +12,7 @@
 #include "layer/model.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/prompt.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "store/recharge.hpp"
 
@@ -108,10 +109,14 @@ private:
                                                            .bottomPadding = 10,
                                                            .horizontalScrollDisabled = true,
                                                            .verticalScrollDisabled = gift.size() <= rewardsInSight});
-        std::vector<Object> icons;
-        for (const AwardTuple& award : gift)
-            icons.push_back(headMod::newAwardItem(list->getView(), {.award = award, .width = 116, .hideSprite = true}));
-        uiMod::gridLayout(icons, {rewardsInRow, rewardPitch / 2, rewardPitch / 2, rewardPitch, rewardPitch});
+        // The rows are made as they come near the window.
+        ui::gridInReach(list, {.totalMember = static_cast<int>(gift.size()),
+                               .createCell =
+                                   [gift](Group row, int index) {
+                                       return Object(headMod::newAwardItem(
+                                           row, {.award = gift[index - 1], .width = 116, .hideSprite = true}));
+                                   },
+                               .grid = {rewardsInRow, rewardPitch / 2, rewardPitch / 2, rewardPitch, rewardPitch}});
     }
 
     void claim() const {

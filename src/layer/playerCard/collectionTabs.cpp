@@ -11,6 +11,7 @@
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "store/settings/honours.hpp"
@@ -43,9 +44,19 @@ void refreshArrows(Group items, Image leftArrow, Image rightArrow) {
 struct StripOptions {
     double rise = 0;
     double bottomPadding = 0;
+    int totalMember = 0;
+    /// Where the first item's origin stands, and the next ones after it.
+    double start = 0;
+    double pitch = 0;
+    /// Where the origins stand down the strip.
+    double y = itemY;
+    /// Makes item `index`, from 1, in the strip's content.
+    Fn<Object(Group items, int index)> createItem{};
 };
 
-void addStrip(Group page, StripOptions options, const Fn<void(Group items)>& fill) {
+/// The items are made as they come near the window; the strip reaches as far beyond the last as the first reaches
+/// beyond its origin.
+void addStrip(Group page, StripOptions options) {
     const double top = deskTop() + stripBelowDeskTop - options.rise;
     const auto scroll = makeView<ScrollView>(page, ScrollView::Options{.left = 20,
                                                                        .top = top,
@@ -55,7 +66,21 @@ void addStrip(Group page, StripOptions options, const Fn<void(Group items)>& fil
                                                                        .rightPadding = 20,
                                                                        .verticalScrollDisabled = true});
     const Group items = scroll->getView();
-    fill(items);
+    const auto overEnd = std::make_shared<double>(0);
+    ui::stackInReach(scroll, {.totalMember = options.totalMember,
+                              .createItem =
+                                  [items, overEnd, make = options.createItem](int index) {
+                                      const Object item = make(items, index);
+                                      if (index == 1) *overEnd = item.boundsInParent().right() - item.x();
+                                      return item;
+                                  },
+                              .pitch = options.pitch,
+                              .start = options.start,
+                              .x = options.y,
+                              .isHorizontal = true,
+                              .isScrollHeightSet = false});
+    if (options.totalMember > 0)
+        scroll->setScrollWidth(options.start + (options.totalMember - 1) * options.pitch + *overEnd);
     const Image leftArrow = addArrow(page, "arrow2.png", {24, top + itemY});
     const Image rightArrow = addArrow(page, "arrow16.png", {screenW() - 24, top + itemY});
     refreshArrows(items, leftArrow, rightArrow);
@@ -83,29 +108,40 @@ void showTrophy(Group card, const UserInfo::Trophy& trophy) {
 
 void createHonorTrophy(Group page, Group card, const std::vector<UserInfo::Trophy>& trophies) {
     if (trophies.empty()) return;
-    addStrip(page, {.rise = 10}, [&](Group items) {
-        for (double x = 80; const UserInfo::Trophy& trophy : trophies) {
-            gameUiMod::createHonorTrophy(items, {.rankType = trophy.id.value_or(1),
-                                                 .lv = trophy.level.value_or(0),
-                                                 .isNoTreasure = true,
-                                                 .isLock = true,
-                                                 .onRelease = [card, trophy] { showTrophy(card, trophy); }})
-                .at(x, itemY + 10);
-            x += 150;
-        }
-    });
+    addStrip(page, {.rise = 10,
+                    .totalMember = static_cast<int>(trophies.size()),
+                    .start = 80,
+                    .pitch = 150,
+                    .y = itemY + 10,
+                    .createItem = [card, trophies](Group items, int index) {
+                        const UserInfo::Trophy& trophy = trophies[index - 1];
+                        return Object(gameUiMod::createHonorTrophy(
+                            items, {.rankType = trophy.id.value_or(1),
+                                    .lv = trophy.level.value_or(0),
+                                    .isNoTreasure = true,
+                                    .isLock = true,
+                                    .onRelease = [card, trophy] { showTrophy(card, trophy); }}));
+                    }});
 }
 
+/// Two to a column.
 void createTitleIcon(Group page, const std::vector<int>& titles) {
-    addStrip(page, {}, [&](Group items) {
-        for (int place = 0; const int titleId : titles) {
-            const int column = place / 2;
-            headMod::newTitleIcon(items, titleId)
-                .setScale(gSetting::title().get(titleId).customTitleType ? 0.7 : 1)
-                .anchor(0, 0.5)
-                .at(25 + 150 * column, place++ % 2 == 0 ? 35 : 95);
-        }
-    });
+    addStrip(page, {.totalMember = static_cast<int>((titles.size() + 1) / 2),
+                    .start = 25,
+                    .pitch = 150,
+                    .y = 0,
+                    .createItem = [titles](Group items, int column) {
+                        const Group pair = display::newGroup(items);
+                        for (std::size_t place = 2 * (column - 1);
+                             place < std::min(titles.size(), static_cast<std::size_t>(2 * column)); ++place) {
+                            const int titleId = titles[place];
+                            headMod::newTitleIcon(pair, titleId)
+                                .setScale(gSetting::title().get(titleId).customTitleType ? 0.7 : 1)
+                                .anchor(0, 0.5)
+                                .at(0, place % 2 == 0 ? 35 : 95);
+                        }
+                        return Object(pair);
+                    }});
 }
 
 // ---- Treasures and buildings
@@ -130,16 +166,17 @@ void createTreasureInfoView(Group card, int treasureId) {
 }
 
 void createTreasureList(Group page, Group card, const std::vector<int>& treasureIds) {
-    addStrip(page, {}, [&](Group items) {
-        for (double x = 60; const int id : treasureIds) {
-            const Group icon = goodsAwardMod::createMinisterTreasureNoBoxImg(items, id);
-            uiMod::shrinkToFit(icon, {112, 112});
-            myWidget::newButton(items,
-                                {.defaultFile = icon, .onRelease = [card, id] { createTreasureInfoView(card, id); }})
-                .at(x, itemY);
-            x += 130;
-        }
-    });
+    addStrip(page, {.totalMember = static_cast<int>(treasureIds.size()),
+                    .start = 60,
+                    .pitch = 130,
+                    .createItem = [card, treasureIds](Group items, int index) {
+                        const int id = treasureIds[index - 1];
+                        const Group icon = goodsAwardMod::createMinisterTreasureNoBoxImg(items, id);
+                        uiMod::shrinkToFit(icon, {112, 112});
+                        return Object(myWidget::newButton(items, {.defaultFile = icon, .onRelease = [card, id] {
+                                                                      createTreasureInfoView(card, id);
+                                                                  }}));
+                    }});
 }
 
 void addBuilding(Group items, const buildingConfig::Skin& skin, Point place) {
@@ -152,17 +189,23 @@ void addBuilding(Group items, const buildingConfig::Skin& skin, Point place) {
     imgMod::newImage(items, skin.board->textPath).setScale(0.5).at(boardPlace);
 }
 
+/// Only the buildings whose skin is known stand on the strip.
 void createBuildList(Group page, const std::vector<UserInfo::Building>& buildings) {
-    addStrip(page, {.bottomPadding = 40}, [&](Group items) {
-        for (double x = 30; const auto& [buildId, skinId] : buildings) {
-            const std::optional<buildingConfig::Skin> skin = buildingConfig::skin(buildId, skinId);
-            if (!skin) continue;
-            addBuilding(items, *skin, {x, itemY});
-            x += 220;
-        }
-    });
+    const auto skins = std::make_shared<std::vector<buildingConfig::Skin>>();
+    for (const auto& [buildId, skinId] : buildings) {
+        if (std::optional<buildingConfig::Skin> skin = buildingConfig::skin(buildId, skinId))
+            skins->push_back(std::move(*skin));
+    }
+    addStrip(page, {.bottomPadding = 40,
+                    .totalMember = static_cast<int>(skins->size()),
+                    .start = 30,
+                    .pitch = 220,
+                    .createItem = [skins](Group items, int index) {
+                        const Group building = display::newGroup(items);
+                        addBuilding(building, (*skins)[index - 1], {0, 0});
+                        return Object(building);
+                    }});
 }
-
 }
 
 double deskTop() { return screenH() - EX_B() - deskHeight; }

@@ -10,6 +10,7 @@
 #include "lib/func/areas.hpp"
 #include "lib/func/marks.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "net/routeRtUtils.hpp"
 #include "store/attributes.hpp"
@@ -117,13 +118,18 @@ void addMedals(Group column, Group card, const std::vector<UserInfo::Medal>& med
                                                          .height = std::max(medalsBottom - top, iconWidth),
                                                          .horizontalScrollDisabled = true,
                                                          .isBounceEnabled = false});
-    std::vector<Object> icons;
-    for (const UserInfo::Medal& medal : medals) {
-        icons.push_back(newMedalIcon(shelf->getView(), medal).setScale(scale));
-        uiMod::touchDelegate(icons.back(), [card, medal] { showMedal(card, medal); });
-    }
-    uiMod::gridLayout(
-        icons, {.numOfLine = medalsInRow, .x = pitch / 2, .y = iconWidth / 2, .xPadding = pitch, .yPadding = 130});
+    // The rows of medals are made as they come near the window.
+    ui::gridInReach(
+        shelf,
+        {.totalMember = static_cast<int>(medals.size()),
+         .createCell =
+             [card, medals](Group row, int index) {
+                 const UserInfo::Medal& medal = medals[index - 1];
+                 const Object icon = newMedalIcon(row, medal).setScale(scale);
+                 uiMod::touchDelegate(icon, [card, medal] { showMedal(card, medal); });
+                 return icon;
+             },
+         .grid = {.numOfLine = medalsInRow, .x = pitch / 2, .y = iconWidth / 2, .xPadding = pitch, .yPadding = 130}});
 }
 
 }

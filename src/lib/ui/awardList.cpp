@@ -108,53 +108,47 @@ private:
     std::map<int, Line> objAtt;
 };
 
-/// The awards beside each picture, in the order of the pictures: what one beauty or minister gains joins his first.
-std::vector<Awards> gatherByPicture(const Awards& awards) {
-    std::vector<Awards> pictures;
-    std::map<std::pair<int, int>, std::size_t> pictureOf;
-    for (const AwardTuple& award : awards) {
-        const auto [place, isNew] = pictureOf.try_emplace({award.bigType, award.smallType}, pictures.size());
-        if (!isNew && (award.bigType == AwardKind::beauty || hasPortrait(award))) {
-            pictures[place->second].push_back(award);
-            continue;
-        }
-        place->second = pictures.size();
-        pictures.push_back({award});
-    }
-    return pictures;
-}
-
-/// The pictures flow in rows, a row for each kind, and are made as they come near the window.
-void addItemsInReach(Ref<ScrollView> list, const Awards& awards) {
-    struct Flow {
-        std::vector<Awards> pictures;
-        std::size_t made = 0;
-        Point pen = firstPlace;
+/// The awards are laid out in their order as the rows come near the window, however many a server sends: an award of a
+/// beauty or a portrait already shown adds its lines to that one.
+void addItems(Ref<ScrollView> list, Awards given) {
+    struct Layout {
+        Awards awards;
+        std::size_t next = 0;
+        std::map<std::pair<int, int>, Ref<Item>> items;
         std::optional<int> rowKind;
+        Point pen = firstPlace;
+        bool isMaking = false;
     };
-    const auto flow = std::make_shared<Flow>(Flow{.pictures = gatherByPicture(awards)});
-    const auto fill = [list, flow] {
-        if (!list) return;
+    const auto layout = std::make_shared<Layout>(Layout{.awards = std::move(given)});
+    const auto fill = [list, layout] {
+        if (!list || layout->isMaking) return;
+        layout->isMaking = true;
         const Rect sight = list->visibleArea();
-        const double reach = sight.bottom() + reachInLengths * sight.height;
-        while (flow->made < flow->pictures.size() && flow->pen.y <= reach) {
-            const Awards& gains = flow->pictures[flow->made++];
-            const AwardTuple& award = gains.front();
-            const auto item = makeView<Item>(list->getView(), award);
+        const double reach = sight.bottom() + ui::reachInLengths * sight.height;
+        while (list && layout->next < layout->awards.size() && layout->pen.y <= reach) {
+            const AwardTuple& award = layout->awards[layout->next++];
+            Ref<Item>& item = layout->items[{award.bigType, award.smallType}];
+            if (item && (award.bigType == AwardKind::beauty || hasPortrait(award))) {
+                item->addAttr(award);
+                continue;
+            }
+            item = makeView<Item>(list->getView(), award);
             const Size size = item.root().size();
             const int kind = rowKindOf(award);
-            if (kind != flow->rowKind.value_or(kind) || flow->pen.x + size.width / 2 > screenW()) {
-                flow->pen = {firstPlace.x, flow->pen.y + size.height + rowGap};
+            Point& pen = layout->pen;
+            if (kind != layout->rowKind.value_or(kind) || pen.x + size.width / 2 > screenW()) {
+                pen = {firstPlace.x, pen.y + size.height + rowGap};
             }
-            flow->rowKind = kind;
-            item.root().at(flow->pen);
-            flow->pen.x += kind == AwardKind::item || isMinisterDebris(award) ? iconStep : screenMW();
-            for (auto more = gains.begin() + 1; more != gains.end(); ++more) item->addAttr(*more);
+            layout->rowKind = kind;
+            item.root().at(pen);
+            pen.x += kind == AwardKind::item || isMinisterDebris(award) ? iconStep : screenMW();
         }
+        layout->isMaking = false;
     };
     list->setSightListener(fill);
     fill();
 }
+
 }
 
 Group newEffectAward(const AwardListOptions& options) {
@@ -182,7 +176,7 @@ Group newEffectAward(const AwardListOptions& options) {
                                                                      .bottomPadding = 40,
                                                                      .horizontalScrollDisabled = true,
                                                                      .listener = closeOnTap});
-    addItemsInReach(list, goodsAwardMod::filterAward(options.awardT));
+    addItems(list, goodsAwardMod::filterAward(options.awardT));
     return view;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/chat/marqueeMod.hpp"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/moduleState.hpp"
@@ -97,7 +98,10 @@ void createBar(double y) {
 
 void addNoticeData(const Json& notices, double y) {
     if (notices.items().empty()) return;
-    for (const Json& notice : notices) state->tNoticeDatas.push_back(readNotice(notice));
+    // Only the last of a longer list could stay.
+    const Json::Array& given = notices.items();
+    const auto kept = given.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(given.size(), maxNum));
+    for (auto notice = kept; notice != given.end(); ++notice) state->tNoticeDatas.push_back(readNotice(*notice));
     while (state->tNoticeDatas.size() > maxNum) state->tNoticeDatas.pop_front();
 
     if (state->showGroup) return;

@@ -11,6 +11,12 @@
 #include "modules/navigation/openChecks.hpp"
 #include "modules/navigation/sceneTables.hpp"
 
+const Json& hostFields(const SceneParams& params) {
+    static const Json none;
+    const HostParams* given = params.find<HostParams>();
+    return given ? given->fields : none;
+}
+
 namespace convertMod {
 namespace {
 

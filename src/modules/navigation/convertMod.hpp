@@ -28,6 +28,9 @@ struct HostParams {
     Json fields;
 };
 
+/// The fields that a screen was opened with, read where they lie (they may hold a whole reply): absent when none.
+const Json& hostFields(const SceneParams& params);
+
 struct LoginParams {
     std::string from;
     std::string accountView;

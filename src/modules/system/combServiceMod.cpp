@@ -1,6 +1,7 @@
 #include "modules/system/combServiceMod.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/text.hpp"
 #include "engine/widgets/scrollView.hpp"
@@ -10,6 +11,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
 #include "net/routeRtUtils.hpp"
@@ -45,18 +47,30 @@ std::optional<std::string> oldAreaName(int areaId) {
 
 std::string bracketed(const std::string& name) { return "【" + name + "】"; }
 
-void addAreaNames(Group list, const std::vector<int>& areaIds) {
+/// The rows of three names are made as they come near the window; each area is looked up once.
+void addAreaNames(Ref<ScrollView> list, const std::vector<int>& areaIds) {
     constexpr int namesToARow = 3;
     constexpr double rowPitch = 35;
-    int placed = 0;
-    double x = 0;
+    std::map<int, std::optional<std::string>> known;
+    auto names = std::make_shared<std::vector<std::string>>();
     for (const int areaId : areaIds) {
-        const std::optional<std::string> name = oldAreaName(areaId);
-        if (!name) continue;
-        if (placed % namesToARow == 0) x = 10;
-        const int row = placed++ / namesToARow;
-        x += uiMod::newText(list, {bracketed(*name), 24}).anchor(0, 0).at(x, row * rowPitch).width();
+        auto [found, isNew] = known.try_emplace(areaId);
+        if (isNew) found->second = oldAreaName(areaId);
+        if (found->second) names->push_back(bracketed(*found->second));
     }
+    const int rows = static_cast<int>((std::ssize(*names) + namesToARow - 1) / namesToARow);
+    ui::stackInReach(list, {.totalMember = rows,
+                            .createItem =
+                                [list, names](int row) {
+                                    const Group line = display::newGroup(list->getView());
+                                    double x = 10;
+                                    const auto first = static_cast<std::size_t>((row - 1) * namesToARow);
+                                    for (std::size_t index = first;
+                                         index < std::min(names->size(), first + namesToARow); ++index)
+                                        x += uiMod::newText(line, {(*names)[index], 24}).anchor(0, 0).at(x, 0).width();
+                                    return Object(line);
+                                },
+                            .pitch = rowPitch});
 }
 
 void showMergeDetails(Group parent, const std::vector<int>& areaIds) {
@@ -67,9 +81,10 @@ void showMergeDetails(Group parent, const std::vector<int>& areaIds) {
         .at(0, -105);
     imgMod::newKitImage(content, "inset", {530, 230}).at(0, 48);
     gameUiMod::createTitleWithLine(content, {.label = {"合并区服"}}).at(0, -38);
-    const auto list = makeView<ScrollView>(
-        content, ScrollView::Options{.y = 72, .width = 510, .height = 160, .horizontalScrollDisabled = true});
-    addAreaNames(list->getView(), areaIds);
+    addAreaNames(
+        makeView<ScrollView>(
+            content, ScrollView::Options{.y = 72, .width = 510, .height = 160, .horizontalScrollDisabled = true}),
+        areaIds);
 }
 
 class RoleBox : public View {
@@ -120,9 +135,16 @@ private:
         list = makeView<ScrollView>(
             content, ScrollView::Options{
                          .top = listTop, .width = panelWidth, .height = listHeight, .horizontalScrollDisabled = true});
-        for (int position = 0; const Role& role : choice.tRoleListData) {
-            addRow(role).at(panelWidth / 2, rowSize.height / 2 + position++ * (rowSize.height + rowGap));
-        }
+        // The rows are made as they come near the window.
+        ui::stackInReach(list,
+                         {.totalMember = static_cast<int>(choice.tRoleListData.size()),
+                          .createItem = [this](int index) { return Object(addRow(choice.tRoleListData[index - 1])); },
+                          .pitch = rowSize.height + rowGap,
+                          .start = rowSize.height / 2,
+                          .x = panelWidth / 2,
+                          .isScrollHeightSet = false});
+        list->setScrollHeight(
+            std::max(0.0, static_cast<double>(choice.tRoleListData.size()) * (rowSize.height + rowGap) - rowGap));
     }
 
     Group addRow(const Role& role) {

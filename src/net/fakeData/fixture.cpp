@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/clocks.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 
@@ -28,7 +29,9 @@ Fixture findFixture(std::string_view cmd) {
     for (const std::string& module : storedReplies::modulesFor(cmd)) {
         if (const Fixture* coded = lookUp(codedFixtures(), std::pair(module, std::string(cmd)))) return *coded;
         if (const auto stored = storedReplies::findIn(module, cmd)) {
-            return [reply = Reply{stored->envelope.dump(), stored->responseTime}](const Json&) { return reply; };
+            return [stored = *stored](const Json&) {
+                return Reply{storedReplies::dated(stored.envelope, clocks::now()).dump(), stored.responseTime};
+            };
         }
     }
     return {};

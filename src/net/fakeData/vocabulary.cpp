@@ -1,5 +1,6 @@
 #include "net/fakeData/vocabulary.hpp"
 
+#include "engine/core/clocks.hpp"
 #include "modules/player/ranNameMod.hpp"
 #include "modules/system/timeMod.hpp"
 
@@ -10,6 +11,10 @@ constexpr int itemKind = 2;
 
 Json sharedSample(std::string_view name) { return sample({}, name); }
 
+}
+
+Json sample(std::string_view module, std::string_view path) {
+    return storedReplies::dated(storedReplies::sample(module, path), clocks::now());
 }
 
 Reply reply(const Json& envelope) { return {envelope.dump()}; }

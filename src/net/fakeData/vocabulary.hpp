@@ -23,7 +23,9 @@ Reply refusal(std::string_view message, int stat = 0);
 
 // ---- Rows
 
-using storedReplies::sample;
+/// A value of a module's data file with its shorthands written out ("#guard", "Beast.Enter/Body/beastList/0"), its
+/// dates moved to the device's day as those of a stored reply are.
+Json sample(std::string_view module, std::string_view path);
 using text::cat;
 
 /// A list of `count` rows, numbered from 1.

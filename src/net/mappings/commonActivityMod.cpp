@@ -11,6 +11,9 @@ namespace commonActivityMod {
 namespace {
 
 constexpr std::string_view localKey = "commonActivity";
+/// The rows kept of each list of a configuration, far above any activity's: the whole configuration lies in the
+/// current server's file, which every later save writes again.
+constexpr std::size_t mostRows = 1000;
 
 Json readPrize(const Json& row) {
     return {{"id", row.nth(1)},       {"name", row.nth(2)},     {"endTime", row.nth(3)},
@@ -22,15 +25,21 @@ Json readExchange(const Json& row) {
     return {{"id", row.nth(1)}, {"integral", row.nth(2)}, {"limitTimes", row.nth(3)}};
 }
 
-/// The reply as it came, with its positional rows repeated under names.
+/// The reply as it came, each of its lists cut to the rows kept, with its positional rows repeated under names.
 Json entryFrom(const Json& reply, const Json& baseInfo) {
-    const Json& activity = reply["activity"];
-    Json entry = reply;
+    Json entry = Json::object();
+    for (const auto& [key, member] : reply.members()) {
+        const Json::Array& rows = member.items();
+        entry.set(key, member.isArray() && rows.size() > mostRows
+                           ? Json(Json::Array(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(mostRows)))
+                           : member);
+    }
+    const Json& activity = entry["activity"];
     return entry.merge({
         {"baseInfo", baseInfo},
         {"isConfigDownload", true},
-        {"FeastTreasure", reply["treas"].list(readPrize)},
-        {"PropsFeastStr", reply["exchange"].list(readExchange)},
+        {"FeastTreasure", entry["treas"].list(readPrize)},
+        {"PropsFeastStr", entry["exchange"].list(readExchange)},
         {"explain", activity.nth(2)},
         {"rule", activity.nth(3)},
         {"awardDetail", activity.nth(10)},

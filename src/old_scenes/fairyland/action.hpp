@@ -8,8 +8,8 @@ namespace fairyland {
 struct Action {
     virtual void goBack() = 0;
 
-    virtual GameData getGameData() = 0;
-    virtual ShopData getShopData() = 0;
+    virtual const GameData& getGameData() = 0;
+    virtual const ShopData& getShopData() = 0;
     virtual ActiveState getActiveState() = 0;
     virtual bool checkIsFiveStarRewards(const AwardTuple& award) = 0;
     virtual void setShopRedDot(ShopRedDot shopRedDot) = 0;

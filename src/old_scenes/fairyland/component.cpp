@@ -66,9 +66,7 @@ NoticeTip::NoticeTip(Group parent, Options shown) : View(parent), options(std::m
 
 /// A tick leaves the last rows of its batch on the lines and pushes the earlier ones out below the window, however
 /// many a server sends: the queue keeps only as many as the window shows.
-void NoticeTip::addNoticeData(const std::vector<Notice>& rows) {
-    common::appendNewest(queue, rows, static_cast<std::size_t>(std::max(options.showCount, 0)));
-}
+void NoticeTip::addNoticeData(const std::vector<Notice>& rows) { common::appendNewest(queue, rows, room()); }
 
 void NoticeTip::tick() {
     if (queue.empty()) return;

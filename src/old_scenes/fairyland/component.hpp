@@ -30,6 +30,8 @@ public:
 
     /// An empty list is ignored.
     void addNoticeData(const std::vector<Notice>& rows);
+    /// The lines that it shows at once: of a batch, only the last so many are ever shown.
+    std::size_t room() const { return static_cast<std::size_t>(std::max(options.showCount, 0)); }
 
 private:
     void tick();

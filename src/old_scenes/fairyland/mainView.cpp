@@ -82,7 +82,7 @@ MainView::MainView(Group parent, Delegate<Action> delegate, int shownTheme)
 }
 
 void MainView::load() {
-    const GameData data = callAction(&Action::getGameData);
+    const GameData& data = callAction(&Action::getGameData);
     itemTicket = data.itemTicket;
     imgMod::newImageRect(gView, timePlate, 460, 50).at(screenMW(), area.top() + 36);
     txtTime = uiMod::newText(gView, {data.dateTime, 24, "newColor2"}).at(screenMW(), area.top() + 36);
@@ -131,7 +131,7 @@ void MainView::addDrawArea() {
 
 void MainView::refreshCounters() {
     gCounters.removeChildren();
-    const GameData data = callAction(&Action::getGameData);
+    const GameData& data = callAction(&Action::getGameData);
     for (const DrawLook& look : draws) {
         const Count cost = valueOr(data.costTicket, look.lotteryType);
         const Rich counter = {
@@ -144,7 +144,7 @@ void MainView::refreshCounters() {
 }
 
 void MainView::draw(int isTen) {
-    const GameData data = callAction(&Action::getGameData);
+    const GameData& data = callAction(&Action::getGameData);
     const Count cost = valueOr(data.costTicket, isTen ? tenDraws : singleDraw);
     if (cost > data.ticketCount) {
         func::prompt(text::cat(goodsAwardMod::GetGoodsName(itemTicket), "不足"));
@@ -189,8 +189,8 @@ void MainView::showResult(int isTen, const Awards& reward) {
 }
 
 void MainView::addBalls() {
-    const GameData data = callAction(&Action::getGameData);
-    for (int index = 0; index < 2 && index < std::ssize(data.rewardPreview); ++index) {
+    const GameData& data = callAction(&Action::getGameData);
+    for (int index = 0; index < std::ssize(data.rewardPreview); ++index) {
         const Preview& preview = data.rewardPreview[index];
         const double x = index == 0 ? 130 : screenW() - 130;
         const Group ball = display::newGroup(gContent).at(x, screenMH() - ballsAboveMiddle);
@@ -214,6 +214,8 @@ void MainView::enterAwardStage() {
 void MainView::addNoticeData(const std::vector<Notice>& rows) {
     if (gNoticeTip) gNoticeTip->addNoticeData(rows);
 }
+
+std::size_t MainView::noticeRoom() const { return gNoticeTip ? gNoticeTip->room() : 0; }
 
 void MainView::createLotteryNoticeView(const NoticePage& page) {
     makeView<NoticeHistory>(root, page, [delegate = delegate](Fn<void(const NoticePage&)> onPage) {

@@ -22,6 +22,8 @@ public:
     /// Blocks the screen for the lotus's dance, then calls back unless the screen is gone.
     void showLotteryEffect(int isTen, Fn<void()> funcCallBack);
     void addNoticeData(const std::vector<Notice>& rows);
+    /// The newest notices that the ticker can show of one batch.
+    std::size_t noticeRoom() const;
     void createLotteryNoticeView(const NoticePage& page);
 
 private:

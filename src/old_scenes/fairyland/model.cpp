@@ -115,9 +115,11 @@ void Model::mergeGameData(const Json& body) {
         gameData.lotteryTimes = gameData.currentProgress;
     }
     if (body.has("rewardPreview")) {
-        gameData.rewardPreview = body["rewardPreview"].list([](const Json& row) {
-            return Preview{readAward(row["item"]), row["name"].string()};
-        });
+        gameData.rewardPreview.clear();
+        for (const Json& row : body["rewardPreview"].items()) {
+            if (gameData.rewardPreview.size() == previewBalls) break;
+            gameData.rewardPreview.push_back({readAward(row["item"]), row["name"].string()});
+        }
     }
     if (body.has("itemTicket")) gameData.itemTicket = readAward(body["itemTicket"]);
     if (body.has("costTicket")) {
@@ -209,16 +211,23 @@ void Model::request_awardRecord(Outcome<History> outcome) {
     });
 }
 
-void Model::request_lastNotice(Fn<void(const std::vector<Notice>&)> funcCallBack, Fn<void()> errorListener) {
+void Model::request_lastNotice(std::size_t most, Fn<void(const std::vector<Notice>&)> funcCallBack,
+                               Fn<void()> errorListener) {
     dataNetMod::callNewServer({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
                                .isSend = true,
                                .isDebug = isDebug,
                                .noLoading = true,
                                .noShowErr = true,
                                .isNotPrint = true,
-                               .funcCallBack = onBody([this, funcCallBack](const Json& body) {
-                                   const std::vector<Notice> rows = body["rows"].list(readNotice);
-                                   if (!rows.empty()) lastNoticeId = body["rows"].nth(1)["noticeId"];
+                               .funcCallBack = onBody([this, most, funcCallBack](const Json& body) {
+                                   // The ticker shows the last rows only, however many a server sends.
+                                   const Json::Array& all = body["rows"].items();
+                                   std::vector<Notice> rows;
+                                   rows.reserve(std::min(most, all.size()));
+                                   for (auto row = all.end() - static_cast<std::ptrdiff_t>(std::min(most, all.size()));
+                                        row != all.end(); ++row)
+                                       rows.push_back(readNotice(*row));
+                                   if (!all.empty()) lastNoticeId = all.front()["noticeId"];
                                    func::tryCall(funcCallBack, rows);
                                }),
                                .netErrorCallBack = std::move(errorListener)});

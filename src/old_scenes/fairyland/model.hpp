@@ -14,6 +14,8 @@ enum class ActiveState { drawing = 1, awarding = 2 };
 /// The lottery types of `costTicket`.
 inline constexpr int singleDraw = 1, tenDraws = 2;
 inline constexpr int claimedState = 2;
+/// The prizes of the preview that stand on the screen, each in a ball.
+inline constexpr std::size_t previewBalls = 2;
 
 struct Stage {
     Count maxProgress = 0;
@@ -39,7 +41,7 @@ struct GameData {
     Count lotteryTimes = 0;
     Count currentProgress = 0;
     std::vector<Stage> achievement;
-    std::vector<Preview> rewardPreview;
+    std::vector<Preview> rewardPreview;  ///< the first `previewBalls` of the reply's
     AwardTuple itemTicket;
     std::map<int, Count> costTicket;
     ShopRedDot shopRedDot;
@@ -146,8 +148,10 @@ public:
     void request_awardPackage(const std::string& productId, Outcome<Awards> outcome);
     void request_exchange(const Json& exchangeId, Count num, Outcome<Awards> outcome);
     void request_awardRecord(Outcome<History> outcome);
-    /// In the background. A transport failure calls `errorListener`; a refusal calls nothing.
-    void request_lastNotice(Fn<void(const std::vector<Notice>&)> funcCallBack, Fn<void()> errorListener);
+    /// In the background: the newest `most` notices, the last of the reply's list. A transport failure calls
+    /// `errorListener`; a refusal calls nothing.
+    void request_lastNotice(std::size_t most, Fn<void(const std::vector<Notice>&)> funcCallBack,
+                            Fn<void()> errorListener);
     /// From the newest page down. A further page below page 1 is refused with a toast, and nothing is sent.
     void request_notice(bool isMore, Outcome<NoticePage> outcome);
     /// After the diamond payment has bought a pack.

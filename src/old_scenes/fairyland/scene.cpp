@@ -18,7 +18,7 @@ constexpr Millis pollPause = 2000;
 }
 
 void FairylandScene::create() {
-    const int themeId = params<HostParams>().fields["id"].integer(1);
+    const int themeId = hostFields(params())["id"].integer(1);
     musicMod::playMusic("harem", "jiaotaiBg");
     gMain = view();
     mainView = makeView<MainView>(view(), this, themeId);
@@ -132,7 +132,7 @@ void FairylandScene::awardRecord() {
 
 void FairylandScene::lastNotice() {
     const auto again = guard([this] { timer::after(view(), pollPause, [this] { lastNotice(); }); });
-    model->request_lastNotice(guard([this, again](const std::vector<Notice>& rows) {
+    model->request_lastNotice(mainView->noticeRoom(), guard([this, again](const std::vector<Notice>& rows) {
                                   mainView->addNoticeData(rows);
                                   again();
                               }),

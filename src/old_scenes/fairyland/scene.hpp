@@ -11,8 +11,8 @@ public:
     void create() override;
 
     void goBack() override;
-    GameData getGameData() override { return model->gameData; }
-    ShopData getShopData() override { return model->shopData; }
+    const GameData& getGameData() override { return model->gameData; }
+    const ShopData& getShopData() override { return model->shopData; }
     ActiveState getActiveState() override { return model->activeState; }
     bool checkIsFiveStarRewards(const AwardTuple& award) override { return model->checkIsFiveStarRewards(award); }
     void setShopRedDot(ShopRedDot shopRedDot) override { model->gameData.shopRedDot = shopRedDot; }

@@ -493,7 +493,7 @@ void ShopView::confirmExchange(int stageIndex, int productIndex, Count count) {
              callAction(&Action::exchange, id, count,
                         guard([this, stageIndex, productIndex, count](const Awards& reward) {
                             gameUiMod::createCongratulationView({.parent = root, .tAward = reward});
-                            const ShopData fresh = callAction(&Action::getShopData);
+                            const ShopData& fresh = callAction(&Action::getShopData);
                             shopData.exchangeCurrencyCount = fresh.exchangeCurrencyCount;
                             shopData.totalCostValue = fresh.totalCostValue;
                             shopData.exchangeList[stageIndex - 1].products[productIndex - 1].hasBuy += count;

@@ -50,7 +50,7 @@ double stageScroll(const std::vector<Stage>& stages, Count lotteryTimes, double 
 
 StageStrip::StageStrip(Group parent, Delegate<Action> delegate, Group popups, double width)
     : ActivityView(parent, delegate), popups(popups), width(width) {
-    data = callAction(&Action::getGameData);
+    const GameData& data = callAction(&Action::getGameData);
     imgMod::newImageRect(root, boxPath, width + 170, stripHeight + 50).anchor(0, 0).at(-160, -40);
     imgMod::newImageRect(root, chestPath, 110, 110).at(-85, stripHeight / 2);
     title = uiMod::newText(root, {"", 22, "newColor2"}).anchor(0, 0.5).at(0, -20);
@@ -80,8 +80,9 @@ void StageStrip::addStagesInReach() {
     const int first = std::max(1, static_cast<int>(std::floor(from / pitch)));
     const int last = std::min<int>(std::ssize(views), static_cast<int>(std::ceil(to / pitch)) + 1);
     for (int index = first; index <= last && strip; ++index) {
-        if (views[static_cast<std::size_t>(index - 1)].root) continue;
-        addStage(index, data.achievement[static_cast<std::size_t>(index - 1)]);
+        const Stage* stage = nth(callAction(&Action::getGameData).achievement, index);
+        if (!stage || views[static_cast<std::size_t>(index - 1)].root) continue;
+        addStage(index, *stage);
         showStage(index);
     }
 }
@@ -101,6 +102,7 @@ void StageStrip::addStage(int index, const Stage& stage) {
 }
 
 void StageStrip::showStage(int index) {
+    const GameData& data = callAction(&Action::getGameData);
     const Stage* stage = nth(data.achievement, index);
     StageView* view = nth(views, index);
     if (!stage || !view || !view->root) return;
@@ -112,7 +114,7 @@ void StageStrip::showStage(int index) {
 }
 
 void StageStrip::refreshView() {
-    data = callAction(&Action::getGameData);
+    const GameData& data = callAction(&Action::getGameData);
     title.setText(text::cat("活动期间累计抽取 ", data.lotteryTimes, " 次"));
     for (int index = 1; index <= std::ssize(views); ++index) showStage(index);
     progress->setBarScale(stageFill(data.achievement, data.lotteryTimes));
@@ -120,11 +122,13 @@ void StageStrip::refreshView() {
 }
 
 void StageStrip::scrollToNext() {
+    const GameData& data = callAction(&Action::getGameData);
     strip->setContentPosition({-stageScroll(data.achievement, data.lotteryTimes, width), 0});
     addStagesInReach();
 }
 
 void StageStrip::tapStage(int index) {
+    const GameData& data = callAction(&Action::getGameData);
     const Stage* stage = nth(data.achievement, index);
     if (!stage) return;
     if (!isClaimable(*stage, data.lotteryTimes)) {
@@ -132,7 +136,6 @@ void StageStrip::tapStage(int index) {
         return;
     }
     callAction(&Action::getAchieveAward, stage->maxProgress, guard([this, index](const Awards&) {
-        data = callAction(&Action::getGameData);
         showStage(index);
         scrollToNext();
     }));

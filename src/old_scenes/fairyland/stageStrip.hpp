@@ -22,7 +22,7 @@ public:
 
     StageStrip(Group parent, Delegate<Action> delegate, Group popups, double width);
 
-    /// Every stage's look, the title, the fill and the scroll position.
+    /// Every stage's look, the title, the fill and the scroll position, from the scene's record as it stands.
     void refreshView();
 
 private:
@@ -46,7 +46,6 @@ private:
     Widget<gameUiMod::ProgressBar> progress;
     /// An empty root for a stage not made yet.
     std::vector<StageView> views;
-    GameData data;
 };
 
 }

@@ -55,7 +55,7 @@ void WelfareView::init(const std::vector<activityPoster>& posters) {
                           .width = posterSize.width + 2,
                           .height = area.height - rowGap - panelMargin,
                           .totalMember = static_cast<int>(posters.size()),
-                          .createItem = [&](int index) { return addRow(posters[index - 1]); },
+                          .createItem = [this, posters](int index) { return addRow(posters[index - 1]); },
                           .addY = rowGap});
     addCurtains();
 }

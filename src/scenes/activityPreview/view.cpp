@@ -14,6 +14,7 @@
 #include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "scenes/activityPreview/model.hpp"
@@ -121,6 +122,8 @@ private:
     void addBar(Group rowG, const model::CalendarEntry& entry, double y);
     void addIntroTabs(Group page);
     void addIntroList(Group page, int tabType);
+    /// Gives how far down it reaches.
+    double addPoster(Group content, const ActivityPreview& info);
 
     double top = 0;
 };
@@ -138,20 +141,31 @@ void Popup::addWeekTab(Group page) {
     const Group content = window->getView();
     const double gridLeft = (calendarWindow.width - gridLength) / 2;
     const int days = static_cast<int>(model::calendar().size());
-    model::getScheduleData([&](const std::vector<model::CalendarRow>& rows) {
-        if (rows.empty()) return;
-        const double gridHeight = rows.size() * rowHeight;
-        for (std::size_t line = 0; line <= rows.size(); ++line) {
-            display::newRect(content, {gridLeft, line * rowHeight, gridLength, 2})
-                .setFillColor(palette::color("newColor19"));
-        }
+    model::getScheduleData([&](const std::vector<model::CalendarRow>& given) {
+        if (given.empty()) return;
+        const double gridHeight = given.size() * rowHeight;
         for (int line = 0; line <= days; ++line) {
             display::newRect(content, {gridLeft + line * dayWidth, 0, 2, gridHeight})
                 .setFillColor(palette::color("newColor19"));
         }
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            for (const model::CalendarEntry& entry : rows[row]) addBar(content, entry, row * rowHeight + barGap);
-        }
+        // A row's line above it and its bars are made as the row comes near the window; the last row also has the
+        // line below it.
+        const auto rows = std::make_shared<const std::vector<model::CalendarRow>>(given);
+        ui::stackInReach(window, {.totalMember = static_cast<int>(rows->size()),
+                                  .createItem =
+                                      [this, content, rows, gridLeft](int row) {
+                                          const Group line = display::newGroup(content);
+                                          const bool isLast = row == std::ssize(*rows);
+                                          for (int edge = 0; edge <= (isLast ? 1 : 0); ++edge) {
+                                              display::newRect(line, {gridLeft, edge * rowHeight, gridLength, 2})
+                                                  .setFillColor(palette::color("newColor19"));
+                                          }
+                                          for (const model::CalendarEntry& entry : (*rows)[row - 1])
+                                              addBar(line, entry, barGap);
+                                          return Object(line);
+                                      },
+                                  .pitch = rowHeight,
+                                  .isScrollHeightSet = false});
         window->setScrollHeight(gridHeight + barGap);
     });
 }
@@ -221,32 +235,41 @@ void Popup::addIntroList(Group page, int tabType) {
                                                                        .width = introWindow.width,
                                                                        .height = introWindow.height,
                                                                        .horizontalScrollDisabled = true});
-    const Group content = window->getView();
-    double y = 0;
-    for (const ActivityPreview& info : model::getActivityCfgOnTabType(tabType)) {
-        // A configured path that could leave the resource folder counts as a missing poster: its place stays empty.
-        const bool isSafe = !info.posterPath.empty() && files::inside({}, info.posterPath).has_value();
-        const Image poster = isSafe ? imgMod::newImage(content, info.posterPath) : Image();
-        poster.anchor(0.5, 0).at(introWindow.width / 2, y);
-        const Rect area =
-            poster ? poster.boundsInParent()
-                   : Rect{(introWindow.width - posterSize.width) / 2, y, posterSize.width, posterSize.height};
-        constexpr double bandHeight = 40, bandTop = 344, bandBottom = 374;
-        display::newPolygon(content, {{0, 0}, {bandTop, 0}, {bandBottom, bandHeight}, {0, bandHeight}})
-            .setFillColor(Color::black().withAlpha(0.5))
-            .anchor(0, 0)
-            .at(area.left(), area.bottom() - bandHeight);
-        uiMod::newText(content, {.text = "活动时间：" + info.openCycle, .size = 22})
-            .anchor(0, 0.5)
-            .at(area.left() + 12, area.bottom() - bandHeight / 2);
-        myWidget::newButton(content, {.normal = 17,
-                                      .label = {"活动介绍"},
-                                      .onRelease = guard([this, id = info.activityId] { openIntroduction(id, {}); })})
-            .anchor(1, 1)
-            .at(area.right() - 12, area.bottom() - 8);
-        y = area.bottom() + posterGap;
-    }
-    window->setScrollHeight(y);
+    // The posters are made as they come near the window, each as high as its picture.
+    const auto posters = std::make_shared<const std::vector<ActivityPreview>>(model::getActivityCfgOnTabType(tabType));
+    const auto lastHeight = std::make_shared<double>(0);
+    ui::stackInReach(window, {.totalMember = static_cast<int>(posters->size()),
+                              .createItem =
+                                  [this, window, posters, lastHeight](int index) {
+                                      const Group item = display::newGroup(window->getView());
+                                      *lastHeight = addPoster(item, (*posters)[index - 1]);
+                                      return Object(item);
+                                  },
+                              .heightOf = [lastHeight](int) -> std::optional<double> { return *lastHeight; },
+                              .addY = posterGap});
+}
+
+double Popup::addPoster(Group content, const ActivityPreview& info) {
+    // A configured path that could leave the resource folder counts as a missing poster: its place stays empty.
+    const bool isSafe = !info.posterPath.empty() && files::inside({}, info.posterPath).has_value();
+    const Image poster = isSafe ? imgMod::newImage(content, info.posterPath) : Image();
+    poster.anchor(0.5, 0).at(introWindow.width / 2, 0);
+    const Rect area = poster ? poster.boundsInParent()
+                             : Rect{(introWindow.width - posterSize.width) / 2, 0, posterSize.width, posterSize.height};
+    constexpr double bandHeight = 40, bandTop = 344, bandBottom = 374;
+    display::newPolygon(content, {{0, 0}, {bandTop, 0}, {bandBottom, bandHeight}, {0, bandHeight}})
+        .setFillColor(Color::black().withAlpha(0.5))
+        .anchor(0, 0)
+        .at(area.left(), area.bottom() - bandHeight);
+    uiMod::newText(content, {.text = "活动时间：" + info.openCycle, .size = 22})
+        .anchor(0, 0.5)
+        .at(area.left() + 12, area.bottom() - bandHeight / 2);
+    myWidget::newButton(content, {.normal = 17, .label = {"活动介绍"}, .onRelease = guard([this, id = info.activityId] {
+                                                                           openIntroduction(id, {});
+                                                                       })})
+        .anchor(1, 1)
+        .at(area.right() - 12, area.bottom() - 8);
+    return area.bottom();
 }
 
 void Popup::openIntroduction(int activityId, std::optional<std::string> strDate) {
@@ -303,10 +326,18 @@ void Popup::openIntroduction(int activityId, std::optional<std::string> strDate)
     }
     addSection("奖励预览", "");
     y -= sectionGap;
-    for (std::size_t index = 0; index < info.rewards.size(); ++index) {
-        headMod::newAwardItem(content, {.award = info.rewards[index], .width = 80, .hideNumber = true})
-            .at(90 + (index % awardsPerRow) * awardStep, y + 40 + (index / awardsPerRow) * awardStep);
-    }
+    // The rows of awards are made as they come near the window.
+    ui::gridInReach(window, {.totalMember = static_cast<int>(info.rewards.size()),
+                             .createCell =
+                                 [rewards = info.rewards](Group row, int index) {
+                                     return Object(headMod::newAwardItem(
+                                         row, {.award = rewards[index - 1], .width = 80, .hideNumber = true}));
+                                 },
+                             .grid = {.numOfLine = static_cast<int>(awardsPerRow),
+                                      .x = 90,
+                                      .y = y + 40,
+                                      .xPadding = awardStep,
+                                      .yPadding = awardStep}});
     y += 40 + ((info.rewards.size() + awardsPerRow - 1) / awardsPerRow) * awardStep;
     window->setScrollHeight(y);
 

@@ -23,6 +23,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/lists.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/navigation/purchase.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
@@ -123,21 +124,26 @@ Group buildGiftBox() {
     const Ref<ScrollView> grid = makeView<ScrollView>(
         frame, ScrollView::Options{
                    .x = 0, .top = y, .width = 520, .height = 185, .horizontalScrollDisabled = true, .friction = 0.88});
-    for (int index = 0; index < std::ssize(items); ++index) {
-        const Group cell = display::newGroup(grid->getView()).at(60 + (index % 5) * 100, 47 + (index / 5) * 94);
-        imgMod::newImage(cell, "assets/unpack/other_new/prop_circle_box.png");
-        headMod::newMidPropIcon(cell, propOf(items[index]));
-        const std::string count = text::cat(items[index].count());
-        const Text number = uiMod::newText(cell, {count, 18, "white"});
-        const double badgeWidth = std::max(32.0, number.width() + 20);
-        ui::newSprite9Image({.group = cell,
-                             .path = "assets/unpack/other_new/circle_mini1.png",
-                             .width = badgeWidth,
-                             .height = 28,
-                             .x = 28,
-                             .y = 30});
-        number.toFront().at(28, 30);
-    }
+    // The rows of gifts are made as they come near the window.
+    ui::gridInReach(grid, {.totalMember = static_cast<int>(items.size()),
+                           .createCell =
+                               [items](Group row, int index) {
+                                   const AwardTuple& item = items[index - 1];
+                                   const Group cell = display::newGroup(row);
+                                   imgMod::newImage(cell, "assets/unpack/other_new/prop_circle_box.png");
+                                   headMod::newMidPropIcon(cell, propOf(item));
+                                   const Text number = uiMod::newText(cell, {text::cat(item.count()), 18, "white"});
+                                   const double badgeWidth = std::max(32.0, number.width() + 20);
+                                   ui::newSprite9Image({.group = cell,
+                                                        .path = "assets/unpack/other_new/circle_mini1.png",
+                                                        .width = badgeWidth,
+                                                        .height = 28,
+                                                        .x = 28,
+                                                        .y = 30});
+                                   number.toFront().at(28, 30);
+                                   return Object(cell);
+                               },
+                           .grid = {.numOfLine = 5, .x = 60, .y = 47, .xPadding = 100, .yPadding = 94}});
     grid->setScrollHeight(94.0 * static_cast<double>((items.size() + 4) / 5));
     const double buttonY = giftBox.height / 2 - 60;
     const BuyCfg cfg = model.buyCfg;

@@ -23,9 +23,9 @@ void Model::requestAny(Json data, Fn<void(const Json& body)> onReply, Fn<void()>
              .finallyCallBack = std::move(onEnd)});
 }
 
-void Model::request_enter(Outcome<EnterData> outcome) {
-    request(command("Boisterous.Enter"), outcome.onFail,
-            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEnterData(body)); });
+void Model::request_enter(Fn<void(EnterData)> onSuccess, Fn<void()> onFail) {
+    request(command("Boisterous.Enter"), std::move(onFail),
+            [onSuccess](const Json& body) { func::tryCall(onSuccess, readEnterData(body)); });
 }
 
 void Model::request_complete(const Json& taskId, Outcome<CompleteReply> outcome) {

@@ -16,7 +16,8 @@ inline constexpr int ticketKind = AwardKind::resource, ticketId = 127;
 
 class Model : public ActivityModel {
 public:
-    void request_enter(Outcome<EnterData> outcome);
+    /// The record comes whole to the one who keeps it.
+    void request_enter(Fn<void(EnterData)> onSuccess, Fn<void()> onFail);
     void request_complete(const Json& taskId, Outcome<CompleteReply> outcome);
     void request_buy(int num, Count cost, Outcome<BuyReply> outcome);
     /// Pays the `rewards` first. `level` -1 claims every level that can be claimed.

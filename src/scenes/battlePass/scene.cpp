@@ -36,8 +36,8 @@ void BattlePassScene::create() {
 void BattlePassScene::destroy() { battlePassComponent::setDelegate(nullptr, {}); }
 
 void BattlePassScene::enter() {
-    model->request_enter({.onSuccess = guard([this](const EnterData& data) { enterView->load(data); }),
-                          .onFail = guard([this] { goBack(); })});
+    model->request_enter(guard([this](EnterData data) { enterView->load(std::move(data)); }),
+                         guard([this] { goBack(); }));
 }
 
 void BattlePassScene::goBack() { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }

@@ -44,6 +44,8 @@ public:
     /// The theme that the store names, or else the default one.
     static chessCfg::Theme getChessCfg();
     const Rank& getRankData() const { return chess->rank; }
+    /// The same, for a list that reads its rows as they come into sight.
+    std::shared_ptr<const Rank> shareRankData() const { return {chess, &chess->rank}; }
     const Achievements& achievements(AchieveType type) const;
     Achievement* getAchieveItemData(int id) const;
     bool isPersonAchieveReward() const { return isAnyClaimable(chess->personList); }

@@ -5,9 +5,13 @@
 
 namespace collectLaud {
 
+struct Tier;
+
 /// All that a view may ask of its scene.
 struct Action {
     virtual void goBack() = 0;
+    /// The tier at that place of the list, from 1, as the scene keeps it; none past its ends.
+    virtual const Tier* tierAt(int index) = 0;
     virtual void refresh(Fn<void(Count curLaud)> onSuccess) = 0;
     virtual void getAward(int index, Fn<void(const Awards&)> onSuccess) = 0;
 };

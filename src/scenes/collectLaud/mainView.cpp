@@ -72,8 +72,11 @@ void MainView::addTip(const EnterData& data) {
 }
 
 void MainView::addTierList(const EnterData& data) {
-    const auto addCard = [this, tiers = data.itemList](int index) {
-        return cards.emplace_back(makeView<TierCard>(content, delegate, tiers[index - 1])).root();
+    // The cards read their tiers where the scene keeps them, however many there are.
+    const auto addCard = [this](int index) {
+        const Tier* tier = callAction(&Action::tierAt, index);
+        return tier ? cards.emplace_back(makeView<TierCard>(content, delegate, *tier)).root()
+                    : display::newGroup(content);
     };
     ui::drawScrollList({.parent = content,
                         .x = screenMW(),

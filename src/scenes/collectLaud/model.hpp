@@ -27,6 +27,7 @@ public:
     void request_enter(Outcome<EnterData> outcome);
     void request_refresh(Outcome<Count> outcome);
     void request_getAward(int index, Outcome<Awards> outcome);
+    const Tier* tierAt(int index) const { return nth(enterData.itemList, index); }
 
 private:
     EnterData enterData;

@@ -11,6 +11,7 @@ public:
     void create() override;
 
     void goBack() override;
+    const Tier* tierAt(int index) override { return model->tierAt(index); }
     void refresh(Fn<void(Count curLaud)> onSuccess) override;
     void getAward(int index, Fn<void(const Awards&)> onSuccess) override;
 

@@ -10,7 +10,7 @@
 namespace commonDungeon {
 
 void DungeonScene::create() {
-    Json data = params<HostParams>().fields["data"];
+    Json data = hostFields(params())["data"];
     if (!data.isObject()) data = Json::object();
     configDetail = commonDungeon::configDetail(data["dungeonType"].integer());
     data.set("cmd", configDetail["cmd"]);

@@ -83,8 +83,14 @@ MapData mappingMapData(const Json& server, const MapData* old) {
     if (server["originPos"].isArray()) map.originPos = readPos(server["originPos"]);
     if (server["bossData"].isObject()) map.bossData = readBoss(server["bossData"]);
     const bool isSameMap = old && old->curMapIndex == map.curMapIndex;
-    for (const Json& row : server["gridList"].items()) {
-        GridCell cell{.pos = row.has("pos") ? readPos(row["pos"]) : Pos{}, .isOpen = row["isOpen"].integer()};
+    // The last cell listed at a place is the one that counts: the list is read from its end, and a place already
+    // filled is passed over, so that each place is read once however often it is listed.
+    const Json::Array& rows = server["gridList"].items();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const Json& row = *it;
+        const Pos pos = row.has("pos") ? readPos(row["pos"]) : Pos{};
+        if (map.cell(pos)) continue;
+        GridCell cell{.pos = pos, .isOpen = row["isOpen"].integer()};
         const GridCell* earlier = isSameMap ? old->cell(cell.pos) : nullptr;
         if (earlier && earlier->isOpen == 1 && cell.isOpen != 1) {
             // A reply older than what the client has seen: the cell stays open with what it held.

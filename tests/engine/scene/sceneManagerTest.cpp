@@ -51,6 +51,32 @@ protected:
     Sandbox box;
 };
 
+/// A parameter that tells how often it was copied: a scene's parameters may hold a whole reply.
+struct Counted {
+    std::shared_ptr<int> copies = std::make_shared<int>(0);
+
+    Counted() = default;
+    Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+    Counted(Counted&&) noexcept = default;
+    Counted& operator=(const Counted& other) {
+        copies = other.copies;
+        ++*copies;
+        return *this;
+    }
+    Counted& operator=(Counted&&) noexcept = default;
+};
+
+TEST_F(Scenes, ASceneAndAnOverlayTakeTheirParametersWithoutACopy) {
+    Counted scene, overlay;
+    const auto sceneCopies = scene.copies, overlayCopies = overlay.copies;
+    gotoScene("b", {.params = SceneParams(std::move(scene))});
+    showOverlay("box", {.params = SceneParams(std::move(overlay))});
+    ASSERT_NE(currentScene()->params().find<Counted>(), nullptr);
+    ASSERT_NE(currentOverlay()->params().find<Counted>(), nullptr);
+    EXPECT_EQ(*sceneCopies, 0);
+    EXPECT_EQ(*overlayCopies, 0);
+}
+
 TEST_F(Scenes, AChangeClosesTheOverlayAndDestroysTheOldSceneLast) {
     showOverlay("box");
     EXPECT_EQ(currentOverlay()->parent<NotingScene>(), currentScene());

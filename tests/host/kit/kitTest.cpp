@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/text.hpp"
 #include "engine/display/capture.hpp"
 #include "engine/display/inspect.hpp"
 #include "engine/display/node.hpp"
 #include "host/kit/dialogMod.hpp"
+#include "host/kit/effectMod.hpp"
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
 #include "host/kit/unionRewardMod.hpp"
+#include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 #include "lib/ui/awards.hpp"
 #include "lib/ui/nineSlice.hpp"
 #include "lib/ui/stack.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "support/devices.hpp"
 #include "support/kitPhone.hpp"
 
 namespace {
@@ -125,8 +130,6 @@ TEST(AwardViews, AnAwardListOfAServersLengthMakesOnlyWhatItCanShow) {
     KitPhone phone;
     constexpr int many = 20'000;
     Awards awards(many, AwardTuple{AwardKind::item, 2, 0, 7});
-    // Each of its own attribute, so that none is summed with another.
-    for (int index = 0; index < many; ++index) awards[index].attribute = index;
     awards.back().num = 4321;
     const int before = display::objectCount();
     const auto view = makeView<ScrollView>({}, ScrollView::Options{.left = 0, .top = 200, .width = 750, .height = 900});
@@ -184,7 +187,6 @@ TEST(AwardViews, AnAwardListOfAServersLengthMakesOnlyWhatItCanShow) {
                                                         &unionRewardMod::UnionBand::rewards)},
                   .btnY = 1200});
          }},
-        {"celebration list", [&] { return ui::newEffectAward({.awardT = awards}); }},
     };
     for (const auto& [name, open] : views) {
         SCOPED_TRACE(name);
@@ -197,6 +199,78 @@ TEST(AwardViews, AnAwardListOfAServersLengthMakesOnlyWhatItCanShow) {
         EXPECT_LT(display::objectCount() - shown, 5000) << "after a scroll";
         opened.remove();
         phone.wait(100);
+    }
+}
+
+Ref<ScrollView> firstScrollIn(Group group) {
+    for (const Object& child : group.children()) {
+        if (const auto view = viewOf<ScrollView>(child)) return view;
+        if (const Group inner = child.as<Group>()) {
+            if (const auto found = firstScrollIn(inner)) return found;
+        }
+    }
+    return {};
+}
+
+/// The kit's lists of what a server sends, given 20,000 rows: each makes the rows near its window and no more, and one
+/// whose rows stand a pitch apart reaches its last row without making those between.
+TEST(KitLists, AServersLongListMakesOnlyTheRowsNearItsWindow) {
+    KitPhone phone;
+    constexpr int rows = 20'000;
+    const Awards awards(rows, AwardTuple{1, 4, 0, 50});
+    struct Case {
+        const char* name;
+        Fn<void()> open;
+        const char* last = nullptr;
+    };
+    const Rect area{20, 200, 710, 900};
+    const Case cases[] = {
+        {"rank rewards",
+         [&] {
+             std::vector<gameUiMod::RankReward> ranks;
+             for (int rank = 1; rank <= rows; ++rank) ranks.push_back({rank, rank, {awards.front()}});
+             gameUiMod::createRankRewardView({}, {area, ranks});
+         }},
+        {"achievements",
+         [&] {
+             std::vector<gameUiMod::Achieve> achievements;
+             for (int index = 1; index <= rows; ++index) {
+                 achievements.push_back({text::cat("成就", index),
+                                         "累计投掷%d次",
+                                         "assets/unpack/icon/treasure/chess.png",
+                                         {},
+                                         1,
+                                         {{3, {awards.front()}}}});
+             }
+             gameUiMod::createAchieveScrollView({}, {area, achievements});
+         },
+         "成就20000"},
+        {"areas", [] { popupMod::createJoinAreaBox({.tAreaList = std::vector<int>(rows, 1), .isShowAreaRank = true}); },
+         "20000"},
+        {"awards shown at once",
+         [] {
+             // Of as many kinds, since the same award twice stands as one.
+             Awards kinds;
+             for (int id = 1; id <= rows; ++id) kinds.push_back({AwardKind::item, id, 0, 1});
+             ui::newEffectAward({.awardT = kinds});
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int before = display::objectCount();
+        const auto start = std::chrono::steady_clock::now();
+        each.open();
+        phone.wait(300);
+        EXPECT_LT(display::objectCount() - before, 2000);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        if (each.last) {
+            const auto list = firstScrollIn(display::stage());
+            ASSERT_TRUE(list);
+            list->scrollTo(ScrollView::Edge::bottom, 0);
+            EXPECT_TRUE(phone.sees(each.last));
+            EXPECT_LT(display::objectCount() - before, 4000);
+        }
+        display::stage().removeChildren();
     }
 }
 
@@ -340,6 +414,27 @@ TEST(CongratulationView, TheHintToTapStandsInItsBandUnderWhatTheBandHoldsAndGoes
     EXPECT_EQ(phone.count("点击屏幕继续游戏"), 1);
     view->setMaskNotTouchable();
     EXPECT_FALSE(phone.sees("点击屏幕继续游戏"));
+}
+
+TEST(StrengthBanner, RisesClearOfACongratulationOfTwoRowsAndOfTheBandWhereScreensLiftTheirCaptions) {
+    for (const int height : {1334, 1624}) {
+        KitPhone phone({.device = phoneOfHeight(height)});
+        Awards twoRows;
+        for (int item = 1; item <= 8; ++item) twoRows.push_back({2, item, 0, 1});
+        const auto view = gameUiMod::createCongratulationView({.label = {"每日获得"}, .tAward = twoRows});
+        const Point middle = view->getView().localToContent();
+        const Rect band{middle.x + view->band.x, middle.y + view->band.y, view->band.width, view->band.height};
+        // A festival lifts the points that a use brought from 300 above the middle by 100.
+        const Rect captions = Rect::around(Point{screenMW(), screenMH() - 350}, Size{screenW(), 140});
+        effectMod::strength(effectMod::Trend::up);
+        for (Millis waited = 0; waited < 500; waited += 50) {
+            // The ribbon, 420 by 70, behind the words.
+            const Rect ribbon = Rect::around(phone.locate("国力提升").center(), Size{420, 70});
+            EXPECT_FALSE(ribbon.overlaps(band)) << height << " after " << waited << " ms";
+            EXPECT_FALSE(ribbon.overlaps(captions)) << height << " after " << waited << " ms";
+            phone.wait(50);
+        }
+    }
 }
 
 TEST(Button, ItsRedDotStandsOutOnARedFace) {

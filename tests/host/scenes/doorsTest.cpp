@@ -82,6 +82,24 @@ TEST(CityDoors, EveryFestivityDoorOpensTheActivityItself) {
     }
 }
 
+// Every door of the other tabs answers: it opens a screen or a box, or says why it opens none.
+TEST(CityDoors, EveryOtherDoorAnswersItsTap) {
+    for (const mainCity::Quarter& quarter : mainCity::quarters()) {
+        if (quarter.name == "盛典") continue;
+        for (const mainCity::Door& door : quarter.doors) {
+            SCOPED_TRACE(door.name);
+            Client game = Client::inMainCity();
+            const std::size_t boxesBefore = boxes();
+            const std::vector<std::string> before = game.texts();
+            door.open();
+            game.wait(1500);
+            const bool hasMoved =
+                sceneManager::currentSceneName() != mainCityPath || !sceneManager::overlayName().empty();
+            EXPECT_TRUE(hasMoved || boxes() > boxesBefore || game.texts() != before) << whereItLands(boxesBefore);
+        }
+    }
+}
+
 // A door and the screen or box that it opens go by one name.
 TEST(CityDoors, ADoorLeadsToWhatItNames) {
     for (const char* door : {"钻石充值", "样式陈列"}) {

@@ -6,6 +6,7 @@
 #include "engine/display/display.hpp"
 #include "host/kit/skin/skin.hpp"
 #include "lib/func/bubble.hpp"
+#include "lib/ui/stack.hpp"
 #include "support/phone.hpp"
 
 namespace {
@@ -94,6 +95,44 @@ TEST_F(Lists, AHugeListMakesOnlyTheRowsNearItsWindowAndTheRestAsItScrolls) {
         {.width = 650, .height = 600, .totalMember = rows, .createItem = [](int index) { return row(index); }});
     EXPECT_LT(column->getView().children().size(), 60u);
     EXPECT_TRUE(phone.sees("第1行"));
+}
+
+/// The cells of a grid made row by row stand where the grid's layout would put them all at once, and a jump to the end
+/// makes the last row without those between; a strip sideways at a pitch likewise.
+TEST_F(Lists, AGridOrAStripMadeNearItsWindowStandsAsItWouldAllAtOnce) {
+    const uiMod::GridOptions grid{
+        .numOfLine = 3, .x = 120, .y = 40, .xPadding = 200, .yPadding = 90, .align = Align::center};
+    const auto cell = [](Group parent, int index) {
+        return Object(display::newText(parent, text::cat("格", index), 24).setName(text::cat("格", index)));
+    };
+    std::vector<Object> whole;
+    for (int index = 1; index <= 8; ++index) whole.push_back(cell(display::newGroup(), index));
+    uiMod::gridLayout(whole, grid);
+    const auto view = makeView<ScrollView>(Group(), ScrollView::Options{.width = 650, .height = 300});
+    ui::gridInReach(view, {.totalMember = 8, .createCell = cell, .grid = grid});
+    for (int index = 1; index <= 8; ++index) {
+        SCOPED_TRACE(index);
+        const Object made = view->getView().find(text::cat("格", index));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made.parent().position() + made.position(), whole[index - 1].position());
+    }
+    EXPECT_EQ(view->scrollSize().height, 40 + 2 * 90 + whole.front().height() / 2);
+
+    constexpr int rows = 100'000;
+    const auto strip = makeView<ScrollView>(Group(), ScrollView::Options{.width = 650, .height = 100});
+    ui::stackInReach(strip, {.totalMember = rows,
+                             .createItem = [&](int index) { return cell(strip->getView(), index); },
+                             .pitch = 150,
+                             .start = 75,
+                             .x = 50,
+                             .isHorizontal = true});
+    EXPECT_LT(strip->getView().numChildren(), 40);
+    EXPECT_EQ(strip->scrollSize().width, rows * 150.0);
+    strip->scrollTo(ScrollView::Edge::right, 0);
+    EXPECT_LT(strip->getView().numChildren(), 80);
+    const Object last = strip->getView().find(text::cat("格", rows));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last.position(), Point(75 + (rows - 1) * 150.0, 50));
 }
 
 TEST_F(Lists, AnEmptyListSaysSoOnlyWhenAsked) {

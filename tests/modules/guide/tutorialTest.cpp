@@ -108,6 +108,21 @@ TEST(Tutorial, AtEveryStepALostServerStillLetsThePlayerBackToTheLogin) {
     }
 }
 
+TEST(Tutorial, EachFightAtTheFirstPointShowsTheMinisterStrikingItsDefenderBeforeTheStrongholdCounts) {
+    Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+    followGuideTo(game, 13);
+    game.expect("已攻克据点：0/3");
+    const Point minister = game.locate("avatar/others/4").center();
+    const Point defender = game.locate("map_1/guard").center();
+    game.tap(Point{570, screenH() - 182});
+    game.wait(300);
+    EXPECT_LT(game.locate("avatar/others/4").center().y, minister.y - 100) << "it charges up at the defender";
+    EXPECT_NE(game.locate("map_1/guard").center(), defender) << "which reels";
+    EXPECT_TRUE(game.sees("已攻克据点：0/3")) << "until the blow has landed";
+    game.expect("已攻克据点：1/3");
+    EXPECT_EQ(game.locate("avatar/others/4").center(), minister);
+}
+
 TEST(Tutorial, TheStepThatEntersTheMapWaitsForItsEvent) {
     Client game = noviceWith({{"guideIndex", 11}});
     dispatchEvent("point");

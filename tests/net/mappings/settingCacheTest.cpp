@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "launch/rt.hpp"
+#include "launch/screen.hpp"
 #include "mappingFixture.hpp"
 #include "modules/system/storageMod.hpp"
 #include "net/mappings/commonActivityMod.hpp"
@@ -139,6 +142,35 @@ TEST(ActivityConfiguration, TheCourtShowsTheSaleFromTheDeviceAfterTheFirstDownlo
     game.logIn();
     openSale();
     EXPECT_EQ(game.server().sent("4576").size(), 1U);
+}
+
+/// A sale of a hostile server's size: the device keeps the first thousand rows of each list, and the box shows its
+/// prizes as they scroll into sight, however many there are.
+TEST(ActivityConfiguration, AHugeSaleKeepsItsFirstThousandRowsAndShowsThePrizesAsTheyComeIntoSight) {
+    Client game = Client::inMainCity();
+    Json prizes = Json::array();
+    for (int id = 1; id <= 20'000; ++id) prizes.push(Json::array({id, text::cat("宝", id), 0, 200, 20}));
+    game.server().replyNextEnvelope("4576", {{"Stat", 1},
+                                             {"activity", Json::array({0, "说明"})},
+                                             {"treas", prizes},
+                                             {"exchange", Json::array()},
+                                             {"Reward", Json::array()}});
+    const int before = display::objectCount();
+    game.tap("宫廷");
+    game.tap("珍宝特卖");
+    game.expect("宝1  200元宝  积分+20");
+    EXPECT_FALSE(game.sees("宝100  200元宝  积分+20"));
+    EXPECT_TRUE(game.sees("珍宝阁殿门未启，此处只列出所售之物。"));
+    EXPECT_LT(display::objectCount() - before, 1000);
+    const Json& kept = storageMod::readExtraSidFile()["commonActivity"]["treasureSale"];
+    EXPECT_EQ(kept["treas"].size(), 1000U);
+    EXPECT_EQ(kept["FeastTreasure"].size(), 1000U);
+    EXPECT_EQ(kept["FeastTreasure"][999]["name"], "宝1000");
+
+    for (int drag = 0; drag < 3; ++drag) game.drag({screenMW(), screenMH() + 100}, {screenMW(), screenMH() - 200});
+    game.wait(500);
+    EXPECT_FALSE(game.sees("宝1  200元宝  积分+20")) << "the list has scrolled";
+    EXPECT_LT(display::objectCount() - before, 1000);
 }
 
 }  // namespace

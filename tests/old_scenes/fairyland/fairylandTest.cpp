@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/longLists.hpp"
 
 namespace {
 
@@ -397,4 +399,45 @@ TEST(Fairyland, TheDrawAreaStaysOnTheBackgroundOfATallPhone) {
             }
         }
     }
+}
+
+/// A server's long lists cost the opening little more than reading their text: of the preview, the two balls are
+/// read, and of a batch of notices, the ticker's last three. The same rows under a key that nothing reads set the
+/// cost of the text.
+TEST(Fairyland, LongListsOfTheEnterAndTheNoticesCostLittleMoreThanTheirText) {
+    using Clock = std::chrono::steady_clock;
+    constexpr Count rows = 50'000;
+    const auto opening = [](bool isRead) {
+        Client game = Client::inMainCity();
+        const std::string preview = isRead ? "rewardPreview" : "unread";
+        const std::string notices = isRead ? "rows" : "unread";
+        game.server().editNext("Fairyland.Enter", [preview](Json& envelope) {
+            Json& body = envelope.edit("Body");
+            Json list = body["rewardPreview"];
+            repeatRows(list, rows);
+            body.set(preview, std::move(list));
+        });
+        game.server().editNext("Fairyland.NewNotice", [notices](Json& envelope) {
+            Json& body = envelope.edit("Body");
+            Json list = body["rows"];
+            repeatRows(list, rows);
+            body.set(notices, std::move(list));
+        });
+        // The client's own time: the stand-in server makes the long replies inside the client's frames here.
+        Clock::duration inServer{};
+        game.server().surroundServerWork([&inServer](const Fn<void()>& work) {
+            const auto start = Clock::now();
+            work();
+            inServer += Clock::now() - start;
+        });
+        const auto start = Clock::now();
+        game.open(Scene::SCENE_FAIRYLAND);
+        EXPECT_TRUE(game.waitUntil([&game] { return game.sees("恭喜 "); }, 2000));
+        const Clock::duration took = Clock::now() - start - inServer;
+        game.server().surroundServerWork({});
+        return took;
+    };
+    const auto unread = opening(false);
+    const auto read = opening(true);
+    EXPECT_LT(read, unread + std::chrono::milliseconds(250));
 }

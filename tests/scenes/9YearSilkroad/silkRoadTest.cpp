@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -81,6 +84,31 @@ TEST(SilkRoad, TheBulletinIsAskedAtOnceAndEveryFiveSecondsFromTheLatestNotice) {
     const auto asked = game.server().sent("SilkRoad.Bulletin");
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[2]["noticeTime"], loaded + 3);
+}
+
+/// A bulletin that brings twenty thousand notices at every poll keeps only the newest hundred waiting, and the polls
+/// and the ticker stay quick.
+TEST(SilkRoad, AFloodOfNoticesKeepsTheNewestWaitingAndTheTickerQuick) {
+    Client game = Client::inMainCity();
+    const Count loaded = timelib::getUTCStamp().seconds;
+    Json notices = Json::array();
+    for (int i = 1; i <= 20'000; ++i) {
+        notices.push({{"noticeId", i},
+                      {"areaId", 1001},
+                      {"name", text::cat("驼铃", i)},
+                      {"reward", {2, 1, 0, 1}},
+                      {"time", loaded + i}});
+    }
+    game.server().replyAlways("SilkRoad.Bulletin", notices);
+    const auto start = std::chrono::steady_clock::now();
+    enter(game);
+    game.wait(600);
+    EXPECT_TRUE(game.sees("驼铃19901")) << "the oldest waiting have made way";
+    const int objects = display::objectCount();
+    game.wait(20'000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(display::objectCount(), objects + 500);
+    EXPECT_EQ(game.server().lastSent("SilkRoad.Bulletin")["noticeTime"], loaded + 20'000);
 }
 
 TEST(SilkRoad, TheStartCellsStandOnlyWhileTheWalkerIsNearTheStart) {

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
+
 #include "engine/core/loop.hpp"
 #include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
@@ -9,6 +14,8 @@
 #include "support/awards.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/memory.hpp"
+#include "support/memoryNetwork.hpp"
 
 namespace {
 
@@ -296,6 +303,65 @@ TEST(Banquet, ARollingItemOfAnotherBanquetSwitchesToItAndOneOfThisBanquetSaysSo)
     EXPECT_EQ(game.server().lastSent("Banquet.EnterBanquet")["isNext"], false);
     game.wait(1100);
     EXPECT_EQ(game.server().lastSent("Banquet.Update")["banquetId"], (*other)["banquetId"]);
+}
+
+/// Polls that bring every other feast and every support at once, again and again, keep the lines that show them short:
+/// the announcements keep the newest hundred, and each row of the barrage has at most fifty moves waiting.
+TEST(Banquet, PollsOfHugeListsKeepTheAnnouncementsAndTheBarrageShort) {
+    Client game = Client::inMainCity();
+    enterBanquet(game);
+    constexpr int rows = 20'000;
+    Json others = Json::array(), supports = Json::array();
+    for (int n = 1; n <= rows; ++n) {
+        others.push({{"name", text::cat("宴", n)}, {"banquetId", 900'000 + n}, {"banquetCfgId", 1}});
+        supports.push(
+            {{"id", n}, {"name", text::cat("客", n)}, {"roleId", text::cat(800'000 + n)}, {"type", 1}, {"num", 1}});
+    }
+    const auto polls = std::make_shared<int>(0);
+    game.server().meddle([&](Delivery& delivery) {
+        Json envelope = delivery.execute();
+        const std::string cmd = delivery.posted ? delivery.posted->fields["cmd"].string() : "";
+        if (cmd == "Banquet.ActiveBarrage") envelope.edit("Body").set("activeBarrageList", others);
+        if (cmd == "Banquet.Update") {
+            ++*polls;
+            envelope.edit("Body").set("supportEventLogList", supports);
+        }
+        delivery.answer(envelope);
+    });
+    game.tap(nightBoard);
+    game.tapNth(holdButton, 1);
+    game.tap(confirm);
+    game.expect("宴会倒计时");
+    const int settled = display::objectCount();
+    const auto start = std::chrono::steady_clock::now();
+    game.wait(10'000);
+    EXPECT_GE(*polls, 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(display::objectCount(), settled + 1000);
+    EXPECT_FALSE(game.sees("宴1的宴会")) << "the oldest announcements have made way";
+    EXPECT_TRUE(game.sees(text::cat("宴", rows - 99)) || game.sees(text::cat("宴", rows - 98)));
+}
+
+/// A choice among very many gifts keeps one list of their marks, not a copy for each gift.
+TEST(Banquet, AChoiceAmongVeryManyGiftsKeepsOneListOfTheirMarks) {
+    Client game = Client::inMainCity();
+    constexpr int gifts = 6000;
+    game.server().editNext("Banquet.Enter", [](Json& envelope) {
+        Json& list = envelope.edit("Body").edit("giftCfgList");
+        const Json first = list[0];
+        list = Json::array();
+        for (int copy = 0; copy < gifts; ++copy) list.push(first);
+    });
+    enterBanquet(game);
+    game.tap(joinButton);
+    game.tap(nightTab);
+    game.tapNth(enterNight, 1);
+    memory::resetPeak();
+    const std::size_t before = memory::resident();
+    game.tap(attend);
+    game.tapNth("gift_frame", 1);
+    // A copy of every mark for every gift would be some hundred megabytes.
+    EXPECT_LT(memory::peak() - before, 300'000'000U);
 }
 
 TEST(Banquet, TheFeastsBottomControlsStandAboveAHomeBar) {

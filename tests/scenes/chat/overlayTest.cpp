@@ -5,6 +5,7 @@
 #include "chatPlay.hpp"
 #include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/timelib/timelib.hpp"
@@ -133,6 +134,27 @@ TEST(Chat, HistoryLeavesWhatIsBeingReadInPlace) {
     history.answer(page(1, "旧"));
     game.wait(600);
     EXPECT_NEAR(game.locate("新11").y, before.y, 0.5);
+}
+
+/// A channel keeps up to a thousand messages: the column makes those near its window, and the older ones as the
+/// reader scrolls up to them, where they stand in their order.
+TEST(Chat, TheColumnMakesTheMessagesNearItsWindowAndTheOlderOnesOnTheWayUp) {
+    Client game = Client::inMainCity();
+    const auto message = [](int order) { return text::cat("第", order, "言。"); };
+    Json list = Json::array();
+    for (int order = 1; order <= 400; ++order) list.push(wireMessage(game, order, message(order)));
+    game.server().replyNext("Chat.Receive", {{"MsgList", list}});
+    const int objectsBefore = display::objectCount();
+    openChat(game, {.schemeType = 5});
+    game.expect(message(400));
+    EXPECT_LT(display::objectCount() - objectsBefore, 2000) << "a dozen objects a message would make 4,800";
+    EXPECT_FALSE(game.sees(message(1)));
+    for (int drag = 0; drag < 80 && !game.sees(message(1)); ++drag) {
+        game.drag({700, 300}, {700, 1300}, 100);
+        game.wait(1200);
+    }
+    ASSERT_TRUE(game.sees(message(1))) << "the oldest is reached";
+    EXPECT_LT(game.locate(message(1)).y, game.locate(message(2)).y);
 }
 
 TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {

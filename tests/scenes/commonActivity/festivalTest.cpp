@@ -175,6 +175,32 @@ TEST(Festival, AnUnknownEffectIsTheFlashAndATapSkipsIt) {
     game.expect("道具不足");
 }
 
+TEST(Festival, AUsesPointsCaptionRisesClearOfTheTopBarsLabelsAndOfTheStrengthBanner) {
+    for (const ClientOptions& options : {ClientOptions{}, onTallPhone}) {
+        Client game = Client::inMainCity(options);
+        hold(game, lanterns, {{"3", 1}});
+        enter(game, lanterns);
+        const std::vector<Rect> labels = game.placesOf("box_bar/wk_city_bar");
+        ASSERT_FALSE(labels.empty());
+        game.tap("点  灯");
+        bool hasMet = false, hasSeenBanner = false;
+        for (Millis waited = 0; waited < 1500; waited += 20) {
+            game.wait(20);
+            if (!game.sees("num/green1")) continue;
+            const std::vector<Rect> digits = game.placesOf("num/green1");
+            Rect caption = digits.front();
+            for (const Rect& digit : digits) caption = caption.united(digit);
+            for (const Rect& label : labels) EXPECT_FALSE(caption.overlaps(label)) << "after " << waited << " ms";
+            if (!game.sees("国力提升")) continue;
+            hasSeenBanner = true;
+            // The ribbon, 420 by 70, behind its words.
+            hasMet = hasMet || caption.overlaps(Rect::around(game.locate("国力提升").center(), Size{420, 70}));
+        }
+        EXPECT_TRUE(hasSeenBanner) << "the lamp's books raise the empire's strength";
+        EXPECT_FALSE(hasMet);
+    }
+}
+
 TEST(Festival, TheOneKeyButtonNeedsVipOrPowerThenItsHoursThenAnItem) {
     constexpr Count outOfReach = 900'000'000'000;
     const std::pair<Json, const char*> cases[] = {

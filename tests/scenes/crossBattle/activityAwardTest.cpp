@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/awards.hpp"
@@ -75,4 +76,16 @@ TEST(ExpeditionRewards, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
     game.open(Scene::SCENE_MAIN_CITY);
     reply.release();
     EXPECT_GT(roleRtUtils::getGoldNum(), goldBefore);
+}
+
+TEST(ExpeditionRewards, AGroupOfCountlessAwardsMakesNoMoreOfThemThanItsPanelHolds) {
+    Client game = Client::inMainCity();
+    Json awards = Json::array();
+    for (int k = 0; k < 20'000; ++k) awards.push(Json::array({1, 4, 0, k + 1}));
+    game.server().replyNext(
+        "Anabasis.ServerRewards",
+        {{"getAwardState", 0}, {"awardList", {{{"awardTitle", "胜者区服奖励"}, {"awards", awards}}}}});
+    openRewards(game);
+    game.expect("胜者区服奖励");
+    EXPECT_LT(display::objectCount(), 5000) << "not an item for each award";
 }

@@ -95,6 +95,18 @@ TEST(ExpeditionLineUp, ASlotGoesBackWithEveryFieldItCameWith) {
     EXPECT_FALSE(sent[0].has("viceId")) << "a vice of 0 is none";
 }
 
+TEST(ExpeditionLineUp, ALoadOfMoreSlotsThanTheLineUpHoldsKeepsTheFirstTwenty) {
+    Client game = Client::inMainCity();
+    Json slots = Json::array();
+    for (int k = 0; k < 20'000; ++k) slots.push({{"masterId", k % 5 + 1}, {"tough", k + 1}});
+    openLineUp(game, 1, {{"isUpdate", 1}, {"lineUpInfo", slots}});
+    game.expect("20/20");
+    game.tap("保存阵容");
+    const Json sent = game.server().lastSent("Anabasis.SetLineUps")["lineUpInfo"];
+    ASSERT_EQ(sent.size(), 20u);
+    EXPECT_EQ(sent[19]["tough"], 20) << "slot 1 first, as they came";
+}
+
 TEST(ExpeditionLineUp, TheDefenceRecordsArePagedByDraggingPastTheEnd) {
     Client game = Client::inMainCity();
     openLineUp(game, 2);

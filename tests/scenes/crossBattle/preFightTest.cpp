@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "modules/navigation/params/crossBattle.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/crossBattle/views/preFight/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
+#include "support/longLists.hpp"
 
 namespace {
 
@@ -159,4 +162,28 @@ TEST(ExpeditionPreFight, ARefreshConfirmedAfterTheScreenHasGoneDoesNothing) {
     if (game.sees("刷新敌方大臣?")) game.tap(confirm);
     game.wait(300);
     EXPECT_TRUE(game.server().sent("Anabasis.RefreshMinisters").empty());
+}
+
+TEST(ExpeditionPreFight, ALongReplyKeepsWhatTheBattlefieldHoldsAndTheBuffBoxDrawsWhatFitsInIt) {
+    Client game = Client::inMainCity();
+    const auto lengthen = [](Json& reply) {
+        Json& body = reply.edit("Body");
+        for (Json* list :
+             {&body.edit("my").edit("ministers"), &body.edit("enemy").edit("ministers"), &body.edit("tempAttr")})
+            repeatRows(*list, 20'000);
+    };
+    game.server().editNext("Anabasis.GoToFight", lengthen);
+    const auto model = std::make_shared<crossBattle::preFight::Model>();
+    model->request_preFight(std::nullopt, {});
+    game.wait(500);
+    ASSERT_TRUE(model->preFightData.my && model->preFightData.enemy);
+    EXPECT_EQ(model->preFightData.my->ministers.size(), 20u) << "the slots of a line-up";
+    EXPECT_EQ(model->preFightData.enemy->ministers.size(), 3u) << "the slots of the enemy";
+    EXPECT_EQ(model->preFightData.tempAttr.size(), 100u) << "far more buffs than their box can show";
+
+    game.server().editNext("Anabasis.GoToFight", lengthen);
+    openPreFight(game);
+    const int before = display::objectCount();
+    chooseFirstMinister(game);
+    EXPECT_LT(display::objectCount(), before + 500) << "no row below the box, which does not scroll";
 }

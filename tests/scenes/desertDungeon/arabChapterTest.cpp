@@ -5,6 +5,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/desertDungeon/arabTheme/chapter/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -218,4 +219,21 @@ TEST(DesertChapters, StartingOutsideTheWindowIsRefused) {
     game.tap("开始探索");
     game.expect("副本未开启");
     EXPECT_TRUE(game.server().sent("Desert.ExploreArabStage").empty());
+}
+
+TEST(DesertChapters, ALongChapterListIsReadNoFurtherThanThePageItFills) {
+    Client game = Client::inMainCity();
+    Json list = Json::array();
+    for (int id = 19'999; id >= 0; --id) list.push({{"id", id}, {"needKinglv", 1}});
+    list.push({{"id", 3}, {"needKinglv", 7}});
+    desertDungeon::arabChapter::Model model;
+    model.init(enterBody(0, 1, list));
+    std::vector<std::pair<int, int>> page;
+    for (const auto& chapter : model.chapterDataList) page.emplace_back(chapter.id, chapter.needKinglv);
+    EXPECT_THAT(
+        page, testing::ElementsAre(testing::Pair(0, 1), testing::Pair(1, 1), testing::Pair(2, 1), testing::Pair(3, 1),
+                                   testing::Pair(3, 7), testing::Pair(4, 1), testing::Pair(5, 1), testing::Pair(6, 1),
+                                   testing::Pair(7, 1), testing::Pair(8, 1), testing::Pair(9, 1), testing::Pair(10, 1),
+                                   testing::Pair(11, 1), testing::Pair(12, 1)))
+        << "the lowest ids in rising order, equal ids in the order received";
 }

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/desert.hpp"
@@ -13,6 +14,7 @@
 #include "scenes/desertDungeon/component/component.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/model.hpp"
 #include "scenes/desertDungeon/gobiTheme/game/view.hpp"
+#include "scenes/desertDungeon/treasureMap/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -679,6 +681,22 @@ TEST(DesertTeam, TheLobbyChecksThePowerAndNoticesALostPlace) {
     const auto polls = game.server().sent("Desert.RefreshMapTeam").size();
     game.wait(2000);
     EXPECT_EQ(game.server().sent("Desert.RefreshMapTeam").size(), polls) << "the poll has stopped";
+}
+
+TEST(DesertTeam, ALongTeamListKeepsWhatTheSlotsShowAndWhetherThePlayerIsInIt) {
+    Client game = Client::inMainCity();
+    Json members = Json::array();
+    for (int k = 0; k < 20'000; ++k) members.push({{"index", k % 5 + 1}, {"name", text::cat("队员", k)}});
+    members.editItems()[9'000] = {{"index", 9}, {"name", "顾清辞"}, {"isSelf", true}};
+    Json record = lobbyRecord(true, 4000);
+    record.set("teamList", members);
+    desertDungeon::treasureMap::Model model;
+    model.init(record);
+    std::vector<std::pair<int, std::string>> kept;
+    for (const auto& member : model.teamData.teamList) kept.emplace_back(member.index, member.name);
+    EXPECT_THAT(kept, testing::ElementsAre(testing::Pair(9, "顾清辞"), testing::Pair(1, "队员19995"),
+                                           testing::Pair(2, "队员19996"), testing::Pair(3, "队员19997")))
+        << "the last member at each slot, and the player, in the order listed";
 }
 
 TEST(DesertTeam, AMemberOfADissolvedLobbySeesNoCaptainsButtons) {

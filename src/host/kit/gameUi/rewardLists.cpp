@@ -50,49 +50,60 @@ bool isClaimable(const Achieve& achieve, const AchieveStage& stage) {
 Group createRankRewardView(Group parent, const RankRewardOptions& options) {
     const auto list = newList(parent, options.area);
     const double width = options.area.width - 2 * margin;
-    // The cards are made as they come near the window, each below the top margin of its own and as high as it measured.
+    // The cards are made as they come near the window; the content ends at the foot of the last.
     const auto lastHeight = std::make_shared<double>(0);
+    const int count = static_cast<int>(options.rankList.size());
     ui::stackInReach(
-        list, {.totalMember = static_cast<int>(options.rankList.size()),
-               .createItem = [list, options, width, lastHeight](int index) -> Object {
-                   const RankReward& reward = options.rankList[static_cast<std::size_t>(index - 1)];
-                   const Group place = display::newGroup(list->getView());
-                   const Group card = display::newGroup(place).at(options.area.width / 2, margin);
-                   const double height =
-                       40 + uiMod::layout(
-                                {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
-                                 headMod::newAwardGrid(card, reward.award,
-                                                       {.item = {.width = options.awardItemWidth, .hideSprite = true},
-                                                        .numOfLine = options.lineNum,
-                                                        .gap = options.intervalX,
-                                                        .align = Align::center}),
-                                 reward.extra.empty()
-                                     ? Group()
-                                     : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
-                                {.align = "top", .y = 16, .padding = 14});
-                   imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
-                   *lastHeight = height;
-                   return place;
+        list, {.totalMember = count,
+               .createItem =
+                   [list, shown = std::make_shared<const RankRewardOptions>(options), width, lastHeight](int index) {
+                       const RankRewardOptions& options = *shown;
+                       const RankReward& reward = options.rankList[index - 1];
+                       const Group card = display::newGroup(list->getView());
+                       const double height =
+                           40 +
+                           uiMod::layout(
+                               {createTitleWithLine(card, {.label = {rankText(reward), 28}}),
+                                headMod::newAwardGrid(card, reward.award,
+                                                      {.item = {.width = options.awardItemWidth, .hideSprite = true},
+                                                       .numOfLine = options.lineNum,
+                                                       .gap = options.intervalX,
+                                                       .align = Align::center}),
+                                reward.extra.empty()
+                                    ? Group()
+                                    : uiMod::richText(card, reward.extra, {.width = width - 40, .size = 22})},
+                               {.align = "top", .y = 16, .padding = 14});
+                       imgMod::newKitImage(card, "card", {width, height}).anchor(0.5, 0).toBack();
+                       *lastHeight = height;
+                       return Object(card);
+                   },
+               .heightOf = [lastHeight, count](int index) -> std::optional<double> {
+                   return *lastHeight + (index < count ? margin : 0);
                },
-               .heightOf = [lastHeight](int) -> std::optional<double> { return *lastHeight; },
-               .addY = margin});
+               .start = margin,
+               .x = options.area.width / 2});
     return list.root();
 }
 
 AchieveList::AchieveList(Group parent, AchieveListOptions given) : View(parent), options(std::move(given)) {
     const auto list = newList(root, options.area);
+    // The cards are made as they come near the window; one not made yet is drawn as it is then.
     cards.resize(options.tAchieve.size());
-    // The cards are made as they come near the window; one not made yet shows its record as it stands then.
     ui::stackInReach(list, {.totalMember = static_cast<int>(options.tAchieve.size()),
-                            .createItem = [this, list](int index) -> Object {
-                                const Group place = display::newGroup(list->getView());
-                                cards[static_cast<std::size_t>(index - 1)] =
-                                    display::newGroup(place).at(margin, margin);
-                                drawCard(index);
-                                return place;
-                            },
-                            .heightOf = [](int) -> std::optional<double> { return achieveCardHeight; },
-                            .addY = margin});
+                            .createItem =
+                                [this, list](int position) {
+                                    cards[position - 1] = display::newGroup(list->getView());
+                                    drawCard(position);
+                                    return Object(cards[position - 1]);
+                                },
+                            .pitch = achieveCardHeight + margin,
+                            .start = margin,
+                            .x = margin,
+                            .isScrollHeightSet = false});
+    list->setScrollHeight(options.tAchieve.empty()
+                              ? 0
+                              : margin + static_cast<double>(options.tAchieve.size()) * (achieveCardHeight + margin) -
+                                    margin);
 }
 
 void AchieveList::drawCard(int position) {

@@ -6,6 +6,7 @@
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace popupMod {
 namespace {
@@ -62,17 +63,20 @@ Widget<PromptBox> createJoinAreaBox(const JoinAreaBoxOptions& options) {
                                                                              .width = room.width,
                                                                              .height = room.height,
                                                                              .horizontalScrollDisabled = true});
-    std::vector<Object> cells;
-    for (const int areaId : options.tAreaList) {
-        const Group entry = display::newGroup(list->getView());
-        cells.push_back(entry);
-        imgMod::newKitImage(entry, "inset", cell);
-        gameUiMod::createAreaTypeText(entry, {areaId});
-        if (options.isShowAreaRank) uiMod::newText(entry, {text::cat(cells.size()), 24}).at(24 - cell.width / 2, 0);
-    }
-    uiMod::gridLayout(
-        cells,
-        {.numOfLine = 2, .x = room.width / 4, .y = 40, .xPadding = room.width / 2, .yPadding = cell.height + 12});
+    // The rows of areas are made as they come near the window.
+    ui::gridInReach(
+        list,
+        {.totalMember = static_cast<int>(options.tAreaList.size()),
+         .createCell =
+             [areas = options.tAreaList, isRanked = options.isShowAreaRank, cell](Group row, int index) {
+                 const Group entry = display::newGroup(row);
+                 imgMod::newKitImage(entry, "inset", cell);
+                 gameUiMod::createAreaTypeText(entry, {areas[index - 1]});
+                 if (isRanked) uiMod::newText(entry, {text::cat(index), 24}).at(24 - cell.width / 2, 0);
+                 return Object(entry);
+             },
+         .grid = {
+             .numOfLine = 2, .x = room.width / 4, .y = 40, .xPadding = room.width / 2, .yPadding = cell.height + 12}});
     return box;
 }
 

@@ -50,6 +50,12 @@ double loweredBy(const PromptBoxOptions& options) {
 
 }
 
+double fittingHeight(const PromptBoxOptions& options, double wordsHeight) {
+    const double top = options.label.text.empty() ? margin : titleRoom;
+    const double bottom = options.buttonType == Buttons::none ? margin : buttonRoom;
+    return std::clamp(wordsHeight + top + bottom + 3 * margin + 2 * loweredBy(options), leastHeight, screenH() - 120);
+}
+
 PromptBox::PromptBox(Group parent, const PromptBoxOptions& options)
     : View(parent), closeListener(options.closeListener) {
     mask = uiMod::createMaskLayer(root, {.alpha = options.alpha});
@@ -60,9 +66,7 @@ PromptBox::PromptBox(Group parent, const PromptBoxOptions& options)
     const double top = options.label.text.empty() ? margin : titleRoom;
     const double bottom = options.buttonType == Buttons::none ? margin : buttonRoom;
     const Group words = newWords(content, options.container, width);
-    const double fittingHeight =
-        std::clamp(words.height() + top + bottom + 3 * margin + 2 * loweredBy(options), leastHeight, screenH() - 120);
-    const double height = options.height > 0 ? options.height : fittingHeight;
+    const double height = options.height > 0 ? options.height : fittingHeight(options, words.height());
     frame = Rect::around(body.position(), {width, height});
     room = Rect::fromEdges(margin - width / 2, top - height / 2, width / 2 - margin, height / 2 - bottom);
 

@@ -26,6 +26,8 @@ constexpr std::array skies{
     Sky{"sea", Color::rgb(0x14233c), Color::rgb(0x2c5272), Color::rgb(0xa8957c), Color::rgb(0x0f2638)},
     Sky{"desert", Color::rgb(0x33243a), Color::rgb(0x84493a), Color::rgb(0xcf9552), Color::rgb(0x40261a)},
     Sky{"war", Color::rgb(0x1a1216), Color::rgb(0x54201d), Color::rgb(0xad502c), Color::rgb(0x170e0e)},
+    /// A war sky over a paved yard.
+    Sky{"fort", Color::rgb(0x1a1216), Color::rgb(0x54201d), Color::rgb(0xad502c), Color::rgb(0x170e0e)},
     Sky{"garden", Color::rgb(0x2a2140), Color::rgb(0x6c3f5e), Color::rgb(0xc58585), Color::rgb(0x1d1a26)},
 };
 constexpr std::size_t everydaySkies = 3;
@@ -141,12 +143,12 @@ void paintLandscape(const Canvas& canvas, const Look& look, double height) {
         canvas.fill(ridge(look, index, level, relief, isSmooth ? 0 : 1, bottom),
                     Paint::down(level - relief * 0.8, level + depth * 0.06, {crest, mist}));
     }
-    if (sky.name == "palace" || sky.name == "garden" || sky.name == "night") {
+    if (sky.name == "palace" || sky.name == "garden" || sky.name == "night" || sky.name == "fort") {
         const double ground = std::min(height, horizon + depth * 0.24);
         canvas.fill(Path::rect({0, ground, sheetWidth, height - ground}),
                     Paint::down(ground, ground + 320, {sky.land.mixed(sky.middle, 0.3), sky.land}));
         paintCourtyard(canvas, ground, height, sky);
-        paintPalace(canvas, ground, sky);
+        if (sky.name != "fort") paintPalace(canvas, ground, sky);
     }
 }
 

@@ -193,8 +193,29 @@ void paintThing(const Canvas& canvas, const Look& look) {
     square.write(look.caption, {0, 34}, goldLetters(24, 96));
 }
 
+namespace {
+
+/// A die seen from above one corner, its top, left and right faces showing one, two and three: a die as such, not one
+/// throw of it.
+void paintCube(const Canvas& square) {
+    paintSolid(square, "M0 -44 L38 -24 L38 24 L0 44 L-38 24 L-38 -24 Z",
+               {Color::white(), hues::paper.base, hues::paper.dark});
+    square.fill("M0 -42 L35 -24 L0 -6 L-35 -24 Z", hues::paper.light);
+    square.fill("M35 -22 L35 23 L2 40 L2 -4 Z", hues::paper.dark);
+    square.fill(Path::ellipse(Rect::around({0, -24}, {20, 11})), hues::red.base);
+    for (const Point pip : {Point{-28, -8}, Point{-10, 26}}) square.fill(Path::circle(pip, 5), ink.base);
+    for (const Point pip : {Point{10, 2}, Point{19, 10}, Point{28, 18}}) square.fill(Path::circle(pip, 4.5), ink.dark);
+}
+
+}  // namespace
+
 void paintDice(const Canvas& canvas, const Look& look) {
     const Canvas square = look.square(canvas);
+    if (look.caption == "cube") return paintCube(square);
+    if (look.caption == "pair") {
+        paintCube(square.at({-18, 10}, 0.62));
+        return paintCube(square.at({18, -10}, 0.62));
+    }
     const int face = std::clamp(std::atoi(look.caption.c_str()), 1, 6);
     paintSolid(square, Path::rounded(wholeSquare.grown(-5), 16), {Color::white(), hues::paper.light, hues::paper.dark});
     const Color color = face == 1 || face == 4 ? hues::red.base : ink.base;

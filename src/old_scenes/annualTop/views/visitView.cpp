@@ -9,6 +9,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace annualTop {
 namespace {
@@ -59,23 +60,34 @@ VisitView::VisitView(Group parent, const VisitData& data) : View(parent) {
                                                                            .width = screenW(),
                                                                            .height = recordsHeight,
                                                                            .horizontalScrollDisabled = true});
-    double y = 10;
-    for (const Record& record : data.recordList) {
-        const Group line = uiMod::richText(content,
-                                           {{.content = text::cat(yearText(data.year), "年度累计获得")},
-                                            {.xPadding = 5},
-                                            {.content = record.activiteName, .color = "newColor2"},
-                                            {.xPadding = 5},
-                                            {.content = "榜单第一"},
-                                            {.xPadding = 5},
-                                            {.content = text::cat(record.times), .color = "newColor2"},
-                                            {.xPadding = 5},
-                                            {.content = "次"}},
-                                           {.size = 22, .color = "newColor1"});
-        line.anchor(0.5, 0).at(screenMW(), y);
-        records->insert(line);
-        y += line.height() + 6;
-    }
+    // The lines are made as they come near the window; the content ends at the foot of the last.
+    const int count = static_cast<int>(data.recordList.size());
+    const auto lastHeight = std::make_shared<double>(0);
+    ui::stackInReach(records, {.totalMember = count,
+                               .createItem =
+                                   [records, lastHeight, year = yearText(data.year),
+                                    list = std::make_shared<const std::vector<Record>>(data.recordList)](int index) {
+                                       const Record& record = (*list)[index - 1];
+                                       const Group line =
+                                           uiMod::richText(records->getView(),
+                                                           {{.content = year + "年度累计获得"},
+                                                            {.xPadding = 5},
+                                                            {.content = record.activiteName, .color = "newColor2"},
+                                                            {.xPadding = 5},
+                                                            {.content = "榜单第一"},
+                                                            {.xPadding = 5},
+                                                            {.content = text::cat(record.times), .color = "newColor2"},
+                                                            {.xPadding = 5},
+                                                            {.content = "次"}},
+                                                           {.size = 22, .color = "newColor1"});
+                                       *lastHeight = line.height();
+                                       return Object(line.anchor(0.5, 0));
+                                   },
+                               .heightOf = [lastHeight, count](int index) -> std::optional<double> {
+                                   return *lastHeight + (index < count ? 6 : 0);
+                               },
+                               .start = 10,
+                               .x = screenMW()});
     const double trophiesY = panelTop + trophiesBelowTop;
     for (int place = 1; const Trophy& trophy : data.honorTrophy) {
         const Point spot = trophySpot(place++);

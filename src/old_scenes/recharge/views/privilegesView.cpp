@@ -6,6 +6,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 
@@ -105,7 +106,42 @@ void PrivilegesView::addPrivileges(Group page, const Rich& text) {
                                                                        .width = textWidth,
                                                                        .height = textHeight,
                                                                        .horizontalScrollDisabled = true});
-    scroll->insert(uiMod::richText(page, text, {.width = textWidth, .size = 22, .color = "newColor1"}).anchor(0, 0));
+    // Each line is made as it comes near the window, where the whole text would have set it.
+    const uiMod::RichOptions style{.width = textWidth, .size = 22, .color = "newColor1"};
+    struct Paragraph {
+        Rich segments;
+        double gapBelow = 0;
+    };
+    auto paragraphs = std::make_shared<std::vector<Paragraph>>(1);
+    for (const RichSegment& segment : text) {
+        if (segment.yPadding) {
+            paragraphs->back().gapBelow = *segment.yPadding;
+            paragraphs->emplace_back();
+        }
+        const bool isBreakAlone =
+            segment.content.empty() && !segment.object && segment.imgPath.empty() && segment.xPadding == 0;
+        if (isBreakAlone) continue;
+        RichSegment rest = segment;
+        rest.yPadding.reset();
+        paragraphs->back().segments.push_back(std::move(rest));
+    }
+    // The text ends at the foot of its last line.
+    if (paragraphs->size() > 1 && paragraphs->back().segments.empty()) paragraphs->pop_back();
+    const auto lastHeight = std::make_shared<double>(0);
+    ui::stackInReach(
+        scroll, {.totalMember = static_cast<int>(paragraphs->size()),
+                 .createItem =
+                     [scroll, paragraphs, lastHeight, style](int index) {
+                         const Group words =
+                             uiMod::richText(scroll->getView(), (*paragraphs)[index - 1].segments, style).anchor(0, 0);
+                         *lastHeight = words.height();
+                         return Object(words);
+                     },
+                 .heightOf = [paragraphs, lastHeight, style](int index) -> std::optional<double> {
+                     const double height = *lastHeight;
+                     if (index == std::ssize(*paragraphs)) return height;
+                     return height + (height > 0 ? style.lineSpacing : 0) + (*paragraphs)[index - 1].gapBelow;
+                 }});
     // The text hands a touch to the carousel by its own rule, measured from the touch's first move; until then it
     // keeps even a sideways move, which it does not scroll, from the carousel.
     const auto start = std::make_shared<std::optional<Point>>();

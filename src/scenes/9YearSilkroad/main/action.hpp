@@ -40,12 +40,12 @@ struct Action {
     // ---- What the model holds
     virtual std::vector<Cell> getMapInfo() = 0;
     virtual Count getGridEndIndex() = 0;
-    virtual Role getRoleInfo() = 0;
+    virtual const Role& getRoleInfo() = 0;
     virtual int getMinStep() = 0;
     virtual int getMaxStep() = 0;
     virtual int getDirectionalMinStep() = 0;
     virtual int getDirectionalMaxStep() = 0;
-    virtual Awards getHistoricalProps() = 0;
+    virtual const Awards& getHistoricalProps() = 0;
     virtual std::vector<ExchangeEntry> getShopInfo() = 0;
     virtual bool getIsCanExchange() = 0;
     virtual int getState() = 0;
@@ -68,7 +68,7 @@ struct Action {
     virtual int getNoticeEndIndex() = 0;
     virtual std::optional<Notice> getAppointNotice(int i) = 0;
     virtual void setNoticeIndex(int i) = 0;
-    virtual ViewData getViewData() = 0;
+    virtual const ViewData& getViewData() = 0;
     virtual Count getVisibleHistoryCellCount() = 0;
     virtual std::vector<Achievement> getAchieveData() = 0;
     virtual Json getChatId() = 0;

@@ -13,6 +13,7 @@
 #include "lib/func/areas.hpp"
 #include "lib/func/itemDetails.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "scenes/9YearSilkroad/main/geometry.hpp"
 #include "scenes/9YearSilkroad/main/view.hpp"
@@ -132,7 +133,7 @@ void MainView::refreshCell(PoolEntry& entry, Count index) {
     const Group icons = display::newGroup(entry.content).at(0, tileCentre - iconAboveTileCentre);
     addCellIcon(entry, cell, icons);
 
-    const ViewData view = callAction(&Action::getViewData);
+    const ViewData& view = callAction(&Action::getViewData);
     if (const auto players = view.headInfos.find(index); players != view.headInfos.end() && !players->second.empty()) {
         const Group heads = display::newGroup(entry.content).at(0, tileCentre - headsAboveTileCentre);
         addHeads(heads, players->second);
@@ -345,18 +346,31 @@ void MainView::createUserBox(const std::vector<HeadInfo>& players, Point at) {
     const Ref<ScrollView> scroll = makeView<ScrollView>(
         list,
         ScrollView::Options{.x = inner, .width = width - 40, .height = height - 10, .horizontalScrollDisabled = true});
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        const HeadInfo& one = players[i];
-        const Group row = display::newGroup(scroll->getView()).at(0, 7 + 90 * static_cast<double>(i));
-        headMod::createRoleHeadWithBox(row, {.headId = one.headId}).setScale(0.55).at(30, 38);
-        uiMod::newText(row, {"【" + func::createAreaTxt(one.area) + "】", 18, "newColor1"}).anchor(0, 0.5).at(60, 13);
-        uiMod::newText(row, {one.name, 18, "newColor2"}).anchor(0, 0.5).at(70, 38);
-        uiMod::newText(row, {text::cat("排名：", one.rank), 18, "newColor1"}).anchor(0, 0.5).at(70, 63);
-        if (i + 1 < players.size()) {
-            display::newRect(row, width - 40, 2).anchor(0, 0.5).at(0, 80).setAlpha(0.8);
-            uiMod::setFillColor(row.child(row.numChildren() - 1), "newColor19");
-        }
+    // The rows are made as they come near the window; the content reaches the foot of the last.
+    const auto shown = std::make_shared<const std::vector<HeadInfo>>(players);
+    ui::stackInReach(scroll, {.totalMember = static_cast<int>(shown->size()),
+                              .createItem =
+                                  [scroll, shown, width](int index) {
+                                      return Object(addHeadRow(scroll->getView(), *shown, index - 1, width));
+                                  },
+                              .pitch = 90,
+                              .start = 7,
+                              .isScrollHeightSet = false});
+    scroll->setScrollHeight(90 * static_cast<double>(shown->size()) - 3);
+}
+
+Group MainView::addHeadRow(Group parent, const std::vector<HeadInfo>& players, std::size_t i, double width) {
+    const HeadInfo& one = players[i];
+    const Group row = display::newGroup(parent);
+    headMod::createRoleHeadWithBox(row, {.headId = one.headId}).setScale(0.55).at(30, 38);
+    uiMod::newText(row, {"【" + func::createAreaTxt(one.area) + "】", 18, "newColor1"}).anchor(0, 0.5).at(60, 13);
+    uiMod::newText(row, {one.name, 18, "newColor2"}).anchor(0, 0.5).at(70, 38);
+    uiMod::newText(row, {text::cat("排名：", one.rank), 18, "newColor1"}).anchor(0, 0.5).at(70, 63);
+    if (i + 1 < players.size()) {
+        display::newRect(row, width - 40, 2).anchor(0, 0.5).at(0, 80).setAlpha(0.8);
+        uiMod::setFillColor(row.child(row.numChildren() - 1), "newColor19");
     }
+    return row;
 }
 
 // ---- The reward preview

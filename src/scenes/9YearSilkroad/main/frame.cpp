@@ -143,7 +143,7 @@ void MainView::addPlayerInfo() {
 
 void MainView::refreshValue() {
     if (!gPlayerInfo) return;
-    const ViewData view = callAction(&Action::getViewData);
+    const ViewData& view = callAction(&Action::getViewData);
     stepValue.setText(text::cat(view.myStep));
     rankValue.setText(view.myRank == 0 ? std::string("无") : text::cat(view.myRank));
 }

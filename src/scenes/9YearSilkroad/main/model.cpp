@@ -185,20 +185,32 @@ void Model::request_exchange(Count index, Count nums, const AwardTuple& rewards,
 }
 
 void Model::request_notice(Outcome<> outcome) {
-    UnixStamp lowerBound = noticeTime;
-    for (const Notice& notice : noticeList) lowerBound.seconds = std::max(lowerBound.seconds, notice.time);
-    const Json data = roleCommand("SilkRoad.Bulletin", {{"noticeTime", lowerBound.seconds}});
+    const Json data = roleCommand("SilkRoad.Bulletin", {{"noticeTime", noticeTime.seconds}});
     NetParams params{.data = data,
                      .isSend = true,
                      .isDebug = isDebug,
                      .noShowErr = true,
                      .isNotPrint = true,
                      .funcCallBack = onBody([this, outcome](const Json& body) {
-                         for (const Json& notice : body) noticeList.push_back(readNotice(notice));
+                         addNotices(body);
                          func::tryCall(outcome.onSuccess);
                      })};
     if (outcome.onFail) params.uiTypeCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
     dataNetMod::callNewServer(std::move(params));
+}
+
+/// The bound of the next request follows every notice received. The notices shown are let go, and of those waiting
+/// the newest are kept, as many as the ticker shows in some minutes, however many a server sends.
+void Model::addNotices(const Json& notices) {
+    for (const Json& row : notices) {
+        Notice notice = readNotice(row);
+        noticeTime.seconds = std::max(noticeTime.seconds, notice.time);
+        noticeList.push_back(std::move(notice));
+    }
+    const auto shown = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(noticeIndex - 1, 0, std::ssize(noticeList)));
+    const std::size_t dropped = std::max(shown, noticeList.size() - std::min(noticeList.size(), mostWaiting));
+    noticeList.erase(noticeList.begin(), noticeList.begin() + static_cast<std::ptrdiff_t>(dropped));
+    noticeIndex = std::max(1, noticeIndex - static_cast<int>(dropped));
 }
 
 // ---- The gift shop

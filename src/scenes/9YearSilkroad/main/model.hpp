@@ -123,6 +123,10 @@ private:
     const ExchangeEntry* entry(Count index) const;
     ExchangeEntry* entry(Count index);
 
+    /// The most notices that wait for the ticker.
+    static constexpr std::size_t mostWaiting = 100;
+    void addNotices(const Json& notices);
+
     std::vector<Notice> noticeList;
     int noticeIndex = 1;
     UnixStamp noticeTime;

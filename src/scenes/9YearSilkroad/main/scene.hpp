@@ -43,12 +43,12 @@ public:
 
     std::vector<Cell> getMapInfo() override { return model->getMapInfo(); }
     Count getGridEndIndex() override { return model->getGridEndIndex(); }
-    Role getRoleInfo() override { return model->getRoleInfo(); }
+    const Role& getRoleInfo() override { return model->getRoleInfo(); }
     int getMinStep() override { return model->getMinStep(); }
     int getMaxStep() override { return model->getMaxStep(); }
     int getDirectionalMinStep() override { return model->getDirectionalMinStep(); }
     int getDirectionalMaxStep() override { return model->getDirectionalMaxStep(); }
-    Awards getHistoricalProps() override { return model->getHistoricalProps(); }
+    const Awards& getHistoricalProps() override { return model->getHistoricalProps(); }
     std::vector<ExchangeEntry> getShopInfo() override { return model->getShopInfo(); }
     bool getIsCanExchange() override { return model->getIsCanExchange(); }
     int getState() override { return model->getState(); }
@@ -73,7 +73,7 @@ public:
     int getNoticeEndIndex() override { return model->getNoticeEndIndex(); }
     std::optional<Notice> getAppointNotice(int i) override;
     void setNoticeIndex(int i) override { model->setNoticeIndex(i); }
-    ViewData getViewData() override { return model->viewData; }
+    const ViewData& getViewData() override { return model->viewData; }
     Count getVisibleHistoryCellCount() override { return model->visibleHistoryCellCount; }
     std::vector<Achievement> getAchieveData() override { return model->achieveData; }
     Json getChatId() override { return model->chatId; }

@@ -105,6 +105,8 @@ private:
     void addArrow();
     void updateShowState();
     void createUserBox(const std::vector<HeadInfo>& players, Point at);
+    /// Row `i` of the bubble, with a line under it unless it is the last.
+    static Group addHeadRow(Group parent, const std::vector<HeadInfo>& players, std::size_t i, double width);
 
     // Walker
     void newWalker();

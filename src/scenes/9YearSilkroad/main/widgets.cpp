@@ -62,7 +62,7 @@ void MainView::addScale() {
 
 void MainView::updateScale() {
     if (!gScale) return;
-    const ViewData view = callAction(&Action::getViewData);
+    const ViewData& view = callAction(&Action::getViewData);
     targetBox.setVisible(view.preStepType != noTarget);
     targetLines[0].setText(view.preStepType == noTarget ? "" : text::cat("还差", view.offsetStep, "格"));
     targetLines[1].setText(view.preStepType == playerTarget        ? text::cat("超越第", view.preRank, "名")

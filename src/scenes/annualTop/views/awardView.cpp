@@ -7,6 +7,7 @@
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/layout.hpp"
+#include "lib/ui/stack.hpp"
 #include "scenes/annualTop/views/seasonClock.hpp"
 
 namespace annualHall {
@@ -49,8 +50,14 @@ void AwardView::load() {
                                                                                       .horizontalScrollDisabled = true,
                                                                                       .friction = 0.9});
     const double contentHeight = rowPitch * count;
-    // The last entry stands at the top, the first at the bottom.
-    for (int index = 1; index <= count; ++index) addEntryRow(scroll->getView(), index, rowPitch * (count - index));
+    // The last entry stands at the top, the first at the bottom; the rows are made as they come near the window.
+    ui::stackInReach(scroll, {.totalMember = count,
+                              .createItem =
+                                  [this, scroll, count](int fromTop) {
+                                      return Object(addEntryRow(scroll->getView(), count + 1 - fromTop, 0));
+                                  },
+                              .pitch = rowPitch,
+                              .isScrollHeightSet = false});
     scroll->setScrollHeight(contentHeight);
     int target = 1;
     const auto firstWith = [&list](int state) {

@@ -15,6 +15,7 @@
 #include "lib/func/prompt.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace artifacts {
 namespace {
@@ -238,26 +239,31 @@ void EnterView::openPreview(const std::vector<PreviewItem>& items) {
                                                                .width = 580,
                                                                .height = std::min(788.0, room.bottom() - listTop),
                                                                .horizontalScrollDisabled = true});
-    double y = 0;
-    for (const PreviewItem& item : items) {
-        const Group row = display::newGroup(list->getView());
-        row.at(6, y);
-        ui::newSprite9Image({.group = row,
-                             .path = "assets/scene/artifact/item_preview.png",
-                             .width = 568,
-                             .height = 165,
-                             .anchorX = 0,
-                             .anchorY = 0});
-        uiMod::newText(row, {item.name, 26, "newColor3"}).anchor(0, 0.5).at(150, 30);
-        uiMod::createLine(row, {.width = 380}).at(340, 52);
-        uiMod::newText(row, {text::cat("剩余：", item.remain), 22, "newColor1"}).anchor(1, 0.5).at(550, 30);
-        if (item.unlockState == 1) imgMod::newImage(row, "assets/unpack/stamp/had.png").at(500, 110);
-        uiMod::newText(row, {item.detail, 20, "newColor1", 380}).anchor(0, 0).at(150, 65);
-        imgMod::newImage(row, iconOf(item.id)).setScale(0.52).at(70, 70);
-        uiMod::newText(row, {text::cat("概率:", item.probability), 18, "newColor7"}).at(70, 140);
-        y += 165 + 10;
-    }
-    list->setScrollHeight(y);
+    // The rows are made as they come near the window.
+    ui::stackInReach(
+        list,
+        {.totalMember = static_cast<int>(items.size()),
+         .createItem =
+             [list, shown = std::make_shared<const std::vector<PreviewItem>>(items)](int index) {
+                 const PreviewItem& item = (*shown)[index - 1];
+                 const Group row = display::newGroup(list->getView());
+                 ui::newSprite9Image({.group = row,
+                                      .path = "assets/scene/artifact/item_preview.png",
+                                      .width = 568,
+                                      .height = 165,
+                                      .anchorX = 0,
+                                      .anchorY = 0});
+                 uiMod::newText(row, {item.name, 26, "newColor3"}).anchor(0, 0.5).at(150, 30);
+                 uiMod::createLine(row, {.width = 380}).at(340, 52);
+                 uiMod::newText(row, {text::cat("剩余：", item.remain), 22, "newColor1"}).anchor(1, 0.5).at(550, 30);
+                 if (item.unlockState == 1) imgMod::newImage(row, "assets/unpack/stamp/had.png").at(500, 110);
+                 uiMod::newText(row, {item.detail, 20, "newColor1", 380}).anchor(0, 0).at(150, 65);
+                 imgMod::newImage(row, iconOf(item.id)).setScale(0.52).at(70, 70);
+                 uiMod::newText(row, {text::cat("概率:", item.probability), 18, "newColor7"}).at(70, 140);
+                 return Object(row);
+             },
+         .pitch = 165 + 10,
+         .x = 6});
 }
 
 }

@@ -38,12 +38,20 @@ void RollingMessage::setGBg(Object object) {
 
 void RollingMessage::refresh(const std::vector<ActiveBanquet>& newData) {
     const std::vector<ActiveBanquet> before = dataSource;
-    for (const ActiveBanquet& entry : newData) {
+    // Only the last entries of a longer list could stay.
+    const auto kept = newData.end() - static_cast<std::ptrdiff_t>(std::min(newData.size(), mostEntries));
+    for (auto entry = kept; entry != newData.end(); ++entry) {
         const bool isRepeated =
             options.checkRepetitionKey && std::ranges::any_of(before, [&entry](const ActiveBanquet& shown) {
-                return shown.banquetId == entry.banquetId;
+                return shown.banquetId == entry->banquetId;
             });
-        if (!isRepeated) dataSource.push_back(entry);
+        if (!isRepeated) dataSource.push_back(*entry);
+    }
+    if (dataSource.size() > mostEntries) {
+        const std::size_t dropped = dataSource.size() - mostEntries;
+        dataSource.erase(dataSource.begin(), dataSource.begin() + static_cast<std::ptrdiff_t>(dropped));
+        // The entry on show and those after it keep their turn.
+        index = index > dropped ? index - dropped : 1;
     }
     if (dataSource.empty()) return;
     if (!isPlaying) play();
@@ -124,6 +132,7 @@ SupportDanmu::SupportDanmu(Group parent, Delegate<Action> delegate) : ActivityVi
 }
 
 std::vector<SupportLog> SupportDanmu::filterByPool(std::vector<SupportLog> list, bool isSkip) {
+    if (list.size() > mostReceived) list.resize(mostReceived);
     if (list.empty() || isSkip) return list;
     --circleCount;
     std::vector<Json> ids;
@@ -154,12 +163,13 @@ void SupportDanmu::addDataList(std::vector<SupportLog> list) {
         list.erase(same);
     }
     for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
-        if (entry->roleId != me) continue;
+        if (entry->roleId != me || ownRow.list().size() >= mostWaiting) continue;
         const std::shared_ptr<Item> item = makeItem(*entry, ownRowY);
         ownRow.addAndPop(guard([this, item](Fn<void()> done) { move(item, done); }));
     }
     std::erase_if(list, [&me](const SupportLog& entry) { return entry.roleId == me; });
     for (const SupportLog& entry : list) {
+        if (othersRow.list().size() >= mostWaiting) break;
         othersRow.addAndPop(guard([this, entry](Fn<void()> done) { move(makeItem(entry, othersRowY), done); }));
     }
 }

@@ -29,6 +29,10 @@ struct RollingOptions {
 /// Items run from right to left one after another, 50 units apart.
 class RollingMessage : public View {
 public:
+    /// The most entries the line keeps: a poll that brings more, or brings them faster than the line plays them,
+    /// pushes out the oldest.
+    static constexpr std::size_t mostEntries = 100;
+
     RollingMessage(Group parent, RollingOptions options);
 
     void refresh(const std::vector<ActiveBanquet>& newData);
@@ -57,6 +61,11 @@ Ref<RollingMessage> createRollingMessage(Group parent, RollingOptions options);
 /// kind raises the count of the line on show.
 class SupportDanmu : public ActivityView<Action> {
 public:
+    /// The most entries of one receipt that are taken; the rest of a longer one are dropped.
+    static constexpr std::size_t mostReceived = 100;
+    /// The most moves that wait on a row; a receipt that finds the row so far behind drops the rest.
+    static constexpr std::size_t mostWaiting = 50;
+
     SupportDanmu(Group parent, Delegate<Action> delegate);
 
     /// Drops the entries received already, unless `isSkip`, and keeps the ids of the rest for the next receipts.

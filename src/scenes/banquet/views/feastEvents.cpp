@@ -197,6 +197,7 @@ void FeastView::addSupportDanmuData(const std::vector<SupportLog>& list, bool is
     const std::string me = roleRtUtils::getSoleRoleId();
     for (const SupportLog& entry : fresh) {
         if (entry.roleId == me) continue;
+        if (supportQueue.list().size() >= SupportDanmu::mostWaiting) break;
         const auto kind = callAction(&Action::getSingleSupportCfgByType, entry.type);
         if (!kind || kind->needNum == 0 || entry.num % kind->needNum != 0) continue;
         supportQueue.addAndPop([gSprite = layers[animations], type = entry.type](Fn<void()> done) {

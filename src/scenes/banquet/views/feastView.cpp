@@ -1,5 +1,6 @@
 #include "scenes/banquet/views/feastView.hpp"
 
+#include "lib/ui/stack.hpp"
 #include "scenes/banquet/invitations.hpp"
 #include "scenes/banquet/noticeBoard.hpp"
 
@@ -142,16 +143,25 @@ void FeastView::refreshPlayerView(bool isRefresh) {
         }
     }
 
+    // A page of four tables and their guests, made as it comes near the window.
     const std::string table = kindFolder() + (isCouple ? "banquet_table1.png" : "banquet_table.png");
-    for (int page = 1; page <= pages; ++page) {
-        for (int place = 1; place <= 4; ++place) {
-            const double x = page * SCREEN_W() - 180 - (place % 2 == 1 ? HALF_W() : 0);
-            const double y = HALF_H() - 120 - EX_T() + (place <= 2 ? 260 : 520);
-            imgMod::newImage(layers[guests], table).at(x, y + tableBelow);
-            const std::size_t index = static_cast<std::size_t>((page - 1) * 4 + place - 1);
-            if (index < ordinary.size()) drawGuest(ordinary[index], {x, y});
-        }
-    }
+    const auto seated = std::make_shared<const std::vector<Person>>(std::move(ordinary));
+    ui::stackInReach(strip, {.totalMember = pages,
+                             .createItem =
+                                 [this, table, seated](int page) {
+                                     const Group tables = display::newGroup(layers[guests]);
+                                     for (int place = 1; place <= 4; ++place) {
+                                         const double x = SCREEN_W() - 180 - (place % 2 == 1 ? HALF_W() : 0);
+                                         const double y = HALF_H() - 120 - EX_T() + (place <= 2 ? 260 : 520);
+                                         imgMod::newImage(tables, table).at(x, y + tableBelow);
+                                         const auto index = static_cast<std::size_t>((page - 1) * 4 + place - 1);
+                                         if (index < seated->size()) drawGuest(tables, (*seated)[index], {x, y});
+                                     }
+                                     return Object(tables);
+                                 },
+                             .pitch = SCREEN_W(),
+                             .isHorizontal = true,
+                             .isScrollHeightSet = false});
 }
 
 void FeastView::drawHost(const Person& person, Point place, bool isHolder_) {
@@ -179,8 +189,8 @@ void FeastView::drawEmptySeat(Point place, int seatType) {
     uiMod::touchDelegate(seat, [this, seatType] { onEmptySeat(seatType); });
 }
 
-void FeastView::drawGuest(const Person& person, Point place) {
-    const Group guest = display::newGroup(layers[guests]).at(place);
+void FeastView::drawGuest(Group parent, const Person& person, Point place) {
+    const Group guest = display::newGroup(parent).at(place);
     headMod::createRoleHalfBody_role_half(guest, {.headMark = person.headMark, .scale = portraitScale}).anchor(0.5, 1);
     if (person.isMe)
         imgMod::newImage(guest, art + "icon_me.png").at(-markOffset, -markOffset);

@@ -51,7 +51,7 @@ private:
     void onUpdateReply(const FeastReply& reply);
     void drawHost(const Person& person, Point place, bool isHolder);
     void drawEmptySeat(Point place, int seatType);
-    void drawGuest(const Person& person, Point place);
+    void drawGuest(Group parent, const Person& person, Point place);
     void onEmptySeat(int seatType);
     void createSideParts();
     void createEventBtns();

@@ -32,7 +32,8 @@ void FeastView::selectGiftPop() {
         .at(330, -250);
 
     const auto choice = std::make_shared<std::size_t>(0);
-    std::vector<std::pair<Image, Image>> marks;
+    // One list of the marks, which every frame's tap reads.
+    const auto marks = std::make_shared<std::vector<std::pair<Image, Image>>>();
     std::vector<Image> frames;
     const double firstX = -itemPitch * (static_cast<double>(gifts.size()) - 1) / 2;
     for (std::size_t index = 0; index < gifts.size(); ++index) {
@@ -45,7 +46,7 @@ void FeastView::selectGiftPop() {
                                 .at(frameWidth / 2 - 24, -frameHeight / 2 + 24);
         highlight.setVisible(false);
         check.setVisible(false);
-        marks.emplace_back(highlight, check);
+        marks->emplace_back(highlight, check);
         uiMod::newText(item, {gift.name, 24, "newColor8"}).at(0, -110);
         const auto icon = headMod::newAwardItem(item, {.award = gift.cost,
                                                        .width = 110,
@@ -65,9 +66,9 @@ void FeastView::selectGiftPop() {
     for (std::size_t index = 0; index < frames.size(); ++index) {
         uiMod::touchDelegate(frames[index], [choice, index, marks] {
             *choice = index + 1;
-            for (std::size_t other = 0; other < marks.size(); ++other) {
-                marks[other].first.setVisible(other == index);
-                marks[other].second.setVisible(other == index);
+            for (std::size_t other = 0; other < marks->size(); ++other) {
+                (*marks)[other].first.setVisible(other == index);
+                (*marks)[other].second.setVisible(other == index);
             }
         });
     }

@@ -57,8 +57,8 @@ EnterView::EnterView(Group parent, Delegate<Action> delegate) : ActivityView(par
         .at(70, screenH() - EX_B() - 48);
 }
 
-void EnterView::load(const EnterData& given) {
-    data = given;
+void EnterView::load(EnterData given) {
+    data = std::move(given);
     content.removeChildren();
     addBanner();
     addTabPanel();

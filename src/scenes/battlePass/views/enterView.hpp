@@ -23,7 +23,7 @@ public:
     /// The base background and the close group, which stand until the first reply.
     EnterView(Group parent, Delegate<Action> delegate);
 
-    void load(const EnterData& data);
+    void load(EnterData data);
 
 private:
     enum class Tab { reward, task };

@@ -8,6 +8,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "scenes/catastrophe/main/rankView.hpp"
 
 namespace catastrophe {
@@ -71,12 +72,14 @@ void RewardView::addAchievementTab(Group page) {
                                                                                 .width = itemWidth + 20,
                                                                                 .height = screenH() - EX_B() - top - 20,
                                                                                 .horizontalScrollDisabled = true});
-    double y = 0;
-    for (std::size_t index = 0; index < achievementList.size(); ++index) {
-        addAchievement(list->getView(), index).at(10, y);
-        y += itemHeight + 10;
-    }
-    list->setScrollHeight(y);
+    // The entries are made as they come near the window.
+    ui::stackInReach(list, {.totalMember = static_cast<int>(achievementList.size()),
+                            .createItem =
+                                [this, list](int index) {
+                                    return Object(addAchievement(list->getView(), static_cast<std::size_t>(index - 1)));
+                                },
+                            .pitch = itemHeight + 10,
+                            .x = 10});
 }
 
 Group RewardView::addAchievement(Group content, std::size_t index) {
@@ -96,12 +99,18 @@ Group RewardView::addAchievement(Group content, std::size_t index) {
     uiMod::richText(item, title, {.size = 28}).anchor(0, 0.5).at(40, 35);
     const Ref<ScrollView> strip = makeView<ScrollView>(
         item, ScrollView::Options{.left = 30, .top = 90, .width = 462, .height = 90, .verticalScrollDisabled = true});
-    double x = 44;
-    for (const AwardTuple& award : entry.rewards) {
-        headMod::newAwardItem(strip->getView(), {.award = award, .width = 88, .hideSprite = true}).at(x, 45);
-        x += 88 + 20;
-    }
-    strip->setScrollWidth(x - 44);
+    // The awards are made as they come near the window.
+    ui::stackInReach(strip,
+                     {.totalMember = static_cast<int>(entry.rewards.size()),
+                      .createItem =
+                          [strip, rewards = entry.rewards](int index) {
+                              return Object(headMod::newAwardItem(
+                                  strip->getView(), {.award = rewards[index - 1], .width = 88, .hideSprite = true}));
+                          },
+                      .pitch = 88 + 20,
+                      .start = 44,
+                      .x = 45,
+                      .isHorizontal = true});
     const Point place{itemWidth - 100, 135};
     const auto claim =
         gameUiMod::newClaimButton(item, place, {.normal = 17, .label = {"领  取"}, .width = 150}, entry.state == -1);

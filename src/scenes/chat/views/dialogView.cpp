@@ -1,5 +1,7 @@
 #include "scenes/chat/views/dialogView.hpp"
 
+#include "lib/ui/stack.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <ranges>
@@ -34,6 +36,7 @@ DialogView::DialogView(Group parent, Options given) : View(parent), options(std:
                                                                 .scrollHeight = 0,
                                                                 .horizontalScrollDisabled = true});
     scrollView->setListener([this](const ScrollEvent& event) { onScroll(event); });
+    scrollView->setSightListener([this] { watchSight(); });
     scrollView.root().addTouchWatcher([this](const Touch& touch) { return watchSwipe(touch); });
     scrollGroup = display::newGroup(scrollView->getView());
     addSpinner();
@@ -68,6 +71,7 @@ void DialogView::pushBackList(const ChatMessages& messages, Push push) {
     if (push.isClean) {
         entryGroup.removeChildren();
         entries.clear();
+        firstMade = 0;
         layout();
         toBottom();
     }
@@ -75,51 +79,91 @@ void DialogView::pushBackList(const ChatMessages& messages, Push push) {
     if (options.channelId == Channel::CHANNEL_UNION && !messages.empty()) {
         chatModel::setLastUnionSeenTime(std::max(chatModel::getLastUnionSeenTime(), messages.back().time));
     }
-    const std::vector<Entry> added = createEntries(messages, checkStamp());
+    std::vector<Entry> added = createEntries(messages, checkStamp());
     if (added.empty()) return;
-    entries.insert(entries.end(), added.begin(), added.end());
+    const std::size_t before = entries.size();
+    entries.insert(entries.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    // The newest are made. Where they alone fill the reach, the older ones that were made go, and come back as the
+    // reader scrolls up to them.
+    const std::size_t stopped = makeBackwards(before, entries.size());
+    if (stopped > before) {
+        for (std::size_t index = firstMade; index < before; ++index) {
+            entries[index].timeTag.remove();
+            entries[index].item.remove();
+            entries[index].timeTag = entries[index].item = Group();
+        }
+        firstMade = stopped;
+    }
     layout();
     if (followsDown) toBottom();
 }
 
 void DialogView::pushFrontList(const ChatMessages& messages) {
-    const double heightBefore = getContentHeight();
-    const std::vector<Entry> added = createEntries(messages, std::nullopt);
+    std::vector<Entry> added = createEntries(messages, std::nullopt);
     if (added.empty()) return;
-    entries.insert(entries.begin(), added.begin(), added.end());
-    layout();
-    scrollAtOnce(scrollView->getContentPosition().y - (getContentHeight() - heightBefore));
+    entries.insert(entries.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    firstMade += added.size();
+    makeOlder();
 }
 
 std::vector<DialogView::Entry> DialogView::createEntries(const ChatMessages& messages,
                                                          std::optional<ChatTime> lastTagged) const {
-    std::vector<Entry> made;
+    std::vector<Entry> kept;
     for (const ChatMessage& message : messages) {
         if (chatModel::isShielded(message, options.channelId)) continue;
         const bool isTimeTag = needShowTimeTag(message.time, lastTagged);
         if (isTimeTag) lastTagged = message.time;
-        made.push_back(createListItem(message, isTimeTag));
+        kept.push_back({.message = message, .isTimeTag = isTimeTag});
     }
-    return made;
+    return kept;
 }
 
-DialogView::Entry DialogView::createListItem(const ChatMessage& message, bool isTimeTag) const {
-    return {.time = message.time,
-            .timeTag = isTimeTag ? createTimeStampItem(entryGroup, message.time) : Group(),
-            .item = createDialogItem(entryGroup, message, options.channelId, options.items)};
+void DialogView::createListItem(Entry& entry) const {
+    if (entry.isTimeTag) entry.timeTag = createTimeStampItem(entryGroup, entry.message.time);
+    entry.item = createDialogItem(entryGroup, entry.message, options.channelId, options.items);
+}
+
+double DialogView::reach() const { return scrollView->size().height * (1 + ui::reachInLengths); }
+
+std::size_t DialogView::makeBackwards(std::size_t from, std::size_t to) {
+    double made = 0;
+    std::size_t index = to;
+    while (index > from && made < reach()) {
+        Entry& entry = entries[--index];
+        createListItem(entry);
+        made += entry.item.height() + entryGap + (entry.timeTag ? entry.timeTag.height() + entryGap : 0);
+    }
+    return index;
+}
+
+void DialogView::makeOlder() {
+    if (firstMade == 0 || isMakingOlder) return;
+    isMakingOlder = true;
+    const double heightBefore = getContentHeight();
+    firstMade = makeBackwards(0, firstMade);
+    layout();
+    scrollAtOnce(scrollView->getContentPosition().y - (getContentHeight() - heightBefore));
+    isMakingOlder = false;
+}
+
+/// Older entries are made once the window comes within reach of the top of those made.
+void DialogView::watchSight() {
+    if (firstMade == 0 || isMakingOlder || scrollView->isDragging()) return;
+    if (scrollView->visibleArea().top() < reach() - scrollView->size().height) makeOlder();
 }
 
 /// The time of the last message that has a tag.
 std::optional<ChatTime> DialogView::checkStamp() const {
     for (const Entry& entry : entries | std::views::reverse) {
-        if (entry.timeTag) return entry.time;
+        if (entry.isTimeTag) return entry.message.time;
     }
     return std::nullopt;
 }
 
 void DialogView::layout() {
     std::vector<Object> column;
-    for (const Entry& entry : entries) column.insert(column.end(), {entry.timeTag, entry.item});
+    for (std::size_t index = firstMade; index < entries.size(); ++index)
+        column.insert(column.end(), {entries[index].timeTag, entries[index].item});
     entriesHeight = uiMod::layout(column, {.align = "top", .y = SCROLL_PADDING, .padding = entryGap});
     scrollView->setScrollHeight(getContentHeight());
 }
@@ -201,6 +245,10 @@ bool DialogView::watchSwipe(const Touch& touch) {
 void DialogView::onScroll(const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::moved) followSwipe(event.finger);
     if (event.phase != ScrollEvent::Phase::ended || isLookingHistory) return;
+    if (firstMade > 0) {
+        if (scrollView->visibleArea().top() < reach() - scrollView->size().height) makeOlder();
+        return;
+    }
     const bool isPulled = scrollView->getContentPosition().y > pullDistance;
     if (isPulled && chatModel::getChannelMsgs(options.channelId).size() < chatModel::LOOK_HISTORY_MAX) loadHistory();
 }

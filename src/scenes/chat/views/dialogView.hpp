@@ -44,10 +44,13 @@ public:
     void setMaskVisible(bool isShown) const { mask.setVisible(isShown); }
 
 private:
+    /// A message in the column. Only those near the window are made: the newest, and older ones as the reader
+    /// scrolls up to them.
     struct Entry {
-        ChatTime time = 0;
-        Group timeTag;  ///< Empty for most.
-        Group item;
+        ChatMessage message;
+        bool isTimeTag = false;
+        Group timeTag;  ///< Empty for most, and until it is made.
+        Group item;     ///< Empty until it is made.
     };
 
     void addSpinner();
@@ -55,7 +58,14 @@ private:
     void fillNotice(const std::string& msg) const;
 
     std::vector<Entry> createEntries(const ChatMessages& messages, std::optional<ChatTime> lastTagged) const;
-    Entry createListItem(const ChatMessage& message, bool isTimeTag) const;
+    void createListItem(Entry& entry) const;
+    /// The height of content that is made beyond the window on either side.
+    double reach() const;
+    /// Makes the entries from `to` down to `from` while they fill less than the reach, and says where it stopped.
+    std::size_t makeBackwards(std::size_t from, std::size_t to);
+    /// Makes the older entries above the made ones that come within reach; what is in sight stays where it is.
+    void makeOlder();
+    void watchSight();
     std::optional<ChatTime> checkStamp() const;
     void layout();
     bool isAtBottom() const;
@@ -76,6 +86,9 @@ private:
     Shape mask;
 
     std::deque<Entry> entries;
+    /// The entries from here on are made; those before it not yet.
+    std::size_t firstMade = 0;
+    bool isMakingOlder = false;
     double entriesHeight = 0;
     bool isShowNotice = false;
     /// The notice's text and the screen's width when it was laid out.

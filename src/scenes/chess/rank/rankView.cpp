@@ -63,12 +63,15 @@ RichSegment myRankSegment(const Rank& rank) {
     return {.content = text::cat(*rank.myRank), .color = "newColor3"};
 }
 
-void addRankView(Group parent, Rect area, const Rank& rank) {
+void addRankView(Group parent, Rect area, std::shared_ptr<const Rank> shared) {
+    const Rank& rank = *shared;
     const Group page = display::newGroup(parent).at(area.x, area.y);
     addOwnLine(page, area.width, rank);
     addColumnHeads(page);
-    const auto drawRow = [page, area, ranks = rank.ranks](int place) {
-        return newRow(page, area.width, place, ranks[place - 1]);
+    // The rows are read where the visit keeps them, as they come into sight.
+    const auto drawRow = [page, area, shared](int place) {
+        const Rank::Row* player = nth(shared->ranks, place);
+        return player ? newRow(page, area.width, place, *player) : Object(display::newGroup(page));
     };
     ui::drawTableList({.parent = page,
                        .left = 0,

@@ -9,6 +9,6 @@ namespace chess {
 /// The player's place, or a dim word for having none.
 RichSegment myRankSegment(const Rank& rank);
 
-void addRankView(Group parent, Rect area, const Rank& rank);
+void addRankView(Group parent, Rect area, std::shared_ptr<const Rank> rank);
 
 }

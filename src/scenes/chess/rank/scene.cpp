@@ -11,7 +11,7 @@ void RankScene::build() {
     const auto tabs = panel->tabPanelGroup;
     tabs->addCreateFunc(1, [this, area = panel->area](Group tabPage) {
         page = tabPage;
-        addRankView(page, area, model->getRankData());
+        addRankView(page, area, model->shareRankData());
     });
     model->request_6508({guard([this, tabs] { tabs->showTabContent(params<OverlayParams>().showTabId); }), goBack()});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/kit/imgMod.hpp"
+#include "lib/ui/stack.hpp"
 
 namespace commonActivity {
 namespace {
@@ -28,8 +29,22 @@ ChestTrack::ChestTrack(Group parent, const ChestTrackOptions& options)
                                                             .listener = onScroll});
     bar = gameUiMod::createProgressBarNew(scroll->getView(), {.width = length, .height = 15}).at(length / 2, barY);
     updateProgressBar(options.maxScore > 0 ? std::clamp(options.curScore / options.maxScore, 0.0, 1.0) : 0);
-    for (int position = 1; position <= options.numberMember; ++position)
-        options.createItem(scroll->getView(), position).at(chestPitch * position, barY);
+    // The chests are made as they come near the window, also where the track opens far along.
+    const auto overEnd = std::make_shared<double>(0);
+    ui::stackInReach(scroll, {.totalMember = options.numberMember,
+                              .createItem =
+                                  [content = scroll->getView(), make = options.createItem, overEnd](int position) {
+                                      const Object chest = make(content, position);
+                                      *overEnd = std::max(*overEnd, chest.width() / 2);
+                                      return chest;
+                                  },
+                              .pitch = chestPitch,
+                              .start = chestPitch,
+                              .x = barY,
+                              .isHorizontal = true,
+                              .isScrollHeightSet = false});
+    // The track reaches as far as the last chest, which is as wide as the first.
+    scroll->setScrollWidth(length + *overEnd);
 
     const auto addArrow = [&](int side) {
         return imgMod::newImage(root, "assets/unpack/other/arrow10.png")

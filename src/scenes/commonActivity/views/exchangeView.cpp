@@ -6,6 +6,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/func/layout.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "scenes/commonActivity/animation.hpp"
 
@@ -96,14 +97,20 @@ void ExchangeView::addCells(Group parent, const Rect& area) {
                                                                          .height = area.height,
                                                                          .bottomPadding = 10,
                                                                          .horizontalScrollDisabled = true});
-    std::vector<Object> cells;
-    for (const model::ExchangeEntry& entry : model::getExchangeList())
-        cells.push_back(makeView<Cell>(scroll->getView(), delegate, root, entry, [this] { updateScore(); }).root());
-    uiMod::gridLayout(cells, {.numOfLine = cellsInRow,
-                              .x = area.width / 2 - cellPitch.width,
-                              .y = cellPitch.height / 2,
-                              .xPadding = cellPitch.width,
-                              .yPadding = cellPitch.height});
+    // The rows of cells are made as they come near the window.
+    const auto entries = std::make_shared<const std::vector<model::ExchangeEntry>>(model::getExchangeList());
+    ui::gridInReach(
+        scroll,
+        {.totalMember = static_cast<int>(entries->size()),
+         .createCell =
+             [this, entries](Group row, int index) {
+                 return makeView<Cell>(row, delegate, root, (*entries)[index - 1], [this] { updateScore(); }).root();
+             },
+         .grid = {.numOfLine = cellsInRow,
+                  .x = area.width / 2 - cellPitch.width,
+                  .y = cellPitch.height / 2,
+                  .xPadding = cellPitch.width,
+                  .yPadding = cellPitch.height}});
 }
 
 void ExchangeView::updateScore() const { score.setText(text::cat("活动积分：", model::getMyScore())); }

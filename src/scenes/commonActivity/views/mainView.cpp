@@ -19,7 +19,8 @@ using model::TimeState;
 
 constexpr int ruleBook = 67;
 constexpr Size titleRoom{380, 100};
-constexpr double titleY = 50, headerY = 128, scoreBarY = 228;
+/// The bar keeps above the band that a use's points caption rises through, 367 to 267 on the shortest screen.
+constexpr double titleY = 50, headerY = 128, scoreBarY = 188;
 constexpr double buttonsAboveBottom = 142, buttonPitch = 190;
 constexpr Millis maskLingerTime = 500;
 

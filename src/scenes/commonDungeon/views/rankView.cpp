@@ -26,20 +26,21 @@ DungeonRankView::DungeonRankView(Group parent, const std::vector<RankRow>& rankL
     for (const auto& [title, x] :
          {std::pair{std::string("排名"), rankX}, {txtName + "成员", nameX}, {std::string("造成伤害"), valueX}})
         uiMod::newText(heads, {title, 26, "newColor2"}).anchor(0.5, 0.5).at(x, 0);
-    const std::vector<RankRow> rows = rankList;
+    // One copy of the ranking, which the rows share however long it is.
+    const auto rows = std::make_shared<const std::vector<RankRow>>(rankList);
     ui::drawTableList(
         {.parent = board->content,
          .x = screenMW(),
          .top = area.top() + headerHeight,
          .width = listWidth,
          .height = area.height - headerHeight - 50,
-         .totalMember = static_cast<int>(rows.size()),
+         .totalMember = static_cast<int>(rows->size()),
          .rowHeight = rowHeight,
          .resetRowHeight = [](int index) -> std::optional<double> {
              return index <= medalRows ? std::optional<double>(medalRowHeight) : std::nullopt;
          },
          .drawViewG = [rows](int index) -> Object {
-             const RankRow& row = rows[static_cast<std::size_t>(index - 1)];
+             const RankRow& row = (*rows)[static_cast<std::size_t>(index - 1)];
              const double height = index <= medalRows ? medalRowHeight : rowHeight;
              const Group line = display::newGroup({});
              const Group centre = display::newGroup(line).at(listWidth / 2, height / 2);
@@ -48,7 +49,7 @@ DungeonRankView::DungeonRankView(Group parent, const std::vector<RankRow>& rankL
                                       listWidth, height - 8);
                  // The medal that real bars carry; the painted ones are plain, so the place would not show.
                  imgMod::newKitImage(centre, "badge").at(rankX, 0);
-             } else if (index < static_cast<int>(rows.size())) {
+             } else if (index < static_cast<int>(rows->size())) {
                  uiMod::createLine(centre, {.width = listWidth - 20}).at(0, height / 2 - 1);
              }
              uiMod::newText(centre, {text::cat(index), 26, index <= medalRows ? "newColor1" : "newColor4"})

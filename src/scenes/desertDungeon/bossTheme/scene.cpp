@@ -19,7 +19,7 @@ namespace desertDungeon::boss {
 bool BossScene::isKillerCave() { return logicMod::getKgState("desertBossKillerCave") == 1; }
 
 void BossScene::create() {
-    const Json fields = params<HostParams>().fields;
+    const Json& fields = hostFields(params());
     model->isCrossBoss = mappings::readFlag(fields["isCrossBoss"]);
     model->isOpenCrossBoss = mappings::readFlag(fields["isOpenCrossBossFunction"]);
     isCurrentBoxView = isKillerCave();

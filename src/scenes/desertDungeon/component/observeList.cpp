@@ -67,8 +67,9 @@ void createObserveList(const ObserveListOptions& options) {
     auto box = popupMod::createPromptBox(
         {.parent = options.parent, .style = 4, .label = {"平台六星宝图"}, .height = boxHeight});
     const Group shown = box;
-    const auto drawViewG = [teams = options.observeList, onRelease = options.onRelease, shown](int index) {
-        const ObservedTeam& team = teams[index - 1];
+    const auto teams = std::make_shared<const std::vector<ObservedTeam>>(options.observeList);
+    const auto drawViewG = [teams, onRelease = options.onRelease, shown](int index) {
+        const ObservedTeam& team = (*teams)[static_cast<std::size_t>(index - 1)];
         return drawRow(team, [shown, onRelease, id = team.matchingTeamId, room = team.roomId] {
             shown.remove();
             func::tryCall(onRelease, id, room);

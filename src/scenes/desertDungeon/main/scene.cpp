@@ -30,7 +30,7 @@ constexpr int gameStageMatching = 1, gameStageRunning = 2;
 }
 
 void HubScene::create() {
-    if (const auto tab = params<HostParams>().fields["backTabId"].optInteger()) gConfigure::desertBackTabId() = *tab;
+    if (const auto tab = hostFields(params())["backTabId"].optInteger()) gConfigure::desertBackTabId() = *tab;
     hubView = makeView<HubView>(view(), this);
     musicMod::playMusic("desertDungeon", "bgm");
 }
@@ -78,11 +78,11 @@ void HubScene::goBack() {
     musicMod::stopMusic(true);
     Json fields = Json::object();
     if (const auto tab = gConfigure::desertBackTabId()) fields.set("tabId", *tab);
-    convertMod::gotoScene(Scene::SCENE_WAR, HostParams{fields});
+    convertMod::gotoScene(Scene::SCENE_WAR, HostParams{std::move(fields)});
 }
 
-void HubScene::enterByPath(const std::string& path, const Json& fields) {
-    sceneManager::gotoScene(path, {.params = HostParams{fields}});
+void HubScene::enterByPath(const std::string& path, Json fields) {
+    sceneManager::gotoScene(path, {.params = HostParams{std::move(fields)}});
 }
 
 // ---- The themes
@@ -151,14 +151,17 @@ void HubScene::showActivityAward() {
 
 // ---- Treasure maps
 
+void HubScene::enterTeamLobby(TreasureMapData& maps) {
+    // The team record goes to the lobby, which keeps it, rather than a copy of all it lists; the hub asks for the
+    // maps again when it is shown next.
+    Json teamData = std::exchange(maps.teamData, Json::object());
+    if (!teamData.has("roomId")) teamData.set("roomId", maps.roomId);
+    enterByPath(desertTreasureMapPath, std::move(teamData));
+}
+
 void HubScene::useTreasureMap(int id, const AwardTuple& item) {
     if (goodsAwardMod::GetGoodsNum(item) <= 0) return void(func::prompt("道具不足"));
-    model->request_useTreasureMap(id, {guard([this] {
-                                      Json teamData = model->treasureMapData.teamData;
-                                      if (!teamData.has("roomId"))
-                                          teamData.set("roomId", model->treasureMapData.roomId);
-                                      enterByPath(desertTreasureMapPath, teamData);
-                                  })});
+    model->request_useTreasureMap(id, {guard([this] { enterTeamLobby(model->treasureMapData); })});
 }
 
 void HubScene::enterTreasureMap() {
@@ -168,16 +171,12 @@ void HubScene::enterTreasureMap() {
         TreasureMapData& maps = model->treasureMapData;
         switch (maps.state.value_or(MapState::choosing)) {
             case MapState::choosing: return hubView->createUseTreasureMapView(maps.treasureMapList);
-            case MapState::inLobby: {
-                Json teamData = maps.teamData;
-                if (!teamData.has("roomId")) teamData.set("roomId", maps.roomId);
-                return enterByPath(desertTreasureMapPath, teamData);
-            }
+            case MapState::inLobby: return enterTeamLobby(maps);
             case MapState::playing: {
                 maps.gameData.set("isShowAutoLoot", true);
                 Json game = maps.gameData;
                 if (!game.has("roomId")) game.set("roomId", maps.roomId.exists() ? maps.roomId : Json(""));
-                return enterByPath(desertTeamGamePath, game);
+                return enterByPath(desertTeamGamePath, std::move(game));
             }
             case MapState::waiting:
                 if (logicMod::getKgState("desertNewContent") == 1) createWaitContinueMap();
@@ -246,7 +245,7 @@ void HubScene::checkObserveList() {
                                                   fields.set("matchingTeamId", matchingTeamId);
                                                   fields.set("isObserve", 1);
                                                   fields.set("roomId", roomId);
-                                                  enterByPath(desertTeamGamePath, fields);
+                                                  enterByPath(desertTeamGamePath, std::move(fields));
                                               })});
                                       })});
     })});

@@ -46,7 +46,8 @@ private:
     void startRefreshTimer();
     void showCrossAreaBox(const std::vector<int>& areaList);
     /// A desert screen reached by path, with a record of the server's.
-    void enterByPath(const std::string& path, const Json& fields);
+    void enterByPath(const std::string& path, Json fields);
+    void enterTeamLobby(TreasureMapData& maps);
 
     Ref<HubView> hubView;
     Timer refreshTimer;

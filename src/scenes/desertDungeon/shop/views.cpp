@@ -96,11 +96,11 @@ ScoreView::ScoreView(Group parent, Delegate<Action> delegate, const TabPlace& sh
     content = display::newGroup(root);
 }
 
-void ScoreView::load(const MallData& data) {
+void ScoreView::load(MallData data) {
     content.removeChildren();
     cards.clear();
     myScore = data.myScore;
-    entries = data.curShopPropList;
+    entries = std::move(data.curShopPropList);
     header = uiMod::newText(content, {"", 26}).at(place.area.center().x, place.area.top() + headerHeight / 2);
     showHeader();
     addCardTable(content, place.area, place.area.top() + headerHeight, entries.size(),

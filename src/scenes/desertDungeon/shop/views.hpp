@@ -19,7 +19,7 @@ class ScoreView : public ActivityView<Action> {
 public:
     ScoreView(Group parent, Delegate<Action> delegate, const TabPlace& place);
 
-    void load(const MallData& data);
+    void load(MallData data);
 
 private:
     struct Card {

@@ -1,5 +1,7 @@
 #include "scenes/desertDungeon/treasureMap/model.hpp"
 
+#include <array>
+
 #include "lib/func/calls.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/system/timeMod.hpp"
@@ -9,15 +11,34 @@
 namespace desertDungeon::treasureMap {
 namespace {
 
+LobbyMember readMember(const Json& row) {
+    return {.index = row["index"].integer(1),
+            .headMark = row["headMark"].string("1001"),
+            .name = row["name"].string(),
+            .areaId = row["areaId"].integer(1),
+            .power = row["power"].optNumber().value_or(0),
+            .isSelf = mappings::readFlag(row["isSelf"])};
+}
+
+/// A slot shows the last member listed at its index, and beyond the slots the list only tells whether the player is
+/// in the team: those members are kept, in the order listed, and a list of any length is read no further.
 std::vector<LobbyMember> readMembers(const Json& list) {
+    const Json::Array& rows = list.items();
+    std::array<std::optional<std::size_t>, lobbySlots> lastAt;
+    std::optional<std::size_t> lastSelf;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int index = rows[k]["index"].integer(1);
+        if (index >= 1 && index <= lobbySlots) lastAt[static_cast<std::size_t>(index - 1)] = k;
+        if (mappings::readFlag(rows[k]["isSelf"])) lastSelf = k;
+    }
+    std::vector<std::size_t> kept;
+    for (const auto& at : lastAt) {
+        if (at) kept.push_back(*at);
+    }
+    if (lastSelf && std::ranges::find(kept, *lastSelf) == kept.end()) kept.push_back(*lastSelf);
+    std::ranges::sort(kept);
     std::vector<LobbyMember> members;
-    for (const Json& row : list.items())
-        members.push_back({.index = row["index"].integer(1),
-                           .headMark = row["headMark"].string("1001"),
-                           .name = row["name"].string(),
-                           .areaId = row["areaId"].integer(1),
-                           .power = row["power"].optNumber().value_or(0),
-                           .isSelf = mappings::readFlag(row["isSelf"])});
+    for (const std::size_t k : kept) members.push_back(readMember(rows[k]));
     return members;
 }
 

@@ -8,6 +8,8 @@
 namespace desertDungeon::treasureMap {
 
 inline constexpr int dissolved = 1, waitingToStart = 2, started = 3;
+/// Members stand in slots 1 to 3.
+inline constexpr int lobbySlots = 3;
 
 struct LobbyMember {
     int index = 1;

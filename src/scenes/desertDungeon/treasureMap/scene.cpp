@@ -8,7 +8,7 @@
 
 namespace desertDungeon::treasureMap {
 void LobbyScene::create() {
-    const Json& fields = params<HostParams>().fields;
+    const Json& fields = hostFields(params());
     model->init(fields);
     lobbyView = makeView<LobbyView>(view(), this);
     lobbyView->load(model->teamData);
@@ -66,7 +66,7 @@ void LobbyScene::enterGame() {
     model->request_enterTreasureMap({guard([](const Json& gameData) {
         Json game = gameData;
         game.set("isShowAutoLoot", true);
-        sceneManager::gotoScene(desertTeamGamePath, {.params = HostParams{game}});
+        sceneManager::gotoScene(desertTeamGamePath, {.params = HostParams{std::move(game)}});
     })});
 }
 

@@ -51,7 +51,7 @@ void LobbyView::load(const TeamData& teamData) {
                               }});
     });
 
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= lobbySlots; ++k) {
         Slot slot{.group = display::newGroup(panel).at(screenMW() + (k - 2) * slotGap, screenMH() - 80)};
         slots[k] = slot;
     }

@@ -35,7 +35,7 @@ constexpr int nameLength = 5;
 }
 
 void HubScene::create() {
-    const Json& fields = params<HostParams>().fields;
+    const Json& fields = hostFields(params());
     if (fields["isTips"].boolean()) func::prompt("成功加入" + fields["content"].string() + "队伍！");
     hubView = makeView<HubView>(view(), this);
     enter();

@@ -12,6 +12,9 @@ namespace {
 
 constexpr double footRoom = 150, iconPitch = 120;
 constexpr int perRow = 5;
+/// The lines of awards that a group's panel holds at most, far more than any group brings: the panel is one row of
+/// the list, made whole once it comes near the window.
+constexpr int mostAwardLines = 50;
 
 }
 
@@ -26,7 +29,10 @@ ActivityAwardView::ActivityAwardView(Group parent, Delegate<Action> delegate) : 
 
 void ActivityAwardView::load(const Overview& overview) {
     const auto& tabs = panel->tabPanelGroup;
-    tabs->addCreateFunc(serverTab, [this, overview](Group page) { addServerTab(page, overview); });
+    // One copy of the award groups, which the tab and its rows share however long the list.
+    tabs->addCreateFunc(serverTab, [this, shown = std::make_shared<const Overview>(overview)](Group page) {
+        addServerTab(page, shown);
+    });
     tabs->addCreateFunc(achieveTab, [this](Group page) {
         callAction(&Action::personAchieve, ::guard(page, [this, page](const std::vector<Achievement>& list) {
             reloadAchievements(page, list);
@@ -54,29 +60,31 @@ Group ActivityAwardView::addClaimControl(Group parent, AwardState state, Fn<void
     return control;
 }
 
-void ActivityAwardView::addServerTab(Group page, const Overview& overview) {
+void ActivityAwardView::addServerTab(Group page, std::shared_ptr<const Overview> shown) {
     const Rect area = panel->area;
-    const auto groups = overview.awardList;
+    const Overview& overview = *shown;
     ui::drawScrollList({.parent = page,
                         .x = screenMW(),
                         .top = area.top() + 10,
                         .width = screenW(),
                         .height = area.height - footRoom,
-                        .totalMember = static_cast<int>(groups.size()),
+                        .totalMember = static_cast<int>(overview.awardList.size()),
                         .addY = 20,
-                        .drawViewG = [groups](int index) -> Object {
-                            const AwardGroup& group = groups[static_cast<std::size_t>(index - 1)];
+                        .drawViewG = [shown](int index) -> Object {
+                            const AwardGroup& group = shown->awardList[static_cast<std::size_t>(index - 1)];
                             const Group block = display::newGroup(Group());
-                            const int rows = (static_cast<int>(group.awards.size()) + perRow - 1) / perRow;
+                            const std::size_t shownAwards =
+                                std::min(group.awards.size(), static_cast<std::size_t>(mostAwardLines * perRow));
+                            const int rows = (static_cast<int>(shownAwards) + perRow - 1) / perRow;
                             const double height = 80 + rows * iconPitch;
                             imgMod::newKitImage(block, "inset", {680, height}).anchor(0.5, 0).at(screenMW(), 0);
                             gameUiMod::createTitleWithBox(block, {.label = {group.awardTitle, 26}}).at(screenMW(), 36);
-                            for (int i = 0; const AwardTuple& award : group.awards) {
+                            for (int i = 0; i < static_cast<int>(shownAwards); ++i) {
+                                const AwardTuple& award = group.awards[static_cast<std::size_t>(i)];
                                 const Group place =
                                     display::newGroup(block).at(screenMW() + (i % perRow - 2) * iconPitch,
                                                                 80 + (i / perRow) * iconPitch + iconPitch / 2);
                                 headMod::newAwardItem(place, {.award = award, .hideSprite = true});
-                                ++i;
                             }
                             return block;
                         }});
@@ -101,19 +109,21 @@ void ActivityAwardView::reloadAchievements(Group page, const std::vector<Achieve
             .current = achievement.currentProgress};
         for (const Level& level : achievement.levels)
             card.stages.push_back({.progress = level.progress, .awards = level.rewards, .isClaimed = level.isGet == 1});
-        cards.push_back(card);
+        cards.push_back(std::move(card));
     }
     const bool hasOneKey = logicMod::getKgState("optimizeV58") == 1;
     Rect area = panel->area;
     area.height -= hasOneKey ? footRoom : 20;
-    const auto ids = list;
+    std::vector<int> ids;
+    ids.reserve(list.size());
+    for (const Achievement& achievement : list) ids.push_back(achievement.id);
     achieveList = gameUiMod::createAchieveScrollView(
         page, {.area = area,
                .tAchieve = cards,
                .onGetAwardListener = [this, ids](int achievement, int stage, Count progress) {
-                   const Achievement* picked = nth(ids, achievement);
+                   const int* picked = nth(ids, achievement);
                    if (!picked) return;
-                   callAction(&Action::getPersonAchieve, picked->id, progress,
+                   callAction(&Action::getPersonAchieve, *picked, progress,
                               guard([this, achievement, stage](const Claimed& claimed) {
                                   if (achieveList) {
                                       achieveList->getAwardView(achievement, stage);

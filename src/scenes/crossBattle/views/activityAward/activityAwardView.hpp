@@ -17,7 +17,7 @@ public:
 private:
     enum Tab { serverTab = 1, achieveTab = 2, rankTab = 3 };
 
-    void addServerTab(Group page, const Overview& overview);
+    void addServerTab(Group page, std::shared_ptr<const Overview> shown);
     void reloadAchievements(Group page, const std::vector<Achievement>& list);
     void reloadRank(Group page, const RankAward& award);
     /// The claim button, or the stamp once claimed, in a control of their own; `onClaim` gets the two, to stamp.

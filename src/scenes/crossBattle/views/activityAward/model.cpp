@@ -53,7 +53,9 @@ void Model::request_allAreaAward(Outcome<Overview> outcome) {
         Overview overview{.achieveFlag = body["achieveFlag"].integer(),
                           .rankAwardFlag = body["rankAwardFlag"].integer(),
                           .getAwardState = body["getAwardState"].as(AwardState::notClaimable)};
-        for (const Json& group : body["awardList"])
+        const Json::Array& groups = body["awardList"].items();
+        overview.awardList.reserve(groups.size());
+        for (const Json& group : groups)
             overview.awardList.push_back({group["awardTitle"].string(), readAwards(group["awards"])});
         func::tryCall(outcome.onSuccess, overview);
     });

@@ -14,8 +14,8 @@ struct Action {
     virtual void secondSub(int index) = 0;
     /// 0 the line-up as set, 1 the server's own choice.
     virtual void saveInfo(int postType) = 0;
-    virtual void defendList(Fn<void(const std::vector<DefendRecord>&)> reloadData) = 0;
-    virtual void nextPage(Fn<void(const std::vector<DefendRecord>&)> reloadData) = 0;
+    virtual void defendList(Fn<void(DefendRows)> reloadData) = 0;
+    virtual void nextPage(Fn<void(DefendRows)> reloadData) = 0;
 };
 
 }

@@ -412,11 +412,11 @@ Group BattleSetView::createDefendView(Group page) {
                                       if (event.phase == ScrollEvent::Phase::limitReached &&
                                           event.direction == ScrollEvent::Direction::up)
                                           callAction(&Action::nextPage,
-                                                     guard([this](const auto& got) { reloadData(got); }));
+                                                     guard([this](DefendRows got) { reloadData(std::move(got)); }));
                                   }});
     defendContent = defendScroll->getView();
     defendScroll->setSightListener(guard([this] { makeDefendRowsInReach(); }));
-    callAction(&Action::defendList, guard([this](const std::vector<DefendRecord>& got) { reloadData(got); }));
+    callAction(&Action::defendList, guard([this](DefendRows got) { reloadData(std::move(got)); }));
     return defendScroll->root;
 }
 
@@ -424,9 +424,13 @@ namespace {
 constexpr double recordHeight = 150, recordGap = 20;
 }
 
-void BattleSetView::reloadData(const std::vector<DefendRecord>& records) {
+void BattleSetView::reloadData(DefendRows records) {
     if (!defendContent) return;
-    defendRecords.insert(defendRecords.end(), records.begin(), records.end());
+    if (defendRecords.empty())
+        defendRecords = std::move(records);
+    else
+        defendRecords.insert(defendRecords.end(), std::make_move_iterator(records.begin()),
+                             std::make_move_iterator(records.end()));
     defendScroll->setScrollHeight(static_cast<double>(defendRecords.size()) * (recordHeight + recordGap));
     makeDefendRowsInReach();
     emptyNote.remove();
@@ -440,7 +444,7 @@ void BattleSetView::makeDefendRowsInReach() {
     const Rect sight = defendScroll->visibleArea();
     const double reach = sight.bottom() + ui::reachInLengths * sight.height;
     while (static_cast<std::size_t>(defendCount) < defendRecords.size() && defendBottom <= reach)
-        drawDefendRow(defendRecords[static_cast<std::size_t>(defendCount)]);
+        drawDefendRow(readDefendRecord(defendRecords[static_cast<std::size_t>(defendCount)]));
 }
 
 void BattleSetView::drawDefendRow(const DefendRecord& record) {

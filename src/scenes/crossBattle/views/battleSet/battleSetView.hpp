@@ -49,7 +49,7 @@ private:
     void onClose();
 
     Group createDefendView(Group page);
-    void reloadData(const std::vector<DefendRecord>& records);
+    void reloadData(DefendRows records);
     /// Makes the records' rows that have come near the window, below those made before.
     void makeDefendRowsInReach();
     void drawDefendRow(const DefendRecord& record);
@@ -76,7 +76,7 @@ private:
     double defendBottom = 0;
     int defendCount = 0;
     /// Every record of the pages that came, of which the rows are made as they come near the window.
-    std::vector<DefendRecord> defendRecords;
+    DefendRows defendRecords;
 };
 
 }

@@ -27,11 +27,8 @@ LineUpSlot readSlot(const Json& row) {
             .fields = row.isObject() ? row : Json::object()};
 }
 
-std::vector<LineUpSlot> readSlots(const Json& rows) {
-    std::vector<LineUpSlot> slots;
-    for (const Json& row : rows) slots.push_back(readSlot(row));
-    return slots;
-}
+/// A line-up holds at most `maxSlots` slots: what a reply lists beyond them is no slot of it.
+std::vector<LineUpSlot> readSlots(const Json& rows) { return readFirst(rows, maxSlots, readSlot); }
 
 /// The slot as it goes to the server: what it came with, and what the preview or the player changed.
 Json slotFields(const LineUpSlot& slot) {
@@ -48,6 +45,8 @@ Json slotFields(const LineUpSlot& slot) {
     return row;
 }
 
+}
+
 DefendRecord readDefendRecord(const Json& row) {
     return {.strArea = row["strArea"].string(),
             .name = row["name"].string(),
@@ -59,8 +58,6 @@ DefendRecord readDefendRecord(const Json& row) {
             .score = row["score"].count(),
             .isAllKill = row["isAllKill"].integer(),
             .defendType = row["defendType"].integer(1)};
-}
-
 }
 
 Count ministerTough(const LineUpMinister& m, bool isToughSwitch) {
@@ -180,16 +177,15 @@ void Model::request_saveInfo(int postType, Outcome<SaveRecord> outcome) {
     });
 }
 
-void Model::request_defend(Fn<void(const std::vector<DefendRecord>&)> onSucess) {
+void Model::request_defend(Fn<void(DefendRows)> onSucess) {
     // The page is stored only from a reply, so that a failed request asks for the same page again.
     Json fields = Json::object();
     if (pageIndex) fields.set("pageIndex", *pageIndex + 1);
     request(roleCommand("Anabasis.GetDefendList", fields), {}, [this, onSucess](const Json& body) {
         totalPage = body["totalPage"].integer();
         pageIndex = body["currentPage"].integer();
-        std::vector<DefendRecord> records;
-        for (const Json& row : body["defendList"]) records.push_back(readDefendRecord(row));
-        func::tryCall(onSucess, records);
+        Json rows = body["defendList"];
+        func::tryCall(onSucess, std::move(rows.editItems()));
     });
 }
 

@@ -4,11 +4,12 @@
 
 #include <map>
 
+#include "scenes/crossBattle/records.hpp"
 #include "scenes/frame/activityModel.hpp"
 
 namespace crossBattle::battleSet {
 
-inline constexpr int maxSlots = 20;
+inline constexpr int maxSlots = lineUpSlots;
 inline constexpr int mastersToSave = 5;
 
 /// A minister that may be placed, from the load reply.
@@ -54,6 +55,10 @@ struct DefendRecord {
     int defendType = 1;  ///< 1 a call to arms, 2 a challenge
 };
 
+/// A page of defence records as they came: each is read as a `DefendRecord` when its row is made.
+using DefendRows = std::vector<Json>;
+DefendRecord readDefendRecord(const Json& row);
+
 /// A minister's own toughness, by the switch "crossBattleTough".
 Count ministerTough(const LineUpMinister& minister, bool isToughSwitch);
 
@@ -62,7 +67,7 @@ public:
     void init();
     void request_lineupInfo(Outcome<LoadRecord> outcome);
     void request_saveInfo(int postType, Outcome<SaveRecord> outcome);
-    void request_defend(Fn<void(const std::vector<DefendRecord>&)> onSucess);
+    void request_defend(Fn<void(DefendRows)> onSucess);
 
     /// Recomputes every slot and the total.
     void updateMasertInfo();

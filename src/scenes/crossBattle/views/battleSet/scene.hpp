@@ -20,8 +20,8 @@ public:
     void masterSub(int index) override;
     void secondSub(int index) override;
     void saveInfo(int postType) override;
-    void defendList(Fn<void(const std::vector<DefendRecord>&)> reloadData) override;
-    void nextPage(Fn<void(const std::vector<DefendRecord>&)> reloadData) override;
+    void defendList(Fn<void(DefendRows)> reloadData) override;
+    void nextPage(Fn<void(DefendRows)> reloadData) override;
 
 private:
     void edited();

@@ -53,7 +53,9 @@ void AttributeView::reloadAttView(bool isShowBuyAni) {
         .anchor(0.5, 0.5)
         .at(0, y);
     y += 40;
+    // The box does not scroll: a row that would begin below it could not be seen.
     for (int position = 1; const TempAttr& buff : data.tempAttr) {
+        if (y >= room.bottom()) break;
         addRow(buff, position++, isShowBuyAni).at(0, y + rowHeight / 2);
         y += rowHeight;
     }

@@ -1,5 +1,6 @@
 #include "scenes/crossBattle/views/preFight/model.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/logging.hpp"
@@ -23,28 +24,32 @@ LineUpEntry readEntry(const Json& row) {
 
 MySide readMy(const Json& block) {
     MySide side{.name = block["name"].string(), .score = block["score"].count(), .areaStr = block["areaStr"].string()};
-    for (const Json& row : block["ministers"]) side.ministers.push_back(readEntry(row));
+    // One entry for each slot of the line-up, which holds no more.
+    side.ministers = readFirst(block["ministers"], lineUpSlots, readEntry);
     return side;
 }
 
+EnemyMinister readEnemyMinister(const Json& row) {
+    const std::string skinMark = row["skinMark"].string("0");
+    return {.id = row["id"].integer(),
+            .lv = row["lv"].integer(),
+            .changeMinister = row["changeMinister"].integer(),
+            .nobility = row["nobility"].integer(),
+            .strongTimes = row["strongTimes"].integer(),
+            .skinMark = skinMark,
+            .skinId = func::getSkinIdBySkinMark(skinMark).id.value_or(0),
+            .kingName = row["kingName"].string(),
+            .treasureLv = row["treasureLv"].integer(-1)};
+}
+
+/// The enemy shows the ministers of its three slots, the first three listed.
 EnemySide readEnemy(const Json& block) {
     EnemySide side{.name = block["name"].string(),
                    .score = block["score"].count(),
                    .areaStr = block["areaStr"].string(),
                    .maxMinister = block["maxMinister"].count(),
                    .currentMinister = block["currentMinister"].count()};
-    for (const Json& row : block["ministers"]) {
-        const std::string skinMark = row["skinMark"].string("0");
-        side.ministers.push_back({.id = row["id"].integer(),
-                                  .lv = row["lv"].integer(),
-                                  .changeMinister = row["changeMinister"].integer(),
-                                  .nobility = row["nobility"].integer(),
-                                  .strongTimes = row["strongTimes"].integer(),
-                                  .skinMark = skinMark,
-                                  .skinId = func::getSkinIdBySkinMark(skinMark).id.value_or(0),
-                                  .kingName = row["kingName"].string(),
-                                  .treasureLv = row["treasureLv"].integer(-1)});
-    }
+    side.ministers = readFirst(block["ministers"], enemySlots, readEnemyMinister);
     return side;
 }
 
@@ -134,11 +139,9 @@ Settlements Model::mappingData(const Json& body) {
     }
     if (body.has("fightMinister")) data.fightMinister = readFightMinister(body["fightMinister"]);
     if (body.has("tempAttr")) {
-        data.tempAttr.clear();
-        for (const Json& row : body["tempAttr"]) {
-            data.tempAttr.push_back(readTempAttr(row));
-            if (data.tempAttr.back().buyLimit == BuyLimit::bought) isBuyAttr = true;
-        }
+        data.tempAttr = readFirst(body["tempAttr"], mostBuffs, readTempAttr);
+        if (std::ranges::any_of(data.tempAttr, [](const TempAttr& buff) { return buff.buyLimit == BuyLimit::bought; }))
+            isBuyAttr = true;
     }
     if (const auto lingshi = body["lingshi"].optCount()) data.lingshi = lingshi;
     if (body.has("my")) data.my = readMy(body["my"]);

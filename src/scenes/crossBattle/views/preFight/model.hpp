@@ -21,6 +21,11 @@ struct MySide {
     std::vector<LineUpEntry> ministers;
 };
 
+/// The enemy ministers on show stand in three slots: left, middle, right.
+inline constexpr int enemySlots = 3;
+/// The buffs on offer that are kept, far more than their box, which does not scroll, can show.
+inline constexpr int mostBuffs = 100;
+
 struct EnemyMinister {
     int id = 0;
     int lv = 0, changeMinister = 0, nobility = 0, strongTimes = 0;

@@ -104,18 +104,19 @@ void RankView::reloadData(Group page, List kind, const RankList& data) {
         for (const Column& column : columns)
             uiMod::newText(page, {column.title, 24, "newColor3"}).at(column.x, top + titleRow / 2);
     }
-    const auto rows = data.rankList;
+    // One copy of the ranking, which the rows share however long it is.
+    const auto rows = std::make_shared<const std::vector<RankRow>>(data.rankList);
     ui::drawTableList(
         {.parent = page,
          .left = 0,
          .top = top + titleRow,
          .width = screenW(),
          .height = room.bottom() - footerHeight - top - titleRow,
-         .totalMember = static_cast<int>(rows.size()),
+         .totalMember = static_cast<int>(rows->size()),
          .rowHeight = rowHeight,
          .drawViewG = [rows, columns, kind](int rank) -> Object {
              const Group row = display::newGroup(Group());
-             const RankRow& entry = rows[static_cast<std::size_t>(rank - 1)];
+             const RankRow& entry = (*rows)[static_cast<std::size_t>(rank - 1)];
              const bool isTop = rank <= 3;
              const std::string color = isTop ? rankColors[rank - 1] : "newColor1";
              if (isTop) {
@@ -196,18 +197,19 @@ void RankView::updateMobState(Group page, int state) {
     if (state == -1) button->setIsGray(true, true);
 }
 
-void RankView::reloadReport(Group page, const std::vector<ReportRow>& rows) {
+void RankView::reloadReport(Group page, const std::vector<ReportRow>& given) {
     const double top = room.top() + subTabRow;
+    const auto rows = std::make_shared<const std::vector<ReportRow>>(given);
     ui::drawTableList({.parent = page,
                        .left = 0,
                        .top = top,
                        .width = screenW(),
                        .height = room.bottom() - top,
-                       .totalMember = static_cast<int>(rows.size()),
+                       .totalMember = static_cast<int>(rows->size()),
                        .rowHeight = reportHeight,
                        .drawViewG = [rows](int index) -> Object {
                            const Group card = display::newGroup(Group());
-                           const ReportRow& row = rows[static_cast<std::size_t>(index - 1)];
+                           const ReportRow& row = (*rows)[static_cast<std::size_t>(index - 1)];
                            const double middle = reportHeight / 2;
                            ui::newSprite9Image({.group = card,
                                                 .path = "assets/unpack/box_draw/minister_list_box.png",

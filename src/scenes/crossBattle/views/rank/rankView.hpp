@@ -17,7 +17,7 @@ private:
     void addSubTabs(Group page, const std::vector<std::string>& captions, std::vector<Fn<void(Group)>> builders);
     void addList(Group page, List kind);
     void reloadData(Group page, List kind, const RankList& data);
-    void reloadReport(Group page, const std::vector<ReportRow>& rows);
+    void reloadReport(Group page, const std::vector<ReportRow>& given);
     void updateMobState(Group page, int state);
 
     Widget<tabPanel::TabPanel> panel;

@@ -27,6 +27,20 @@ ChapterData readChapter(const Json& row) {
     return chapter;
 }
 
+/// The chapters of the page: a page holds `chaptersPerPage`, those of the lowest ids (in the order received among
+/// equal ids), so that a list of any length is read no further than its page.
+std::vector<ChapterData> readPage(const Json& rows) {
+    const Json::Array& items = rows.items();
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(items.size());
+    for (std::size_t k = 0; k < items.size(); ++k) order.emplace_back(items[k]["id"].integer(), k);
+    const auto kept = order.begin() + std::min<std::ptrdiff_t>(std::ssize(order), chaptersPerPage);
+    std::ranges::partial_sort(order, kept);
+    std::vector<ChapterData> page;
+    for (auto it = order.begin(); it != kept; ++it) page.push_back(readChapter(items[it->second]));
+    return page;
+}
+
 AchievementData readAchievements(const Json& body) {
     const Json& first = body[Count{0}];
     AchievementData data{.id = first["id"].integer(), .curChapterId = first["currentProgress"].count()};
@@ -51,9 +65,7 @@ void Model::init(const Json& data) {
     myPower = data["myPower"].number();
     curChapterId = data["curChapterId"].integer();
     gConfigure::desertProgress() = curChapterId;
-    chapterDataList.clear();
-    for (const Json& row : data["chapterListData"].items()) chapterDataList.push_back(readChapter(row));
-    std::ranges::sort(chapterDataList, {}, &ChapterData::id);
+    chapterDataList = readPage(data["chapterListData"]);
     maxResetTimes = data["maxResetTimes"].integer();
     curResetTimes = data["curResetTimes"].integer();
     resetLevelNode = data["resetLevelNode"].integer();
@@ -95,15 +107,12 @@ void Model::requestEnterDesert(int page, Outcome<> outcome) {
         outcome.onEnd);
 }
 
-void Model::requestStartExplore(Outcome<Json> outcome) {
-    request(
-        roleCommand("Desert.ExploreArabStage"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            Json enter = body;
-            enter.set("curChapterId", curChapterId);
-            func::tryCall(outcome.onSuccess, enter);
-        },
-        outcome.onEnd);
+void Model::requestStartExplore(Fn<void(Json enter)> onSuccess) {
+    request(roleCommand("Desert.ExploreArabStage"), {}, [this, onSuccess](const Json& body) {
+        Json enter = body;
+        enter.set("curChapterId", curChapterId);
+        func::tryCall(onSuccess, std::move(enter));
+    });
 }
 
 void Model::requestResetChapter(Outcome<> outcome) {

@@ -10,6 +10,9 @@ namespace desertDungeon::arabChapter {
 
 using component::ChapterFriend;
 
+/// The flags that a page of the chapter map holds.
+inline constexpr int chaptersPerPage = 14;
+
 struct ChapterData {
     int id = 0;  ///< from 0
     std::string name{};
@@ -65,8 +68,8 @@ public:
     void requestChapterDetails(int chapterId, Outcome<ChapterDetails> outcome);
     /// False, and nothing is sent, when there is no such page; the toast is the scene's.
     void requestEnterDesert(int page, Outcome<> outcome);
-    /// The run's enter data, with the chapter added.
-    void requestStartExplore(Outcome<Json> outcome);
+    /// The run's enter data, with the chapter added, handed over whole to open the run with.
+    void requestStartExplore(Fn<void(Json enter)> onSuccess);
     void requestResetChapter(Outcome<> outcome);
     void requestResetEnterDesert(Outcome<> outcome);
     void requestEnterRank(Outcome<> outcome);

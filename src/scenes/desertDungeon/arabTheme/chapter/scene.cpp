@@ -15,7 +15,7 @@
 namespace desertDungeon::arabChapter {
 
 void ChapterScene::create() {
-    model->init(params<HostParams>().fields);
+    model->init(hostFields(params()));
     chapterView = makeView<ChapterView>(view(), this);
 }
 
@@ -55,7 +55,7 @@ void ChapterScene::startExplore() {
     model->resetArabStamp();
     if (!model->isInWindow(timeMod::getTime())) return void(func::prompt("副本未开启"));
     model->requestStartExplore(
-        {[](const Json& enter) { sceneManager::gotoScene(desertArabGamePath, {.params = HostParams{enter}}); }});
+        [](Json enter) { sceneManager::gotoScene(desertArabGamePath, {.params = HostParams{std::move(enter)}}); });
 }
 
 void ChapterScene::checkFriend(const std::vector<ChapterFriend>& friends, Group gChapterFlag) {

@@ -21,7 +21,7 @@ Point flagSlot(int k);
 
 class ChapterView : public ActivityView<Action> {
 public:
-    static constexpr int eachPageCount = 14;
+    static constexpr int eachPageCount = chaptersPerPage;
 
     ChapterView(Group parent, Delegate<Action> delegate);
 

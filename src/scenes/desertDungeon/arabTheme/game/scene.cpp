@@ -14,7 +14,7 @@ constexpr Millis windowCheck = 500;
 }
 
 void GameScene::create() {
-    model->init(params<HostParams>().fields);
+    model->init(hostFields(params()));
     gameView = makeView<GameView>(view(), this, model->curChapterId.value_or(0), model->gameData.mapData.curMapIndex);
     eventHandle::setDelegate(Delegate<eventHandle::EventActions>(this), gameView.get(), gameView.root(), view());
 }

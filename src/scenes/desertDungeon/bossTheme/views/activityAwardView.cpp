@@ -142,8 +142,8 @@ void BossAwardView::addBoxTable(Group page, const Json& boxes, double top) {
                         .width = rowWidth,
                         .height = listBottom - top,
                         .totalMember = static_cast<int>(boxes.size()),
-                        .drawViewG = [boxes, isCurrent](int index) -> Object {
-                            return boxCard(boxes.items()[static_cast<std::size_t>(index - 1)], isCurrent);
+                        .drawViewG = [shared = std::make_shared<const Json>(boxes), isCurrent](int index) -> Object {
+                            return boxCard(shared->items()[static_cast<std::size_t>(index - 1)], isCurrent);
                         },
                         .isMsg = true});
     const std::string tip = isCurrent ? "首领击败者在秘境提升探索度，带回秘境宝箱，所有玩家可领取"

@@ -110,17 +110,18 @@ void RankView::addRanking(Group parent, const Json& boss, bool isCross, double b
     const double listTop = barY + 30, mineHeight = rowHeight;
     const double listHeight = bottom - listTop - mineHeight - 10;
     display::newRect(parent, {20, listTop, screenW() - 40, listHeight}).setFillColor({0, 0, 0, 0.45});
-    const Json rankList = boss["rankList"].isArray() ? boss["rankList"] : Json::array();
+    // One copy of the ranking, which the rows share however long it is.
+    const auto rankList = std::make_shared<const Json>(boss["rankList"].isArray() ? boss["rankList"] : Json::array());
     ui::drawTableList({.parent = parent,
                        .x = screenMW(),
                        .top = listTop,
                        .width = screenW() - 40,
                        .height = listHeight,
-                       .totalMember = static_cast<int>(rankList.size()),
+                       .totalMember = static_cast<int>(rankList->size()),
                        .rowHeight = rowHeight,
                        .drawViewG = [rankList, isCross](int index) -> Object {
                            const Group row = display::newGroup({});
-                           rankRow(row, rankList.items()[static_cast<std::size_t>(index - 1)], isCross, "newColor1")
+                           rankRow(row, rankList->items()[static_cast<std::size_t>(index - 1)], isCross, "newColor1")
                                .at(-20, rowHeight / 2);
                            return row;
                        },

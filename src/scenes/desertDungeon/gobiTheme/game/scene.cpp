@@ -23,7 +23,7 @@ autoScript::AutoLoot& tAutoLoot() { return autoScript::tAutoLoot(); }
 
 void GameScene::create() {
     autoScript::unload();
-    const Json& fields = params<HostParams>().fields;
+    const Json& fields = hostFields(params());
     model->isObserve = fields["isObserve"].integer() == 1 ? 1 : 0;
     // The hub passes its room; without one the chat bar gets an empty room.
     model->roomId = fields.has("roomId") ? fields["roomId"] : Json("");

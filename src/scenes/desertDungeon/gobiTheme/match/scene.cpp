@@ -16,7 +16,7 @@ constexpr Millis countdownTick = 500;
 }
 
 void MatchScene::create() {
-    model->init(params<HostParams>().fields);
+    model->init(hostFields(params()));
     matchView = makeView<MatchView>(view(), this);
 }
 

@@ -66,7 +66,9 @@ void AchievementView::load(const AchievementData& data) {
     if (!gView) return;
     id = data.id;
     curChapterId = data.curChapterId;
-    const std::vector<AchievementLevel> levels = data.achievementList;
+    // One copy of the levels, which the rows share however many there are.
+    const auto shared = std::make_shared<const std::vector<AchievementLevel>>(data.achievementList);
+    const std::vector<AchievementLevel>& levels = *shared;
     const double top = gView->area.top() + 20;
     const double height = gView->area.bottom() - top;
     const auto list =
@@ -77,8 +79,8 @@ void AchievementView::load(const AchievementData& data) {
                             .height = height,
                             .totalMember = static_cast<int>(levels.size()),
                             .addY = listGap,
-                            .heightOf = [levels](int index) { return heightOf(levels[index - 1]); },
-                            .drawViewG = [this, levels](int index) { return addLevel(levels[index - 1]); }});
+                            .heightOf = [shared](int index) { return heightOf((*shared)[index - 1]); },
+                            .drawViewG = [this, shared](int index) { return addLevel((*shared)[index - 1]); }});
     // The first level still to claim stands at the top, within the list's ends; the list makes only the levels near
     // it, since it knows the heights of those above.
     const auto first = std::ranges::find_if(levels, [](const AchievementLevel& level) { return !level.isGeted; });

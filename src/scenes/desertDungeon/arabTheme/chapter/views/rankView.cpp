@@ -37,8 +37,9 @@ void RankView::load(const RankData& rankData) {
     if (isRanked && rankData.myRank.isNumber()) myRankText.setText(text::cat(rankData.myRank.count()));
     uiMod::setFontColor(myRankText, isRanked ? "newColor7" : "newColor11");
     myProgressText.setText(chapterText(rankData.curChapterId));
-    const std::vector<RankRow> rows = rankData.rankList;
-    const auto total = static_cast<int>(rows.size());
+    // One copy of the ranking, which the rows share however long it is.
+    const auto rows = std::make_shared<const std::vector<RankRow>>(rankData.rankList);
+    const auto total = static_cast<int>(rows->size());
     const double top = gView->area.top() + listTop;
     ui::drawTableList({.parent = gView->content,
                        .left = 0,
@@ -52,7 +53,7 @@ void RankView::load(const RankData& rankData) {
                            return std::nullopt;
                        },
                        .drawViewG = [rows, total](int index) -> Object {
-                           const RankRow& row = rows[index - 1];
+                           const RankRow& row = (*rows)[static_cast<std::size_t>(index - 1)];
                            const int rank = row.rank.integer();
                            const Group line = display::newGroup();
                            const bool isMedal = rank >= 1 && rank <= 3;
