@@ -54,9 +54,16 @@ struct Axis {
     }
 };
 
+/// Every scroll view there is, for `around`.
+std::vector<ScrollView*>& liveViews() {
+    static std::vector<ScrollView*> views;
+    return views;
+}
+
 }
 
 ScrollView::ScrollView(Group parent, Options given) : View(parent), options(std::move(given)) {
+    liveViews().push_back(this);
     root.at(options.left ? *options.left + options.width / 2 : options.x,
             options.top ? *options.top + options.height / 2 : options.y);
     window = display::newContainer(root, options.width, options.height);
@@ -69,6 +76,22 @@ ScrollView::ScrollView(Group parent, Options given) : View(parent), options(std:
     layOut();
     window.addTouchWatcher([this](const Touch& touch) { return watch(touch); });
     window.addTouchListener([this](const Touch& touch) { return follow(touch); });
+}
+
+ScrollView::~ScrollView() { std::erase(liveViews(), this); }
+
+Ref<ScrollView> ScrollView::around(Object object) {
+    for (Group group = object.parent(); group; group = group.parent()) {
+        for (ScrollView* view : liveViews()) {
+            if (view->content == group) return view;
+        }
+    }
+    return {};
+}
+
+void ScrollView::addSightHearer(Owner owner, Fn<void()> hearer) {
+    std::erase_if(sightHearers, [](const auto& entry) { return !entry.first.isAlive(); });
+    sightHearers.emplace_back(owner, std::move(hearer));
 }
 
 void ScrollView::layOut() {
@@ -104,6 +127,12 @@ void ScrollView::setContentPosition(Point position) {
     content.at(position);
     onScrolled();
     if (onSight) onSight();
+    if (sightHearers.empty()) return;
+    // A hearer may add others, or end the view.
+    const auto hearers = sightHearers;
+    for (const auto& [owner, hearer] : hearers) {
+        if (owner.isAlive() && root) hearer();
+    }
 }
 
 void ScrollView::keepInBounds() {

@@ -69,6 +69,10 @@ public:
 
     /// The root group stands at the window's centre.
     ScrollView(Group parent, Options options);
+    ~ScrollView() override;
+
+    /// The innermost scroll view whose content holds the object, or none.
+    static Ref<ScrollView> around(Object object);
 
     void insert(Object child) const { content.insert(child); }
     /// The group that scrolls.
@@ -99,6 +103,9 @@ public:
     void setDestinationListener(Fn<void(const Destination&)> listener) { onDestination = std::move(listener); }
     /// Hears whenever the part of the content in sight may have changed: a drag, a glide or a scroll by code.
     void setSightListener(Fn<void()> listener) { onSight = std::move(listener); }
+    /// Hears the same, beside the sight listener, for as long as `owner` lives: for what lies deep in the content and
+    /// fills itself in as it comes into sight.
+    void addSightHearer(Owner owner, Fn<void()> hearer);
     /// The part of the content that is in sight, in its own coordinates.
     Rect visibleArea() const;
 
@@ -133,6 +140,7 @@ private:
     Group content;
     Fn<void(const Destination&)> onDestination;
     Fn<void()> onSight;
+    std::vector<std::pair<Owner, Fn<void()>>> sightHearers;
 
     bool isLocked = false;
     Grip grip = Grip::none;

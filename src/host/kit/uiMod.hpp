@@ -138,6 +138,8 @@ struct GridOptions {
 
 /// Places objects row by row, the first row on y, and gives the number of rows.
 int gridLayout(const std::vector<Object>& objects, const GridOptions& options = {});
+/// Where `gridLayout` places object `index`, from 0, of `count`.
+Point gridPlace(int index, int count, const GridOptions& options);
 
 // ---- Touches
 

@@ -12,10 +12,12 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/spriteMod.hpp"
 #include "host/kit/tabPanel.hpp"
+#include "host/kit/unionRewardMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/events.hpp"
 #include "lib/ui/awards.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/devices.hpp"
 #include "support/kitPhone.hpp"
@@ -119,6 +121,85 @@ TEST(TabMenu, AHugeStripMakesOnlyTheTabsNearItsWindow) {
     EXPECT_TRUE(phone.sees("42")) << "its red dot";
     // The strip slides there, and makes a frame's worth of the tabs it passes.
     EXPECT_LT(display::objectCount() - before, 10'000);
+}
+
+/// A server's list of twenty thousand awards inside one row: a card whose grid grows with the list makes the icons
+/// near the window and the rest as it scrolls, measured as if all were there; the kit's award lists and rows make
+/// what they can show.
+TEST(AwardViews, AnAwardListOfAServersLengthMakesOnlyWhatItCanShow) {
+    KitPhone phone;
+    constexpr int many = 20'000;
+    Awards awards(many, AwardTuple{AwardKind::item, 2, 0, 7});
+    awards.back().num = 4321;
+    const int before = display::objectCount();
+    const auto view = makeView<ScrollView>({}, ScrollView::Options{.left = 0, .top = 200, .width = 750, .height = 900});
+    Group grid;
+    ui::stackInReach(view, {.totalMember = 3, .createItem = [&](int index) -> Object {
+                                const Group card = display::newGroup(view->getView());
+                                display::newRect(card, {0, 0, 750, 80}).setFillColor(Color::gray(0.25));
+                                if (index != 2) return card;
+                                grid = headMod::newAwardGrid(card, awards, {.item = {.width = 90}, .numOfLine = 5});
+                                grid.anchor(0.5, 0).at(375, 100);
+                                return card;
+                            }});
+    EXPECT_LT(display::objectCount() - before, 5000);
+    EXPECT_NEAR(grid.height(), 90 + (many / 5 - 1) * 110, 20) << "the icons not made yet take their room";
+    phone.wait(100);
+    view->scrollTo(ScrollView::Edge::bottom, 0);
+    EXPECT_TRUE(phone.sees("4321"));
+    EXPECT_LT(display::objectCount() - before, 10'000);
+    view.remove();
+    phone.wait(100);
+
+    const Rect area{0, 200, 750, 900};
+    const auto bigFirst = [&]<class Row>(Row row, auto member) {
+        std::vector<Row> rows(many, row);
+        std::invoke(member, rows.front()) = awards;
+        return rows;
+    };
+    const std::vector<std::pair<std::string, Fn<Group()>>> views{
+        {"rank rewards",
+         [&] {
+             return gameUiMod::createRankRewardView(
+                 {},
+                 {.area = area,
+                  .rankList = bigFirst(gameUiMod::RankReward{.award = {awards[0]}}, &gameUiMod::RankReward::award)});
+         }},
+        {"achievements",
+         [&] {
+             gameUiMod::Achieve achieve{.title = "成就", .stages = {{.progress = 1, .awards = {awards[0]}}}};
+             std::vector<gameUiMod::Achieve> list(many, achieve);
+             list.front().stages.front().awards = awards;
+             return gameUiMod::createAchieveScrollView({}, {.area = area, .tAchieve = list});
+         }},
+        {"score achievements",
+         [&] {
+             gameUiMod::ScoreAchievement score{.list =
+                                                   bigFirst(gameUiMod::ScoreAchievement::Entry{.rewards = {awards[0]}},
+                                                            &gameUiMod::ScoreAchievement::Entry::rewards)};
+             return gameUiMod::createAchievementRewardView({}, {.area = area, .achievement = score, .btnY = 1200});
+         }},
+        {"union rewards",
+         [&] {
+             return unionRewardMod::createUnionRewards(
+                 {.area = area,
+                  .unionRewards = {.rankList = bigFirst(unionRewardMod::UnionBand{.rewards = {awards[0]}},
+                                                        &unionRewardMod::UnionBand::rewards)},
+                  .btnY = 1200});
+         }},
+    };
+    for (const auto& [name, open] : views) {
+        SCOPED_TRACE(name);
+        const int shown = display::objectCount();
+        const Group opened = open();
+        EXPECT_TRUE(phone.sees("7"));
+        EXPECT_LT(display::objectCount() - shown, 5000);
+        phone.drag({375, 900}, {375, 400});
+        phone.wait(500);
+        EXPECT_LT(display::objectCount() - shown, 5000) << "after a scroll";
+        opened.remove();
+        phone.wait(100);
+    }
 }
 
 Ref<ScrollView> firstScrollIn(Group group) {

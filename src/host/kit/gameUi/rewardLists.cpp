@@ -18,6 +18,8 @@ namespace {
 
 constexpr double margin = 12;
 constexpr double achieveCardHeight = 250;
+/// Awards of a score achievement, 105 apart from 90, that stand inside its card 700 wide.
+constexpr std::size_t awardsOnCard = 6;
 
 Ref<ScrollView> newList(Group parent, Rect area) {
     return makeView<ScrollView>(parent, ScrollView::Options{.left = area.x,
@@ -206,9 +208,11 @@ void AchievementRewardView::draw() {
              uiMod::newText(row, {text::cat(std::min(current, entry.maxProgress), "/", entry.maxProgress), 22})
                  .anchor(1, 0.5)
                  .at(700, 34);
-             for (int i = 0; const AwardTuple& award : entry.rewards) {
-                 headMod::newAwardItem(display::newGroup(row).at(90 + i++ * 105, 115),
-                                       {.award = award, .width = 86, .hideSprite = true});
+             // The row shows the awards that fit on its card.
+             const std::size_t shown = std::min(entry.rewards.size(), awardsOnCard);
+             for (std::size_t i = 0; i < shown; ++i) {
+                 headMod::newAwardItem(display::newGroup(row).at(90 + static_cast<double>(i) * 105, 115),
+                                       {.award = entry.rewards[i], .width = 86, .hideSprite = true});
              }
              const Count maxProgress = entry.maxProgress;
              const auto claim = newClaimButton(

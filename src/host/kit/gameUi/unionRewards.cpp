@@ -10,6 +10,10 @@ namespace unionRewardMod {
 namespace {
 
 constexpr double iconPitch = 110, iconWidth = 90;
+/// The right edge of a row's card, 700 wide about 375: a row shows the boxes and awards that stand inside it.
+constexpr double cardRight = 725;
+
+bool fitsOnCard(double x) { return x + iconWidth / 2 <= cardRight; }
 
 std::string bandText(Count first, Count last) {
     return first == last ? text::cat("第", first, "名") : text::cat("第", first, "-", last, "名");
@@ -24,9 +28,11 @@ void addClaim(Group parent, double y, int state, int getType, const OnGet& onGet
 }
 
 void addIcons(Group row, const Awards& awards, double x, double y) {
-    for (int i = 0; const AwardTuple& award : awards) {
-        headMod::newAwardItem(display::newGroup(row).at(x + i++ * iconPitch, y),
+    for (const AwardTuple& award : awards) {
+        if (!fitsOnCard(x)) return;
+        headMod::newAwardItem(display::newGroup(row).at(x, y),
                               {.award = award, .width = iconWidth, .hideSprite = true});
+        x += iconPitch;
     }
 }
 
@@ -56,6 +62,7 @@ Group createPersonalRewards(const PersonalOptions& options) {
                            uiMod::newText(row, {title, 24, "newColor3"}).anchor(0, 0.5).at(50, 34);
                            double x = 90;
                            for (const auto& [boxType, count] : band->boxRewards) {
+                               if (!fitsOnCard(x)) break;
                                const Group box = display::newGroup(row).at(x, 120);
                                imgMod::newImageRect(box, text::cat("assets/unpack/icon/box/box", boxType, ".png"),
                                                     iconWidth, iconWidth);

@@ -3,11 +3,15 @@
 
 #include "config/emoji.hpp"
 #include "engine/core/text.hpp"
+#include "engine/display/shape.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/kit/spriteMod.hpp"
+#include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/award/iconPaths.hpp"
 #include "store/settings/treasure.hpp"
@@ -23,6 +27,90 @@ constexpr double lightMargin = 12;
 std::string descriptionOf(const AwardTuple& award) {
     if (award.bigType == AwardKind::item) return gSetting::treasure().get(award.smallType).detail3;
     return award.bigType == AwardKind::resource ? gSetting::baseAttr().get(award.smallType).detail : "";
+}
+
+/// The icons of a grid larger than a few screens, made as they come near the window of the scroll view that holds the
+/// grid. Until it stands in one, or if it never does, the icons of its start are made.
+struct GridCells {
+    Group grid;
+    Awards awards;
+    AwardItemOptions item;
+    uiMod::GridOptions places;
+    /// The columns and rows of icons that a few screens hold.
+    Size mostCells;
+    std::vector<bool> isMade;
+
+    int count() const { return static_cast<int>(awards.size()); }
+    int perRow() const { return std::max(places.numOfLine, 1); }
+    int rows() const { return (count() + perRow() - 1) / perRow(); }
+
+    void make(int index) {
+        if (isMade[index]) return;
+        isMade[index] = true;
+        item.award = awards[index];
+        newAwardItem(grid, item).at(uiMod::gridPlace(index, count(), places));
+    }
+
+    /// The icons of the first rows and columns.
+    void makeStart(int rowCount, int columnCount) {
+        for (int row = 0; row < std::min(rowCount, rows()); ++row) {
+            for (int column = 0; column < std::min({columnCount, perRow(), count() - row * perRow()}); ++column)
+                make(row * perRow() + column);
+        }
+    }
+
+    /// The icons whose places lie in `area` of the grid, and one more on each side.
+    void makeWithin(const Rect& area) {
+        const auto clamp = [](double value, int most) { return static_cast<int>(std::clamp(value, 0.0, 1.0 * most)); };
+        const int lastRow = rows() - 1;
+        const int firstShown = clamp(std::floor((area.top() - places.y) / places.yPadding) - 1, lastRow);
+        const int lastShown = clamp(std::ceil((area.bottom() - places.y) / places.yPadding) + 1, lastRow);
+        for (int row = firstShown; row <= lastShown; ++row) {
+            const int first = row * perRow();
+            const int inRow = std::min(perRow(), count() - first);
+            const double left = uiMod::gridPlace(first, count(), places).x;
+            const int from = clamp(std::floor((area.left() - left) / places.xPadding) - 1, inRow - 1);
+            const int to = clamp(std::ceil((area.right() - left) / places.xPadding) + 1, inRow - 1);
+            for (int column = from; column <= to; ++column) make(first + column);
+        }
+    }
+
+    /// What is in sight of the view, and as far beyond on each side as the stacked lists make their rows.
+    void makeInReachOf(const ScrollView& view) {
+        if (!grid) return;
+        const Rect sight = view.visibleArea();
+        const Rect reach{sight.x - ui::reachInLengths * sight.width, sight.y - ui::reachInLengths * sight.height,
+                         (1 + 2 * ui::reachInLengths) * sight.width, (1 + 2 * ui::reachInLengths) * sight.height};
+        const Point one = grid.contentToLocal(view.getView().localToContent({reach.left(), reach.top()}));
+        const Point other = grid.contentToLocal(view.getView().localToContent({reach.right(), reach.bottom()}));
+        // A grid shrunk to fit has the whole window in reach: it makes no more than one that is not.
+        const Size most{places.xPadding * mostCells.width, places.yPadding * mostCells.height};
+        const Point middle{(one.x + other.x) / 2, (one.y + other.y) / 2};
+        makeWithin(Rect::around(middle, {std::min(std::abs(other.x - one.x), most.width),
+                                         std::min(std::abs(other.y - one.y), most.height)}));
+    }
+
+    /// Stands in for the icons not made, so that the grid is anchored and measured as if they all were.
+    void holdTheirPlace(Rect firstIcon) {
+        const Point first = uiMod::gridPlace(0, count(), places);
+        const Point lastColumn = uiMod::gridPlace(std::min(perRow(), count()) - 1, count(), places);
+        const double lastRowY = places.y + (rows() - 1) * places.yPadding;
+        const Rect extent =
+            Rect::fromEdges(firstIcon.left(), firstIcon.top(), firstIcon.right() + lastColumn.x - first.x,
+                            firstIcon.bottom() + lastRowY - first.y);
+        display::newRect(grid, extent).setVisible(false);
+    }
+};
+
+/// Makes the rest of the grid as it comes near the window, once it stands in a scroll view.
+bool followSight(const std::shared_ptr<GridCells>& cells) {
+    const Ref<ScrollView> view = ScrollView::around(cells->grid);
+    if (!view) return false;
+    view->addSightHearer(cells->grid, [cells, view] {
+        if (view) cells->makeInReachOf(*view);
+    });
+    cells->makeInReachOf(*view);
+    return true;
 }
 
 Image newPropIcon(Group parent, const std::string& prop, double width) {
@@ -116,15 +204,33 @@ Widget<AwardItem> newFeatsIcon(Group parent, Count count, AwardItemOptions optio
 Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& options) {
     const Group grid = display::newGroup(parent).setAnchorChildren();
     AwardItemOptions item = options.item;
-    for (const AwardTuple& award : awards) {
-        item.award = award;
-        newAwardItem(grid, item);
-    }
     const double rowGap = item.isShowName ? nameRoom + options.gap / 2 : options.gap;
-    uiMod::gridLayout(grid.children(), {.numOfLine = options.numOfLine,
-                                        .xPadding = item.width + options.gap,
-                                        .yPadding = (item.height > 0 ? item.height : item.width) + rowGap,
-                                        .align = options.align});
+    const uiMod::GridOptions places{.numOfLine = options.numOfLine,
+                                    .xPadding = item.width + options.gap,
+                                    .yPadding = (item.height > 0 ? item.height : item.width) + rowGap,
+                                    .align = options.align};
+    // A few screens of icons are all made; a longer list from a server makes what comes near the window.
+    const int mostRows = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenH() / places.yPadding));
+    const int mostColumns = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenW() / places.xPadding));
+    const auto cells = std::make_shared<GridCells>(GridCells{.grid = grid,
+                                                             .awards = awards,
+                                                             .item = item,
+                                                             .places = places,
+                                                             .mostCells = {1.0 * mostColumns, 1.0 * mostRows},
+                                                             .isMade = {}});
+    if (cells->rows() <= mostRows && std::min(cells->perRow(), cells->count()) <= mostColumns) {
+        for (const AwardTuple& award : awards) {
+            item.award = award;
+            newAwardItem(grid, item);
+        }
+        uiMod::gridLayout(grid.children(), places);
+        return grid;
+    }
+    cells->isMade.assign(awards.size(), false);
+    cells->makeStart(mostRows, mostColumns);
+    const Object first = grid.children().front();
+    cells->holdTheirPlace(first.boundsInParent());
+    if (!followSight(cells)) timer::after(grid, 0, [cells] { followSight(cells); });
     return grid;
 }
 

@@ -36,16 +36,18 @@ double layout(const std::vector<Object>& objects, const LayoutOptions& options) 
     return length;
 }
 
+Point gridPlace(int index, int count, const GridOptions& options) {
+    const int perRow = std::max(options.numOfLine, 1);
+    const double share = options.align == Align::left ? 0 : options.align == Align::center ? 0.5 : 1;
+    const int row = index / perRow;
+    const int inRow = std::min(perRow, count - row * perRow);
+    return {options.x + (index % perRow - (inRow - 1) * share) * options.xPadding, options.y + row * options.yPadding};
+}
+
 int gridLayout(const std::vector<Object>& objects, const GridOptions& options) {
     const int count = static_cast<int>(objects.size());
     const int perRow = std::max(options.numOfLine, 1);
-    const double share = options.align == Align::left ? 0 : options.align == Align::center ? 0.5 : 1;
-    for (int index = 0; index < count; ++index) {
-        const int row = index / perRow;
-        const int inRow = std::min(perRow, count - row * perRow);
-        objects[index].at(options.x + (index % perRow - (inRow - 1) * share) * options.xPadding,
-                          options.y + row * options.yPadding);
-    }
+    for (int index = 0; index < count; ++index) objects[index].at(gridPlace(index, count, options));
     return (count + perRow - 1) / perRow;
 }
 
