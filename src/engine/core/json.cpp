@@ -1,11 +1,13 @@
 #include "engine/core/json.hpp"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -332,8 +334,13 @@ JsonObject::JsonObject(std::vector<value_type> members) {
         return;
     }
     // Otherwise the positions are sorted rather than the members, so that each member moves once, and by key and then
-    // by position, so that the last of the members with one key comes last.
-    std::vector<std::uint32_t> order(members.size());
+    // by position, so that the last of the members with one key comes last. A row's few positions need no block.
+    constexpr std::size_t fewMembers = 32;
+    std::array<std::uint32_t, fewMembers> fewPositions;
+    std::vector<std::uint32_t> manyPositions;
+    if (members.size() > fewMembers) manyPositions.resize(members.size());
+    const std::span<std::uint32_t> order =
+        members.size() > fewMembers ? std::span(manyPositions) : std::span(fewPositions).first(members.size());
     std::iota(order.begin(), order.end(), 0);
     const auto keyAt = [&members](std::uint32_t position) { return std::string_view(members[position].first); };
     std::ranges::sort(order, [&keyAt](std::uint32_t left, std::uint32_t right) {

@@ -77,6 +77,37 @@ public:
         return add(Json::Object(std::move(members)), cost, error);
     }
 
+    /// Every value that a comma or the whole adds, and every key, list, object and long text, at the least that it
+    /// takes.
+    static std::size_t leastCost(std::string_view text) {
+        std::size_t cost = valueCost;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            switch (text[at]) {
+                case ',': cost += valueCost; break;
+                case '[': cost += blockCost(sizeof(Json::Array)); break;
+                // Its block of members, with their count, takes at least a bookkeeping of 8 bytes.
+                case '{': cost += blockCost(sizeof(Json::Object)) + 16; break;
+                case '"': {
+                    // An escape is a byte at the least; every other character is one of its own.
+                    std::size_t length = 0;
+                    for (++at; at < text.size() && text[at] != '"'; ++at, ++length) {
+                        if (text[at] == '\\') at += at + 1 < text.size() && text[at + 1] == 'u' ? 5 : 1;
+                    }
+                    std::size_t next = at + 1;
+                    while (next < text.size() &&
+                           (text[next] == ' ' || text[next] == '\n' || text[next] == '\r' || text[next] == '\t')) {
+                        ++next;
+                    }
+                    const bool isKey = next < text.size() && text[next] == ':';
+                    cost += isKey ? sizeof(std::string) + charactersCost(length) : textCost(length, length);
+                    break;
+                }
+                default: break;
+            }
+        }
+        return cost;
+    }
+
 private:
     bool append(Text piece) {
         pending.append(piece.data(), piece.size());
@@ -102,12 +133,12 @@ private:
     /// What a block takes beyond its contents, when each value and key in it is counted on its own.
     static std::size_t bookkeeping(std::size_t bytes) { return blockCost(bytes) - bytes; }
     /// A `std::string` keeps a few characters in itself, and more in a block.
-    static std::size_t charactersCost(const std::string& text) {
-        return text.capacity() > charactersInPlace ? blockCost(text.capacity() + 1) : 0;
-    }
+    static std::size_t charactersCost(const std::string& text) { return charactersCost(text.capacity()); }
+    static std::size_t charactersCost(std::size_t room) { return room > charactersInPlace ? blockCost(room + 1) : 0; }
     /// A value keeps a short text in itself, and a longer one in a `std::string` of its own.
-    static std::size_t textCost(const std::string& text) {
-        return text.size() > Json::longestShortText ? blockCost(sizeof(std::string)) + charactersCost(text) : 0;
+    static std::size_t textCost(const std::string& text) { return textCost(text.size(), text.capacity()); }
+    static std::size_t textCost(std::size_t length, std::size_t room) {
+        return length > Json::longestShortText ? blockCost(sizeof(std::string)) + charactersCost(room) : 0;
     }
 
     /// A tree that would cost more than the limit is given up as soon as it does. The stack that builds it counts
@@ -137,7 +168,10 @@ private:
 
 }
 
+std::size_t json::leastCost(std::string_view text) { return Builder::leastCost(text); }
+
 std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit) {
+    if (costLimit != SIZE_MAX && leastCost(text) > costLimit) return std::nullopt;
     boost::json::parse_options options;
     options.max_depth = deepestNesting;
     options.allow_invalid_utf8 = true;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <ctime>
+
 #ifdef __SANITIZE_ADDRESS__
 // The address checker's own allocator answers this.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -73,5 +75,60 @@ TEST(JsonBudget, TheCostOfATreeIsNeverBelowTheHeapThatItTakes) {
         const std::size_t held = heapInUse() - before;
         ASSERT_TRUE(tree.has_value()) << name;
         EXPECT_LE(held, limit) << name;
+    }
+}
+
+namespace {
+
+/// The processor time of this thread, which another program's load on the machine does not stretch.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+template <class Read>
+double secondsOf(Read read) {
+    const double start = threadSeconds();
+    read();
+    return threadSeconds() - start;
+}
+
+}
+
+// A reply far over the budget is given up before its values take any memory, not after most of them have been built.
+TEST(JsonBudget, ATextThatCouldOnlyBeReadOverTheLimitIsRefusedAtOnce) {
+    const std::string text =
+        listOf(100'000, R"({"rank":7,"uid":100007,"name":"宫中的第七位大臣","score":8999993,"awards":[[1,4,0,50]]})");
+    std::optional<Json> tree;
+    const double reading = secondsOf([&] { tree = json::parseWithin(text, SIZE_MAX - 1); });
+    ASSERT_TRUE(tree.has_value());
+    ASSERT_EQ(tree->size(), 100'000U);
+    tree.reset();
+
+    // Each row takes far more than three times its text, and the rows are all there is.
+    const double refusing = secondsOf([&] { tree = json::parseWithin(text, 3 * text.size()); });
+    EXPECT_FALSE(tree.has_value());
+    EXPECT_LT(refusing, reading / 10) << refusing << " s to refuse, " << reading << " s to read";
+}
+
+// What refuses a text before reading it must never refuse one that the reading takes within the limit: escapes, keys,
+// spaces and empty lists are each counted at no more than they take.
+TEST(JsonBudget, TheLeastCostOfATextIsBelowWhatItsReadingNeeds) {
+    std::string escapes, pairs, newLines;
+    for (int index = 0; index < 5'000; ++index) {
+        escapes += "\\u00e9";
+        pairs += "\\ud83d\\ude00";
+        newLines += "\\n";
+    }
+    const std::string texts[] = {
+        text::cat("\"", escapes, "\""),
+        text::cat("[ \"", pairs, "\" , {} , [] ]"),
+        text::cat("{\"", newLines, "\" : 1}"),
+        listOf(2'000, R"({"a":"abcdefghijklmnopq", "bb" : [ {}, "abcdefghijklmno" ] })"),
+        objectOf(3'000, "aVeryLongKeyOfAMember"),
+    };
+    for (const std::string& text : texts) {
+        EXPECT_LT(json::leastCost(text), leastLimit(text)) << text.substr(0, 80);
     }
 }
