@@ -20,6 +20,21 @@ const Json& absent() {
     return value;
 }
 
+// A long text lives in one block of its own: its length, and then its characters.
+char* newText(std::string_view text) {
+    const std::size_t length = text.size();
+    char* block = static_cast<char*>(::operator new(sizeof length + length));
+    std::memcpy(block, &length, sizeof length);
+    std::memcpy(block + sizeof length, text.data(), length);
+    return block;
+}
+
+std::string_view textIn(const char* block) {
+    std::size_t length = 0;
+    std::memcpy(&length, block, sizeof length);
+    return {block + sizeof length, length};
+}
+
 bool isPair(const Json& item) { return item.isArray() && item.size() == 2 && item[0].isString(); }
 
 void dumpString(std::string_view text, std::string& out) {
@@ -60,7 +75,7 @@ Json::Json(std::string_view text) {
         shortLength = static_cast<std::uint8_t>(text.size());
         kind = Kind::shortText;
     } else {
-        store(new std::string(text));
+        store(newText(text));
         kind = Kind::text;
     }
 }
@@ -69,7 +84,7 @@ Json::Json(std::string text) {
     if (text.size() <= longestShortText) {
         *this = Json(std::string_view(text));
     } else {
-        store(new std::string(std::move(text)));
+        store(newText(text));
         kind = Kind::text;
     }
 }
@@ -79,7 +94,7 @@ Json::Json(Object members) : kind(Kind::object) { store(new Object(std::move(mem
 
 Json::Json(const Json& other) : shortLength(other.shortLength), kind(other.kind) {
     switch (kind) {
-        case Kind::text: store(new std::string(*other.load<std::string*>())); break;
+        case Kind::text: store(newText(textIn(other.load<char*>()))); break;
         case Kind::array: store(new Array(*other.load<Array*>())); break;
         case Kind::object: store(new Object(*other.load<Object*>())); break;
         default: std::memcpy(payload, other.payload, sizeof payload);
@@ -94,7 +109,7 @@ Json::~Json() { release(); }
 
 void Json::release() noexcept {
     switch (kind) {
-        case Kind::text: delete load<std::string*>(); break;
+        case Kind::text: ::operator delete(load<char*>()); break;
         case Kind::array: delete load<Array*>(); break;
         case Kind::object: delete load<Object*>(); break;
         default: break;
@@ -133,7 +148,7 @@ bool Json::isObject() const { return kind == Kind::object; }
 
 std::string_view Json::text() const {
     if (kind == Kind::shortText) return {payload, shortLength};
-    return kind == Kind::text ? std::string_view(*load<std::string*>()) : std::string_view();
+    return kind == Kind::text ? textIn(load<char*>()) : std::string_view();
 }
 bool Json::isTruthy() const { return exists() && boolean(true); }
 

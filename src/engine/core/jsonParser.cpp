@@ -37,9 +37,12 @@ public:
         return charge(sizeof(std::string) + charactersCost(keys.back()), error);
     }
     bool on_string(Text piece, std::size_t, Error& error) {
-        std::string text = finish(piece);
-        const std::size_t cost = textCost(text);
-        return add(std::move(text), cost, error);
+        // A text that came in pieces is copied out of the room that they gathered in, which the next one reuses.
+        if (!pending.empty()) append(piece);
+        const std::string_view text = pending.empty() ? std::string_view(piece.data(), piece.size()) : pending;
+        const std::size_t cost = textCost(text.size());
+        Json value(text);
+        return add(std::move(value), cost, error);
     }
     bool on_int64(std::int64_t whole, Text, Error& error) { return add(whole, 0, error); }
     bool on_uint64(std::uint64_t whole, Text, Error& error) { return add(static_cast<double>(whole), 0, error); }
@@ -99,7 +102,7 @@ public:
                         ++next;
                     }
                     const bool isKey = next < text.size() && text[next] == ':';
-                    cost += isKey ? sizeof(std::string) + charactersCost(length) : textCost(length, length);
+                    cost += isKey ? sizeof(std::string) + charactersCost(length) : textCost(length);
                     break;
                 }
                 default: break;
@@ -135,10 +138,9 @@ private:
     /// A `std::string` keeps a few characters in itself, and more in a block.
     static std::size_t charactersCost(const std::string& text) { return charactersCost(text.capacity()); }
     static std::size_t charactersCost(std::size_t room) { return room > charactersInPlace ? blockCost(room + 1) : 0; }
-    /// A value keeps a short text in itself, and a longer one in a `std::string` of its own.
-    static std::size_t textCost(const std::string& text) { return textCost(text.size(), text.capacity()); }
-    static std::size_t textCost(std::size_t length, std::size_t room) {
-        return length > Json::longestShortText ? blockCost(sizeof(std::string)) + charactersCost(room) : 0;
+    /// A value keeps a short text in itself, and a longer one in a block with its length.
+    static std::size_t textCost(std::size_t length) {
+        return length > Json::longestShortText ? blockCost(sizeof(std::size_t) + length) : 0;
     }
 
     /// A tree that would cost more than the limit is given up as soon as it does. The stack that builds it counts
@@ -149,7 +151,8 @@ private:
     }
     /// Whether the tree so far and its stack leave room for `transient` more bytes.
     bool fits(std::size_t transient, Error& error) const {
-        const std::size_t stack = values.capacity() * sizeof(Json) + keys.capacity() * sizeof(std::string);
+        const std::size_t stack = values.capacity() * sizeof(Json) + keys.capacity() * sizeof(std::string) +
+                                  charactersCost(pending.capacity());
         if (spent + stack + transient <= costLimit) return true;
         error = boost::json::error::exception;
         return false;
