@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -32,16 +34,47 @@ inline std::vector<std::size_t> shownOfPile(std::size_t count, std::size_t spots
     return shown;
 }
 
+namespace detail {
+
+template <class Entry, class KeyOf>
+std::vector<std::size_t> oneOfEach(const std::vector<Entry>& list, KeyOf& keyOf, bool isLast) {
+    std::map<std::invoke_result_t<KeyOf&, const Entry&>, std::size_t> kept;
+    for (std::size_t step = 0; step < list.size(); ++step) {
+        const std::size_t index = isLast ? step : list.size() - 1 - step;
+        kept[keyOf(list[index])] = index;
+    }
+    std::vector<std::size_t> positions;
+    for (const auto& [key, index] : kept) positions.push_back(index);
+    std::ranges::sort(positions);
+    return positions;
+}
+
+}
+
 /// The positions, from 0, of the last entry of each key, in the list's order: entries of one key stand in one place,
 /// where the last one drawn lies on top.
 template <class Entry, class KeyOf>
 std::vector<std::size_t> lastOfEach(const std::vector<Entry>& list, KeyOf keyOf) {
-    std::map<std::invoke_result_t<KeyOf&, const Entry&>, std::size_t> last;
-    for (std::size_t index = 0; index < list.size(); ++index) last[keyOf(list[index])] = index;
-    std::vector<std::size_t> shown;
-    for (const auto& [key, index] : last) shown.push_back(index);
-    std::ranges::sort(shown);
-    return shown;
+    return detail::oneOfEach(list, keyOf, true);
+}
+
+/// The positions, from 0, of the first entry of each key, in the list's order: a later entry of a key that is
+/// already there is left out.
+template <class Entry, class KeyOf>
+std::vector<std::size_t> firstOfEach(const std::vector<Entry>& list, KeyOf keyOf) {
+    return detail::oneOfEach(list, keyOf, false);
+}
+
+/// The first `most` rows of a list, each through a reader, in their order: a list that no screen shows whole is read
+/// no further.
+template <class List, class Reader>
+auto readFirst(const List& list, std::size_t most, Reader read) {
+    std::vector<std::decay_t<std::invoke_result_t<Reader&, decltype(*std::begin(list))>>> kept;
+    for (const auto& row : list) {
+        if (kept.size() >= most) break;
+        kept.push_back(std::invoke(read, row));
+    }
+    return kept;
 }
 
 }

@@ -240,7 +240,8 @@ TableList::TableList(Group parent, ListOptions given) : View(parent), options(st
         func::cleanBubble();
         func::tryCall(listener, event);
     };
-    list = makeView<TableView>(root, column, [drawViewG = options.drawViewG](Group row, int index) {
+    // The table alone draws the rows: it takes the drawer.
+    list = makeView<TableView>(root, column, [drawViewG = std::move(options.drawViewG)](Group row, int index) {
         const Object content = drawViewG(index);
         if (!row) return content.remove();
         row.insert(content);
@@ -301,15 +302,30 @@ void PagedList::insertToastToScrollList() {
     bar.at(screenMW() - options.left.value_or(options.x - options.width / 2), top + bar.height() / 2);
 }
 
+namespace {
+
+/// The options for the list itself, which takes the row drawer (and whatever rows it holds) without a copy, and those
+/// that the filling reads, which keep the rest.
+std::pair<ListOptions, ListOptions> splitDrawer(ListOptions options) {
+    RowDrawer drawer = std::exchange(options.drawViewG, {});
+    ListOptions forList = options;
+    forList.drawViewG = std::move(drawer);
+    return {std::move(forList), std::move(options)};
+}
+
+}
+
 Ref<ScrollList> drawScrollList(ListOptions options) {
-    const auto list = makeView<ScrollList>(options.parent, options);
-    fillScrollList(list, options);
+    auto [forList, forFilling] = splitDrawer(std::move(options));
+    const auto list = makeView<ScrollList>(forFilling.parent, std::move(forList));
+    fillScrollList(list, forFilling);
     return list;
 }
 
 Ref<TableList> drawTableList(ListOptions options) {
-    const auto list = makeView<TableList>(options.parent, options);
-    fill(list.root(), options,
+    auto [forList, forFilling] = splitDrawer(std::move(options));
+    const auto list = makeView<TableList>(forFilling.parent, std::move(forList));
+    fill(list.root(), forFilling,
          [list](int first, int last) {
              for (int index = first; index <= last && list; ++index) list->insertToTableView(index);
          },
@@ -318,8 +334,10 @@ Ref<TableList> drawTableList(ListOptions options) {
 }
 
 Ref<PagedList> newDivisionScrollView(PagedListOptions options) {
-    const auto list = makeView<PagedList>(options.scrollViewParams.parent, options);
-    fillScrollList(list, options.scrollViewParams);
+    auto [forList, forFilling] = splitDrawer(std::move(options.scrollViewParams));
+    options.scrollViewParams = std::move(forList);
+    const auto list = makeView<PagedList>(forFilling.parent, std::move(options));
+    fillScrollList(list, forFilling);
     if (list) list->insertToastToScrollList();
     return list;
 }

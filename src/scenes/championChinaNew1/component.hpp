@@ -9,6 +9,9 @@
 
 namespace championChinaNew1::component {
 
+/// The tripod ids run from 1 to this.
+inline constexpr int tripodCount = 9;
+
 struct TripodRow {
     int id = 0;
     std::string name;                    ///< Without the word "鼎".

@@ -63,18 +63,18 @@ void addBoardPage(Group page, Rect area, const Board& board, const BoardTab& tab
     for (int column = 0; column < 4; ++column) {
         uiMod::newText(page, {.text = heads[column], .size = 24, .color = "newColor2"}).at(columns[column], y);
     }
-    const std::vector<Board::Row> rows = board.rows;
+    const auto rows = std::make_shared<const std::vector<Board::Row>>(board.rows);
     ui::drawTableList(
         {.parent = page,
          .left = area.left(),
          .top = y + 30,
          .width = area.width,
          .height = area.bottom() - y - 40,
-         .totalMember = static_cast<int>(rows.size()),
+         .totalMember = static_cast<int>(rows->size()),
          .rowHeight = 60,
          .resetRowHeight = [](int index) -> std::optional<double> { return index <= 3 ? 80 : 60; },
          .drawViewG = [rows, columns, area](int index) -> Object {
-             const Board::Row& row = rows[index - 1];
+             const Board::Row& row = (*rows)[index - 1];
              const Group line = display::newGroup();
              const double height = index <= 3 ? 80 : 60;
              const std::string color = index <= 3 ? rankColors[index - 1] : "newColor1";

@@ -51,9 +51,12 @@ void applyConsume(Json& body) {
 void request_matchEnemy(MatchOptions options) {
     const Json command = matchCommand(options);
     const Fn<void(const Json&)> onSuccess = options.onSuccess;
-    const auto deliver = [onSuccess](Json body) {
-        applyConsume(body);
-        func::tryCall(onSuccess, body);
+    // The body is copied only to carry its costs as they were applied; a reply without costs goes on as it came.
+    const auto deliver = [onSuccess](const Json& body) {
+        if (!body.has("consume")) return func::tryCall(onSuccess, body);
+        Json applied = body;
+        applyConsume(applied);
+        func::tryCall(onSuccess, applied);
     };
     if (options.nFightType == FIGHTYPE_CATCH && !options.isNpc) {
         repeat({.data = command,
@@ -107,15 +110,28 @@ void request_updateMinister(UpdateOptions options) {
                                .errorAfter = options.errorAfter});
 }
 
+std::unordered_map<int, MinisterUpdate> updatesById(const std::vector<MinisterUpdate>& updates) {
+    std::unordered_map<int, MinisterUpdate> byId;
+    for (const MinisterUpdate& update : updates) {
+        if (!update.id) continue;
+        MinisterUpdate& merged = byId[*update.id];
+        merged.id = update.id;
+        if (update.atk) merged.atk = update.atk;
+        if (update.curBlood) merged.curBlood = update.curBlood;
+        if (update.pvp) merged.pvp = update.pvp;
+    }
+    return byId;
+}
+
 void updateLocalMinisterList(std::vector<LocalMinister>* tObj, const std::vector<MinisterUpdate>* tUpdate) {
     if (!tObj || !tUpdate) return;
+    const auto byId = updatesById(*tUpdate);
     for (LocalMinister& local : *tObj) {
-        for (const MinisterUpdate& update : *tUpdate) {
-            if (!local.id || !update.id || *local.id != *update.id) continue;
-            if (local.combat && update.atk) local.combat = update.atk;
-            if (local.currentBlood && update.curBlood) local.currentBlood = update.curBlood;
-            if (local.strong && update.pvp) local.strong = update.pvp;
-        }
+        const MinisterUpdate* update = local.id ? lookUp(byId, *local.id) : nullptr;
+        if (!update) continue;
+        if (local.combat && update->atk) local.combat = update->atk;
+        if (local.currentBlood && update->curBlood) local.currentBlood = update->curBlood;
+        if (local.strong && update->pvp) local.strong = update->pvp;
     }
 }
 

@@ -2,6 +2,8 @@
 // nothing between calls.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/core/json.hpp"
 
 namespace drillGround::commonModel {
@@ -52,6 +54,10 @@ struct LocalMinister {
     std::optional<int> id;
     std::optional<double> combat, currentBlood, strong;
 };
+
+/// The updates by id, each field as the last update of that id that has it gives it: a list of ministers then looks
+/// each of them up once rather than walking every update for each.
+std::unordered_map<int, MinisterUpdate> updatesById(const std::vector<MinisterUpdate>& updates);
 
 /// Each update lands on the local record of its id; a field that the local record lacks stays absent.
 void updateLocalMinisterList(std::vector<LocalMinister>* tObj, const std::vector<MinisterUpdate>* tUpdate);

@@ -1,6 +1,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/ministerLists.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -61,6 +62,7 @@ bool isFree(const ListMinister& minister, bool isChallenge) {
 
 std::vector<ListMinister> readListMinisters(const Json& rows) {
     std::vector<ListMinister> ministers;
+    ministers.reserve(rows.size());
     for (const Json& row : rows) {
         ministers.push_back({.id = row["id"].integer(),
                              .strong = row["strong"].number(),
@@ -85,13 +87,14 @@ void mergeMinisterUpdates(std::vector<ListMinister>& ministers,
     }
 }
 
-std::vector<TempAttr> readTempAttrs(const Json& rows) {
+std::vector<TempAttr> readTempAttrs(const Json& rows, int unsaidLimit, std::size_t most) {
     std::vector<TempAttr> attrs;
-    for (const Json& row : rows) {
+    attrs.reserve(std::min(rows.size(), most));
+    for (const Json& row : rows.items() | std::views::take(most)) {
         TempAttr buff{.id = row["id"].optInteger(),
                       .lv = row["lv"].integer(1),
                       .value = row["value"].number(),
-                      .buyLimit = row["buyLimit"].integer(-1),
+                      .buyLimit = row["buyLimit"].integer(unsaidLimit),
                       .index = row["index"]};
         if (row["consume"].size() >= 4) buff.consume = readAward(row["consume"]);
         attrs.push_back(buff);

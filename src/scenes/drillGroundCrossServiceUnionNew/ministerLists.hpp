@@ -2,6 +2,8 @@
 // They send nothing: the player's choice goes to the caller's callback.
 #pragma once
 
+#include <limits>
+
 #include "host/kit/popupMod.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/commonModel.hpp"
 #include "store/award.hpp"
@@ -27,7 +29,9 @@ struct TempAttrData {
     AttrMinister fightMinister;
 };
 
-std::vector<TempAttr> readTempAttrs(const Json& rows);
+/// An offer that says nothing of its limit has `unsaidLimit`; the first `most` offers are read.
+std::vector<TempAttr> readTempAttrs(const Json& rows, int unsaidLimit = -1,
+                                    std::size_t most = std::numeric_limits<std::size_t>::max());
 AttrMinister readAttrMinister(const Json& block);
 
 class TempAttrView : public View {

@@ -18,14 +18,13 @@ public:
     /// A card of its own number, from 1 on, counting over the pages.
     using CardDrawer = Fn<Object(int number)>;
     void appendPage(int cardCount, const CardDrawer& drawCard, std::optional<int> currentPage, int totalPage);
-    /// A page of rows, each drawn with its running number.
+    /// A page of rows, each drawn with its running number; the page is shared with whoever holds it.
     template <class Row>
-    void appendRows(const std::vector<Row>& rows, Fn<Object(const Row& row, int number)> drawRow,
+    void appendRows(std::shared_ptr<const std::vector<Row>> page, Fn<Object(const Row& row, int number)> drawRow,
                     std::optional<int> currentPage, int totalPage) {
         const int first = shown + 1;
-        const auto page = std::make_shared<const std::vector<Row>>(rows);
         appendPage(
-            static_cast<int>(rows.size()),
+            static_cast<int>(page->size()),
             [page, first, drawRow](int number) {
                 return drawRow((*page)[static_cast<std::size_t>(number - first)], number);
             },

@@ -265,3 +265,34 @@ TEST_F(Lists, RowsOfKnownHeightsAreMadeWhereAScrollTakesTheListWithoutThoseAbove
     EXPECT_DOUBLE_EQ(list->tItems.at(50'001).y(), start);
     EXPECT_DOUBLE_EQ(list->list->scrollSize().height, 50'000 * (100.0 + 150.0) + (rows - 1) * 10.0);
 }
+
+namespace {
+
+/// The rows that a drawer holds, counting their copies.
+struct Rows {
+    Rows() = default;
+    Rows(const Rows& other) : copies(other.copies) { ++*copies; }
+    Rows(Rows&&) noexcept = default;
+    std::shared_ptr<int> copies = std::make_shared<int>(0);
+};
+
+}
+
+TEST_F(Lists, EachKindOfListTakesItsRowDrawerAndTheRowsItHoldsWithoutACopy) {
+    // A scroll list, a table and a paged list; the drawer is made first, so its own capture is not counted.
+    for (int kind = 0; kind < 3; ++kind) {
+        Rows rows;
+        const std::shared_ptr<int> copies = rows.copies;
+        const Group holder = display::newGroup();
+        ui::ListOptions options = listOf(30);
+        options.parent = holder;
+        options.drawViewG = [rows = std::move(rows)](int index) { return row(index); };
+        *copies = 0;
+        if (kind == 0) ui::drawScrollList(std::move(options));
+        if (kind == 1) ui::drawTableList(std::move(options));
+        if (kind == 2) ui::newDivisionScrollView({.scrollViewParams = std::move(options)});
+        EXPECT_EQ(*copies, 0) << "list kind " << kind;
+        phone.expect("第1行");
+        holder.remove();
+    }
+}

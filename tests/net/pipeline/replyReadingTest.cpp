@@ -1,20 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <ctime>
-
 #include "engine/core/aes.hpp"
 #include "engine/core/text.hpp"
 #include "net/dataNetMod.hpp"
 #include "support/client.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
-/// The processor time of this thread, which another program's load on the machine does not stretch.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+/// The processor time of this thread, in seconds.
+double threadSeconds() { return std::chrono::duration<double>(ThreadClock::now().time_since_epoch()).count(); }
 
 /// A ranking as a hostile server may send it: rows of the usual fields, far more of them than any screen shows.
 std::string rankingOf(int rows) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/achievement/model.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -76,4 +77,27 @@ TEST(TripodAchievements, WithoutDaysTheCostListIsTheFirstBuiltAndTheTipStands) {
     game.tapNear(claimButton, "消耗二");
     dismissRewards(game);
     EXPECT_EQ(game.count(claimedStamp), 2);
+}
+
+TEST(TripodAchievements, ALongReplyKeepsTheLastOfEachDayAndTheFirstGoals) {
+    Json days = Json::array(), costs = Json::array(), goals = Json::array();
+    std::map<int, int> lastRowOf;
+    for (int row = 0; row < 20'000; ++row) {
+        days.push(day(row % 3 + 1, Json::array({entry(row, "目标", 0)})));
+        lastRowOf[row % 3 + 1] = row;
+        costs.push(entry(row, "消耗目标", -1));
+        goals.push(entry(row, "目标", -1));
+    }
+    days.push(day(4, goals));
+    const championChinaNew1::achievement::EnterData data = championChinaNew1::achievement::mapEnterData(
+        {{"damageAchievement", {{"dayList", days}}}, {"costAchievement", costs}});
+    const auto& kept = data.damageAchievement.dayList;
+    ASSERT_EQ(kept.size(), 4u);
+    for (int number = 1; number <= 3; ++number) {
+        ASSERT_EQ(kept.at(number).size(), 1u);
+        EXPECT_EQ(kept.at(number).front().id, lastRowOf[number]) << "the last row of day " << number;
+    }
+    EXPECT_EQ(kept.at(4).size(), championChinaNew1::achievement::mostEntriesKept);
+    ASSERT_EQ(data.costAchievement.size(), championChinaNew1::achievement::mostEntriesKept);
+    EXPECT_EQ(data.costAchievement.back().id, 999);
 }

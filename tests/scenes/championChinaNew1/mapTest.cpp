@@ -4,6 +4,7 @@
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/map/model.hpp"
 #include "scenes/championChinaNew1/map/view.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
@@ -293,4 +294,23 @@ TEST(TripodMap, ASignUpHoldsForItsDay) {
     if (sceneManager::currentSceneName() != pvePath) tapTripod(game, "扬州");
     game.wait(1000);
     EXPECT_EQ(sceneManager::currentSceneName(), pvePath);
+}
+
+TEST(TripodMap, ALongTripodListKeepsTheLastRowOfEachTripodInTheOrderSent) {
+    Client game = Client::inMainCity();
+    Json list = Json::array();
+    for (int row = 0; row < 20'000; ++row) list.push(running(9 - row % 9, {{"openDate", row}}));
+    game.server().replyNext("Throne.EnterMap", {{"tripodList", list}});
+    const auto model = std::make_shared<championChinaNew1::map::Model>();
+    bool isEntered = false;
+    model->request_enter({.onSuccess = [&isEntered] { isEntered = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isEntered);
+    const std::vector<Tripod>& kept = model->getTripodList();
+    ASSERT_EQ(kept.size(), 9u);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(kept[k].openDate, 20'000 - 9 + static_cast<Count>(k));
+        EXPECT_EQ(kept[k].tripodId, 9 - (20'000 - 9 + static_cast<int>(k)) % 9);
+    }
+    EXPECT_EQ(model->getTripodInfo(5)->openDate, 19'993) << "the last row of tripod 5, the one drawn";
 }

@@ -8,6 +8,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/oneKeyRecordMod.hpp"
 #include "scenes/championChinaNew1/pvp/heads.hpp"
+#include "scenes/championChinaNew1/pvp/model.hpp"
 #include "store/contests.hpp"
 #include "support/client.hpp"
 
@@ -647,4 +648,64 @@ TEST(TripodOccupation, ALongChargeRankingShowsTheRowsThatFitOnTheScreen) {
     EXPECT_GT(rows, 5);
     EXPECT_TRUE(game.sees(text::cat(rows, ".争鼎者", rows)));
     EXPECT_LT(display::objectCount(), fewObjects + 50) << "the panel does not scroll: no row below the screen is made";
+}
+
+TEST(TripodOccupation, ALongReplyKeepsEachMinisterOnceAndTheFirstRanksOfTheCharge) {
+    Client game = Client::inMainCity();
+    // 20,000 rows of four ministers on the field, and a ranking of 20,000 sent from the last place up, with two
+    // contenders to each place.
+    Json ministers = Json::array();
+    for (int row = 0; row < 20'000; ++row) ministers.push(minister(row % 4 + 1, 2, 1000 + row));
+    Json contenders = Json::array();
+    for (int row = 0; row < 20'000; ++row)
+        contenders.push({{"rankIndex", 10'000 - row / 2}, {"name", text::cat("争鼎者", row)}, {"userId", "9003"}});
+    game.server().replyNext("Throne.EnterPVP",
+                            enterBody({{"ministerInfo", {{"list", ministers}}},
+                                       {"roleProgress", {{"myUserId", "10001"}, {"progressList", contenders}}}}));
+    const auto model = std::make_shared<championChinaNew1::pvp::Model>(tripodId);
+    bool isEntered = false;
+    model->request_enter({.onSuccess = [&isEntered] { isEntered = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isEntered);
+
+    const auto kept = model->getMinisterList();
+    ASSERT_EQ(kept->size(), 4u);
+    for (int id = 1; id <= 4; ++id) EXPECT_EQ((*kept)[id - 1].fightValue, 1000 + id - 1) << "the first row of each";
+    EXPECT_EQ(model->getEnterData().remainMinisters, 4);
+
+    const std::vector<championChinaNew1::pvp::ProgressEntry>& ranks = model->getRoleProgress()->progressList;
+    ASSERT_EQ(ranks.size(), championChinaNew1::pvp::mostRanksKept);
+    for (std::size_t k = 0; k < ranks.size(); ++k) {
+        EXPECT_EQ(ranks[k].rankIndex, static_cast<int>(k / 2 + 1));
+        // Of a place's two contenders, the one sent first.
+        EXPECT_EQ(ranks[k].name, text::cat("争鼎者", 20'000 - (k / 2 + 1) * 2 + k % 2));
+    }
+}
+
+TEST(TripodOccupation, ALongQueueKeepsItsFrontAndTheKeysOfAllItsLiving) {
+    Client game = Client::inMainCity();
+    // 20,000 attackers, the odd ones fallen, the last of another owner; the defenders' queue is short.
+    Json attackers = Json::array();
+    for (int k = 0; k < 19'999; ++k) attackers.push(fighter(1000 + k, "9003", k % 2 == 0 ? 1 : 0));
+    attackers.push(fighter(7, "9001"));
+    game.server().replyNext("Throne.EnterPVP",
+                            enterBody({{"fightSequence", sequence(attackers, Json::array({fighter(5, "9002")}))}}));
+    const auto model = std::make_shared<championChinaNew1::pvp::Model>(tripodId);
+    bool isEntered = false;
+    model->request_enter({.onSuccess = [&isEntered] { isEntered = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isEntered);
+    using championChinaNew1::pvp::HeadKey;
+    const std::vector<championChinaNew1::pvp::Fighter> front = model->getFightSequence(1);
+    ASSERT_EQ(front.size(), championChinaNew1::pvp::mostFrontKept);
+    EXPECT_EQ(front.front().ministerId, 1000);
+    EXPECT_EQ(front.back().ministerId, 1000 + static_cast<int>(front.size()) - 1);
+    const auto& alive = model->getAliveKeys(1);
+    EXPECT_EQ(alive.size(), 10'001u);
+    EXPECT_TRUE(alive.contains(HeadKey{.ministerId = 7, .userId = "9001"})) << "the last, far behind the front";
+    EXPECT_TRUE(alive.contains(HeadKey{.ministerId = 1000 + 19'998, .userId = "9003"}));
+    EXPECT_FALSE(alive.contains(HeadKey{.ministerId = 1000 + 19'997, .userId = "9003"})) << "fallen";
+    EXPECT_EQ(model->getFightSequence(2).size(), 1u);
+    EXPECT_TRUE(model->getAliveKeys(2).contains(HeadKey{.ministerId = 5, .userId = "9002"}));
+    EXPECT_TRUE(model->getAliveKeys(3).empty());
 }

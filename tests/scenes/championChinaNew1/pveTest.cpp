@@ -4,6 +4,7 @@
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/championChinaNew1/pve/exploreBox.hpp"
+#include "scenes/championChinaNew1/pve/model.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -323,4 +324,48 @@ TEST(TripodExploration, WhatAnExplorationWonReachesThePlayerWhoHasLeft) {
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getGoldNum(), gold + 35);
     EXPECT_FALSE(game.sees("点击屏幕继续游戏"));
+}
+
+TEST(TripodExploration, ALongAreaListKeepsTheLastRowOfEachAreaAndAPollTakesEachFieldFromItsLastRow) {
+    Client game = Client::inMainCity();
+    // 20,000 rows of the three areas, each with its own recommended power; the last rows of each area are the
+    // ones that stand.
+    Json areas = Json::array();
+    std::map<int, int> lastRowOf;
+    for (int row = 0; row < 20'000; ++row) {
+        areas.push({{"areaType", 3 - row % 3}, {"recommendFightValue", row}, {"award", {{1, 4, 0, row}}}});
+        lastRowOf[3 - row % 3] = row;
+    }
+    game.server().replyNext("Throne.EnterPVE", enterBody({{"areaInfo", areas}}));
+    const auto model = std::make_shared<championChinaNew1::pve::Model>(5);
+    bool isEntered = false;
+    model->request_enter({.onSuccess = [&isEntered] { isEntered = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isEntered);
+    const std::vector<championChinaNew1::pve::Area>& kept = model->getEnterData().areaInfo;
+    ASSERT_EQ(kept.size(), 3u);
+    for (int type = 1; type <= 3; ++type) {
+        EXPECT_EQ(kept[type - 1].areaType, type);
+        EXPECT_EQ(kept[type - 1].recommendFightValue, lastRowOf[type]) << "the last row of area " << type;
+        EXPECT_EQ(kept[type - 1].award.size(), 1u);
+    }
+
+    // Area 1's stones come from a row before its last, which gives its progress alone; area 2 gets nothing.
+    Json polled = Json::array();
+    for (int row = 0; row < 20'000; ++row) polled.push({{"areaType", 3}, {"stonesRemain", row}});
+    polled.push({{"areaType", 1}, {"stonesRemain", 4}, {"exploreProgress", 1}});
+    polled.push({{"areaType", 1}, {"stonesRemain", 2}});
+    polled.push({{"areaType", 9}, {"stonesRemain", 8}});
+    polled.push({{"areaType", 1}, {"exploreProgress", 6}});
+    game.server().replyNext("Throne.PVERefresh", {{"stonesCur", 1}, {"areaInfo", polled}});
+    bool isPolled = false;
+    model->request_loopEnter({.onSuccess = [&isPolled] { isPolled = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isPolled);
+    EXPECT_EQ(kept[0].stonesRemain, 2);
+    EXPECT_EQ(kept[0].exploreProgress, 6);
+    EXPECT_EQ(kept[0].exploreMaxProgress, 1) << "as it was";
+    EXPECT_EQ(kept[1].stonesRemain, 0);
+    EXPECT_EQ(kept[2].stonesRemain, 19'999);
+    EXPECT_EQ(kept.size(), 3u) << "an area the record lacks is not added";
 }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/reward/model.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -78,4 +81,57 @@ TEST(TripodRewards, TheTotalTabWaitsForTheClaimingPeriod) {
         game.tap("恭喜");
         EXPECT_EQ(game.count(claimedStamp), 1);
     }
+}
+
+TEST(TripodRewards, ALongReplyKeepsTheLastRewardOfEachTripodAndTheFirstBands) {
+    Client game = Client::inMainCity();
+    Json rewards = Json::array(), manyBands = Json::array(), redPoints = Json::array();
+    for (int row = 0; row < 20'000; ++row) rewards.push(occupationReward(row % 9 + 1, 0, row));
+    for (int band = 1; band <= 20'000; ++band)
+        manyBands.push({{"firstRank", band}, {"lastRank", band}, {"award", {{1, 4, 0, band}}}});
+    // Only the entry past the ninth tripod waits: it names no tripod.
+    for (int entry = 1; entry <= 12; ++entry) redPoints.push(entry == 10 ? 1 : 0);
+    game.server().replyNext("Throne.EnterReward", {{"activityState", 2},
+                                                   {"damageRedPoint", redPoints},
+                                                   {"damageReward", rewards},
+                                                   {"totalReward", {{"state", 0}, {"list", manyBands}}}});
+    const auto model = std::make_shared<championChinaNew1::reward::Model>();
+    bool isEntered = false;
+    model->request_enterReward({.onSuccess = [&isEntered] { isEntered = true; }});
+    game.wait(300);
+    ASSERT_TRUE(isEntered);
+    ASSERT_EQ(model->getDamageReward().size(), 9u);
+    EXPECT_EQ(model->getDamageReward().at(1).myRank, 19'998) << "the last of tripod 1";
+    EXPECT_EQ(model->getDamageReward().at(9).myRank, 19'997);
+    ASSERT_EQ(model->getTotalReward().list.size(), championChinaNew1::reward::mostBandsKept);
+    EXPECT_EQ(model->getTotalReward().list.back().firstRank, 1000);
+    EXPECT_EQ(model->getDamageRedPoint().size(), 9u);
+    EXPECT_FALSE(model->judgeDamageIsShowPoint());
+}
+
+TEST(TripodRewards, ALongBandListMakesTheCardsNearItsWindow) {
+    const auto openTotal = [](Client& game, int bands) {
+        Json list = Json::array();
+        for (int band = 1; band <= bands; ++band)
+            list.push({{"firstRank", band}, {"lastRank", band}, {"award", {{1, 4, 0, band}, {1, 5, 0, band}}}});
+        openRewards(game, {{"activityState", 2}, {"totalReward", {{"state", 0}, {"list", list}}}});
+        game.tap("总鼎奖励");
+        game.expect("第1名");
+    };
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openTotal(game, 20);
+        fewObjects = display::objectCount();
+    }
+    Client game = Client::inMainCity();
+    openTotal(game, 5000);
+    EXPECT_LT(display::objectCount(), fewObjects + 300) << "only the cards near the window";
+    const Rect first = game.locate("第1名");
+    game.drag(first.center(), first.center() - Point{0, 600}, 100);
+    game.wait(600);
+    EXPECT_FALSE(game.sees("第1名"));
+    int later = 0;
+    for (int band = 8; band <= 60; ++band) later += game.count(text::cat("第", band, "名"));
+    EXPECT_GT(later, 0) << "the list goes on as it scrolls";
 }

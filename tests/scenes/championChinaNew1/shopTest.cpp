@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/inspect.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/championChinaNew1/shop/view.hpp"
 #include "support/awards.hpp"
@@ -94,4 +95,27 @@ TEST(TripodShop, APackWithoutALimitHasNoLimitLineAndACardGrowsARowForEveryFourAw
     game.setSwitch("diamondRecharge", 1);
     openShop(game, Json::array({pack(1, {{"buysLimit", 0}})}));
     EXPECT_FALSE(game.sees("每日限购"));
+}
+
+TEST(TripodShop, APackOfThousandsOfAwardsShowsTheFirstHundred) {
+    const auto awardsOf = [](int count) {
+        Json awards = Json::array();
+        for (int k = 1; k <= count; ++k) awards.push({1, 4, 0, k});
+        return awards;
+    };
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openShop(game, Json::array({pack(1, {{"award", awardsOf(100)}})}));
+        fewObjects = display::objectCount();
+    }
+    Client game = Client::inMainCity();
+    openShop(game, Json::array({pack(1, {{"award", awardsOf(20'000)}}), pack(2, {{"name", "第二礼包"}})}));
+    EXPECT_LT(display::objectCount(), fewObjects + 50) << "the card shows as many awards as one of a hundred";
+    const Rect pack = game.locate("问鼎礼包");
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        game.drag(pack.center() + Point{0, 500}, pack.center() - Point{0, 300}, 100);
+        game.wait(600);
+    }
+    game.expect("第二礼包");
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/display/inspect.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
@@ -377,4 +378,20 @@ TEST(DragonBoatRace, ArtifactsUpgradeForSilverAndTheTopLevelShowsItsStamp) {
     game.tap(confirm);
     game.expect("四级");
     EXPECT_EQ(game.server().sent("DragonBoat.UpGodWeapon").size(), 2u);
+}
+
+TEST(DragonBoatRace, ALongListOfDistanceTiersMakesTheRowsNearTheWindow) {
+    Client game = Client::inMainCity();
+    enterWithTeam(game);
+    game.server().editNext("DragonBoat.RewardResponse", [](Json& reply) {
+        Json& track = reply.edit("Body").edit("personalAchievement");
+        const Json tier = track["list"][0];
+        Json tiers = Json::array();
+        for (int i = 0; i < 20'000; ++i) tiers.push(tier);
+        track.set("list", tiers);
+    });
+    const int before = display::objectCount();
+    game.tap("btn_activity_award_new");
+    game.expect("成绩达1000米奖励 : ");
+    EXPECT_LT(display::objectCount(), before + 2000) << "only the tiers near the window";
 }

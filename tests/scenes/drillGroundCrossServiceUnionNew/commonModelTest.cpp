@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/commonModel.hpp"
 #include "support/client.hpp"
@@ -99,4 +101,26 @@ TEST(DrillGroundMatch, TheMergeTouchesOnlyTheFieldsALocalRecordHas) {
     EXPECT_EQ(local[1].combat, 1);
     EXPECT_EQ(local[1].strong, 5);
     updateLocalMinisterList(nullptr, &updates);
+}
+
+TEST(DrillGroundMatch, AMergeLooksEachMinisterUpOnceAndTheLastUpdateOfAFieldHolds) {
+    // A server's list as long as this took some seconds when every minister walked every update.
+    constexpr int ministers = 20000;
+    std::vector<LocalMinister> local;
+    std::vector<MinisterUpdate> updates;
+    for (int id = 1; id <= ministers; ++id) {
+        local.push_back({.id = id, .combat = 1, .strong = 1});
+        updates.push_back({.id = ministers + 1 - id, .atk = 2.0 * (ministers + 1 - id)});
+    }
+    updates.push_back({.id = 1, .atk = 7});
+    updates.push_back({.id = 1, .pvp = 9});
+    updates.push_back({.atk = 5});
+    const auto start = std::chrono::steady_clock::now();
+    updateLocalMinisterList(&local, &updates);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(local[0].combat, 7) << "the later of two updates of one field";
+    EXPECT_EQ(local[0].strong, 9) << "a later update without the field keeps the earlier one's";
+    EXPECT_EQ(local[1].combat, 4);
+    EXPECT_EQ(local.back().combat, 2.0 * ministers);
+    EXPECT_FALSE(local.back().currentBlood);
 }

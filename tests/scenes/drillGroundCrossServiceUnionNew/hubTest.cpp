@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -229,4 +230,29 @@ TEST(DrillGroundHub, ACooldownCountsDownUnderTheStatusRulesAndItsEndEntersOnce) 
     EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), enters + 1);
     game.wait(3000);
     EXPECT_EQ(game.server().sent("JiaoChangUnion.Enter").size(), enters + 1);
+}
+
+TEST(DrillGroundHub, TheGradesOfALongListAreMadeAsTheyComeNearTheWindow) {
+    Client game = Client::inMainCity();
+    Json grades = Json::array();
+    for (int i = 0; i < 20'000; ++i) grades.push({{"gradeId", 7 - i % 7}, {"needScore", 100 * i}});
+    openHub(game, {{"gradeDetails", grades}, {"myGradeId", 6}});
+    const int before = display::objectCount();
+    game.tap("rank6_word");
+    game.expect("段位说明");
+    game.expect("分数要求：100分");
+    EXPECT_LT(display::objectCount(), before + 1000) << "only the grades near the window";
+}
+
+TEST(DrillGroundHub, TheRestoreBoxHoldsTheOptionsThatFitOnTheScreen) {
+    Client game = Client::inMainCity();
+    Json options = Json::array();
+    for (int i = 0; i < 20'000; ++i) options.push({{"id", 2}, {"award", {1, 4, 0, 100}}});
+    openHub(game,
+            {{"fightMinister", {{"state", -1}, {"extraNum", 0}, {"extraMaxNum", 2}}}, {"recoverTreasure", options}});
+    game.tap(battleButton);
+    game.expect("道具出使:");
+    EXPECT_GE(game.count("消耗100元宝"), 2);
+    EXPECT_LE(game.locate("提  示").top(), game.locate("道具出使:").top()) << "the box stands on the screen";
+    EXPECT_LT(game.count("消耗100元宝"), 10);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
@@ -223,4 +224,27 @@ TEST(DrillGroundPreparation, TheStreakBadgeTakesItsLooksFromTheStreak) {
             EXPECT_LT(game.locate("grade_bar").bottom(), game.locate("血量:").top()) << "above the blood bar's row";
         }
     }
+}
+
+TEST(DrillGroundPreparation, AnOpponentWithThousandsOfOffersOpensAShopOfTheFirstHundred) {
+    Client game = Client::inMainCity();
+    useOlderDrillGround(game);
+    // The preparation's own match, after the hub's.
+    for (int match = 0; match < 2; ++match)
+        game.server().editNext("JiaoChangUnion.MatchRival", [](Json& reply) {
+            Json& body = reply.edit("Body");
+            const Json minister = body["enemy"]["ministerList"][0], offer = body["tempAttr"][0];
+            Json ministers = Json::array(), offers = Json::array();
+            for (int i = 0; i < 20'000; ++i) {
+                ministers.push(minister);
+                offers.push(offer);
+            }
+            body.edit("enemy").set("ministerList", ministers);
+            body.set("tempAttr", offers);
+        });
+    sendIntoPreparation(game);
+    const int before = display::objectCount();
+    game.tap("临时属性");
+    game.expect("临时属性加成");
+    EXPECT_LT(display::objectCount(), before + 2000) << "the shop holds the offers kept, not every one of the reply";
 }

@@ -72,7 +72,7 @@ TEST(DrillGroundPursuit, AFightingMinisterOrNoOrderRefusesAtOnce) {
 TEST(DrillGroundPursuit, PagesOfManyCardsShareOneDrawerAndNumberOnAcrossThePages) {
     Client game = Client::inMainCity();
     const auto cards = makeView<drillGround::PagedCards>(Group(), Rect{50, 200, 650, 800}, "", [](int) {});
-    const std::vector<std::string> page(20'000, "来犯之敌");
+    const auto page = std::make_shared<const std::vector<std::string>>(20'000, "来犯之敌");
     const auto draw = [](const std::string& name, int number) {
         return Object(uiMod::newText(display::newGroup(), {text::cat(name, number), 24}));
     };

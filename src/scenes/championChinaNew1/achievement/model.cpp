@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "lib/common/bounded.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::achievement {
 namespace {
@@ -13,7 +15,7 @@ Entry readEntry(const Json& row) {
             .title = row["title"].string(),
             .curValue = row["curValue"].number(),
             .maxValue = row["maxValue"].number(),
-            .rewards = readAwards(row["rewards"]),
+            .rewards = readShownAwards(row["rewards"]),
             .state = row["state"].integer(notMet),
             .day = row["day"].integer()};
 }
@@ -22,16 +24,22 @@ bool hasClaimable(const std::vector<Entry>& list) {
     return std::ranges::any_of(list, [](const Entry& entry) { return entry.state == claimable; });
 }
 
+int dayOf(const Json& day) { return day["day"].integer(); }
+
 }
 
 EnterData mapEnterData(const Json& body) {
-    EnterData data{.costAchievement = body["costAchievement"].list(readEntry),
+    EnterData data{.costAchievement = common::readFirst(body["costAchievement"], mostEntriesKept, readEntry),
                    .achievementPoint = {.damageAchievement = body["achievementPoint"]["damageAchievement"].integer(),
                                         .costAchievement = body["achievementPoint"]["costAchievement"].integer()}};
     const Json& damage = body["damageAchievement"];
     data.damageAchievement.curDay = damage["curDay"].integer(1);
-    for (const Json& day : damage["dayList"])
-        data.damageAchievement.dayList[day["day"].integer()] = day["list"].list(readEntry);
+    // A day stands under its number, a later one in the place of an earlier: only the last of each is read.
+    const Json& days = damage["dayList"];
+    for (const std::size_t index : common::lastOfEach(days.items(), dayOf)) {
+        const Json& day = days.items()[index];
+        data.damageAchievement.dayList[dayOf(day)] = common::readFirst(day["list"], mostEntriesKept, readEntry);
+    }
     return data;
 }
 

@@ -9,6 +9,9 @@ namespace championChinaNew1::achievement {
 enum EntryState { notMet = -1, claimable = 0, claimed = 1 };
 enum ShowType { damage = 1, cost = 2 };
 
+/// A list of goals holds a few dozen; of a longer one, no more than these are kept and shown.
+inline constexpr std::size_t mostEntriesKept = 1000;
+
 struct Entry {
     int id = 0;
     std::string title;

@@ -1,5 +1,7 @@
 #include "scenes/championChinaNew1/championshipRank/view.hpp"
 
+#include <memory>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/imgMod.hpp"
@@ -48,17 +50,18 @@ void RankView::createTripodRank(Group page) {
     callAction(&Action::request_EnterRank, guard([this, page] {
         const Model* model = callAction(&Action::model);
         if (!model || !page) return;
-        const std::vector<TripodRankEntry> list = model->getTripodRank();
+        // The row drawer, however often the list copies it, shares one copy of the ranking.
+        const auto list = std::make_shared<const std::vector<TripodRankEntry>>(model->getTripodRank());
         ui::drawTableList(
             {.parent = page,
              .left = area.x,
              .top = area.y + 10,
              .width = area.width,
              .height = area.height - 10,
-             .totalMember = static_cast<int>(list.size()),
+             .totalMember = static_cast<int>(list->size()),
              .rowHeight = cardHeight + 8,
              .drawViewG = [this, list](int index) -> Object {
-                 const TripodRankEntry& entry = list[index - 1];
+                 const TripodRankEntry& entry = (*list)[static_cast<std::size_t>(index - 1)];
                  const Group card = display::newGroup();
                  ui::newSprite9Image({.group = card,
                                       .path = "assets/unpack/box_draw/minister_list_box.png",
@@ -103,7 +106,7 @@ void RankView::createSingleDamageRank(Group page, int tripodId) {
     callAction(&Action::request_EnterPVPRank, tripodId, guard([this, page] {
         const Model* model = callAction(&Action::model);
         if (!model || !page) return;
-        const DamageRank rank = model->getDamageRank();
+        const DamageRank& rank = model->getDamageRank();
         double y = area.y + tabStripHeight + ownPanelHeight / 2;
         const bool isRanked = rank.myRank > 0;
         const Rich mine = {{.content = "我的排名："},
@@ -125,8 +128,9 @@ void RankView::createSingleDamageRank(Group page, int tripodId) {
                            .height = area.bottom() - y,
                            .totalMember = static_cast<int>(rank.rankList.size()),
                            .rowHeight = rowHeight,
-                           .drawViewG = [list = rank.rankList, columns, this](int index) -> Object {
-                               const DamageRankEntry& entry = list[index - 1];
+                           .drawViewG = [list = std::make_shared<const std::vector<DamageRankEntry>>(rank.rankList),
+                                         columns, this](int index) -> Object {
+                               const DamageRankEntry& entry = (*list)[static_cast<std::size_t>(index - 1)];
                                const Group row = display::newGroup();
                                const bool isTop = index <= 3;
                                const std::string color = isTop ? topColors[index - 1] : "newColor1";

@@ -1,5 +1,7 @@
 #include "scenes/championChinaNew1/damageRank/view.hpp"
 
+#include <memory>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/rankBoards.hpp"
 #include "host/kit/imgMod.hpp"
@@ -39,7 +41,7 @@ void DamageRankView::updateTabRedPoint() {
 void DamageRankView::createMemberRank(Group page) {
     const Model* model = callAction(&Action::model);
     if (!model) return;
-    const DamageRank rank = model->getMemberRank();
+    const DamageRank& rank = model->getMemberRank();
     double y = area.y + ownPanelHeight / 2;
     const bool isRanked = rank.myRank > 0;
     const Rich mine = {{.content = "我的排名："},
@@ -63,8 +65,9 @@ void DamageRankView::createMemberRank(Group page) {
          .height = area.bottom() - y,
          .totalMember = static_cast<int>(rank.rankList.size()),
          .rowHeight = rowHeight,
-         .drawViewG = [list = rank.rankList, columns, width](int index) -> Object {
-             const auto& entry = list[index - 1];
+         .drawViewG = [list = std::make_shared<const decltype(rank.rankList)>(rank.rankList), columns,
+                       width](int index) -> Object {
+             const auto& entry = (*list)[static_cast<std::size_t>(index - 1)];
              const Group row = display::newGroup();
              const bool isTop = index <= 3;
              const std::string color = isTop ? topColors[index - 1] : "newColor1";

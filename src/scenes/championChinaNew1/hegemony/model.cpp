@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/common/debugLog.hpp"
 #include "lib/func/marks.hpp"
 #include "modules/player/propMod.hpp"
@@ -76,8 +77,10 @@ std::map<int, RoundEntry> readRoundResult(const Json& list, bool isWinnerMe, con
     return result;
 }
 
+int skillStyleOf(const Json& row) { return row["skillStyle"].integer(); }
+
 Skill readSkill(const Json& row) {
-    Skill skill{.skillStyle = row["skillStyle"].integer(),
+    Skill skill{.skillStyle = skillStyleOf(row),
                 .skillName = row["skillName"].string(),
                 .details = row["details"].string(),
                 .effectDesc = row["effectDesc"].string(),
@@ -88,10 +91,11 @@ Skill readSkill(const Json& row) {
                 .curCd = row["curCd"].optInteger(),
                 .targetType = row["targetType"].integer(),
                 .targetValue = row["targetValue"].integer()};
-    for (const Json& way : row["damageMultiple"])
-        skill.damageMultiple.push_back({.multiples = way["multiples"].number(),
-                                        .describe = way["describe"].string(),
-                                        .costValue = way["costValue"].count()});
+    skill.damageMultiple = common::readFirst(row["damageMultiple"], mostCastWaysKept, [](const Json& way) {
+        return CastWay{.multiples = way["multiples"].number(),
+                       .describe = way["describe"].string(),
+                       .costValue = way["costValue"].count()};
+    });
     return skill;
 }
 
@@ -149,8 +153,11 @@ void Model::request_enter(Outcome<> outcome) {
                  data.disasterCfg.push_back({.round = step["round"].optInteger(), .damage = step["damage"].optCount()});
              std::ranges::stable_sort(data.disasterCfg, {},
                                       [](const DisasterStep& step) { return step.round.value_or(0); });
-             for (const Json& row : body["skillList"]) {
-                 Skill skill = readSkill(row);
+             // A skill stands under its style, a later one in the place of an earlier: only the last of each is
+             // read.
+             const Json& skills = body["skillList"];
+             for (const std::size_t index : common::lastOfEach(skills.items(), skillStyleOf)) {
+                 Skill skill = readSkill(skills.items()[index]);
                  data.skillList[skill.skillStyle] = std::move(skill);
              }
              enterData = std::move(data);

@@ -70,6 +70,9 @@ struct WinRoleInfo {
     int isMe = 0;
 };
 
+/// A skill is cast in one of a few ways, each a button of its box; of a longer list, no more than these are kept.
+inline constexpr std::size_t mostCastWaysKept = 10;
+
 struct CastWay {
     double multiples = 0;
     std::string describe;

@@ -1,5 +1,6 @@
 #include "scenes/championChinaNew1/map/model.hpp"
 
+#include "lib/common/bounded.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
@@ -8,8 +9,10 @@
 namespace championChinaNew1::map {
 namespace {
 
+int tripodOf(const Json& row) { return row["tripodId"].integer(); }
+
 Tripod readTripod(const Json& row) {
-    return {.tripodId = row["tripodId"].integer(),
+    return {.tripodId = tripodOf(row),
             .state = row["state"].integer(),
             .name = row["name"].optString(),
             .headId = row["headId"].optInteger(),
@@ -32,7 +35,12 @@ Json command(std::string_view cmd, int tripodId, bool hasGuid = true) {
 void Model::request_enter(EnterOptions options) {
     NetParams params{.data = {{"cmd", "Throne.EnterMap"}, {"UserGuid", roleRtUtils::getRoleGuid()}},
                      .funcCallBack = onBody([this, onSuccess = options.onSuccess](const Json& body) {
-                         tripodList = body["tripodList"].list(readTripod);
+                         // A tripod stands once on the map: of one sent again, the last row stands, as it is
+                         // the one drawn on top. Only the rows that stand are read.
+                         const Json& rows = body["tripodList"];
+                         tripodList.clear();
+                         for (const std::size_t index : common::lastOfEach(rows.items(), tripodOf))
+                             tripodList.push_back(readTripod(rows.items()[index]));
                          finalState = body["finalState"].integer(1);
                          signUpCondition = body["signUpCondition"].integer();
                          stageState = body["stageState"].integer();

@@ -1,13 +1,16 @@
 #include "scenes/championChinaNew1/pve/model.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/clocks.hpp"
 #include "engine/core/text.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/common/debugLog.hpp"
 #include "lib/func/marks.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::pve {
 namespace {
@@ -18,8 +21,11 @@ struct Guard {
 };
 const std::map<int, Guard> npcHeadCfg = {{ORDINARY, {"普通守卫", 9065}}, {ELITE, {"精英守卫", 9024}}};
 
+int areaTypeOf(const Json& row) { return row["areaType"].integer(); }
+int buyNumsOf(const Json& row) { return row["buyNums"].integer(); }
+
 Area readArea(const Json& row) {
-    return {.areaType = row["areaType"].integer(),
+    return {.areaType = areaTypeOf(row),
             .recommendFightValue = row["recommendFightValue"].count(),
             .stonesMax = row["stonesMax"].integer(),
             .stonesRemain = row["stonesRemain"].integer(),
@@ -28,7 +34,7 @@ Area readArea(const Json& row) {
             .eliteFightValue = row["eliteFightValue"].count(),
             .exploreProgress = row["exploreProgress"].integer(),
             .exploreMaxProgress = row["exploreMaxProgress"].integer(1),
-            .award = readAwards(row["award"])};
+            .award = readShownAwards(row["award"])};
 }
 
 MyInfo readMyInfo(const Json& info) {
@@ -42,6 +48,16 @@ MyInfo readMyInfo(const Json& info) {
             .buyTreatment = info["buyTreatment"].integer(),
             .fightValue = info["fightValue"].count(),
             .unionName = info["unionName"].string()};
+}
+
+/// One area of each type, in ascending type. Every type comes once; of a type that comes again, the last row
+/// stands, as it is the one drawn on top. Only the rows that stand are read.
+std::vector<Area> readAreas(const Json& rows) {
+    std::vector<Area> areas;
+    for (const std::size_t index : common::lastOfEach(rows.items(), areaTypeOf))
+        areas.push_back(readArea(rows.items()[index]));
+    std::ranges::sort(areas, {}, &Area::areaType);
+    return areas;
 }
 
 /// The gold of a cost tuple; nothing without one.
@@ -74,7 +90,7 @@ void Model::request_enter(Outcome<> outcome) {
             .countDown = body["countDown"].count(),
             .stonesCur = body["stonesCur"].integer(),
             .stonesMax = body["stonesMax"].integer(),
-            .areaInfo = body["areaInfo"].list(readArea),
+            .areaInfo = readAreas(body["areaInfo"]),
             .myInfo = readMyInfo(body["myInfo"]),
             .requestInterval = body["requestInterval"].exists() ? body["requestInterval"].number() * 1000 : 2000,
             .exploreCd = body["exploreCd"].count(),
@@ -82,10 +98,12 @@ void Model::request_enter(Outcome<> outcome) {
             .buyExploreFirstCost = body["buyExploreFirstCost"].count(),
             .buyExploreCostAdd = body["buyExploreCostAdd"].count(),
             .buyExploreLimit = body["buyExploreLimit"].count()};
-        std::ranges::stable_sort(data.areaInfo, {}, &Area::areaType);
-        for (const Json& row : body["buyTreatmentCfg"])
-            data.buyTreatmentCfg[row["buyNums"].integer()] = {.cost = goldOf(row["cost"]),
-                                                              .percent = row["percent"].number()};
+        // A row stands under its number, a later one in the place of an earlier: only the last of each is read.
+        const Json& prices = body["buyTreatmentCfg"];
+        for (const std::size_t index : common::lastOfEach(prices.items(), buyNumsOf)) {
+            const Json& row = prices.items()[index];
+            data.buyTreatmentCfg[buyNumsOf(row)] = {.cost = goldOf(row["cost"]), .percent = row["percent"].number()};
+        }
         enterData = std::move(data);
         maxExplorePoints = body["maxExplorePoints"].integer();
         addExplorePoint = body["addExplorePoint"].integer();
@@ -112,17 +130,33 @@ void Model::request_loopEnter(LoopOptions options) {
         enterData.areaId = body["areaId"].optInteger();
         enterData.roleName = body["roleName"].optString();
         enterData.stonesCur = body["stonesCur"].integer(enterData.stonesCur);
-        for (const Json& row : body["areaInfo"]) {
-            Area* known = area(row["areaType"].integer());
-            if (!known) continue;
-            known->stonesRemain = row["stonesRemain"].integer(known->stonesRemain);
-            known->exploreProgress = row["exploreProgress"].integer(known->exploreProgress);
-            known->exploreMaxProgress = row["exploreMaxProgress"].integer(known->exploreMaxProgress);
-        }
+        mergePolledAreas(body["areaInfo"]);
         func::tryCall(onSuccess);
     };
     params.errorAfter = options.errorAfter;
     request(std::move(params));
+}
+
+void Model::mergePolledAreas(const Json& rows) {
+    // The last row that gives a field of an area gives its value. The rows are read from the end, each field of an
+    // area taken from the first that gives it, and no further once every area has had all of them.
+    constexpr std::array fields{&Area::stonesRemain, &Area::exploreProgress, &Area::exploreMaxProgress};
+    constexpr std::array keys{"stonesRemain", "exploreProgress", "exploreMaxProgress"};
+    std::map<int, std::array<bool, fields.size()>> taken;
+    std::size_t open = enterData.areaInfo.size() * fields.size();
+    for (auto row = rows.items().rbegin(); row != rows.items().rend() && open > 0; ++row) {
+        Area* known = area(areaTypeOf(*row));
+        if (!known) continue;
+        std::array<bool, fields.size()>& done = taken[known->areaType];
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            if (done[field]) continue;
+            const std::optional<int> given = (*row)[keys[field]].optInteger();
+            if (!given) continue;
+            known->*fields[field] = *given;
+            done[field] = true;
+            --open;
+        }
+    }
 }
 
 void Model::request_explore(int areaType, Outcome<ExploreOutcome> outcome) {

@@ -128,6 +128,8 @@ public:
 private:
     Json command(std::string_view cmd, Json fields = Json::object()) const;
     void takeRecoverCd(const Json& body);
+    /// A poll's areas: each field that a row gives replaces the area's own, a later row's over an earlier's.
+    void mergePolledAreas(const Json& rows);
     Area* area(int areaType);
 
     const int tripodId;

@@ -26,6 +26,7 @@ struct Action {
     virtual MinisterList getMinisterList() = 0;
     virtual Minister getSingleMinisterData(int ministerId) = 0;
     virtual std::vector<Fighter> getFightSequence(int camp) = 0;
+    virtual const HeadKeys& getAliveKeys(int camp) = 0;
     virtual int getDieNums(int camp) = 0;
     virtual int getBumpDir() = 0;
     virtual Count getStartPvpCd() = 0;

@@ -24,8 +24,7 @@ std::span<const Fighter> frontOf(const std::vector<Fighter>& sequence) {
     return std::span(sequence).first(std::min(sequence.size(), mostHeads));
 }
 
-std::vector<Head> fallenOf(const std::vector<Head>& queue, const std::vector<Fighter>& sequence) {
-    const HeadKeys alive = aliveIn(sequence);
+std::vector<Head> fallenOf(const std::vector<Head>& queue, const HeadKeys& alive) {
     std::vector<Head> fallen;
     for (const Head& head : queue)
         if (isFallen(head, alive)) fallen.push_back(head);
@@ -108,8 +107,8 @@ void PvpView::updatePvpAni() {
     addHeads(DEFENDER, defenders);
     addHeads(ATTACKER, attackers);
 
-    const std::vector<Head> fallenAttackers = fallenOf(tAttacker, attackers);
-    const std::vector<Head> fallenDefenders = fallenOf(tDefender, defenders);
+    const std::vector<Head> fallenAttackers = fallenOf(tAttacker, callAction(&Action::getAliveKeys, int(ATTACKER)));
+    const std::vector<Head> fallenDefenders = fallenOf(tDefender, callAction(&Action::getAliveKeys, int(DEFENDER)));
     const bool isChange = data.masterIsChange == 1;
     const Millis delay = isChange ? changeDelay : stepDelay;
     for (const std::vector<Head>* queue : {&tAttacker, &tDefender})

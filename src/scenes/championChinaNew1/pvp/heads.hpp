@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <unordered_set>
 
 #include "engine/display/object.hpp"
 #include "scenes/championChinaNew1/pvp/records.hpp"
@@ -21,20 +20,6 @@ struct MinisterHead {
 };
 using Head = std::shared_ptr<MinisterHead>;
 
-/// What tells one head from another: the minister, his owner and, for the monster, which monster it is.
-struct HeadKey {
-    int ministerId = 0;
-    std::string userId;
-    std::optional<int> monsterId;
-    bool operator==(const HeadKey&) const = default;
-};
-struct HeadKeyHash {
-    std::size_t operator()(const HeadKey& key) const;
-};
-using HeadKeys = std::unordered_set<HeadKey, HeadKeyHash>;
-
-/// Nothing for a monster without its id, which matches no head and no entry.
-std::optional<HeadKey> keyOf(int ministerId, const std::string& userId, std::optional<int> monsterId);
 /// The keys of the list's living entries.
 HeadKeys aliveIn(const std::vector<Fighter>& list);
 /// As `judgeMinisterIsDie` for the head, against the keys of a list's living entries.

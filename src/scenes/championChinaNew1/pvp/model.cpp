@@ -5,6 +5,7 @@
 #include "engine/core/clocks.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/common/debugLog.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/propMod.hpp"
@@ -23,14 +24,31 @@ Fighter readFighter(const Json& row) {
             .monsterId = row["monsterId"].optInteger()};
 }
 
+int ministerOf(const Json& row) { return row["ministerId"].integer(); }
+
 Minister readMinister(const Json& row) {
     const Json& cost = row["reviveCost"];
-    return {.ministerId = row["ministerId"].integer(),
+    return {.ministerId = ministerOf(row),
             .dispatchState = row["dispatchState"].optInteger(),
             .fightValue = row["fightValue"].count(),
             .revives = row["revives"].integer(),
             .revivesMax = row["revivesMax"].integer(),
             .reviveCost = cost.size() >= 4 ? std::optional(readAward(cost)) : std::nullopt};
+}
+
+/// The front of a queue as its entries, and the keys of all its living entries: a row behind the front is read no
+/// further than its state, unless it lives.
+void readQueue(const Json& rows, std::vector<Fighter>& front, HeadKeys& alive) {
+    for (const Json& row : rows) {
+        std::optional<HeadKey> key;
+        if (front.size() < mostFrontKept) {
+            const Fighter& entry = front.emplace_back(readFighter(row));
+            if (entry.state == 1) key = keyOf(entry.ministerId, entry.userId, entry.monsterId);
+        } else if (row["state"].integer() == 1) {
+            key = keyOf(row["ministerId"].integer(), row["userId"].string(), row["monsterId"].optInteger());
+        }
+        if (key) alive.insert(std::move(*key));
+    }
 }
 
 ResultInfo readResultInfo(const Json& info) {
@@ -100,22 +118,30 @@ void Model::takeResultAndProgress(const Json& body) {
     if (body["resultInfo"]["areaId"].exists()) resultInfo = readResultInfo(body["resultInfo"]);
     const Json& progress = body["roleProgress"];
     if (!progress["progressList"].exists()) return;
+    // The rows in ascending rank, those of one rank in the reply's order; only the first that are kept are read.
+    const Json& rows = progress["progressList"];
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(rows.size());
+    for (const Json& row : rows) order.emplace_back(row["rankIndex"].integer(), order.size());
+    const auto kept = order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), mostRanksKept));
+    std::partial_sort(order.begin(), kept, order.end());
     RoleProgress read{.myUserId = progress["myUserId"].string()};
-    for (const Json& row : progress["progressList"])
+    for (auto entry = order.begin(); entry != kept; ++entry) {
+        const Json& row = rows.items()[entry->second];
         read.progressList.push_back({.name = row["name"].string(),
                                      .replenishEnergyTime = row["replenishEnergyTime"].count(),
-                                     .rankIndex = row["rankIndex"].integer(),
+                                     .rankIndex = entry->first,
                                      .userId = row["userId"].string()});
-    std::ranges::stable_sort(read.progressList, {}, &ProgressEntry::rankIndex);
+    }
     roleProgress = std::move(read);
 }
 
 void Model::takeFightSequence(const Json& sequence) {
-    fightSequence = {.attacker = sequence["attacker"].list(readFighter),
-                     .defender = sequence["defender"].list(readFighter),
-                     .changeIndex = sequence["changeIndex"].optCount(),
+    fightSequence = {.changeIndex = sequence["changeIndex"].optCount(),
                      .attackDeadNum = sequence["attackDeadNum"].optInteger(),
                      .defenderDeadNum = sequence["defenderDeadNum"].optInteger()};
+    readQueue(sequence["attacker"], fightSequence.attacker, fightSequence.attackerAlive);
+    readQueue(sequence["defender"], fightSequence.defender, fightSequence.defenderAlive);
 }
 
 void Model::recountMinisters() {
@@ -140,13 +166,15 @@ void Model::request_enter(Outcome<> outcome) {
         if (body["occupyInfo"]["replenishEnergyTime"].exists()) takeOccupyInfo(body["occupyInfo"]);
         takeResultAndProgress(body);
         // The same positions as the reply; a second enter after occupying may bring more ministers.
+        // One entry for each minister: of one sent again, the first stands, as a poll and a command find it.
         const Json& ministers = body["ministerInfo"];
+        const Json& rows = ministers["list"];
         std::size_t position = 0;
-        for (const Json& row : ministers["list"]) {
+        for (const std::size_t index : common::firstOfEach(rows.items(), ministerOf)) {
             if (position < ministerList->size()) {
-                (*ministerList)[position] = readMinister(row);
+                (*ministerList)[position] = readMinister(rows.items()[index]);
             } else {
-                ministerList->push_back(readMinister(row));
+                ministerList->push_back(readMinister(rows.items()[index]));
             }
             ++position;
         }
@@ -259,6 +287,13 @@ std::vector<Fighter> Model::getFightSequence(int camp) const {
     if (camp == ATTACKER) return fightSequence.attacker;
     if (camp == DEFENDER) return fightSequence.defender;
     return {};
+}
+
+const HeadKeys& Model::getAliveKeys(int camp) const {
+    static const HeadKeys none;
+    if (camp == ATTACKER) return fightSequence.attackerAlive;
+    if (camp == DEFENDER) return fightSequence.defenderAlive;
+    return none;
 }
 
 int Model::getDieNums(int camp) const {

@@ -37,8 +37,10 @@ public:
     MinisterList getMinisterList() const { return ministerList; }
     /// An empty record for a minister not in the list.
     Minister getSingleMinisterData(int ministerId) const;
-    /// 1 the attackers, 2 the defenders, any other camp nobody.
+    /// The front of a queue: 1 the attackers, 2 the defenders, any other camp nobody.
     std::vector<Fighter> getFightSequence(int camp = 1) const;
+    /// The keys of the living entries of that camp's whole queue; none for another camp.
+    const HeadKeys& getAliveKeys(int camp = 1) const;
     int getDieNums(int camp = 1) const;
     /// 1 when the attackers lost fewer, 2 when more, either at random on a tie.
     int getBumpDir() const;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/json.hpp"
@@ -65,9 +66,13 @@ struct ProgressEntry {
     std::string userId;
 };
 
+/// The charge ranking's panel does not scroll: it shows the first ranks that fit on the screen, a few dozen, and no
+/// more than these are kept of a ranking however long.
+inline constexpr std::size_t mostRanksKept = 500;
+
 struct RoleProgress {
     std::string myUserId;
-    std::vector<ProgressEntry> progressList;  ///< In ascending `rankIndex`.
+    std::vector<ProgressEntry> progressList;  ///< In ascending `rankIndex`, the first `mostRanksKept`.
 };
 
 struct Minister {
@@ -89,9 +94,30 @@ struct Fighter {
     std::optional<int> monsterId;
 };
 
+/// What tells one head of the fight from another: the minister, his owner and, for the monster, which monster it is.
+struct HeadKey {
+    int ministerId = 0;
+    std::string userId;
+    std::optional<int> monsterId;
+    bool operator==(const HeadKey&) const = default;
+};
+struct HeadKeyHash {
+    std::size_t operator()(const HeadKey& key) const;
+};
+using HeadKeys = std::unordered_set<HeadKey, HeadKeyHash>;
+
+/// Nothing for a monster without its id, which matches no head and no entry.
+std::optional<HeadKey> keyOf(int ministerId, const std::string& userId, std::optional<int> monsterId);
+
+/// The fight shows a few heads at the front of each queue: no more entries than these are kept of a queue, and of
+/// the rest only the keys of the living.
+inline constexpr std::size_t mostFrontKept = 100;
+
 struct FightSequence {
-    std::vector<Fighter> attacker;
+    std::vector<Fighter> attacker;  ///< The front of the queue, the first `mostFrontKept` entries.
     std::vector<Fighter> defender;
+    HeadKeys attackerAlive;  ///< The keys of the living entries of the whole queue.
+    HeadKeys defenderAlive;
     std::optional<Count> changeIndex;
     std::optional<int> attackDeadNum;
     std::optional<int> defenderDeadNum;

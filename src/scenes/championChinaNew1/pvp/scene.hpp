@@ -29,6 +29,7 @@ public:
     MinisterList getMinisterList() override { return model->getMinisterList(); }
     Minister getSingleMinisterData(int ministerId) override { return model->getSingleMinisterData(ministerId); }
     std::vector<Fighter> getFightSequence(int camp) override { return model->getFightSequence(camp); }
+    const HeadKeys& getAliveKeys(int camp) override { return model->getAliveKeys(camp); }
     int getDieNums(int camp) override { return model->getDieNums(camp); }
     int getBumpDir() override { return model->getBumpDir(); }
     Count getStartPvpCd() override { return model->getStartPvpCd(); }

@@ -1,15 +1,20 @@
 #include "scenes/championChinaNew1/reward/model.hpp"
 
+#include "lib/common/bounded.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/component.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::reward {
 namespace {
 
+int tripodOf(const Json& entry) { return entry["tripodId"].integer(); }
+
 RankBand readBand(const Json& band) {
     return {.firstRank = band["firstRank"].integer(),
             .lastRank = band["lastRank"].integer(),
-            .award = readAwards(band["award"])};
+            .award = readShownAwards(band["award"])};
 }
 
 }
@@ -22,19 +27,27 @@ void Model::request_enterReward(Outcome<> outcome) {
                 totalRankRedPoint = body["totalRankRedPoint"].integer();
                 damageRedPoint.clear();
                 int tripodId = 0;
-                for (const Json& point : body["damageRedPoint"]) damageRedPoint[++tripodId] = point.integer();
+                for (const Json& point : body["damageRedPoint"]) {
+                    // The list goes by tripod: an entry past the last tripod names none.
+                    if (tripodId == component::tripodCount) break;
+                    damageRedPoint[++tripodId] = point.integer();
+                }
                 damageReward.clear();
-                for (const Json& entry : body["damageReward"]) {
-                    const int id = entry["tripodId"].integer();
+                // Each entry stands under its tripod, a later one in the place of an earlier: only the last of
+                // each tripod is read.
+                const Json& rewards = body["damageReward"];
+                for (const std::size_t index : common::lastOfEach(rewards.items(), tripodOf)) {
+                    const Json& entry = rewards.items()[index];
+                    const int id = tripodOf(entry);
                     damageReward[id] = {.state = entry["state"].optInteger(),
                                         .tripodId = id,
-                                        .list = entry["list"].list(readBand),
+                                        .list = common::readFirst(entry["list"], mostBandsKept, readBand),
                                         .myRank = entry["myRank"].integer(),
                                         .myOccupyTime = entry["myOccupyTime"].count()};
                 }
                 const Json& total = body["totalReward"];
                 totalReward = {.state = total["state"].optInteger(),
-                               .list = total["list"].list(readBand),
+                               .list = common::readFirst(total["list"], mostBandsKept, readBand),
                                .myRank = total["myRank"].integer(),
                                .fightRounds = total["fightRounds"].integer()};
                 func::tryCall(outcome.onSuccess);

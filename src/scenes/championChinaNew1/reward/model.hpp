@@ -9,6 +9,9 @@ namespace championChinaNew1::reward {
 enum RewardState { locked = -1, claimed = 1 };
 enum GetType { occupation = 1, total = 2 };
 
+/// A list of rank bands holds a dozen or so; of a longer one, no more than these are kept and shown.
+inline constexpr std::size_t mostBandsKept = 1000;
+
 struct RankBand {
     int firstRank = 0;
     int lastRank = 0;

@@ -1,7 +1,9 @@
 #include "scenes/championChinaNew1/shop/model.hpp"
 
+#include "lib/common/bounded.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/championChinaNew1/shownAwards.hpp"
 
 namespace championChinaNew1::shop {
 namespace {
@@ -13,7 +15,7 @@ Gift readGift(const Json& row) {
             .buysCur = row["buysCur"].count(),
             .buysLimit = row["buysLimit"].count(),
             .text = row["text"].string(),
-            .award = readAwards(row["award"])};
+            .award = readShownAwards(row["award"])};
 }
 
 Json productCommand(std::string_view cmd, const Json& productId) {
@@ -25,7 +27,7 @@ Json productCommand(std::string_view cmd, const Json& productId) {
 void Model::request_enter(Outcome<EnterData> outcome) {
     request({{"cmd", "Throne.EnterShop"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome.onFail,
             [this, outcome](const Json& body) {
-                enterData = {.giftList = body["giftList"].list(readGift)};
+                enterData = {.giftList = common::readFirst(body["giftList"], mostGiftsKept, readGift)};
                 cdTime = body["cdTime"].count();
                 func::tryCall(outcome.onSuccess, enterData);
             });

@@ -6,6 +6,9 @@
 
 namespace championChinaNew1::shop {
 
+/// The shop holds a dozen packs or so; of a longer list, no more than these are kept and shown.
+inline constexpr std::size_t mostGiftsKept = 1000;
+
 struct Gift {
     Json id;  ///< The product id, sent as it came.
     std::string name;

@@ -1,5 +1,7 @@
 #include "scenes/championChinaNew1/shop/view.hpp"
 
+#include <memory>
+
 #include "engine/core/text.hpp"
 #include "host/kit/gameUi/board.hpp"
 #include "host/kit/gameUi/controls.hpp"
@@ -102,18 +104,20 @@ void ShopView::load(const EnterData& data) {
                                                                       .height = screenH() - EX_T() - listTop - 20,
                                                                       .horizontalScrollDisabled = true,
                                                                       .friction = 0.88});
-    // The cards are made as they come near the window; one made after the shop has closed is closed at once.
-    ui::stackInReach(list, {.totalMember = static_cast<int>(data.giftList.size()),
+    // The cards are made as they come near the window; one made after the shop has closed is closed at once. Both
+    // makers share one copy of the packs, however many there are.
+    const auto gifts = std::make_shared<const std::vector<Gift>>(data.giftList);
+    ui::stackInReach(list, {.totalMember = static_cast<int>(gifts->size()),
                             .createItem =
-                                [this, list, gifts = data.giftList](int index) {
-                                    const Gift& gift = gifts[static_cast<std::size_t>(index - 1)];
+                                [this, list, gifts](int index) {
+                                    const Gift& gift = (*gifts)[static_cast<std::size_t>(index - 1)];
                                     const auto card = makeView<GiftCard>(list->getView(), delegate, gift);
                                     tItem[gift.id.string()] = card;
                                     if (isClosed) card->closeShop();
                                     return card.root();
                                 },
-                            .heightOf = [gifts = data.giftList](int index) -> std::optional<double> {
-                                return GiftCard::heightFor(gifts[static_cast<std::size_t>(index - 1)].award.size());
+                            .heightOf = [gifts](int index) -> std::optional<double> {
+                                return GiftCard::heightFor((*gifts)[static_cast<std::size_t>(index - 1)].award.size());
                             },
                             .addY = cardGap,
                             .isScrollHeightSet = false});

@@ -82,18 +82,32 @@ void AwardsView::addTrackTab(Group page, TrackKind kind) {
                                                                 .horizontalScrollDisabled = true});
     const Track& track = awardsData.track(kind);
     for (const RewardRow& row : track.list) {
-        if (row.isHidden) {
+        if (row.isHidden)
             shown.hidden.push_back(row.position);
-            continue;
-        }
-        const Group made = addRow(kind, row.position);
-        made.at(10, shown.height);
-        shown.height += rowHeight(row.rewards.size()) + rowGap;
+        else
+            shown.shownRows.push_back(row.position);
     }
-    shown.list->setScrollHeight(shown.height);
+    stackRows(kind);
     const char* label = kind == TrackKind::personal ? "个人成绩 : " : "队伍成绩 : ";
     const Rich line = {{.content = label}, {.content = text::number(track.currentProgress), .color = "newColor3"}};
     uiMod::richText(page, line, {.size = 26}).at(screenMW(), bottom + bottomMargin / 2);
+}
+
+void AwardsView::stackRows(TrackKind kind) {
+    const TrackList& shown = tracks[kind];
+    shown.list->getView().removeChildren();
+    const auto positions = std::make_shared<const std::vector<int>>(shown.shownRows);
+    const auto rowAt = [this, kind, positions](int index) -> const RewardRow& {
+        return awardsData.track(kind)
+            .list[static_cast<std::size_t>((*positions)[static_cast<std::size_t>(index - 1)] - 1)];
+    };
+    ui::stackInReach(
+        shown.list,
+        {.totalMember = static_cast<int>(positions->size()),
+         .createItem = [this, kind, rowAt](int index) { return Object(addRow(kind, rowAt(index).position)); },
+         .heightOf = [rowAt](int index) -> std::optional<double> { return rowHeight(rowAt(index).rewards.size()); },
+         .addY = rowGap,
+         .x = 10});
 }
 
 Group AwardsView::addRow(TrackKind kind, int position) {
@@ -161,15 +175,13 @@ void AwardsView::revealAfter(TrackKind kind, int claimed) {
             continue;
         }
         row.isHidden = false;
-        const Group made = addRow(kind, row.position);
-        made.at(10, shown.height);
-        shown.height += rowHeight(row.rewards.size()) + rowGap;
+        shown.shownRows.push_back(row.position);
         waiting = shown.hidden.erase(waiting);
         isRevealed = true;
     }
     if (!isRevealed) return;
     func::prompt("恭喜圣上解锁新一档奖励！");
-    shown.list->setScrollHeight(shown.height);
+    stackRows(kind);
     shown.list->scrollTo(ScrollView::Edge::bottom);
     updateAwardViewRedDot();
 }

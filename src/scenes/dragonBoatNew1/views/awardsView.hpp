@@ -21,11 +21,13 @@ public:
 private:
     struct TrackList {
         Ref<ScrollView> list;
-        double height = 0;       ///< what the list holds
-        std::deque<int> hidden;  ///< positions of the tiers that a claim has yet to reveal
+        std::vector<int> shownRows;  ///< positions of the tiers that the list holds, in its order
+        std::deque<int> hidden;      ///< positions of the tiers that a claim has yet to reveal
     };
 
     void addTrackTab(Group page, TrackKind kind);
+    /// Lays the tiers shown anew, each made as it comes near the window.
+    void stackRows(TrackKind kind);
     Group addRow(TrackKind kind, int position);
     void receive(TrackKind kind, int position, const gameUiMod::ClaimButton& claim);
     void revealAfter(TrackKind kind, int claimed);

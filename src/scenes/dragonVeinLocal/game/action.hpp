@@ -31,8 +31,8 @@ struct Action {
     virtual Count getMyScore() = 0;
     virtual int getCurStrategy() = 0;
     virtual advertisingBenefits::Offer getAdvertisingGift() = 0;
-    virtual std::vector<std::pair<int, int>> getTacticData() = 0;
-    virtual std::vector<std::vector<int>> getTacticLineData() = 0;
+    virtual const std::vector<std::pair<int, int>>& getTacticData() = 0;
+    virtual const std::vector<std::vector<int>>& getTacticLineData() = 0;
     virtual int getGodAnimal() = 0;
     virtual std::optional<MapRecord> getLastMap() = 0;
     virtual Count getRecordNowPage() = 0;

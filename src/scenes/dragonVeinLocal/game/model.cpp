@@ -16,8 +16,16 @@ MapRecord readMap(const Json& map) {
     MapRecord record{.pointScore = map["pointScore"].count(),
                      .passScore = map["passScore"].count(),
                      .godAnimal = map["godAnimal"].integer(1)};
-    for (const Json& pair : map["tactic"]) record.tactic.emplace_back(pair[0].integer(), pair[1].integer());
-    for (const Json& line : map["tacticLine"]) record.tacticLine.push_back(line.integers());
+    const Json& tactic = map["tactic"];
+    record.tactic.reserve(tactic.size());
+    for (const Json& pair : tactic) record.tactic.emplace_back(pair[0].integer(), pair[1].integer());
+    const Json& lines = map["tacticLine"];
+    record.tacticLine.reserve(lines.size());
+    for (const Json& line : lines) {
+        std::vector<int>& positions = record.tacticLine.emplace_back();
+        positions.reserve(line.size());
+        for (const Json& position : line.items()) positions.push_back(position.integer());
+    }
     return record;
 }
 

@@ -26,7 +26,10 @@ const char* ballColour(int answer) { return answer >= 1 && answer <= 3 ? ballCol
 }
 
 void LightingScene::create() {
-    model->init(params<DragonVeinBody>().body);
+    // The reply is read where the hub left it: a long one is not copied for the reading.
+    static const Json none;
+    const DragonVeinBody* given = params().find<DragonVeinBody>();
+    model->init(given ? given->body : none);
     newView();
 }
 

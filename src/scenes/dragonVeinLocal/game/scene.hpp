@@ -30,8 +30,8 @@ public:
     Count getMyScore() override { return model->myScore; }
     int getCurStrategy() override { return model->curStrategy; }
     advertisingBenefits::Offer getAdvertisingGift() override { return model->advertisingGift; }
-    std::vector<std::pair<int, int>> getTacticData() override { return model->map.tactic; }
-    std::vector<std::vector<int>> getTacticLineData() override { return model->map.tacticLine; }
+    const std::vector<std::pair<int, int>>& getTacticData() override { return model->map.tactic; }
+    const std::vector<std::vector<int>>& getTacticLineData() override { return model->map.tacticLine; }
     int getGodAnimal() override { return model->map.godAnimal; }
     std::optional<MapRecord> getLastMap() override { return model->lastMap; }
     Count getRecordNowPage() override { return model->recordNowPage; }

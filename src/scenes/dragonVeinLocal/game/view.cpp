@@ -1,7 +1,6 @@
 #include "scenes/dragonVeinLocal/game/view.hpp"
 
 #include <cmath>
-#include <set>
 #include <span>
 
 #include "config/dragonVeinCfg.hpp"
@@ -170,13 +169,18 @@ void BoardView::updateDragonVeinPoint(const std::vector<std::pair<int, int>>& ta
         pointList.push_back(point);
     }
     // The lines of the map that this board was built for, whatever map the model holds by now. Two points that
-    // several lines join are joined once.
-    std::set<std::pair<int, int>> joined;
+    // several lines join are joined once: a pair of points is marked in a table of every pair of the board.
+    const std::size_t points = pointList.size();
+    std::vector<bool> joined(points * points);
     for (const std::vector<int>& line : lines) {
         for (std::size_t at = 1; at < line.size(); ++at) {
             const VeinPoint* from = nth(pointList, line[at - 1]);
             const VeinPoint* to = nth(pointList, line[at]);
-            if (!from || !to || !joined.insert(std::minmax(line[at - 1], line[at])).second) continue;
+            if (!from || !to) continue;
+            const auto [low, high] = std::minmax(line[at - 1], line[at]);
+            const std::size_t pair = static_cast<std::size_t>(low - 1) * points + static_cast<std::size_t>(high - 1);
+            if (joined[pair]) continue;
+            joined[pair] = true;
             const Point p = from->group.position(), q = to->group.position();
             const double length = std::hypot(q.x - p.x, q.y - p.y);
             const double angle = common::getAngle(p.x, p.y, q.x, q.y) + 90;

@@ -42,18 +42,18 @@ RankView::RankView(Group parent, const RankRecord& person) : View(parent) {
         uiMod::richText(root, {{.content = title}}, {.size = 28, .color = "newColor5", .isBold = true})
             .anchor(0.5, 0.5)
             .at(left + x, headY);
-    const std::vector<RankRecord::Row> ranks = person.ranks;
+    const auto ranks = std::make_shared<const std::vector<RankRecord::Row>>(person.ranks);
     ui::drawTableList(
         {.parent = root,
          .left = left,
          .top = headY + 30,
          .width = rowWidth,
          .height = area.bottom() - headY - 100,
-         .totalMember = static_cast<int>(ranks.size()),
+         .totalMember = static_cast<int>(ranks->size()),
          .rowHeight = rowHeight,
          .resetRowHeight = [](int index) -> std::optional<double> { return index <= 3 ? medalRowHeight : rowHeight; },
          .drawViewG = [ranks](int place) -> Object {
-             const RankRecord::Row& row = ranks[static_cast<std::size_t>(place - 1)];
+             const RankRecord::Row& row = (*ranks)[static_cast<std::size_t>(place - 1)];
              const bool isMedal = place <= 3;
              const double height = isMedal ? medalRowHeight : rowHeight;
              const std::string colour = isMedal ? medalColours[place - 1] : "newColor1";

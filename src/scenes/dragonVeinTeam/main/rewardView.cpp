@@ -10,6 +10,7 @@
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "lib/ui/stack.hpp"
 #include "scenes/dragonVeinTeam/main/rankView.hpp"
 
 namespace dragonVeinTeam {
@@ -120,17 +121,22 @@ void RewardView::createSingleTeamAchievementView(Group page) {
                                                                                 .height = area.height - 20,
                                                                                 .horizontalScrollDisabled = true});
     levelMarks.clear();
-    double top = 0;
-    const std::vector<AchievementLevel>& levels = record.teamAchievement.front().levels;
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        addLevel(list->getView(), level, top);
-        top += levelFrameHeight(levels[level].rewards.size()) + levelGap;
-    }
-    list->setScrollHeight(top);
+    // The levels are made as they come near the window, each from the record as it stands by then.
+    ui::stackInReach(list, {.totalMember = static_cast<int>(record.teamAchievement.front().levels.size()),
+                            .createItem =
+                                [this, list](int index) {
+                                    return addLevel(list->getView(), static_cast<std::size_t>(index - 1), 0);
+                                },
+                            .heightOf = [this](int index) -> std::optional<double> {
+                                const auto& levels = record.teamAchievement.front().levels;
+                                return levelFrameHeight(levels[static_cast<std::size_t>(index - 1)].rewards.size());
+                            },
+                            .addY = levelGap,
+                            .x = pageWidth / 2});
     addOneKeyButton(page, [this] {
         const std::vector<AchievementLevel>& claimed = record.teamAchievement.front().levels;
-        for (std::size_t level = 0; level < levelMarks.size() && level < claimed.size(); ++level) {
-            levelMarks[level].showClaimed(claimed[level].isGet != 0);
+        for (auto& [level, mark] : levelMarks) {
+            if (level < claimed.size()) mark.showClaimed(claimed[level].isGet != 0);
         }
     });
 }
@@ -167,7 +173,7 @@ Object RewardView::addLevel(Group list, std::size_t index, double top) {
             updateRedPoint();
         }));
     });
-    levelMarks.push_back(claim);
+    levelMarks.insert_or_assign(index, claim);
     return item;
 }
 

@@ -36,7 +36,8 @@ private:
     Widget<tabPanel::TabPanel> panel;
     Widget<myWidget::Button> oneKey;
     /// The level buttons and stamps of the own list, by level.
-    std::vector<gameUiMod::ClaimButton> levelMarks;
+    /// The claim marks of the levels made so far, by level.
+    std::map<std::size_t, gameUiMod::ClaimButton> levelMarks;
 };
 
 }

@@ -44,20 +44,20 @@ void DrillWantedView::reloadView(const BaseInfo& info) {
     if (!listArea) return;
     listArea.removeChildren();
     lightIndex.reset();
-    const std::vector<WantedPlayer> players = info.playerList;
+    const auto players = info.playerList;
     const auto list = ui::drawScrollList({.parent = listArea,
                                           .left = screenMW() - rowWidth / 2,
                                           .top = area.top() + 10,
                                           .width = rowWidth,
                                           .height = area.height - 20,
-                                          .totalMember = static_cast<int>(players.size()),
+                                          .totalMember = static_cast<int>(players->size()),
                                           .addY = rowGap,
                                           .drawViewG = [this, players](int index) -> Object {
-                                              return drawRow(players[static_cast<std::size_t>(index - 1)], index);
+                                              return drawRow((*players)[static_cast<std::size_t>(index - 1)], index);
                                           },
                                           .isMsg = true});
     if (lightIndex && list && list->list) {
-        const double y = scrollFor(*lightIndex, static_cast<int>(players.size()), pitch, area.height - 20);
+        const double y = scrollFor(*lightIndex, static_cast<int>(players->size()), pitch, area.height - 20);
         list->list->scrollToPosition({.y = -y, .time = scrollTime});
     }
 }

@@ -42,8 +42,10 @@ void Model::request_playerWanted(Outcome<> outcome) {
     request(roleCommand("JiaoChangUnion.wanjiatongji"), outcome.onFail, [this, outcome](const Json& body) {
         mapShared(body);
         if (body.has("list")) {
-            baseInfo.playerList.clear();
-            for (const Json& row : body["list"]) baseInfo.playerList.push_back(readPlayer(row));
+            std::vector<WantedPlayer> players;
+            players.reserve(body["list"].size());
+            for (const Json& row : body["list"]) players.push_back(readPlayer(row));
+            baseInfo.playerList = std::make_shared<const std::vector<WantedPlayer>>(std::move(players));
         }
         func::tryCall(outcome.onSuccess);
     });
@@ -54,6 +56,7 @@ void Model::request_enter(Outcome<> outcome) {
         mapShared(body);
         if (body.has("list")) {
             baseInfo.npcList.clear();
+            baseInfo.npcList.reserve(body["list"].size());
             for (const Json& row : body["list"]) {
                 baseInfo.npcList.push_back({.npcId = row["npcId"],
                                             .difficulty = row["difficulty"],

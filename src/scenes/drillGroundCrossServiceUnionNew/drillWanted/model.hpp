@@ -34,7 +34,8 @@ struct BaseInfo {
     int isFight = 0;
     std::vector<component::ListMinister> ministerList;
     bool isNotMinister = false;
-    std::vector<WantedPlayer> playerList;
+    /// Shared with the list that shows them.
+    std::shared_ptr<const std::vector<WantedPlayer>> playerList = std::make_shared<const std::vector<WantedPlayer>>();
     std::vector<WantedNpc> npcList;
 };
 

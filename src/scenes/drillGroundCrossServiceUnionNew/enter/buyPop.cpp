@@ -5,6 +5,7 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/kit/uiMod.hpp"
+#include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 
@@ -18,14 +19,23 @@ constexpr double iconX = -210, iconWidth = 96;
 constexpr double textX = -140, nameY = -24, effectY = 20;
 constexpr double useX = 200, useWidth = 130;
 constexpr int headSize = 24, nameSize = 24, effectSize = 22;
+/// Kept clear above and below the box.
+constexpr double screenMargin = 100;
+
+/// The box does not scroll: it holds the options that fit on the screen, the first of the list.
+std::size_t optionsThatFit(std::size_t options) {
+    const double room = screenH() - 2 * screenMargin - boxBaseHeight;
+    return std::min(options, static_cast<std::size_t>(std::max(room / rowPitch, 1.0)));
+}
 
 }
 
 BuyPop::BuyPop(Group parent, Delegate<Action> delegate, const FightMinister& record,
                const std::vector<RecoverOption>& recoverTreasure, Fn<void()> updateContent)
     : ActivityView(parent, delegate), updateContent(std::move(updateContent)) {
+    const std::size_t shown = optionsThatFit(recoverTreasure.size());
     const auto box = popupMod::createPromptBox(
-        {.parent = root, .label = {"提  示"}, .height = boxBaseHeight + rowPitch * recoverTreasure.size()});
+        {.parent = root, .label = {"提  示"}, .height = boxBaseHeight + rowPitch * static_cast<double>(shown)});
     const Group page = display::newGroup(box->content).at(0, box->room.top() + pageBelowTop);
     const Count left = record.extraMaxNum - record.extraNum;
     uiMod::richText(page,
@@ -34,7 +44,7 @@ BuyPop::BuyPop(Group parent, Delegate<Action> delegate, const FightMinister& rec
                      {.content = text::cat("/", record.extraMaxNum)}},
                     {.size = headSize})
         .anchor(0.5, 0.5);
-    for (int i = 0; const RecoverOption& option : recoverTreasure) addOption(page, i++, option, record);
+    for (std::size_t i = 0; i < shown; ++i) addOption(page, static_cast<int>(i), recoverTreasure[i], record);
 }
 
 void BuyPop::addOption(Group page, int index, const RecoverOption& option, const FightMinister& record) {

@@ -18,6 +18,7 @@
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/lists.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/system/timeMod.hpp"
@@ -413,15 +414,20 @@ void EnterView::createBeastListBox() {
 void EnterView::addRankPanel(const BaseInfo& data) {
     const Group panel = display::newGroup(gContent).at(0, board->area.top() + 90);
     const Group body = display::newGroup(panel);
-    const double height = 60 + data.rankList.size() * 40.0;
+    // The panel does not scroll: rows below the screen's foot are not drawn, and it is as tall as the rows drawn.
+    const auto fits = [&panel](std::size_t row) {
+        return panel.y() + 66 + 40.0 * static_cast<double>(row) <= screenH() + 40;
+    };
+    std::size_t rows = 0;
+    while (rows < data.rankList.size() && fits(rows)) ++rows;
+    const double height = 60 + static_cast<double>(rows) * 40.0;
     imgMod::newKitImage(body, "inset", {panelWidth, height}).anchor(0, 0);
     uiMod::newText(body, {"跨服联盟积分榜单", 24, "newColor3"}).at(panelWidth / 2, 26);
     const int myArea = routeRtUtils::getCurAreaId();
     const Count myUnion = gConfigure::union_().info.id;
-    // The panel does not scroll: rows below the screen's foot are not drawn.
-    for (int i = 0; const UnionRow& row : data.rankList) {
-        const double y = 66 + 40.0 * i++;
-        if (panel.y() + y > screenH() + 40) break;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const UnionRow& row = data.rankList[i];
+        const double y = 66 + 40.0 * static_cast<double>(i);
         const bool isMine = row.areaId == myArea && row.unionId.count(-1) == myUnion;
         imgMod::newImage(body, cross + (isMine ? "rank_blue.png" : "rank_red.png")).at(24, y);
         uiMod::newText(body, {row.unionName, 22}).anchor(0, 0.5).at(44, y);
@@ -474,14 +480,22 @@ Widget<popupMod::PromptBox> EnterView::createGradeDetailView(const std::vector<G
     const auto box = popupMod::createPromptBox({.parent = root, .style = 5, .label = {"段位说明"}, .height = 816});
     ScrollView::Options scroll{.x = 0, .y = 20, .width = 530, .height = 670, .horizontalScrollDisabled = true};
     const auto view = makeView<ScrollView>(box->content, scroll);
-    const Group rows = view->getView();
-    for (int i = 0; const GradeDetail& detail : gradeDetails) {
-        const double y = 120.0 * i++;
-        uiMod::createLine(rows, {.width = 500}).at(265, y);
-        component::createGradeView(rows, detail.gradeId).setScale(0.8).at(120, y + 60);
-        uiMod::newText(rows, {text::cat("分数要求：", detail.needScore, "分"), 24}).anchor(0, 0.5).at(240, y + 60);
-    }
-    view->setScrollHeight(120.0 * gradeDetails.size());
+    constexpr double pitch = 120;
+    // The grades are made as they come near the window.
+    ui::stackInReach(view,
+                     {.totalMember = static_cast<int>(gradeDetails.size()),
+                      .createItem =
+                          [view, details = std::make_shared<const std::vector<GradeDetail>>(gradeDetails)](int index) {
+                              const GradeDetail& detail = (*details)[static_cast<std::size_t>(index - 1)];
+                              const Group row = display::newGroup(view->getView());
+                              uiMod::createLine(row, {.width = 500}).at(265, 0);
+                              component::createGradeView(row, detail.gradeId).setScale(0.8).at(120, pitch / 2);
+                              uiMod::newText(row, {text::cat("分数要求：", detail.needScore, "分"), 24})
+                                  .anchor(0, 0.5)
+                                  .at(240, pitch / 2);
+                              return Object(row);
+                          },
+                      .heightOf = [](int) -> std::optional<double> { return pitch; }});
     return box;
 }
 

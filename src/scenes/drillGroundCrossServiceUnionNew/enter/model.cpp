@@ -98,9 +98,11 @@ void Model::mapping(const Json& body) {
     info.isStartGame = body["isStartGame"].boolean();
     info.hasStartGame = body.has("isStartGame");
     info.gradeDetails.clear();
+    info.gradeDetails.reserve(body["gradeDetails"].size());
     for (const Json& row : body["gradeDetails"])
         info.gradeDetails.push_back({row["gradeId"].integer(1), row["needScore"].count()});
     info.rankList.clear();
+    info.rankList.reserve(body["rankList"].size());
     for (const Json& row : body["rankList"]) {
         info.rankList.push_back({.index = row["index"].integer(1),
                                  .unionName = row["unionName"].string(),
@@ -114,6 +116,7 @@ void Model::mapping(const Json& body) {
     if (const auto red = body["rewardRed"].optInteger()) info.rewardRed = *red;
     if (body.has("recoverTreasure")) {
         info.recoverTreasure.clear();
+        info.recoverTreasure.reserve(body["recoverTreasure"].size());
         for (const Json& row : body["recoverTreasure"]) {
             RecoverOption option{.id = row["id"]};
             if (row["award"].size() >= 4) option.award = readAward(row["award"]);
@@ -149,6 +152,7 @@ void Model::mapping(const Json& body) {
         info.ministerList.clear();
         bool isAllsent = true, isAllChallenge = true;
         int counted = 0;
+        info.ministerList.reserve(body["ministerList"].size());
         for (const Json& row : body["ministerList"]) {
             const MinisterEntry entry{.id = row["id"].integer(),
                                       .sentState = row["sentState"].integer(),

@@ -102,13 +102,13 @@ void HubScene::selectChallenge(Fn<void()> onSuccess) { model->request_challenge(
 
 std::vector<component::ListMinister> HubScene::challengeMinisters(
     const std::vector<commonModel::MinisterUpdate>& updates) {
+    const auto byId = commonModel::updatesById(updates);
     for (MinisterEntry& entry : model->baseInfo.ministerList) {
-        for (const auto& update : updates) {
-            if (update.id != entry.id) continue;
-            if (update.atk) entry.combat = *update.atk;
-            if (update.curBlood) entry.currentBlood = *update.curBlood;
-            if (update.pvp) entry.strong = *update.pvp;
-        }
+        const commonModel::MinisterUpdate* update = lookUp(byId, entry.id);
+        if (!update) continue;
+        if (update->atk) entry.combat = *update->atk;
+        if (update->curBlood) entry.currentBlood = *update->curBlood;
+        if (update->pvp) entry.strong = *update->pvp;
     }
     std::vector<component::ListMinister> ministers;
     for (const MinisterEntry& entry : model->baseInfo.ministerList) {

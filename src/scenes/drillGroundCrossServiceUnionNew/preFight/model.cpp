@@ -1,5 +1,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/preFight/model.hpp"
 
+#include <ranges>
+
 #include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/commonModel.hpp"
@@ -26,8 +28,10 @@ void readEnemy(Enemy& enemy, const Json& block) {
     enemy.totalStrength = block["totalStrength"].number();
     enemy.areaId = block["areaId"].integer();
     if (block.has("ministerList")) {
+        const Json& rows = block["ministerList"];
         enemy.ministerList.clear();
-        for (const Json& row : block["ministerList"]) enemy.ministerList.push_back(readEnemyMinister(row));
+        for (const Json& row : rows.items() | std::views::take(mostKept))
+            enemy.ministerList.push_back(readEnemyMinister(row));
     }
 }
 
@@ -64,15 +68,13 @@ void Model::mappingData(const Json& body) {
     if (body.has("my")) info.myGradeId = body["my"]["gradeId"].optInteger();
     if (body.has("fightMinister")) readFightMinister(info.fightMinister, body["fightMinister"]);
     if (body.has("tempAttr")) {
-        auto offers = component::readTempAttrs(body["tempAttr"]);
         // Here an offer that says nothing of its limit is on sale.
-        for (std::size_t i = 0; const Json& row : body["tempAttr"]) offers[i++].buyLimit = row["buyLimit"].integer(0);
+        auto offers = component::readTempAttrs(body["tempAttr"], 0, mostKept);
+        // Laid over the offers held, position by position: those beyond the reply's stay.
+        info.tempAttr.resize(std::max(info.tempAttr.size(), offers.size()));
         for (std::size_t i = 0; i < offers.size(); ++i) {
-            if (i < info.tempAttr.size())
-                info.tempAttr[i] = offers[i];
-            else
-                info.tempAttr.push_back(offers[i]);
             if (offers[i].buyLimit == 1) info.hasBuy = true;
+            info.tempAttr[i] = std::move(offers[i]);
         }
     }
     info.fightSettlement.reset();

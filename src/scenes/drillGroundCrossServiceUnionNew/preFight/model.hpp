@@ -20,12 +20,19 @@ struct EnemyMinister {
     int treasureLv = -1;
 };
 
+/// The opponent's ministers that the screen shows, the first of his list: only they can be fought.
+inline constexpr std::size_t offeredMinisters = 3;
+/// A reply's ministers on offer and its temporary attributes are kept up to this many. A real reply offers a few; a
+/// longer list could not be shown (the screen shows three ministers, the shop's box a few offers).
+inline constexpr std::size_t mostKept = 100;
+
 struct Enemy {
     std::string name;
     std::optional<int> gradeId;
     Count maxMinister = 0, currentMinister = 0;
     double curStrength = 0, totalStrength = 0;
     int areaId = 0;
+    /// Those on offer, up to `mostKept`.
     std::vector<EnemyMinister> ministerList;
 };
 

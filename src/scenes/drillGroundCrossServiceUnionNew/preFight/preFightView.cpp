@@ -18,7 +18,6 @@ namespace {
 const std::string art4 = "assets/scene/drillground/drillground_4/";
 constexpr double barWidth = 280, figureScale = 0.7, ownFigureScale = 0.8, figureSide = 130;
 constexpr double streakLift = 62;  ///< From the blood bar's row up to the streak badge.
-constexpr std::size_t shownMinisters = 3;
 constexpr int npcFrom = 9000, princeFrom = 1000, princeTo = 9999, bestowedLook = 5, bigStreak = 5;
 
 double share(double part, double whole) { return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0; }
@@ -121,7 +120,7 @@ void PreFightView::updateEnemy(const std::optional<Enemy>& newEnemy) {
     gEnemyFigures.removeChildren();
     const double places[] = {figureSide, screenMW(), screenW() - figureSide};
     const std::string name = enemy.name;
-    for (std::size_t i = 0; i < std::min(shownMinisters, enemy.ministerList.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(offeredMinisters, enemy.ministerList.size()); ++i) {
         const EnemyMinister& minister = enemy.ministerList[i];
         const bool isPrince = princeFrom <= minister.id && minister.id <= princeTo;
         const Group figure = headMod::newMinisterHalfWithName(

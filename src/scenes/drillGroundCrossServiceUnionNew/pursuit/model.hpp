@@ -20,7 +20,8 @@ struct Candidate {
 };
 
 struct BaseInfo {
-    std::vector<Candidate> rankList;
+    /// The last page, shared with the list that shows it.
+    std::shared_ptr<const std::vector<Candidate>> rankList = std::make_shared<const std::vector<Candidate>>();
     std::optional<int> currentPage;
     int totalPage = 0;
     std::optional<Json> total;

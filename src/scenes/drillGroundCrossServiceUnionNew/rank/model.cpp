@@ -8,17 +8,19 @@ void Model::request_enterRankNew(Fn<void()> listener) {
     request(roleCommand("JiaoChangUnion.rank"), {}, [this, listener](const Json& body) {
         isSignUp = body["isSignUp"].boolean();
         const Json& block = body["union"];
-        tUnion = {.myUnion = block["myUnion"].string(),
-                  .areaId = block["areaId"].integer(),
-                  .myScore = block["myScore"].count()};
+        UnionRanking unions{.myUnion = block["myUnion"].string(),
+                            .areaId = block["areaId"].integer(),
+                            .myScore = block["myScore"].count()};
+        unions.rankList.reserve(block["rankList"].size());
         for (const Json& row : block["rankList"]) {
-            tUnion.rankList.push_back({.rank = row["rank"].count(1),
+            unions.rankList.push_back({.rank = row["rank"].count(1),
                                        .unionName = row["unionName"].string(),
                                        .unionId = row["unionId"].exists() ? row["unionId"] : Json(0),
                                        .areaId = row["areaId"].integer(),
                                        .score = row["score"].count()});
         }
-        tPerson = body["person"].isNull() ? Json::object() : body["person"];
+        tUnion = std::make_shared<const UnionRanking>(std::move(unions));
+        tPerson = std::make_shared<const Json>(body["person"].isNull() ? Json::object() : body["person"]);
         unionContributeRank.reset();
         if (body.has("unionContributeRank")) unionContributeRank = body["unionContributeRank"];
         seasonChoice = body["seasonChoice"].integer();

@@ -33,10 +33,11 @@ public:
     void request_rankSearch(const Json& unionId, int areaId, Fn<void(const std::vector<Member>&)> listener);
 
     bool isSignUp = false;
-    UnionRanking tUnion;
+    /// Shared with the view, which reads them as they came.
+    std::shared_ptr<const UnionRanking> tUnion = std::make_shared<const UnionRanking>();
     /// The personal ranking as it came, for the two-list view: `myRank`, `myScore`, `onRankValue`, `rankList`,
     /// `rankLazy`.
-    Json tPerson = Json::object();
+    std::shared_ptr<const Json> tPerson = std::make_shared<const Json>(Json::object());
     std::optional<Json> unionContributeRank;
     int seasonChoice = 0;
 };

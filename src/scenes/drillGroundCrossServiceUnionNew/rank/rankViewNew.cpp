@@ -23,6 +23,7 @@ double left() { return screenMW() - tableWidth / 2; }
 
 std::vector<RankRow> personRows(const Json& list) {
     std::vector<RankRow> rows;
+    rows.reserve(list.size());
     int hidden = 0;
     for (const Json& row : list) {
         RankRow shown{.rank = row["rank"].count(1),
@@ -40,11 +41,11 @@ RankViewNew::RankViewNew(Group parent, Delegate<Action> delegate) : ActivityView
         root, {.style = 2, .sTitle = "排行榜", .isBlackRect = true, .closeListener = action(&Action::goBack)});
 }
 
-void RankViewNew::load(const Json& newPerson, const UnionRanking& newUnion, const std::optional<Json>& contribute,
-                       bool signUp, int choice) {
+void RankViewNew::load(std::shared_ptr<const Json> newPerson, std::shared_ptr<const UnionRanking> newUnion,
+                       const std::optional<Json>& contribute, bool signUp, int choice) {
     if (!root) return;
-    person = newPerson;
-    tUnion = newUnion;
+    person = std::move(newPerson);
+    tUnion = std::move(newUnion);
     unionContributeRank = contribute;
     isSignUp = signUp;
     seasonChoice = choice;
@@ -76,28 +77,31 @@ void RankViewNew::addPersonTab(Group page) {
     gameUiMod::createDoubleRankView(
         {.gParent = page,
          .area = panel->area,
-         .rankData = person,
+         // The kit reads of the record whether its second list holds rows: it gets that much, not both lists.
+         .rankData = {{"rankLazy", (*person)["rankLazy"].empty() ? Json::array() : Json::array({1})}},
          .seasonChoice = seasonChoice,
          .createRankDetail = [this](const gameUiMod::RankPage& rankPage) {
              const bool isSecond = rankPage.isDouble && rankPage.tabIndex == 2;
-             const std::vector<RankRow> rows = personRows(person[isSecond ? "rankLazy" : "rankList"]);
+             const Json& record = *person;
+             auto rows =
+                 std::make_shared<const std::vector<RankRow>>(personRows(record[isSecond ? "rankLazy" : "rankList"]));
              const bool isOwn = !rankPage.isDouble || seasonChoice == rankPage.tabIndex - 1;
              const double lineY = rankPage.posY + 80;
              if (isOwn) {
-                 const bool hasRank = isSignUp && person.has("myRank");
+                 const bool hasRank = isSignUp && record.has("myRank");
                  uiMod::newText(rankPage.group,
-                                {hasRank ? text::cat("我的排名：", person["myRank"].count()) : "我的排名：未报名", 24,
+                                {hasRank ? text::cat("我的排名：", record["myRank"].count()) : "我的排名：未报名", 24,
                                  "newColor3"})
                      .anchor(0, 0.5)
                      .at(left() + 20, lineY);
-                 uiMod::newText(rankPage.group, {text::cat("当前分数：", person["myScore"].count()), 24, "newColor3"})
+                 uiMod::newText(rankPage.group, {text::cat("当前分数：", record["myScore"].count()), 24, "newColor3"})
                      .anchor(1, 0.5)
                      .at(left() + tableWidth - 20, lineY);
              } else {
                  uiMod::newText(rankPage.group, {"圣上未参与此榜单", 24, "newColor3"}).at(screenMW(), lineY);
              }
              double top = lineY + 40;
-             if (const Count condition = person["onRankValue"].count(); condition > 0) {
+             if (const Count condition = record["onRankValue"].count(); condition > 0) {
                  uiMod::newText(rankPage.group, {text::cat("上榜条件：个人积分>=", condition), 22, "newColor11"})
                      .at(screenMW(), top);
                  top += conditionShift;
@@ -105,15 +109,16 @@ void RankViewNew::addPersonTab(Group page) {
              const std::string titles[] = {"排名", "玩家", "区服", "个人积分"};
              for (int i = 0; const std::string& title : titles)
                  uiMod::newText(rankPage.group, {title, 24, "newColor4"}).at(screenMW() + columns[i++], top + 10);
-             addRows(rankPage.group, top + 40, rows, false);
+             addRows(rankPage.group, top + 40, std::move(rows), false);
          }});
 }
 
 void RankViewNew::addUnionTab(Group page) {
     const double top = panel->area.top() + 30;
-    const std::string lines[] = {"我的联盟：" + (tUnion.myUnion.empty() ? std::string("无联盟") : tUnion.myUnion),
-                                 "所在区服：" + func::createAreaTxt(tUnion.areaId),
-                                 isSignUp ? text::cat("当前分数：", tUnion.myScore) : std::string("当前分数：未报名")};
+    const UnionRanking& unions = *tUnion;
+    const std::string lines[] = {"我的联盟：" + (unions.myUnion.empty() ? std::string("无联盟") : unions.myUnion),
+                                 "所在区服：" + func::createAreaTxt(unions.areaId),
+                                 isSignUp ? text::cat("当前分数：", unions.myScore) : std::string("当前分数：未报名")};
     for (int i = 0; const std::string& line : lines)
         uiMod::newText(page, {line, 24, "newColor3"}).anchor(0, 0.5).at(left() + 20, top + 38.0 * i++);
     const double titleY = top + 130;
@@ -121,17 +126,18 @@ void RankViewNew::addUnionTab(Group page) {
     for (int i = 0; const std::string& title : titles)
         uiMod::newText(page, {title, 24, "newColor4"}).at(screenMW() + columns[i++], titleY);
     std::vector<RankRow> rows;
-    for (const UnionRow& row : tUnion.rankList)
+    rows.reserve(unions.rankList.size());
+    for (const UnionRow& row : unions.rankList)
         rows.push_back({.rank = row.rank,
                         .name = row.unionName,
                         .areaId = row.areaId,
                         .score = row.score,
                         .unionId = row.unionId});
-    addRows(page, titleY + 30, rows, true);
+    addRows(page, titleY + 30, std::make_shared<const std::vector<RankRow>>(std::move(rows)), true);
 }
 
-void RankViewNew::addRows(Group parent, double top, const std::vector<RankRow>& rows, bool isUnion) {
-    const int count = static_cast<int>(rows.size());
+void RankViewNew::addRows(Group parent, double top, std::shared_ptr<const std::vector<RankRow>> rows, bool isUnion) {
+    const int count = static_cast<int>(rows->size());
     ui::drawTableList({.parent = parent,
                        .left = left(),
                        .top = top,
@@ -144,7 +150,7 @@ void RankViewNew::addRows(Group parent, double top, const std::vector<RankRow>& 
                        },
                        .drawViewG =
                            [this, rows, count, isUnion](int index) {
-                               return drawRow(rows[static_cast<std::size_t>(index - 1)], index, count, isUnion);
+                               return drawRow((*rows)[static_cast<std::size_t>(index - 1)], index, count, isUnion);
                            },
                        .isMsg = "暂无排行榜数据"});
 }

@@ -27,20 +27,20 @@ class RankViewNew : public ActivityView<Action> {
 public:
     RankViewNew(Group parent, Delegate<Action> delegate);
 
-    void load(const Json& person, const UnionRanking& tUnion, const std::optional<Json>& unionContributeRank,
-              bool isSignUp, int seasonChoice);
+    void load(std::shared_ptr<const Json> person, std::shared_ptr<const UnionRanking> tUnion,
+              const std::optional<Json>& unionContributeRank, bool isSignUp, int seasonChoice);
     Widget<popupMod::PromptBox> createScoreDetailView(const std::vector<Member>& members);
 
 private:
     void addPersonTab(Group page);
     void addUnionTab(Group page);
-    void addRows(Group parent, double top, const std::vector<RankRow>& rows, bool isUnion);
+    void addRows(Group parent, double top, std::shared_ptr<const std::vector<RankRow>> rows, bool isUnion);
     Object drawRow(const RankRow& row, int position, int count, bool isUnion);
 
     Widget<gameUiMod::Board> placeholder;
     Widget<tabPanel::TabPanel> panel;
-    Json person;
-    UnionRanking tUnion;
+    std::shared_ptr<const Json> person = std::make_shared<const Json>(Json::object());
+    std::shared_ptr<const UnionRanking> tUnion = std::make_shared<const UnionRanking>();
     std::optional<Json> unionContributeRank;
     bool isSignUp = false;
     int seasonChoice = 0;

@@ -80,7 +80,10 @@ void Model::request_enter(std::optional<int> pageIndex, Fn<void(const DefendPage
     if (firstNoticeId) fields.set("noticeId", *firstNoticeId);
     request(roleCommand("JiaoChangUnion.defend", fields), {}, [this, pageIndex, onSuccess](const Json& body) {
         DefendPage page{.currentPage = body["currentPage"].integer(1), .totalPage = body["totalPage"].integer()};
-        for (const Json& row : body["defendList"]) page.defendList.push_back(readRecord(row));
+        std::vector<DefendRecord> records;
+        records.reserve(body["defendList"].size());
+        for (const Json& row : body["defendList"]) records.push_back(readRecord(row));
+        page.defendList = std::make_shared<const std::vector<DefendRecord>>(std::move(records));
         total = body["total"];
         if (!pageIndex && body["defendList"][0].has("noticeId")) firstNoticeId = body["defendList"][0]["noticeId"];
         func::tryCall(onSuccess, page);
@@ -91,8 +94,10 @@ void Model::request_enemyList(Outcome<> outcome) {
     request(roleCommand("JiaoChangUnion.enemies"), outcome.onFail, [this, outcome](const Json& body) {
         baseInfo.isFight = body["isFight"].integer();
         if (body.has("list")) {
-            baseInfo.enemyList.clear();
-            for (const Json& row : body["list"]) baseInfo.enemyList.push_back(readEnemy(row));
+            std::vector<Enemy> enemies;
+            enemies.reserve(body["list"].size());
+            for (const Json& row : body["list"]) enemies.push_back(readEnemy(row));
+            baseInfo.enemyList = std::make_shared<const std::vector<Enemy>>(std::move(enemies));
         }
         baseInfo.ministerList = component::readListMinisters(body["ministerList"]);
         func::tryCall(outcome.onSuccess);

@@ -26,7 +26,8 @@ struct DefendRecord {
 struct DefendPage {
     int currentPage = 1;
     int totalPage = 0;
-    std::vector<DefendRecord> defendList;
+    /// Shared with the list that shows it.
+    std::shared_ptr<const std::vector<DefendRecord>> defendList = std::make_shared<const std::vector<DefendRecord>>();
 };
 
 struct Enemy {
@@ -43,7 +44,8 @@ struct Enemy {
 
 struct BaseInfo {
     int isFight = 0;
-    std::vector<Enemy> enemyList;
+    /// Shared with the list that shows them.
+    std::shared_ptr<const std::vector<Enemy>> enemyList = std::make_shared<const std::vector<Enemy>>();
     std::vector<component::ListMinister> ministerList;
 };
 

@@ -76,7 +76,7 @@ void VisitInfoView::addEnemyTab(Group page) {
     uiMod::newText(page, {"*击败我方大臣≥5名，自动成为仇人关系", 22, "newColor11"})
         .at(screenMW(), listArea.bottom() + noteRoom / 2);
     callAction(&Action::enemyList, ::guard(Owner(list), [this, list](const BaseInfo& info) {
-        const std::vector<Enemy> enemies = info.enemyList;
+        const auto enemies = info.enemyList;
         list.removeChildren();
         ui::drawScrollList(
             {.parent = list,
@@ -84,10 +84,10 @@ void VisitInfoView::addEnemyTab(Group page) {
              .top = listArea.top(),
              .width = listArea.width,
              .height = listArea.height,
-             .totalMember = static_cast<int>(enemies.size()),
+             .totalMember = static_cast<int>(enemies->size()),
              .addY = 10,
-             .drawViewG = [this,
-                           enemies](int index) { return drawEnemyCard(enemies[static_cast<std::size_t>(index - 1)]); },
+             .drawViewG =
+                 [this, enemies](int index) { return drawEnemyCard((*enemies)[static_cast<std::size_t>(index - 1)]); },
              .isMsg = true});
     }));
 }

@@ -43,12 +43,14 @@ void Model::request_enter(std::optional<int> page, Outcome<> outcome) {
     if (page) fields.set("page", *page);
     request(roleCommand("JiaoChangUnion.arrestdetails", fields), outcome.onFail, [this, outcome](const Json& body) {
         if (body.has("list")) {
-            baseInfo.rankList.clear();
+            std::vector<Candidate> rows;
+            rows.reserve(body["list"].size());
             for (const Json& row : body["list"]) {
                 Candidate candidate = readCandidate(row, 0);
                 if (!row.has("gradeId")) candidate.gradeId.reset();
-                baseInfo.rankList.push_back(candidate);
+                rows.push_back(std::move(candidate));
             }
+            baseInfo.rankList = std::make_shared<const std::vector<Candidate>>(std::move(rows));
         }
         baseInfo.currentPage = body["currentPage"].optInteger();
         baseInfo.totalPage = body["totalPage"].integer();
@@ -61,8 +63,10 @@ void Model::request_playerWanted(Outcome<> outcome) {
     request(roleCommand("JiaoChangUnion.arrestdetails", {{"nType", byEnemy}}), outcome.onFail,
             [this, outcome](const Json& body) {
                 if (body.has("list")) {
-                    baseInfo.playerList.clear();
-                    for (const Json& row : body["list"]) baseInfo.playerList.push_back(readCandidate(row, 1));
+                    std::vector<Candidate> rows;
+                    rows.reserve(body["list"].size());
+                    for (const Json& row : body["list"]) rows.push_back(readCandidate(row, 1));
+                    baseInfo.playerList = std::make_shared<const std::vector<Candidate>>(std::move(rows));
                 }
                 func::tryCall(outcome.onSuccess);
             });

@@ -22,12 +22,15 @@ struct Candidate {
     std::string strTime;
 };
 
+/// Shared with the list that shows them.
+using Candidates = std::shared_ptr<const std::vector<Candidate>>;
+
 struct BaseInfo {
-    std::vector<Candidate> rankList;
+    Candidates rankList = std::make_shared<const std::vector<Candidate>>();
     std::optional<int> currentPage;
     int totalPage = 0;
     std::optional<Json> total;
-    std::vector<Candidate> playerList;
+    Candidates playerList = std::make_shared<const std::vector<Candidate>>();
 };
 
 class Model : public ActivityModel {

@@ -45,18 +45,18 @@ void WantedView::addRankTab(Group page) {
 void WantedView::addEnemyTab(Group page) {
     const Group list = display::newGroup(page);
     callAction(&Action::roleWanted, ::guard(Owner(list), [this, list](const BaseInfo& info) {
-        const std::vector<Candidate> enemies = info.playerList;
+        const Candidates enemies = info.playerList;
         list.removeChildren();
         ui::drawScrollList({.parent = list,
                             .left = listArea.left(),
                             .top = listArea.top(),
                             .width = listArea.width,
                             .height = listArea.height,
-                            .totalMember = static_cast<int>(enemies.size()),
+                            .totalMember = static_cast<int>(enemies->size()),
                             .addY = 10,
                             .drawViewG =
                                 [this, enemies](int index) {
-                                    return drawCard(enemies[static_cast<std::size_t>(index - 1)], byEnemy, {});
+                                    return drawCard((*enemies)[static_cast<std::size_t>(index - 1)], byEnemy, {});
                                 },
                             .isMsg = true});
     }));

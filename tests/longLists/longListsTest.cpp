@@ -7,21 +7,23 @@
 #include "support/longLists.hpp"
 #include "support/memoryNetwork.hpp"
 #include "support/roads.hpp"
+#include "support/threadClock.hpp"
 
 // A hostile server blows up the lists of its replies: every screen, opened with each list of its replies holding
 // 100,000 rows, opens as quickly as a player can bear, and builds no more than it shows. It is a measurement of some
-// minutes, run on demand: ./build/check/test-steady --gtest_also_run_disabled_tests --gtest_filter='*LongLists*'.
+// minutes, run on demand: ./build/check/test-longLists --gtest_also_run_disabled_tests --gtest_filter='*LongLists*'.
 
 using testing::ElementsAre;
 using testing::Pair;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// The client's thread's own processor time: the load of the other tests beside it does not stretch it.
+using Clock = ThreadClock;
 
 /// Long enough for the screen's replies to come in and be shown.
 constexpr Millis opening = 1500;
-/// On the wall clock, from the step to the end of the opening, under the sanitizers.
+/// Of the client's own processor time, from the step to the end of the opening, under the sanitizers.
 constexpr auto longestOpening = std::chrono::milliseconds(2000);
 /// More display objects than the screen has with the lists as they came: the rows that come into sight in place of
 /// the few, not one for each row of the list.
