@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
-#include <ctime>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #ifdef __SANITIZE_ADDRESS__
 // The address checker's own allocator answers this.
@@ -10,6 +12,31 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "engine/core/jsonBudget.hpp"
 #include "engine/core/text.hpp"
+#include "support/threadClock.hpp"
+
+namespace {
+
+/// Every block that the heap hands out in this program, counted.
+std::atomic<std::size_t> blocksMade = 0;
+
+}
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+[[maybe_unused]] const int countsBlocks = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, std::size_t) { ++blocksMade; }, [](const volatile void*) {});
+}
+#else
+void* operator new(std::size_t bytes) {
+    ++blocksMade;
+    if (void* block = std::malloc(bytes == 0 ? 1 : bytes)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#endif
 
 // The cost that reading a text is bounded by is never below the heap that the values read from it take.
 
@@ -80,18 +107,11 @@ TEST(JsonBudget, TheCostOfATreeIsNeverBelowTheHeapThatItTakes) {
 
 namespace {
 
-/// The processor time of this thread, which another program's load on the machine does not stretch.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 template <class Read>
 double secondsOf(Read read) {
-    const double start = threadSeconds();
+    const auto start = ThreadClock::now();
     read();
-    return threadSeconds() - start;
+    return std::chrono::duration<double>(ThreadClock::now() - start).count();
 }
 
 }
@@ -131,4 +151,21 @@ TEST(JsonBudget, TheLeastCostOfATextIsBelowWhatItsReadingNeeds) {
     for (const std::string& text : texts) {
         EXPECT_LT(json::leastCost(text), leastLimit(text)) << text.substr(0, 80);
     }
+}
+
+// Under the sanitizers every block costs far more than the characters it holds, so a row of a long list takes a few for
+// each list and object, one for each long text, and none besides: none for a text on its way into its value, nor for
+// the positions of a row's members as they are put in order.
+TEST(JsonBudget, ARowOfALongListTakesABlockOnlyForWhatItHolds) {
+    constexpr std::size_t rows = 20'000;
+    // An object (its record, its block of members and the list they gather in), a long name, and two lists (each its
+    // record and its items).
+    constexpr std::size_t blocksInARow = 3 + 1 + 2 * 2;
+    const std::string text =
+        listOf(rows, R"({"rank":7,"uid":100007,"name":"宫中的第七位大臣","score":8999993,"awards":[[1,4,0,50]]})");
+    const std::size_t before = blocksMade;
+    const std::optional<Json> tree = json::parseWithin(text, SIZE_MAX - 1);
+    const std::size_t made = blocksMade - before;
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_LT(made, rows * blocksInARow + rows / 2) << made / rows << " blocks a row";
 }
