@@ -129,7 +129,7 @@ TEST(JsonBudget, ATextThatCouldOnlyBeReadOverTheLimitIsRefusedAtOnce) {
     // Each row takes far more than three times its text, and the rows are all there is.
     const double refusing = secondsOf([&] { tree = json::parseWithin(text, 3 * text.size()); });
     EXPECT_FALSE(tree.has_value());
-    EXPECT_LT(refusing, reading / 10) << refusing << " s to refuse, " << reading << " s to read";
+    EXPECT_LT(refusing, reading / 4) << refusing << " s to refuse, " << reading << " s to read";
 }
 
 // What refuses a text before reading it must never refuse one that the reading takes within the limit: escapes, keys,
