@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -317,7 +318,9 @@ void Json::dumpTo(std::string& out) const {
     } else if (isBool()) {
         out += boolean() ? "true" : "false";
     } else if (kind == Kind::whole) {
-        out += string();
+        // Written straight into the text: a reply of many rows holds hundreds of thousands of numbers.
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), load<Count>()).ptr);
     } else {
         // The shortest text that reads back as the same double, so that a fraction returns to its sender exactly.
         out += isNumber() && std::isfinite(number()) ? text::format("{}", number()) : "null";
