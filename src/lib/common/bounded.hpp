@@ -70,6 +70,7 @@ std::vector<std::size_t> firstOfEach(const std::vector<Entry>& list, KeyOf keyOf
 template <class List, class Reader>
 auto readFirst(const List& list, std::size_t most, Reader read) {
     std::vector<std::decay_t<std::invoke_result_t<Reader&, decltype(*std::begin(list))>>> kept;
+    kept.reserve(std::min(static_cast<std::size_t>(std::distance(std::begin(list), std::end(list))), most));
     for (const auto& row : list) {
         if (kept.size() >= most) break;
         kept.push_back(std::invoke(read, row));

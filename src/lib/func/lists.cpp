@@ -22,6 +22,15 @@ Json* placeIn(Json& table, const Json& key) {
 
 }
 
+Awards firstAwards(const Json& tuples, std::size_t most) {
+    Awards awards;
+    for (const Json& tuple : tuples) {
+        if (awards.size() == most) break;
+        if (tuple.nth(1).exists()) awards.push_back(readAward(tuple));
+    }
+    return awards;
+}
+
 const Json& getTableData(const Json& table, const KeyPath& keys) {
     const Json* reached = &table;
     for (const Json& key : keys) {

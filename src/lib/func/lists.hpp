@@ -44,6 +44,9 @@ std::vector<T> tableSub(const std::vector<T>& list, Count startIndex, Count num)
     return part;
 }
 
+/// The first `most` award tuples of a list from the server, skipping what is no tuple as `readAwards` does.
+Awards firstAwards(const Json& tuples, std::size_t most);
+
 /// Appends `more` to `list`.
 template <class T>
 std::vector<T>& inserToTable(std::vector<T>& list, std::vector<T> more) {

@@ -1,9 +1,11 @@
 #include "old_scenes/fairyland/model.hpp"
+#include "lib/common/bounded.hpp"
 
 #include <algorithm>
 
 #include "engine/core/text.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/lists.hpp"
 #include "lib/func/prompt.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -11,9 +13,14 @@
 namespace fairyland {
 namespace {
 
+/// The draw-count stages of a lottery are some tens; the rows of a list beyond these are never read.
+constexpr std::size_t mostStages = 1000;
+/// A stage grants a few prizes and a notice tells one draw's, ten at most; the prizes beyond these are never read.
+constexpr std::size_t mostStagePrizes = 100, mostNoticePrizes = 100;
+
 Stage readStage(const Json& row) {
     return {.maxProgress = row["maxProgress"].count(),
-            .rewards = readAwards(row["rewards"]),
+            .rewards = func::firstAwards(row["rewards"], mostStagePrizes),
             .state = row["state"].integer()};
 }
 
@@ -57,7 +64,7 @@ Notice readNotice(const Json& row) {
             .areaId = row["areaId"].integer(),
             .name = row["name"].string(),
             .isTen = row["isTen"].integer(),
-            .award = readAwards(row["award"]),
+            .award = func::firstAwards(row["award"], mostNoticePrizes),
             .time = row["time"].string()};
 }
 
@@ -111,7 +118,7 @@ void Model::mergeGameData(const Json& body) {
     if (body.has("lotteryTimes")) gameData.lotteryTimes = body["lotteryTimes"].count();
     if (body.has("achievement")) {
         gameData.currentProgress = body["achievement"]["currentProgress"].count();
-        gameData.achievement = body["achievement"]["list"].list(readStage);
+        gameData.achievement = common::readFirst(body["achievement"]["list"], mostStages, readStage);
         gameData.lotteryTimes = gameData.currentProgress;
     }
     if (body.has("rewardPreview")) {

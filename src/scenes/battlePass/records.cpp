@@ -1,10 +1,18 @@
 #include "scenes/battlePass/records.hpp"
+#include "lib/common/bounded.hpp"
+
+#include "lib/func/lists.hpp"
 
 namespace battlePass {
 namespace {
 
+/// A pass has some tens of levels and tasks, and a track grants a few prizes at a level; the rows of a list beyond
+/// these are never read.
+constexpr std::size_t mostLevels = 1000, mostTasks = 1000, mostTrackPrizes = 100;
+
 Track readTrack(const Json& block) {
-    return {.rewards = readAwards(block["rewards"]), .state = block["state"].as(TrackState::locked)};
+    return {.rewards = func::firstAwards(block["rewards"], mostTrackPrizes),
+            .state = block["state"].as(TrackState::locked)};
 }
 
 LevelRecord readLevel(const Json& row) {
@@ -44,7 +52,7 @@ Gift readGift(const Json& row) {
 
 }
 
-std::vector<LevelRecord> readLevelList(const Json& list) { return list.list(readLevel); }
+std::vector<LevelRecord> readLevelList(const Json& list) { return common::readFirst(list, mostLevels, readLevel); }
 
 MyLevel readMyLevel(const Json& block) {
     return {.level = block["level"].integer(),
@@ -76,7 +84,7 @@ EnterData readEnterData(const Json& body) {
                          .deadLineCountDown = activity["deadLineCountDown"].count()},
             .myLevel = readMyLevel(body["myLevel"]),
             .levelList = readLevelList(body["levelList"]),
-            .fightTaskList = body["fightTaskList"].list(readTask),
+            .fightTaskList = common::readFirst(body["fightTaskList"], mostTasks, readTask),
             .heightLevels = body["heightLevels"].integers(),
             .shopInfo = {.productId = shop["productId"].string(),
                          .reuseId = shop["reuseId"].count(),

@@ -1,11 +1,16 @@
 #include "scenes/chess/model.hpp"
+#include "lib/common/bounded.hpp"
 
 #include "engine/core/search.hpp"
+#include "lib/func/lists.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "store/activities.hpp"
 
 namespace chess {
 namespace {
+
+/// Each list of achievements has some tens of rows; the rows beyond these are never read.
+constexpr std::size_t mostAchievements = 1000;
 
 /// A lucky throw pays its bonus hops instead of its own landing.
 std::vector<Prize> prizesOf(const ThrowResult& thrown) {
@@ -55,8 +60,8 @@ void Model::request_6503(Outcome<std::vector<PersonalRecord>> outcome) {
 
 void Model::request_6504(Outcome<> outcome) {
     request(roleCommand("Checkerboard.FindAchievementReward"), outcome.onFail, [this, outcome](const Json& body) {
-        chess->personList = body["persons"].list(readAchievement);
-        chess->serverList = body["servers"].list(readAchievement);
+        chess->personList = common::readFirst(body["persons"], mostAchievements, readAchievement);
+        chess->serverList = common::readFirst(body["servers"], mostAchievements, readAchievement);
         chess->rank = readRank(body["personReward"]);
         func::tryCall(outcome.onSuccess);
     });

@@ -1,6 +1,7 @@
 #include "scenes/collectWord/formulaRow.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/text.hpp"
 #include "host/kit/imgMod.hpp"
@@ -13,7 +14,12 @@ namespace {
 
 constexpr double oneLineHeight = 180, linePitch = 80;
 constexpr int needsInLine = 3;
+/// The lines of words that a recipe's row holds at most, far more than any recipe needs: the row is made whole once
+/// it comes near the window, and the exchange still weighs every word needed.
+constexpr int mostNeedLines = 8;
 constexpr double prizeX = 72, equalsX = 141, firstNeedX = 196, needPitch = 100, buttonX = 568;
+
+constexpr std::size_t mostNeedsShown = std::size_t{mostNeedLines} * needsInLine;
 
 bool isShort(const AwardTuple& need) { return goodsAwardMod::GetGoodsNum(need) < need.num; }
 
@@ -21,7 +27,8 @@ bool isShort(const AwardTuple& need) { return goodsAwardMod::GetGoodsNum(need) <
 
 FormulaRow::FormulaRow(Group parent, Delegate<Action> delegate, std::shared_ptr<const Formula> shown, Phase phase)
     : ActivityView(parent, delegate), formula(std::move(shown)), phase(phase) {
-    const int lines = std::max(1, (static_cast<int>(formula->needItems.size()) + needsInLine - 1) / needsInLine);
+    const int lines = std::max(
+        1, static_cast<int>((std::min(formula->needItems.size(), mostNeedsShown) + needsInLine - 1) / needsInLine));
     const double height = oneLineHeight + linePitch * (lines - 1);
     const std::string box = isShowAreaLimit() ? "junjichu_box2.png" : "junjichu_box1.png";
     uiMod::createRegularNinePatchImage(root, {"assets/unpack/box_new/" + box, width, height}).anchor(0, 0);
@@ -40,7 +47,8 @@ FormulaRow::FormulaRow(Group parent, Delegate<Action> delegate, std::shared_ptr<
 
 void FormulaRow::addNeeds(int lines, double middle) {
     const Point first{firstNeedX, middle - linePitch * (lines - 1) / 2};
-    for (int index = 0; const AwardTuple& need : formula->needItems) {
+    const std::size_t shown = std::min(formula->needItems.size(), mostNeedsShown);
+    for (int index = 0; const AwardTuple& need : std::span(formula->needItems).first(shown)) {
         const Point place = first + Point{index % needsInLine * needPitch, index / needsInLine * linePitch};
         const Json chance = callAction(&Action::getWordProbability, need.smallType);
         needIcons.push_back(headMod::newAwardItem(root, {.award = need,
@@ -49,7 +57,7 @@ void FormulaRow::addNeeds(int lines, double middle) {
                                                          .extraDetail = chance == 0 ? Rich{} : chanceLine(chance),
                                                          .onDetailClose = guard([this] { updateItemState(); })})
                                 .at(place));
-        if (++index < std::ssize(formula->needItems))
+        if (++index < static_cast<int>(shown))
             uiMod::newText(root, {"+", 30, "newColor2"}).at(place + Point{needPitch / 2, 0});
     }
 }

@@ -1,8 +1,10 @@
 #include "scenes/collectWord/model.hpp"
+#include "lib/common/bounded.hpp"
 
 #include <algorithm>
 #include <cmath>
 
+#include "lib/func/lists.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/propMod.hpp"
 
@@ -10,6 +12,8 @@ namespace collectWord {
 namespace {
 
 constexpr Millis loopInterval = 1000, loopLimit = 5000;
+/// An activity has some tens of words and recipes; the rows of a list beyond these are never read.
+constexpr std::size_t mostWords = 1000, mostFormulas = 1000;
 
 bool isWholeTuple(const Json& field) { return field[0].isNumber() && field[3].exists(); }
 
@@ -144,8 +148,8 @@ void Model::takeEnterData(const Json& body) {
                  .overTime = body["overTime"].count(),
                  .egg = takeOwned(body["egg"]),
                  .eggPrice = body["eggPrice"].count(),
-                 .myWordList = body["myWordList"].list(takeWord),
-                 .formula = body["formula"].list(readFormula)};
+                 .myWordList = common::readFirst(body["myWordList"], mostWords, takeWord),
+                 .formula = common::readFirst(body["formula"], mostFormulas, readFormula)};
 }
 
 Synthesis Model::takeSynthesis(const std::string& id, const Json& body) const {

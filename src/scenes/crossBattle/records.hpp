@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/json.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/timelib/stamps.hpp"
 #include "store/award.hpp"
 
@@ -15,17 +16,6 @@ namespace crossBattle {
 
 /// A line-up holds at most this many slots, a master with his vice in each.
 inline constexpr int lineUpSlots = 20;
-
-/// The first `most` rows of a list, each through a reader: what a screen can hold of a list, however long it came.
-template <class Reader>
-auto readFirst(const Json& rows, int most, Reader read) {
-    const Json::Array& items = rows.items();
-    const std::size_t kept = std::min(items.size(), static_cast<std::size_t>(std::max(most, 0)));
-    std::vector<std::decay_t<std::invoke_result_t<Reader&, const Json&>>> result;
-    result.reserve(kept);
-    for (std::size_t k = 0; k < kept; ++k) result.push_back(std::invoke(read, items[k]));
-    return result;
-}
 
 /// A grade change that an enter reply reports.
 struct GradeInfo {

@@ -441,3 +441,34 @@ TEST(Fairyland, LongListsOfTheEnterAndTheNoticesCostLittleMoreThanTheirText) {
     const auto read = opening(true);
     EXPECT_LT(read, unread + std::chrono::milliseconds(250));
 }
+
+TEST(Fairyland, OfCountlessStagesTheFirstThousandAreKeptInTheirOrder) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Fairyland.Enter", [](Json& envelope) {
+        Json stages = Json::array();
+        for (int stage = 1; stage <= 20'000; ++stage) stages.push({{"maxProgress", stage * 10}, {"state", 0}});
+        envelope.edit("Body").edit("achievement").set("list", std::move(stages));
+    });
+    const auto model = std::make_shared<Model>();
+    bool entered = false;
+    model->request_enter({.onSuccess = [&entered](const EnterData&) { entered = true; }});
+    ASSERT_TRUE(game.waitUntil([&entered] { return entered; }));
+    ASSERT_EQ(model->gameData.achievement.size(), 1000U);
+    EXPECT_EQ(model->gameData.achievement.front().maxProgress, 10);
+    EXPECT_EQ(model->gameData.achievement.back().maxProgress, 10'000);
+}
+
+TEST(Fairyland, ANoticeOfCountlessPrizesKeepsTheFirstHundred) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Fairyland.NewNotice", [](Json& envelope) {
+        Json prizes = Json::array();
+        for (int prize = 1; prize <= 20'000; ++prize) prizes.push(Json::array({2, 2211, 0, prize}));
+        envelope.edit("Body").set("rows", Json::array({{{"noticeId", 1}, {"name", "甲"}, {"award", prizes}}}));
+    });
+    const auto model = std::make_shared<Model>();
+    std::vector<Notice> notices;
+    model->request_lastNotice(3, [&notices](const std::vector<Notice>& got) { notices = got; }, {});
+    ASSERT_TRUE(game.waitUntil([&notices] { return !notices.empty(); }));
+    ASSERT_EQ(notices.front().award.size(), 100U);
+    EXPECT_EQ(notices.front().award.back().num, 100);
+}

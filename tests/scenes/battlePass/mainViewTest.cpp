@@ -5,6 +5,7 @@
 #include "engine/scene/sceneManager.hpp"
 #include "launch/screen.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/battlePass/records.hpp"
 #include "scenes/battlePass/views/rewardGrid.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -353,4 +354,27 @@ TEST(BattlePass, ALevelPurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges)
     purchase.answer({{"myLevel", {{"level", 3}, {"maxLevel", 6}}}, {"levelList", levels()}});
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 30);
+}
+
+TEST(BattlePass, OfCountlessLevelsTasksAndPrizesTheFirstAreKeptInTheirOrder) {
+    Json levelList = Json::array(), tasks = Json::array();
+    for (int number = 1; number <= 20'000; ++number) {
+        levelList.push(level(number, {2, 1, 0, 1}, 0, {2, 2, 0, 1}, 0));
+        tasks.push({{"taskId", number}, {"title", "登录"}, {"needNum", 1}});
+    }
+    const battlePass::EnterData data =
+        battlePass::readEnterData(enterBody({{"levelList", levelList}, {"fightTaskList", tasks}}));
+    ASSERT_EQ(data.levelList.size(), 1000U);
+    EXPECT_EQ(data.levelList.front().level, 1);
+    EXPECT_EQ(data.levelList.back().level, 1000);
+    ASSERT_EQ(data.fightTaskList.size(), 1000U);
+    EXPECT_EQ(data.fightTaskList.back().taskId, 1000);
+    EXPECT_EQ(battlePass::readLevelList(levelList).size(), 1000U) << "a claim's reply as well";
+
+    Json prizes = Json::array();
+    for (int prize = 1; prize <= 20'000; ++prize) prizes.push(Json::array({2, 1, 0, prize}));
+    const battlePass::LevelRecord wide =
+        battlePass::readLevelList(Json::array({{{"level", 1}, {"payInfo", {{"rewards", prizes}}}}})).front();
+    ASSERT_EQ(wide.payInfo.rewards.size(), 100U);
+    EXPECT_EQ(wide.payInfo.rewards.back().num, 100);
 }

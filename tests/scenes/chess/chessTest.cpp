@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/chess/model.hpp"
 #include "store/activities.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
@@ -385,5 +386,21 @@ TEST(BoardGame, TheOpenedNoticeListGivesTheBottomLineItsNewestNotice) {
         dismissRewards(game, congratulation, patience);
         game.expect(bottomName);
         EXPECT_FALSE(game.sees(notices.isArray() ? "宣和帝" : "甲")) << bottomName;
+    }
+}
+
+TEST(BoardGame, OfCountlessAchievementsTheFirstThousandOfEachListAreKeptInTheirOrder) {
+    Client game = Client::inMainCity();
+    Json achievements = Json::array();
+    for (int id = 1; id <= 20'000; ++id) achievements.push({{"id", id}, {"currentProgress", 0}});
+    game.server().replyNext("Checkerboard.FindAchievementReward",
+                            {{"persons", achievements}, {"servers", achievements}, {"personReward", Json::object()}});
+    const auto model = std::make_shared<chess::Model>();
+    bool found = false;
+    model->request_6504({.onSuccess = [&found] { found = true; }});
+    ASSERT_TRUE(game.waitUntil([&found] { return found; }));
+    for (const chess::Achievements* list : {&model->chess->personList, &model->chess->serverList}) {
+        ASSERT_EQ(list->size(), 1000U);
+        EXPECT_EQ(list->back().id, 1000);
     }
 }

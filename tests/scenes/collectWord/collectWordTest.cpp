@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/collectWord/model.hpp"
@@ -211,4 +212,49 @@ TEST(WordCollecting, ACostIsPaidWhateverItsSignAndAnUnfinishedSynthesisPaysNothi
     EXPECT_EQ(game.server().sent(synthesize).size(), 3u);
     EXPECT_FALSE(game.sees(congratulation));
     EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore);
+}
+
+TEST(WordCollecting, OfCountlessRecipesAndWordsTheFirstThousandAreKeptInTheirOrder) {
+    Client game = Client::inMainCity();
+    game.server().editNext(enterCommand, [](Json& envelope) {
+        Json formulas = Json::array(), words = Json::array();
+        for (int row = 1; row <= 20'000; ++row) {
+            formulas.push({{"id", std::to_string(row)},
+                           {"aimsItem", Json::array({1, 4, 0, 1})},
+                           {"needItems", Json::array({Json::array({2, firstWord, 0, 1})})}});
+            words.push({{"item", Json::array({2, firstWord, 0, row})}});
+        }
+        Json& body = envelope.edit("Body");
+        body.set("formula", std::move(formulas));
+        body.set("myWordList", std::move(words));
+    });
+    const auto model = std::make_shared<collectWord::Model>();
+    bool entered = false;
+    model->request_enter({.onSuccess = [&entered](const collectWord::EnterData&) { entered = true; }});
+    ASSERT_TRUE(game.waitUntil([&entered] { return entered; }));
+    ASSERT_EQ(model->enterData.formula.size(), 1000U);
+    EXPECT_EQ(model->enterData.formula.back()->id, "1000");
+    ASSERT_EQ(model->enterData.myWordList.size(), 1000U);
+    EXPECT_EQ(owned(firstWord), 1000) << "the last word kept tells what the player owns";
+}
+
+TEST(WordCollecting, ARecipeOfCountlessWordsShowsTheirFirstLinesAndWeighsThemAll) {
+    Client game = Client::inMainCity();
+    Json needs = Json::array();
+    for (int word = 0; word < 20'000; ++word) needs.push(Json::array({2, firstWord, 0, 1}));
+    needs.push(Json::array({2, secondWord, 0, 1}));
+    // Both the opening and the first refresh bring the recipe.
+    for (int reply = 0; reply < 2; ++reply) {
+        game.server().editNext(enterCommand, [needs](Json& envelope) {
+            envelope.edit("Body").edit("formula").editItems().front().set("needItems", needs);
+        });
+    }
+    const int before = display::objectCount();
+    enterRunning(game, {{"1017", 5}, {"1018", 0}});
+    EXPECT_LT(display::objectCount() - before, 5000) << "not an icon for each word needed";
+    // Its button stays grey: the word past the shown lines is short.
+    game.tapNear(exchangeButton, "个人限购：3");
+    game.wait(300);
+    EXPECT_FALSE(game.sees("是否确认兑换？"));
+    EXPECT_TRUE(game.server().sent(synthesize).empty());
 }

@@ -28,7 +28,7 @@ LineUpSlot readSlot(const Json& row) {
 }
 
 /// A line-up holds at most `maxSlots` slots: what a reply lists beyond them is no slot of it.
-std::vector<LineUpSlot> readSlots(const Json& rows) { return readFirst(rows, maxSlots, readSlot); }
+std::vector<LineUpSlot> readSlots(const Json& rows) { return common::readFirst(rows, maxSlots, readSlot); }
 
 /// The slot as it goes to the server: what it came with, and what the preview or the player changed.
 Json slotFields(const LineUpSlot& slot) {

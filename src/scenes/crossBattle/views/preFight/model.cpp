@@ -25,7 +25,7 @@ LineUpEntry readEntry(const Json& row) {
 MySide readMy(const Json& block) {
     MySide side{.name = block["name"].string(), .score = block["score"].count(), .areaStr = block["areaStr"].string()};
     // One entry for each slot of the line-up, which holds no more.
-    side.ministers = readFirst(block["ministers"], lineUpSlots, readEntry);
+    side.ministers = common::readFirst(block["ministers"], lineUpSlots, readEntry);
     return side;
 }
 
@@ -49,7 +49,7 @@ EnemySide readEnemy(const Json& block) {
                    .areaStr = block["areaStr"].string(),
                    .maxMinister = block["maxMinister"].count(),
                    .currentMinister = block["currentMinister"].count()};
-    side.ministers = readFirst(block["ministers"], enemySlots, readEnemyMinister);
+    side.ministers = common::readFirst(block["ministers"], enemySlots, readEnemyMinister);
     return side;
 }
 
@@ -139,7 +139,7 @@ Settlements Model::mappingData(const Json& body) {
     }
     if (body.has("fightMinister")) data.fightMinister = readFightMinister(body["fightMinister"]);
     if (body.has("tempAttr")) {
-        data.tempAttr = readFirst(body["tempAttr"], mostBuffs, readTempAttr);
+        data.tempAttr = common::readFirst(body["tempAttr"], mostBuffs, readTempAttr);
         if (std::ranges::any_of(data.tempAttr, [](const TempAttr& buff) { return buff.buyLimit == BuyLimit::bought; }))
             isBuyAttr = true;
     }
