@@ -1,11 +1,14 @@
 #include "engine/core/json.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +19,21 @@ namespace {
 const Json& absent() {
     static const Json value;
     return value;
+}
+
+// A long text lives in one block of its own: its length, and then its characters.
+char* newText(std::string_view text) {
+    const std::size_t length = text.size();
+    char* block = static_cast<char*>(::operator new(sizeof length + length));
+    std::memcpy(block, &length, sizeof length);
+    std::memcpy(block + sizeof length, text.data(), length);
+    return block;
+}
+
+std::string_view textIn(const char* block) {
+    std::size_t length = 0;
+    std::memcpy(&length, block, sizeof length);
+    return {block + sizeof length, length};
 }
 
 bool isPair(const Json& item) { return item.isArray() && item.size() == 2 && item[0].isString(); }
@@ -58,7 +76,7 @@ Json::Json(std::string_view text) {
         shortLength = static_cast<std::uint8_t>(text.size());
         kind = Kind::shortText;
     } else {
-        store(new std::string(text));
+        store(newText(text));
         kind = Kind::text;
     }
 }
@@ -67,7 +85,7 @@ Json::Json(std::string text) {
     if (text.size() <= longestShortText) {
         *this = Json(std::string_view(text));
     } else {
-        store(new std::string(std::move(text)));
+        store(newText(text));
         kind = Kind::text;
     }
 }
@@ -77,7 +95,7 @@ Json::Json(Object members) : kind(Kind::object) { store(new Object(std::move(mem
 
 Json::Json(const Json& other) : shortLength(other.shortLength), kind(other.kind) {
     switch (kind) {
-        case Kind::text: store(new std::string(*other.load<std::string*>())); break;
+        case Kind::text: store(newText(textIn(other.load<char*>()))); break;
         case Kind::array: store(new Array(*other.load<Array*>())); break;
         case Kind::object: store(new Object(*other.load<Object*>())); break;
         default: std::memcpy(payload, other.payload, sizeof payload);
@@ -92,7 +110,7 @@ Json::~Json() { release(); }
 
 void Json::release() noexcept {
     switch (kind) {
-        case Kind::text: delete load<std::string*>(); break;
+        case Kind::text: ::operator delete(load<char*>()); break;
         case Kind::array: delete load<Array*>(); break;
         case Kind::object: delete load<Object*>(); break;
         default: break;
@@ -131,7 +149,7 @@ bool Json::isObject() const { return kind == Kind::object; }
 
 std::string_view Json::text() const {
     if (kind == Kind::shortText) return {payload, shortLength};
-    return kind == Kind::text ? std::string_view(*load<std::string*>()) : std::string_view();
+    return kind == Kind::text ? textIn(load<char*>()) : std::string_view();
 }
 bool Json::isTruthy() const { return exists() && boolean(true); }
 
@@ -300,7 +318,9 @@ void Json::dumpTo(std::string& out) const {
     } else if (isBool()) {
         out += boolean() ? "true" : "false";
     } else if (kind == Kind::whole) {
-        out += string();
+        // Written straight into the text: a reply of many rows holds hundreds of thousands of numbers.
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), load<Count>()).ptr);
     } else {
         // The shortest text that reads back as the same double, so that a fraction returns to its sender exactly.
         out += isNumber() && std::isfinite(number()) ? text::format("{}", number()) : "null";
@@ -332,8 +352,13 @@ JsonObject::JsonObject(std::vector<value_type> members) {
         return;
     }
     // Otherwise the positions are sorted rather than the members, so that each member moves once, and by key and then
-    // by position, so that the last of the members with one key comes last.
-    std::vector<std::uint32_t> order(members.size());
+    // by position, so that the last of the members with one key comes last. A row's few positions need no block.
+    constexpr std::size_t fewMembers = 32;
+    std::array<std::uint32_t, fewMembers> fewPositions;
+    std::vector<std::uint32_t> manyPositions;
+    if (members.size() > fewMembers) manyPositions.resize(members.size());
+    const std::span<std::uint32_t> order =
+        members.size() > fewMembers ? std::span(manyPositions) : std::span(fewPositions).first(members.size());
     std::iota(order.begin(), order.end(), 0);
     const auto keyAt = [&members](std::uint32_t position) { return std::string_view(members[position].first); };
     std::ranges::sort(order, [&keyAt](std::uint32_t left, std::uint32_t right) {

@@ -9,4 +9,8 @@ namespace json {
 /// of one-digit values takes about 8 bytes for each byte of its text.
 std::optional<Json> parseWithin(std::string_view text, std::size_t costLimit);
 
+/// The least that reading the text could cost, from one quick walk over its characters: a text whose least cost is
+/// over the limit is refused before any of its values takes memory.
+std::size_t leastCost(std::string_view text);
+
 }

@@ -37,9 +37,12 @@ public:
         return charge(sizeof(std::string) + charactersCost(keys.back()), error);
     }
     bool on_string(Text piece, std::size_t, Error& error) {
-        std::string text = finish(piece);
-        const std::size_t cost = textCost(text);
-        return add(std::move(text), cost, error);
+        // A text that came in pieces is copied out of the room that they gathered in, which the next one reuses.
+        if (!pending.empty()) append(piece);
+        const std::string_view text = pending.empty() ? std::string_view(piece.data(), piece.size()) : pending;
+        const std::size_t cost = textCost(text.size());
+        Json value(text);
+        return add(std::move(value), cost, error);
     }
     bool on_int64(std::int64_t whole, Text, Error& error) { return add(whole, 0, error); }
     bool on_uint64(std::uint64_t whole, Text, Error& error) { return add(static_cast<double>(whole), 0, error); }
@@ -77,6 +80,37 @@ public:
         return add(Json::Object(std::move(members)), cost, error);
     }
 
+    /// Every value that a comma or the whole adds, and every key, list, object and long text, at the least that it
+    /// takes.
+    static std::size_t leastCost(std::string_view text) {
+        std::size_t cost = valueCost;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            switch (text[at]) {
+                case ',': cost += valueCost; break;
+                case '[': cost += blockCost(sizeof(Json::Array)); break;
+                // Its block of members, with their count, takes at least a bookkeeping of 8 bytes.
+                case '{': cost += blockCost(sizeof(Json::Object)) + 16; break;
+                case '"': {
+                    // An escape is a byte at the least; every other character is one of its own.
+                    std::size_t length = 0;
+                    for (++at; at < text.size() && text[at] != '"'; ++at, ++length) {
+                        if (text[at] == '\\') at += at + 1 < text.size() && text[at + 1] == 'u' ? 5 : 1;
+                    }
+                    std::size_t next = at + 1;
+                    while (next < text.size() &&
+                           (text[next] == ' ' || text[next] == '\n' || text[next] == '\r' || text[next] == '\t')) {
+                        ++next;
+                    }
+                    const bool isKey = next < text.size() && text[next] == ':';
+                    cost += isKey ? sizeof(std::string) + charactersCost(length) : textCost(length);
+                    break;
+                }
+                default: break;
+            }
+        }
+        return cost;
+    }
+
 private:
     bool append(Text piece) {
         pending.append(piece.data(), piece.size());
@@ -102,12 +136,11 @@ private:
     /// What a block takes beyond its contents, when each value and key in it is counted on its own.
     static std::size_t bookkeeping(std::size_t bytes) { return blockCost(bytes) - bytes; }
     /// A `std::string` keeps a few characters in itself, and more in a block.
-    static std::size_t charactersCost(const std::string& text) {
-        return text.capacity() > charactersInPlace ? blockCost(text.capacity() + 1) : 0;
-    }
-    /// A value keeps a short text in itself, and a longer one in a `std::string` of its own.
-    static std::size_t textCost(const std::string& text) {
-        return text.size() > Json::longestShortText ? blockCost(sizeof(std::string)) + charactersCost(text) : 0;
+    static std::size_t charactersCost(const std::string& text) { return charactersCost(text.capacity()); }
+    static std::size_t charactersCost(std::size_t room) { return room > charactersInPlace ? blockCost(room + 1) : 0; }
+    /// A value keeps a short text in itself, and a longer one in a block with its length.
+    static std::size_t textCost(std::size_t length) {
+        return length > Json::longestShortText ? blockCost(sizeof(std::size_t) + length) : 0;
     }
 
     /// A tree that would cost more than the limit is given up as soon as it does. The stack that builds it counts
@@ -118,7 +151,8 @@ private:
     }
     /// Whether the tree so far and its stack leave room for `transient` more bytes.
     bool fits(std::size_t transient, Error& error) const {
-        const std::size_t stack = values.capacity() * sizeof(Json) + keys.capacity() * sizeof(std::string);
+        const std::size_t stack = values.capacity() * sizeof(Json) + keys.capacity() * sizeof(std::string) +
+                                  charactersCost(pending.capacity());
         if (spent + stack + transient <= costLimit) return true;
         error = boost::json::error::exception;
         return false;
@@ -137,7 +171,10 @@ private:
 
 }
 
+std::size_t json::leastCost(std::string_view text) { return Builder::leastCost(text); }
+
 std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit) {
+    if (costLimit != SIZE_MAX && leastCost(text) > costLimit) return std::nullopt;
     boost::json::parse_options options;
     options.max_depth = deepestNesting;
     options.allow_invalid_utf8 = true;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #ifdef __SANITIZE_ADDRESS__
 // The address checker's own allocator answers this.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -8,6 +12,31 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "engine/core/jsonBudget.hpp"
 #include "engine/core/text.hpp"
+#include "support/threadClock.hpp"
+
+namespace {
+
+/// Every block that the heap hands out in this program, counted.
+std::atomic<std::size_t> blocksMade = 0;
+
+}
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+[[maybe_unused]] const int countsBlocks = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, std::size_t) { ++blocksMade; }, [](const volatile void*) {});
+}
+#else
+void* operator new(std::size_t bytes) {
+    ++blocksMade;
+    if (void* block = std::malloc(bytes == 0 ? 1 : bytes)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#endif
 
 // The cost that reading a text is bounded by is never below the heap that the values read from it take.
 
@@ -74,4 +103,69 @@ TEST(JsonBudget, TheCostOfATreeIsNeverBelowTheHeapThatItTakes) {
         ASSERT_TRUE(tree.has_value()) << name;
         EXPECT_LE(held, limit) << name;
     }
+}
+
+namespace {
+
+template <class Read>
+double secondsOf(Read read) {
+    const auto start = ThreadClock::now();
+    read();
+    return std::chrono::duration<double>(ThreadClock::now() - start).count();
+}
+
+}
+
+// A reply far over the budget is given up before its values take any memory, not after most of them have been built.
+TEST(JsonBudget, ATextThatCouldOnlyBeReadOverTheLimitIsRefusedAtOnce) {
+    const std::string text =
+        listOf(100'000, R"({"rank":7,"uid":100007,"name":"宫中的第七位大臣","score":8999993,"awards":[[1,4,0,50]]})");
+    std::optional<Json> tree;
+    const double reading = secondsOf([&] { tree = json::parseWithin(text, SIZE_MAX - 1); });
+    ASSERT_TRUE(tree.has_value());
+    ASSERT_EQ(tree->size(), 100'000U);
+    tree.reset();
+
+    // Each row takes far more than three times its text, and the rows are all there is.
+    const double refusing = secondsOf([&] { tree = json::parseWithin(text, 3 * text.size()); });
+    EXPECT_FALSE(tree.has_value());
+    EXPECT_LT(refusing, reading / 4) << refusing << " s to refuse, " << reading << " s to read";
+}
+
+// What refuses a text before reading it must never refuse one that the reading takes within the limit: escapes, keys,
+// spaces and empty lists are each counted at no more than they take.
+TEST(JsonBudget, TheLeastCostOfATextIsBelowWhatItsReadingNeeds) {
+    std::string escapes, pairs, newLines;
+    for (int index = 0; index < 5'000; ++index) {
+        escapes += "\\u00e9";
+        pairs += "\\ud83d\\ude00";
+        newLines += "\\n";
+    }
+    const std::string texts[] = {
+        text::cat("\"", escapes, "\""),
+        text::cat("[ \"", pairs, "\" , {} , [] ]"),
+        text::cat("{\"", newLines, "\" : 1}"),
+        listOf(2'000, R"({"a":"abcdefghijklmnopq", "bb" : [ {}, "abcdefghijklmno" ] })"),
+        objectOf(3'000, "aVeryLongKeyOfAMember"),
+    };
+    for (const std::string& text : texts) {
+        EXPECT_LT(json::leastCost(text), leastLimit(text)) << text.substr(0, 80);
+    }
+}
+
+// Under the sanitizers every block costs far more than the characters it holds, so a row of a long list takes a few for
+// each list and object, one for each long text, and none besides: none for a text on its way into its value, nor for
+// the positions of a row's members as they are put in order.
+TEST(JsonBudget, ARowOfALongListTakesABlockOnlyForWhatItHolds) {
+    constexpr std::size_t rows = 20'000;
+    // An object (its record, its block of members and the list they gather in), a long name, and two lists (each its
+    // record and its items).
+    constexpr std::size_t blocksInARow = 3 + 1 + 2 * 2;
+    const std::string text =
+        listOf(rows, R"({"rank":7,"uid":100007,"name":"宫中的第七位大臣","score":8999993,"awards":[[1,4,0,50]]})");
+    const std::size_t before = blocksMade;
+    const std::optional<Json> tree = json::parseWithin(text, SIZE_MAX - 1);
+    const std::size_t made = blocksMade - before;
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_LT(made, rows * blocksInARow + rows / 2) << made / rows << " blocks a row";
 }
