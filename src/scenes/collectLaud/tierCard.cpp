@@ -46,12 +46,10 @@ TierCard::TierCard(Group parent, Delegate<Action> delegate, Tier shown)
 }
 
 void TierCard::addAwards() {
-    std::vector<Object> icons;
-    for (const AwardTuple& award : tier.awards)
-        icons.push_back(headMod::newAwardItem(root, {.award = award, .width = iconWidth}));
-    uiMod::gridLayout(
-        icons,
-        {.numOfLine = iconsInRow, .x = firstIcon.x, .y = firstIcon.y, .xPadding = iconPitch, .yPadding = iconPitch});
+    headMod::newAwardGrid(root, tier.awards,
+                          {.item = {.width = iconWidth}, .numOfLine = iconsInRow, .gap = iconPitch - iconWidth})
+        .setAnchorChildren(false)
+        .at(firstIcon);
 }
 
 void TierCard::showClaimState(Count curLaud) {
