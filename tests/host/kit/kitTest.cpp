@@ -21,6 +21,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "support/devices.hpp"
 #include "support/kitPhone.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
@@ -258,11 +259,11 @@ TEST(KitLists, AServersLongListMakesOnlyTheRowsNearItsWindow) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const int before = display::objectCount();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadClock::now();
         each.open();
         phone.wait(300);
         EXPECT_LT(display::objectCount() - before, 2000);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_LT(ThreadClock::now() - start, std::chrono::seconds(2));
         if (each.last) {
             const auto list = firstScrollIn(display::stage());
             ASSERT_TRUE(list);

@@ -15,6 +15,7 @@
 #include "support/client.hpp"
 #include "support/devices.hpp"
 #include "support/longLists.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
@@ -405,7 +406,7 @@ TEST(Fairyland, TheDrawAreaStaysOnTheBackgroundOfATallPhone) {
 /// read, and of a batch of notices, the ticker's last three. The same rows under a key that nothing reads set the
 /// cost of the text.
 TEST(Fairyland, LongListsOfTheEnterAndTheNoticesCostLittleMoreThanTheirText) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
     constexpr Count rows = 50'000;
     const auto opening = [](bool isRead) {
         Client game = Client::inMainCity();

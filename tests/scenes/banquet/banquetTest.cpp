@@ -16,6 +16,7 @@
 #include "support/devices.hpp"
 #include "support/memory.hpp"
 #include "support/memoryNetwork.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
@@ -333,10 +334,10 @@ TEST(Banquet, PollsOfHugeListsKeepTheAnnouncementsAndTheBarrageShort) {
     game.tap(confirm);
     game.expect("宴会倒计时");
     const int settled = display::objectCount();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadClock::now();
     game.wait(10'000);
     EXPECT_GE(*polls, 3);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(ThreadClock::now() - start, std::chrono::seconds(10));
     EXPECT_LT(display::objectCount(), settled + 1000);
     EXPECT_FALSE(game.sees("宴1的宴会")) << "the oldest announcements have made way";
     EXPECT_TRUE(game.sees(text::cat("宴", rows - 99)) || game.sees(text::cat("宴", rows - 98)));

@@ -18,6 +18,7 @@
 #include "scenes/chat/views/timeTags.hpp"
 #include "store/union.hpp"
 #include "support/client.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
@@ -515,19 +516,19 @@ TEST(Chat, TheSameLongNoticeOnEveryPollKeepsSixtyFramesASecond) {
     msg.resize(msg.rfind(' '));
     game.server().replyAlways("Chat.ReceivePub", {{"Notice", {{"Msg", msg}, {"Time", until}, {"Nick", "大学士"}}}});
     using Seconds = std::chrono::duration<double>;
-    const auto opening = std::chrono::steady_clock::now();
+    const auto opening = ThreadClock::now();
     openChat(game);
     game.expect("明日休朝", 20'000);
-    const Seconds firstLayout = std::chrono::steady_clock::now() - opening;
+    const Seconds firstLayout = ThreadClock::now() - opening;
 
     // The chat asks every 3 s, so five virtual seconds hold a poll or two. They take less than five real ones, and
     // no poll costs what laying the notice out again would.
     constexpr int seconds = 5;
     Seconds dearest{}, spent{};
     for (int frame = 0; frame < seconds * loop::framesPerSecond; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadClock::now();
         game.frame();
-        const Seconds took = std::chrono::steady_clock::now() - start;
+        const Seconds took = ThreadClock::now() - start;
         dearest = std::max(dearest, took);
         spent += took;
     }

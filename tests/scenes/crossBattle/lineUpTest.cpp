@@ -8,6 +8,7 @@
 #include "scenes/crossBattle/views/battleSet/model.hpp"
 #include "support/client.hpp"
 #include "support/devices.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
@@ -175,9 +176,9 @@ TEST(ExpeditionLineUpFormulas, TheChoiceHoldsTheMinistersThatNoSlotUsesEvenForAL
     for (int id = 1; id <= many; ++id) model.tSource[id] = {.id = id, .tough = id};
     std::vector<LineUpSlot> slots;
     for (int id = 1; id <= many - 2; id += 2) slots.push_back({.masterId = id, .viceId = id + 1});
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadClock::now();
     model.updateLineUpInfo(slots);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+    EXPECT_LT(ThreadClock::now() - start, std::chrono::milliseconds(500))
         << "each minister is looked up in the slots, not compared with each of them";
     ASSERT_EQ(model.tChooseList.size(), 2u);
     EXPECT_EQ(model.tChooseList[0].id, many) << "the strongest first";

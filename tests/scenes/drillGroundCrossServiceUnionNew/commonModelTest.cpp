@@ -5,6 +5,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/commonModel.hpp"
 #include "support/client.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
@@ -115,9 +116,9 @@ TEST(DrillGroundMatch, AMergeLooksEachMinisterUpOnceAndTheLastUpdateOfAFieldHold
     updates.push_back({.id = 1, .atk = 7});
     updates.push_back({.id = 1, .pvp = 9});
     updates.push_back({.atk = 5});
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadClock::now();
     updateLocalMinisterList(&local, &updates);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(ThreadClock::now() - start, std::chrono::milliseconds(500));
     EXPECT_EQ(local[0].combat, 7) << "the later of two updates of one field";
     EXPECT_EQ(local[0].strong, 9) << "a later update without the field keeps the earlier one's";
     EXPECT_EQ(local[1].combat, 4);

@@ -7,6 +7,7 @@
 #include "scenes/drillGroundCrossServiceUnionNew/pagedCards.hpp"
 #include "scenes/drillGroundCrossServiceUnionNew/params.hpp"
 #include "support/client.hpp"
+#include "support/threadClock.hpp"
 
 namespace {
 
@@ -76,10 +77,10 @@ TEST(DrillGroundPursuit, PagesOfManyCardsShareOneDrawerAndNumberOnAcrossThePages
     const auto draw = [](const std::string& name, int number) {
         return Object(uiMod::newText(display::newGroup(), {text::cat(name, number), 24}));
     };
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadClock::now();
     cards->appendRows<std::string>(page, draw, 3, 5);
     cards->appendRows<std::string>(page, draw, 2, 5);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3))
+    EXPECT_LT(ThreadClock::now() - start, std::chrono::seconds(3))
         << "a page is kept once, not once for each of its cards";
     EXPECT_EQ(cards->cardCount(), 40'000);
     EXPECT_TRUE(game.sees("来犯之敌1"));
