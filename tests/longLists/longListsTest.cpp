@@ -10,8 +10,7 @@
 #include "support/threadClock.hpp"
 
 // A hostile server blows up the lists of its replies: every screen, opened with each list of its replies holding
-// 100,000 rows, opens as quickly as a player can bear, and builds no more than it shows. It is a measurement of some
-// minutes, run on demand: ./build/check/test-longLists --gtest_also_run_disabled_tests --gtest_filter='*LongLists*'.
+// 100,000 rows, opens as quickly as a player can bear, and builds no more than it shows.
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -146,7 +145,7 @@ TEST(ListLengthening, RepeatsTheRowsOfTheListsAtOneDepthAndLeavesTheRestAsTheyCa
     EXPECT_EQ(list.size(), 5) << "a longer list stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_EveryScreen, LongLists, testing::ValuesIn(everyPath()), [](const auto& path) {
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LongLists, testing::ValuesIn(everyPath()), [](const auto& path) {
     std::string name(path.param);
     std::ranges::replace(name, '.', '_');
     return name;

@@ -16,6 +16,7 @@
 #include "server/feature.hpp"
 #include "server/patches.hpp"
 #include "support/client.hpp"
+#include "support/longLists.hpp"
 
 using namespace newPatch;
 using testing::ElementsAre;
@@ -80,9 +81,8 @@ TEST_F(PatchCheck, AnAnswerThatWouldCostMoreThanTheReplyBudgetIsUndecodable) {
     // An answer that, read whole, would end in the alert of the first case above.
     std::string text = server::okLegacy().dump();
     text.pop_back();
-    text += R"(,"pad":[0)";
-    for (int value = 1; value < 8'000'000; ++value) text += ",0";
-    server.replyNextRaw(query, {.body = *aes::encrypt(text + "]}", server.world().config.key)});
+    text += text::cat(R"(,"pad":)", keptZeros(20'000'000), "}");
+    server.replyNextRaw(query, {.body = *aes::encrypt(text, server.world().config.key)});
     check();
     // As a bare list, which is valid JSON but no reply.
     EXPECT_THAT(outcomes, ElementsAre("success"));

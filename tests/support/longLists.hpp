@@ -30,3 +30,22 @@ inline constexpr std::size_t mostHostileTextInAReply = netModule::largestBody + 
 /// it held any.
 bool lengthenLists(Json& envelope, Count rows, int depth, Count mostInAll = mostHostileRowsInAReply,
                    std::size_t mostText = mostHostileTextInAReply);
+
+/// The text of a list of `count` zeros, nested in lists no longer than a reply keeps, so that every one of them is
+/// read.
+inline std::string keptZeros(std::size_t count) {
+    const std::size_t row = netModule::longestReplyList, block = row * row;
+    std::string text = "[";
+    text.reserve(2 * count + 3 * (count / row) + 8);
+    for (std::size_t value = 0; value < count; ++value) {
+        if (value % block == 0) {
+            text += value == 0 ? "[[" : "]],[[";
+        } else if (value % row == 0) {
+            text += "],[";
+        } else {
+            text += ',';
+        }
+        text += '0';
+    }
+    return text + "]]]";
+}

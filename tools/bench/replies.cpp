@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "host/bridge/libobjc.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/netModule.hpp"
 #include "support/rankings.hpp"
 #include "support/roads.hpp"
 
@@ -24,7 +25,7 @@ double bareTime(const std::string& packed) {
     const double before = cpuMs();
     const auto deciphered = libobjc::aesDecrypt(arrived);
     const auto text = libobjc::gzipDecompress(*deciphered);
-    const auto reply = Json::parse(*text);
+    const auto reply = json::parseWithin(*text, netModule::replyBudget, netModule::longestReplyList);
     // As on the pipeline's side, what is left is freed after the clock has stopped.
     return cpuMs() - before;
 }

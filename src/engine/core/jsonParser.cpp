@@ -15,7 +15,7 @@ class Builder {
     using Text = boost::json::string_view;
 
 public:
-    explicit Builder(std::size_t costLimit) : costLimit(costLimit) {}
+    Builder(std::size_t costLimit, std::size_t longestList) : costLimit(costLimit), longestList(longestList) {}
 
     static constexpr std::size_t max_object_size = -1, max_array_size = -1, max_key_size = -1, max_string_size = -1;
 
@@ -23,8 +23,8 @@ public:
 
     bool on_document_begin(Error&) { return true; }
     bool on_document_end(Error&) { return true; }
-    bool on_array_begin(Error&) { return true; }
-    bool on_object_begin(Error&) { return true; }
+    bool on_array_begin(Error&) { return begin(); }
+    bool on_object_begin(Error&) { return begin(); }
     bool on_comment_part(Text, Error&) { return true; }
     bool on_comment(Text, Error&) { return true; }
 
@@ -33,10 +33,12 @@ public:
     bool on_number_part(Text piece, Error&) { return append(piece); }
 
     bool on_key(Text piece, std::size_t, Error& error) {
+        if (isLeftOut()) return true;
         keys.push_back(finish(piece));
         return charge(sizeof(std::string) + charactersCost(keys.back()), error);
     }
     bool on_string(Text piece, std::size_t, Error& error) {
+        if (isLeftOut()) return true;
         // A text that came in pieces is copied out of the room that they gathered in, which the next one reuses.
         if (!pending.empty()) append(piece);
         const std::string_view text = pending.empty() ? std::string_view(piece.data(), piece.size()) : pending;
@@ -44,22 +46,28 @@ public:
         Json value(text);
         return add(std::move(value), cost, error);
     }
-    bool on_int64(std::int64_t whole, Text, Error& error) { return add(whole, 0, error); }
-    bool on_uint64(std::uint64_t whole, Text, Error& error) { return add(static_cast<double>(whole), 0, error); }
+    bool on_int64(std::int64_t whole, Text, Error& error) { return isLeftOut() || add(whole, 0, error); }
+    bool on_uint64(std::uint64_t whole, Text, Error& error) {
+        return isLeftOut() || add(static_cast<double>(whole), 0, error);
+    }
     // Boost may read a long fraction one bit off, so the digits are read again.
     bool on_double(double rough, Text piece, Error& error) {
-        return add(text::toNumber(finish(piece)).value_or(rough), 0, error);
+        return isLeftOut() || add(text::toNumber(finish(piece)).value_or(rough), 0, error);
     }
-    bool on_bool(bool flag, Error& error) { return add(flag, 0, error); }
-    bool on_null(Error& error) { return add(nullptr, 0, error); }
+    bool on_bool(bool flag, Error& error) { return isLeftOut() || add(flag, 0, error); }
+    bool on_null(Error& error) { return isLeftOut() || add(nullptr, 0, error); }
 
-    bool on_array_end(std::size_t size, Error& error) {
+    bool on_array_end(std::size_t, Error& error) {
+        if (passedOver > 0) return --passedOver, true;
+        const std::size_t size = endContainer();
         Json::Array items(std::make_move_iterator(values.end() - size), std::make_move_iterator(values.end()));
         values.resize(values.size() - size);
         return add(std::move(items), blockCost(sizeof(Json::Array)) + bookkeeping(size * sizeof(Json)), error);
     }
 
-    bool on_object_end(std::size_t size, Error& error) {
+    bool on_object_end(std::size_t, Error& error) {
+        if (passedOver > 0) return --passedOver, true;
+        const std::size_t size = endContainer();
         // The block of members begins with their count. Each member's place in it was charged with its key and value.
         const std::size_t block = sizeof(std::size_t) + size * sizeof(Json::Object::value_type);
         const std::size_t cost = blockCost(sizeof(Json::Object)) + bookkeeping(block) + sizeof(std::size_t);
@@ -81,21 +89,47 @@ public:
     }
 
     /// Every value that a comma or the whole adds, and every key, list, object and long text, at the least that it
-    /// takes.
-    static std::size_t leastCost(std::string_view text) {
+    /// takes; what lies past the first `longestList` entries of a list or object is passed over as the reading does.
+    static std::size_t leastCost(std::string_view text, std::size_t longestList) {
         std::size_t cost = valueCost;
+        // The entries of each list and object open at this point, and how deep the walk is inside the rest of one
+        // that has all the entries it keeps.
+        std::vector<std::size_t> entries;
+        std::size_t passedOver = 0;
         for (std::size_t at = 0; at < text.size(); ++at) {
+            const bool counts = passedOver == 0;
             switch (text[at]) {
-                case ',': cost += valueCost; break;
-                case '[': cost += blockCost(sizeof(Json::Array)); break;
-                // Its block of members, with their count, takes at least a bookkeeping of 8 bytes.
-                case '{': cost += blockCost(sizeof(Json::Object)) + 16; break;
+                case ',':
+                    if (!counts) break;
+                    if (!entries.empty() && entries.back() == longestList) {
+                        passedOver = 1;
+                    } else {
+                        cost += valueCost;
+                        if (!entries.empty()) ++entries.back();
+                    }
+                    break;
+                case '[':
+                case '{':
+                    if (!counts) {
+                        ++passedOver;
+                        break;
+                    }
+                    // Its block of members, with their count, takes at least a bookkeeping of 8 bytes.
+                    cost += text[at] == '[' ? blockCost(sizeof(Json::Array)) : blockCost(sizeof(Json::Object)) + 16;
+                    entries.push_back(1);
+                    break;
+                case ']':
+                case '}':
+                    if (passedOver > 0) --passedOver;
+                    if (passedOver == 0 && !entries.empty()) entries.pop_back();
+                    break;
                 case '"': {
                     // An escape is a byte at the least; every other character is one of its own.
                     std::size_t length = 0;
                     for (++at; at < text.size() && text[at] != '"'; ++at, ++length) {
                         if (text[at] == '\\') at += at + 1 < text.size() && text[at + 1] == 'u' ? 5 : 1;
                     }
+                    if (!counts) break;
                     std::size_t next = at + 1;
                     while (next < text.size() &&
                            (text[next] == ' ' || text[next] == '\n' || text[next] == '\r' || text[next] == '\t')) {
@@ -112,8 +146,25 @@ public:
     }
 
 private:
+    /// Whether the value or key now read is left out: it lies in a list or object that has all the entries it keeps,
+    /// or in a value left out. The pieces of a text left out are not gathered.
+    bool isLeftOut() const { return passedOver > 0 || (!kept.empty() && kept.back() >= longestList); }
+    bool begin() {
+        if (isLeftOut()) {
+            ++passedOver;
+        } else {
+            kept.push_back(0);
+        }
+        return true;
+    }
+    /// The number of entries that the list or object now ending keeps.
+    std::size_t endContainer() {
+        const std::size_t size = kept.back();
+        kept.pop_back();
+        return size;
+    }
     bool append(Text piece) {
-        pending.append(piece.data(), piece.size());
+        if (!isLeftOut()) pending.append(piece.data(), piece.size());
         return true;
     }
     /// A text that came in one piece takes no more room than it needs; one gathered from pieces keeps the room that
@@ -126,6 +177,7 @@ private:
     bool add(Json value, std::size_t heapBytes, Error& error) {
         pending.clear();
         values.push_back(std::move(value));
+        if (!kept.empty()) ++kept.back();
         return charge(valueCost + heapBytes, error);
     }
 
@@ -163,7 +215,12 @@ private:
     static constexpr std::size_t charactersInPlace = 15;
 
     std::size_t costLimit;
+    std::size_t longestList;
     std::size_t spent = 0;
+    /// For each list and object being read, the entries that it keeps so far.
+    std::vector<std::size_t> kept;
+    /// How deep the reader is inside a list or object that is left out.
+    std::size_t passedOver = 0;
     std::string pending;
     std::vector<std::string> keys;
     std::vector<Json> values;
@@ -171,18 +228,20 @@ private:
 
 }
 
-std::size_t json::leastCost(std::string_view text) { return Builder::leastCost(text); }
+std::size_t json::leastCost(std::string_view text, std::size_t longestList) {
+    return Builder::leastCost(text, longestList);
+}
 
-std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit) {
-    if (costLimit != SIZE_MAX && leastCost(text) > costLimit) return std::nullopt;
+std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit, std::size_t longestList) {
+    if (costLimit != SIZE_MAX && leastCost(text, longestList) > costLimit) return std::nullopt;
     boost::json::parse_options options;
     options.max_depth = deepestNesting;
     options.allow_invalid_utf8 = true;
-    boost::json::basic_parser<Builder> parser(options, costLimit);
+    boost::json::basic_parser<Builder> parser(options, costLimit, longestList);
     boost::json::error_code error;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
     if (error || used != text.size()) return std::nullopt;
     return parser.handler().takeResult();
 }
 
-std::optional<Json> Json::parse(std::string_view text) { return json::parseWithin(text, SIZE_MAX); }
+std::optional<Json> Json::parse(std::string_view text) { return json::parseWithin(text, SIZE_MAX, SIZE_MAX); }

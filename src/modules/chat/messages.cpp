@@ -8,6 +8,7 @@
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
+#include "net/netModule.hpp"
 #include "net/routeRtUtils.hpp"
 
 namespace chatModel {
@@ -36,7 +37,7 @@ std::optional<int> wholeNumber(const Json& value) {
     return whole >= 0 && *whole == value.number() ? whole : std::nullopt;
 }
 
-Json parseField(const Json& encoded) { return Json::parse(encoded.string()).value_or(Json()); }
+Json parseField(const Json& encoded) { return netModule::parseSent(encoded.string()).value_or(Json()); }
 
 ChatExtra readExtra(const Json& block) {
     ChatExtra extra{.isDisplayVip = block["isDisplayVip"].optBoolean(),

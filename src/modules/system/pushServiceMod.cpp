@@ -5,6 +5,7 @@
 #include "engine/core/moduleState.hpp"
 #include "lib/func/calls.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/netModule.hpp"
 
 namespace pushServiceMod {
 namespace {
@@ -63,12 +64,12 @@ void deliver(const Params& params, const Json& id, const Json& info) {
     const std::optional<int> serverId = info["ServerId"].optInteger();
     const bool isOurs =
         (serverId == params.serverId || serverId == everyServer) && info["AppId"].optInteger() == params.appId;
-    const Json body = Json::parse(info["MsgData"].string()).value_or(Json());
+    const Json body = netModule::parseSent(info["MsgData"].string()).value_or(Json());
     if (isOurs && body.isObject()) func::tryCall(params.msgDisListener, id, body);
 }
 
 void onFrame(const Params& params, const std::string& frameText) {
-    const Json frame = Json::parse(frameText).value_or(Json{{"code", sessionErrorCode}});
+    const Json frame = netModule::parseSent(frameText).value_or(Json{{"code", sessionErrorCode}});
     const std::optional<int> code = frame["code"].optInteger();
     if (code == sessionErrorCode) {
         state->sessionError = true;
@@ -77,7 +78,8 @@ void onFrame(const Params& params, const std::string& frameText) {
         return;
     }
 
-    const Json info = frame["info"].isString() ? Json::parse(frame["info"].string()).value_or(Json()) : frame["info"];
+    const Json info =
+        frame["info"].isString() ? netModule::parseSent(frame["info"].string()).value_or(Json()) : frame["info"];
     if (info["MsgType"].integer() == capabilityNotice) func::tryCall(params.staCapListener, info);
 
     const Json id = info.has("MsgType") ? info["MsgType"] : info.has("ActId") ? info["ActId"] : Json("");

@@ -2,6 +2,7 @@
 #include "lib/timelib/timelib.hpp"
 #include "net/mappings/mappings.hpp"
 #include "net/mappings/readers.hpp"
+#include "net/netModule.hpp"
 #include "store/activities.hpp"
 #include "store/harem.hpp"
 #include "store/prince.hpp"
@@ -14,7 +15,7 @@ namespace mappings {
 namespace {
 
 /// These replies carry tables as JSON inside a text.
-Json decoded(const Json& text) { return Json::parse(text.string()).value_or(Json()); }
+Json decoded(const Json& text) { return netModule::parseSent(text.string()).value_or(Json()); }
 
 bool isRetiredActivity(const Json& entry) {
     const int type = entry["ty"].integer();

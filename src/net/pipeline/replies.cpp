@@ -236,7 +236,8 @@ void handleReply(const Exchange& exchange, const NetEvent& event) {
     ReplyBudget budget;
     const std::string text = unpack(exchange, event.answer.response, budget);
     remember(exchange, text);
-    if (const auto replyEnvelope = json::parseWithin(text, budget.left()); replyEnvelope && replyEnvelope->isObject()) {
+    if (const auto replyEnvelope = json::parseWithin(text, budget.left(), netModule::longestReplyList);
+        replyEnvelope && replyEnvelope->isObject()) {
         dispatch(exchange, *replyEnvelope, event.answer.response, true);
     } else {
         dispatch(exchange, refusalForUndecodable(exchange, event, text), event.answer.response, false);

@@ -3,6 +3,7 @@
 #include "lib/func/calls.hpp"
 #include "modules/player/achieveJudge.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/netModule.hpp"
 #include "store/progress.hpp"
 #include "store/settings/achievement.hpp"
 
@@ -59,7 +60,7 @@ void mappingTable_achieve(const Json& reply) {
     }
     for (const Json& entry : reply["AchieveList"]) {
         std::map<int, int> states;
-        const Json sent = Json::parse(entry["Value"].string()).value_or(Json::array());
+        const Json sent = netModule::parseSent(entry["Value"].string()).value_or(Json::array());
         for (int tier = 1; const Json& state : sent) {
             if (state.isNumber()) states[tier] = state.integer();
             ++tier;

@@ -11,10 +11,11 @@ ServerStamp readTime(const Json& unixSeconds) { return timelib::UTCToServer(Unix
 
 Place readPlace(const Json& pair) { return {std::clamp(pair[0].integer(1), 1, topLevel), pair[1].integer()}; }
 
+/// The board has its three levels, whatever else the reply lists.
 std::map<Place, CellContent> readCells(const Json& levels) {
     std::map<Place, CellContent> cells;
-    for (const auto& [level, steps] : levels.byId()) {
-        for (const auto& [step, content] : steps.byId()) {
+    for (int level = 1; level <= topLevel; ++level) {
+        for (const auto& [step, content] : levels.nth(level).byId()) {
             CellContent& cell = cells[{level, step}];
             if (content[0].exists())
                 cell.award = readAward(content);

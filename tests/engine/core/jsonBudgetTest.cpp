@@ -52,11 +52,11 @@ std::size_t heapInUse() {
 }
 
 /// The smallest limit within which the text is read.
-std::size_t leastLimit(std::string_view text) {
+std::size_t leastLimit(std::string_view text, std::size_t longestList = SIZE_MAX) {
     std::size_t low = 0, high = 64 * text.size() + 4096;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (json::parseWithin(text, middle)) {
+        if (json::parseWithin(text, middle, longestList)) {
             high = middle;
         } else {
             low = middle + 1;
@@ -150,7 +150,36 @@ TEST(JsonBudget, TheLeastCostOfATextIsBelowWhatItsReadingNeeds) {
     };
     for (const std::string& text : texts) {
         EXPECT_LT(json::leastCost(text), leastLimit(text)) << text.substr(0, 80);
+        // Past the entries that a list or object keeps, nothing is counted that the reading does not build.
+        for (const std::size_t longestList : {1, 3}) {
+            EXPECT_LT(json::leastCost(text, longestList), leastLimit(text, longestList)) << text.substr(0, 80);
+        }
     }
+}
+
+// A server's list keeps the entries that a screen could ever show; the rest are read past, and take no memory.
+TEST(JsonBudget, AListOrObjectKeepsItsFirstEntriesAndTheRestTakeNothing) {
+    // Lists and objects left out inside lists and objects.
+    const std::string text = R"({"a":["o\nne","t\nwo","th\nree","fo\nur"],"b":{"k1":1,"k2":[2,[3,4]],"k3":3,"k4":4},
+        "c":[[[1],[2],[3],[4]],{"deep":[7,8,9,10]},[{"x":1},{"x":2},{"x":3},{"x":"fi\nve"}],"gone"],"d":"gone"})";
+    const std::optional<Json> kept = json::parseWithin(text, SIZE_MAX, 3);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, *Json::parse(R"({"a":["o\nne","t\nwo","th\nree"],"b":{"k1":1,"k2":[2,[3,4]],"k3":3},
+        "c":[[[1],[2],[3]],{"deep":[7,8,9]},[{"x":1},{"x":2},{"x":3}]]})"));
+    EXPECT_EQ(json::parseWithin(text, SIZE_MAX, 1), Json::parse(R"({"a":["o\nne"]})"));
+    // A long escaped text comes in pieces, which are not gathered for one left out.
+    const std::string longText = text::cat(R"([1,")", std::string(4 << 20, 'a'), R"(\n"])");
+    EXPECT_EQ(json::parseWithin(longText, 1 << 20, 1), Json({1}));
+
+    constexpr std::size_t rows = 100'000, longestList = 2'000;
+    const std::string ranking =
+        listOf(rows, R"({"rank":7,"uid":100007,"name":"宫中的第七位大臣","score":8999993,"awards":[[1,4,0,50]]})");
+    const std::size_t before = blocksMade;
+    const std::optional<Json> tree = json::parseWithin(ranking, SIZE_MAX - 1, longestList);
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_EQ(tree->size(), longestList);
+    EXPECT_LT(blocksMade - before, 10 * longestList) << "blocks for the rows kept alone";
+    EXPECT_LT(json::leastCost(ranking, longestList), json::leastCost(ranking) / 10);
 }
 
 // Under the sanitizers every block costs far more than the characters it holds, so a row of a long list takes a few for

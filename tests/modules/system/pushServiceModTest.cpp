@@ -5,6 +5,7 @@
 #include "engine/core/frames.hpp"
 #include "engine/core/loop.hpp"
 #include "host/account/accountModel.hpp"
+#include "net/netModule.hpp"
 #include "store/role.hpp"
 #include "support/client.hpp"
 #include "support/memory.hpp"
@@ -28,7 +29,11 @@ protected:
             .rid = "10001",
             .connectParams = {"push.court.test", 8889},
             .sesErrListener = [this] { ++sessionErrors; },
-            .msgDisListener = [this](const Json&, const Json& body) { heard.push_back(body["n"].integer()); },
+            .msgDisListener =
+                [this](const Json&, const Json& body) {
+                    heard.push_back(body["n"].integer());
+                    listLengths.push_back(body["list"].size());
+                },
             .recErrListener = [this] { ++timesGivenUp; },
         });
         box.wait(100);
@@ -38,8 +43,8 @@ protected:
         return Json(server.pushReceived()).list([](const Json& message) { return message["ActId"].integer(); });
     }
 
-    static Json message(int number, int serverId = 7, const Json& appId = "1") {
-        const Json body = {{"n", number}};
+    static Json message(int number, int serverId = 7, const Json& appId = "1", const Json& list = Json()) {
+        const Json body = {{"n", number}, {"list", list}};
         const Json info = {{"MsgType", 5}, {"ServerId", serverId}, {"AppId", appId}, {"MsgData", body.dump()}};
         return {{"code", 0}, {"info", info.dump()}};
     }
@@ -47,6 +52,7 @@ protected:
     TestServer server;
     Sandbox box{server.connect()};
     std::vector<int> heard;
+    std::vector<std::size_t> listLengths;
     int sessionErrors = 0;
     int timesGivenUp = 0;
 };
@@ -99,6 +105,13 @@ TEST_F(PushChannel, DeliversWholeFramesForThisServerOneAFrame) {
     box.wait(100);
     EXPECT_THAT(heard, ElementsAre(1, 2));
     EXPECT_EQ(sessionErrors, 0);
+}
+
+TEST_F(PushChannel, AMessageKeepsOfAListTheRowsThatAReplyWould) {
+    open();
+    server.push(message(1, 7, "1", std::vector<int>(100'000, 7)));
+    box.wait(100);
+    EXPECT_THAT(listLengths, ElementsAre(netModule::longestReplyList));
 }
 
 TEST_F(PushChannel, ComesBackAfterALossWithItsLabels) {

@@ -14,6 +14,7 @@
 #include "net/netModule.hpp"
 #include "net/secrets.hpp"
 #include "support/client.hpp"
+#include "support/longLists.hpp"
 #include "support/memory.hpp"
 #include "support/rankings.hpp"
 
@@ -30,23 +31,19 @@ namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
 
-/// A successful reply whose body is a list of that many one-digit values.
-std::string manyValues(std::size_t count) {
-    std::string text = R"({"Stat":1,"Body":{"list":[0)";
-    text.reserve(text.size() + 2 * count + 3);
-    for (std::size_t value = 1; value < count; ++value) text += ",0";
-    return text + "]}}";
-}
+/// A successful reply whose body holds that many one-digit values, in lists as long as a reply keeps.
+std::string manyValues(std::size_t count) { return text::cat(R"({"Stat":1,"Body":{"list":)", keptZeros(count), "}}"); }
 
-/// A successful reply whose body is one object of that many members, each a one-digit value.
+/// A successful reply whose body holds that many members, each a one-digit value, in objects as large as a reply
+/// keeps.
 std::string manyMembers(std::size_t count) {
-    std::string text = R"({"Stat":1,"Body":{)";
+    std::string text = R"({"Stat":1,"Body":{"objects":[{)";
     text.reserve(text.size() + 12 * count + 3);
     for (std::size_t member = 0; member < count; ++member) {
-        if (member > 0) text += ',';
+        if (member > 0) text += member % netModule::longestReplyList == 0 ? "},{" : ",";
         text += text::cat("\"m", member, "\":0");
     }
-    return text + "}}";
+    return text + "}]}}";
 }
 
 }
@@ -60,8 +57,8 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
         std::string (*text)(std::size_t);
         std::size_t values;
     } cases[] = {{"a gzip bomb", "GetUser", manyValues, 30'000'000},
-                 {"a plain reply", "A.B", manyValues, 8'000'000},
-                 {"a plain object", "A.B", manyMembers, 1'500'000}};
+                 {"a plain reply", "A.B", manyValues, 20'000'000},
+                 {"a plain object", "A.B", manyMembers, 3'000'000}};
     for (const auto& [name, cmd, text, values] : cases) {
         std::string body = text(values);
         body = *aes::encrypt(std::string(cmd) == "GetUser" ? gzip::compress(body) : body, key);
@@ -96,11 +93,12 @@ TEST(ReplyBudget, AReplyThatWouldCostTooMuchMemoryIsUndecodableAndStaysWithinThe
 TEST(ReplyBudget, TheLargestRepliesOfTheGameStillPass) {
     Client game = Client::inMainCity();
     for (const char* cmd : {"GetUser", "A.B"}) {
-        game.server().replyNext(cmd, {{"list", Json(std::vector<int>(1'000'000, 7))}});
+        const Json longest(std::vector<int>(netModule::longestReplyList, 7));
+        game.server().replyNext(cmd, {{"lists", Json(std::vector<Json>(500, longest))}});
         std::size_t received = 0;
         dataNetMod::callNewServer(
             {.data = command(cmd), .isSend = true, .funcCallBack = [&received](const Json& reply) {
-                 received = reply["Body"]["list"].size();
+                 for (const Json& list : reply["Body"]["lists"]) received += list.size();
              }});
         game.wait(100);
         EXPECT_EQ(received, 1'000'000u) << cmd;
@@ -121,7 +119,7 @@ TEST(ReplyBudget, TheRankingOfTenMegabytesOnTheWireStillPasses) {
     game.wait(100);
     const std::size_t rise = memory::peak() - before;
 
-    EXPECT_GT(rows, 100'000u);
+    EXPECT_EQ(rows, netModule::longestReplyList) << "its first rows, of over a hundred thousand";
     EXPECT_FALSE(game.sees("数据异常,请稍后重试!"));
     RecordProperty("rankingPeakRiseMb", rise / megabyte);
 #ifndef __SANITIZE_ADDRESS__
@@ -145,7 +143,7 @@ TEST(ReplyBudget, TheAccountAndRouteServersAreReadWithinTheSameBudget) {
     Client game = Client::inMainCity();
     TestServer& server = game.server();
     const aes::Key key = server.world().config.key;
-    const std::string values = manyValues(8'000'000);
+    const std::string values = manyValues(20'000'000);
 
     server.serve("/account/Big", {.body = *aes::encrypt(values, key)});
     std::optional<Json> account;
@@ -154,6 +152,12 @@ TEST(ReplyBudget, TheAccountAndRouteServersAreReadWithinTheSameBudget) {
     ASSERT_TRUE(account.has_value());
     EXPECT_TRUE(account->isNull()) << "an account reply over the budget reads as no reply";
     EXPECT_EQ(server.requests().back().largestResponse, netModule::largestBody);
+
+    // A list longer than a reply keeps, read to its first rows.
+    server.serve("/account/Long", {.body = *aes::encrypt(Json({{"list", std::vector<int>(100'000, 7)}}).dump(), key)});
+    sdkNetModule::post("Long", {}, [&account](const Json& reply) { account = reply; });
+    game.wait(100);
+    EXPECT_EQ((*account)["list"].size(), netModule::longestReplyList);
 
     // A route document with its address list, so that only its cost keeps it out.
     server.serve("/route", {.body = R"({"url":["a"],"other":)" + values + "}"});

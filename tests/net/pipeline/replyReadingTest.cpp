@@ -3,6 +3,7 @@
 #include "engine/core/aes.hpp"
 #include "engine/core/text.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/netModule.hpp"
 #include "support/client.hpp"
 #include "support/threadClock.hpp"
 
@@ -24,8 +25,9 @@ std::string rankingOf(int rows) {
 
 }
 
-// Every screen's reply passes through the same reader, so a long list costs the reading alone, and in the sanitizers'
-// build too that leaves most of the two seconds that a screen may take to open with such a list.
+// Every screen's reply passes through the same reader, which keeps of a list the rows that a screen could ever show,
+// so that a far longer list costs little more than the reading of its text: in the sanitizers' build too, a small
+// part of the two seconds that a screen may take to open with such a list.
 TEST(ReplyReading, AReplyOfAHundredThousandRowsIsReadInWellUnderTheTimeThatAScreenMayTakeToOpen) {
     Client game = Client::inMainCity();
     const std::string body = *aes::encrypt(rankingOf(100'000), game.server().world().config.key);
@@ -40,7 +42,7 @@ TEST(ReplyReading, AReplyOfAHundredThousandRowsIsReadInWellUnderTheTimeThatAScre
     game.wait(100);
     const double took = threadSeconds() - start;
 
-    EXPECT_EQ(rows, 100'000);
+    EXPECT_EQ(rows, netModule::longestReplyList);
     RecordProperty("readingMs", static_cast<int>(took * 1000));
-    EXPECT_LT(took, 1.5) << "seconds of the thread's time";
+    EXPECT_LT(took, 0.6) << "seconds of the thread's time";
 }

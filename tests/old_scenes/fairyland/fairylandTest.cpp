@@ -8,6 +8,7 @@
 #include "engine/display/inspect.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/timeMod.hpp"
+#include "net/netModule.hpp"
 #include "old_scenes/fairyland/awardPoolView.hpp"
 #include "old_scenes/fairyland/shopView.hpp"
 #include "old_scenes/fairyland/stageStrip.hpp"
@@ -341,8 +342,11 @@ TEST(Fairyland, ABatchLeavesItsLastThreeOnTheTicker) {
         }
         objectsOfFive = objectsOfFive.value_or(objects);
         game.wait(1000);
-        EXPECT_LT(game.locate("君1号").top(), game.locate("君2号").top()) << "the batch's last row ends on top";
-        EXPECT_FALSE(game.sees("君4号"));
+        // Of the rows that the reply keeps, sent from the newest down.
+        const int last = count - static_cast<int>(std::min<std::size_t>(count, netModule::longestReplyList)) + 1;
+        EXPECT_LT(game.locate(text::cat("君", last, "号")).top(), game.locate(text::cat("君", last + 1, "号")).top())
+            << "the batch's last row ends on top";
+        EXPECT_FALSE(game.sees(text::cat("君", last + 3, "号")));
         game.open(Scene::SCENE_MAIN_CITY);
     }
 }

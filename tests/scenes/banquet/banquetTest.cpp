@@ -311,7 +311,7 @@ TEST(Banquet, ARollingItemOfAnotherBanquetSwitchesToItAndOneOfThisBanquetSaysSo)
 TEST(Banquet, PollsOfHugeListsKeepTheAnnouncementsAndTheBarrageShort) {
     Client game = Client::inMainCity();
     enterBanquet(game);
-    constexpr int rows = 20'000;
+    constexpr int rows = 2'000;
     Json others = Json::array(), supports = Json::array();
     for (int n = 1; n <= rows; ++n) {
         others.push({{"name", text::cat("宴", n)}, {"banquetId", 900'000 + n}, {"banquetCfgId", 1}});

@@ -299,7 +299,7 @@ TEST(TripodMap, ASignUpHoldsForItsDay) {
 TEST(TripodMap, ALongTripodListKeepsTheLastRowOfEachTripodInTheOrderSent) {
     Client game = Client::inMainCity();
     Json list = Json::array();
-    for (int row = 0; row < 20'000; ++row) list.push(running(9 - row % 9, {{"openDate", row}}));
+    for (int row = 0; row < 2'000; ++row) list.push(running(9 - row % 9, {{"openDate", row}}));
     game.server().replyNext("Throne.EnterMap", {{"tripodList", list}});
     const auto model = std::make_shared<championChinaNew1::map::Model>();
     bool isEntered = false;
@@ -309,8 +309,8 @@ TEST(TripodMap, ALongTripodListKeepsTheLastRowOfEachTripodInTheOrderSent) {
     const std::vector<Tripod>& kept = model->getTripodList();
     ASSERT_EQ(kept.size(), 9u);
     for (std::size_t k = 0; k < kept.size(); ++k) {
-        EXPECT_EQ(kept[k].openDate, 20'000 - 9 + static_cast<Count>(k));
-        EXPECT_EQ(kept[k].tripodId, 9 - (20'000 - 9 + static_cast<int>(k)) % 9);
+        EXPECT_EQ(kept[k].openDate, 2'000 - 9 + static_cast<Count>(k));
+        EXPECT_EQ(kept[k].tripodId, 9 - (2'000 - 9 + static_cast<int>(k)) % 9);
     }
-    EXPECT_EQ(model->getTripodInfo(5)->openDate, 19'993) << "the last row of tripod 5, the one drawn";
+    EXPECT_EQ(model->getTripodInfo(5)->openDate, 1'993) << "the last row of tripod 5, the one drawn";
 }

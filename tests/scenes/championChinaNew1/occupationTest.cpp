@@ -652,13 +652,13 @@ TEST(TripodOccupation, ALongChargeRankingShowsTheRowsThatFitOnTheScreen) {
 
 TEST(TripodOccupation, ALongReplyKeepsEachMinisterOnceAndTheFirstRanksOfTheCharge) {
     Client game = Client::inMainCity();
-    // 20,000 rows of four ministers on the field, and a ranking of 20,000 sent from the last place up, with two
+    // 2,000 rows of four ministers on the field, and a ranking of 2,000 sent from the last place up, with two
     // contenders to each place.
     Json ministers = Json::array();
-    for (int row = 0; row < 20'000; ++row) ministers.push(minister(row % 4 + 1, 2, 1000 + row));
+    for (int row = 0; row < 2'000; ++row) ministers.push(minister(row % 4 + 1, 2, 1000 + row));
     Json contenders = Json::array();
-    for (int row = 0; row < 20'000; ++row)
-        contenders.push({{"rankIndex", 10'000 - row / 2}, {"name", text::cat("争鼎者", row)}, {"userId", "9003"}});
+    for (int row = 0; row < 2'000; ++row)
+        contenders.push({{"rankIndex", 1'000 - row / 2}, {"name", text::cat("争鼎者", row)}, {"userId", "9003"}});
     game.server().replyNext("Throne.EnterPVP",
                             enterBody({{"ministerInfo", {{"list", ministers}}},
                                        {"roleProgress", {{"myUserId", "10001"}, {"progressList", contenders}}}}));
@@ -678,15 +678,15 @@ TEST(TripodOccupation, ALongReplyKeepsEachMinisterOnceAndTheFirstRanksOfTheCharg
     for (std::size_t k = 0; k < ranks.size(); ++k) {
         EXPECT_EQ(ranks[k].rankIndex, static_cast<int>(k / 2 + 1));
         // Of a place's two contenders, the one sent first.
-        EXPECT_EQ(ranks[k].name, text::cat("争鼎者", 20'000 - (k / 2 + 1) * 2 + k % 2));
+        EXPECT_EQ(ranks[k].name, text::cat("争鼎者", 2'000 - (k / 2 + 1) * 2 + k % 2));
     }
 }
 
 TEST(TripodOccupation, ALongQueueKeepsItsFrontAndTheKeysOfAllItsLiving) {
     Client game = Client::inMainCity();
-    // 20,000 attackers, the odd ones fallen, the last of another owner; the defenders' queue is short.
+    // 2,000 attackers, the odd ones fallen, the last of another owner; the defenders' queue is short.
     Json attackers = Json::array();
-    for (int k = 0; k < 19'999; ++k) attackers.push(fighter(1000 + k, "9003", k % 2 == 0 ? 1 : 0));
+    for (int k = 0; k < 1'999; ++k) attackers.push(fighter(1000 + k, "9003", k % 2 == 0 ? 1 : 0));
     attackers.push(fighter(7, "9001"));
     game.server().replyNext("Throne.EnterPVP",
                             enterBody({{"fightSequence", sequence(attackers, Json::array({fighter(5, "9002")}))}}));
@@ -701,10 +701,10 @@ TEST(TripodOccupation, ALongQueueKeepsItsFrontAndTheKeysOfAllItsLiving) {
     EXPECT_EQ(front.front().ministerId, 1000);
     EXPECT_EQ(front.back().ministerId, 1000 + static_cast<int>(front.size()) - 1);
     const auto& alive = model->getAliveKeys(1);
-    EXPECT_EQ(alive.size(), 10'001u);
+    EXPECT_EQ(alive.size(), 1'001u);
     EXPECT_TRUE(alive.contains(HeadKey{.ministerId = 7, .userId = "9001"})) << "the last, far behind the front";
-    EXPECT_TRUE(alive.contains(HeadKey{.ministerId = 1000 + 19'998, .userId = "9003"}));
-    EXPECT_FALSE(alive.contains(HeadKey{.ministerId = 1000 + 19'997, .userId = "9003"})) << "fallen";
+    EXPECT_TRUE(alive.contains(HeadKey{.ministerId = 1000 + 1'998, .userId = "9003"}));
+    EXPECT_FALSE(alive.contains(HeadKey{.ministerId = 1000 + 1'997, .userId = "9003"})) << "fallen";
     EXPECT_EQ(model->getFightSequence(2).size(), 1u);
     EXPECT_TRUE(model->getAliveKeys(2).contains(HeadKey{.ministerId = 5, .userId = "9002"}));
     EXPECT_TRUE(model->getAliveKeys(3).empty());

@@ -328,11 +328,11 @@ TEST(TripodExploration, WhatAnExplorationWonReachesThePlayerWhoHasLeft) {
 
 TEST(TripodExploration, ALongAreaListKeepsTheLastRowOfEachAreaAndAPollTakesEachFieldFromItsLastRow) {
     Client game = Client::inMainCity();
-    // 20,000 rows of the three areas, each with its own recommended power; the last rows of each area are the
+    // 2,000 rows of the three areas, each with its own recommended power; the last rows of each area are the
     // ones that stand.
     Json areas = Json::array();
     std::map<int, int> lastRowOf;
-    for (int row = 0; row < 20'000; ++row) {
+    for (int row = 0; row < 2'000; ++row) {
         areas.push({{"areaType", 3 - row % 3}, {"recommendFightValue", row}, {"award", {{1, 4, 0, row}}}});
         lastRowOf[3 - row % 3] = row;
     }
@@ -352,7 +352,7 @@ TEST(TripodExploration, ALongAreaListKeepsTheLastRowOfEachAreaAndAPollTakesEachF
 
     // Area 1's stones come from a row before its last, which gives its progress alone; area 2 gets nothing.
     Json polled = Json::array();
-    for (int row = 0; row < 20'000; ++row) polled.push({{"areaType", 3}, {"stonesRemain", row}});
+    for (int row = 0; row < 1'990; ++row) polled.push({{"areaType", 3}, {"stonesRemain", row}});
     polled.push({{"areaType", 1}, {"stonesRemain", 4}, {"exploreProgress", 1}});
     polled.push({{"areaType", 1}, {"stonesRemain", 2}});
     polled.push({{"areaType", 9}, {"stonesRemain", 8}});
@@ -366,6 +366,6 @@ TEST(TripodExploration, ALongAreaListKeepsTheLastRowOfEachAreaAndAPollTakesEachF
     EXPECT_EQ(kept[0].exploreProgress, 6);
     EXPECT_EQ(kept[0].exploreMaxProgress, 1) << "as it was";
     EXPECT_EQ(kept[1].stonesRemain, 0);
-    EXPECT_EQ(kept[2].stonesRemain, 19'999);
+    EXPECT_EQ(kept[2].stonesRemain, 1'989);
     EXPECT_EQ(kept.size(), 3u) << "an area the record lacks is not added";
 }

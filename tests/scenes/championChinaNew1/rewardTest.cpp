@@ -86,8 +86,8 @@ TEST(TripodRewards, TheTotalTabWaitsForTheClaimingPeriod) {
 TEST(TripodRewards, ALongReplyKeepsTheLastRewardOfEachTripodAndTheFirstBands) {
     Client game = Client::inMainCity();
     Json rewards = Json::array(), manyBands = Json::array(), redPoints = Json::array();
-    for (int row = 0; row < 20'000; ++row) rewards.push(occupationReward(row % 9 + 1, 0, row));
-    for (int band = 1; band <= 20'000; ++band)
+    for (int row = 0; row < 2'000; ++row) rewards.push(occupationReward(row % 9 + 1, 0, row));
+    for (int band = 1; band <= 2'000; ++band)
         manyBands.push({{"firstRank", band}, {"lastRank", band}, {"award", {{1, 4, 0, band}}}});
     // Only the entry past the ninth tripod waits: it names no tripod.
     for (int entry = 1; entry <= 12; ++entry) redPoints.push(entry == 10 ? 1 : 0);
@@ -101,8 +101,8 @@ TEST(TripodRewards, ALongReplyKeepsTheLastRewardOfEachTripodAndTheFirstBands) {
     game.wait(300);
     ASSERT_TRUE(isEntered);
     ASSERT_EQ(model->getDamageReward().size(), 9u);
-    EXPECT_EQ(model->getDamageReward().at(1).myRank, 19'998) << "the last of tripod 1";
-    EXPECT_EQ(model->getDamageReward().at(9).myRank, 19'997);
+    EXPECT_EQ(model->getDamageReward().at(1).myRank, 1'998) << "the last of tripod 1";
+    EXPECT_EQ(model->getDamageReward().at(9).myRank, 1'997);
     ASSERT_EQ(model->getTotalReward().list.size(), championChinaNew1::reward::mostBandsKept);
     EXPECT_EQ(model->getTotalReward().list.back().firstRank, 1000);
     EXPECT_EQ(model->getDamageRedPoint().size(), 9u);

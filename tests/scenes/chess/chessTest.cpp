@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/chess/model.hpp"
 #include "store/activities.hpp"
@@ -403,4 +404,44 @@ TEST(BoardGame, OfCountlessAchievementsTheFirstThousandOfEachListAreKeptInTheirO
         ASSERT_EQ(list->size(), 1000U);
         EXPECT_EQ(list->back().id, 1000);
     }
+}
+
+TEST(BoardGame, TheBoardReadsTheCellsOfItsThreeLevelsAlone) {
+    Client game = Client::inMainCity();
+    Json levels = Json::array();
+    for (int level = 1; level <= 5; ++level) levels.push(Json::array({Json::array({1, 4, 0, 50}), 3}));
+    game.server().editNext("Checkerboard.Enter", [&levels](Json& reply) { reply.edit("Body").set("awards", levels); });
+    const auto model = std::make_shared<chess::Model>();
+    bool entered = false;
+    model->request_6500({.onSuccess = [&entered] { entered = true; }});
+    ASSERT_TRUE(game.waitUntil([&entered] { return entered; }));
+    std::vector<std::pair<int, int>> places;
+    for (const auto& [place, cell] : model->chess->awards) places.emplace_back(place.level, place.step);
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+}
+
+TEST(BoardGame, ATabOfAThousandAchievementsMakesTheRowsNearItsWindow) {
+    const auto openWith = [](Client& game, std::optional<int> achievements) {
+        if (achievements) {
+            Json rows = Json::array();
+            for (int row = 0; row < *achievements; ++row) rows.push({{"id", 1}, {"currentProgress", 0}});
+            game.server().editNext("Checkerboard.FindAchievementReward",
+                                   [rows](Json& reply) { reply.edit("Body").set("persons", rows); });
+        }
+        enter(game);
+        game.tap("chess_award");
+        game.expect("全服奖励");
+        game.wait(300);
+        return display::objectCount();
+    };
+    int objectsOfFew = 0;
+    {
+        Client few = Client::inMainCity();
+        objectsOfFew = openWith(few, std::nullopt);
+    }
+    Client many = Client::inMainCity();
+    EXPECT_LT(openWith(many, 1000), objectsOfFew + 500) << "rows for the window and a few lengths beyond it";
+    const int rowsMade = many.count("minister_list_box");
+    for (int drag = 0; drag < 20; ++drag) many.drag({375, 1100}, {375, 300}, 100);
+    EXPECT_GT(many.count("minister_list_box"), rowsMade) << "rows made as the list scrolls";
 }

@@ -241,7 +241,7 @@ TEST(WordCollecting, OfCountlessRecipesAndWordsTheFirstThousandAreKeptInTheirOrd
 TEST(WordCollecting, ARecipeOfCountlessWordsShowsTheirFirstLinesAndWeighsThemAll) {
     Client game = Client::inMainCity();
     Json needs = Json::array();
-    for (int word = 0; word < 20'000; ++word) needs.push(Json::array({2, firstWord, 0, 1}));
+    for (int word = 0; word < 1'999; ++word) needs.push(Json::array({2, firstWord, 0, 1}));
     needs.push(Json::array({2, secondWord, 0, 1}));
     // Both the opening and the first refresh bring the recipe.
     for (int reply = 0; reply < 2; ++reply) {

@@ -70,7 +70,7 @@ struct Action {
     virtual void setNoticeIndex(int i) = 0;
     virtual const ViewData& getViewData() = 0;
     virtual Count getVisibleHistoryCellCount() = 0;
-    virtual std::vector<Achievement> getAchieveData() = 0;
+    virtual const std::vector<Achievement>& getAchieveData() = 0;
     virtual Json getChatId() = 0;
 };
 

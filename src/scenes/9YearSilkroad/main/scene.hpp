@@ -75,7 +75,7 @@ public:
     void setNoticeIndex(int i) override { model->setNoticeIndex(i); }
     const ViewData& getViewData() override { return model->viewData; }
     Count getVisibleHistoryCellCount() override { return model->visibleHistoryCellCount; }
-    std::vector<Achievement> getAchieveData() override { return model->achieveData; }
+    const std::vector<Achievement>& getAchieveData() override { return model->achieveData; }
     Json getChatId() override { return model->chatId; }
 
     /// The model's development switch: the simulated server answers.

@@ -9,6 +9,7 @@
 #include "host/kit/spriteMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/comicMod.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/func/prompt.hpp"
@@ -79,7 +80,10 @@ void MainView::updateScale() {
     otherMarker.setY(yOf(view.preStep)).setVisible(view.myStep <= view.preStep && view.preStep <= maximum);
 
     chestGroup.removeChildren();
-    for (const Achievement& milestone : callAction(&Action::getAchieveData)) {
+    // A step has one chest: that of its first milestone, the one that a tap claims.
+    const std::vector<Achievement>& milestones = callAction(&Action::getAchieveData);
+    for (const std::size_t index : common::firstOfEach(milestones, [](const Achievement& one) { return one.step; })) {
+        const Achievement& milestone = milestones[index];
         if (milestone.step < minimum || milestone.step > maximum) continue;
         const double y = yOf(milestone.step);
         const Image chest =
@@ -102,7 +106,7 @@ void MainView::updateScale() {
         chest.toFront();
         tick.toFront();
         uiMod::touchDelegate(chest, [this, step = milestone.step, chest, tick, glow] {
-            const auto current = callAction(&Action::getAchieveData);
+            const auto& current = callAction(&Action::getAchieveData);
             const auto found = std::ranges::find(current, step, &Achievement::step);
             if (found == current.end() || found->isGet == 1) return;
             if (step > callAction(&Action::getViewData).myStep) return void(func::prompt("成就未解锁"));

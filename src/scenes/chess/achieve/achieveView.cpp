@@ -6,6 +6,7 @@
 #include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/navigation/logicMod.hpp"
 
 namespace chess {
@@ -51,7 +52,12 @@ void AchieveView::fill(const Achievements& list) {
                                                             .width = areas.list.width,
                                                             .height = areas.list.height,
                                                             .horizontalScrollDisabled = true});
-    for (std::size_t index = 0; index < records.size(); ++index) addItem(index);
+    ui::stackInReach(scroll, {.totalMember = static_cast<int>(records.size()),
+                              .createItem = [this](int index) { return addItem(static_cast<std::size_t>(index - 1)); },
+                              .pitch = itemPitch,
+                              .start = listPadding,
+                              .x = (areas.list.width - itemSize.width) / 2,
+                              .isScrollHeightSet = false});
     restack(0);
     if (logicMod::isKgOn("optimizeV58")) {
         oneKeyButton =
@@ -61,9 +67,10 @@ void AchieveView::fill(const Achievements& list) {
     updateDots();
 }
 
-void AchieveView::addItem(std::size_t index) {
+Object AchieveView::addItem(std::size_t index) {
     const AchievementRow entry = chessCfg::tAchieve().get(records[index].id);
-    const Group row = display::newGroup(scroll->getView()).at((areas.list.width - itemSize.width) / 2, topOf(index));
+    const Group band = display::newGroup(scroll->getView());
+    const Group row = display::newGroup(band).at(0, shiftOf(index));
     uiMod::createRegularNinePatchImage(
         row,
         {.imgPath = "assets/unpack/box_draw/minister_list_box.png", .width = itemSize.width, .height = itemSize.height})
@@ -73,8 +80,13 @@ void AchieveView::addItem(std::size_t index) {
     uiMod::newText(row, {entry.title, 30, "newColor2"}).anchor(0, 0.5).at(146, middle);
     imgMod::newKitImage(row, "drop_arrow").at(itemSize.width - 50, middle);
     uiMod::touchDelegate(row, [this, index] { toggle(index); });
-    items.push_back({row, imgMod::newImage(row, "assets/unpack/other/point.png").at(itemSize.width - 12, 12)});
+    const Object redDot = imgMod::newImage(row, "assets/unpack/other/point.png").at(itemSize.width - 12, 12);
+    redDot.setVisible(records[index].isCanGet());
+    items[index] = {row, redDot};
+    return band;
 }
+
+double AchieveView::shiftOf(std::size_t index) const { return openItem && index > *openItem ? detailHeight : 0; }
 
 void AchieveView::toggle(std::size_t index) {
     const bool wasOpen = openItem == index;
@@ -137,16 +149,15 @@ double AchieveView::addLevel(std::size_t index, int position, double top) {
 }
 
 void AchieveView::restack(Millis time) {
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const Group row = items[index].row;
-        const double y = topOf(index) + (openItem && index > *openItem ? detailHeight : 0);
-        tween::cancel(row);
+    for (const auto& [index, item] : items) {
+        const double y = shiftOf(index);
+        tween::cancel(item.row);
         if (time > 0)
-            tween::to(row, {.time = time, .y = y});
+            tween::to(item.row, {.time = time, .y = y});
         else
-            row.setY(y);
+            item.row.setY(y);
     }
-    scroll->setScrollHeight(topOf(items.size()) + (openItem ? detailHeight : 0));
+    scroll->setScrollHeight(topOf(records.size()) + (openItem ? detailHeight : 0));
 }
 
 void AchieveView::claim(std::size_t index, int position) {
@@ -173,8 +184,7 @@ void AchieveView::claimAll() {
 }
 
 void AchieveView::updateDots() {
-    for (std::size_t index = 0; index < items.size(); ++index)
-        items[index].redDot.setVisible(records[index].isCanGet());
+    for (const auto& [index, item] : items) item.redDot.setVisible(records[index].isCanGet());
     const bool isClaimable = isAnyClaimable(records);
     callAction(&AchieveAction::showRedDot, type, isClaimable);
     if (oneKeyButton) oneKeyButton->setIsGray(!isClaimable);

@@ -1,6 +1,8 @@
 // A tab of achievements. One of them at a time unfolds into its levels.
 #pragma once
 
+#include <map>
+
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/myWidget.hpp"
 #include "scenes/chess/achieve/action.hpp"
@@ -20,7 +22,10 @@ private:
     };
 
     void fill(const Achievements& list);
-    void addItem(std::size_t index);
+    /// Makes the item, which the column places in its band; its row stands below the detail when that is above it.
+    Object addItem(std::size_t index);
+    /// How far an item stands below its band.
+    double shiftOf(std::size_t index) const;
     void toggle(std::size_t index);
     void buildDetail(std::size_t index);
     /// Gives the y below the level.
@@ -35,7 +40,8 @@ private:
     TabAreas areas;
     AchieveType type;
     Achievements records;
-    std::vector<Item> items;
+    /// The items made so far: those that have come near the window.
+    std::map<std::size_t, Item> items;
     std::optional<std::size_t> openItem;
     Group detail;
     double detailHeight = 0;
