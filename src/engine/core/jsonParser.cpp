@@ -15,6 +15,9 @@ class Builder {
     using Text = boost::json::string_view;
 
 public:
+    /// From the first position of a text to the one past its last.
+    using Span = std::pair<std::size_t, std::size_t>;
+
     Builder(std::size_t costLimit, std::size_t longestList) : costLimit(costLimit), longestList(longestList) {}
 
     static constexpr std::size_t max_object_size = -1, max_array_size = -1, max_key_size = -1, max_string_size = -1;
@@ -89,13 +92,15 @@ public:
     }
 
     /// Every value that a comma or the whole adds, and every key, list, object and long text, at the least that it
-    /// takes; what lies past the first `longestList` entries of a list or object is passed over as the reading does.
-    static std::size_t leastCost(std::string_view text, std::size_t longestList) {
+    /// takes; what lies past the first `longestList` entries of a list or object is passed over as the reading does,
+    /// and its spans of text, from the comma before the first entry left out to the bracket that closes them, are
+    /// added to `leftOut` when it is given.
+    static std::size_t leastCost(std::string_view text, std::size_t longestList, std::vector<Span>* leftOut = nullptr) {
         std::size_t cost = valueCost;
         // The entries of each list and object open at this point, and how deep the walk is inside the rest of one
-        // that has all the entries it keeps.
+        // that has all the entries it keeps, and where that rest began.
         std::vector<std::size_t> entries;
-        std::size_t passedOver = 0;
+        std::size_t passedOver = 0, restBegan = 0;
         for (std::size_t at = 0; at < text.size(); ++at) {
             const bool counts = passedOver == 0;
             switch (text[at]) {
@@ -103,6 +108,7 @@ public:
                     if (!counts) break;
                     if (!entries.empty() && entries.back() == longestList) {
                         passedOver = 1;
+                        restBegan = at;
                     } else {
                         cost += valueCost;
                         if (!entries.empty()) ++entries.back();
@@ -120,7 +126,7 @@ public:
                     break;
                 case ']':
                 case '}':
-                    if (passedOver > 0) --passedOver;
+                    if (passedOver > 0 && --passedOver == 0 && leftOut) leftOut->push_back({restBegan, at});
                     if (passedOver == 0 && !entries.empty()) entries.pop_back();
                     break;
                 case '"': {
@@ -233,14 +239,35 @@ std::size_t json::leastCost(std::string_view text, std::size_t longestList) {
 }
 
 std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit, std::size_t longestList) {
-    if (costLimit != SIZE_MAX && leastCost(text, longestList) > costLimit) return std::nullopt;
+    // The entries that lists and objects keep are copied out of the text first, so that the reader goes over what it
+    // keeps alone; what is passed over is only walked, as quickly as the least cost is found.
+    std::vector<Builder::Span> leftOut;
+    const bool isWalked = costLimit != SIZE_MAX || longestList != SIZE_MAX;
+    const std::size_t least = isWalked ? Builder::leastCost(text, longestList, &leftOut) : 0;
+    std::size_t keptLength = text.size();
+    for (const auto& [restBegan, closing] : leftOut) keptLength -= closing - restBegan;
+    const std::size_t copied = leftOut.empty() ? 0 : keptLength + 1;
+    if (costLimit != SIZE_MAX && least + copied > costLimit) return std::nullopt;
+    std::string kept;
+    if (!leftOut.empty()) {
+        kept.reserve(keptLength);
+        std::size_t from = 0;
+        for (const auto& [restBegan, closing] : leftOut) {
+            kept.append(text.substr(from, restBegan - from));
+            from = closing;
+        }
+        kept.append(text.substr(from));
+    }
+    const std::string_view reading = leftOut.empty() ? text : std::string_view(kept);
+
     boost::json::parse_options options;
     options.max_depth = deepestNesting;
     options.allow_invalid_utf8 = true;
-    boost::json::basic_parser<Builder> parser(options, costLimit, longestList);
+    boost::json::basic_parser<Builder> parser(options, costLimit == SIZE_MAX ? costLimit : costLimit - copied,
+                                              longestList);
     boost::json::error_code error;
-    const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
-    if (error || used != text.size()) return std::nullopt;
+    const std::size_t used = parser.write_some(false, reading.data(), reading.size(), error);
+    if (error || used != reading.size()) return std::nullopt;
     return parser.handler().takeResult();
 }
 

@@ -159,9 +159,9 @@ TEST(JsonBudget, TheLeastCostOfATextIsBelowWhatItsReadingNeeds) {
 
 // A server's list keeps the entries that a screen could ever show; the rest are read past, and take no memory.
 TEST(JsonBudget, AListOrObjectKeepsItsFirstEntriesAndTheRestTakeNothing) {
-    // Lists and objects left out inside lists and objects.
+    // Lists and objects left out inside lists and objects, and brackets and quotes in a text left out.
     const std::string text = R"({"a":["o\nne","t\nwo","th\nree","fo\nur"],"b":{"k1":1,"k2":[2,[3,4]],"k3":3,"k4":4},
-        "c":[[[1],[2],[3],[4]],{"deep":[7,8,9,10]},[{"x":1},{"x":2},{"x":3},{"x":"fi\nve"}],"gone"],"d":"gone"})";
+        "c":[[[1],[2],[3],[4]],{"deep":[7,8,9,10]},[{"x":1},{"x":2},{"x":3},{"x":"fi\nve"}],"]}\"[{"],"d":"gone"})";
     const std::optional<Json> kept = json::parseWithin(text, SIZE_MAX, 3);
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(*kept, *Json::parse(R"({"a":["o\nne","t\nwo","th\nree"],"b":{"k1":1,"k2":[2,[3,4]],"k3":3},
@@ -180,6 +180,12 @@ TEST(JsonBudget, AListOrObjectKeepsItsFirstEntriesAndTheRestTakeNothing) {
     EXPECT_EQ(tree->size(), longestList);
     EXPECT_LT(blocksMade - before, 10 * longestList) << "blocks for the rows kept alone";
     EXPECT_LT(json::leastCost(ranking, longestList), json::leastCost(ranking) / 10);
+#ifdef __SANITIZE_ADDRESS__
+    // What is left out is walked past, not read, which under the sanitizers is far the quicker.
+    const double whole = secondsOf([&] { json::parseWithin(ranking, SIZE_MAX - 1); });
+    const double cut = secondsOf([&] { json::parseWithin(ranking, SIZE_MAX - 1, longestList); });
+    EXPECT_LT(cut, whole / 10) << cut << " s for the first rows, " << whole << " s for all";
+#endif
 }
 
 // Under the sanitizers every block costs far more than the characters it holds, so a row of a long list takes a few for
