@@ -65,6 +65,18 @@ std::vector<std::size_t> firstOfEach(const std::vector<Entry>& list, KeyOf keyOf
     return detail::oneOfEach(list, keyOf, false);
 }
 
+/// The positions, from 0, of the first and the last entry of each key, in the list's order: the first of a key has a
+/// place of its own and the later ones pile up in another, where the last one drawn lies on top and alone is drawn.
+template <class Entry, class KeyOf>
+std::vector<std::size_t> firstAndLastOfEach(const std::vector<Entry>& list, KeyOf keyOf) {
+    std::vector<std::size_t> positions = detail::oneOfEach(list, keyOf, false);
+    const std::vector<std::size_t> last = detail::oneOfEach(list, keyOf, true);
+    positions.insert(positions.end(), last.begin(), last.end());
+    std::ranges::sort(positions);
+    positions.erase(std::ranges::unique(positions).begin(), positions.end());
+    return positions;
+}
+
 /// The first `most` rows of a list, each through a reader, in their order: a list that no screen shows whole is read
 /// no further.
 template <class List, class Reader>

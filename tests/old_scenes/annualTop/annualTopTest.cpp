@@ -266,15 +266,17 @@ TEST(AnnualHall, TheChampionsStayUnderTheYearOnATallPhone) {
     }
 }
 
-/// A server that sends a hundred thousand years, the priority year with a hundred thousand champions, costs each layout
-/// no more than what it shows: the pages that are turned to, the dots and the drop rows that lie on the screen, and the
-/// champion on top of those beyond the twelve spots.
+/// A server that sends a hundred thousand years, the priority year with a hundred thousand champions and poster
+/// items, costs each layout no more than what it shows: the pages that are turned to, the dots and the drop rows that
+/// lie on the screen, the champion on top of those beyond the twelve spots, and of the poster's awards and figures
+/// the first of each and the one on top of the later ones.
 TEST(AnnualHall, EachLayoutDrawsOnlyWhatItShowsOfAHugeList) {
     // Bare years and champions, which cost the wire and the test little and the hall as much as full ones.
     const auto lengthen = [](bool withChampions) {
         return [withChampions](Json& reply) {
             Json& years = reply.edit("Body").edit("tabList");
             for (Json& year : years.editItems()) {
+                repeatRows(year.edit("displayList"), hostileRows);
                 if (!withChampions || !year["isPriority"].boolean()) continue;
                 Json& champions = year.edit("topList");
                 while (std::ssize(champions) < hostileRows) champions.push({{"name", "无名"}});
@@ -291,10 +293,18 @@ TEST(AnnualHall, EachLayoutDrawsOnlyWhatItShowsOfAHugeList) {
     EXPECT_LE(game.count("annual/dot.png"), 20);
     EXPECT_LE(game.count("annual/name_bar.png"), 13 + 2) << "the page's champions and the poster's awards";
     EXPECT_LT(display::objectCount() - city, 2000);
+    // Of the poster's awards and of its figures, the first on the left and the last of the others on the right.
+    EXPECT_EQ(game.count("annual/circle_box.png"), 2);
+    EXPECT_EQ(game.count("minister_wholebody"), 2);
 
     game.open(Scene::SCENE_MAIN_CITY);
     game.server().editNext("Annual.EnterNew", lengthen(false));
     openNewLayout(game);
+    game.tap("年度");
+    game.expect(starLink);
+    EXPECT_EQ(game.count("role_half"), 2) << "the shown year's two figures";
+    EXPECT_LT(display::objectCount() - city, 2000);
+    game.tap(closeButton);
     game.tap("drop_bar");
     game.expect("drop_row_on");
     EXPECT_LE(game.count("drop_row"), screenH() / 65 + 1);

@@ -10,6 +10,7 @@
 #include "support/awards.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
+#include "support/longLists.hpp"
 
 namespace {
 
@@ -536,4 +537,18 @@ TEST(SeasonHall, ASwipeOverThePlayersStillTurnsThePage) {
     game.expect(runningSeason);
     game.drag(aside, first);  // the page before, ending on the first place
     game.expect(endedSeason);
+}
+
+TEST(SeasonHall, APosterOfCountlessItemsDrawsTheFirstAwardAndFigureAndTheLastOfTheOthers) {
+    Client game = Client::inMainCity();
+    game.server().editNext("Annual.Enter", [](Json& reply) {
+        for (Json& year : reply.edit("Body").edit("tabList").editItems())
+            repeatRows(year.edit("displayList"), hostileRows);
+    });
+    openHall(game, 0);
+    game.expect("2023年帝星奖励");
+    // The year's two ministers and its award, again and again: the later ones stand on the right, one over the other.
+    EXPECT_EQ(game.count("prop_circle_box_left"), 1);
+    EXPECT_EQ(game.count("prop_circle_box_right"), 1);
+    EXPECT_EQ(game.count("minister_wholebody"), 2);
 }

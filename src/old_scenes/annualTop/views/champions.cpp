@@ -142,7 +142,10 @@ void AwardPreview::createSingleAwardView(Group page, const Year& year) {
     }
     imgMod::newImageRect(page, art + "poster_bg.png", posterSize.width, posterSize.height);
     bool isAwardLeft = true, isFigureLeft = true;
-    for (const PosterItem& item : year.displayList) {
+    // Every later award and figure stands on the right, where only the last of them shows.
+    const auto isAward = [](const PosterItem& item) { return item.displayType == PosterItem::Type::award; };
+    for (const std::size_t index : common::firstAndLastOfEach(year.displayList, isAward)) {
+        const PosterItem& item = year.displayList[index];
         if (item.displayType == PosterItem::Type::award) {
             const Group place = display::newGroup(page).at(isAwardLeft ? awardLeft : awardRight);
             isAwardLeft = false;

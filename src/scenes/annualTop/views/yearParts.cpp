@@ -8,6 +8,7 @@
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/loops.hpp"
+#include "lib/common/bounded.hpp"
 #include "lib/func/areas.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 
@@ -122,7 +123,10 @@ void AwardPreview::createSingleAwardView(Group page, const Year& entry) {
         const Group circles = display::newGroup(page);
         bool isFigureLeft = true;
         bool isItemLeft = true;
-        for (const PosterItem& item : entry.displayList) {
+        // Every later award and figure stands on the right, where only the last of them shows.
+        const auto isAward = [](const PosterItem& item) { return item.displayType == PosterItem::Type::award; };
+        for (const std::size_t index : common::firstAndLastOfEach(entry.displayList, isAward)) {
+            const PosterItem& item = entry.displayList[index];
             if (item.displayType == PosterItem::Type::award) {
                 const Group circle = display::newGroup(circles).at(isItemLeft ? circleLeft : circleRight);
                 imgMod::newImage(circle, art + (isItemLeft ? "prop_circle_box_left.png" : "prop_circle_box_right.png"));
