@@ -5,13 +5,9 @@
 #include <cstdlib>
 #include <new>
 
-#ifdef __SANITIZE_ADDRESS__
-// The address checker's own allocator answers this.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 #include "engine/core/jsonBudget.hpp"
 #include "engine/core/text.hpp"
+#include "support/memory.hpp"
 #include "support/threadClock.hpp"
 
 namespace {
@@ -41,15 +37,6 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 // The cost that reading a text is bounded by is never below the heap that the values read from it take.
 
 namespace {
-
-/// Under the address checker the allocator is its own, and counts what it hands out itself.
-std::size_t heapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 /// The smallest limit within which the text is read.
 std::size_t leastLimit(std::string_view text, std::size_t longestList = SIZE_MAX) {
@@ -97,9 +84,9 @@ TEST(JsonBudget, TheCostOfATreeIsNeverBelowTheHeapThatItTakes) {
     };
     for (const auto& [name, text] : cases) {
         const std::size_t limit = leastLimit(text);
-        const std::size_t before = heapInUse();
+        const std::size_t before = memory::heapInUse();
         const std::optional<Json> tree = json::parseWithin(text, limit);
-        const std::size_t held = heapInUse() - before;
+        const std::size_t held = memory::heapInUse() - before;
         ASSERT_TRUE(tree.has_value()) << name;
         EXPECT_LE(held, limit) << name;
     }

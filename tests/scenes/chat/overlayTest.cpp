@@ -18,6 +18,8 @@
 #include "scenes/chat/views/timeTags.hpp"
 #include "store/union.hpp"
 #include "support/client.hpp"
+#include "support/memory.hpp"
+#include "support/memoryNetwork.hpp"
 #include "support/threadClock.hpp"
 
 namespace {
@@ -156,6 +158,32 @@ TEST(Chat, TheColumnMakesTheMessagesNearItsWindowAndTheOlderOnesOnTheWayUp) {
     }
     ASSERT_TRUE(game.sees(message(1))) << "the oldest is reached";
     EXPECT_LT(game.locate(message(1)).y, game.locate(message(2)).y);
+}
+
+TEST(Chat, PollsOfNewMessagesKeepNoMoreOfThemThanTheChannelHolds) {
+    Client game = Client::inMainCity();
+    int batches = 0;
+    const Count start = game.server().world().now() - 100'000;
+    game.server().meddle([&](Delivery& delivery) {
+        Json envelope = delivery.execute();
+        if (delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.Receive") {
+            Json list = Json::array();
+            for (int order = 0; order < 1000; ++order) {
+                list.push(wireMessage(game, 0, text::cat("新言", batches, "-", order),
+                                      {{"Time", start + batches * 1000 + order}}));
+            }
+            envelope.edit("Body").set("MsgList", list);
+            ++batches;
+        }
+        delivery.answer(envelope);
+    });
+    openChat(game, {.schemeType = 5});
+    ASSERT_TRUE(game.waitUntil([&batches] { return batches >= 3; }, 60'000));
+    const std::size_t before = memory::heapInUse();
+    ASSERT_TRUE(game.waitUntil([&batches] { return batches >= 23; }, 300'000));
+    game.expect("新言22-999");
+    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+    EXPECT_LT(grown, std::size_t{4} << 20) << "20,000 messages kept would take far more";
 }
 
 TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {

@@ -94,6 +94,11 @@ void DialogView::pushBackList(const ChatMessages& messages, Push push) {
         }
         firstMade = stopped;
     }
+    // Of what the polls bring, the dialog keeps as many as its channel does: the oldest that are not made make way.
+    const std::size_t excess = entries.size() - std::min(entries.size(), chatModel::LOOK_HISTORY_MAX);
+    const std::size_t dropped = std::min(excess, firstMade);
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(dropped));
+    firstMade -= dropped;
     layout();
     if (followsDown) toBottom();
 }
