@@ -1,5 +1,6 @@
 // Runs the monkey over many seeds, each in a process of its own, so that a crash or a hang is one more failure.
 #include "support/monkey.hpp"
+#include "support/stepTimer.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,9 +21,12 @@
 namespace {
 
 constexpr Count stepsPerSeed = 2000;
-constexpr unsigned longestStepSeconds = 60;
+/// The client's own time in a step, without the server's.
+constexpr auto longestStep = std::chrono::seconds(60);
+/// For all that the stand-in and the mangler do for one request.
+constexpr auto longestServerWork = std::chrono::seconds(300);
 constexpr std::size_t stepsShown = 12;
-/// A step that takes longer on the wall clock is told among the slow ones, with the screen that it ended on.
+/// A step whose client's time is longer is told among the slow ones, with the screen that it ended on.
 constexpr auto slowStep = std::chrono::milliseconds(2000);
 constexpr std::string_view screenMark = "# on ", throughMark = "# through ", excusedMark = "? ", failureMark = "! ",
                            slowMark = "~ ";
@@ -58,17 +62,17 @@ std::optional<Plan> readPlan(std::deque<std::string> arguments) {
 /// The journal is flushed line by line, since the process may not live to close it. The login is timed as a step.
 int play(Count seed, Count steps, const Plan& plan, std::ofstream& journal) {
     try {
-        alarm(longestStepSeconds);
+        StepTimer timer({.step = longestStep, .serverWork = longestServerWork});
+        timer.startStep();
         Monkey monkey({.seed = static_cast<std::uint64_t>(seed),
                        .isMangling = plan.isMangling,
                        .listRows = plan.rows,
-                       .journal = [&journal](const std::string& step) { journal << step << std::endl; }});
+                       .journal = [&journal](const std::string& step) { journal << step << std::endl; },
+                       .aroundServerWork = [&timer](const Fn<void()>& work) { timer.aroundServerWork(work); }});
         for (std::string screen, through; steps > 0; --steps) {
-            alarm(longestStepSeconds);
-            const auto start = std::chrono::steady_clock::now();
+            timer.startStep();
             monkey.step();
-            const auto took = std::chrono::steady_clock::now() - start;
-            if (took > slowStep) {
+            if (const auto took = timer.clientTime(); took > slowStep) {
                 journal << slowMark << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " "
                         << monkey.screen() << std::endl;
             }
@@ -110,7 +114,8 @@ int listScreens(const std::string& file) {
 /// What ended a process that did not end well. A sanitizer's report stands on the standard error above.
 std::string howItEnded(int status) {
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-        return text::cat("hung: a step took over ", longestStepSeconds, " s");
+        return text::cat("hung: a step took the client over ", longestStep.count(), " s, or a request the server over ",
+                         longestServerWork.count(), " s");
     if (WIFSIGNALED(status))
         return text::cat("killed by signal ", WTERMSIG(status), " (", strsignal(WTERMSIG(status)), ")");
     return text::cat("failed with exit status ", WEXITSTATUS(status));

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <deque>
+#include <thread>
 
 #include "engine/core/loop.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "net/dataNetMod.hpp"
 #include "support/monkey.hpp"
+#include "support/stepTimer.hpp"
 
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -119,4 +122,53 @@ TEST(Monkey, RepeatsAListOfAMangledReplyToTheRowsAskedFor) {
     ASSERT_THAT(notes, Not(IsEmpty()));
     for (const std::string& note : notes) EXPECT_THAT(note, EndsWith(" repeated to 40")) << note;
     EXPECT_THAT(lengthenings({.seed = 5, .isMangling = true}), IsEmpty());
+}
+
+namespace {
+
+volatile std::sig_atomic_t alarms = 0;
+
+/// Counts the alarms that would end the monkey's process, for as long as it lives.
+class CaughtAlarms {
+public:
+    CaughtAlarms() {
+        alarms = 0;
+        struct sigaction caught {};
+        caught.sa_handler = [](int) { alarms = alarms + 1; };
+        sigaction(SIGALRM, &caught, &before);
+    }
+    ~CaughtAlarms() { sigaction(SIGALRM, &before, nullptr); }
+
+private:
+    struct sigaction before {};
+};
+
+}
+
+/// A blown-up reply that the server takes long to write is neither a hang of the client nor a slow step; a server
+/// that takes too long for one request is a hang all the same.
+TEST(Monkey, AStepIsBoundByTheClientsTimeAndARequestByTheServersOwn) {
+    using namespace std::chrono_literals;
+    const CaughtAlarms caught;
+    const struct {
+        const char* step;
+        std::chrono::milliseconds inServer, inClient;
+        int alarms;
+    } cases[] = {{"the server's long work", 600ms, 0ms, 0},
+                 {"the server's work beyond its bound", 1200ms, 0ms, 1},
+                 {"the client's long work", 0ms, 600ms, 1},
+                 {"both within their bounds", 300ms, 150ms, 0}};
+    for (const auto& [step, inServer, inClient, expected] : cases) {
+        SCOPED_TRACE(step);
+        alarms = 0;
+        StepTimer timer({.step = 400ms, .serverWork = 1000ms});
+        timer.startStep();
+        timer.aroundServerWork([spell = inServer] { std::this_thread::sleep_for(spell); });
+        std::this_thread::sleep_for(inClient);
+        const auto clientTime = timer.clientTime();
+        timer.startStep();
+        EXPECT_EQ(alarms, expected);
+        EXPECT_GE(clientTime, inClient);
+        EXPECT_LT(clientTime, inClient + 200ms);
+    }
 }

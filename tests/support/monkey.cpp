@@ -294,6 +294,7 @@ Monkey::Monkey(Options given)
       screens(builtScreens()) {
     game.allowErrors();
     game.server().meddle([this](Delivery& delivery) { meddle(delivery); });
+    if (options.aroundServerWork) game.server().surroundServerWork(options.aroundServerWork);
 }
 
 void Monkey::step() {

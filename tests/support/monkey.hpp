@@ -15,6 +15,8 @@ public:
         Count listRows = 0;
         /// Hears of every step before it is played, and of a list that a reply's rows were repeated in.
         Fn<void(const std::string&)> journal = [](const std::string&) {};
+        /// All that the server and the mangler do for a request runs inside this, once the player is in the city.
+        Fn<void(const Fn<void()>& work)> aroundServerWork;
     };
 
     explicit Monkey(Options options);
