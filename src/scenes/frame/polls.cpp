@@ -54,3 +54,5 @@ void countRefusals(NetParams& params, int& continueErrorCount, CountedPoll poll)
         if (continueErrorCount >= CountedPoll::errorsReported) func::tryCall(onRepeat);
     };
 }
+
+Millis serverPollPeriod(Millis given) { return given >= shortestServerPoll ? given : shortestServerPoll; }

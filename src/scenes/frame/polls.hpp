@@ -65,3 +65,9 @@ struct CountedPoll {
 /// Sets the record's `noLoading`, `noShowErr` and `errorCallBack`, which counts into `continueErrorCount`: the
 /// caller's model holds the count, and the record keeps that model alive.
 void countRefusals(NetParams& params, int& continueErrorCount, CountedPoll poll);
+
+/// The shortest period of a poll whose period a reply gives.
+constexpr Millis shortestServerPoll = 1000;
+/// The period of such a poll: one under `shortestServerPoll` (zero, negative, not a number) polls at that, so that a
+/// wrong value from a server does not send a request every frame.
+Millis serverPollPeriod(Millis given);

@@ -410,3 +410,17 @@ TEST(Catastrophe, AVoteThatRunsOutWhileTheBoxIsOpenTakesNoMoreVotes) {
     game.wait(300);
     EXPECT_TRUE(game.server().sent("Havoc.Vote").empty());
 }
+
+/// An interval of nothing, below nothing or of a moment polls once a second, not every frame.
+TEST(Catastrophe, AWrongIntervalPollsTheFightOnceASecond) {
+    for (const double interval : {0.0, -3.0, 0.001}) {
+        SCOPED_TRACE(interval);
+        Client game = Client::inMainCity();
+        game.server().editNext("Havoc.EnterHavoc",
+                               [interval](Json& envelope) { envelope.edit("Body").set("requestInterval", interval); });
+        openFight(game, "一等·凶兽");
+        game.server().forgetSent();
+        game.wait(3000);
+        EXPECT_THAT(game.server().sent("Havoc.EnterHavoc").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+    }
+}

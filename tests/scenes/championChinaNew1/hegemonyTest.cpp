@@ -387,3 +387,15 @@ TEST(TripodFinalBattle, ACastLabelFliesBelowTheCountDownsFromEverySeat) {
     }
     EXPECT_EQ(seen.size(), 9u);
 }
+
+/// An interval of nothing, below nothing or of a moment polls once a second, not every frame.
+TEST(TripodFinalBattle, AWrongIntervalPollsOnceASecond) {
+    for (const double interval : {0.0, -3.0, 0.001}) {
+        SCOPED_TRACE(interval);
+        Client game = Client::inMainCity();
+        openBattle(game, battle({{"requestInterval", interval}}));
+        game.server().forgetSent();
+        game.wait(3000);
+        EXPECT_THAT(game.server().sent("Throne.Refresh").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+    }
+}

@@ -709,3 +709,15 @@ TEST(TripodOccupation, ALongQueueKeepsItsFrontAndTheKeysOfAllItsLiving) {
     EXPECT_TRUE(model->getAliveKeys(2).contains(HeadKey{.ministerId = 5, .userId = "9002"}));
     EXPECT_TRUE(model->getAliveKeys(3).empty());
 }
+
+/// An interval of nothing, below nothing or of a moment polls once a second, not every frame.
+TEST(TripodOccupation, AWrongIntervalPollsOnceASecond) {
+    for (const double interval : {0.0, -3.0, 0.001}) {
+        SCOPED_TRACE(interval);
+        Client game = Client::inMainCity();
+        openPvp(game, enterBody({{"requestInterval", interval}}));
+        game.server().forgetSent();
+        game.wait(3000);
+        EXPECT_THAT(game.server().sent("Throne.PVPRefresh").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+    }
+}

@@ -369,3 +369,16 @@ TEST(TripodExploration, ALongAreaListKeepsTheLastRowOfEachAreaAndAPollTakesEachF
     EXPECT_EQ(kept[2].stonesRemain, 1'989);
     EXPECT_EQ(kept.size(), 3u) << "an area the record lacks is not added";
 }
+
+/// An interval of nothing, below nothing or of a moment polls once a second, not every frame.
+TEST(TripodExploration, AWrongIntervalPollsOnceASecond) {
+    for (const double interval : {0.0, -3.0, 0.001}) {
+        SCOPED_TRACE(interval);
+        Client game = Client::inMainCity();
+        game.server().replyAlways("Throne.PVERefresh", Json::object());
+        openPve(game, enterBody({{"requestInterval", interval}}));
+        game.server().forgetSent();
+        game.wait(3000);
+        EXPECT_THAT(game.server().sent("Throne.PVERefresh").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+    }
+}

@@ -544,3 +544,20 @@ TEST(DesertBoss, ALongQueueAndALongPanelMakeWhatTheirRowsShowAndStillPlayEveryAt
     EXPECT_TRUE(game.sees("血量 : 995.2万")) << "eight batches of six have landed, more than the rows held";
     EXPECT_TRUE(game.sees("队列人数 : 2952"));
 }
+
+/// An interval of nothing, below nothing or of a moment asks for the queue once a second, not every frame.
+TEST(DesertBoss, AWrongIntervalPollsOnceASecond) {
+    for (const double interval : {0.0, -3.0, 0.001}) {
+        SCOPED_TRACE(interval);
+        Client game = Client::inMainCity();
+        Json reply = enterReply(Json::array());
+        reply.set("requestInterval", interval);
+        game.server().replyNext("DesertBoss.Enter", reply);
+        game.server().replyAlways("DesertBoss.Refresh", {{"ministerQueue", Json::array()}, {"curQueueMinisterNum", 0}});
+        openBoss(game, openFields());
+        game.expect("沙盗统领");
+        game.server().forgetSent();
+        game.wait(3000);
+        EXPECT_THAT(game.server().sent("DesertBoss.Refresh").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+    }
+}

@@ -9,6 +9,7 @@
 #include "scenes/catastrophe/buyAndFight/view.hpp"
 #include "scenes/catastrophe/main/rankView.hpp"
 #include "scenes/catastrophe/main/rewardView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace catastrophe {
 
@@ -35,7 +36,7 @@ void FightScene::enter() {
 
 void FightScene::loopEnter() {
     poll.cancel();
-    poll = timer::every(*this, model->requestInterval, [this] {
+    poll = timer::every(*this, serverPollPeriod(model->requestInterval), [this] {
         if (!model->loopIsBack) return;
         model->loopIsBack = false;
         model->request_loopEnter({.onSuccess = guard([this] {

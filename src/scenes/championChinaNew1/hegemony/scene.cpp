@@ -8,6 +8,7 @@
 #include "modules/media/musicMod.hpp"
 #include "scenes/championChinaNew1/component.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::hegemony {
 
@@ -36,8 +37,7 @@ void HegemonyScene::enter() {
 void HegemonyScene::loopEnter() {
     tmrLoop.cancel();
     rememberedState = model->getEnterData().readyState;
-    const Millis period = static_cast<Millis>(model->getRequestInterval() * 1000);
-    tmrLoop = timer::every(view(), std::max<Millis>(period, 1), [this] {
+    tmrLoop = timer::every(view(), serverPollPeriod(model->getRequestInterval() * 1000), [this] {
         if (!view()) return;
         model->request_loop({.onSuccess = guard([this] {
                                  if (!view()) return;

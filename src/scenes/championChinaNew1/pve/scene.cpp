@@ -6,6 +6,7 @@
 #include "modules/navigation/params/championChinaNew.hpp"
 #include "scenes/championChinaNew1/component.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::pve {
 namespace {
@@ -41,7 +42,7 @@ void PveScene::enter() {
 
 void PveScene::loopEnter() {
     stopLoopRequest();
-    tmrLoop = timer::every(view(), model->getEnterData().requestInterval,
+    tmrLoop = timer::every(view(), serverPollPeriod(model->getEnterData().requestInterval),
                            [this] { model->request_loopEnter({.onSuccess = guard([this] { mainView->update(); })}); });
 }
 

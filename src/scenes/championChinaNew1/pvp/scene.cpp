@@ -5,6 +5,7 @@
 #include "modules/system/timeMod.hpp"
 #include "scenes/championChinaNew1/component.hpp"
 #include "scenes/championChinaNew1/paths.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::pvp {
 namespace {
@@ -40,7 +41,7 @@ void PvpScene::enter() {
 void PvpScene::loopEnter() {
     stopLoopRequest();
     if (model->getEnterData().occupyState == SETTLEMENT) return;
-    tmrLoop = timer::every(view(), model->getEnterData().requestInterval, [this] {
+    tmrLoop = timer::every(view(), serverPollPeriod(model->getEnterData().requestInterval), [this] {
         if (model->getEnterData().occupyState == SETTLEMENT) {
             stopLoopRequest();
             return;

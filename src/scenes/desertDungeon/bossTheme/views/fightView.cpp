@@ -25,6 +25,7 @@
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/oneKeyRecordMod.hpp"
 #include "scenes/desertDungeon/bossTheme/bossTexts.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::boss {
 namespace {
@@ -146,7 +147,7 @@ void FightView::refresh(const FightRecord& record) {
 }
 
 void FightView::schedulePoll() {
-    timer::after(gContent, state->requestInterval, [this] {
+    timer::after(gContent, serverPollPeriod(state->requestInterval), [this] {
         state->lastRequestServerSubmitQueueId = state->clientLastAniQueueId;
         callAction(&Action::refreshFight, state->clientLastAniQueueId,
                    guard([this](const FightRecord& record) { refresh(record); }));
