@@ -93,6 +93,8 @@ int play(Count seed, Count steps, const Plan& plan, std::ofstream& journal) {
 int playSeed(Count seed, Count steps, const Plan& plan, const std::string& journalFile) {
     std::ofstream journal(journalFile);
     const int status = play(seed, steps, plan, journal);
+    // What is left, the closing below and the leak check at the exit, is bounded as a step is.
+    alarm(static_cast<unsigned>(longestStep.count()));
     // A capture or a restart starts the graphics driver, whose threads would live on into the leak check at the exit:
     // that check stops every thread of the process, and is surest with this one alone.
     render::closeGpu();

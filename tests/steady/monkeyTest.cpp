@@ -152,23 +152,37 @@ TEST(Monkey, AStepIsBoundByTheClientsTimeAndARequestByTheServersOwn) {
     const CaughtAlarms caught;
     const struct {
         const char* step;
-        std::chrono::milliseconds inServer, inClient;
+        std::chrono::milliseconds beforeServer, inServer, afterServer;
         int alarms;
-    } cases[] = {{"the server's long work", 600ms, 0ms, 0},
-                 {"the server's work beyond its bound", 1200ms, 0ms, 1},
-                 {"the client's long work", 0ms, 600ms, 1},
-                 {"both within their bounds", 300ms, 150ms, 0}};
-    for (const auto& [step, inServer, inClient, expected] : cases) {
+    } cases[] = {{"the server's long work", 0ms, 600ms, 0ms, 0},
+                 {"the server's work beyond its bound", 0ms, 1200ms, 0ms, 1},
+                 {"the client's long work", 0ms, 0ms, 600ms, 1},
+                 {"both within their bounds", 0ms, 300ms, 150ms, 0},
+                 {"the client's work on both sides of the server's", 300ms, 100ms, 300ms, 1}};
+    for (const auto& [step, beforeServer, inServer, afterServer, expected] : cases) {
         SCOPED_TRACE(step);
         alarms = 0;
         StepTimer timer({.step = 400ms, .serverWork = 1000ms});
         timer.startStep();
+        std::this_thread::sleep_for(beforeServer);
         timer.aroundServerWork([spell = inServer] { std::this_thread::sleep_for(spell); });
-        std::this_thread::sleep_for(inClient);
+        std::this_thread::sleep_for(afterServer);
         const auto clientTime = timer.clientTime();
         timer.startStep();
         EXPECT_EQ(alarms, expected);
+        const auto inClient = beforeServer + afterServer;
         EXPECT_GE(clientTime, inClient);
         EXPECT_LT(clientTime, inClient + 200ms);
     }
+}
+
+/// The server's work for every request of the game runs inside what the monkey is given.
+TEST(Monkey, RunsTheServersWorkInsideTheSurroundItIsGiven) {
+    int surrounded = 0;
+    Monkey monkey({.seed = 4, .aroundServerWork = [&surrounded](const Fn<void()>& work) {
+                       ++surrounded;
+                       work();
+                   }});
+    for (int step = 0; step < 100 && surrounded == 0; ++step) monkey.step();
+    EXPECT_GT(surrounded, 0);
 }
