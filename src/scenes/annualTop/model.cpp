@@ -104,7 +104,7 @@ std::string yearText(const Json& year) { return year.isNumber() ? text::cat(year
 
 Count chargedPrice(const Product& product) {
     const double price = product.cost.num;
-    return product.discount < 1 ? static_cast<Count>(std::ceil(price * product.discount)) : toCount(price);
+    return product.discount < 1 ? toCount(std::ceil(price * product.discount)) : toCount(price);
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {

@@ -61,7 +61,7 @@ void usePropsView(DuelScene& scene, Group group, const std::string& talkText) {
                                 landed.statusText = status;
                             }
                             landed.enemyBloodText.setText(
-                                text::cat("血量：", static_cast<Count>(std::floor(enemy.maxBlood * (10 - n) / 10.0))));
+                                text::cat("血量：", toCount(std::floor(enemy.maxBlood * (10 - n) / 10.0))));
                             landed.bloodProgress->setBarScale((10 - n) / 10.0, 400, [&scene, n] {
                                 if (!scene.controlG() || !scene.dataT().enemy) return;
                                 const Group status = scene.controlG()->statusText;

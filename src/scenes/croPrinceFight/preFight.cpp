@@ -134,7 +134,7 @@ void PreFightView::addEnemySide() {
             {text::cat("皇阿玛:", enemy.fatherName), text::cat("太子等级：", enemy.lv),
              text::cat("综合资质：", enemy.talent.sum())},
             enemy.areaId, isOurArea(enemy.areaId) == 1, share,
-            text::cat("血量：", static_cast<Count>(std::floor(enemy.maxBlood * share))), true);
+            text::cat("血量：", toCount(std::floor(enemy.maxBlood * share))), true);
 }
 
 void PreFightView::addPlate(const Plate& plate, double x, bool isLeft) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/display/object.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "lib/func/events.hpp"
@@ -477,12 +479,29 @@ TEST(SeasonHall, ADiscountIsChargedRoundedUp) {
         Count price;
         double discount;
         Count charged;
-    } cases[] = {{400, 0.75, 300}, {201, 0.5, 101}, {99, 0.3, 30}, {100, 1, 100}, {100, 1.2, 100}};
+    } cases[] = {{400, 0.75, 300}, {201, 0.5, 101}, {99, 0.3, 30},
+                 {100, 1, 100},    {100, 1.2, 100}, {400, -1e301, std::numeric_limits<Count>::min()}};
     for (const auto& [price, discount, charged] : cases) {
         const annualHall::Product product{.cost = {.bigType = 1, .smallType = 125, .num = static_cast<double>(price)},
                                           .discount = discount};
         EXPECT_EQ(annualHall::chargedPrice(product), charged) << price << " " << discount;
     }
+}
+
+TEST(SeasonHall, AWildDiscountStillOpensTheShop) {
+    Client game = Client::inMainCity();
+    game.server().replyNext(
+        "XuanYuanSeason.Shop",
+        {{"currentProgress", 0},
+         {"rewardList",
+          Json::array({{{"title", "钻石商店"},
+                        {"products", Json::array({{{"id", "a"},
+                                                   {"costInfo", {{"item", Json::array({1, 125, 0, 400})}}},
+                                                   {"limit", 5},
+                                                   {"discount", -1e301}}})}}})}});
+    openHall(game, 1);
+    game.tap("btn_season_shop");
+    game.expect("400");  // the list price, struck through
 }
 
 TEST(SeasonHall, WithEverySeasonOpenTheYearPageFollowsTheFourth) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "config/openConditionCfg.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
@@ -75,6 +77,13 @@ TEST(BattlePass, TheCountdownRunsOnTheClockAndEndsTheActivityForTheShop) {
     game.expect("每日限购：0/5");
     game.tapNear("200", "每日限购：0/5");
     game.expect("是否花费");
+}
+
+TEST(BattlePass, ACountdownOfCountlessSecondsRunsOn) {
+    Client game = Client::inMainCity();
+    enter(game, enterBody({{"activity", {{"deadLineCountDown", std::numeric_limits<Count>::max()}}}}));
+    game.wait(1100);
+    EXPECT_FALSE(game.sees("活动已结束"));
 }
 
 TEST(BattlePass, AnActivityThatHasEndedSaysSoAtOnce) {

@@ -184,8 +184,7 @@ void ShopView::buyWithGold(std::shared_ptr<PackRow> row) {
     if (static_cast<double>(gold) < pack.price) return void(func::prompt("元宝不足！"));
     const Count left = pack.maxLimits - row->bought;
     // A pack without a price is limited by what is left of its limit alone.
-    const Count max =
-        pack.price > 0 ? std::min(left, static_cast<Count>(static_cast<double>(gold) / pack.price)) : left;
+    const Count max = pack.price > 0 ? std::min(left, toCount(static_cast<double>(gold) / pack.price)) : left;
     if (max < 1) return;
     struct Choice {
         Count count = 1;
@@ -224,7 +223,7 @@ void ShopView::buyWithGold(std::shared_ptr<PackRow> row) {
 
 void ShopView::confirmGold(std::shared_ptr<PackRow> row, Count count) {
     const GiftPack& pack = row->pack;
-    const Count totalCost = static_cast<Count>(static_cast<double>(count) * pack.price);
+    const Count totalCost = toCount(static_cast<double>(count) * pack.price);
     const Rich question{{.content = "是否花费 "},
                         {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
                         {.content = text::cat(" ", totalCost, ", 购买")},

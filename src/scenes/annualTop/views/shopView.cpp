@@ -30,7 +30,7 @@ double listTop() { return EX_T() + 300; }
 /// 0.75 gives "7.5", 0.5 gives "5".
 std::string discountText(double discount) {
     const double tenths = std::round(discount * 100) / 10;
-    return tenths == std::floor(tenths) ? text::cat(static_cast<Count>(tenths)) : text::cat(tenths);
+    return tenths == std::floor(tenths) ? text::cat(toCount(tenths)) : text::cat(tenths);
 }
 
 }

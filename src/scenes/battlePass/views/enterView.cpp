@@ -112,7 +112,7 @@ void EnterView::addCountdown(Group banner) {
 }
 
 void EnterView::showCountdown() {
-    const auto left = static_cast<Count>(std::ceil((endTime - serverMillis()) / 1000));
+    const auto left = toCount(std::ceil((endTime - serverMillis()) / 1000));
     if (left > 0) return void(countdownText.setText(common::formatTime(left)));
     callAction(&Action::setData, "activityEnd", Json(true));
     countdownText.setText("活动已结束");

@@ -303,8 +303,8 @@ void BattleSetView::createChooseList(Panel kind) {
                  .at(160, 40);
              double y = 84;
              for (const auto& [label, value] :
-                  {std::pair{"强度：", minister->tough}, std::pair{"攻击：", static_cast<Count>(minister->baseCombat)},
-                   std::pair{"血量：", static_cast<Count>(minister->baseBlood)}}) {
+                  {std::pair{"强度：", minister->tough}, std::pair{"攻击：", toCount(minister->baseCombat)},
+                   std::pair{"血量：", toCount(minister->baseBlood)}}) {
                  uiMod::newText(row, {label + number(value), 20}).anchor(0, 0.5).at(160, y);
                  y += 36;
              }

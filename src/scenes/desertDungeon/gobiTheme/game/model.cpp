@@ -305,7 +305,7 @@ void Model::requestTreatment(Outcome<double> outcome) {
     params.funcCallBack = onBody([this, outcome](const Json& body) {
         const std::size_t n = static_cast<std::size_t>(treatment) + 1;
         const double price = n <= treatmentNeedGoldList.size() ? treatmentNeedGoldList[n - 1] : 0;
-        roleRtUtils::addGoldNum(-static_cast<Count>(price));
+        roleRtUtils::addGoldNum(saturatedDifference(0, toCount(price)));
         const Json block = body["awardPunishData"].isObject() ? body["awardPunishData"] : Json::object();
         mappingAwardPunishData(block, gameData);
         syncMembers();

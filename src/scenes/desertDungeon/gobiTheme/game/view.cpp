@@ -378,13 +378,12 @@ void GameView::createCheckTreatmentView(double needGold, double percent, int tre
     if (isExhausted) {
         message = {{.content = "治疗次数已用完", .size = 26, .color = "newColor4"}};
     } else {
-        message = {
-            {.content = "是否花费", .size = 26, .color = "newColor4"},
-            {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
-            {.content = text::cat(static_cast<Count>(needGold)), .size = 26, .color = "newColor7"},
-            {.content = "，回复", .size = 26, .color = "newColor4"},
-            {.content = text::cat(static_cast<int>(std::lround(percent * 100)), "%"), .size = 26, .color = "newColor7"},
-            {.content = "血量？", .size = 26, .color = "newColor4"}};
+        message = {{.content = "是否花费", .size = 26, .color = "newColor4"},
+                   {.imgPath = "assets/unpack/icon/prop_small/gold.png"},
+                   {.content = text::cat(toCount(needGold)), .size = 26, .color = "newColor7"},
+                   {.content = "，回复", .size = 26, .color = "newColor4"},
+                   {.content = text::cat(toCount(std::round(percent * 100)), "%"), .size = 26, .color = "newColor7"},
+                   {.content = "血量？", .size = 26, .color = "newColor4"}};
     }
     uiMod::richText(content, message, {.width = 500, .align = Align::center}).at(0, 0);
     if (box->btnConfirm) box->btnConfirm->setIsGray(isExhausted, true);
