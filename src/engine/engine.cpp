@@ -10,6 +10,7 @@
 #include "engine/core/moduleState.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/timer.hpp"
+#include "engine/display/node.hpp"
 
 namespace {
 
@@ -39,5 +40,6 @@ Engine::~Engine() { moduleStates::shutDown(); }
 
 void Engine::step() {
     timer::step();
+    display::tree::clearOffStage();
     loop::freeRetired();
 }

@@ -25,9 +25,11 @@ const Node* findNamed(const GroupNode* group, std::string_view name, bool looksD
 Group Group::insert(Object child) const { return insert(numChildren(), child); }
 
 Group Group::insert(int index, Object child) const {
-    if (!*this || !child || isInside(child)) return *this;
+    if (!child || (!*this && !isGone()) || isInside(child)) return *this;
     Node& moved = *child.node();
-    nodeOf(*this)->adopt(moved.parent->release(moved), index);
+    // What is put into a removed group goes with it.
+    GroupNode& into = *this ? *nodeOf(*this) : display::tree::offStage();
+    into.adopt(moved.parent->release(moved), index);
     return *this;
 }
 

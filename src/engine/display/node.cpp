@@ -16,9 +16,12 @@ struct State {
     /// Destructors of views and callbacks may still use handles, which must all be dead by then.
     ~State() {
         if (stage) endLives(*stage);
+        if (offStage) endLives(*offStage);
     }
 
     std::unique_ptr<GroupNode> stage = std::make_unique<GroupNode>(Kind::group);
+    /// What was made in or put into a removed group, till the end of the frame; nothing there is drawn or touched.
+    std::unique_ptr<GroupNode> offStage = std::make_unique<GroupNode>(Kind::group);
     bool needsFrame = true;
 };
 ModuleState<State> state{"engine.display", Until::process};
@@ -131,9 +134,16 @@ namespace tree {
 
 GroupNode& root() { return *state->stage; }
 
+GroupNode& offStage() { return *state->offStage; }
+
 void add(Group parent, std::unique_ptr<Node> node) {
-    GroupNode& group = parent ? *parent.node()->asGroup() : root();
+    GroupNode& group = parent ? *parent.node()->asGroup() : parent.isGone() ? offStage() : root();
     group.adopt(std::move(node), int(group.children.size()));
+}
+
+void clearOffStage() {
+    GroupNode& waiting = offStage();
+    while (!waiting.children.empty()) remove(*waiting.children.back());
 }
 
 void remove(Node& node) {

@@ -125,9 +125,13 @@ inline const GroupNode* Node::asGroup() const {
 namespace tree {
 
 GroupNode& root();
-/// Puts a new object on top of `parent`, or of the stage.
+/// Puts a new object on top of `parent`, or of the stage when it has none. A late callback may still build into a
+/// group that its screen took away: what it makes there waits off the stage and is removed at the end of the frame.
 void add(Group parent, std::unique_ptr<Node> node);
 void remove(Node& node);
+GroupNode& offStage();
+/// Removes what waits off the stage.
+void clearOffStage();
 
 template <class NodeType, class... Arguments>
 NodeType& make(Group parent, Arguments&&... arguments) {

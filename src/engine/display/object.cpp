@@ -65,10 +65,12 @@ double Object::alpha() const { return read(*this, &Node::alpha); }
 bool Object::isVisible() const { return read(*this, &Node::isVisible); }
 
 bool Object::isShown() const {
+    const Node* top = nullptr;
     for (const Node* above = node(); above; above = above->parent) {
         if (!above->isVisible || above->alpha == 0) return false;
+        top = above;
     }
-    return bool(*this);
+    return top == &display::tree::root();
 }
 
 bool Object::hasFill() const { return *this && (!node()->asGroup() || node()->asGroup()->isSnapshot); }

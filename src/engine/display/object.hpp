@@ -44,6 +44,8 @@ public:
     explicit Handle(const Node* node);
 
     explicit operator bool() const { return node() != nullptr; }
+    /// Named an object once, and that object has been removed since.
+    bool isGone() const { return owner != Owner() && !owner.isAlive(); }
     /// Timers, tweens and listeners that name an object as their owner end with it.
     operator Owner() const { return owner; }
     /// Handles of removed objects all equal the empty handle.
@@ -139,7 +141,7 @@ public:
 
     double alpha() const;
     bool isVisible() const;
-    /// Visible and not wholly transparent, and so are all its ancestors.
+    /// On the stage, visible and not wholly transparent, and so are all its ancestors.
     bool isShown() const;
     bool hasFill() const;
     Color fillColor() const;

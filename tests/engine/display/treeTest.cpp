@@ -78,8 +78,33 @@ TEST(DisplayTree, HandlesStaySafeAfterRemoval) {
     EXPECT_EQ(removals, 1);
     EXPECT_FALSE(group);
     EXPECT_EQ(text.setText("again").at(5, 5).toFront().text(), "");
-    EXPECT_EQ(newGroup(group).parent(), stage());
-    EXPECT_EQ(objectCount(), 2);
+    EXPECT_EQ(objectCount(), 1);
+}
+
+TEST(DisplayTree, WhatIsMadeInOrPutIntoARemovedGroupNeverReachesTheStage) {
+    bool isFreed = false;
+    Sandbox sandbox;
+    const Group gone = newGroup();
+    gone.remove();
+    const Group made = newGroup(gone);
+    const Text late = newText(made, "late", 20).onTap([] {});
+    const Group loose = newGroup();
+    gone.insert(loose);
+    const Ref<Counter> counter = makeView<Counter>(gone, isFreed);
+    int removals = 0;
+    made.onRemove([&] { ++removals; });
+
+    EXPECT_TRUE(made && late && loose && counter) << "the callback that made them may still use them";
+    counter->increment()();
+    EXPECT_EQ(objectCount(), 0);
+    EXPECT_FALSE(late.isShown());
+    EXPECT_TRUE(sights().empty() && touchTargets().empty() && listenersAt(late.contentBounds().center()).empty());
+
+    sandbox.frame();
+    EXPECT_FALSE(made || late || loose || counter);
+    EXPECT_TRUE(isFreed);
+    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(newGroup(Group()).parent(), stage()) << "an object without a parent still stands on the stage";
 }
 
 TEST(DisplayTree, AViewEndsWithItsRootAndIsFreedAfterTheFrame) {

@@ -102,13 +102,16 @@ TEST_F(PictureButton, EmbossesEveryLabelAsADarkOne) {
     }
 }
 
-TEST(Groups, StandOnTheStageWhenTheirParentHasGone) {
+TEST(Groups, StandAloneOffTheStageWhenTheirParentHasGone) {
     Phone phone;
     const Group parent = ui::newGroup({});
     parent.remove();
     const Group orphan = ui::newGroup(parent);
     EXPECT_TRUE(orphan);
-    EXPECT_EQ(orphan.parent(), display::stage());
+    EXPECT_FALSE(orphan.isShown());
+    phone.frame();
+    EXPECT_FALSE(orphan);
+    EXPECT_EQ(ui::newGroup({}).parent(), display::stage());
 }
 
 }

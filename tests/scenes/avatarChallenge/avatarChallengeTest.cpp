@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/inspect.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/avatarChallenge/model.hpp"
 #include "store/settings/activities.hpp"
@@ -268,4 +270,21 @@ TEST(AvatarChallenge, AGiftWhoseReplyComesAfterThePlayerHasLeftStillChargesAndAc
     game.wait(300);
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 2);
     EXPECT_EQ(record().isActivate, 1);
+}
+
+TEST(AvatarChallenge, AListThatComesAfterTheReturnToLoginLeavesTheLoginScreenAlone) {
+    Client game = Client::inMainCity();
+    openHost(game, defenderDoor);
+    const auto list = game.server().hold("Incarnate.GetIncarnateList");
+    game.tap(defenceEntry);
+    convertMod::gotoLoginScene();
+    ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+    game.wait(300);
+    const int objects = display::objectCount();
+    list.release();
+    game.wait(300);
+    EXPECT_FALSE(game.sees("以下圣上的化身降临挑战"));
+    EXPECT_EQ(display::objectCount(), objects);
+    game.tap("继续理政");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_MAIN_CITY); }));
 }
