@@ -27,6 +27,7 @@ Group Group::insert(Object child) const { return insert(numChildren(), child); }
 Group Group::insert(int index, Object child) const {
     if (!child || (!*this && !isGone()) || isInside(child)) return *this;
     Node& moved = *child.node();
+    if (!moved.parent) return *this;
     // What is put into a removed group goes with it.
     GroupNode& into = *this ? *nodeOf(*this) : display::tree::offStage();
     into.adopt(moved.parent->release(moved), index);

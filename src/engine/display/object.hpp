@@ -213,7 +213,8 @@ public:
         return kind == display::Kind::group || kind == display::Kind::container;
     }
 
-    /// Moves an object here, on top or at `index` (0 is the bottom). It keeps its own coordinates.
+    /// Moves an object here, on top or at `index` (0 is the bottom). It keeps its own coordinates. Put into a removed
+    /// group, it goes off the stage and is removed at the end of the frame.
     Group insert(Object child) const;
     Group insert(int index, Object child) const;
     /// Makes the anchor apply to the bounds of the children, which then move as one.
@@ -248,7 +249,8 @@ public:
 
 namespace display {
 
-/// The root of the tree. An object made with an empty or removed parent stands here.
+/// The root of the tree. An object made without a parent stands here; one made in a removed group waits off the stage
+/// and is removed at the end of the frame.
 Group stage();
 
 Group newGroup(Group parent = {});

@@ -8,14 +8,14 @@
 namespace ui {
 
 Group createArea(Group parent, int areaId) {
-    const Group area = newGroup(parent);
+    const Group area = display::newGroup(parent);
     newText(area, {.text = "【" + func::createAreaTxt(areaId) + "】", .size = 30, .color = "newColor2", .anchorX = 0});
     return area;
 }
 
 Group createAreaSmallG(Group parent, bool isOwn, int areaId, AreaMark mark) {
     const std::string folder = "assets/unpack/other/";
-    const Group badge = newGroup(parent);
+    const Group badge = display::newGroup(parent);
     const Image bar = imgMod::newImage(badge, folder + (isOwn ? "area_bar1.png" : "area_bar2.png"));
     const Group name = createArea(badge, areaId);
     const Rect words = name.setX(-name.width() / 2).boundsInParent();

@@ -43,7 +43,7 @@ Object newImage(Group group, const ImageOptions& options) {
 }
 
 Group createNum(Group parent, const NumOptions& options) {
-    const Group number = newGroup(parent);
+    const Group number = display::newGroup(parent);
     double x = 0;
     for (const std::string& character : common::ustring(options.number)) {
         const std::string name = options.prefix + character;
@@ -71,7 +71,7 @@ Image newCursor(Group group, const CursorOptions& options) {
 
 Group createPlaque(Group parent, const std::string& title) {
     const std::string folder = "assets/unpack/title/plaque/";
-    const Group plaque = newGroup(parent);
+    const Group plaque = display::newGroup(parent);
     imgMod::newImage(plaque, folder + "plaque_bg.png", screenMW(), 0);
     imgMod::newImage(plaque, folder + title + ".png", screenMW(), -3);
     return plaque;
@@ -84,7 +84,7 @@ Sprite newExplode(Group group, Explosion kind) {
 }
 
 Group textBounce(Group parent, const std::string& stripPath, int letterCount, Size letterSize, Point start) {
-    const Group letters = newGroup(parent);
+    const Group letters = display::newGroup(parent);
     const display::Sheet strip = display::newSheet(stripPath, letterSize, letterCount, letterCount);
     for (int index = 0; index < letterCount; ++index) {
         display::newImage(letters, strip, index).at(start.x + index * letterSize.width, start.y);

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-/// It stands on the stage when the parent is gone.
-using display::newGroup;
+/// Inserted into the parent while it is alive; else it stands on the stage, as one made without a parent does.
+inline Group newGroup(Group parent = {}) { return display::newGroup(parent ? parent : Group()); }
 
 struct ImageOptions {
     std::string path{};

@@ -502,14 +502,15 @@ void Entrance::updateButton() {
     for (const auto& look : looks) {
         if (kind != look.kind) continue;
         const bool isChallenger = look.kind == Record::challenger;
-        button = myWidget::newButton(root, {.defaultFile = look.picture,
-                                            .tRedCfg = {.offsetX = -20, .offsetY = 15, .scale = 0.75},
-                                            .onRelease = [isChallenger] {
-                                                if (isChallenger) return controlContentShow();
-                                                request_checkChallengeList([](const std::vector<DefenceRecord>& list) {
-                                                    createChallengeList(list);
-                                                });
-                                            }});
+        button = myWidget::newButton(
+            root, {.defaultFile = look.picture,
+                   .tRedCfg = {.offsetX = -20, .offsetY = 15, .scale = 0.75},
+                   .onRelease = [this, isChallenger] {
+                       if (isChallenger) return controlContentShow();
+                       // A reply after the host has gone, or after another login, opens nothing.
+                       request_checkChallengeList(
+                           guard([](const std::vector<DefenceRecord>& list) { createChallengeList(list); }));
+                   }});
     }
 }
 

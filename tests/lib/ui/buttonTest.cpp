@@ -102,16 +102,13 @@ TEST_F(PictureButton, EmbossesEveryLabelAsADarkOne) {
     }
 }
 
-TEST(Groups, StandAloneOffTheStageWhenTheirParentHasGone) {
+TEST(Groups, StandOnTheStageWhenTheirParentHasGone) {
     Phone phone;
     const Group parent = ui::newGroup({});
     parent.remove();
     const Group orphan = ui::newGroup(parent);
     EXPECT_TRUE(orphan);
-    EXPECT_FALSE(orphan.isShown());
-    phone.frame();
-    EXPECT_FALSE(orphan);
-    EXPECT_EQ(ui::newGroup({}).parent(), display::stage());
+    EXPECT_EQ(orphan.parent(), display::stage());
 }
 
 }

@@ -272,19 +272,24 @@ TEST(AvatarChallenge, AGiftWhoseReplyComesAfterThePlayerHasLeftStillChargesAndAc
     EXPECT_EQ(record().isActivate, 1);
 }
 
-TEST(AvatarChallenge, AListThatComesAfterTheReturnToLoginLeavesTheLoginScreenAlone) {
-    Client game = Client::inMainCity();
-    openHost(game, defenderDoor);
-    const auto list = game.server().hold("Incarnate.GetIncarnateList");
-    game.tap(defenceEntry);
-    convertMod::gotoLoginScene();
-    ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
-    game.wait(300);
-    const int objects = display::objectCount();
-    list.release();
-    game.wait(300);
-    EXPECT_FALSE(game.sees("以下圣上的化身降临挑战"));
-    EXPECT_EQ(display::objectCount(), objects);
-    game.tap("继续理政");
-    EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_MAIN_CITY); }));
+TEST(AvatarChallenge, AListThatComesAfterTheReturnToLoginLeavesTheScreensAfterItAlone) {
+    for (const bool isLoggedInAgain : {false, true}) {
+        SCOPED_TRACE(isLoggedInAgain ? "logged in again" : "at the login screen");
+        Client game = Client::inMainCity();
+        openHost(game, defenderDoor);
+        const auto list = game.server().hold("Incarnate.GetIncarnateList");
+        game.tap(defenceEntry);
+        convertMod::gotoLoginScene();
+        ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+        if (isLoggedInAgain) game.logIn();
+        game.wait(300);
+        const int objects = display::objectCount();
+        list.release();
+        game.wait(300);
+        EXPECT_FALSE(game.sees("以下圣上的化身降临挑战") || game.sees("avatar_challenge_title_box"));
+        if (isLoggedInAgain) continue;
+        EXPECT_EQ(display::objectCount(), objects);
+        game.tap("继续理政");
+        EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_MAIN_CITY); }));
+    }
 }
