@@ -6,6 +6,7 @@
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/lists.hpp"
 #include "net/dataNetMod.hpp"
@@ -61,12 +62,15 @@ void show(const Json& body, const std::string& cmd, const std::string& title) {
 }
 
 void fetch(const std::string& cmd, const std::string& title, Group previous) {
+    // The board belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
     dataNetMod::callNewServer(
-        {.data = roleCommand(cmd), .isSend = true, .funcCallBack = [cmd, title, previous](const Json& reply) {
+        {.data = roleCommand(cmd),
+         .isSend = true,
+         .funcCallBack = guard(func::getCurrentSceneGroup(), [cmd, title, previous](const Json& reply) {
              if (!reply["Body"].exists()) return;
              previous.remove();
              show(reply["Body"], cmd, title);
-         }});
+         })});
 }
 
 }

@@ -293,3 +293,19 @@ TEST(AvatarChallenge, AListThatComesAfterTheReturnToLoginLeavesTheScreensAfterIt
         EXPECT_TRUE(game.waitUntil([&] { return game.isIn(Scene::SCENE_MAIN_CITY); }));
     }
 }
+
+TEST(AvatarChallenge, AHostRankingThatComesAfterTheReturnToLoginOpensNothing) {
+    for (const bool isLoggedInAgain : {false, true}) {
+        SCOPED_TRACE(isLoggedInAgain ? "logged in again" : "at the login screen");
+        Client game = Client::inMainCity();
+        const auto rank = game.server().hold("sprint.EnterBeautyRank");
+        openDoor(game, "盛典", defenderDoor);
+        convertMod::gotoLoginScene();
+        ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+        if (isLoggedInAgain) game.logIn();
+        game.wait(300);
+        rank.release();
+        game.wait(300);
+        EXPECT_FALSE(game.sees(refresh) || game.sees(defenceEntry));
+    }
+}
