@@ -22,6 +22,7 @@
 #include "lib/func/playerMessage.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/func/recharge.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/festival/entrance.hpp"
 #include "modules/minister/formulas.hpp"
@@ -84,9 +85,11 @@ void openDuel() {
     });
 }
 
+/// The calendar belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
 void openCalendar() {
-    activityPreviewView::loaded(
-        {.onSuccess = [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); }});
+    activityPreviewView::loaded({.onSuccess = guard(func::getCurrentSceneGroup(), [] {
+                                     activityPreviewView::createActivityPreviewPopup(mainPopupGroup());
+                                 })});
 }
 
 /// The Silk Road's layout editor opens in the place of the Silk Road, and leaves for it.
@@ -194,8 +197,9 @@ std::vector<Door> festivities() {
 }
 
 /// The immortals' hall itself is the app's; this shows what the client knows of the two stars once they are loaded.
+/// The stars reach the store whenever the reply comes; the box opens only while the screen that asked is there.
 void showImmortals() {
-    dataNetMod::getImmortal([] {
+    dataNetMod::getImmortal(guard(func::getCurrentSceneGroup(), [] {
         std::string lines;
         for (const auto& [id, star] : gConfigure::immortal().stars) {
             const std::string state = star.alreadyBuy == 1 ? text::cat(star.lv, "级") : std::string("未供奉");
@@ -204,7 +208,7 @@ void showImmortals() {
         lines += "\n\n仙宫殿门未启，此处只列出二星供奉之况。";
         popupMod::createPromptBox(
             {.label = {"仙  宫"}, .container = {.text = lines}, .buttonType = popupMod::Buttons::confirm});
-    });
+    }));
 }
 
 std::vector<Door> court() {

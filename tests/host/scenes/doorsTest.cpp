@@ -6,6 +6,7 @@
 #include "host/scenes/doors.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "lib/func/sceneGroup.hpp"
+#include "modules/navigation/convertMod.hpp"
 #include "scenes/registry.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
@@ -108,5 +109,32 @@ TEST(CityDoors, ADoorLeadsToWhatItNames) {
         game.wait(1500);
         EXPECT_GE(game.count(door), 1) << door;
         EXPECT_FALSE(game.sees("钻石商铺") || game.sees("多宝阁")) << door;
+    }
+}
+
+// A door that waits for the server draws its answer only over the screen that asked: a reply that comes after the
+// return to login, or after the next login, opens nothing.
+TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
+    struct Case {
+        std::string_view tab, door, command, shown;
+    };
+    const std::vector<Case> cases = {
+        {"宫廷", "仙宫", "Old.GetImmortal", "仙宫殿门未启"},
+        {"盛典", "活动预览", "ActivityPreview.Preview", "活动周历"},
+    };
+    for (const auto& [tab, door, command, shown] : cases) {
+        for (const bool isLoggedInAgain : {false, true}) {
+            SCOPED_TRACE(text::cat(door, isLoggedInAgain ? " / logged in again" : " / at the login screen"));
+            Client game = Client::inMainCity();
+            const auto reply = game.server().hold(std::string(command));
+            openDoor(game, tab, door);
+            convertMod::gotoLoginScene();
+            ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+            if (isLoggedInAgain) game.logIn();
+            game.wait(300);
+            reply.release();
+            game.wait(300);
+            EXPECT_FALSE(game.sees(shown));
+        }
     }
 }
