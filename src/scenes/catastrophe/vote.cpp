@@ -1,5 +1,6 @@
 #include "scenes/catastrophe/vote.hpp"
 
+#include "lib/func/sceneGroup.hpp"
 #include "scenes/catastrophe/component.hpp"
 #include "scenes/frame/activityModel.hpp"
 
@@ -34,13 +35,14 @@ public:
 
 void openVoteBox(Group parent) {
     const auto model = std::make_shared<VoteModel>();
-    model->request_candidates([model, parent](const VoteBoxOptions& given) {
+    // The box belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
+    model->request_candidates(guard(func::getCurrentSceneGroup(), [model, parent](const VoteBoxOptions& given) {
         VoteBoxOptions options = given;
         options.funcRelease = [model](int areaId, Fn<void(Count)> onSuccess) {
             model->request_vote(areaId, onSuccess);
         };
         createVoteBox(parent, options);
-    });
+    }));
 }
 
 }

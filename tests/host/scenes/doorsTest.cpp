@@ -121,6 +121,7 @@ TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
     const std::vector<Case> cases = {
         {"宫廷", "仙宫", "Old.GetImmortal", "仙宫殿门未启"},
         {"盛典", "活动预览", "ActivityPreview.Preview", "活动周历"},
+        {"盛典", "合服投票", "Havoc.GetCandidates", "投  票"},
     };
     for (const auto& [tab, door, command, shown] : cases) {
         for (const bool isLoggedInAgain : {false, true}) {
