@@ -3,6 +3,7 @@
 #include "launch/screen.hpp"
 #include "layer/playerCard/playerInfoLayer.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "net/routeRtUtils.hpp"
 
 namespace commonLayer {
@@ -17,14 +18,18 @@ Group createRoleInfoLayerNew(const RoleInfoOptions& options) {
     const auto dropPlaceholder = [placeholder] {
         if (placeholder.parent() == mainPopupGroup()) placeholder.remove();
     };
-    const auto showCard = [=](const UserInfo& info) {
-        dropPlaceholder();
+    // The card belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
+    const auto drawCard = guard(func::getCurrentSceneGroup(), [=](const UserInfo& info) {
         const auto card = makeView<playerInfoLayer::Card>(mainPopupGroup());
         card->load({.userInfo = info,
                     .areaId = areaId,
                     .isCross = info.areaId ? info.areaId != ownArea : isCross,
                     .isCanVisit = options.isCanVisit,
                     .funcFlower = options.funcFlower});
+    });
+    const auto showCard = [=](const UserInfo& info) {
+        dropPlaceholder();
+        drawCard(info);
     };
     const auto fetch = isCross ? layerModel::actionCrossUserInfo : layerModel::actionUserInfo;
     fetch({.roleId = options.roleId, .areaId = areaId, .onSuccess = showCard, .onFail = dropPlaceholder});

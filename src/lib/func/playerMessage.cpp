@@ -10,6 +10,7 @@
 #include "launch/screen.hpp"
 #include "layer/roleInfoLayer.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "lib/numlib/numlib.hpp"
 #include "lib/ui/areaBadge.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -163,7 +164,9 @@ void btnMessage(const PlayerRef& player, Fn<void()> onClose) {
         .data = player.areaType ? command("1304", {{"AreaType", player.areaType}, {"UserID", player.userId}})
                                 : roleCommand("4553", {{"sideUserId", player.userId}}),
         .isSend = true,
-        .funcCallBack = [player, onClose](const Json& reply) { showCard(player, readSummary(reply), onClose); },
+        // The card belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
+        .funcCallBack = guard(func::getCurrentSceneGroup(),
+                              [player, onClose](const Json& reply) { showCard(player, readSummary(reply), onClose); }),
     });
 }
 

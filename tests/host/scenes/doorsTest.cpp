@@ -122,6 +122,8 @@ TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
         {"宫廷", "仙宫", "Old.GetImmortal", "仙宫殿门未启"},
         {"盛典", "活动预览", "ActivityPreview.Preview", "活动周历"},
         {"盛典", "合服投票", "Havoc.GetCandidates", "投  票"},
+        {"内务", "友邦名帖", "Basic.GetUser", "拜 访"},
+        {"内务", "友邦国情", "4553", "信  息"},
     };
     for (const auto& [tab, door, command, shown] : cases) {
         for (const bool isLoggedInAgain : {false, true}) {
