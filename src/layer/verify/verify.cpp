@@ -5,6 +5,7 @@
 #include "launch/screen.hpp"
 #include "layer/verify/puzzles.hpp"
 #include "lib/func/calls.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/identity.hpp"
@@ -25,10 +26,12 @@ void judgeShowVerify(const VerifyRequest& request) {
     const bool isRegistration = request.judgeType == JudgeType::registration;
     if (!isRegistration && !logicMod::isKgOn("sliderVerify")) return goOn();
 
-    const auto onChecked = [request, goOn](const Json& reply) {
+    // The puzzle belongs to the screen that asked: one set after it has gone, or after another login, opens nothing.
+    const auto onChecked = [request, goOn,
+                            show = guard(func::getCurrentSceneGroup(), showOneVerify)](const Json& reply) {
         const Json& body = reply["Body"];
         if (body["isPass"].boolean()) return goOn();
-        showOneVerify({request.judgeType, request.verifySuccessAfter, body["eventId"], body["examData"]});
+        show(PuzzleParams{request.judgeType, request.verifySuccessAfter, body["eventId"], body["examData"]});
     };
     dataNetMod::callNewServer({
         .data = command("Basic.SmurfVerify", {{"AreaId", routeRtUtils::getCurAreaId()},

@@ -124,6 +124,8 @@ TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
         {"盛典", "合服投票", "Havoc.GetCandidates", "投  票"},
         {"内务", "友邦名帖", "Basic.GetUser", "拜 访"},
         {"内务", "友邦国情", "4553", "信  息"},
+        {"内务", "道具合成", "Treasure.getCombine", "合成详情"},
+        {"账号", "安全验证", "Basic.SmurfVerify", "检测到您的账号存在异常"},
     };
     for (const auto& [tab, door, command, shown] : cases) {
         for (const bool isLoggedInAgain : {false, true}) {
