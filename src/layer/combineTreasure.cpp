@@ -245,8 +245,7 @@ private:
 }
 
 void onCombineTreasure(const CombineTreasureOptions& options) {
-    // The box belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
-    layerModel::requestCombineData(guard(func::getCurrentSceneGroup(), [options](const std::vector<Recipe>& recipes) {
+    layerModel::requestCombineData(func::whileOnThisScreen([options](const std::vector<Recipe>& recipes) {
         const auto recipe = std::find_if(recipes.rbegin(), recipes.rend(), [&](const Recipe& candidate) {
             return candidate.synthesisProduct && candidate.synthesisProduct->smallType == options.itemId;
         });

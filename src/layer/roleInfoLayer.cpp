@@ -18,8 +18,7 @@ Group createRoleInfoLayerNew(const RoleInfoOptions& options) {
     const auto dropPlaceholder = [placeholder] {
         if (placeholder.parent() == mainPopupGroup()) placeholder.remove();
     };
-    // The card belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
-    const auto drawCard = guard(func::getCurrentSceneGroup(), [=](const UserInfo& info) {
+    const auto drawCard = func::whileOnThisScreen([=](const UserInfo& info) {
         const auto card = makeView<playerInfoLayer::Card>(mainPopupGroup());
         card->load({.userInfo = info,
                     .areaId = areaId,

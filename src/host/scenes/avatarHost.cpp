@@ -62,15 +62,13 @@ void show(const Json& body, const std::string& cmd, const std::string& title) {
 }
 
 void fetch(const std::string& cmd, const std::string& title, Group previous) {
-    // The board belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
-    dataNetMod::callNewServer(
-        {.data = roleCommand(cmd),
-         .isSend = true,
-         .funcCallBack = guard(func::getCurrentSceneGroup(), [cmd, title, previous](const Json& reply) {
-             if (!reply["Body"].exists()) return;
-             previous.remove();
-             show(reply["Body"], cmd, title);
-         })});
+    dataNetMod::callNewServer({.data = roleCommand(cmd),
+                               .isSend = true,
+                               .funcCallBack = func::whileOnThisScreen([cmd, title, previous](const Json& reply) {
+                                   if (!reply["Body"].exists()) return;
+                                   previous.remove();
+                                   show(reply["Body"], cmd, title);
+                               })});
 }
 
 }

@@ -85,11 +85,9 @@ void openDuel() {
     });
 }
 
-/// The calendar belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
 void openCalendar() {
-    activityPreviewView::loaded({.onSuccess = guard(func::getCurrentSceneGroup(), [] {
-                                     activityPreviewView::createActivityPreviewPopup(mainPopupGroup());
-                                 })});
+    activityPreviewView::loaded({.onSuccess = func::whileOnThisScreen(
+                                     [] { activityPreviewView::createActivityPreviewPopup(mainPopupGroup()); })});
 }
 
 /// The Silk Road's layout editor opens in the place of the Silk Road, and leaves for it.
@@ -199,7 +197,7 @@ std::vector<Door> festivities() {
 /// The immortals' hall itself is the app's; this shows what the client knows of the two stars once they are loaded.
 /// The stars reach the store whenever the reply comes; the box opens only while the screen that asked is there.
 void showImmortals() {
-    dataNetMod::getImmortal(guard(func::getCurrentSceneGroup(), [] {
+    dataNetMod::getImmortal(func::whileOnThisScreen([] {
         std::string lines;
         for (const auto& [id, star] : gConfigure::immortal().stars) {
             const std::string state = star.alreadyBuy == 1 ? text::cat(star.lv, "级") : std::string("未供奉");

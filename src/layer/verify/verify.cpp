@@ -26,9 +26,7 @@ void judgeShowVerify(const VerifyRequest& request) {
     const bool isRegistration = request.judgeType == JudgeType::registration;
     if (!isRegistration && !logicMod::isKgOn("sliderVerify")) return goOn();
 
-    // The puzzle belongs to the screen that asked: one set after it has gone, or after another login, opens nothing.
-    const auto onChecked = [request, goOn,
-                            show = guard(func::getCurrentSceneGroup(), showOneVerify)](const Json& reply) {
+    const auto onChecked = [request, goOn, show = func::whileOnThisScreen(showOneVerify)](const Json& reply) {
         const Json& body = reply["Body"];
         if (body["isPass"].boolean()) return goOn();
         show(PuzzleParams{request.judgeType, request.verifySuccessAfter, body["eventId"], body["examData"]});

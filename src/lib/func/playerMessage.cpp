@@ -164,7 +164,6 @@ void btnMessage(const PlayerRef& player, Fn<void()> onClose) {
         .data = player.areaType ? command("1304", {{"AreaType", player.areaType}, {"UserID", player.userId}})
                                 : roleCommand("4553", {{"sideUserId", player.userId}}),
         .isSend = true,
-        // The card belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
         .funcCallBack = guard(func::getCurrentSceneGroup(),
                               [player, onClose](const Json& reply) { showCard(player, readSummary(reply), onClose); }),
     });

@@ -35,8 +35,7 @@ public:
 
 void openVoteBox(Group parent) {
     const auto model = std::make_shared<VoteModel>();
-    // The box belongs to the screen that asked: a reply after it has gone, or after another login, opens nothing.
-    model->request_candidates(guard(func::getCurrentSceneGroup(), [model, parent](const VoteBoxOptions& given) {
+    model->request_candidates(func::whileOnThisScreen([model, parent](const VoteBoxOptions& given) {
         VoteBoxOptions options = given;
         options.funcRelease = [model](int areaId, Fn<void(Count)> onSuccess) {
             model->request_vote(areaId, onSuccess);
