@@ -94,6 +94,11 @@ void Client::logIn(login::PlayerKind player) {
     tourStop();
 }
 
+void Client::backToLogin() {
+    convertMod::gotoLoginScene();
+    waitForLoginScene();
+}
+
 void Client::relaunch() {
     restartEngine();
     launcher::launch();

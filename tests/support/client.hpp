@@ -39,6 +39,8 @@ public:
 
     /// Waits for the login scene, taps that player's button and waits until the scene is left.
     void logIn(login::PlayerKind player = login::PlayerKind::established);
+    /// Sends the player back to the login scene, as the end of a session does, and waits for it.
+    void backToLogin();
     /// Kills the client and launches it again. Its files, the clock and the server stay.
     void relaunch();
 

@@ -6,7 +6,6 @@
 #include "host/scenes/doors.hpp"
 #include "host/scenes/placeholderScene.hpp"
 #include "lib/func/sceneGroup.hpp"
-#include "modules/navigation/convertMod.hpp"
 #include "scenes/registry.hpp"
 #include "support/cityDoors.hpp"
 #include "support/client.hpp"
@@ -133,8 +132,7 @@ TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
             Client game = Client::inMainCity();
             const auto reply = game.server().hold(std::string(command));
             openDoor(game, tab, door);
-            convertMod::gotoLoginScene();
-            ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+            game.backToLogin();
             if (isLoggedInAgain) game.logIn();
             game.wait(300);
             reply.release();

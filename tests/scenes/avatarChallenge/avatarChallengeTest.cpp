@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/inspect.hpp"
-#include "modules/navigation/convertMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "scenes/avatarChallenge/model.hpp"
 #include "store/settings/activities.hpp"
@@ -279,8 +278,7 @@ TEST(AvatarChallenge, AListThatComesAfterTheReturnToLoginLeavesTheScreensAfterIt
         openHost(game, defenderDoor);
         const auto list = game.server().hold("Incarnate.GetIncarnateList");
         game.tap(defenceEntry);
-        convertMod::gotoLoginScene();
-        ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+        game.backToLogin();
         if (isLoggedInAgain) game.logIn();
         game.wait(300);
         const int objects = display::objectCount();
@@ -300,8 +298,7 @@ TEST(AvatarChallenge, AHostRankingThatComesAfterTheReturnToLoginOpensNothing) {
         Client game = Client::inMainCity();
         const auto rank = game.server().hold("sprint.EnterBeautyRank");
         openDoor(game, "盛典", defenderDoor);
-        convertMod::gotoLoginScene();
-        ASSERT_TRUE(game.waitUntil([&] { return game.isAtLogin(); }));
+        game.backToLogin();
         if (isLoggedInAgain) game.logIn();
         game.wait(300);
         rank.release();
