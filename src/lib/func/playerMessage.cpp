@@ -164,8 +164,8 @@ void btnMessage(const PlayerRef& player, Fn<void()> onClose) {
         .data = player.areaType ? command("1304", {{"AreaType", player.areaType}, {"UserID", player.userId}})
                                 : roleCommand("4553", {{"sideUserId", player.userId}}),
         .isSend = true,
-        .funcCallBack = guard(func::getCurrentSceneGroup(),
-                              [player, onClose](const Json& reply) { showCard(player, readSummary(reply), onClose); }),
+        .funcCallBack = func::whileOnThisScreen(
+            [player, onClose](const Json& reply) { showCard(player, readSummary(reply), onClose); }),
     });
 }
 
