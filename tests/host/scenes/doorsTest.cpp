@@ -125,6 +125,7 @@ TEST(CityDoors, AnAnswerThatComesAfterTheReturnToLoginOpensNothing) {
         {"内务", "友邦国情", "4553", "信  息"},
         {"内务", "道具合成", "Treasure.getCombine", "合成详情"},
         {"账号", "安全验证", "Basic.SmurfVerify", "检测到您的账号存在异常"},
+        {"盛典", "重返九州", "Havoc.Comeback", "回归要求"},
     };
     for (const auto& [tab, door, command, shown] : cases) {
         for (const bool isLoggedInAgain : {false, true}) {

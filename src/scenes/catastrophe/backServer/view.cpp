@@ -8,6 +8,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/func/prompt.hpp"
+#include "lib/func/sceneGroup.hpp"
 #include "lib/ui/maskLayer.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -144,8 +145,9 @@ void load() {
     if (state->sendShort) return;
     state->sendShort = true;
     state->model = std::make_shared<BackServerModel>();
-    model().request_comeBack(
-        {.onSuccess = whileCurrent(build), .onEnd = whileCurrent([] { state->sendShort = false; })});
+    // Between the return to login and the next login the model is still current: the screen that asked is not.
+    model().request_comeBack({.onSuccess = whileCurrent(func::whileOnThisScreen(build)),
+                              .onEnd = whileCurrent([] { state->sendShort = false; })});
 }
 
 void destroy() {
