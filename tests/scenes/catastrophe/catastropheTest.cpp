@@ -303,6 +303,26 @@ TEST(Catastrophe, AReturnReplyThatComesAfterANewLoginIsLetGo) {
     game.expect("回归要求");
 }
 
+TEST(Catastrophe, AReturnStepThatComesAfterTheReturnToLoginOpensNothing) {
+    for (const bool isConfirming : {false, true}) {
+        SCOPED_TRACE(isConfirming ? "the confirmation" : "the move");
+        Client game = Client::inMainCity();
+        catastrophe::backServer::load();
+        game.tap("确定重返");
+        if (isConfirming) {
+            game.tap(confirm);
+            game.expect("区服等级84级");
+        }
+        const auto held = game.server().hold(isConfirming ? "Havoc.Confirm" : "Havoc.Migrate");
+        game.tap(confirm);
+        game.backToLogin();
+        game.wait(300);
+        held.release();
+        game.wait(1500);
+        EXPECT_FALSE(game.sees("区服等级84级") || game.sees("恭喜圣上回归成功"));
+    }
+}
+
 TEST(Catastrophe, AReturnReplyWithoutItsDayCountsMeetsNoActivityCondition) {
     Client game = Client::inMainCity();
     game.server().replyNext("Havoc.Comeback", {{"vipAchieve", false}, {"isGod", false}});

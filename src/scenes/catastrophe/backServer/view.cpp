@@ -53,7 +53,7 @@ void confirmReturn() {
          .buttonType = popupMod::Buttons::confirm,
          .okListener = [] {
              model().request_migrate(
-                 {.onSuccess = whileCurrent([] {
+                 {.onSuccess = whileCurrent(func::whileOnThisScreen([] {
                       const BackServerModel& reply = model();
                       const std::string area =
                           reply.areaId ? func::createAreaTxt(*reply.areaId) : std::string("区服名称");
@@ -72,22 +72,22 @@ void confirmReturn() {
                                                   {.content = "预计2小时后可在新区服登录", .color = "newColor11"}}},
                            .buttonType = popupMod::Buttons::confirm,
                            .okListener = [] {
-                               model().request_confirm({.onSuccess = whileCurrent([] {
-                                                            func::prompt("恭喜圣上回归成功");
+                               // Not tied to the pop-up: closing it in this second does not stop the change.
+                               const auto leave = func::whileOnThisScreen([] {
+                                   func::prompt("恭喜圣上回归成功");
+                                   timer::after(mainPopupGroup().parent(), beforeLogin, [] {
+                                       convertMod::gotoLoginScene(LoginParams{.from = "catastrophe_back_server",
+                                                                              .nickName = roleRtUtils::getRoleName()});
+                                   });
+                               });
+                               model().request_confirm({.onSuccess = whileCurrent([leave] {
                                                             const BackServerModel& done = model();
-                                                            const std::optional<int> target =
-                                                                done.oldAreaId ? done.oldAreaId : done.areaId;
-                                                            storageMod::updateDefaultLoginServer(target);
-                                                            // Not tied to the pop-up: closing it in this second does
-                                                            // not stop the change.
-                                                            timer::after(mainPopupGroup().parent(), beforeLogin, [] {
-                                                                convertMod::gotoLoginScene(LoginParams{
-                                                                    .from = "catastrophe_back_server",
-                                                                    .nickName = roleRtUtils::getRoleName()});
-                                                            });
+                                                            storageMod::updateDefaultLoginServer(
+                                                                done.oldAreaId ? done.oldAreaId : done.areaId);
+                                                            leave();
                                                         })});
                            }});
-                  })});
+                  }))});
          }});
 }
 
