@@ -178,7 +178,7 @@ private:
 }
 
 Group createShareRefLayer(const ShareRefOptions& options) {
-    return makeView<ShareRefLayer>(options.parent ? options.parent : mainPopupGroup(), options).root();
+    return makeView<ShareRefLayer>(display::parentOr(options.parent, mainPopupGroup()), options).root();
 }
 
 }

@@ -253,6 +253,10 @@ namespace display {
 /// and is removed at the end of the frame.
 Group stage();
 
+/// The parent that a caller gave, even one removed since (what is then made in it never reaches the stage); `fallback`
+/// only when none was given.
+inline Group parentOr(Group given, Group fallback) { return given || given.isGone() ? given : fallback; }
+
 Group newGroup(Group parent = {});
 Container newContainer(Group parent, double width, double height);
 /// A container with a fill: its children are drawn into one picture, which its tint and effect then work on.

@@ -17,7 +17,7 @@ constexpr std::array<Point, 4> sites{{{0, -150}, {-185, 100}, {185, 100}, {0, 35
 
 void gotoVisitBeijing(const VisitOptions& options) {
     const auto board = gameUiMod::createNewBoardBgNew(
-        options.parent ? options.parent : func::getCurrentSceneGroup(),
+        display::parentOr(options.parent, func::getCurrentSceneGroup()),
         {.sTitle = options.name + "的京城", .bgPath = "assets/unpack/bg/capital_visit.jpg"});
     for (int buildId = 0; const Point site : sites) {
         const std::optional<buildingConfig::Skin> skin = buildingConfig::skin(++buildId, 1);

@@ -137,7 +137,7 @@ void DialogView::show(const Line& line) {
 }
 
 Widget<DialogView> createDialogView_new(const DialogOptions& options) {
-    return makeView<DialogView>(options.parent ? options.parent : mainGroup(), options);
+    return makeView<DialogView>(display::parentOr(options.parent, mainGroup()), options);
 }
 
 }

@@ -43,7 +43,7 @@ private:
 }
 
 void createLoadDestroyAd(AdOptions options) {
-    makeView<AdvertView>(options.parentGroup ? options.parentGroup : mainGroup(), std::move(options.onShowComplete));
+    makeView<AdvertView>(display::parentOr(options.parentGroup, mainGroup()), std::move(options.onShowComplete));
 }
 
 }

@@ -87,7 +87,7 @@ Group showFightAni(const FightOptions& options) {
     const Group effect = display::newGroup();
     if (!options.gMinister) return effect;
     if (!options.isNoMask) {
-        const Object mask = uiMod::createMaskLayer(options.gParent ? options.gParent : effect, {.alpha = 0.01});
+        const Object mask = uiMod::createMaskLayer(display::parentOr(options.gParent, effect), {.alpha = 0.01});
         effect.onRemove([mask] { mask.remove(); });
     }
     const Charge charge{options, effect};

@@ -88,7 +88,7 @@ Group loadGuide(const std::string& sceneName, int index, Fn<void()> onRelease) {
 
 Group firstGuideView(const std::string& sceneName, Group parent) {
     if (!isDue(gConfigure::tGuide()["tutorial"][sceneName])) return {};
-    const Group view = display::newGroup(parent ? parent : mainGroup());
+    const Group view = display::newGroup(display::parentOr(parent, mainGroup()));
     popupMod::createTutorialView({.parent = view, .key = sceneName});
     record()->edit("tutorial").set(sceneName, shown);
     NetParams request = saveRequest("Old.UpdateGuide");

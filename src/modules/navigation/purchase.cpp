@@ -23,7 +23,7 @@ constexpr int packEntry = 11;
 /// Values of the switch "rechargeRealNameSwitch".
 constexpr int realNameAsked = 1, realNameRequired = 2;
 
-Group parentOf(const Purchase& purchase) { return purchase.gParent ? purchase.gParent : func::getCurrentSceneGroup(); }
+Group parentOf(const Purchase& purchase) { return display::parentOr(purchase.gParent, func::getCurrentSceneGroup()); }
 
 sdkFunc::RechargeProduct productOf(const Purchase& purchase) {
     sdkFunc::RechargeProduct product = sdkFunc::sdkConfClass::getRechargeAmount(packEntry);

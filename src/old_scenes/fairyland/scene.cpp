@@ -149,7 +149,7 @@ void FairylandScene::loadingMoreNotice(bool isMore, Fn<void(const NoticePage& pa
 }
 
 void FairylandScene::showRewards(const Awards& reward, Group parent) {
-    gameUiMod::createCongratulationView({.parent = parent ? parent : gMain, .tAward = reward});
+    gameUiMod::createCongratulationView({.parent = display::parentOr(parent, gMain), .tAward = reward});
 }
 
 }

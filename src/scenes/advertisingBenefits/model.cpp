@@ -26,7 +26,7 @@ void request_advertisingEnter(const Exchange& exchange) {
 
 void request_watchAdvertising(const Exchange& exchange) {
     sdkFunc::createLoadDestroyAd({
-        .parentGroup = exchange.parentGroup ? exchange.parentGroup : func::getCurrentSceneGroup(),
+        .parentGroup = display::parentOr(exchange.parentGroup, func::getCurrentSceneGroup()),
         .onShowComplete =
             [exchange](const sdkFunc::AdResult& result) {
                 if (result.hasReward) request_advertisingAward(exchange);

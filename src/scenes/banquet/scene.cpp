@@ -43,7 +43,7 @@ void BanquetScene::enterBanquet(Ids ids, bool isNext) {
 
 void BanquetScene::inviteList(Ids ids, int seatType, Group group, Fn<void(const std::vector<Invitee>&)> listener) {
     model->request_inviteList(ids, guard([this, ids, seatType, group, listener](const InviteLists& lists) {
-                                  createInviteListView(group ? group : view(), this, lists,
+                                  createInviteListView(display::parentOr(group, view()), this, lists,
                                                        ids.banquetId == 0 ? std::nullopt : std::optional(ids), seatType,
                                                        listener);
                               }));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/text.hpp"
 #include "engine/display/capture.hpp"
@@ -56,6 +59,44 @@ TEST(PromptBox, StaysWhileItsListenerSaysFalseAndShieldsWhatLiesBelow) {
     phone.tap("确  定");
     EXPECT_FALSE(box);
     EXPECT_EQ(heard, "ok ok ");
+}
+
+// A late reply may ask for a box in the group of a screen or panel that has gone since: the box must not open over
+// whatever came next, while a box asked for with no parent still opens above every scene.
+TEST(KitBoxes, OneAskedForInAGroupThatHasGoneNeverReachesTheScreenAndOneWithNoneOpensAboveTheScenes) {
+    struct Case {
+        std::string_view shows;
+        std::function<void(Group)> open;
+    };
+    const std::vector<Case> cases{
+        {"奏报", [](Group parent) { popupMod::createPromptBox({.parent = parent, .container = {.text = "奏报"}}); }},
+        {"何事",
+         [](Group parent) {
+             dialogMod::createDialogView_new({.parent = parent, .dialog = {{{}, "何事"}}});
+         }},
+        {"元宝不足", [](Group parent) { gameUiMod::showPrompt({.parent = parent, .label = {"元宝不足"}}); }},
+        {"挑选3个",
+         [](Group parent) {
+             gameUiMod::showAwardBoxEffectView({.parent = parent, .tAward = Awards(5, {1, 4, 0, 1})});
+         }},
+        {"恭喜获得",
+         [](Group parent) { gameUiMod::createCongratulationView({.parent = parent, .title = "恭喜获得"}); }},
+    };
+    for (const Case& box : cases) {
+        SCOPED_TRACE(box.shows);
+        KitPhone phone;
+        const int standing = mainGroup().numChildren();
+        const Group gone = display::newGroup(mainGroup());
+        gone.remove();
+        box.open(gone);
+        phone.wait(100);
+        EXPECT_FALSE(phone.sees(box.shows));
+        EXPECT_EQ(mainGroup().numChildren(), standing);
+
+        box.open({});
+        phone.expect(box.shows);
+        EXPECT_EQ(mainGroup().numChildren(), standing + 1);
+    }
 }
 
 TEST(Board, LooksAsBeforeUnlessAskedForTheWoodTheBackingOrNoLedge) {

@@ -94,7 +94,7 @@ private:
 }
 
 Group showAwardBoxEffectView(const AwardBoxOptions& options) {
-    return makeView<ChestPick>(options.parent ? options.parent : mainGroup(), options).root();
+    return makeView<ChestPick>(display::parentOr(options.parent, mainGroup()), options).root();
 }
 
 }

@@ -95,7 +95,7 @@ Widget<popupMod::PromptBox> handselFlower(const HandselFlowerOptions& options) {
 }
 
 Group showFlowerEffect(const FlowerEffectOptions& options) {
-    const Group view = display::newGroup(options.parent ? options.parent : mainGroup());
+    const Group view = display::newGroup(display::parentOr(options.parent, mainGroup()));
     const auto close = [view] { view.remove(); };
     uiMod::createTouchLayer(view, {.alpha = 0.75, .onRelease = close});
     imgMod::newKitImage(view, "glow").at(screenMW(), screenMH());

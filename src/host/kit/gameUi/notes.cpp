@@ -110,7 +110,7 @@ Widget<BubbleBox> createBubbleBox(Group parent, const BubbleOptions& options) {
 }
 
 Group showPrompt(const ToastOptions& options) {
-    const Group parent = options.parent ? options.parent : mainGroup();
+    const Group parent = display::parentOr(options.parent, mainGroup());
     const Point place{screenMW(), options.y.value_or(screenMH())};
     for (const Object& earlier : parent.children())
         if (earlier.name() == toastName && earlier.position() == place) earlier.remove();
@@ -137,7 +137,7 @@ Group showGuideBox(Group parent, const GuideBoxOptions& options) {
     constexpr double width = 620;
     constexpr double attendantRoom = 200;
     constexpr int centredGuideLook = 3;
-    const Group view = display::newGroup(parent ? parent : mainGroup());
+    const Group view = display::newGroup(display::parentOr(parent, mainGroup()));
     const auto close = [view, onClose = options.onClose] {
         view.remove();
         func::tryCall(onClose);

@@ -83,7 +83,7 @@ void addHeading(Group parent, const RewardViewOptions& options, bool isDefeat, d
 }
 
 Widget<RewardView> open(const RewardViewOptions& options, bool isDefeat = false) {
-    return makeView<RewardView>(options.parent ? options.parent : mainGroup(), options, isDefeat);
+    return makeView<RewardView>(display::parentOr(options.parent, mainGroup()), options, isDefeat);
 }
 
 Widget<RewardView> showRise(const LevelUpOptions& options, const std::string& title, std::string_view prefix) {

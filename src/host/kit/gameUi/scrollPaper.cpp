@@ -18,7 +18,7 @@ const Look looks[] = {{{520, 420}, "newColor4"}, {{460, 680}, "newColor11"}};
 }
 
 Group scrollPaperNew(const ScrollPaperOptions& options) {
-    const Group group = display::newGroup(options.parent ? options.parent : mainPopupGroup());
+    const Group group = display::newGroup(display::parentOr(options.parent, mainPopupGroup()));
     const Look& look = looks[options.style == 2 ? 1 : 0];
     const Fn<void()> onTap = options.onTap;
     uiMod::createMaskLayer(group, {.alpha = 0.7, .maskListener = [group, onTap] {

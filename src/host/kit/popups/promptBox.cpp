@@ -115,7 +115,7 @@ void PromptBox::close() {
 }
 
 Widget<PromptBox> createPromptBox(const PromptBoxOptions& options) {
-    return makeView<PromptBox>(options.parent ? options.parent : mainGroup(), options);
+    return makeView<PromptBox>(display::parentOr(options.parent, mainGroup()), options);
 }
 
 bool isPromptWaiting(Group apart) {

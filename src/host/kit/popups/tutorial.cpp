@@ -41,7 +41,7 @@ void showPage(Group sheet, Rect area, const tutorialCfg::PageSet& pages, int num
 Group createTutorialView(const TutorialOptions& options) {
     const tutorialCfg::Tutorial* tutorial = lookUp(tutorialCfg::tutorial(), options.key);
     if (!tutorial) return {};
-    const Group view = display::newGroup(options.parent ? options.parent : mainGroup());
+    const Group view = display::newGroup(display::parentOr(options.parent, mainGroup()));
     const auto close = [view, onClose = options.onClose] {
         view.remove();
         func::tryCall(onClose);

@@ -45,7 +45,7 @@ Count held(const AwardTuple& prop) { return propMod::getPropNumber(prop.smallTyp
 
 void MainView::createMaskLayer(Group parent, std::optional<Point> at, double anchorY) {
     cleanMaskLayer();
-    maskLayer = uiMod::createMaskLayer(parent ? parent : gMask, {.alpha = 0.01});
+    maskLayer = uiMod::createMaskLayer(display::parentOr(parent, gMask), {.alpha = 0.01});
     const Point place = at.value_or(Point{HALF_W(), HALF_H()});
     maskLayer.anchor(0.5, anchorY).at(place);
 }
