@@ -3,6 +3,7 @@
 #include "lib/common/characters.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/dataNetMod.hpp"
 #include "old_scenes/playerFeast/model.hpp"
 #include "old_scenes/playerFeast/views/feastView.hpp"
 #include "support/awards.hpp"
@@ -239,6 +240,19 @@ TEST(PlayerFeast, TheRankingShowsTheHosts) {
     game.expect("宴请次数");
     game.expect("武德大帝");
     game.expect("12");
+}
+
+TEST(PlayerFeast, ARankingThatComesAfterTheBoardIsClosedOpensNothing) {
+    Client game = Client::inMainCity();
+    game.open(Scene::SCENE_PLAYERFEAST);
+    const auto reply = game.server().hold("ImperialEdict.EnterRank");
+    game.tap("宴席榜");
+    // The mask is shared, and the end of another command's loop closes it while this one waits.
+    dataNetMod::closeLoadingView();
+    game.tap("kit/close");
+    reply.release();
+    game.wait(500);
+    EXPECT_FALSE(game.sees("宴请次数"));
 }
 
 TEST(PlayerFeast, WhatLiesAboveTheScreenGoesWithIt) {

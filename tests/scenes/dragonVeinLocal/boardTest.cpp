@@ -4,6 +4,7 @@
 
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/params/dragonVein.hpp"
+#include "net/dataNetMod.hpp"
 #include "support/awards.hpp"
 #include "support/client.hpp"
 
@@ -162,8 +163,10 @@ TEST(LightingBoard, ARecordsStripKeepsATouchUntilItHasGoneFarUpOrDown) {
     EXPECT_TRUE(!game.sees("第0次") || game.locate("第0次").y < top - 100) << "the list takes over past 80 units";
 }
 
-TEST(LightingBoard, RecordsArePagedDownToTheFirst) {
-    Client game = Client::inMainCity();
+namespace {
+
+/// A full first page of the three that the records have.
+Json openRecords(Client& game) {
     openBoard(game, 300);
     Json rows = Json::array();
     for (int at = 0; at < 30; ++at)
@@ -171,23 +174,46 @@ TEST(LightingBoard, RecordsArePagedDownToTheFirst) {
     game.server().replyNext("DragonGuardian.GetRewardRecord", {{"current", 3}, {"rows", rows}, {"total", "70x"}});
     game.tap("记录");
     game.expect("奖励记录");
+    return rows;
+}
+
+void toTheEnd(Client& game) {
+    for (int fling = 0; fling < 16; ++fling) game.drag({375, 1150}, {375, 400}, 100);
+    game.wait(1500);
+}
+
+}
+
+TEST(LightingBoard, RecordsArePagedDownToTheFirst) {
+    Client game = Client::inMainCity();
+    const Json rows = openRecords(game);
     EXPECT_FALSE(game.server().lastSent("DragonGuardian.GetRewardRecord").has("Page"));
-    const auto toTheEnd = [&game] {
-        for (int fling = 0; fling < 16; ++fling) game.drag({375, 1150}, {375, 400}, 100);
-        game.wait(1500);
-    };
     game.server().replyNext("DragonGuardian.GetRewardRecord", {{"current", 2}, {"rows", rows}, {"total", "70x"}});
-    toTheEnd();
+    toTheEnd(game);
     game.tap("加载更多");
     const Json second = game.server().lastSent("DragonGuardian.GetRewardRecord");
     EXPECT_EQ(second["Page"], 2);
     EXPECT_EQ(second["total"], "70x");
     game.server().replyNext("DragonGuardian.GetRewardRecord",
                             {{"current", 1}, {"rows", Json::array({rows[0]})}, {"total", "70x"}});
-    toTheEnd();
+    toTheEnd(game);
     game.tap("加载更多");
     EXPECT_EQ(game.server().lastSent("DragonGuardian.GetRewardRecord")["Page"], 1);
     game.expectGone("加载更多");
+}
+
+TEST(LightingBoard, APageThatComesAfterTheRecordsAreClosedOpensNothing) {
+    Client game = Client::inMainCity();
+    const Json rows = openRecords(game);
+    toTheEnd(game);
+    const auto page = game.server().hold("DragonGuardian.GetRewardRecord");
+    game.tap("加载更多");
+    // The mask is shared, and the end of another command's loop closes it while this one waits.
+    dataNetMod::closeLoadingView();
+    game.tap("kit/close");
+    page.answer({{"current", 2}, {"rows", rows}, {"total", "70x"}});
+    game.wait(500);
+    EXPECT_FALSE(game.sees("奖励记录"));
 }
 
 namespace {

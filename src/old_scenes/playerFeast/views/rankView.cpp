@@ -16,7 +16,10 @@ constexpr const char* podiumColors[] = {"newColor17", "newColor18", "newColor7"}
 }
 
 RankView::RankView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
-    panel = tabPanel::createTabPanel(root, {.board = {.style = 2, .sTitle = "宴席榜"}, .tabCfg = {"个人榜"}});
+    // Closing the board closes the view, so that a ranking that comes after it finds the view gone.
+    panel = tabPanel::createTabPanel(
+        root, {.board = {.style = 2, .sTitle = "宴席榜", .closeListener = [root = root] { root.remove(); }},
+               .tabCfg = {"个人榜"}});
 }
 
 void RankView::load(const std::vector<RankEntry>& rankList) {

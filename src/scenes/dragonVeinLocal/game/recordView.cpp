@@ -23,7 +23,9 @@ constexpr double handOverDistance = 80, holdDistance = 5;
 }
 
 RecordView::RecordView(Group parent, Delegate<Action> delegate) : ActivityView(parent, delegate) {
-    auto frame = gameUiMod::createNewBoardBgNew(root, {.style = 2, .sTitle = "奖励记录"});
+    // Closing the board closes the view, so that a page that comes after it finds the view gone.
+    auto frame = gameUiMod::createNewBoardBgNew(
+        root, {.style = 2, .sTitle = "奖励记录", .closeListener = [root = root] { root.remove(); }});
     tAllNotice = callAction(&Action::getRecordNowPageList);
     list = ui::newDivisionScrollView({.scrollViewParams = {.parent = frame->content,
                                                            .left = 30,
