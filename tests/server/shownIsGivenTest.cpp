@@ -347,3 +347,16 @@ TEST_F(Shown, TheExpeditionNamesEachAreaAsItsHubDoes) {
         EXPECT_TRUE(row["areaStr"] == mine || row["areaStr"] == enemy) << row.dump();
     }
 }
+
+// The board game's column of gains, as the next visit draws it, holds every award that a chest paid, the last on top.
+TEST_F(Shown, TheBoardGamesGainsKeepEveryAwardOfAChest) {
+    body("Checkerboard.Enter");
+    world.players["established"].edit("chess").set("loadedDice", {5});
+    const Json landing = body("Checkerboard.ThrowDice")["award"][0];
+    ASSERT_GT(landing["award"].size(), 2u) << "the fifth cell holds a chest";
+    const Json paid = body("Checkerboard.ReceiveTreasureChestRewards", {{"Index", {1, 2, 3}}})["awards"];
+    ASSERT_EQ(paid.size(), 3u);
+    const Json column = body("Checkerboard.Enter")["getAwards"];
+    ASSERT_GE(column.size(), 3u) << column.dump();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(column[i], paid[2 - i]) << column.dump();
+}
