@@ -360,3 +360,20 @@ TEST_F(Shown, TheBoardGamesGainsKeepEveryAwardOfAChest) {
     ASSERT_GE(column.size(), 3u) << column.dump();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(column[i], paid[2 - i]) << column.dump();
 }
+
+// The sign-up screen and the hub say alike whether the player takes part, and the battle takes only those who do.
+TEST_F(Shown, TheExpeditionTakesOnlyThoseWhomItShowsTakingPart) {
+    session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+    EXPECT_EQ(body("Anabasis.Enter")["isJoin"], -1);
+    EXPECT_EQ(body("Anabasis.Enter", {{"enterType", 1}})["isJoin"], -1);
+    const Json minister = body("Anabasis.GetLineUps")["lineUpInfo"][0];
+    for (const char* cmd : {"Anabasis.ChooseLineUp", "Anabasis.GoToFight"}) {
+        const Json refused = execute(world, {{"cmd", cmd}, {"Session", session}, {"id", minister["masterId"]}});
+        EXPECT_EQ(refused["Message"], "未参与本期远征") << cmd;
+    }
+
+    body("Anabasis.SetLineUps", {{"postType", 1}});
+    EXPECT_EQ(body("Anabasis.Enter")["isJoin"], 1);
+    EXPECT_EQ(body("Anabasis.Enter", {{"enterType", 1}})["isJoin"], 1);
+    body("Anabasis.ChooseLineUp", {{"id", body("Anabasis.GetLineUps")["lineUpInfo"][0]["masterId"]}});
+}
