@@ -62,9 +62,7 @@ Fn<void(const PurchaseReply&)> BattlePassScene::settlePurchase(Fn<void(const Pur
                     if (award.bigType == ticketKind && award.smallType == ticketId && lotteryView)
                         lotteryView->updateTopResNum(lotteryView->getPropNum() + award.count());
             })](const PurchaseReply& reply) {
-        // The collector track's unlock gives a right and nothing to hold: there is nothing to congratulate on.
-        if (group && !reply.rewards.empty())
-            gameUiMod::createCongratulationView({.parent = group, .tAward = reply.rewards});
+        if (group) gameUiMod::createCongratulationView({.parent = group, .tAward = reply.rewards});
         goodsAwardMod::Award(reply.rewards);
         func::tryCall(funcCallBack, reply);
         raiseTickets(reply.rewards);
