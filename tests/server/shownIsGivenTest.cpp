@@ -377,3 +377,14 @@ TEST_F(Shown, TheExpeditionTakesOnlyThoseWhomItShowsTakingPart) {
     EXPECT_EQ(body("Anabasis.Enter", {{"enterType", 1}})["isJoin"], 1);
     body("Anabasis.ChooseLineUp", {{"id", body("Anabasis.GetLineUps")["lineUpInfo"][0]["masterId"]}});
 }
+
+TEST_F(Shown, TheCollectorUnlockPaysWhatItsProductNames) {
+    const Json product = body("Boisterous.Enter")["shopInfo"];
+    ASSERT_FALSE(product["rewards"].empty());
+    const Count ticketsBefore = body("Boisterous.EnterRoulette")["list"]["mainList"]["spin"]["curPropNum"].count();
+    const Json paid = body("Mall.Buy", {{"productId", product["productId"]}, {"serviceType", 144}, {"buyCount", 1}});
+    EXPECT_EQ(paid["rewards"], product["rewards"]);
+    EXPECT_EQ(body("Boisterous.EnterRoulette")["list"]["mainList"]["spin"]["curPropNum"].count(),
+              ticketsBefore + product["rewards"][0][3].count());
+    EXPECT_TRUE(body("Boisterous.Enter")["isOwn"].boolean());
+}
