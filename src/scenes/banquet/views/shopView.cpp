@@ -166,10 +166,10 @@ Object ShopView::createItem(GiftRow& row) {
                          .anchorY = 0});
     uiMod::newText(item, {row.giftName, 26, "newColor2"}).anchor(0, 0.5).at(30, 34);
     const Text limit = uiMod::newText(item, {"", 22, "newColor19"}).anchor(0, 0.5).at(260, 34);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : row.giftContent)
-        icons.push_back(headMod::newAwardItem(item, {.award = award, .width = 90}));
-    uiMod::gridLayout(icons, {.numOfLine = 4, .x = 80, .y = 120, .xPadding = iconLine, .yPadding = iconLine});
+    // A long list makes the icons near the window; the first one stands at the grid's origin.
+    headMod::newAwardGrid(item, row.giftContent, {.item = {.width = 90}, .numOfLine = 4, .gap = iconLine - 90})
+        .setAnchorChildren(false)
+        .at(80, 120);
 
     // The row is written where the shop data keeps it, so that a switch of tab shows the same count.
     const std::string productId = row.productId;
