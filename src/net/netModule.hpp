@@ -15,15 +15,16 @@ constexpr std::size_t replyBudget = std::size_t{256} << 20;
 /// The longest body that the transport takes: one that fills it has spent the budget once it is deciphered.
 constexpr std::size_t largestBody = replyBudget / 3;
 
-/// The most entries that a list or object of a reply keeps: twice as many as the longest list that a screen keeps,
-/// of a thousand rows, and five times the longest table of the game's. What a server sends beyond this is passed over
-/// unread, so that a hostile list costs the reading of its text and not the building of a row for each of its entries.
+/// The most entries that a list of a reply keeps: twice as many as the longest list that a screen keeps, of a
+/// thousand rows, and five times the longest table of the game's. What a server sends beyond this is only checked to
+/// be JSON, so that a hostile list costs the reading of its text and not the building of a row for each of its
+/// entries. An object keeps all its members, within the budget.
 constexpr std::size_t longestReplyList = 2'000;
 
 /// What is left of the budget of the reply or push frame being handled, from when it arrives until its handling ends.
 /// Every text of JSON read from what it carries, however deep, is read within what is left and takes its cost from it,
 /// so that nothing a server sends costs more than one reply's budget, however it nests its texts. One opened while
-/// another is open has what that one has left, and gives back to it what it spent.
+/// another is open has what that one has left, and what it spends is taken from that one too once it closes.
 class ReplyBudget {
 public:
     ReplyBudget();

@@ -1,6 +1,6 @@
 // Builds `Json` values straight from the events of Boost's parser.
-#include <boost/json/basic_parser_impl.hpp>
 #include <algorithm>
+#include <boost/json/basic_parser_impl.hpp>
 #include <utility>
 
 #include "engine/core/json.hpp"
@@ -291,7 +291,8 @@ public:
 /// deeper than the reading goes: one that is not would make the whole text no JSON, however much of it is kept.
 bool isRestOfList(std::string_view text, const Builder::Span& rest) {
     // The entry kept before the comma stands in as a zero, in a list of the depth of the one that the rest ends.
-    boost::json::basic_parser<Checker> parser(readingOptions(deepestNesting + 1 - std::min(rest.depth, deepestNesting)));
+    boost::json::basic_parser<Checker> parser(
+        readingOptions(deepestNesting + 1 - std::min(rest.depth, deepestNesting)));
     boost::json::error_code error;
     const std::string_view entries = text.substr(rest.began, rest.closing - rest.began);
     return parser.write_some(true, "[0", 2, error) == 2 && !error &&

@@ -137,7 +137,7 @@ TEST(JsonBudget, TheLeastCostOfATextIsBelowWhatItsReadingNeeds) {
     };
     for (const std::string& text : texts) {
         EXPECT_LT(json::leastCost(text), leastLimit(text)) << text.substr(0, 80);
-        // Past the entries that a list or object keeps, nothing is counted that the reading does not build.
+        // Past the entries that a list keeps, nothing is counted that the reading does not build.
         for (const std::size_t longestList : {1, 3}) {
             EXPECT_LT(json::leastCost(text, longestList), leastLimit(text, longestList)) << text.substr(0, 80);
         }

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/aes.hpp"
+#include "engine/core/text.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/chat/requests.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
-#include "store/union.hpp"
-#include "engine/core/aes.hpp"
-#include "engine/core/text.hpp"
 #include "net/netModule.hpp"
+#include "store/union.hpp"
 #include "support/client.hpp"
 #include "support/longLists.hpp"
 #include "support/memory.hpp"
@@ -217,8 +217,7 @@ TEST(ChatModel, APollWhoseMessageCarriesAHugeBlockStaysWithinOneReplysBudget) {
     {
         Json message = line(5);
         message.set("Extra", keptZeros(20'000'000));
-        const std::string reply =
-            text::cat(R"({"Stat":1,"Session":"","Body":{"MsgList":[)", message.dump(), "]}}");
+        const std::string reply = text::cat(R"({"Stat":1,"Session":"","Body":{"MsgList":[)", message.dump(), "]}}");
         game.server().replyNextRaw("Chat.Receive", {.body = *aes::encrypt(reply, game.server().world().config.key)});
     }
     memory::resetPeak();

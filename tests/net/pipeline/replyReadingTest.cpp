@@ -65,8 +65,7 @@ TEST(ReplyReading, TheListsThatAReplyCutsNeitherHideTextThatIsNoJsonNorItsStatus
          text::cat(R"({"Stat":1,"Session":"","Body":{"list":[)", zeros, ",@@@ not json @@@]}}"), "refused"},
         {"a list just as long as a reply keeps", text::cat(R"({"Stat":1,"Session":"","Body":{"list":[)", zeros, "]}}"),
          "success"},
-        {"the status past as many members", text::cat("{", members, R"("Stat":1,"Session":"","Body":{}})"),
-         "success"},
+        {"the status past as many members", text::cat("{", members, R"("Stat":1,"Session":"","Body":{}})"), "success"},
     };
     for (const auto& [name, reply, heard] : cases) {
         game.server().replyNextRaw("A.B", {.body = *aes::encrypt(reply, game.server().world().config.key)});
