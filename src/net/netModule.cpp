@@ -70,14 +70,20 @@ void post(const Request& params, const std::string& bestUrl) {
 }
 
 namespace {
-ReplyBudget* handled = nullptr;
+/// The budget of the reply or frame being handled: it lives on the stack of its handler, which may restart the game.
+struct Handled {
+    ReplyBudget* budget = nullptr;
+};
+ModuleState<Handled> handled{"net.netModule.replyBudget", Until::process};
 }
 
 ReplyBudget::ReplyBudget()
-    : bytes(handled ? handled->left() : replyBudget), opened(bytes), outer(std::exchange(handled, this)) {}
+    : bytes(handled->budget ? handled->budget->left() : replyBudget),
+      opened(bytes),
+      outer(std::exchange(handled->budget, this)) {}
 
 ReplyBudget::~ReplyBudget() {
-    handled = outer;
+    handled->budget = outer;
     if (outer) outer->spend(opened - bytes);
 }
 
@@ -88,7 +94,7 @@ std::optional<Json> ReplyBudget::read(std::string_view text) {
     return values;
 }
 
-ReplyBudget* ReplyBudget::current() { return handled; }
+ReplyBudget* ReplyBudget::current() { return handled->budget; }
 
 std::optional<Json> parseReply(std::string_view text, std::size_t bodySize) {
     std::optional<ReplyBudget> own;
