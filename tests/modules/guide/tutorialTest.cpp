@@ -180,6 +180,25 @@ TEST(TutorialRecord, ASaveBetweenSavePointsSendsTheEarlierOneAndKeepsTheStep) {
     EXPECT_THAT(savedSteps(game), ElementsAre(9, 9));
 }
 
+TEST(TutorialRecord, AnEarlierStepSavedInPlaceOfTheCurrentOneNeverSendsTheTutorialBackWhenTheSaveIsLost) {
+    for (int loss = 0; loss < 3; ++loss) {
+        SCOPED_TRACE(loss);
+        Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
+        updateProgress(13);
+        std::optional<HeldReply> held;
+        if (loss == 0) held = game.server().hold("Old.NoviceGuide");
+        if (loss == 1) game.server().refuseNext("Old.NoviceGuide", "服务器繁忙");
+        if (loss == 2) game.server().dropNext("Old.NoviceGuide");
+        updateProgress();
+        game.wait(100);
+        EXPECT_EQ(lastSaved(game)["guideIndex"], 9);
+        EXPECT_EQ(getGuideStep(), 13);
+        loadGuide2();
+        ASSERT_TRUE(topGuideMask());
+        EXPECT_EQ(topGuideMask()->target(), (Point{570, screenH() - 182})) << "the first battle, not the throne room";
+    }
+}
+
 TEST(TutorialRecord, OnlySavePointsAreSentAndOnlyAStepReachedResumes) {
     Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
     updateProgress(8);
