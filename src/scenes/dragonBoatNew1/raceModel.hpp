@@ -1,5 +1,6 @@
-// The race as its screens see it, whichever wire brings it: the state, the formulas, the name check, the kept result,
-// and the requests that each version sends in its own way (the scene's `Model`, the overlay's `dragonBoat_New::Model`).
+// The race as its screens see it, whichever wire brings it: the state, the formulas, the name check, the kept result
+// and the requests. Each version (the scene's `Model`, the overlay's `dragonBoat_New::Model`) gives only its wire: its
+// commands, where its replies keep their fields, and the readers of what it lays out in its own way.
 #pragma once
 
 #include "scenes/dragonBoatNew1/records.hpp"
