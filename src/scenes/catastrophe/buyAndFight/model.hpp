@@ -30,7 +30,7 @@ struct AttackResult {
 class FightModel : public ActivityModel {
 public:
     void request_enter(Outcome<> outcome);
-    /// Quiet; the gate opens again whatever becomes of it.
+    /// Without the loading view; its `onEnd` runs whatever becomes of it, and opens the poll's gate.
     void request_loopEnter(Outcome<> outcome);
     void request_enterFight(int id, Outcome<FightEntry> outcome);
     void request_ministers(int id, Outcome<> outcome);
@@ -54,7 +54,6 @@ public:
         std::vector<Goblin> goblinInfo;
     } enterData;
     Millis requestInterval = 10000;
-    bool loopIsBack = true;
     std::vector<MinisterEntry> ministerList;
     std::shared_ptr<ActiveData> activeData = std::make_shared<ActiveData>();
 
