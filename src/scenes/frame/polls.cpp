@@ -35,7 +35,7 @@ void Poll::begin(Owner owner, Millis runPeriod, Fn<void()> asked, std::optional<
     Run& now = *run;
     ++now.count;
     now.isOn = true;
-    now.isOut = false;
+    *now.isBack = true;
     now.owner = owner;
     now.period = runPeriod;
     now.ask = std::move(asked);
@@ -64,8 +64,8 @@ void Poll::stop() {
 void Poll::ask(Run& run) {
     if (!run.isOn) return;
     if (run.pace == Pace::steady) {
-        if (run.isOut) return;
-        run.isOut = true;
+        if (!*run.isBack) return;
+        *run.isBack = false;
     }
     const Fn<void()> asking = run.ask;
     asking();

@@ -74,6 +74,9 @@ public:
     explicit operator bool() const { return isOn(); }
     /// The handle of the step that is pending, safe to keep and to cancel.
     Timer pending() const { return run->next; }
+    /// A `steady` poll keeps its gate, true while none of its requests is out, in the caller's flag, which must
+    /// outlive the poll's runs; the next `start` opens it.
+    void keepGateIn(bool& isBack) const { run->isBack = &isBack; }
     /// Holds the clock of the pending step, which for the paces that tick is every step to come.
     void pause() const { run->next.pause(); }
     void resume() const { run->next.resume(); }
@@ -88,8 +91,9 @@ public:
 private:
     struct Run {
         bool isOn = false;
-        bool isOut = false;  ///< a request of a `steady` poll is in flight
-        int count = 0;       ///< which run this is: a reply of another is dropped
+        bool ownGate = true;
+        bool* isBack = &ownGate;  ///< a `steady` poll's gate: no request of it is in flight
+        int count = 0;            ///< which run this is: a reply of another is dropped
         Pace pace = Pace::afterReply;
         Millis period = 0;
         Owner owner;
@@ -126,7 +130,7 @@ Outcome<Results...> Poll::turn(std::type_identity_t<Fn<Next(const Results&...)>>
             }},
             .onEnd =
                 [weak, count] {
-                    if (const auto held = weak.lock(); held && held->count == count) held->isOut = false;
+                    if (const auto held = weak.lock(); held && held->count == count) *held->isBack = true;
                 }};
 }
 

@@ -54,6 +54,8 @@ public:
         std::vector<Goblin> goblinInfo;
     } enterData;
     Millis requestInterval = 10000;
+    /// The poll's gate, which the scene's poll keeps: true while no poll is in flight.
+    bool loopIsBack = true;
     std::vector<MinisterEntry> ministerList;
     std::shared_ptr<ActiveData> activeData = std::make_shared<ActiveData>();
 

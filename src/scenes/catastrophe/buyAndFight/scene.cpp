@@ -36,6 +36,7 @@ void FightScene::enter() {
 
 void FightScene::loopEnter() {
     // The period is the first entry reply's; a tick that finds the last poll still out sends nothing.
+    poll.keepGateIn(model->loopIsBack);
     poll.start(*this, model->requestInterval, [this] {
         model->request_loopEnter(poll.turn<>(
             [this] {

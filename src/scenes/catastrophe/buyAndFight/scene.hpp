@@ -38,7 +38,8 @@ private:
 
     std::shared_ptr<FightModel> model = std::make_shared<FightModel>();
     Ref<AreaView> areaView;
-    /// The beast poll. Its gate, `loopIsBack`, keeps one poll at a time and opens after any outcome of it.
+    /// The beast poll. Its gate, the model's `loopIsBack`, keeps one poll at a time and opens after any outcome of
+    /// it.
     Poll poll{Pace::steady};
 };
 
