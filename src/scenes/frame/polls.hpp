@@ -1,4 +1,5 @@
-// The three polls of the activities: until done, again on each reply, and counted and silent.
+// The polls of the activities: the poll until done, the one poll with its paces, and the count of a silent poll's
+// refusals.
 #pragma once
 
 #include <memory>
@@ -64,8 +65,9 @@ public:
     Poll(const Poll&) = delete;
     Poll& operator=(const Poll&) = delete;
 
-    /// A new run, with the fixed period, that ends with `owner`: a reply of an earlier run is dropped. The first
-    /// request goes out at once for `afterReply`, one period later for the other paces, unless `first` says.
+    /// A new run, with the fixed period, that ends with `owner`: a reply of an earlier run is dropped, but for the
+    /// `overlapping` pace. The first request goes out at once for `afterReply`, one period later for the other
+    /// paces, unless `first` says.
     void start(Owner owner, Fn<void()> ask, std::optional<First> first = {});
     /// The same at another period, such as one that a reply gave: one under `shortestServerPoll` polls at that.
     void start(Owner owner, Millis givenPeriod, Fn<void()> ask, std::optional<First> first = {});
@@ -82,9 +84,9 @@ public:
     void resume() const { run->next.resume(); }
 
     /// The ends of one request. `onReply` runs while the owner lives and, but for the `overlapping` pace, this run
-    /// is on; an `afterReply` poll then asks again if it
-    /// answers `again`. A refusal (the request's `onFail`) does the same through `onFail`; without one the request
-    /// has none, and asks no more. The request's `onEnd` frees a `steady` poll for its next tick.
+    /// is on; an `afterReply` poll then asks again if it answers `again`. A refusal (the request's `onFail`) does the
+    /// same through `onFail`; without one the request has none, and asks no more. The request's `onEnd` frees a
+    /// `steady` poll for its next tick.
     template <class... Results>
     Outcome<Results...> turn(std::type_identity_t<Fn<Next(const Results&...)>> onReply, Fn<Next()> onFail = {}) const;
 
