@@ -126,7 +126,6 @@ TEST(Poll, AsksAgainOnlyWhenTheLiveRunsReplySaysSo) {
     EXPECT_EQ(sentPolls(game), sent);
 }
 
-
 /// Replies that judge their own staleness are handed on while the owner lives, after `stop` too, and not once it has
 /// gone.
 TEST(Poll, AnOverlappingPollHandsOnEveryReplyWhileItsOwnerLives) {
