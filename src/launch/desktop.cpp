@@ -140,12 +140,16 @@ int run(const std::vector<std::string>& arguments) {
         fmt::print(stderr, "{}", usage);
         return 2;
     }
+    // A termination signal ends the loop as a quit does; the program then ends by that signal.
+    native::takeTerminationSignals();
+    int status = EXIT_FAILURE;
     try {
-        return play(*options);
+        status = play(*options);
     } catch (const std::exception& fault) {
         fmt::print(stderr, "imperial-court: {}\n", fault.what());
-        return EXIT_FAILURE;
     }
+    native::endByTerminationSignal();
+    return status;
 }
 
 }
