@@ -15,3 +15,18 @@ Count roundBegan(Call& call, std::string_view name, Count lead, Count length) {
 }
 
 }
+
+namespace server::calendar {
+
+Period roundOf(const Timed& timed, Count now) {
+    const Count begin = roundHolding(origin + timed.offset, now, timed.every);
+    return {begin, begin + timed.runs};
+}
+
+Count nextWholeHour(Count moment) { return roundHolding(origin, moment + hour - 1, hour); }
+
+std::string daysText(const Period& period) {
+    return inServersZone(period.begin, "%-m月%-d日") + "至" + inServersZone(period.end - 1, "%-m月%-d日");
+}
+
+}

@@ -1,4 +1,4 @@
-// When the activities that keep their own clock run, for the calendar to show the same days as their screens.
+// The world's one calendar: when each timed activity runs, for every reply and the calendar to show the same days.
 #pragma once
 
 #include "server/feature.hpp"
@@ -17,6 +17,42 @@ struct Period {
 Count roundBegan(Call& call, std::string_view name, Count lead, Count length);
 /// Of rounds of `length` from `first` on, the start of the one that holds `now`.
 Count roundHolding(Count first, Count now, Count length);
+
+namespace calendar {
+
+inline constexpr Count hour = 3600, day = 24 * hour, week = 7 * day;
+/// Monday 29 December 2025 at midnight in the servers' zone. Every round of the calendar is counted from it, so
+/// that a moment falls in the same round whoever asks and however often.
+inline constexpr Count origin = 1'766'937'600;
+
+/// How a timed activity comes round: a round begins `offset` after a start of `every`, the activity runs for `runs`
+/// and then gives its rewards for `claims`.
+struct Timed {
+    Count offset = 0;
+    Count every = week;
+    Count runs = week;
+    Count claims = 0;
+};
+
+inline constexpr Timed battlePass{.every = 2 * week, .runs = 2 * week};
+/// Six days of play from Monday, and Sunday for the rewards.
+inline constexpr Timed wordCollecting{.runs = 6 * day, .claims = day};
+inline constexpr Timed dragonBoat{};
+/// The week of the activities that the login announces without a clock of their own, the tripods among them.
+inline constexpr Timed ordinaryWeek{};
+/// Sign-up for a day, the battle for seven and the rewards for one.
+inline constexpr Timed expedition{.every = 9 * day, .runs = 8 * day, .claims = day};
+
+/// The round that holds `now`, from its first moment to the end of its play; its rewards follow for `claims`.
+Period roundOf(const Timed& timed, Count now);
+/// The first of the hours from `moment` on.
+Count nextWholeHour(Count moment);
+/// The days of a period as its posters write them: "12月29日至1月4日", its last day being that of its last second.
+std::string daysText(const Period& period);
+/// Unix seconds on the clock that counts from 2010-01-01 00:00 in the servers' zone.
+inline constexpr Count on2010Clock(Count unixSeconds) { return unixSeconds - 1'262'275'200; }
+
+}
 
 /// Treasure appraisal's days of play, before its day of rewards.
 Period appraisalPeriod(Call& call);

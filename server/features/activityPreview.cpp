@@ -47,12 +47,19 @@ Date dateOf(Count days) {
 
 std::string text(const Date& date) { return fmt::format("{}.{:02}", date.month, date.day); }
 
-/// The activities that keep their own clock are shown on the days that their own screens count.
+/// The activities of the world's calendar are shown on the days that their own screens count.
 std::optional<Period> ownPeriod(Call& call, int activityId) {
-    constexpr int appraisal = 6, expedition = 10022;
-    if (activityId == appraisal) return appraisalPeriod(call);
-    if (activityId == expedition) return expeditionPeriod(call);
-    return std::nullopt;
+    constexpr int tripods = 5, appraisal = 6, dragonBoat = 8, wordCollecting = 9, havoc = 12, expedition = 10022;
+    const Count now = call.world.now();
+    switch (activityId) {
+        case appraisal: return appraisalPeriod(call);
+        case expedition: return expeditionPeriod(call);
+        case wordCollecting: return calendar::roundOf(calendar::wordCollecting, now);
+        case dragonBoat: return calendar::roundOf(calendar::dragonBoat, now);
+        case tripods:
+        case havoc: return calendar::roundOf(calendar::ordinaryWeek, now);
+        default: return std::nullopt;
+    }
 }
 
 Count dayOf(Count moment) { return (moment + zoneOffset) / day; }

@@ -14,19 +14,14 @@ constexpr int enemyAreaId = 208;
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 
-/// The sign-up, the battle and the day of awards, from the player's first look on; when the awards are over, the
-/// next expedition follows on the same days of its round.
+/// The sign-up, the battle and the day of awards on the days of the world's calendar, and what the player has done
+/// in them.
 Json& cycle(Call& call) {
     const Count now = call.world.now();
     // A new emperor has not gone onto the battlefield.
     const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
     Json& state = call.state("anabasis", {{"isEnter", isEnter},
                                           {"activityState", 1},
-                                          {"joinStart", now - 2 * day},
-                                          {"joinEnd", now - day},
-                                          {"start", now - day},
-                                          {"end", now + 6 * day},
-                                          {"awardEnd", now + 7 * day},
                                           {"myScore", 360},
                                           {"personalScore", 120},
                                           {"enemyScore", 240},
@@ -35,13 +30,18 @@ Json& cycle(Call& call) {
                                           {"freeNum", 2},
                                           {"fightState", 0},
                                           {"challengeState", 0}});
-    const Count first = state["joinStart"].count(), length = state["awardEnd"].count() - first;
-    if (const Count moved = length > 0 ? roundHolding(first, now, length) - first : 0) {
-        for (const char* moment : {"joinStart", "joinEnd", "start", "end", "awardEnd"})
-            state.set(moment, state[moment].count() + moved);
-    }
+    // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards.
+    const Period round = calendar::roundOf(calendar::expedition, now);
+    state.set("joinStart", round.begin)
+        .set("joinEnd", round.begin + day)
+        .set("start", round.begin + day)
+        .set("end", round.end)
+        .set("awardEnd", round.end + calendar::expedition.claims);
     return state;
 }
+
+/// The cycle's last second, which its date line names: the day of rewards.
+Count lastMoment(const Json& state) { return state["awardEnd"].count() - 1; }
 
 /// The moments of the cycle, as countdowns from now.
 Json countdowns(Call& call) {
@@ -112,7 +112,7 @@ Json enter(Call& call) {
         body.merge({{"limitNum", 100},
                     {"currentRank", 20},
                     {"startTime", state["joinStart"]},
-                    {"endTime", state["awardEnd"]},
+                    {"endTime", lastMoment(state)},
                     {"lastWeekActivePoints", 1500},
                     {"weekActivePointsRequired", 1000}});
     }
@@ -507,7 +507,7 @@ const Feature anabasis([] {
                                                         {"startHourCd", -day},
                                                         {"endHourCd", 6 * day},
                                                         {"startTime", cycle(call)["joinStart"]},
-                                                        {"endTime", cycle(call)["awardEnd"]}}));
+                                                        {"endTime", lastMoment(cycle(call))}}));
     });
 
     on("Anabasis.Enter", enter);

@@ -1,4 +1,4 @@
-// The ranking races. Their times count from the first login: one is paying out, and one ends within minutes. Each
+// The ranking races. Their times count from the first login: one is paying out, and one ends within the hour. Each
 // runs five days and pays out for a day, and then comes round again.
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
@@ -25,9 +25,11 @@ constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11
 
 constexpr Count raceDays = 5;
 
-/// The end of the race's round that runs or pays out now.
+/// The end of the race's round that runs or pays out now. A race ends on the hour, as its date text says.
 Count endOf(Call& call, const Race& race) {
-    const Count firstBegin = call.shared("firstRaceLogin", call.world.now()).count() + race.endsAfter - raceDays * day;
+    const Count firstEnd =
+        calendar::nextWholeHour(call.shared("firstRaceLogin", call.world.now()).count() + race.endsAfter);
+    const Count firstBegin = firstEnd - raceDays * day;
     return roundHolding(firstBegin, call.world.now(), raceDays * day + holdHours * hour) + raceDays * day;
 }
 
