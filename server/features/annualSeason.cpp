@@ -88,13 +88,27 @@ int yearNumber(const Json& year) {
 }
 std::string seasonKey(Call& call) { return text::cat(yearKey(call["year"]), "-", call["seasonIndex"].count()); }
 
-/// The seasons of a year on the days of its quarters: their dates and whether they have opened, run or ended.
+/// The best players of a season that has ended, as the stored reply has them.
+const Json& endedChampions() {
+    static const Json champions = [] {
+        for (const Json& entry : stored("Annual.EnterNew")["tabList"])
+            for (const Json& season : entry["seasonList"])
+                if (!season["topList"].empty()) return season["topList"];
+        return Json::array();
+    }();
+    return champions;
+}
+
+/// The seasons of a year on the days of its quarters: their dates, whether they have opened, run or ended, and the
+/// best players of those that have ended; one that has not ended has none yet.
 void datePeriods(Call& call, int year, Json& seasons) {
     const auto dated = [](Count at) { return inServersZone(at, "%Y.%-m.%-d"); };
     for (Count index = 0; Json & season : seasons.editItems()) {
         const Period period = seasonPeriod(year, ++index);
-        season.set("state", stateOf(call, period));
+        const int state = stateOf(call, period);
+        season.set("state", state);
         season.set("activityTime", dated(period.begin) + "-" + dated(period.end - 1));
+        if (season.has("topList")) season.set("topList", state == ended ? endedChampions() : Json::array());
     }
 }
 
@@ -239,9 +253,9 @@ Json yearsOf(Call& call, std::string_view cmd) {
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
         if (entry["topList"].isArray()) entry.set("topList", championsOf(reigning, entry["topList"]));
         if (!entry["seasonList"].isArray()) continue;
+        datePeriods(call, yearNumber(entry["year"]), entry.edit("seasonList"));
         for (Json& season : entry.edit("seasonList").editItems())
             if (season["topList"].isArray()) nameFromWorld(reigning, season.edit("topList"));
-        datePeriods(call, yearNumber(entry["year"]), entry.edit("seasonList"));
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
             ++index;
