@@ -1,6 +1,8 @@
 // The world's one calendar: when each timed activity runs, for every reply and the calendar to show the same days.
 #pragma once
 
+#include <optional>
+
 #include "server/feature.hpp"
 
 namespace server {
@@ -58,5 +60,7 @@ inline constexpr Count on2010Clock(Count unixSeconds) { return unixSeconds - 1'2
 Period appraisalPeriod(Call& call);
 /// The cross-server expedition's battle.
 Period expeditionPeriod(Call& call);
+/// The days of play of the round of a ranking race, by its kind, that runs or pays out now; an unknown kind has none.
+std::optional<Period> racePeriod(Call& call, int kind);
 
 }

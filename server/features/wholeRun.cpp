@@ -144,4 +144,12 @@ const Feature rallyCommands([] {
 });
 
 }
+
+std::optional<Period> racePeriod(Call& call, int kind) {
+    const Race* race = findBy(races, &Race::kind, kind);
+    if (!race) return std::nullopt;
+    const Count end = endOf(call, *race);
+    return Period{end - raceDays * day, end};
+}
+
 }

@@ -357,7 +357,14 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
             const Json boats = run.body(session, "DragonBoat.Enter")["activityData"];
             const Count battleEnd = run.world.now() + run.body(session, "Anabasis.Enter")["endCd"].count();
             const Count battleStart = run.world.now() + run.body(session, "Anabasis.Enter")["startCd"].count();
+            const auto race = [&](int kind) {
+                for (const Json& each : login["FameCfg"])
+                    if (each["id"] == kind) return days(each["startTime"].count(), each["endTime"].count() - 1);
+                return std::string("no race");
+            };
             const std::map<Count, std::string> own = {
+                {1, race(1)},
+                {2, race(3)},
                 {5, days(login["championChina"]["beginTime"].count(), login["championChina"]["endTime"].count() - 1)},
                 {8, days(boats["beginTime"].count(), boats["endTime"].count())},
                 {9, days(login["CollectWord"]["beginTime"].count(), login["CollectWord"]["endTime"].count() - 1)},
@@ -375,7 +382,7 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
             EXPECT_EQ(inServersZone(havoc[0] * 86'400, "%-m.%d") + "-" + inServersZone(havoc[1] * 86'400, "%-m.%d"),
                       own.at(5))
                 << "the catastrophe keeps the same week";
-            EXPECT_TRUE(seen.contains(5) && seen.contains(8) && seen.contains(10022)) << runDay;
+            EXPECT_TRUE(seen.contains(2) && seen.contains(5) && seen.contains(8) && seen.contains(10022)) << runDay;
         }
     }
 }
