@@ -20,7 +20,7 @@ struct Race {
     Count endsAfter = 0;
     int winnersTitle = 0;
 };
-constexpr Race races[] = {{fameRace, 3 * minute, 10}, {1, -hour, 1}, {unionRace, 2 * day, 5}, {3, 4 * day, 3}};
+constexpr Race races[] = {{fameRace, 3 * minute, 10}, {1, -2 * hour, 1}, {unionRace, 2 * day, 5}, {3, 4 * day, 3}};
 constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}};
 
 constexpr Count raceDays = 5;
