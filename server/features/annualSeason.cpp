@@ -15,7 +15,6 @@ constexpr Count day = 24 * 3600;
 constexpr int tierCount = 9;
 constexpr Count tierStep = 1000;
 /// The season score of each season of a year that has them; the second season runs.
-constexpr Count seasonScores[] = {5500, 2500, 0, 0};
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
@@ -45,8 +44,14 @@ Json seasonOf(const Json& year, Count seasonIndex) {
     return {};
 }
 
-Count scoreOf(Count seasonIndex) {
-    return seasonIndex >= 1 && seasonIndex <= std::ssize(seasonScores) ? seasonScores[seasonIndex - 1] : 0;
+/// What that emperor scored in a season of the year: his record tallies it, by the season's place in the year.
+Count scoreOf(const Emperor& one, Count seasonIndex) {
+    return seasonIndex >= 1 ? (*one.tallies)["seasonScores"].nth(seasonIndex).count() : 0;
+}
+
+Count scoreOf(Call& call, Count seasonIndex) {
+    const Json& tallies = call.player()["tallies"];
+    return scoreOf(Emperor{.tallies = &tallies}, seasonIndex);
 }
 
 /// The running season ends in forty days; each season lasts ninety, and one that is over ended yesterday at the latest.
@@ -76,7 +81,7 @@ Json tierRewards(int tier) { return Json::array({item(tier, 1), gold(tier * 10)}
 
 Json achievementOf(Call& call, const std::string& key, Count seasonIndex) {
     const Json& claimed = mine(call)["achievements"][key];
-    const Count score = scoreOf(seasonIndex);
+    const Count score = scoreOf(call, seasonIndex);
     Json list = Json::array();
     for (int tier = 1; tier <= tierCount; ++tier) {
         const Count aim = tier * tierStep;
@@ -95,10 +100,7 @@ struct SeasonRanking : Ranking {
 };
 
 SeasonRanking rankingOf(Call& call, const Json& season, Count seasonIndex) {
-    const Count score = scoreOf(seasonIndex);
-    const Me self = me(call);
-    const Json mine = {{"userId", self.userId}, {"name", self.name}, {"areaId", self.areaId},
-                       {"headId", self.headId}, {"headFrameId", 0},  {"score", score}};
+    const Count score = scoreOf(call, seasonIndex);
     Json best = season["topList"];
     nameFromWorld(emperors(call), best);
     Json others = Json::array();
@@ -110,7 +112,14 @@ SeasonRanking rankingOf(Call& call, const Json& season, Count seasonIndex) {
                      {"headFrameId", 0},
                      {"score", row["score"]}});
     }
-    return {rankAmong(others, mine, starPlaces), score};
+    const Ranking ranking = rankWorld(
+        call, others,
+        [seasonIndex](const Emperor& one) {
+            return Json{{"userId", one.me.userId}, {"name", one.me.name}, {"areaId", one.me.areaId},
+                        {"headId", one.me.headId}, {"headFrameId", 0},    {"score", scoreOf(one, seasonIndex)}};
+        },
+        starPlaces);
+    return {ranking, score};
 }
 
 /// The star reward is for the season's stars, once the season is over.
@@ -222,7 +231,7 @@ const Json* productOf(const Json& shop, const Json& id, int* tab) {
 /// The constant shop, with this season's score and what the player has bought.
 Json shopOf(Call& call, const std::string& key, Count seasonIndex) {
     Json body = stored("XuanYuanSeason.Shop");
-    body.set("currentProgress", scoreOf(seasonIndex));
+    body.set("currentProgress", scoreOf(call, seasonIndex));
     const Json& bought = mine(call)["bought"][key];
     int tab = 0;
     for (Json& entry : body.edit("rewardList").editItems()) {

@@ -112,34 +112,40 @@ void joinOpenTeam(Call& call, const Json& row) {
 
 // ---- Enter
 
-/// The player stands eighth once he has scored, behind seven others who keep ahead of him by forty points each.
-constexpr Count rankOnceScored = 8, pointsApart = 40;
+/// Seven others, forty points apart, and every emperor who plays here by his own score.
+constexpr Count othersRanked = 7, pointsApart = 40;
 
-Count myRankOf(Call& call) { return game(call)["score"].count() > 0 ? rankOnceScored : 0; }
+Ranking appraisalRanking(Call& call) {
+    static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
+    const auto row = [](const std::string& name, Count score, const Json& roleId, int areaId) {
+        return Json{{"roleId", roleId},
+                    {"name", name},
+                    {"area", areaName(areaId)},
+                    {"areaId", areaId},
+                    {"score", score},
+                    {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
+                    {"title", 0},
+                    {"vip", 0}};
+    };
+    const int areaId = me(call).areaId;
+    Json rows = Json::array();
+    for (Count rank = 1; const char* name : others) {
+        rows.push(row(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
+        ++rank;
+    }
+    Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
+        return row(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
+                   one.me.areaId);
+    });
+    for (Count place = 1; Json& shown : ranking.rows.editItems()) shown.set("rank", place++);
+    return ranking;
+}
+
+Count myRankOf(Call& call) { return appraisalRanking(call).myRank; }
 
 Json rankRows(Call& call, bool isLazy) {
-    static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
-    const Me self = me(call);
-    const Count mine = game(call)["score"].count();
-    Json rows = Json::array();
-    const auto row = [&](Count rank, const std::string& name, Count score, const Json& roleId) {
-        const Json shown = {{"roleId", roleId},
-                            {"rank", rank},
-                            {"name", name},
-                            {"area", areaName(self.areaId)},
-                            {"areaId", self.areaId},
-                            {"score", score},
-                            {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
-                            {"title", 0},
-                            {"vip", 0}};
-        rows.push(isLazy ? Json(shown).set("isLay", 1) : Json(shown).set("isLazy", 0));
-    };
-    Count rank = 0;
-    for (const char* name : others) {
-        ++rank;
-        row(rank, name, mine + (rankOnceScored - rank) * pointsApart, text::cat("guid-", 21000 + rank));
-    }
-    if (myRankOf(call) > 0) row(rankOnceScored, self.name, mine, text::cat("guid-", self.userId));
+    Json rows = appraisalRanking(call).rows;
+    for (Json& row : rows.editItems()) isLazy ? row.set("isLay", 1) : row.set("isLazy", 0);
     return rows;
 }
 

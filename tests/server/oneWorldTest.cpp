@@ -1,0 +1,138 @@
+// Both emperors reign in one world: whatever it says of one of them, it says to either, and what it gives a player
+// in no union holds nothing of a union.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/dataModules.hpp"
+#include "engine/core/search.hpp"
+#include "server/dispatch.hpp"
+#include "server/everyCommand.hpp"
+#include "server/me.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+constexpr const char* nameFields[] = {"name", "userName", "roleName", "Nick", "uname", "nickName", "memberName"};
+constexpr const char* scoreFields[] = {"score", "value", "point", "growth", "myScore", "num", "star", "damage"};
+
+std::string nameOf(const Json& row) {
+    if (row.isArray() && !row.empty() && row[0].isString()) return row[0].string();
+    for (const char* field : nameFields)
+        if (row[field].isString()) return row[field].string();
+    return {};
+}
+
+std::string scoreOf(const Json& row) {
+    if (row.isArray()) return row.size() > 1 ? row[1].dump() : "";
+    for (const char* field : scoreFields)
+        if (row[field].isNumber()) return row[field].dump();
+    return {};
+}
+
+/// Where one emperor stands in one list: his place and his score, as the list gives them.
+struct Standing {
+    Count place = 0;
+    std::string score;
+    bool operator==(const Standing&) const = default;
+};
+
+/// The lists of a reply that rank players by a score, by their path: each emperor of the world that they name, with
+/// his standing.
+void findRankings(const Json& value, const std::string& path, const std::map<std::string, bool>& emperors,
+                  std::map<std::string, std::map<std::string, Standing>>& found) {
+    if (value.isArray()) {
+        std::map<std::string, Standing> named;
+        bool ranks = false;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const Json& row = value[Count(i)];
+            const std::string name = nameOf(row);
+            if (name.empty() || scoreOf(row).empty() || row.has("Msg")) continue;
+            ranks = true;
+            if (!emperors.contains(name)) continue;
+            const Count place = row.isObject() && row["rank"].isNumber() ? row["rank"].count() : Count(i) + 1;
+            named[name] = {place, scoreOf(row)};
+        }
+        // A team or a union lists its own members, which differ by who asks; a ranking lists the same players.
+        std::string lower = path;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (ranks && (lower.find("rank") != std::string::npos || lower.find("top") != std::string::npos))
+            found[path] = named;
+        for (std::size_t i = 0; i < value.size(); ++i)
+            findRankings(value[Count(i)], path + "/" + std::to_string(i), emperors, found);
+        return;
+    }
+    if (!value.isObject()) return;
+    for (const auto& [key, member] : value.members()) findRankings(member, path + "/" + key, emperors, found);
+}
+
+}
+
+// Every command played bare, by each emperor in turn and twice over, in one world: each emperor whom a ranking names
+// stands in it at one place with one score, whoever asks.
+TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
+    Sandbox box;
+    World world = TestServer().world();
+    const char* marks[] = {"established", "newPlayer"};
+    std::map<std::string, Json> sessions;
+    for (const char* mark : marks)
+        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    const Json none = Json::object();
+    Call call(world, none, world.players["established"]);
+    std::map<std::string, bool> names;
+    for (const Emperor& one : emperors(call)) names[one.me.name] = one.playsHere;
+    std::set<std::string> commands = standInCommands(false);
+    commands.erase("Old.GetRoleList");
+    int compared = 0;
+    for (const std::string& cmd : commands) {
+        std::vector<std::pair<std::string, std::map<std::string, std::map<std::string, Standing>>>> views;
+        for (int round = 0; round < 2; ++round) {
+            for (const char* mark : marks) {
+                Json reply;
+                try {
+                    reply = execute(world, {{"cmd", cmd}, {"Session", sessions[mark]}});
+                } catch (const std::exception&) {
+                    continue;
+                }
+                views.emplace_back(mark, std::map<std::string, std::map<std::string, Standing>>{});
+                findRankings(reply, "", names, views.back().second);
+            }
+        }
+        for (std::size_t later = 1; later < views.size(); ++later) {
+            const auto& [asker, view] = views[later];
+            const auto& [before, earlier] = views[later - 1];
+            for (const auto& [path, named] : view) {
+                const auto* was = lookUp(earlier, path);
+                if (!was) continue;
+                for (const auto& [name, standing] : named) {
+                    const Standing* seen = lookUp(*was, name);
+                    ++compared;
+                    EXPECT_TRUE(seen) << cmd << " " << path << ": " << name << " is missing when " << before
+                                      << " asks, but not when " << asker << " asks";
+                    if (!seen) continue;
+                    EXPECT_EQ(seen->score, standing.score) << cmd << " " << path << " " << name;
+                    EXPECT_EQ(seen->place, standing.place) << cmd << " " << path << " " << name;
+                }
+                for (const auto& [name, standing] : *was) {
+                    EXPECT_TRUE(named.contains(name)) << cmd << " " << path << ": " << name << " is missing when "
+                                                      << asker << " asks, but not when " << before << " asks";
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 50);
+}
+TEST(Probe, Dump) {
+    Sandbox box;
+    World world = TestServer().world();
+    for (const char* mark : {"established", "newPlayer"}) {
+        const Json s = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        for (const char* cmd : {"UnionDungeon.Rank","Rally.Ranking","4800","ImperialEdict.EnterRank","Incarnate.GetChallengeRank","Havoc.GetHavocRank","DragonGuardian.RankV86","XuanYuanSeason.EnterStar","DesertBoss.EnterRank","DesertBoss.DamageRank","Checkerboard.PersonalRank","TeamDragonVein.Rank","SilkRoad.Rank","Desert.GetArabRank","JiaoChangUnion.rank","JiaoChangUnion.rankSearch","Anabasis.AreaStar","DoubleAppraisal.EnterRank","Throne.EnterRank","Throne.EnterRegionRank","CommonActivity.Rank"}) {
+            Json f = {{"cmd", cmd}, {"Session", s}, {"year", 2025}, {"seasonIndex", 1}, {"RankType", 1}, {"rankType", 7}};
+            std::cout << mark << " " << cmd << " " << execute(world, f).dump().substr(0, 1500) << "\n";
+        }
+    }
+}
