@@ -21,6 +21,12 @@ std::string areaName(int areaId) {
 
 Me me(Call& call) { return meOf(call.player()); }
 
+Handler unionOnly(Handler handler) {
+    return [handler = std::move(handler)](Call& call) {
+        return me(call).unionName.empty() ? refuse(outsideAnyUnion) : handler(call);
+    };
+}
+
 Me meOf(const Json& player) {
     const Json& role = player["role"];
     const std::string headMark = role["headMark"].string("1001_0_0_0_0");
@@ -108,7 +114,8 @@ Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>
     }
     for (auto& [row, isMine] : theirs) {
         const Count score = row["score"].count();
-        const auto place = std::ranges::find_if(rows, [score](const auto& one) { return one.first["score"].count() < score; });
+        const auto place =
+            std::ranges::find_if(rows, [score](const auto& one) { return one.first["score"].count() < score; });
         rows.insert(place, {std::move(row), isMine});
     }
     Ranking ranking;

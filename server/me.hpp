@@ -27,6 +27,11 @@ struct Me {
 
 Me me(Call& call);
 
+/// What a union's feature answers one in no union.
+inline constexpr std::string_view outsideAnyUnion = "圣上尚未加入联盟";
+/// A union's command: one in no union is refused with `outsideAnyUnion`.
+Handler unionOnly(Handler handler);
+
 /// Any player as he names himself, from his record.
 Me meOf(const Json& player);
 /// An area as the client names it from its id: its platform's word and its number, "APP1区".

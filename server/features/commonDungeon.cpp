@@ -87,8 +87,11 @@ Json claim(Call& call, int awardType, Count progress) {
 
 }
 
+/// The dungeon is the union's: one in no union has none to enter.
+void onUnion(std::string_view cmd, Handler handler) { on(cmd, unionOnly(std::move(handler))); }
+
 const Feature commonDungeonFeature([] {
-    on("UnionDungeon.Enter", [](Call& call) {
+    onUnion("UnionDungeon.Enter", [](Call& call) {
         Json& state = dungeon(call);
         return ok({{"isOpen", 1},
                    {"endStamp", dayEnd(call.world.now())},
@@ -98,7 +101,7 @@ const Feature commonDungeonFeature([] {
                    {"ministerCombat", state["fought"].boolean() ? 0 : 1'280'000},
                    {"achievementRed", hasClaimable(call) ? 1 : 0}});
     });
-    on("UnionDungeon.Fight", [](Call& call) {
+    onUnion("UnionDungeon.Fight", [](Call& call) {
         Json& state = dungeon(call);
         if (state["fought"].boolean()) return refuse("今日已战斗");
         Json hits = Json::array();
@@ -117,7 +120,7 @@ const Feature commonDungeonFeature([] {
                    {"boxAwards", grant(call, boxAward(level))},
                    {"fightInfo", hits}});
     });
-    on("UnionDungeon.Rank", [](Call& call) {
+    onUnion("UnionDungeon.Rank", [](Call& call) {
         Json list = Json::array(
             {{{"memberName", "沈怀远"}, {"value", 1'350'000}}, {{"memberName", "苏听雪"}, {"value", 820'000}}});
         const Count mine = dungeon(call)["boxProgress"].count();
@@ -128,11 +131,11 @@ const Feature commonDungeonFeature([] {
                          [](const Json& a, const Json& b) { return a["value"].count() > b["value"].count(); });
         return ok({{"rankList", list}});
     });
-    on("UnionDungeon.AwardList", [](Call& call) {
+    onUnion("UnionDungeon.AwardList", [](Call& call) {
         return ok(
             {{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call)}});
     });
-    on("UnionDungeon.Award", [](Call& call) {
+    onUnion("UnionDungeon.Award", [](Call& call) {
         const int type = call["awardType"].integer();
         const Count progress = call["progress"].count();
         const Json rows = stageList(call, type);
@@ -144,7 +147,7 @@ const Feature commonDungeonFeature([] {
         }
         return refuse("奖励不存在");
     });
-    on("UnionDungeon.OneKeyAward", [](Call& call) {
+    onUnion("UnionDungeon.OneKeyAward", [](Call& call) {
         const int type = call["awardType"].integer();
         Json awards = Json::array();
         const Json rows = stageList(call, type);

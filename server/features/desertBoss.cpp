@@ -156,7 +156,7 @@ Ranking damageRanking(Call& call, bool isCross) {
                     {"name", one.me.name},
                     {"score", stateOf(one, "desertBoss")[sideOf(isCross)]["damage"].count()}};
     });
-    for (Count place = 1; Json& row : ranking.rows.editItems()) row.set("rank", place++);
+    for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
     return ranking;
 }
 
@@ -165,9 +165,9 @@ Json rankSide(Call& call, bool isCross, bool isOld) {
     advance(call, side);
     const Count mine = side["damage"].count();
     const Ranking ranking = damageRanking(call, isCross);
-    Json record = {
-        {"rankList", ranking.rows},
-        {"myRankData", {{"rank", ranking.myRank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}}}};
+    Json record = {{"rankList", ranking.rows},
+                   {"myRankData",
+                    {{"rank", ranking.myRank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}}}};
     if (side["killed"].boolean()) record.set("killData", killData(call, isCross));
     if (isCross) {
         record.set("isMyBoss", side["killed"]);

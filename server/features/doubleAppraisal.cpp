@@ -137,7 +137,7 @@ Ranking appraisalRanking(Call& call) {
         return row(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
                    one.me.areaId);
     });
-    for (Count place = 1; Json& shown : ranking.rows.editItems()) shown.set("rank", place++);
+    for (Count place = 1; Json & shown : ranking.rows.editItems()) shown.set("rank", place++);
     return ranking;
 }
 

@@ -112,7 +112,8 @@ std::string claimKey(const Json& id, const Json& progress) { return id.string() 
 /// The hunt's ranking by score: its players, and the sender among them once he has scored.
 Ranking rankingOf(Call& call) {
     return rankWorld(call, design()["ranks"], [](const Emperor& one) {
-        return Json{{"name", one.me.name}, {"score", stateOf(one, "dragonVein")["score"]}, {"title", 0}, {"vip", one.me.vip}};
+        return Json{
+            {"name", one.me.name}, {"score", stateOf(one, "dragonVein")["score"]}, {"title", 0}, {"vip", one.me.vip}};
     });
 }
 

@@ -99,8 +99,10 @@ Ranking standings(Call& call, int kind) {
         const std::string name = kind == unionRace ? one.me.unionName : one.me.name;
         if (gain <= 0 || name.empty()) continue;
         const auto known = std::ranges::find(rows, name, &std::pair<std::string, Count>::first);
-        if (known == rows.end()) rows.emplace_back(name, gain);
-        else known->second += gain;
+        if (known == rows.end())
+            rows.emplace_back(name, gain);
+        else
+            known->second += gain;
     }
     std::ranges::stable_sort(rows, std::greater<>(), &std::pair<std::string, Count>::second);
     const std::string mine = kind == unionRace ? self.unionName : self.name;
@@ -127,12 +129,15 @@ Payment claim(Call& call, int kind) {
     if (status != claimable) return {status};
     const Race& race = *findBy(races, &Race::kind, kind);
     const Count rank = standings(call, kind).myRank;
-    const auto bracket = std::ranges::find_if(brackets, [rank](const auto& one) { return rank >= one.first && rank <= one.second; });
+    const auto bracket =
+        std::ranges::find_if(brackets, [rank](const auto& one) { return rank >= one.first && rank <= one.second; });
     if (bracket == std::end(brackets)) return {notMet};
     call.state("claimedRaces").set(claimKey(call, race), true);
     Json awards = prizes(bracket->first);
-    if (kind == unionRace) awards = prizes(bracket->first + std::max(me(call).unionPost, 1) - 1);
-    else if (bracket->first == 1) awards.push(title(race.winnersTitle));
+    if (kind == unionRace)
+        awards = prizes(bracket->first + std::max(me(call).unionPost, 1) - 1);
+    else if (bracket->first == 1)
+        awards.push(title(race.winnersTitle));
     return {status, text::cat("恭喜圣上荣获", placeName(rank)), grant(call, awards)};
 }
 

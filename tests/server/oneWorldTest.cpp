@@ -78,8 +78,7 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     World world = TestServer().world();
     const char* marks[] = {"established", "newPlayer"};
     std::map<std::string, Json> sessions;
-    for (const char* mark : marks)
-        sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    for (const char* mark : marks) sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
     const Json none = Json::object();
     Call call(world, none, world.players["established"]);
     std::map<std::string, bool> names;
@@ -125,14 +124,58 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     }
     EXPECT_GT(compared, 50);
 }
-TEST(Probe, Dump) {
+namespace {
+
+/// A union's feature is named for it.
+bool isUnionCommand(std::string cmd) {
+    std::ranges::transform(cmd, cmd.begin(), [](unsigned char c) { return std::tolower(c); });
+    return cmd.find("union") != std::string::npos || cmd.find("jiaochang") != std::string::npos;
+}
+
+/// What a reply holds that only a member's would: his union, his standing or his score in it.
+void findMemberContent(const Json& value, const std::string& path, std::vector<std::string>& found) {
+    if (value.isArray()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            findMemberContent(value[Count(i)], path + "/" + std::to_string(i), found);
+        return;
+    }
+    if (!value.isObject()) return;
+    for (const auto& [key, member] : value.members()) {
+        const bool isOwn = key == "myUnion" || key == "myScore" || key == "myRank" || key == "isSignUp";
+        if (isOwn && member.isTruthy() && member != Json(0) && member != Json("")) found.push_back(path + "/" + key);
+        findMemberContent(member, path + "/" + key, found);
+    }
+}
+
+}
+
+// The new player is in no union: a union's feature refuses him with a word, or answers him as one outside it, and
+// gives him nothing.
+TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
     Sandbox box;
     World world = TestServer().world();
-    for (const char* mark : {"established", "newPlayer"}) {
-        const Json s = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
-        for (const char* cmd : {"UnionDungeon.Rank","Rally.Ranking","4800","ImperialEdict.EnterRank","Incarnate.GetChallengeRank","Havoc.GetHavocRank","DragonGuardian.RankV86","XuanYuanSeason.EnterStar","DesertBoss.EnterRank","DesertBoss.DamageRank","Checkerboard.PersonalRank","TeamDragonVein.Rank","SilkRoad.Rank","Desert.GetArabRank","JiaoChangUnion.rank","JiaoChangUnion.rankSearch","Anabasis.AreaStar","DoubleAppraisal.EnterRank","Throne.EnterRank","Throne.EnterRegionRank","CommonActivity.Rank"}) {
-            Json f = {{"cmd", cmd}, {"Session", s}, {"year", 2025}, {"seasonIndex", 1}, {"RankType", 1}, {"rankType", 7}};
-            std::cout << mark << " " << cmd << " " << execute(world, f).dump().substr(0, 1500) << "\n";
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+    int played = 0;
+    for (const std::string& cmd : standInCommands(false)) {
+        if (!isUnionCommand(cmd)) continue;
+        for (int round = 0; round < 2; ++round) {
+            Json given = Json::array();
+            Json reply;
+            try {
+                reply = execute(world, {{"cmd", cmd}, {"Session", session}, {"awardType", 1}, {"progress", 1}}, &given);
+            } catch (const std::exception&) {
+                continue;
+            }
+            ++played;
+            EXPECT_TRUE(given.empty()) << cmd << " gives " << given.dump();
+            if (reply["Stat"] != Stat::success) {
+                EXPECT_FALSE(reply["Message"].string().empty()) << cmd;
+                continue;
+            }
+            std::vector<std::string> found;
+            findMemberContent(reply, "", found);
+            EXPECT_TRUE(found.empty()) << cmd << " " << found.front() << " " << reply.dump();
         }
     }
+    EXPECT_GT(played, 20);
 }
