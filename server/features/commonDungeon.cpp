@@ -121,14 +121,19 @@ const Feature commonDungeonFeature([] {
                    {"fightInfo", hits}});
     });
     onUnion("UnionDungeon.Rank", [](Call& call) {
-        Json list = Json::array(
-            {{{"memberName", "沈怀远"}, {"value", 1'350'000}}, {{"memberName", "苏听雪"}, {"value", 820'000}}});
-        const Count mine = dungeon(call)["boxProgress"].count();
-        if (mine > 0) list.push({{"memberName", me(call).name}, {"value", mine}});
-        list.push({{"memberName", "陆青崖"}, {"value", 64'000}});
-        auto& rows = list.editItems();
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const Json& a, const Json& b) { return a["value"].count() > b["value"].count(); });
+        const Json others = Json::array({{{"name", "沈怀远"}, {"score", 1'350'000}},
+                                         {{"name", "苏听雪"}, {"score", 820'000}},
+                                         {{"name", "陆青崖"}, {"score", 64'000}}});
+        // The union's members who play here stand by the damage that their own record dealt today.
+        const std::string myUnion = me(call).unionName;
+        const Count today = dayOf(call.world.now());
+        const Ranking ranking = rankWorld(call, others, [&](const Emperor& one) {
+            const Json& theirs = stateOf(one, "unionDungeon");
+            const bool counts = one.me.unionName == myUnion && theirs["day"].count() == today;
+            return Json{{"name", one.me.name}, {"score", counts ? theirs["boxProgress"].count() : 0}};
+        });
+        Json list = Json::array();
+        for (const Json& row : ranking.rows) list.push({{"memberName", row["name"]}, {"value", row["score"]}});
         return ok({{"rankList", list}});
     });
     onUnion("UnionDungeon.AwardList", [](Call& call) {

@@ -565,11 +565,20 @@ const Feature drillGround([] {
                      {"myScore", inUnion ? 7600 : 0},
                      {"rankList", unions}}}});
     });
-    onUnion("JiaoChangUnion.rankSearch", [](Call&) {
+    onUnion("JiaoChangUnion.rankSearch", [](Call& call) {
         Json members = Json::array();
         const char* names[] = {"张丞相", "李将军", "王尚书", "赵侍郎"};
         for (int i = 0; i < 4; ++i)
             members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
+        // The player's own union, which the ranking lists by the id 1, holds every emperor of it by his own score.
+        if (call["unionId"].integer() != 1) return ok(members);
+        const std::string myUnion = me(call).unionName;
+        for (const Emperor& one : emperors(call)) {
+            if (!one.record || one.me.unionName != myUnion) continue;
+            members.push({{"name", one.me.name},
+                          {"position", one.me.unionPost},
+                          {"score", stateOf(one, "drillGroundHub")["score"].count(120)}});
+        }
         return ok(members);
     });
 

@@ -71,8 +71,8 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
 
 }
 
-// Every command played bare, by each emperor in turn and twice over, in one world: each emperor whom a ranking names
-// stands in it at one place with one score, whoever asks.
+// Every command played by each emperor in turn and twice over, in one world, after each has scored where a few
+// commands let him: each emperor whom a ranking names stands in it at one place with one score, whoever asks.
 TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     Sandbox box;
     World world = TestServer().world();
@@ -83,6 +83,15 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     Call call(world, none, world.players["established"]);
     std::map<std::string, bool> names;
     for (const Emperor& one : emperors(call)) names[one.me.name] = one.playsHere;
+    // What a festival's and a union's commands need to name, and what scores in them: a festival's goods used, a day's
+    // fight in the union's dungeon.
+    const Json fields = {{"activityId", 1}, {"unionId", 1}};
+    const Json scoring = Json::array({{{"cmd", "CommonActivity.ShopBuy"}, {"index", 2}, {"num", 1}},
+                                      {{"cmd", "CommonActivity.UseItem"}, {"ListIndex", 10102}, {"Num", 1}},
+                                      {{"cmd", "UnionDungeon.Fight"}}});
+    for (const char* mark : marks)
+        for (Json request : scoring)
+            execute(world, request.merge(fields).set("Session", sessions[mark]));
     std::set<std::string> commands = standInCommands(false);
     commands.erase("Old.GetRoleList");
     int compared = 0;
@@ -92,7 +101,7 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
             for (const char* mark : marks) {
                 Json reply;
                 try {
-                    reply = execute(world, {{"cmd", cmd}, {"Session", sessions[mark]}});
+                    reply = execute(world, Json{{"cmd", cmd}, {"Session", sessions[mark]}}.merge(fields));
                 } catch (const std::exception&) {
                     continue;
                 }
