@@ -218,7 +218,9 @@ Json formTeamInfo(Call& call) {
     return ok({{"applyList", applicants},
                {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
                {"friendList", friendsOf(call)},
-               {"union", {{"hasUnion", 1}, {"inviteCd", std::max<Count>(0, cdEnd - call.world.now())}}}});
+               {"union",
+                {{"hasUnion", me(call).unionName.empty() ? 0 : 1},
+                 {"inviteCd", std::max<Count>(0, cdEnd - call.world.now())}}}});
 }
 
 Json dealApply(Call& call) {
@@ -726,10 +728,10 @@ const Feature doubleAppraisal([] {
             merged(teamFields(call), {{"freeJoinState", team(call)["freeJoinState"]}, {"isModifyTeamName", false}}));
     });
     on("DoubleAppraisal.FormTeamInfo", formTeamInfo);
-    on("DoubleAppraisal.InviteUnionMember", [](Call& call) {
-        game(call).set("unionInviteEnd", call.world.now() + design()["unionInviteCd"].count());
-        return ok({{"inviteCd", design()["unionInviteCd"]}});
-    });
+    on("DoubleAppraisal.InviteUnionMember", unionOnly([](Call& call) {
+           game(call).set("unionInviteEnd", call.world.now() + design()["unionInviteCd"].count());
+           return ok({{"inviteCd", design()["unionInviteCd"]}});
+       }));
     on("DoubleAppraisal.DealApply", dealApply);
     on("DoubleAppraisal.ChangeFreeJoin", [](Call& call) {
         if (!hasTeam(call)) return refuse("圣上尚无队伍");

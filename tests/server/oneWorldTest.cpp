@@ -141,38 +141,52 @@ bool isUnionCommand(std::string cmd) {
     return cmd.find("union") != std::string::npos || cmd.find("jiaochang") != std::string::npos;
 }
 
-/// What a reply holds that only a member's would: his union, his standing or his score in it.
-void findMemberContent(const Json& value, const std::string& path, std::vector<std::string>& found) {
+/// What a reply holds that only a member's would: his union, his standing or his score in it; of a feature that is
+/// not a union's, only his union and its standing.
+void findMemberContent(const Json& value, const std::string& path, bool isUnions, std::vector<std::string>& found) {
     if (value.isArray()) {
         for (std::size_t i = 0; i < value.size(); ++i)
-            findMemberContent(value[Count(i)], path + "/" + std::to_string(i), found);
+            findMemberContent(value[Count(i)], path + "/" + std::to_string(i), isUnions, found);
         return;
     }
     if (!value.isObject()) return;
     for (const auto& [key, member] : value.members()) {
-        const bool isOwn = key == "myUnion" || key == "myScore" || key == "myRank" || key == "isSignUp";
+        const bool isUnion = key == "myUnion" || key == "hasUnion" || key == "myUnionRank" || key == "myUnionScore";
+        const bool isOwn = isUnion || (isUnions && (key == "myScore" || key == "myRank" || key == "isSignUp"));
         if (isOwn && member.isTruthy() && member != Json(0) && member != Json("")) found.push_back(path + "/" + key);
-        findMemberContent(member, path + "/" + key, found);
+        findMemberContent(member, path + "/" + key, isUnions, found);
     }
 }
 
 }
 
 // The new player is in no union: a union's feature refuses him with a word, or answers him as one outside it, and
-// gives him nothing.
+// gives him nothing; any other feature names no union of his.
 TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
     Sandbox box;
     World world = TestServer().world();
     const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
     int played = 0;
     for (const std::string& cmd : standInCommands(false)) {
-        if (!isUnionCommand(cmd)) continue;
+        const bool isUnions = isUnionCommand(cmd);
         for (int round = 0; round < 2; ++round) {
             Json given = Json::array();
             Json reply;
             try {
-                reply = execute(world, {{"cmd", cmd}, {"Session", session}, {"awardType", 1}, {"progress", 1}}, &given);
+                reply = execute(world,
+                                {{"cmd", cmd},
+                                 {"Session", session},
+                                 {"activityId", 1},
+                                 {"awardType", 1},
+                                 {"progress", 1}},
+                                &given);
             } catch (const std::exception&) {
+                continue;
+            }
+            if (!isUnions) {
+                std::vector<std::string> found;
+                if (reply["Stat"] == Stat::success) findMemberContent(reply, "", false, found);
+                EXPECT_TRUE(found.empty()) << cmd << " " << found.front() << " " << reply.dump();
                 continue;
             }
             ++played;
@@ -182,7 +196,7 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
                 continue;
             }
             std::vector<std::string> found;
-            findMemberContent(reply, "", found);
+            findMemberContent(reply, "", true, found);
             EXPECT_TRUE(found.empty()) << cmd << " " << found.front() << " " << reply.dump();
         }
     }
