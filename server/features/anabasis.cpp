@@ -427,14 +427,12 @@ Standing personalStanding(Call& call) {
                      {"grade", "甲"},
                      {"score", 3'000 - (other - 1) * 250}});
     // An emperor who has not yet looked at the battlefield stands at the score that his hub begins with.
-    const Ranking ranking = rankWorld(
-        call, others,
-        [](const Emperor& one) {
-            return Json{{"name", one.me.name},
-                        {"areaStr", areaName(one.me.areaId)},
-                        {"grade", "甲"},
-                        {"score", stateOf(one, "anabasis")["personalScore"].count(120)}};
-        });
+    const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
+        return Json{{"name", one.me.name},
+                    {"areaStr", areaName(one.me.areaId)},
+                    {"grade", "甲"},
+                    {"score", stateOf(one, "anabasis")["personalScore"].count(120)}};
+    });
     Standing standing{Json::array(), ranking.myRank};
     for (const Json& row : ranking.rows)
         if (standing.rows.size() < rankedPlayers) standing.rows.push(Json(row).set("rank", standing.rows.size() + 1));

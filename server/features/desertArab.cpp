@@ -472,7 +472,8 @@ const Feature desertArabFeature([] {
     on("Desert.GetArabRank", [](Call& call) {
         static const char* names[] = {"沈怀远", "苏听雪", "陆明轩", "温如玉", "顾长风", "林晚照", "萧景行", "白若溪"};
         Json others = Json::array();
-        for (int rank = 1; rank <= 8; ++rank) others.push({{"name", names[rank - 1]}, {"score", std::max(0, 19 - rank * 2)}});
+        for (int rank = 1; rank <= 8; ++rank)
+            others.push({{"name", names[rank - 1]}, {"score", std::max(0, 19 - rank * 2)}});
         // Every emperor who has cleared a chapter stands by the chapter that his own record reached.
         const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
             return Json{{"name", one.me.name}, {"score", stateOf(one, "desertArab")["chapter"].count()}};

@@ -90,8 +90,7 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
                                       {{"cmd", "CommonActivity.UseItem"}, {"ListIndex", 10102}, {"Num", 1}},
                                       {{"cmd", "UnionDungeon.Fight"}}});
     for (const char* mark : marks)
-        for (Json request : scoring)
-            execute(world, request.merge(fields).set("Session", sessions[mark]));
+        for (Json request : scoring) execute(world, request.merge(fields).set("Session", sessions[mark]));
     std::set<std::string> commands = standInCommands(false);
     commands.erase("Old.GetRoleList");
     int compared = 0;
@@ -173,13 +172,9 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
             Json given = Json::array();
             Json reply;
             try {
-                reply = execute(world,
-                                {{"cmd", cmd},
-                                 {"Session", session},
-                                 {"activityId", 1},
-                                 {"awardType", 1},
-                                 {"progress", 1}},
-                                &given);
+                reply = execute(
+                    world, {{"cmd", cmd}, {"Session", session}, {"activityId", 1}, {"awardType", 1}, {"progress", 1}},
+                    &given);
             } catch (const std::exception&) {
                 continue;
             }
