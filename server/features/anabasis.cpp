@@ -13,6 +13,7 @@ constexpr Count day = 24 * 60 * 60;
 constexpr int enemyAreaId = 208;
 constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
+constexpr std::string_view notTakingPart = "未参与本期远征";
 
 /// The sign-up, the battle and the day of awards, from the player's first look on; when the awards are over, the
 /// next expedition follows on the same days of its round.
@@ -81,6 +82,18 @@ Json notice(Call& call, int index, Count now) {
     return row;
 }
 
+/// Whether the player takes part, as the sign-up screen and the hub both say it: 0 signed up and 2 not yet while
+/// sign-up runs, 1 and -1 afterwards. Saving a line-up is the sign-up; an emperor who was already on the battlefield
+/// before this cycle counts as signed up.
+int isJoin(Call& call) {
+    Json& state = cycle(call);
+    const bool isSignUp = call.world.now() < state["joinEnd"].count();
+    const bool isSigned = state["signedUp"].boolean() || state["isEnter"].integer() != 0;
+    return isSignUp ? (isSigned ? 0 : 2) : (isSigned ? 1 : -1);
+}
+
+bool takesPart(Call& call) { return isJoin(call) == 1; }
+
 bool isAwardPeriod(Call& call) {
     Json& state = cycle(call);
     const Count now = call.world.now();
@@ -91,7 +104,7 @@ Json enter(Call& call) {
     Json& state = cycle(call);
     state.set("enemyScore", state["enemyScore"].count() + enemyGainPerLook);
     Json body = countdowns(call);
-    body.merge({{"isJoin", 1},
+    body.merge({{"isJoin", isJoin(call)},
                 {"enemyAreaId", enemyAreaId},
                 {"myAreaId", myAreaId(call)},
                 {"enemyScore", state["enemyScore"]},
@@ -104,11 +117,8 @@ Json enter(Call& call) {
                 {"activityAwardFlag", 1},
                 {"chatId", "anabasis-1"}});
     if (state.has("fightId")) body.set("fightId", state["fightId"]);
-    // The sign-up screen's own fields: 0 signed up and 2 not yet while sign-up runs, 1 and -1 afterwards.
+    // The sign-up screen's own fields.
     if (!call["enterType"].exists()) {
-        const bool isSignUp = call.world.now() < state["joinEnd"].count();
-        const bool isSigned = state["signedUp"].boolean() || state["isEnter"].integer() != 0;
-        body.set("isJoin", isSignUp ? (isSigned ? 0 : 2) : (isSigned ? 1 : -1));
         body.merge({{"limitNum", 100},
                     {"currentRank", 20},
                     {"startTime", state["joinStart"]},
@@ -539,7 +549,8 @@ const Feature anabasis([] {
         if (call["postType"].integer() == 1) {
             // The strongest twenty lead, each with one of the next twenty beside him.
             std::vector<std::pair<Count, int>> byStrength;
-            for (const auto& [key, minister] : ministerList(call).members())
+            const Json ministers = ministerList(call);
+            for (const auto& [key, minister] : ministers.members())
                 byStrength.push_back(
                     {minister["baseBlood"].count() * minister["baseCombat"].count(), minister["id"].integer()});
             std::ranges::stable_sort(byStrength, std::greater<>(), &std::pair<Count, int>::first);
@@ -594,6 +605,7 @@ const Feature anabasis([] {
     });
 
     on("Anabasis.GoToFight", [](Call& call) {
+        if (!takesPart(call)) return refuse(notTakingPart);
         Json& state = cycle(call);
         // A challenge costs one book; the challenger's ministers take the field.
         if (call["id"].exists() && state["challengeState"].integer() != 1) {
@@ -610,6 +622,7 @@ const Feature anabasis([] {
     });
 
     on("Anabasis.ChooseLineUp", [](Call& call) {
+        if (!takesPart(call)) return refuse(notTakingPart);
         Json& state = cycle(call);
         Json* row = lineUpEntry(call, call["id"].integer());
         if (!row || (*row)["state"].integer() != 0) return refuse("该大臣无法出战");

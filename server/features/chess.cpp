@@ -160,8 +160,12 @@ Json enter(Call& call) {
     state.set("day", today);
     if (isNewDay) raise(state, "dice");
 
+    // The column as the player left it: every award of every landing, the last of a landing on top.
     Json won = Json::array();
-    for (const Json& record : state["records"]) won.push(record["awards"][0]);
+    for (const Json& record : state["records"]) {
+        const Json::Array& awards = record["awards"].items();
+        for (auto award = awards.rbegin(); award != awards.rend(); ++award) won.push(*award);
+    }
     return ok(window(call.world)
                   .merge({
                       {"beginClock", 0},

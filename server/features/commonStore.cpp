@@ -91,7 +91,8 @@ Json sellBattlePass(Call& call, int giftType) {
         if (pass["isOwn"].boolean()) return refuse("已达购买上限");
         if (!pay(call, diamonds(design["collector"]["reuseId"].count()))) return refuse("钻石不足");
         pass.set("isOwn", true);
-        return ok({{"rewards", Json::array()}});
+        // The unlock opens the collector rewards of every level, claimed level by level, and pays its own bonus.
+        return ok({{"rewards", grant(call, design["collector"]["rewards"])}});
     }
     const auto pack = std::ranges::find_if(
         design["packs"].items(), [&productId](const Json& each) { return each["productId"].string() == productId; });

@@ -347,3 +347,44 @@ TEST_F(Shown, TheExpeditionNamesEachAreaAsItsHubDoes) {
         EXPECT_TRUE(row["areaStr"] == mine || row["areaStr"] == enemy) << row.dump();
     }
 }
+
+// The board game's column of gains, as the next visit draws it, holds every award that a chest paid, the last on top.
+TEST_F(Shown, TheBoardGamesGainsKeepEveryAwardOfAChest) {
+    body("Checkerboard.Enter");
+    world.players["established"].edit("chess").set("loadedDice", {5});
+    const Json landing = body("Checkerboard.ThrowDice")["award"][0];
+    ASSERT_GT(landing["award"].size(), 2u) << "the fifth cell holds a chest";
+    const Json paid = body("Checkerboard.ReceiveTreasureChestRewards", {{"Index", {1, 2, 3}}})["awards"];
+    ASSERT_EQ(paid.size(), 3u);
+    const Json column = body("Checkerboard.Enter")["getAwards"];
+    ASSERT_GE(column.size(), 3u) << column.dump();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(column[i], paid[2 - i]) << column.dump();
+}
+
+// The sign-up screen and the hub say alike whether the player takes part, and the battle takes only those who do.
+TEST_F(Shown, TheExpeditionTakesOnlyThoseWhomItShowsTakingPart) {
+    session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+    EXPECT_EQ(body("Anabasis.Enter")["isJoin"], -1);
+    EXPECT_EQ(body("Anabasis.Enter", {{"enterType", 1}})["isJoin"], -1);
+    const Json minister = body("Anabasis.GetLineUps")["lineUpInfo"][0];
+    for (const char* cmd : {"Anabasis.ChooseLineUp", "Anabasis.GoToFight"}) {
+        const Json refused = execute(world, {{"cmd", cmd}, {"Session", session}, {"id", minister["masterId"]}});
+        EXPECT_EQ(refused["Message"], "未参与本期远征") << cmd;
+    }
+
+    body("Anabasis.SetLineUps", {{"postType", 1}});
+    EXPECT_EQ(body("Anabasis.Enter")["isJoin"], 1);
+    EXPECT_EQ(body("Anabasis.Enter", {{"enterType", 1}})["isJoin"], 1);
+    body("Anabasis.ChooseLineUp", {{"id", body("Anabasis.GetLineUps")["lineUpInfo"][0]["masterId"]}});
+}
+
+TEST_F(Shown, TheCollectorUnlockPaysWhatItsProductNames) {
+    const Json product = body("Boisterous.Enter")["shopInfo"];
+    ASSERT_FALSE(product["rewards"].empty());
+    const Count ticketsBefore = body("Boisterous.EnterRoulette")["list"]["mainList"]["spin"]["curPropNum"].count();
+    const Json paid = body("Mall.Buy", {{"productId", product["productId"]}, {"serviceType", 144}, {"buyCount", 1}});
+    EXPECT_EQ(paid["rewards"], product["rewards"]);
+    EXPECT_EQ(body("Boisterous.EnterRoulette")["list"]["mainList"]["spin"]["curPropNum"].count(),
+              ticketsBefore + product["rewards"][0][3].count());
+    EXPECT_TRUE(body("Boisterous.Enter")["isOwn"].boolean());
+}

@@ -9,6 +9,7 @@ namespace commonStore {
 namespace {
 
 constexpr double iconWidth = 100, iconPitch = 115;
+constexpr int iconsPerRow = 4;
 constexpr Point firstIcon{76, 146};
 constexpr double heightAroundGrid = 130;
 constexpr double buttonX = 580;
@@ -48,12 +49,15 @@ PackCard::PackCard(Group parent, Delegate<Action> delegate, const Pack& shown)
 }
 
 double PackCard::addContents() const {
-    std::vector<Object> icons;
-    for (const AwardTuple& award : pack.giftContent)
-        icons.push_back(headMod::newAwardItem(root, {.award = award, .width = iconWidth, .hideSprite = true}));
-    const int rows =
-        uiMod::gridLayout(icons, {.x = firstIcon.x, .y = firstIcon.y, .xPadding = iconPitch, .yPadding = iconPitch});
-    return iconWidth + std::max(0, rows - 1) * iconPitch;
+    // However many the pack holds, the icons are made as they come near the window of the pack list. The grid's own
+    // origin is the first icon's place, whatever the pictures reach beyond their boxes.
+    headMod::newAwardGrid(
+        root, pack.giftContent,
+        {.item = {.width = iconWidth, .hideSprite = true}, .numOfLine = iconsPerRow, .gap = iconPitch - iconWidth})
+        .setAnchorChildren(false)
+        .at(firstIcon);
+    const auto rows = static_cast<double>((std::ssize(pack.giftContent) + iconsPerRow - 1) / iconsPerRow);
+    return iconWidth + std::max(0.0, rows - 1) * iconPitch;
 }
 
 void PackCard::addButtons(double y) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/inspect.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "modules/navigation/params/commonStore.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "support/awards.hpp"
@@ -90,4 +92,35 @@ TEST(GiftStore, ARefusedEntryClosesItAtOnce) {
     game.expect("商店未开启");
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(game.isIn(store));
+}
+
+TEST(GiftStore, APackOfManyContentsMakesTheIconsNearTheWindow) {
+    const auto openWith = [](Client& game, int contents) {
+        Json giftContent = Json::array();
+        for (int index = 1; index < contents; ++index) giftContent.push({2, 1, 0, 7});
+        giftContent.push({2, 2, 0, 4321});
+        game.server().replyNext("Mall.Enter", onePack({{"giftName", "万宝礼包"}, {"giftContent", giftContent}}));
+        game.open(store);
+        game.expect("万宝礼包");
+    };
+    int fewObjects = 0;
+    {
+        Client game = Client::inMainCity();
+        openWith(game, 8);
+        EXPECT_EQ(game.count("4321"), 1);
+        fewObjects = display::objectCount();
+    }
+    Client game = Client::inMainCity();
+    openWith(game, 2000);
+    EXPECT_LT(display::objectCount(), fewObjects + 2000) << "a few screens of icons, not one for each";
+    EXPECT_FALSE(game.sees("4321"));
+
+    const std::vector<display::Sight> sights = display::sights();
+    const auto name = std::ranges::find(sights, "万宝礼包", &display::Sight::text);
+    ASSERT_NE(name, sights.end());
+    const Ref<ScrollView> list = ScrollView::around(name->object);
+    ASSERT_TRUE(list);
+    list->scrollTo(ScrollView::Edge::bottom, 0);
+    game.wait(100);
+    EXPECT_EQ(game.count("4321"), 1) << "the last icon, in the card's last row";
 }

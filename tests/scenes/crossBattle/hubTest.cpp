@@ -107,6 +107,18 @@ TEST(ExpeditionHub, NoticesArePagedAndAFailedPageIsAskedAgain) {
     EXPECT_FALSE(game.sees("加载更多"));
 }
 
+// On a device in another zone the notices tell the servers' time, as chat does: ten minutes before noon there.
+TEST(ExpeditionHub, NoticesTellTheServersTimeWhateverTheDevicesZone) {
+    Client game = Client::inMainCity();
+    game.clock().zone = {.offset = 0};
+    game.relaunch();
+    game.logIn();
+    openHub(game);
+    game.tap("远征将军1");
+    game.expect("2026-01-01 11:5");
+    EXPECT_FALSE(game.sees("2026-01-01 03:5"));
+}
+
 TEST(ExpeditionHub, TheAwardPeriodSettlesUntilTheMvpArrives) {
     Client game = Client::inMainCity();
     const Json awardPeriod = {

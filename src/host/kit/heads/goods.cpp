@@ -30,7 +30,8 @@ std::string descriptionOf(const AwardTuple& award) {
 }
 
 /// The icons of a grid larger than a few screens, made as they come near the window of the scroll view that holds the
-/// grid. Until it stands in one, or if it never does, the icons of its start are made.
+/// grid, from the moment after it is made, when its caller has placed it. Until then, or if it never stands in one, the
+/// icons of its start are made.
 struct GridCells {
     Group grid;
     Awards awards;
@@ -102,15 +103,14 @@ struct GridCells {
     }
 };
 
-/// Makes the rest of the grid as it comes near the window, once it stands in a scroll view.
-bool followSight(const std::shared_ptr<GridCells>& cells) {
+/// Makes the rest of the grid as it comes near the window, if it stands in a scroll view.
+void followSight(const std::shared_ptr<GridCells>& cells) {
     const Ref<ScrollView> view = ScrollView::around(cells->grid);
-    if (!view) return false;
+    if (!view) return;
     view->addSightHearer(cells->grid, [cells, view] {
         if (view) cells->makeInReachOf(*view);
     });
     cells->makeInReachOf(*view);
-    return true;
 }
 
 Image newPropIcon(Group parent, const std::string& prop, double width) {
@@ -230,7 +230,8 @@ Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& o
     cells->makeStart(mostRows, mostColumns);
     const Object first = grid.children().front();
     cells->holdTheirPlace(first.boundsInParent());
-    if (!followSight(cells)) timer::after(grid, 0, [cells] { followSight(cells); });
+    // The caller places the grid once it is made: what lies in reach is reckoned where it then stands.
+    timer::after(grid, 0, [cells] { followSight(cells); });
     return grid;
 }
 

@@ -190,10 +190,10 @@ Object RewardView::addAchieveRow(const Achievement& achievement, double width) {
                      {.content = text::cat("（", myStep, "/", achievement.step, "）"),
                       .color = isReached ? "newColor3" : "newColor1"}};
     uiMod::richText(row, title, {.size = 26}).anchor(0, 0.5).at(30, 35);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : achievement.rewards)
-        icons.push_back(headMod::newAwardItem(row, {.award = award, .width = 86}));
-    uiMod::gridLayout(icons, {.numOfLine = 4, .x = 75, .y = 120, .xPadding = iconPitch, .yPadding = iconPitch});
+    // A long list makes the icons near the window; the first one stands at the grid's origin.
+    headMod::newAwardGrid(row, achievement.rewards, {.item = {.width = 86}, .numOfLine = 4, .gap = iconPitch - 86})
+        .setAnchorChildren(false)
+        .at(75, 120);
     const Point claimAt{width - 110, height / 2 + 20};
     const auto claim =
         gameUiMod::newClaimButton(row, claimAt, {.normal = 17, .label = {"领 取"}}, achievement.isGet == 1);

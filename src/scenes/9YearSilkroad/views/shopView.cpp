@@ -106,11 +106,11 @@ Object ShopView::addRow(std::shared_ptr<PackRow> row) {
     const Group title = display::newGroup(card).at(rowWidth / 2, 30);
     uiMod::createFadeBox(title, {.normal = 2, .width = rowWidth - 40, .height = 40});
     uiMod::newText(title, {pack.giftName, 26, "newColor1"});
-    std::vector<Object> icons;
-    for (const AwardTuple& award : pack.giftContent)
-        icons.push_back(headMod::newAwardItem(card, {.award = award, .width = 86}));
-    uiMod::gridLayout(icons,
-                      {.numOfLine = iconsInLine, .x = 70, .y = 115, .xPadding = iconPitch, .yPadding = iconPitch});
+    // A long list makes the icons near the window; the first one stands at the grid's origin.
+    headMod::newAwardGrid(card, pack.giftContent,
+                          {.item = {.width = 86}, .numOfLine = iconsInLine, .gap = iconPitch - 86})
+        .setAnchorChildren(false)
+        .at(70, 115);
 
     const double buttonY = height / 2 + 30;
     row->limitLine = uiMod::newText(card, {"", 22, "newColor2"}).at(rowWidth / 2 + buttonX - 30, buttonY - 60);

@@ -133,11 +133,11 @@ double AchieveView::addLevel(std::size_t index, int position, double top) {
 
     const double iconsY = top + 106;
     uiMod::newText(detail, {"奖励: ", 24, "newColor4"}).anchor(0, 0.5).at(22, iconsY);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : level.award)
-        icons.push_back(headMod::newAwardItem(detail, {.award = award, .width = 82}));
-    const int rows = uiMod::gridLayout(
-        icons, {.numOfLine = iconsInRow, .x = 136, .y = iconsY, .xPadding = iconPitch, .yPadding = iconPitch});
+    // A long list makes the icons near the window; the first one stands at the grid's origin.
+    headMod::newAwardGrid(detail, level.award, {.item = {.width = 82}, .numOfLine = iconsInRow, .gap = iconPitch - 82})
+        .setAnchorChildren(false)
+        .at(136, iconsY);
+    const auto rows = static_cast<int>((std::ssize(level.award) + iconsInRow - 1) / iconsInRow);
 
     gameUiMod::newClaimButton(
         detail, {detailWidth - 100, iconsY},

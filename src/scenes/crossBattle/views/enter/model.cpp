@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "scenes/crossBattle/component.hpp"
 #include "store/contests.hpp"
@@ -27,7 +28,8 @@ Notice readNotice(const Json& row, bool isListed) {
                   .strArea2 = row["strArea2"].string(),
                   .name2 = row["name2"].string(),
                   .isMyArea = row["isMyArea"].integer(1)};
-    if (const auto time = row["noteTime"].optCount()) notice.noteTime = ServerStamp(*time);
+    // The servers send the moment in Unix seconds; it is shown on the servers' clock, as chat shows its times.
+    if (const auto time = row["noteTime"].optCount()) notice.noteTime = timelib::UTCToServer(UnixStamp(*time));
     if (isListed) {
         notice.noteType = notice.noteType.value_or(1);
         notice.noteTime = notice.noteTime.value_or(ServerStamp(0));
