@@ -421,31 +421,31 @@ Json duel(Call& call, int enemyId) {
 
 constexpr Count rankedPlayers = 10, rankedAreas = 10;
 
-/// Rows of the ten stand-ins and the player, highest first; his rank is his place, listed or not.
+/// The ten highest of the stand-ins and every emperor by his own record's score; the player's rank is his place,
+/// listed or not.
 struct Standing {
     Json rows = Json::array();
     Count myRank = 0;
 };
 
 Standing personalStanding(Call& call) {
-    const Count mine = cycle(call)["personalScore"].count();
-    Standing standing;
-    Count place = 0;
-    const auto add = [&](Json row) {
-        if (++place <= rankedPlayers) standing.rows.push(row.set("rank", place));
-    };
-    for (Count other = 1; other <= rankedPlayers; ++other) {
-        const Count score = 3'000 - (other - 1) * 250;
-        if (standing.myRank == 0 && mine > score) {
-            standing.myRank = place + 1;
-            add({{"name", me(call).name}, {"areaStr", areaName(myAreaId(call))}, {"grade", "甲"}, {"score", mine}});
-        }
-        add({{"name", text::cat("远征名将", other)},
-             {"areaStr", other % 2 == 0 ? areaName(myAreaId(call)) : areaName(enemyAreaId)},
-             {"grade", "甲"},
-             {"score", score}});
-    }
-    if (standing.myRank == 0) standing.myRank = place + 1;
+    const std::string myArea = areaName(myAreaId(call)), enemyArea = areaName(enemyAreaId);
+    Json others = Json::array();
+    for (Count other = 1; other <= rankedPlayers; ++other)
+        others.push({{"name", text::cat("远征名将", other)},
+                     {"areaStr", other % 2 == 0 ? myArea : enemyArea},
+                     {"grade", "甲"},
+                     {"score", 3'000 - (other - 1) * 250}});
+    // An emperor who has not yet looked at the battlefield stands at the score that his hub begins with.
+    const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
+        return Json{{"name", one.me.name},
+                    {"areaStr", areaName(one.me.areaId)},
+                    {"grade", "甲"},
+                    {"score", stateOf(one, "anabasis")["personalScore"].count(120)}};
+    });
+    Standing standing{Json::array(), ranking.myRank};
+    for (const Json& row : ranking.rows)
+        if (standing.rows.size() < rankedPlayers) standing.rows.push(Json(row).set("rank", standing.rows.size() + 1));
     return standing;
 }
 

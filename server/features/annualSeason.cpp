@@ -16,8 +16,6 @@ namespace {
 constexpr int tierCount = 9;
 constexpr Count tierStep = 1000;
 constexpr int notOpen = 0, running = 1, ended = 2;
-/// The season score of a season that has ended and of the one that runs.
-constexpr Count endedScore = 5500, runningScore = 2500;
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
 
@@ -99,6 +97,19 @@ const Json& endedChampions() {
     return champions;
 }
 
+/// What that emperor scored in a season of that state: his record tallies his score in each season that has ended
+/// and his score so far in the running one; in a season that has not opened nobody has scored.
+Count scoreOf(const Emperor& one, int state) {
+    if (!one.tallies) return 0;
+    const Json& scores = (*one.tallies)["seasonScores"];
+    return state == ended ? scores["ended"].count() : state == running ? scores["running"].count() : 0;
+}
+
+Count scoreOf(Call& call, const Json& season) {
+    const Json& tallies = call.player()["tallies"];
+    return scoreOf(Emperor{.tallies = &tallies}, season["state"].integer());
+}
+
 /// The seasons of a year on the days of its quarters: their dates, whether they have opened, run or ended, and the
 /// best players of those that have ended; one that has not ended has none yet.
 void datePeriods(Call& call, int year, Json& seasons) {
@@ -123,11 +134,6 @@ Json seasonOf(Call& call, const Json& year, Count seasonIndex) {
     return {};
 }
 
-Count scoreOf(const Json& season) {
-    const int state = season["state"].integer();
-    return state == ended ? endedScore : state == running ? runningScore : 0;
-}
-
 /// The season that the command names by its year and index.
 Json askedSeason(Call& call) { return seasonOf(call, call["year"], call["seasonIndex"].count()); }
 
@@ -137,7 +143,7 @@ Json tierRewards(int tier) { return Json::array({item(tier, 1), gold(tier * 10)}
 
 Json achievementOf(Call& call, const std::string& key, const Json& season) {
     const Json& claimed = mine(call)["achievements"][key];
-    const Count score = scoreOf(season);
+    const Count score = scoreOf(call, season);
     Json list = Json::array();
     for (int tier = 1; tier <= tierCount; ++tier) {
         const Count aim = tier * tierStep;
@@ -156,10 +162,8 @@ struct SeasonRanking : Ranking {
 };
 
 SeasonRanking rankingOf(Call& call, const Json& season) {
-    const Count score = scoreOf(season);
-    const Me self = me(call);
-    const Json mine = {{"userId", self.userId}, {"name", self.name}, {"areaId", self.areaId},
-                       {"headId", self.headId}, {"headFrameId", 0},  {"score", score}};
+    const Count score = scoreOf(call, season);
+    const int state = season["state"].integer();
     Json best = season["topList"];
     nameFromWorld(emperors(call), best);
     Json others = Json::array();
@@ -171,7 +175,14 @@ SeasonRanking rankingOf(Call& call, const Json& season) {
                      {"headFrameId", 0},
                      {"score", row["score"]}});
     }
-    return {rankAmong(others, mine, starPlaces), score};
+    const Ranking ranking = rankWorld(
+        call, others,
+        [state](const Emperor& one) {
+            return Json{{"userId", one.me.userId}, {"name", one.me.name}, {"areaId", one.me.areaId},
+                        {"headId", one.me.headId}, {"headFrameId", 0},    {"score", scoreOf(one, state)}};
+        },
+        starPlaces);
+    return {ranking, score};
 }
 
 /// The star reward is for the season's stars, once the season is over.
@@ -287,7 +298,7 @@ const Json* productOf(const Json& shop, const Json& id, int* tab) {
 /// The constant shop, with this season's score and what the player has bought.
 Json shopOf(Call& call, const std::string& key, const Json& season) {
     Json body = stored("XuanYuanSeason.Shop");
-    body.set("currentProgress", scoreOf(season));
+    body.set("currentProgress", scoreOf(call, season));
     const Json& bought = mine(call)["bought"][key];
     int tab = 0;
     for (Json& entry : body.edit("rewardList").editItems()) {

@@ -230,18 +230,24 @@ Json openStone(Call& call) {
 }
 
 /// Among the ranking's players by maps passed, once he has passed one: below those who passed more.
-Count personalRank(Call& call) {
-    const Count passed = passedMaps(call);
-    if (passed <= 0) return 0;
-    return 1 + std::ranges::count_if(design()["personRanks"],
-                                     [&](const Json& row) { return row["score"].count() > passed; });
+/// Every emperor who has passed a map, by the maps that his own record has passed, among the design's players.
+Ranking personalRanking(Call& call) {
+    Ranking ranking = rankWorld(call, design()["personRanks"], [](const Emperor& one) {
+        const Count passed = std::max<Count>(0, stateOf(one, "dragonVeinTeam")["map"].count(1) - 1);
+        return Json{{"name", one.me.name}, {"areaId", one.me.areaId}, {"score", passed}};
+    });
+    for (int place = 0; Json & row : ranking.rows.editItems()) row.set("rank", ++place);
+    return ranking;
 }
+
+Count personalRank(Call& call) { return personalRanking(call).myRank; }
 
 Json rank(Call& call) {
     const Count passed = passedMaps(call);
+    const Ranking ranking = personalRanking(call);
     return ok(
-        {{"list", design()["personRanks"]},
-         {"myRank", personalRank(call)},
+        {{"list", ranking.rows},
+         {"myRank", ranking.myRank},
          {"myPassed", passed},
          {"teamRank",
           {{"myTeamRank", hasTeam(call) ? 5 : 0}, {"myTeamScore", teamScore(call)}, {"list", design()["teamRanks"]}}},

@@ -6,6 +6,7 @@
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/festivalArt.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -170,9 +171,8 @@ public:
     }
 
     Json rank() {
-        Json::Array rows = config()["players"].items();
-        if (myRank() > 0) rows.insert(rows.begin() + myRank() - 1, Json{{"name", role()["name"]}, {"score", score()}});
-        for (int rank = 0; Json & row : rows) row.set("rank", ++rank);
+        Json rows = ranking().rows;
+        for (int rank = 0; Json & row : rows.editItems()) row.set("rank", ++rank);
         return ok(standing().merge({{"personRank", rows},
                                     {"unionRank", config()["unions"]},
                                     {"myUnionScore", config()["unions"].nth(myUnionRank())["Score"]},
@@ -230,10 +230,15 @@ private:
         });
     }
 
-    Count myRank() const {
-        const auto isAhead = [this](const Json& rival) { return rival["score"].count() >= score(); };
-        return score() > 0 ? 1 + std::ranges::count_if(config()["players"], isAhead) : 0;
+    /// Every emperor who has used this festival's goods, by his own score, among the fixture's players.
+    Ranking ranking() {
+        const std::string block = "festival" + festival["id"].string();
+        return rankWorld(call, config()["players"], [&block](const Emperor& one) {
+            return Json{{"name", one.me.name}, {"score", stateOf(one, block)["score"].count()}};
+        });
     }
+
+    Count myRank() { return ranking().myRank; }
 
     Count myUnionRank() {
         const Json* row = rowWith(config()["unions"], "UnionName", role()["myUnionInfo"]["unionName"]);

@@ -57,7 +57,9 @@ Ranking havocRanking(Call& call) {
     const Json others = Json::array({{{"name", "轩辕昊"}, {"score", 3200}},
                                      {{"name", "慕容云"}, {"score", 2100}},
                                      {{"name", "陆长风"}, {"score", 900}}});
-    Ranking ranking = rankAmong(others, {{"name", me(call).name}, {"score", havoc(call)["score"]}});
+    Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
+        return Json{{"name", one.me.name}, {"score", stateOf(one, "havoc")["score"]}};
+    });
     for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
     return ranking;
 }

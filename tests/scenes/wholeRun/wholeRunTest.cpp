@@ -29,8 +29,8 @@ TEST(RankingRace, CountsDownThroughTheSettlementAndThenPaysOnce) {
     game.wait(55'000);
     game.expect("剩余领奖时间", 10'000);
     game.tap(claimButton);
-    game.expect("荣获第二名");
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 800);
+    game.expect("荣获第三名");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 600);
     game.wait(1000);
     game.tap(Point{375, 1250});
 
