@@ -45,6 +45,13 @@ inline constexpr Timed ordinaryWeek{};
 /// Sign-up for a day, the battle for seven and the rewards for one.
 inline constexpr Timed expedition{.every = 9 * day, .runs = 8 * day, .claims = day};
 
+/// The ranking races: each runs five days, ending on the hour, and pays out for a day; then the next round begins.
+/// Their rounds are staggered, so that on any day one race pays out while the others run to ends days apart.
+inline constexpr Timed fameRace{.offset = 4 * day + 13 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+inline constexpr Timed strengthRace{.offset = 4 * day + 10 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+inline constexpr Timed unionRace{.offset = 12 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+inline constexpr Timed intimacyRace{.offset = 2 * day + 12 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+
 /// The round that holds `now`, from its first moment to the end of its play; its rewards follow for `claims`.
 Period roundOf(const Timed& timed, Count now);
 /// The first of the hours from `moment` on.

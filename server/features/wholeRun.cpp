@@ -1,5 +1,5 @@
-// The ranking races. Their times count from the first login: one is paying out, and one ends within the hour. Each
-// runs five days and pays out for a day, and then comes round again.
+// The ranking races, on the rounds that the world's calendar gives them: each runs five days and pays out for a day,
+// and then comes round again.
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
@@ -16,21 +16,20 @@ constexpr int notMet = 0, claimable = 1, claimed = 2;
 
 struct Race {
     int kind = 0;
-    Count endsAfter = 0;
+    calendar::Timed timed;
     int winnersTitle = 0;
 };
-constexpr Race races[] = {{fameRace, 3 * minute, 10}, {1, -2 * hour, 1}, {unionRace, 2 * day, 5}, {3, 4 * day, 3}};
+constexpr Race races[] = {{fameRace, calendar::fameRace, 10},
+                          {1, calendar::strengthRace, 1},
+                          {unionRace, calendar::unionRace, 5},
+                          {3, calendar::intimacyRace, 3}};
 constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}};
 
 constexpr Count raceDays = 5;
+static_assert(holdHours * hour == calendar::fameRace.claims && raceDays * day == calendar::fameRace.runs);
 
-/// The end of the race's round that runs or pays out now. A race ends on the hour, as its date text says.
-Count endOf(Call& call, const Race& race) {
-    const Count firstEnd =
-        calendar::nextWholeHour(call.shared("firstRaceLogin", call.world.now()).count() + race.endsAfter);
-    const Count firstBegin = firstEnd - raceDays * day;
-    return roundHolding(firstBegin, call.world.now(), raceDays * day + holdHours * hour) + raceDays * day;
-}
+/// The end of the race's round that runs or pays out now.
+Count endOf(Call& call, const Race& race) { return calendar::roundOf(race.timed, call.world.now()).end; }
 
 /// A claim counts for one round of one race.
 std::string claimKey(Call& call, const Race& race) { return text::cat(race.kind, "@", endOf(call, race)); }

@@ -324,7 +324,8 @@ TEST(StandInCalendar, YearsSeasonsAndPeriodsMoveWithTheRunsDay) {
     }
 }
 
-// The same command asked a minute later states the same ends, for either emperor; a countdown reaches 0 at the end
+// The same command asked a minute later states the same ends, for either emperor and in a world whose players first
+// came hours earlier; a countdown reaches 0 at the end
 // that its screen's date names; a race ends on the hour that its date text gives.
 TEST(StandInCalendar, EndsStayPutAndCountdownsMeetTheirStatedEnds) {
     Sandbox box;
@@ -333,6 +334,9 @@ TEST(StandInCalendar, EndsStayPutAndCountdownsMeetTheirStatedEnds) {
         const std::map<std::string, Count> first = endsOf(run, run.sessions[0]);
         run.world.clockOffset += 61;
         for (const Json& session : run.sessions) EXPECT_EQ(endsOf(run, session), first) << runDay;
+        TwoEmperors earlier(runDay, 6);
+        earlier.world.clockOffset = run.world.clockOffset;
+        EXPECT_EQ(endsOf(earlier, earlier.sessions[1]), first) << "in a world whose players came earlier, " << runDay;
         EXPECT_EQ(dayOf(first.at("Anabasis.Enter endCd")), dayOf(first.at("Anabasis.Enter endTime")))
             << "the battle ends as the day of rewards, the last that its date line names, begins";
         EXPECT_EQ(first.at("Anabasis.Enter endCd") % 86'400, 16 * 3600) << "at midnight in the servers' zone";
