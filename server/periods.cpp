@@ -8,12 +8,6 @@ Count roundHolding(Count first, Count now, Count length) {
     return first + rounds * length;
 }
 
-Count roundBegan(Call& call, std::string_view name, Count lead, Count length) {
-    Json& first = call.shared(name, Json());
-    if (!first.exists()) first = call.world.now() - lead;
-    return roundHolding(first.count(), call.world.now(), length);
-}
-
 }
 
 namespace server::calendar {

@@ -13,10 +13,6 @@ struct Period {
     Count end = 0;
 };
 
-/// The start of the round of a timed activity that holds the server's clock. The first round begins `lead` before
-/// the stand-in first hears of the activity (kept in the shared state under `name`), and another follows every
-/// `length`, so that a run of any length, on a clock moved either way, sees the round of its own day.
-Count roundBegan(Call& call, std::string_view name, Count lead, Count length);
 /// Of rounds of `length` from `first` on, the start of the one that holds `now`.
 Count roundHolding(Count first, Count now, Count length);
 
@@ -44,6 +40,15 @@ inline constexpr Timed dragonBoat{};
 inline constexpr Timed ordinaryWeek{};
 /// Sign-up for a day, the battle for seven and the rewards for one.
 inline constexpr Timed expedition{.every = 9 * day, .runs = 8 * day, .claims = day};
+
+/// Treasure appraisal: seven days of play from a Wednesday, then a day of rewards.
+inline constexpr Timed appraisal{.offset = 2 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
+/// The team dragon vein hunt: its round is shown for a day before its seven days of play, and leaves a day of rewards.
+inline constexpr Timed dragonVeinTeam{.offset = day, .every = 9 * day, .runs = 8 * day, .claims = day};
+/// The fairyland draw: seven days from a Thursday, then a day for its award stage.
+inline constexpr Timed fairyland{.offset = 3 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
+/// The festivals: a week from a Wednesday, their pictures shown a day longer.
+inline constexpr Timed festival{.offset = 2 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
 
 /// The ranking races: each runs five days, ending on the hour, and pays out for a day; then the next round begins.
 /// Their rounds are staggered, so that on any day one race pays out while the others run to ends days apart.

@@ -50,7 +50,7 @@ std::string text(const Date& date) { return fmt::format("{}.{:02}", date.month, 
 /// The activities of the world's calendar are shown on the days that their own screens count.
 std::optional<Period> ownPeriod(Call& call, int activityId) {
     constexpr int nationRace = 1, intimacyRace = 2, tripods = 5, appraisal = 6, dragonBoat = 8, wordCollecting = 9,
-                  havoc = 12, welfarePacks = 13, expedition = 10022;
+                  desertTreasure = 11, havoc = 12, welfarePacks = 13, expedition = 10022;
     // The races of national strength and of intimacy, by the kinds under which the races list them.
     constexpr int nationKind = 1, intimacyKind = 3;
     const Count now = call.world.now();
@@ -62,6 +62,7 @@ std::optional<Period> ownPeriod(Call& call, int activityId) {
         case wordCollecting: return calendar::roundOf(calendar::wordCollecting, now);
         case dragonBoat: return calendar::roundOf(calendar::dragonBoat, now);
         case tripods:
+        case desertTreasure:
         case welfarePacks:
         case havoc: return calendar::roundOf(calendar::ordinaryWeek, now);
         default: return std::nullopt;

@@ -36,20 +36,12 @@ Json& game(Call& call) {
                                           {"claimed", Json::object()}});
 }
 
-/// The activity began a day before the stand-in first heard of it, and lasts a week with a day of rewards after;
-/// then it comes round again.
-Count beganAt(Call& call) {
-    const Count days = design()["days"].count(7) + 1;
-    return roundBegan(call, "doubleAppraisalBegan", secondsPerDay, days * secondsPerDay);
-}
-Count endsAt(Call& call) { return beganAt(call) + design()["days"].count(7) * secondsPerDay; }
+/// The round of the world's calendar that runs or gives its rewards now.
+Count beganAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).begin; }
+Count endsAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).end; }
 
-/// The lucky pool opens each day a few minutes past the time of day at which the stand-in first heard of the
-/// activity, so that a visit sees its entry grey and then open, whatever the hour.
-Count luckPoolBeginsOn(Call& call) {
-    const Count began = (beganAt(call) + secondsPerDay + 8 * 3600) % secondsPerDay / 60;
-    return (began + design()["luckPoolOpensAfter"].count(2)) % (secondsPerDay / 60);
-}
+/// The lucky pool opens at the same minute of every day of the servers' zone.
+Count luckPoolBeginsOn(Call&) { return design()["luckPoolOpensOn"].count(12 * 60 + 2); }
 
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 

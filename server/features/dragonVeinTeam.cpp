@@ -34,13 +34,11 @@ Json& team(Call& call) { return hub(call).edit("team"); }
 /// The board's own record of the player, read without making it.
 Count passedMaps(Call& call) { return std::max<Count>(0, call.player()["dragonVeinTeam"]["map"].count(1) - 1); }
 
-/// The hunt began a day before the stand-in first heard of it, is shown a day before that, and leaves a day of
-/// rewards after its end; then it comes round again.
+/// The hunt's round of the world's calendar is shown for a day before its play begins.
 Count startsAt(Call& call) {
-    const Count shown = design()["days"].count(7) + 2;
-    return roundBegan(call, "dragonVeinTeamBegan", 2 * secondsPerDay, shown * secondsPerDay) + secondsPerDay;
+    return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin + secondsPerDay;
 }
-Count endsAt(Call& call) { return startsAt(call) + design()["days"].count(7) * secondsPerDay; }
+Count endsAt(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).end; }
 
 Count utf8Length(const std::string& text) {
     return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });

@@ -44,8 +44,9 @@ Json& state(Call& call) {
     return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 100}, {"spent", 0}});
 }
 
-/// The draw opens at the first look and runs for its days, then leaves a day for the award stage before it opens again.
-Count openedAt(Call& call) { return roundBegan(call, "fairylandOpenedAt", 0, (runDays + 1) * secondsPerDay); }
+/// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
+Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.world.now()).begin; }
+static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
 
 Json achievement(Call& call) {
     Json list = stored("Fairyland.Enter")["achievement"]["list"];

@@ -1,5 +1,5 @@
-// The festivals of "data/server/festivals.json". They are open all day, began yesterday and run for a week; the shared
-// block "festivalEndTime" moves their end.
+// The festivals of "data/server/festivals.json". They are open all day and run for their week of the world's calendar;
+// the shared block "festivalEndTime", once set, moves their end.
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
@@ -28,8 +28,10 @@ const Json* rowWith(const Json& rows, std::string_view key, const Json& value) {
 /// A festival runs for a week, from the day before the first look at it, and leaves a day of claims after its end;
 /// then another comes round. The shared state keeps the first end.
 Count endTime(Call& call) {
-    const Count firstBegin = call.shared("festivalEndTime", call.world.now() + 6 * day).count() - 7 * day;
-    return roundHolding(firstBegin, call.world.now(), 8 * day) + 7 * day;
+    const Json& moved = call.world.shared["festivalEndTime"];
+    if (!moved.exists()) return calendar::roundOf(calendar::festival, call.world.now()).end;
+    const calendar::Timed& festival = calendar::festival;
+    return roundHolding(moved.count() - festival.runs, call.world.now(), festival.every) + festival.runs;
 }
 Count secondOfDay(const World& world) { return (world.now() + serverZoneOffset) % day; }
 

@@ -271,6 +271,13 @@ std::map<std::string, Count> endsOf(TwoEmperors& run, const Json& session) {
     const Json star =
         run.body(session, "XuanYuanSeason.EnterStar", {{"year", yearOfDay(dayOf(now))}, {"seasonIndex", 1}});
     ends["XuanYuanSeason.EnterStar"] = star["endStamp"].count();
+    const Json appraisal = run.body(session, "DoubleAppraisal.Enter");
+    ends["DoubleAppraisal.Enter"] = now + appraisal["cdTime"].count();
+    ends["DoubleAppraisal.Enter luck pool's minute"] = appraisal["luckPoolDailyBeginedOn"].count();
+    ends["TeamDragonVein.Enter"] = run.body(session, "TeamDragonVein.Enter")["picHideStamp"].count();
+    ends["Fairyland.Enter"] = run.body(session, "Fairyland.Enter")["activityEndedOn"].count();
+    ends["CommonActivity.Enter"] =
+        run.body(session, "CommonActivity.Enter", {{"activityId", 1}})["activityInfo"]["endTime"].count();
     return ends;
 }
 
@@ -366,7 +373,7 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
                     if (each["id"] == kind) return days(each["startTime"].count(), each["endTime"].count() - 1);
                 return std::string("no race");
             };
-            const std::map<Count, std::string> own = {
+            std::map<Count, std::string> own = {
                 {1, race(1)},
                 {2, race(3)},
                 {5, days(login["championChina"]["beginTime"].count(), login["championChina"]["endTime"].count() - 1)},
@@ -374,6 +381,8 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
                 {9, days(login["CollectWord"]["beginTime"].count(), login["CollectWord"]["endTime"].count() - 1)},
                 {10022, days(battleStart, battleEnd - 1)},
             };
+            // The desert's treasure is open all day on every day, so its bar is the week's, as the tripods' is.
+            own[11] = own.at(5);
             std::set<Count> seen;
             for (const Json& row : run.body(session, "ActivityPreview.Preview")["schedule"]) {
                 const auto mine = own.find(row["activityId"].count());
@@ -386,7 +395,9 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
             EXPECT_EQ(inServersZone(havoc[0] * 86'400, "%-m.%d") + "-" + inServersZone(havoc[1] * 86'400, "%-m.%d"),
                       own.at(5))
                 << "the catastrophe keeps the same week";
-            EXPECT_TRUE(seen.contains(2) && seen.contains(5) && seen.contains(8) && seen.contains(10022)) << runDay;
+            EXPECT_TRUE(seen.contains(2) && seen.contains(5) && seen.contains(8) && seen.contains(11) &&
+                        seen.contains(10022))
+                << runDay;
         }
     }
 }

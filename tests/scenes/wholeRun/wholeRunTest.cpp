@@ -22,8 +22,8 @@ TEST(RankingRace, CountsDownThroughTheSettlementAndThenPaysOnce) {
     game.tapNth(enterButton, fameRace);
     game.expect("第4名~第10名");
     // The clock moves on to ten seconds before the race's end, which the calendar sets on the hour.
-    const Count left = gConfigure::wholeRun().at(gConfigure::standingRaces + fameRace).endTime -
-                       timelib::getServer2010Stamp();
+    const Count left =
+        gConfigure::wholeRun().at(gConfigure::standingRaces + fameRace).endTime - timelib::getServer2010Stamp();
     ASSERT_GT(left, 10);
     game.clock().advance((left - 10) * 1000);
     game.wait(5'000);
