@@ -80,7 +80,8 @@ Json enter(Call& call) {
         .set("lotteryTimes", player["draws"])
         .set("achievement", achievement(call))
         .set("activityEndedOn", openedAt(call) + runDays * secondsPerDay)
-        .set("dateTime", "七日之内")
+        .set("dateTime", inServersZone(openedAt(call), "%Y.%-m.%-d") + "-" +
+                             inServersZone(openedAt(call) + runDays * secondsPerDay - 1, "%Y.%-m.%-d"))
         .set("shopRedDot", {{"lotteryRedDot", 0}, {"exchangeRedDot", 1}})
         .set("fiveStarPoolList", fiveStars)
         .set("rewardPreview", Json::array({{{"item", item(2211, 1)}, {"name", "仙境宝箱"}},

@@ -325,6 +325,11 @@ TEST(StandInCalendar, YearsSeasonsAndPeriodsMoveWithTheRunsDay) {
                                                   {"Keys", Json::array({"PropsDragonStr"})}})["Body"]["PropsDragonStr"];
             EXPECT_EQ(race["DragonBoat"][0].count(), boats["beginTime"].count() - 1'262'275'200);
             EXPECT_EQ(race["DragonBoat"][6], boats["timeText"]);
+            const Json draw = run.body(session, "Fairyland.Enter");
+            const std::vector<Count> drawDays = daysNamedIn(draw["dateTime"].string());
+            ASSERT_EQ(drawDays.size(), 2u) << draw["dateTime"].string();
+            EXPECT_TRUE(drawDays[0] <= runDay && runDay <= drawDays[1] + 1) << "it draws or gives its awards today";
+            EXPECT_EQ(drawDays[1], dayOf(draw["activityEndedOn"].count() - 1)) << draw["dateTime"].string();
             const Count left = run.body(session, "Boisterous.Enter")["activity"]["deadLineCountDown"].count();
             EXPECT_TRUE(left > 0 && left <= 14 * 86'400) << left;
         }
