@@ -302,9 +302,22 @@ TEST(StandInCalendar, YearsSeasonsAndPeriodsMoveWithTheRunsDay) {
             const std::vector<Count> days = daysNamedIn(shown["activityTime"].string());
             ASSERT_EQ(days.size(), 2u) << shown["activityTime"].string();
             EXPECT_TRUE(days[0] <= runDay && runDay <= days[1]) << shown["activityTime"].string();
-            for (const Json& season : newest["seasonList"]) {
+            const Json& scores =
+                run.world.players[session == run.sessions[0] ? "established" : "newPlayer"]["tallies"]["seasonScores"];
+            if (session == run.sessions[0]) {
+                EXPECT_GT(scores["running"].count(), 0) << "the veteran has played";
+            }
+            for (Count index = 1; const Json& season : newest["seasonList"]) {
                 EXPECT_EQ(daysNamedIn(season["activityTime"].string())[0] > runDay, season["state"] == 0)
                     << season["activityTime"].string() << " is open as its dates say";
+                // His score is his record's for a season that has ended or runs, and none for one not open.
+                const Json achievement = run.body(session, "XuanYuanSeason.EnterAchievement",
+                                                  {{"year", year}, {"seasonIndex", index++}})["achievement"];
+                const int state = season["state"].integer();
+                EXPECT_EQ(achievement["currentProgress"].count(), state == 2   ? scores["ended"].count()
+                                                                  : state == 1 ? scores["running"].count()
+                                                                               : 0)
+                    << season["activityTime"].string();
             }
             const Json played = run.body(session, "XuanYuanSeason.EnterAchievement",
                                          {{"year", year}, {"seasonIndex", hall["showIndex"]}});
