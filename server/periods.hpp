@@ -41,6 +41,8 @@ inline constexpr Timed ordinaryWeek{};
 /// Sign-up for a day, the battle for seven and the rewards for one.
 inline constexpr Timed expedition{.every = 9 * day, .runs = 8 * day, .claims = day};
 
+/// The banquets' sprint, whose boards rank the week's feasts.
+inline constexpr Timed banquetSprint{};
 /// Treasure appraisal: seven days of play from a Wednesday, then a day of rewards.
 inline constexpr Timed appraisal{.offset = 2 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
 /// The team dragon vein hunt: its round is shown for a day before its seven days of play, and leaves a day of rewards.

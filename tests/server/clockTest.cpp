@@ -399,8 +399,11 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
                 {9, days(login["CollectWord"]["beginTime"].count(), login["CollectWord"]["endTime"].count() - 1)},
                 {10022, days(battleStart, battleEnd - 1)},
             };
-            // The desert's treasure is open all day on every day, so its bar is the week's, as the tripods' is.
+            // The desert's treasure is open all day on every day, so its bar is the week's, as the tripods' is; the
+            // banquets' bar ends where their sprint does.
             own[11] = own.at(5);
+            const Count sprintEnd = run.world.now() + run.body(session, "Banquet.Enter")["sprintLeftTime"].count();
+            own[10] = own.at(5).substr(0, own.at(5).find('-') + 1) + inServersZone(sprintEnd - 1, "%-m.%d");
             std::set<Count> seen;
             for (const Json& row : run.body(session, "ActivityPreview.Preview")["schedule"]) {
                 const auto mine = own.find(row["activityId"].count());
