@@ -9,8 +9,7 @@
 namespace server {
 namespace {
 
-constexpr Count minute = 60, hour = 60 * minute, day = 24 * hour;
-constexpr int holdHours = 24;
+constexpr Count hour = 60 * 60;
 constexpr int unionRace = 5, fameRace = 7, unionPositions = 4;
 constexpr int notMet = 0, claimable = 1, claimed = 2;
 
@@ -25,11 +24,9 @@ constexpr Race races[] = {{fameRace, calendar::fameRace, 10},
                           {3, calendar::intimacyRace, 3}};
 constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}};
 
-constexpr Count raceDays = 5;
-static_assert(holdHours * hour == calendar::fameRace.claims && raceDays * day == calendar::fameRace.runs);
-
-/// The end of the race's round that runs or pays out now.
-Count endOf(Call& call, const Race& race) { return calendar::roundOf(race.timed, call.world.now()).end; }
+/// The days of play of the race's round that runs or pays out now.
+Period roundOf(Call& call, const Race& race) { return calendar::roundOf(race.timed, call.world.now()); }
+Count endOf(Call& call, const Race& race) { return roundOf(call, race).end; }
 
 /// A claim counts for one round of one race.
 std::string claimKey(Call& call, const Race& race) { return text::cat(race.kind, "@", endOf(call, race)); }
@@ -58,9 +55,9 @@ void addRaces(Call& call, Json& body) {
             awardT.push({{"firstRank", first}, {"lastRank", last}, {"award", bracketAward(race, first)}});
         }
         body.edit("FameCfg").push({{"id", race.kind},
-                                   {"startTime", endOf(call, race) - raceDays * day},
+                                   {"startTime", roundOf(call, race).begin},
                                    {"endTime", endOf(call, race)},
-                                   {"holdTime", holdHours},
+                                   {"holdTime", race.timed.claims / hour},
                                    {"awardT", awardT},
                                    {"gameTip", "按活动期间的涨幅排名，奖励在结束后保留一日"}});
     }
@@ -185,8 +182,7 @@ const Feature rallyCommands([] {
 std::optional<Period> racePeriod(Call& call, int kind) {
     const Race* race = findBy(races, &Race::kind, kind);
     if (!race) return std::nullopt;
-    const Count end = endOf(call, *race);
-    return Period{end - raceDays * day, end};
+    return roundOf(call, *race);
 }
 
 }
