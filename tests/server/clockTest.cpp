@@ -411,6 +411,21 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
                 seen.insert(mine->first);
                 EXPECT_EQ(row["strDate"].string(), mine->second) << "activity " << mine->first << " on " << runDay;
             }
+            // On the tripods' map a tripod that has ended had its day before today, one that runs has it today, and
+            // one to come after; the days of those that run lie in the calendar's bar.
+            for (const Json& tripod : run.body(session, "Throne.EnterMap")["tripodList"]) {
+                if (!tripod.has("openDate")) continue;
+                const Count day = dayOf(tripod["openDate"].count()), state = tripod["state"].count();
+                EXPECT_TRUE(state == 1   ? day > runDay
+                            : state == 2 ? day == runDay
+                                         : day < runDay)
+                    << "tripod " << tripod["tripodId"].count() << " in state " << state << " on " << day;
+                if (state == 2) {
+                    EXPECT_TRUE(dayOf(login["championChina"]["beginTime"].count()) <= day &&
+                                day <= dayOf(login["championChina"]["endTime"].count() - 1))
+                        << "tripod " << tripod["tripodId"].count() << " runs on " << day;
+                }
+            }
             const std::vector<Count> havoc = daysNamedIn(run.body(session, "Havoc.Enter")["activityTime"].string());
             ASSERT_EQ(havoc.size(), 2u);
             EXPECT_EQ(inServersZone(havoc[0] * 86'400, "%-m.%d") + "-" + inServersZone(havoc[1] * 86'400, "%-m.%d"),
