@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -67,10 +68,8 @@ Json& player(Call& call) {
 
 // ---- The banquets, common to all players
 
-Count sprintEnd(Call& call) {
-    Json& clock = call.shared("banquetSprint", {{"end", call.world.now() + design()["sprintSeconds"].count()}});
-    return clock["end"].count();
-}
+/// The sprint runs through the week of the world's calendar.
+Count sprintEnd(Call& call) { return calendar::roundOf(calendar::banquetSprint, call.world.now()).end; }
 
 Count sprintLeft(Call& call) { return std::max<Count>(0, sprintEnd(call) - call.world.now()); }
 
@@ -721,26 +720,10 @@ Json gameResult(Call& call) {
 const Feature banquetFeature([] {
     on("Banquet.Enter", [](Call& call) {
         Json body = design();
-        for (const char* key : {"sprintSeconds",
-                                "guests",
-                                "othersBanquets",
-                                "updatesPerGuest",
-                                "updatesPerInviteeAccept",
-                                "heatPerGuest",
-                                "joinRecords",
-                                "exchangeCoin",
-                                "packs",
-                                "products",
-                                "gameFirstPass",
-                                "gamePreview",
-                                "timeEvent",
-                                "joinAward",
-                                "disturbSeconds",
-                                "activeDownNum",
-                                "supportPopularity",
-                                "unionAddLimit",
-                                "questionSeconds",
-                                "activeSeconds"})
+        for (const char* key : {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept",
+                                "heatPerGuest", "joinRecords", "exchangeCoin", "packs", "products", "gameFirstPass",
+                                "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
+                                "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
             body.erase(key);
         return ok(body.merge(mainFlags(call))
                       .merge({{"isSprint", sprintLeft(call) > 0},

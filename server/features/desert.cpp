@@ -456,13 +456,13 @@ const Feature desertFeature([] {
         invited.set(call["userId"].string(), true);
         return ok();
     });
-    on("Desert.ShareToUnion", [](Call& call) {
-        Json& share = call.state("desertShare");
-        if (!share.isObject()) share = Json::object();
-        if (share["until"].count() > call.world.now()) return refuse("分享冷却中");
-        share.set("until", call.world.now() + 30);
-        return ok({{"sendCdTime", 30}});
-    });
+    on("Desert.ShareToUnion", unionOnly([](Call& call) {
+           Json& share = call.state("desertShare");
+           if (!share.isObject()) share = Json::object();
+           if (share["until"].count() > call.world.now()) return refuse("分享冷却中");
+           share.set("until", call.world.now() + 30);
+           return ok({{"sendCdTime", 30}});
+       }));
     on("Desert.Waiting", [](Call& call) {
         advance(call);
         if (stateOf(call) != waiting) return refuse("队伍已解散");

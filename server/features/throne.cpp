@@ -59,7 +59,12 @@ Json tripod(Call& call, int tripodId) {
     const int state = stateOf(tripodId);
     Json row = {{"tripodId", tripodId}, {"state", state}, {"isSignup", signedUpToday(call) == tripodId}};
     if (state == running) row.set("openDate", todayStart(call));
-    if (state == notStarted) row.set("openDate", todayStart(call) + secondsPerDay * (tripodId - 5));
+    if (state == notStarted) {
+        // The tripods still to come open one a day after today, in their order.
+        Count later = 0;
+        for (int each = 1; each <= tripodId; ++each) later += stateOf(each) == notStarted ? 1 : 0;
+        row.set("openDate", todayStart(call) + secondsPerDay * later);
+    }
     if (tripodId == masteredTripod) {
         row.set("name", masterName);
         row.set("headId", 3001);
