@@ -17,7 +17,8 @@ using namespace server;
 namespace {
 
 constexpr const char* nameFields[] = {"name", "userName", "roleName", "Nick", "uname", "nickName", "memberName"};
-constexpr const char* scoreFields[] = {"score", "value", "point", "growth", "myScore", "num", "star", "damage"};
+constexpr const char* scoreFields[] = {"score", "value", "point",  "growth",    "myScore",
+                                       "num",   "star",  "damage", "chapterId", "occupyTime"};
 
 std::string nameOf(const Json& row) {
     if (row.isArray() && !row.empty() && row[0].isString()) return row[0].string();
@@ -40,39 +41,89 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
-/// The lists of a reply that rank players by a score, by their path: each emperor of the world that they name, with
-/// his standing.
-void findRankings(const Json& value, const std::string& path, const std::map<std::string, bool>& emperors,
-                  std::map<std::string, std::map<std::string, Standing>>& found) {
+/// What one reply says of the rankings that it holds, by their paths.
+struct View {
+    std::string asker;
+    /// Each emperor of the world whom a ranking names, with his standing.
+    std::map<std::string, std::map<std::string, Standing>> named;
+    /// Who stands at each place of a ranking, whoever he is.
+    std::map<std::string, std::map<Count, std::string>> places;
+    /// The place that the asker is told is his, by the path of the block that tells it.
+    std::map<std::string, Count> myRanks;
+    /// The lists that rank areas, which the emperors of one area share.
+    std::set<std::string> areaRankings;
+};
+
+/// The list at `listPath` is a member of the block at `path`.
+bool isBeside(const std::string& listPath, const std::string& path) {
+    return listPath.rfind(path + "/", 0) == 0 && listPath.find('/', path.size() + 1) == std::string::npos;
+}
+
+Count placeOf(const Json& row, std::size_t index) {
+    for (const char* field : {"rank", "rankIndex"})
+        if (row.isObject() && row[field].isNumber()) return row[field].count();
+    return Count(index) + 1;
+}
+
+/// The lists of a reply that rank players by a score, and the places that it tells the asker are his.
+void findRankings(const Json& value, const std::string& path, const std::map<std::string, bool>& emperors, View& view) {
     if (value.isArray()) {
         std::map<std::string, Standing> named;
+        std::map<Count, std::string> places;
         bool ranks = false;
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& row = value[Count(i)];
             const std::string name = nameOf(row);
+            if (name.empty() && row.isObject() && row.has("areaId") && !scoreOf(row).empty())
+                view.areaRankings.insert(path);
             if (name.empty() || scoreOf(row).empty() || row.has("Msg")) continue;
             ranks = true;
-            if (!emperors.contains(name)) continue;
-            const Count place = row.isObject() && row["rank"].isNumber() ? row["rank"].count() : Count(i) + 1;
-            named[name] = {place, scoreOf(row)};
+            places[placeOf(row, i)] = name;
+            if (emperors.contains(name)) named[name] = {placeOf(row, i), scoreOf(row)};
         }
         // A team or a union lists its own members, which differ by who asks; a ranking lists the same players.
         std::string lower = path;
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (ranks && (lower.find("rank") != std::string::npos || lower.find("top") != std::string::npos))
-            found[path] = named;
+        if (ranks && (lower.find("rank") != std::string::npos || lower.find("top") != std::string::npos)) {
+            view.named[path] = named;
+            view.places[path] = places;
+        }
         for (std::size_t i = 0; i < value.size(); ++i)
-            findRankings(value[Count(i)], path + "/" + std::to_string(i), emperors, found);
+            findRankings(value[Count(i)], path + "/" + std::to_string(i), emperors, view);
         return;
     }
     if (!value.isObject()) return;
-    for (const auto& [key, member] : value.members()) findRankings(member, path + "/" + key, emperors, found);
+    if (value["myRank"].isNumber() && value["myRank"].count() > 0) view.myRanks[path] = value["myRank"].count();
+    for (const auto& [key, member] : value.members()) findRankings(member, path + "/" + key, emperors, view);
 }
+
+/// What the commands of the races need to name, so that a bare request scores where a player's would.
+const Json raceFields = {{"activityId", 1}, {"unionId", 1},  {"id", 1},       {"answer", 1},   {"ministerId", 1},
+                         {"fightType", 1},  {"tripodId", 1}, {"areaType", 1}, {"rankType", 1}, {"type", 1}};
+
+/// The commands that score only when asked for something more, played as each emperor before the rest.
+const std::vector<Json> scoring = {
+    {{"cmd", "CommonActivity.ShopBuy"}, {"index", 2}, {"num", 1}},
+    {{"cmd", "CommonActivity.UseItem"}, {"ListIndex", 10102}, {"Num", 1}},
+    {{"cmd", "UnionDungeon.Fight"}},
+    {{"cmd", "JiaoChangUnion.Fight"}, {"fightType", 1}},
+    {{"cmd", "Havoc.Fight"}, {"id", 1}, {"ministerId", 1}},
+    {{"cmd", "DragonGuardian.LightVein"}, {"answer", 1}},
+    {{"cmd", "TeamDragonVein.LightVein"}, {"answer", 1}},
+    {{"cmd", "DoubleAppraisal.CreateTeam"}, {"teamName", "鉴宝"}},
+    {{"cmd", "DoubleAppraisal.Reveal"}, {"chapterId", 1}, {"posX", 0}, {"posY", 0}},
+    {{"cmd", "DoubleAppraisal.Reveal"}, {"chapterId", 1}, {"posX", 0}, {"posY", 1}},
+    {{"cmd", "Desert.ExploreArabStage"}},
+    {{"cmd", "Desert.TurnArabSquare"}, {"pos", {3, 5}}},
+    {{"cmd", "Desert.TurnArabSquare"}, {"pos", {3, 4}}},
+    {{"cmd", "Throne.Explore"}, {"areaType", 1}},
+};
 
 }
 
-// Every command played by each emperor in turn and twice over, in one world, after each has scored where a few
-// commands let him: each emperor whom a ranking names stands in it at one place with one score, whoever asks.
+// Every command played by each emperor in turn and twice over, in one world, after each has played every command
+// twice and scored where a few more commands let him: each emperor whom a ranking names stands in it at one place
+// with one score, whoever asks.
 TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     Sandbox box;
     World world = TestServer().world();
@@ -83,49 +134,73 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
     Call call(world, none, world.players["established"]);
     std::map<std::string, bool> names;
     for (const Emperor& one : emperors(call)) names[one.me.name] = one.playsHere;
-    // What a festival's and a union's commands need to name, and what scores in them: a festival's goods used, a day's
-    // fight in the union's dungeon.
-    const Json fields = {{"activityId", 1}, {"unionId", 1}};
-    const Json scoring = Json::array({{{"cmd", "CommonActivity.ShopBuy"}, {"index", 2}, {"num", 1}},
-                                      {{"cmd", "CommonActivity.UseItem"}, {"ListIndex", 10102}, {"Num", 1}},
-                                      {{"cmd", "UnionDungeon.Fight"}}});
-    for (const char* mark : marks)
-        for (Json request : scoring) execute(world, request.merge(fields).set("Session", sessions[mark]));
     std::set<std::string> commands = standInCommands(false);
     commands.erase("Old.GetRoleList");
+    const auto play = [&](const char* mark, Json request) {
+        try {
+            return execute(world, Json(raceFields).merge(request).set("Session", sessions[mark]));
+        } catch (const std::exception&) {
+            return Json();
+        }
+    };
+    for (const char* mark : marks) {
+        for (const Json& request : scoring) play(mark, request);
+        for (int round = 0; round < 2; ++round)
+            for (const std::string& cmd : commands) play(mark, {{"cmd", cmd}});
+    }
     int compared = 0;
     for (const std::string& cmd : commands) {
-        std::vector<std::pair<std::string, std::map<std::string, std::map<std::string, Standing>>>> views;
+        std::vector<View> views;
         for (int round = 0; round < 2; ++round) {
             for (const char* mark : marks) {
-                Json reply;
-                try {
-                    reply = execute(world, Json{{"cmd", cmd}, {"Session", sessions[mark]}}.merge(fields));
-                } catch (const std::exception&) {
-                    continue;
-                }
-                views.emplace_back(mark, std::map<std::string, std::map<std::string, Standing>>{});
-                findRankings(reply, "", names, views.back().second);
+                const Json reply = play(mark, {{"cmd", cmd}});
+                if (reply.isNull()) continue;
+                views.push_back({meOf(world.players[mark]).name});
+                findRankings(reply, "", names, views.back());
             }
         }
-        for (std::size_t later = 1; later < views.size(); ++later) {
-            const auto& [asker, view] = views[later];
-            const auto& [before, earlier] = views[later - 1];
-            for (const auto& [path, named] : view) {
-                const auto* was = lookUp(earlier, path);
+        for (std::size_t later = 0; later < views.size(); ++later) {
+            const View& view = views[later];
+            // The place that he is told is his is the place where a ranking beside it lists him.
+            for (const auto& [path, myRank] : view.myRanks) {
+                for (const auto& [listPath, places] : view.places) {
+                    if (!isBeside(listPath, path)) continue;
+                    const auto his = std::ranges::find(places, view.asker, [](const auto& at) { return at.second; });
+                    if (his == places.end()) continue;
+                    ++compared;
+                    EXPECT_EQ(his->first, myRank)
+                        << cmd << " " << path << " tells " << view.asker << " that he stands at " << myRank
+                        << ", where " << listPath << " lists him at " << his->first;
+                }
+            }
+            if (later == 0) continue;
+            const View& earlier = views[later - 1];
+            // No two emperors stand at one place, unless it is their area's.
+            for (const auto& [path, myRank] : view.myRanks) {
+                const Count* theirs = lookUp(earlier.myRanks, path);
+                if (!theirs || earlier.asker == view.asker) continue;
+                if (std::ranges::any_of(view.areaRankings,
+                                        [&](const std::string& list) { return isBeside(list, path); }))
+                    continue;
+                EXPECT_NE(*theirs, myRank) << cmd << " " << path << " tells both " << earlier.asker << " and "
+                                           << view.asker << " that he stands at " << myRank;
+            }
+            for (const auto& [path, named] : view.named) {
+                const auto* was = lookUp(earlier.named, path);
                 if (!was) continue;
                 for (const auto& [name, standing] : named) {
                     const Standing* seen = lookUp(*was, name);
                     ++compared;
-                    EXPECT_TRUE(seen) << cmd << " " << path << ": " << name << " is missing when " << before
-                                      << " asks, but not when " << asker << " asks";
+                    EXPECT_TRUE(seen) << cmd << " " << path << ": " << name << " is missing when " << earlier.asker
+                                      << " asks, but not when " << view.asker << " asks";
                     if (!seen) continue;
                     EXPECT_EQ(seen->score, standing.score) << cmd << " " << path << " " << name;
                     EXPECT_EQ(seen->place, standing.place) << cmd << " " << path << " " << name;
                 }
                 for (const auto& [name, standing] : *was) {
-                    EXPECT_TRUE(named.contains(name)) << cmd << " " << path << ": " << name << " is missing when "
-                                                      << asker << " asks, but not when " << before << " asks";
+                    EXPECT_TRUE(named.contains(name))
+                        << cmd << " " << path << ": " << name << " is missing when " << view.asker
+                        << " asks, but not when " << earlier.asker << " asks";
                 }
             }
         }
