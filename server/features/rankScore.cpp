@@ -9,16 +9,17 @@ namespace server {
 namespace {
 
 constexpr int areaCount = 1000, rankedAreas = 12;
-constexpr Count lowestScore = 600, scoreSpread = 9'000;
+constexpr Count topScore = 9'600, scoreSpread = 600;
 
-/// What an area has scored in an activity: spread over the areas as the activity's ranks fell.
+/// What an area has scored in an activity: the older an area, the more it has, give or take what the activity's
+/// ranks brought it.
 Count scoreOf(int areaId, int activitySeed) {
     std::uint64_t mixed =
         std::uint64_t(areaId) * 0x9E3779B97F4A7C15ULL + std::uint64_t(activitySeed) * 0xBF58476D1CE4E5B9ULL;
     mixed ^= mixed >> 31;
     mixed *= 0x94D049BB133111EBULL;
     mixed ^= mixed >> 29;
-    return lowestScore + Count(mixed % scoreSpread);
+    return std::max<Count>(0, topScore - 60 * areaId + Count(mixed % scoreSpread));
 }
 
 const Feature rankScore([] {
