@@ -215,8 +215,26 @@ bool isUnionCommand(std::string cmd) {
     return cmd.find("union") != std::string::npos || cmd.find("jiaochang") != std::string::npos;
 }
 
-/// What a reply holds that only a member's would: his union, his standing or his score in it; of a feature that is
-/// not a union's, only his union and its standing.
+/// The union's parts of features that are not the union's own: the union's race and its claim, and the union's
+/// channel of chat.
+const std::vector<std::pair<std::string, Json>> unionParts = {
+    {"4800", {{"RankType", 5}}},
+    {"4801", {{"RankType", 5}}},
+    {"4802", {{"RankType", 5}}},
+    {"Rally.ReciveRewards", {{"rankType", 5}}},
+    {"Chat.Receive", {{"ChatId", 2}}},
+    {"Chat.ReceivePub", {{"ChatId", 2}}},
+    {"Chat.Send", {{"ChatId", 2}, {"Msg", "众爱卿安好"}}},
+    {"Chat.SendPub", {{"ChatId", 2}, {"Msg", "众爱卿安好"}}},
+    {"chat.Share", {{"chatId", 2}, {"msg", "众爱卿安好"}}},
+};
+
+/// The union's commands that answer one outside any union as such, instead of refusing him: the drill ground's
+/// ranking of the unions. The parts above may answer him so too.
+bool answersOutsiders(const std::string& cmd) { return cmd == "JiaoChangUnion.rank"; }
+
+/// What a reply holds that only a member's would: his union, his standing or his score in it, or what its members
+/// said; of a feature that is not a union's, only his union and its standing.
 void findMemberContent(const Json& value, const std::string& path, bool isUnions, std::vector<std::string>& found) {
     if (value.isArray()) {
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -224,10 +242,12 @@ void findMemberContent(const Json& value, const std::string& path, bool isUnions
         return;
     }
     if (!value.isObject()) return;
+    static const std::set<std::string> union_ = {"myUnion", "hasUnion", "myUnionRank", "myUnionScore"};
+    static const std::set<std::string> own = {"myScore", "myRank", "isSignUp", "MyRank", "MyGrowth", "MsgList"};
     for (const auto& [key, member] : value.members()) {
-        const bool isUnion = key == "myUnion" || key == "hasUnion" || key == "myUnionRank" || key == "myUnionScore";
-        const bool isOwn = isUnion || (isUnions && (key == "myScore" || key == "myRank" || key == "isSignUp"));
-        if (isOwn && member.isTruthy() && member != Json(0) && member != Json("")) found.push_back(path + "/" + key);
+        const bool isOwn = union_.contains(key) || (isUnions && own.contains(key));
+        if (isOwn && member.isTruthy() && member != Json(0) && member != Json("") && member != Json::array())
+            found.push_back(path + "/" + key);
         findMemberContent(member, path + "/" + key, isUnions, found);
     }
 }
@@ -240,21 +260,23 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
     Sandbox box;
     World world = TestServer().world();
     const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
+    std::vector<std::tuple<std::string, Json, bool>> requests;
+    for (const auto& [cmd, asked] : unionParts) requests.emplace_back(cmd, asked, true);
+    for (const std::string& cmd : standInCommands(false)) requests.emplace_back(cmd, Json::object(), false);
+    const Json fields = {{"activityId", 1}, {"awardType", 1}, {"progress", 1}, {"unionId", 1}, {"id", 1}};
     int played = 0;
-    for (const std::string& cmd : standInCommands(false)) {
-        const bool isUnions = isUnionCommand(cmd);
+    for (const auto& [cmd, asked, isUnionPart] : requests) {
+        const bool isUnions = isUnionPart || isUnionCommand(cmd);
         for (int round = 0; round < 2; ++round) {
             Json given = Json::array();
             Json reply;
             try {
-                reply = execute(
-                    world, {{"cmd", cmd}, {"Session", session}, {"activityId", 1}, {"awardType", 1}, {"progress", 1}},
-                    &given);
+                reply = execute(world, Json(fields).merge(asked).set("cmd", cmd).set("Session", session), &given);
             } catch (const std::exception&) {
                 continue;
             }
+            std::vector<std::string> found;
             if (!isUnions) {
-                std::vector<std::string> found;
                 if (reply["Stat"] == Stat::success) findMemberContent(reply, "", false, found);
                 EXPECT_TRUE(found.empty()) << cmd << " " << found.front() << " " << reply.dump();
                 continue;
@@ -265,10 +287,11 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
                 EXPECT_FALSE(reply["Message"].string().empty()) << cmd;
                 continue;
             }
-            std::vector<std::string> found;
+            EXPECT_TRUE(isUnionPart || answersOutsiders(cmd))
+                << cmd << " answers one in no union as a member: " << reply.dump();
             findMemberContent(reply, "", true, found);
             EXPECT_TRUE(found.empty()) << cmd << " " << found.front() << " " << reply.dump();
         }
     }
-    EXPECT_GT(played, 20);
+    EXPECT_GT(played, 40);
 }
