@@ -538,19 +538,32 @@ const Feature drillGround([] {
                          {"score", row["score"]},
                          {"isLazy", i == 1 || i == 4 ? 1 : 0}});
         }
-        // The player's union stands third; one in no union has neither a union nor a score here.
+        // The unions of the world by their scores: the others, and every union of the emperors who play here, whose
+        // score its members share. One in no union has neither a union nor a score here.
         const Me self = me(call);
         const bool inUnion = !self.unionName.empty();
+        constexpr Count ownUnionsScore = 7600;
+        struct Standing {
+            std::string name;
+            Count score;
+            int areaId;  ///< 0 for another server's.
+        };
+        std::vector<Standing> ranked = {
+            {"天下第一盟", 9800, 0}, {"逍遥阁", 8700, 0}, {"龙腾四海", 6500, 0}, {"问鼎天下", 5400, 0}};
+        for (const Emperor& one : emperors(call)) {
+            if (!one.record || one.me.unionName.empty()) continue;
+            if (std::ranges::find(ranked, one.me.unionName, &Standing::name) == ranked.end())
+                ranked.push_back({one.me.unionName, ownUnionsScore, one.me.areaId});
+        }
+        std::ranges::stable_sort(ranked, std::greater<>(), &Standing::score);
         Json unions = Json::array();
-        const char* names[] = {"天下第一盟", "逍遥阁", "龙腾四海", "问鼎天下"};
-        for (int i = 0, other = 0; i < 4; ++i) {
-            const bool isMine = inUnion && i == 2;
-            unions.push({{"rank", i + 1},
-                         {"unionName", isMine ? self.unionName : names[other]},
-                         {"unionId", isMine ? 1 : 7 + i},
-                         {"areaId", isMine ? self.areaId : 200 + i},
-                         {"score", 9800 - 1100 * i}});
-            if (!isMine) ++other;
+        for (int place = 1; const Standing& one : ranked) {
+            unions.push({{"rank", place},
+                         {"unionName", one.name},
+                         {"unionId", one.areaId > 0 ? 1 : 6 + place},
+                         {"areaId", one.areaId > 0 ? one.areaId : 199 + place},
+                         {"score", one.score}});
+            ++place;
         }
         return ok({{"isSignUp", inUnion},
                    {"seasonChoice", 0},
@@ -562,7 +575,7 @@ const Feature drillGround([] {
                    {"union",
                     {{"myUnion", self.unionName},
                      {"areaId", self.areaId},
-                     {"myScore", inUnion ? 7600 : 0},
+                     {"myScore", inUnion ? ownUnionsScore : 0},
                      {"rankList", unions}}}});
     });
     onUnion("JiaoChangUnion.rankSearch", [](Call& call) {

@@ -50,8 +50,8 @@ struct View {
     std::map<std::string, std::map<Count, std::string>> places;
     /// The place that the asker is told is his, by the path of the block that tells it.
     std::map<std::string, Count> myRanks;
-    /// The lists that rank areas, which the emperors of one area share.
-    std::set<std::string> areaRankings;
+    /// The lists that rank areas or unions, which the emperors of one share, with the standing of each.
+    std::map<std::string, std::map<std::string, Standing>> areaRankings;
 };
 
 /// The list at `listPath` is a member of the block at `path`.
@@ -74,8 +74,11 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& row = value[Count(i)];
             const std::string name = nameOf(row);
-            if (name.empty() && row.isObject() && row.has("areaId") && !scoreOf(row).empty())
-                view.areaRankings.insert(path);
+            if (name.empty() && row.isObject() && !scoreOf(row).empty()) {
+                const std::string area = row["areaStr"].isString() ? row["areaStr"].string() : row["areaId"].dump();
+                if (row.has("areaStr") || row.has("areaId"))
+                    view.areaRankings[path][area] = {placeOf(row, i), scoreOf(row)};
+            }
             if (name.empty() || scoreOf(row).empty() || row.has("Msg")) continue;
             ranks = true;
             places[placeOf(row, i)] = name;
@@ -175,15 +178,23 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
             }
             if (later == 0) continue;
             const View& earlier = views[later - 1];
-            // No two emperors stand at one place, unless it is their area's.
+            // No two emperors stand at one place, unless it is their area's or their union's.
             for (const auto& [path, myRank] : view.myRanks) {
                 const Count* theirs = lookUp(earlier.myRanks, path);
                 if (!theirs || earlier.asker == view.asker) continue;
                 if (std::ranges::any_of(view.areaRankings,
-                                        [&](const std::string& list) { return isBeside(list, path); }))
+                                        [&](const auto& list) { return isBeside(list.first, path); }))
                     continue;
                 EXPECT_NE(*theirs, myRank) << cmd << " " << path << " tells both " << earlier.asker << " and "
                                            << view.asker << " that he stands at " << myRank;
+            }
+            // Each area or union of their ranking stands at one place with one score, whoever asks.
+            for (const auto& [path, areas] : view.areaRankings) {
+                const auto* was = lookUp(earlier.areaRankings, path);
+                if (!was) continue;
+                ++compared;
+                EXPECT_EQ(*was, areas) << cmd << " " << path << " ranks them otherwise when " << view.asker
+                                       << " asks than when " << earlier.asker << " asks";
             }
             for (const auto& [path, named] : view.named) {
                 const auto* was = lookUp(earlier.named, path);
