@@ -152,11 +152,17 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
             for (const std::string& cmd : commands) play(mark, {{"cmd", cmd}});
     }
     int compared = 0;
-    for (const std::string& cmd : commands) {
+    const std::set<std::string> ownCommands = standInCommands(false);
+    // Every command, those that only a stored reply answers too, and the races, each by its kind.
+    std::vector<std::pair<std::string, Json>> asks;
+    for (const std::string& cmd : standInCommands(true))
+        if (cmd != "Old.GetRoleList") asks.emplace_back(cmd, Json::object());
+    for (const int kind : {1, 3, 5, 7}) asks.emplace_back("4800", Json{{"RankType", kind}});
+    for (const auto& [cmd, asked] : asks) {
         std::vector<View> views;
         for (int round = 0; round < 2; ++round) {
             for (const char* mark : marks) {
-                const Json reply = play(mark, {{"cmd", cmd}});
+                const Json reply = play(mark, Json(asked).set("cmd", cmd));
                 if (reply.isNull()) continue;
                 views.push_back({meOf(world.players[mark]).name});
                 findRankings(reply, "", names, views.back());
@@ -178,10 +184,11 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
             }
             if (later == 0) continue;
             const View& earlier = views[later - 1];
-            // No two emperors stand at one place, unless it is their area's or their union's.
+            // No two emperors stand at one place, unless it is their area's or their union's. A stored reply tells
+            // whoever asks the place that it was stored with.
             for (const auto& [path, myRank] : view.myRanks) {
                 const Count* theirs = lookUp(earlier.myRanks, path);
-                if (!theirs || earlier.asker == view.asker) continue;
+                if (!theirs || earlier.asker == view.asker || !ownCommands.contains(cmd)) continue;
                 if (std::ranges::any_of(view.areaRankings,
                                         [&](const auto& list) { return isBeside(list.first, path); }))
                     continue;
