@@ -227,10 +227,11 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
 }
 namespace {
 
-/// A union's feature is named for it.
+/// A union's feature is named for it; the drill ground of the unions is the stand-in's own.
 bool isUnionCommand(std::string cmd) {
+    const bool isOwn = standInCommands(false).contains(cmd);
     std::ranges::transform(cmd, cmd.begin(), [](unsigned char c) { return std::tolower(c); });
-    return cmd.find("union") != std::string::npos || cmd.find("jiaochang") != std::string::npos;
+    return cmd.find("union") != std::string::npos || (isOwn && cmd.find("jiaochang") != std::string::npos);
 }
 
 /// The union's parts of features that are not the union's own: the union's race and its claim, and the union's
@@ -248,8 +249,11 @@ const std::vector<std::pair<std::string, Json>> unionParts = {
 };
 
 /// The union's commands that answer one outside any union as such, instead of refusing him: the drill ground's
-/// ranking of the unions. The parts above may answer him so too.
-bool answersOutsiders(const std::string& cmd) { return cmd == "JiaoChangUnion.rank"; }
+/// ranking of the unions, and the search for a union and the application to join it. The parts above may answer him
+/// so too.
+bool answersOutsiders(const std::string& cmd) {
+    return cmd == "JiaoChangUnion.rank" || cmd == "Union.Search" || cmd == "Union.Apply";
+}
 
 /// What a reply holds that only a member's would: his union, his standing or his score in it, or what its members
 /// said; of a feature that is not a union's, only his union and its standing.
@@ -280,7 +284,7 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
     const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "newPlayer"}})["Session"];
     std::vector<std::tuple<std::string, Json, bool>> requests;
     for (const auto& [cmd, asked] : unionParts) requests.emplace_back(cmd, asked, true);
-    for (const std::string& cmd : standInCommands(false)) requests.emplace_back(cmd, Json::object(), false);
+    for (const std::string& cmd : standInCommands(true)) requests.emplace_back(cmd, Json::object(), false);
     const Json fields = {{"activityId", 1}, {"awardType", 1}, {"progress", 1}, {"unionId", 1}, {"id", 1}};
     int played = 0;
     for (const auto& [cmd, asked, isUnionPart] : requests) {
@@ -301,12 +305,12 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
             }
             ++played;
             EXPECT_TRUE(given.empty()) << cmd << " gives " << given.dump();
-            if (reply["Stat"] != Stat::success) {
+            const bool mayAnswer = isUnionPart || answersOutsiders(cmd);
+            if (reply["Stat"] != Stat::success && !mayAnswer) {
                 EXPECT_FALSE(reply["Message"].string().empty()) << cmd;
                 continue;
             }
-            EXPECT_TRUE(isUnionPart || answersOutsiders(cmd))
-                << cmd << " answers one in no union as a member: " << reply.dump();
+            EXPECT_TRUE(mayAnswer) << cmd << " answers one in no union as a member: " << reply.dump();
             findMemberContent(reply, "", true, found);
             EXPECT_TRUE(found.empty()) << cmd << " " << found.front() << " " << reply.dump();
         }
