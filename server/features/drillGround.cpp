@@ -323,14 +323,28 @@ Json rival(Count at) {
 /// The score that ranks a player on the personal ranking.
 constexpr Count onRankValue = 100;
 
-/// The player's place on the personal ranking, below every rival with more points; 0 below the score that ranks.
-Count personalRank(Call& call) {
-    const Count mine = hub(call)["score"].count();
-    if (mine < onRankValue) return 0;
-    Count above = 0;
-    for (Count at = 0; at < rivalCount; ++at) above += rival(at)["score"].count() > mine ? 1 : 0;
-    return above + 1;
+/// The personal ranking, the same whoever asks: the rivals, and every emperor in a union who plays here by the score
+/// of his own drill ground (as it begins while he has not been there), once it ranks.
+Ranking personalRanking(Call& call) {
+    Json others = Json::array();
+    for (Count at = 0; at < rivalCount; ++at) {
+        const Json row = rival(at);
+        others.push({{"name", row["name"]},
+                     {"areaId", row["areaId"]},
+                     {"score", row["score"]},
+                     {"isLazy", at == 1 || at == 4 ? 1 : 0}});
+    }
+    return rankWorld(call, others, [](const Emperor& one) {
+        const Count score = one.me.unionName.empty() ? 0 : stateOf(one, "drillGroundHub")["score"].count(120);
+        return Json{{"name", one.me.name},
+                    {"areaId", one.me.areaId},
+                    {"score", score >= onRankValue ? score : 0},
+                    {"isLazy", 0}};
+    });
 }
+
+/// The player's place on the personal ranking; 0 below the score that ranks, or outside any union.
+Count personalRank(Call& call) { return personalRanking(call).myRank; }
 
 /// His rank reward: 1 claimable, 2 claimed, 0 when his rank has no band.
 int personState(Call& call) {
@@ -529,14 +543,11 @@ const Feature drillGround([] {
         return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
     });
     on("JiaoChangUnion.rank", [](Call& call) {
+        const Ranking ranking = personalRanking(call);
         Json people = Json::array();
-        for (int i = 0; i < 10; ++i) {
-            Json row = rival(i);
-            people.push({{"rank", i + 1},
-                         {"name", row["name"]},
-                         {"areaId", row["areaId"]},
-                         {"score", row["score"]},
-                         {"isLazy", i == 1 || i == 4 ? 1 : 0}});
+        for (const Json& row : ranking.rows) {
+            if (people.size() >= 10) break;
+            people.push(Json(row).set("rank", static_cast<Count>(people.size()) + 1));
         }
         // The unions of the world by their scores: the others, and every union of the emperors who play here, whose
         // score its members share. One in no union has neither a union nor a score here.
@@ -568,7 +579,7 @@ const Feature drillGround([] {
         return ok({{"isSignUp", inUnion},
                    {"seasonChoice", 0},
                    {"person",
-                    {{"myRank", inUnion ? personalRank(call) : 0},
+                    {{"myRank", ranking.myRank},
                      {"myScore", inUnion ? hub(call)["score"] : Json(0)},
                      {"onRankValue", onRankValue},
                      {"rankList", people}}},
