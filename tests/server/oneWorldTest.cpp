@@ -17,8 +17,8 @@ using namespace server;
 namespace {
 
 constexpr const char* nameFields[] = {"name", "userName", "roleName", "Nick", "uname", "nickName", "memberName"};
-constexpr const char* scoreFields[] = {"score", "value", "point",  "growth",    "myScore",
-                                       "num",   "star",  "damage", "chapterId", "occupyTime"};
+constexpr const char* scoreFields[] = {"score", "value",  "point",     "growth",     "myScore", "num",
+                                       "star",  "damage", "chapterId", "occupyTime", "Score"};
 
 std::string nameOf(const Json& row) {
     if (row.isArray() && !row.empty() && row[0].isString()) return row[0].string();
@@ -50,6 +50,11 @@ struct View {
     std::map<std::string, std::map<Count, std::string>> places;
     /// The place that the asker is told is his, by the path of the block that tells it.
     std::map<std::string, Count> myRanks;
+    /// The score at each place of a ranking, whoever stands there.
+    std::map<std::string, std::map<Count, std::string>> scores;
+    /// A place that the reply tells as the asker's, his team's or his union's, with the score that it tells, by the
+    /// path of the block that tells it and the field's name.
+    std::map<std::string, Standing> told;
     /// The lists that rank areas or unions, which the emperors of one share, with the standing of each.
     std::map<std::string, std::map<std::string, Standing>> areaRankings;
 };
@@ -70,15 +75,20 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
     if (value.isArray()) {
         std::map<std::string, Standing> named;
         std::map<Count, std::string> places;
+        std::map<Count, std::string> scores;
         bool ranks = false;
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& row = value[Count(i)];
             const std::string name = nameOf(row);
             if (name.empty() && row.isObject() && !scoreOf(row).empty()) {
-                const std::string area = row["areaStr"].isString() ? row["areaStr"].string() : row["areaId"].dump();
-                if (row.has("areaStr") || row.has("areaId"))
-                    view.areaRankings[path][area] = {placeOf(row, i), scoreOf(row)};
+                const std::string group = row["unionName"].isString()   ? row["unionName"].string()
+                                          : row["UnionName"].isString() ? row["UnionName"].string()
+                                          : row["areaStr"].isString()   ? row["areaStr"].string()
+                                          : row.has("areaId")           ? row["areaId"].dump()
+                                                                        : std::string();
+                if (!group.empty()) view.areaRankings[path][group] = {placeOf(row, i), scoreOf(row)};
             }
+            if (!scoreOf(row).empty()) scores[placeOf(row, i)] = scoreOf(row);
             if (name.empty() || scoreOf(row).empty() || row.has("Msg")) continue;
             ranks = true;
             places[placeOf(row, i)] = name;
@@ -87,16 +97,24 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
         // A team or a union lists its own members, which differ by who asks; a ranking lists the same players.
         std::string lower = path;
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (ranks && (lower.find("rank") != std::string::npos || lower.find("top") != std::string::npos)) {
+        const bool isRanking = lower.find("rank") != std::string::npos || lower.find("top") != std::string::npos;
+        if (ranks && isRanking) {
             view.named[path] = named;
             view.places[path] = places;
         }
+        if (isRanking && !scores.empty()) view.scores[path] = scores;
         for (std::size_t i = 0; i < value.size(); ++i)
             findRankings(value[Count(i)], path + "/" + std::to_string(i), emperors, view);
         return;
     }
     if (!value.isObject()) return;
     if (value["myRank"].isNumber() && value["myRank"].count() > 0) view.myRanks[path] = value["myRank"].count();
+    // A place told with its score: his own, his team's or his union's.
+    for (const auto& [rank, score] :
+         {std::pair{"myRank", "myScore"}, {"myTeamRank", "myTeamScore"}, {"myUnionRank", "myUnionScore"}}) {
+        if (value[rank].isNumber() && value[rank].count() > 0 && value[score].isNumber())
+            view.told[path + "/" + rank] = {value[rank].count(), value[score].dump()};
+    }
     for (const auto& [key, member] : value.members()) findRankings(member, path + "/" + key, emperors, view);
 }
 
@@ -181,6 +199,22 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
                         << cmd << " " << path << " tells " << view.asker << " that he stands at " << myRank
                         << ", where " << listPath << " lists him at " << his->first;
                 }
+            }
+            // A place told with its score is a place of a ranking beside it that holds that score. A stored reply
+            // tells the place and the score that it was stored with.
+            for (const auto& [field, standing] : view.told) {
+                if (!ownCommands.contains(cmd)) break;
+                const std::string path = field.substr(0, field.rfind('/'));
+                bool isListed = false, agrees = false;
+                for (const auto& [listPath, scores] : view.scores) {
+                    const std::string* there = isBeside(listPath, path) ? lookUp(scores, standing.place) : nullptr;
+                    isListed = isListed || there;
+                    agrees = agrees || (there && *there == standing.score);
+                }
+                ++compared;
+                EXPECT_TRUE(!isListed || agrees)
+                    << cmd << " " << field << " tells " << view.asker << " place " << standing.place << " with "
+                    << standing.score << ", which the ranking beside it gives another score";
             }
             if (later == 0) continue;
             const View& earlier = views[later - 1];
