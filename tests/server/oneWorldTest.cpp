@@ -56,7 +56,7 @@ struct View {
     /// path of the block that tells it and the field's name.
     std::map<std::string, Standing> told;
     /// The lists that rank areas or unions, which the emperors of one share, with the standing of each.
-    std::map<std::string, std::map<std::string, Standing>> areaRankings;
+    std::map<std::string, std::map<std::string, Standing>> groupRankings;
 };
 
 /// The list at `listPath` is a member of the block at `path`.
@@ -86,7 +86,7 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
                                           : row["areaStr"].isString()   ? row["areaStr"].string()
                                           : row.has("areaId")           ? row["areaId"].dump()
                                                                         : std::string();
-                if (!group.empty()) view.areaRankings[path][group] = {placeOf(row, i), scoreOf(row)};
+                if (!group.empty()) view.groupRankings[path][group] = {placeOf(row, i), scoreOf(row)};
             }
             if (!scoreOf(row).empty()) scores[placeOf(row, i)] = scoreOf(row);
             if (name.empty() || scoreOf(row).empty() || row.has("Msg")) continue;
@@ -223,15 +223,15 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
             for (const auto& [path, myRank] : view.myRanks) {
                 const Count* theirs = lookUp(earlier.myRanks, path);
                 if (!theirs || earlier.asker == view.asker || !ownCommands.contains(cmd)) continue;
-                if (std::ranges::any_of(view.areaRankings,
+                if (std::ranges::any_of(view.groupRankings,
                                         [&](const auto& list) { return isBeside(list.first, path); }))
                     continue;
                 EXPECT_NE(*theirs, myRank) << cmd << " " << path << " tells both " << earlier.asker << " and "
                                            << view.asker << " that he stands at " << myRank;
             }
             // Each area or union of their ranking stands at one place with one score, whoever asks.
-            for (const auto& [path, areas] : view.areaRankings) {
-                const auto* was = lookUp(earlier.areaRankings, path);
+            for (const auto& [path, areas] : view.groupRankings) {
+                const auto* was = lookUp(earlier.groupRankings, path);
                 if (!was) continue;
                 ++compared;
                 EXPECT_EQ(*was, areas) << cmd << " " << path << " ranks them otherwise when " << view.asker
