@@ -90,11 +90,14 @@ Json bossData(Call& call, Count visits) {
     Json& played = desert(call);
     if (!played["bossResultShown"].boolean()) {
         played.set("bossResultShown", true);
-        boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
-                                    {"bossIconId", 2},
-                                    {"isMyBoss", false},
-                                    {"rank", 17},
-                                    {"score", 36'800'000}});
+        // Only an emperor who reigned yesterday fought yesterday's boss.
+        if (call.player()["daysPlayed"].count() > 0) {
+            boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
+                                        {"bossIconId", 2},
+                                        {"isMyBoss", false},
+                                        {"rank", 17},
+                                        {"score", 36'800'000}});
+        }
     } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
         boss.set("myBossRankData", std::move(unseen));
     }

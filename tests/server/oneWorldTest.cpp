@@ -351,3 +351,20 @@ TEST(OneWorld, AUnionsFeaturesHoldNothingOfAUnionForOneInNone) {
     }
     EXPECT_GT(played, 40);
 }
+
+// Yesterday's desert boss was fought by the emperor who reigned yesterday, who is told his place on it once; the new
+// emperor, who was not there, is told none and given nothing for it.
+TEST(OneWorld, OnlyAnEmperorWhoReignedYesterdayHasAResultOfYesterdaysBoss) {
+    Sandbox box;
+    World world = TestServer().world();
+    for (const auto& [mark, wasThere] : {std::pair{"established", true}, {"newPlayer", false}}) {
+        SCOPED_TRACE(mark);
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+        Json given = Json::array();
+        const Json first = execute(world, {{"cmd", "Desert.Enter"}, {"Session", session}}, &given);
+        EXPECT_EQ(first["Body"]["bossData"]["myBossRankData"].exists(), wasThere);
+        EXPECT_EQ(!given.empty(), wasThere) << given.dump();
+        const Json again = execute(world, {{"cmd", "Desert.Enter"}, {"Session", session}});
+        EXPECT_FALSE(again["Body"]["bossData"]["myBossRankData"].exists());
+    }
+}
