@@ -23,9 +23,7 @@ Json& cycle(Call& call) {
     const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
     Json& state = call.state("anabasis", {{"isEnter", isEnter},
                                           {"activityState", 1},
-                                          {"myScore", 360},
                                           {"personalScore", 120},
-                                          {"enemyScore", 240},
                                           {"hasBuy", 0},
                                           {"fightNum", 3},
                                           {"freeNum", 2},
@@ -69,6 +67,15 @@ Json fightNumInfo(Call& call) {
 
 int myAreaId(Call& call) { return me(call).areaId; }
 
+/// The battle of the player's area against the area set against it: `myScore` for his area and `enemyScore` for the
+/// other, one block for every emperor of that area, which their sorties and their looks move.
+Json& areaBattle(Call& call) {
+    Json& areas = call.shared("anabasisAreas");
+    const std::string key = std::to_string(myAreaId(call));
+    if (!areas[key].isObject()) areas.set(key, {{"myScore", 360}, {"enemyScore", 240}});
+    return areas.edit(key);
+}
+
 Json notice(Call& call, int index, Count now) {
     const int type = index % 3 + 1;
     Json row = {{"noteType", type},
@@ -102,13 +109,14 @@ bool isAwardPeriod(Call& call) {
 
 Json enter(Call& call) {
     Json& state = cycle(call);
-    state.set("enemyScore", state["enemyScore"].count() + enemyGainPerLook);
+    Json& war = areaBattle(call);
+    war.set("enemyScore", war["enemyScore"].count() + enemyGainPerLook);
     Json body = countdowns(call);
     body.merge({{"isJoin", isJoin(call)},
                 {"enemyAreaId", enemyAreaId},
                 {"myAreaId", myAreaId(call)},
-                {"enemyScore", state["enemyScore"]},
-                {"myScore", state["myScore"]},
+                {"enemyScore", war["enemyScore"]},
+                {"myScore", war["myScore"]},
                 {"fightState", state["fightState"]},
                 {"challengeState", state["challengeState"]},
                 {"fightNumInfo", fightNumInfo(call)},
@@ -127,7 +135,7 @@ Json enter(Call& call) {
                     {"weekActivePointsRequired", 1000}});
     }
     if (isAwardPeriod(call)) {
-        const bool hasWon = state["myScore"].count() >= state["enemyScore"].count();
+        const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
         // The best general of the last battle, whose report names him too.
         body.set(
@@ -321,12 +329,12 @@ Json battlefield(Call& call) {
     const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
     Json body = {{"my",
                   {{"name", me(call).name},
-                   {"score", state["myScore"]},
+                   {"score", areaBattle(call)["myScore"]},
                    {"areaStr", areaName(myAreaId(call))},
                    {"ministers", lineUp(call)}}},
                  {"enemy",
                   {{"name", opponent["name"].string("横扫六合镇北大帝")},
-                   {"score", opponent["score"].exists() ? opponent["score"] : state["enemyScore"]},
+                   {"score", opponent["score"].exists() ? opponent["score"] : areaBattle(call)["enemyScore"]},
                    {"areaStr", areaName(enemyAreaId)},
                    {"maxMinister", enemyMinistersInAll},
                    {"currentMinister", field["left"]},
@@ -348,7 +356,8 @@ Json endSortie(Call& call, bool isAllKill) {
     const Count kills = field["killNum"].count();
     if (Json* row = lineUpEntry(call, state["fightId"].integer())) row->set("state", 1);
     const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
-    state.set("myScore", state["myScore"].count() + scored);
+    Json& war = areaBattle(call);
+    war.set("myScore", war["myScore"].count() + scored);
     state.set("personalScore", state["personalScore"].count() + scored);
     state.erase("fightId");
     state.set("fightState", 0).set("challengeState", 0);
@@ -471,8 +480,9 @@ Json personalRanking(Call& call, bool hasAreas) {
 
 /// The areas by their battle score: the player's and his enemy's as the hub shows them, among others.
 Json areaRanking(Call& call) {
-    std::vector<std::pair<std::string, Count>> areas = {{areaName(myAreaId(call)), cycle(call)["myScore"].count()},
-                                                        {areaName(enemyAreaId), cycle(call)["enemyScore"].count()}};
+    const Json& war = areaBattle(call);
+    std::vector<std::pair<std::string, Count>> areas = {{areaName(myAreaId(call)), war["myScore"].count()},
+                                                        {areaName(enemyAreaId), war["enemyScore"].count()}};
     for (int other = 1; std::ssize(areas) < rankedAreas; ++other) {
         if (other != myAreaId(call) && other != enemyAreaId) areas.emplace_back(areaName(other), 150 * other);
     }
@@ -492,7 +502,7 @@ Json lastBattleReport(Call& call) {
     for (const Json& row : ranked)
         if (row["areaStr"].string() != myAreaName && row["areaStr"].string() != enemyAreaName)
             others.emplace_back(row["areaStr"].string(), row["score"].count());
-    const bool hasWon = cycle(call)["myScore"].count() >= cycle(call)["enemyScore"].count();
+    const bool hasWon = areaBattle(call)["myScore"].count() >= areaBattle(call)["enemyScore"].count();
     Json rows = Json::array();
     const auto add = [&rows](const std::string& winner, const std::string& loser, const std::string& mvp) {
         rows.push({{"firstAreaStr", winner},

@@ -220,6 +220,12 @@ Json boxAwards(int icon) {
 
 }
 
+desertBoss::Standing desertBoss::standingOf(Call& call, bool isCross) {
+    Json& side = boss(call, isCross);
+    advance(call, side);
+    return {damageRanking(call, isCross).myRank, side["damage"].count()};
+}
+
 Json desertBoss::takeResult(Call& call) {
     for (const bool isCross : {false, true}) {
         if (Json unseen = result(call, isCross); unseen.exists()) return unseen;

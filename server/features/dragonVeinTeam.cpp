@@ -240,16 +240,48 @@ Ranking personalRanking(Call& call) {
 
 Count personalRank(Call& call) { return personalRanking(call).myRank; }
 
+/// The teams' ranking, the same whoever asks: the others' teams, and every team of an emperor who plays here by the
+/// scores of its members as his record holds them; a team that he joined stands by his record instead of its own row.
+Ranking teamRanking(Call& call) {
+    struct Row {
+        std::string name;
+        Json areaId;
+        Count score;
+    };
+    std::vector<Row> rows;
+    for (const Emperor& one : emperors(call)) {
+        const Json& held = stateOf(one, "dragonVeinTeamHub")["team"];
+        if (!held.isObject() || std::ranges::find(rows, held["teamName"].string(), &Row::name) != rows.end()) continue;
+        Count total = 0;
+        for (const Json& mate : held["members"]) total += mate["score"].count();
+        rows.push_back({held["teamName"].string(), held["areaId"], total});
+    }
+    for (const Json& row : design()["teamRanks"]) {
+        if (std::ranges::find(rows, row["name"].string(), &Row::name) == rows.end())
+            rows.push_back({row["name"].string(), row["areaId"], row["score"].count()});
+    }
+    std::ranges::stable_sort(rows, std::greater<>(), &Row::score);
+    const std::string mine = hasTeam(call) ? team(call)["teamName"].string() : std::string();
+    Ranking ranking;
+    for (const Row& row : rows) {
+        ranking.rows.push({{"rank", static_cast<Count>(ranking.rows.size()) + 1},
+                           {"name", row.name},
+                           {"areaId", row.areaId},
+                           {"score", row.score}});
+        if (row.name == mine) ranking.myRank = static_cast<Count>(ranking.rows.size());
+    }
+    return ranking;
+}
+
 Json rank(Call& call) {
     const Count passed = passedMaps(call);
     const Ranking ranking = personalRanking(call);
-    return ok(
-        {{"list", ranking.rows},
-         {"myRank", ranking.myRank},
-         {"myPassed", passed},
-         {"teamRank",
-          {{"myTeamRank", hasTeam(call) ? 5 : 0}, {"myTeamScore", teamScore(call)}, {"list", design()["teamRanks"]}}},
-         {"seasonChoice", 0}});
+    const Ranking teams = teamRanking(call);
+    return ok({{"list", ranking.rows},
+               {"myRank", ranking.myRank},
+               {"myPassed", passed},
+               {"teamRank", {{"myTeamRank", teams.myRank}, {"myTeamScore", teamScore(call)}, {"list", teams.rows}}},
+               {"seasonChoice", 0}});
 }
 
 /// Progress of an achievement: maps passed for the first, the team's score for the others.

@@ -323,14 +323,28 @@ Json rival(Count at) {
 /// The score that ranks a player on the personal ranking.
 constexpr Count onRankValue = 100;
 
-/// The player's place on the personal ranking, below every rival with more points; 0 below the score that ranks.
-Count personalRank(Call& call) {
-    const Count mine = hub(call)["score"].count();
-    if (mine < onRankValue) return 0;
-    Count above = 0;
-    for (Count at = 0; at < rivalCount; ++at) above += rival(at)["score"].count() > mine ? 1 : 0;
-    return above + 1;
+/// The personal ranking, the same whoever asks: the rivals, and every emperor in a union who plays here by the score
+/// of his own drill ground (as it begins while he has not been there), once it ranks.
+Ranking personalRanking(Call& call) {
+    Json others = Json::array();
+    for (Count at = 0; at < rivalCount; ++at) {
+        const Json row = rival(at);
+        others.push({{"name", row["name"]},
+                     {"areaId", row["areaId"]},
+                     {"score", row["score"]},
+                     {"isLazy", at == 1 || at == 4 ? 1 : 0}});
+    }
+    return rankWorld(call, others, [](const Emperor& one) {
+        const Count score = one.me.unionName.empty() ? 0 : stateOf(one, "drillGroundHub")["score"].count(120);
+        return Json{{"name", one.me.name},
+                    {"areaId", one.me.areaId},
+                    {"score", score >= onRankValue ? score : 0},
+                    {"isLazy", 0}};
+    });
 }
+
+/// The player's place on the personal ranking; 0 below the score that ranks, or outside any union.
+Count personalRank(Call& call) { return personalRanking(call).myRank; }
 
 /// His rank reward: 1 claimable, 2 claimed, 0 when his rank has no band.
 int personState(Call& call) {
@@ -529,40 +543,50 @@ const Feature drillGround([] {
         return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
     });
     on("JiaoChangUnion.rank", [](Call& call) {
+        const Ranking ranking = personalRanking(call);
         Json people = Json::array();
-        for (int i = 0; i < 10; ++i) {
-            Json row = rival(i);
-            people.push({{"rank", i + 1},
-                         {"name", row["name"]},
-                         {"areaId", row["areaId"]},
-                         {"score", row["score"]},
-                         {"isLazy", i == 1 || i == 4 ? 1 : 0}});
+        for (const Json& row : ranking.rows) {
+            if (people.size() >= 10) break;
+            people.push(Json(row).set("rank", static_cast<Count>(people.size()) + 1));
         }
-        // The player's union stands third; one in no union has neither a union nor a score here.
+        // The unions of the world by their scores: the others, and every union of the emperors who play here, whose
+        // score its members share. One in no union has neither a union nor a score here.
         const Me self = me(call);
         const bool inUnion = !self.unionName.empty();
+        constexpr Count ownUnionsScore = 7600;
+        struct Standing {
+            std::string name;
+            Count score;
+            int areaId;  ///< 0 for another server's.
+        };
+        std::vector<Standing> ranked = {
+            {"天下第一盟", 9800, 0}, {"逍遥阁", 8700, 0}, {"龙腾四海", 6500, 0}, {"问鼎天下", 5400, 0}};
+        for (const Emperor& one : emperors(call)) {
+            if (!one.record || one.me.unionName.empty()) continue;
+            if (std::ranges::find(ranked, one.me.unionName, &Standing::name) == ranked.end())
+                ranked.push_back({one.me.unionName, ownUnionsScore, one.me.areaId});
+        }
+        std::ranges::stable_sort(ranked, std::greater<>(), &Standing::score);
         Json unions = Json::array();
-        const char* names[] = {"天下第一盟", "逍遥阁", "龙腾四海", "问鼎天下"};
-        for (int i = 0, other = 0; i < 4; ++i) {
-            const bool isMine = inUnion && i == 2;
-            unions.push({{"rank", i + 1},
-                         {"unionName", isMine ? self.unionName : names[other]},
-                         {"unionId", isMine ? 1 : 7 + i},
-                         {"areaId", isMine ? self.areaId : 200 + i},
-                         {"score", 9800 - 1100 * i}});
-            if (!isMine) ++other;
+        for (int place = 1; const Standing& one : ranked) {
+            unions.push({{"rank", place},
+                         {"unionName", one.name},
+                         {"unionId", one.areaId > 0 ? 1 : 6 + place},
+                         {"areaId", one.areaId > 0 ? one.areaId : 199 + place},
+                         {"score", one.score}});
+            ++place;
         }
         return ok({{"isSignUp", inUnion},
                    {"seasonChoice", 0},
                    {"person",
-                    {{"myRank", inUnion ? personalRank(call) : 0},
+                    {{"myRank", ranking.myRank},
                      {"myScore", inUnion ? hub(call)["score"] : Json(0)},
                      {"onRankValue", onRankValue},
                      {"rankList", people}}},
                    {"union",
                     {{"myUnion", self.unionName},
                      {"areaId", self.areaId},
-                     {"myScore", inUnion ? 7600 : 0},
+                     {"myScore", inUnion ? ownUnionsScore : 0},
                      {"rankList", unions}}}});
     });
     onUnion("JiaoChangUnion.rankSearch", [](Call& call) {
