@@ -130,13 +130,12 @@ void FairylandScene::awardRecord() {
 }
 
 void FairylandScene::lastNotice() {
-    const Outcome<std::vector<Notice>> turn = noticePoll.turn<std::vector<Notice>>(
-        [this](const std::vector<Notice>& rows) {
-            mainView->addNoticeData(rows);
-            return Poll::again;
-        },
-        [] { return Poll::again; });
-    model->request_lastNotice(mainView->noticeRoom(), turn.onSuccess, turn.onFail);
+    model->request_lastNotice(mainView->noticeRoom(), noticePoll.turn<std::vector<Notice>>(
+                                                          [this](const std::vector<Notice>& rows) {
+                                                              mainView->addNoticeData(rows);
+                                                              return Poll::again;
+                                                          },
+                                                          [] { return Poll::again; }));
 }
 
 void FairylandScene::notice() {
