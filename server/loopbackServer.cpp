@@ -23,12 +23,33 @@ public:
     const int number;
 };
 
+/// Binding a port that another server holds fails, as it should; one that a closed server left behind does not.
+void reuseOnlyAFreePort(int socket) {
+    constexpr int enabled = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &enabled, sizeof enabled);
+}
+
+/// "http://127.0.0.1:8080/route" names 8080.
+int portOf(std::string_view url) {
+    const std::string prefix = text::cat("http://", loopback, ":");
+    if (!url.starts_with(prefix)) return 0;
+    url.remove_prefix(prefix.size());
+    const std::optional<Count> port = text::toWhole(url.substr(0, url.find('/')));
+    return port && *port > 0 && *port < 65536 ? static_cast<int>(*port) : 0;
+}
+
+}
+
+Ports Ports::namedIn(const Json& settings) {
+    const Count push = settings["push"]["port"].count();
+    return {.http = portOf(settings["routeUrl"].string()),
+            .push = push > 0 && push < 65536 ? static_cast<int>(push) : 0};
 }
 
 /// The library's threads only read requests and write responses; in between they wait for `serve`.
 class LoopbackServer::HttpDoor {
 public:
-    HttpDoor() {
+    explicit HttpDoor(int wanted) {
         // An idle connection that was kept alive would hold one of the few threads, and delay stopping.
         listener.set_keep_alive_max_count(1);
         listener.set_tcp_nodelay(true);
@@ -42,7 +63,8 @@ public:
             });
             relay(request, std::move(body), response);
         });
-        port = listener.bind_to_any_port(loopback);
+        listener.set_socket_options(reuseOnlyAFreePort);
+        port = wanted > 0 && listener.bind_to_port(loopback, wanted) ? wanted : listener.bind_to_any_port(loopback);
         if (port < 0) throw std::runtime_error("cannot listen for HTTP");
         thread = std::jthread([this] { listener.listen_after_bind(); });
         while (!listener.is_running()) std::this_thread::yield();
@@ -110,11 +132,16 @@ private:
 
 class LoopbackServer::PushDoor {
 public:
-    PushDoor() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    explicit PushDoor(int wanted) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(wanted)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(listener.number, generic, size) != 0 || ::listen(listener.number, SOMAXCONN) != 0 ||
+        reuseOnlyAFreePort(listener.number);
+        const bool isBound = ::bind(listener.number, generic, size) == 0;
+        address.sin_port = 0;
+        if ((!isBound && ::bind(listener.number, generic, size) != 0) || ::listen(listener.number, SOMAXCONN) != 0 ||
             ::getsockname(listener.number, generic, &size) != 0) {
             throw std::runtime_error("cannot listen for the push channel");
         }
@@ -160,7 +187,8 @@ private:
     std::list<Client> clients;
 };
 
-LoopbackServer::LoopbackServer(aes::Key key) : http(std::make_unique<HttpDoor>()), push(std::make_unique<PushDoor>()) {
+LoopbackServer::LoopbackServer(aes::Key key, Ports wanted)
+    : http(std::make_unique<HttpDoor>(wanted.http)), push(std::make_unique<PushDoor>(wanted.push)) {
     world.config = {.baseUrl = text::cat("http://", loopback, ":", http->port),
                     .pushHost = loopback,
                     .pushPort = push->port,

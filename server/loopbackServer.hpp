@@ -1,16 +1,24 @@
-// The stand-in server on real sockets: HTTP and the push channel, each on a free port of the loopback interface.
+// The stand-in server on real sockets: HTTP and the push channel, each on a port of the loopback interface.
 #pragma once
 
 #include "server/world.hpp"
 
 namespace server {
 
+/// The loopback ports to listen on; 0 takes any free one.
+struct Ports {
+    int http = 0, push = 0;
+
+    /// The ports that the client's settings file points at, so that a server that comes back is found again.
+    static Ports namedIn(const Json& settings);
+};
+
 /// The world is touched only inside `serve`, on the caller's thread, so features need no locks and a test may run the
 /// client and this server in one loop.
 class LoopbackServer {
 public:
-    /// Throws when it cannot listen.
-    explicit LoopbackServer(aes::Key key);
+    /// Listens on the ports wanted where they are free, and on others where not. Throws when it cannot listen.
+    explicit LoopbackServer(aes::Key key, Ports wanted = {});
     ~LoopbackServer();
 
     /// Answers what has arrived, waiting up to that long for an HTTP request when there is none.

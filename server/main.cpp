@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: court-server SETTINGS_FILE [PATCH_FOLDER]\n"
-    "Listens on free loopback ports, and points the client's settings file at them before it prints its address.\n"
+    "Listens on the loopback ports that the client's settings file names, or on others where they are taken, and\n"
+    "points the settings file at them before it prints its address.\n"
     "The files below data/ and assets/ of PATCH_FOLDER are offered to the client as a hot update.\n";
 
 constexpr Millis pushPollInterval = 20;
@@ -28,7 +29,7 @@ void run(const files::Path& settingsFile, const std::string& patchFolder) {
     std::optional<Json> settings = Json::parse(files::read(settingsFile).value_or("{}"));
     if (!settings) throw std::runtime_error(settingsFile.string() + " is not JSON");
 
-    server::LoopbackServer server(developmentKey(*settings));
+    server::LoopbackServer server(developmentKey(*settings), server::Ports::namedIn(*settings));
     if (!patchFolder.empty()) {
         const std::string archive = packPatch(server::readPatchFolder(patchFolder), server.world.config.key);
         publishPatch(server.world, server::startUpPatchName, server.world.now(), archive);

@@ -1,6 +1,8 @@
 #include "net/netModule.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/logging.hpp"
 #include "engine/net/http.hpp"
@@ -65,6 +67,45 @@ void post(const Request& params, const std::string& bestUrl) {
     });
 }
 
+}
+
+namespace {
+/// The budget of the reply or frame being handled: it lives on the stack of its handler, which may restart the game.
+struct Handled {
+    ReplyBudget* budget = nullptr;
+};
+ModuleState<Handled> handled{"net.netModule.replyBudget", Until::process};
+}
+
+ReplyBudget::ReplyBudget()
+    : bytes(handled->budget ? handled->budget->left() : replyBudget),
+      opened(bytes),
+      outer(std::exchange(handled->budget, this)) {}
+
+ReplyBudget::~ReplyBudget() {
+    handled->budget = outer;
+    if (outer) outer->spend(opened - bytes);
+}
+
+std::optional<Json> ReplyBudget::read(std::string_view text) {
+    std::size_t cost = 0;
+    std::optional<Json> values = json::parseWithin(text, bytes, longestReplyList, &cost);
+    spend(cost);
+    return values;
+}
+
+ReplyBudget* ReplyBudget::current() { return handled->budget; }
+
+std::optional<Json> parseReply(std::string_view text, std::size_t bodySize) {
+    std::optional<ReplyBudget> own;
+    ReplyBudget& budget = ReplyBudget::current() ? *ReplyBudget::current() : own.emplace();
+    const std::size_t held = bodySize < largestBody ? 3 * bodySize : replyBudget;
+    return budget.spend(held) ? budget.read(text) : std::nullopt;
+}
+
+std::optional<Json> parseSent(std::string_view text) {
+    std::optional<ReplyBudget> own;
+    return (ReplyBudget::current() ? *ReplyBudget::current() : own.emplace()).read(text);
 }
 
 std::string_view getUrlKey(std::string_view cmd, bool isNewServer) {

@@ -1,9 +1,9 @@
 #include "scenes/registry.hpp"
 
 #include <algorithm>
-#include <regex>
 
 #include "config/repalaceSceneCfg.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "host/scenes/campaignScene.hpp"
 #include "host/scenes/levelGiftOverlay.hpp"
@@ -207,8 +207,32 @@ constexpr struct Entry {
 /// The tables' descriptions carry the version that brought the screen ("新后宫入口5.8", "9.1 十二星座"); a player
 /// sees the name alone.
 std::string withoutVersion(const std::string& description) {
-    static const std::regex version(R"(\s*\d+(\.\d+)+\s*)");
-    return std::regex_replace(description, version, "");
+    const std::string_view words = description;
+    const auto isDigit = [&](std::size_t at) { return at < words.size() && text::isDigit(words[at]); };
+    const auto pastDigits = [&](std::size_t at) {
+        while (isDigit(at)) ++at;
+        return at;
+    };
+    const auto pastBlanks = [&](std::size_t at) {
+        while (at < words.size() && text::isBlank(words[at])) ++at;
+        return at;
+    };
+    // A version is digits and at least one point followed by digits, with the blanks around it.
+    std::string title;
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t number = pastBlanks(at), point = pastDigits(number);
+        std::size_t end = point;
+        while (end > number && end < words.size() && words[end] == '.' && isDigit(end + 1)) end = pastDigits(end + 1);
+        if (end == point) {
+            // Nothing that begins before the number's end is a version.
+            const std::size_t kept = std::max(point, at + 1);
+            title.append(words.substr(at, kept - at));
+            at = kept;
+        } else {
+            at = pastBlanks(end);
+        }
+    }
+    return title;
 }
 
 void addPlaceholder(const std::string& path, const std::string& description, std::optional<Scene> home = {}) {

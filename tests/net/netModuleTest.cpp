@@ -6,6 +6,7 @@
 #include "host/bridge/libobjc.hpp"
 #include "launch/rt.hpp"
 #include "net/secrets.hpp"
+#include "support/longLists.hpp"
 #include "support/routes.hpp"
 #include "support/sandbox.hpp"
 
@@ -103,4 +104,30 @@ TEST(Secrets, AreBlankedAtAnyDepthAndInCutText) {
               R"({"Password":"","log":[{"Body":{"gold":5,"token":""},"text":"{\"pwd\":\"\"}"}]})");
     EXPECT_EQ(secrets::blankedText(R"({"kind":"token","Session" : "a\"b","Jwt":"cut)"),
               R"({"kind":"token","Session" : "","Jwt":"")");
+}
+
+// The texts that one reply carries share its budget, one after another and in a reply handled inside another: what
+// one of them fits within alone, two cannot take between them.
+TEST(SentTexts, ShareTheBudgetOfTheReplyThatCarriedThem) {
+    const std::string zeros = "[" + text::join(std::vector<std::string>(1'000, "0"), ",") + "]";
+    const std::string block = "[" + text::join(std::vector<std::string>(2'000, zeros), ",") + "]";
+    std::size_t cost = 0;
+    ASSERT_TRUE(json::parseWithin(block, SIZE_MAX, netModule::longestReplyList, &cost));
+    ASSERT_GT(cost, 16'000'000u);
+
+    netModule::ReplyBudget reply;
+    reply.spend(netModule::replyBudget - 3 * cost / 2);
+    {
+        const netModule::ReplyBudget inner;
+        EXPECT_TRUE(netModule::parseSent(block)) << "alone, it fits";
+    }
+    EXPECT_FALSE(netModule::parseSent(block)) << "after the first, it does not";
+    EXPECT_TRUE(netModule::parseSent(zeros)) << "a small one still fits";
+    EXPECT_FALSE(netModule::parseReply(zeros, cost / 4)) << "a reply read inside it, whose body would take the rest";
+}
+
+TEST(SentTexts, AreReadWithinOneReplysBudgetOutsideAny) {
+    ASSERT_EQ(netModule::ReplyBudget::current(), nullptr);
+    EXPECT_EQ(netModule::parseSent(R"({"a":[1,2]})"), Json({{"a", {1, 2}}}));
+    EXPECT_FALSE(netModule::parseSent(keptZeros(20'000'000))) << "twenty million values take more than the budget";
 }

@@ -1,4 +1,5 @@
 // Builds `Json` values straight from the events of Boost's parser.
+#include <algorithm>
 #include <boost/json/basic_parser_impl.hpp>
 #include <utility>
 
@@ -15,8 +16,11 @@ class Builder {
     using Text = boost::json::string_view;
 
 public:
-    /// From the first position of a text to the one past its last.
-    using Span = std::pair<std::size_t, std::size_t>;
+    /// The rest of a list that is passed over: from the comma before its first entry left out to the bracket that
+    /// closes it, and how many lists and objects hold that comma, the list among them.
+    struct Span {
+        std::size_t began, closing, depth;
+    };
 
     Builder(std::size_t costLimit, std::size_t longestList) : costLimit(costLimit), longestList(longestList) {}
 
@@ -26,8 +30,8 @@ public:
 
     bool on_document_begin(Error&) { return true; }
     bool on_document_end(Error&) { return true; }
-    bool on_array_begin(Error&) { return begin(); }
-    bool on_object_begin(Error&) { return begin(); }
+    bool on_array_begin(Error&) { return begin(true); }
+    bool on_object_begin(Error&) { return begin(false); }
     bool on_comment_part(Text, Error&) { return true; }
     bool on_comment(Text, Error&) { return true; }
 
@@ -92,26 +96,27 @@ public:
     }
 
     /// Every value that a comma or the whole adds, and every key, list, object and long text, at the least that it
-    /// takes; what lies past the first `longestList` entries of a list or object is passed over as the reading does,
-    /// and its spans of text, from the comma before the first entry left out to the bracket that closes them, are
-    /// added to `leftOut` when it is given.
+    /// takes; what lies past the first `longestList` entries of a list is passed over as the reading does, and its
+    /// spans of text are added to `leftOut` when it is given. An object keeps all its members: a key past the others
+    /// means as much as the first.
     static std::size_t leastCost(std::string_view text, std::size_t longestList, std::vector<Span>* leftOut = nullptr) {
         std::size_t cost = valueCost;
-        // The entries of each list and object open at this point, and how deep the walk is inside the rest of one
+        // The entries of each list and object open at this point, and how deep the walk is inside the rest of a list
         // that has all the entries it keeps, and where that rest began.
-        std::vector<std::size_t> entries;
-        std::size_t passedOver = 0, restBegan = 0;
+        std::vector<Open> entries;
+        std::size_t passedOver = 0, restBegan = 0, restDepth = 0;
         for (std::size_t at = 0; at < text.size(); ++at) {
             const bool counts = passedOver == 0;
             switch (text[at]) {
                 case ',':
                     if (!counts) break;
-                    if (!entries.empty() && entries.back() == longestList) {
+                    if (!entries.empty() && entries.back().isList && entries.back().entries == longestList) {
                         passedOver = 1;
                         restBegan = at;
+                        restDepth = entries.size();
                     } else {
                         cost += valueCost;
-                        if (!entries.empty()) ++entries.back();
+                        if (!entries.empty()) ++entries.back().entries;
                     }
                     break;
                 case '[':
@@ -122,11 +127,11 @@ public:
                     }
                     // Its block of members, with their count, takes at least a bookkeeping of 8 bytes.
                     cost += text[at] == '[' ? blockCost(sizeof(Json::Array)) : blockCost(sizeof(Json::Object)) + 16;
-                    entries.push_back(1);
+                    entries.push_back({1, text[at] == '['});
                     break;
                 case ']':
                 case '}':
-                    if (passedOver > 0 && --passedOver == 0 && leftOut) leftOut->push_back({restBegan, at});
+                    if (passedOver > 0 && --passedOver == 0 && leftOut) leftOut->push_back({restBegan, at, restDepth});
                     if (passedOver == 0 && !entries.empty()) entries.pop_back();
                     break;
                 case '"': {
@@ -151,21 +156,32 @@ public:
         return cost;
     }
 
+    /// What the values read take while they live.
+    std::size_t cost() const { return spent; }
+
 private:
-    /// Whether the value or key now read is left out: it lies in a list or object that has all the entries it keeps,
-    /// or in a value left out. The pieces of a text left out are not gathered.
-    bool isLeftOut() const { return passedOver > 0 || (!kept.empty() && kept.back() >= longestList); }
-    bool begin() {
+    /// A list or object being read, and the entries that it has so far.
+    struct Open {
+        std::size_t entries;
+        bool isList;
+    };
+
+    /// Whether the value now read is left out: it lies in a list that has all the entries it keeps, or in a value
+    /// left out. The pieces of a text left out are not gathered.
+    bool isLeftOut() const {
+        return passedOver > 0 || (!kept.empty() && kept.back().isList && kept.back().entries >= longestList);
+    }
+    bool begin(bool isList) {
         if (isLeftOut()) {
             ++passedOver;
         } else {
-            kept.push_back(0);
+            kept.push_back({0, isList});
         }
         return true;
     }
     /// The number of entries that the list or object now ending keeps.
     std::size_t endContainer() {
-        const std::size_t size = kept.back();
+        const std::size_t size = kept.back().entries;
         kept.pop_back();
         return size;
     }
@@ -183,7 +199,7 @@ private:
     bool add(Json value, std::size_t heapBytes, Error& error) {
         pending.clear();
         values.push_back(std::move(value));
-        if (!kept.empty()) ++kept.back();
+        if (!kept.empty()) ++kept.back().entries;
         return charge(valueCost + heapBytes, error);
     }
 
@@ -223,8 +239,8 @@ private:
     std::size_t costLimit;
     std::size_t longestList;
     std::size_t spent = 0;
-    /// For each list and object being read, the entries that it keeps so far.
-    std::vector<std::size_t> kept;
+    /// Each list and object being read, with the entries that it keeps so far.
+    std::vector<Open> kept;
     /// How deep the reader is inside a list or object that is left out.
     std::size_t passedOver = 0;
     std::string pending;
@@ -234,40 +250,95 @@ private:
 
 }
 
+namespace {
+
+boost::json::parse_options readingOptions(std::size_t deepest) {
+    boost::json::parse_options options;
+    options.max_depth = deepest;
+    options.allow_invalid_utf8 = true;
+    return options;
+}
+
+/// Takes every event of the parser and builds nothing: what is left out of a list is only checked to be JSON.
+class Checker {
+    using Error = boost::json::error_code;
+    using Text = boost::json::string_view;
+
+public:
+    static constexpr std::size_t max_object_size = -1, max_array_size = -1, max_key_size = -1, max_string_size = -1;
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_array_begin(Error&) { return true; }
+    bool on_array_end(std::size_t, Error&) { return true; }
+    bool on_object_begin(Error&) { return true; }
+    bool on_object_end(std::size_t, Error&) { return true; }
+    bool on_string_part(Text, std::size_t, Error&) { return true; }
+    bool on_string(Text, std::size_t, Error&) { return true; }
+    bool on_key_part(Text, std::size_t, Error&) { return true; }
+    bool on_key(Text, std::size_t, Error&) { return true; }
+    bool on_number_part(Text, Error&) { return true; }
+    bool on_int64(std::int64_t, Text, Error&) { return true; }
+    bool on_uint64(std::uint64_t, Text, Error&) { return true; }
+    bool on_double(double, Text, Error&) { return true; }
+    bool on_bool(bool, Error&) { return true; }
+    bool on_null(Error&) { return true; }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+};
+
+/// Whether the rest of a list that the reading passes over, from its comma on, is more of the list's entries, no
+/// deeper than the reading goes: one that is not would make the whole text no JSON, however much of it is kept.
+bool isRestOfList(std::string_view text, const Builder::Span& rest) {
+    // The entry kept before the comma stands in as a zero, in a list of the depth of the one that the rest ends.
+    boost::json::basic_parser<Checker> parser(
+        readingOptions(deepestNesting + 1 - std::min(rest.depth, deepestNesting)));
+    boost::json::error_code error;
+    const std::string_view entries = text.substr(rest.began, rest.closing - rest.began);
+    return parser.write_some(true, "[0", 2, error) == 2 && !error &&
+           parser.write_some(true, entries.data(), entries.size(), error) == entries.size() && !error &&
+           parser.write_some(false, "]", 1, error) == 1 && !error;
+}
+
+}
+
 std::size_t json::leastCost(std::string_view text, std::size_t longestList) {
     return Builder::leastCost(text, longestList);
 }
 
-std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit, std::size_t longestList) {
-    // The entries that lists and objects keep are copied out of the text first, so that the reader goes over what it
-    // keeps alone; what is passed over is only walked, as quickly as the least cost is found.
+std::optional<Json> json::parseWithin(std::string_view text, std::size_t costLimit, std::size_t longestList,
+                                      std::size_t* cost) {
+    if (cost) *cost = 0;
+    // The entries that lists keep are copied out of the text first, so that the reader goes over what it keeps alone;
+    // what is passed over is only checked to be JSON, without building anything, as the least cost is found.
     std::vector<Builder::Span> leftOut;
     const bool isWalked = costLimit != SIZE_MAX || longestList != SIZE_MAX;
     const std::size_t least = isWalked ? Builder::leastCost(text, longestList, &leftOut) : 0;
     std::size_t keptLength = text.size();
-    for (const auto& [restBegan, closing] : leftOut) keptLength -= closing - restBegan;
+    for (const auto& rest : leftOut) keptLength -= rest.closing - rest.began;
     const std::size_t copied = leftOut.empty() ? 0 : keptLength + 1;
     if (costLimit != SIZE_MAX && least + copied > costLimit) return std::nullopt;
+    if (!std::ranges::all_of(leftOut, [&](const Builder::Span& rest) { return isRestOfList(text, rest); })) {
+        return std::nullopt;
+    }
     std::string kept;
     if (!leftOut.empty()) {
         kept.reserve(keptLength);
         std::size_t from = 0;
-        for (const auto& [restBegan, closing] : leftOut) {
-            kept.append(text.substr(from, restBegan - from));
-            from = closing;
+        for (const auto& rest : leftOut) {
+            kept.append(text.substr(from, rest.began - from));
+            from = rest.closing;
         }
         kept.append(text.substr(from));
     }
     const std::string_view reading = leftOut.empty() ? text : std::string_view(kept);
 
-    boost::json::parse_options options;
-    options.max_depth = deepestNesting;
-    options.allow_invalid_utf8 = true;
-    boost::json::basic_parser<Builder> parser(options, costLimit == SIZE_MAX ? costLimit : costLimit - copied,
-                                              longestList);
+    boost::json::basic_parser<Builder> parser(readingOptions(deepestNesting),
+                                              costLimit == SIZE_MAX ? costLimit : costLimit - copied, longestList);
     boost::json::error_code error;
     const std::size_t used = parser.write_some(false, reading.data(), reading.size(), error);
     if (error || used != reading.size()) return std::nullopt;
+    if (cost) *cost = parser.handler().cost();
     return parser.handler().takeResult();
 }
 

@@ -2,6 +2,8 @@
 // `docs/fixtures.md` describes the files.
 #pragma once
 
+#include <set>
+
 #include "engine/core/json.hpp"
 
 namespace storedReplies {
@@ -32,9 +34,12 @@ std::vector<std::string> commands();
 /// are texts
 /// ("2023.9.11 0:00 - 2023.9.13 12:00", "2022-07-27 14:41:57") and Unix seconds or milliseconds under a key that names
 /// a moment (`startTime`, `countDownStamp`, `activityEndedOn`).
-std::optional<Count> writtenAt(const Json& reply);
+/// The keys of `fixed` name moments that stand as they are written wherever they lie in the reply: they neither
+/// move nor count.
+using Moments = std::set<std::string, std::less<>>;
+std::optional<Count> writtenAt(const Json& reply, const Moments& fixed = {});
 /// The reply as if it had been written on the day of `now`: every date moves by the same whole days, so that periods
 /// keep their lengths and hours, records their order, and countdowns their spans.
-Json dated(Json reply, Count now);
+Json dated(Json reply, Count now, const Moments& fixed = {});
 
 }

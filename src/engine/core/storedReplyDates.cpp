@@ -1,7 +1,7 @@
 // Moving the dates of a stored reply to the day on which it is served.
 #include <algorithm>
 #include <chrono>
-#include <regex>
+#include <tuple>
 
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
@@ -70,52 +70,128 @@ std::optional<Count> secondsOf(const Json& number) {
     return std::nullopt;
 }
 
-/// "2023.9.11 0:00", "2022-07-27 14:41:57", "2020-3-16 12：00：00", "2025年1月22日": the date's parts, and the time
-/// of day that may follow. Not a piece of a longer number.
-const std::regex& datePattern() {
-    static const std::regex pattern(
-        R"((?:^|[^0-9])(20[0-9][0-9])(-|\.|/|年)([0-9]{1,2})(-|\.|/|月)([0-9]{1,2})(?![0-9]))"
-        R"((\s*([0-9]{1,2})(?::|：)([0-9]{2})(?:(?::|：)([0-9]{2}))?)?)");
-    return pattern;
+/// A date that a text writes: "2023.9.11 0:00", "2022-07-27 14:41:57", "2020-3-16 12：00：00", "2025年1月22日".
+struct Found {
+    /// Where the year begins, and where the date ends with the time of day that may follow it.
+    std::size_t begin = 0, end = 0;
+    std::string_view year, firstMark, month, secondMark, day;
+    Count timeOfDay = 0;  // in seconds
+    /// A date of the calendar, written with one kind of mark.
+    bool whole = false;
+};
+
+/// How many digits stand in a row from `at`.
+std::size_t digitsAt(std::string_view words, std::size_t at) {
+    std::size_t end = at;
+    while (end < words.size() && text::isDigit(words[end])) ++end;
+    return end - at;
 }
 
-enum Part { yearPart = 1, firstMark, monthPart, secondMark, dayPart, timePart, hourPart, minutePart, secondPart };
-
-bool isDate(const std::smatch& found) {
-    const bool inWords = found[firstMark] == "年";
-    return inWords ? found[secondMark] == "月" : found[secondMark] == found[firstMark];
+/// The mark of `marks` that stands at `at`, or the empty text.
+std::string_view markAt(std::string_view words, std::size_t at, std::initializer_list<std::string_view> marks) {
+    for (const std::string_view mark : marks) {
+        if (words.substr(at).starts_with(mark)) return mark;
+    }
+    return {};
 }
 
-chrono::year_month_day civilDate(const std::smatch& found) {
-    return {chrono::year{std::stoi(found[yearPart])}, chrono::month(std::stoul(found[monthPart])),
-            chrono::day(std::stoul(found[dayPart]))};
+std::string_view colonAt(std::string_view words, std::size_t at) { return markAt(words, at, {":", "："}); }
+
+/// The seconds of "0:00", "14:41:57" or "12：00：00" after the blanks at `at`, and where they end.
+std::optional<std::pair<Count, std::size_t>> timeOfDayAt(std::string_view words, std::size_t at) {
+    while (at < words.size() && text::isBlank(words[at])) ++at;
+    const std::size_t hours = digitsAt(words, at);
+    if (hours == 0 || hours > 2) return std::nullopt;
+    const std::string_view firstColon = colonAt(words, at + hours);
+    const std::size_t minutesAt = at + hours + firstColon.size();
+    if (firstColon.empty() || digitsAt(words, minutesAt) < 2) return std::nullopt;
+    const auto number = [&](std::size_t from, std::size_t digits) {
+        return *text::toWhole(words.substr(from, digits));
+    };
+    Count seconds = number(at, hours) * 3600 + number(minutesAt, 2) * 60;
+    std::size_t end = minutesAt + 2;
+    if (const std::string_view colon = colonAt(words, end);
+        !colon.empty() && digitsAt(words, end + colon.size()) >= 2) {
+        seconds += number(end + colon.size(), 2);
+        end += colon.size() + 2;
+    }
+    return std::pair(seconds, end);
+}
+
+/// The date whose year begins at `at`: a year of this century, a month and a day of one or two digits, not a piece of
+/// a longer number.
+std::optional<Found> dateAt(std::string_view words, std::size_t at) {
+    if ((at > 0 && text::isDigit(words[at - 1])) || !words.substr(at).starts_with("20") || digitsAt(words, at) != 4) {
+        return std::nullopt;
+    }
+    Found found{.begin = at, .year = words.substr(at, 4)};
+    found.firstMark = markAt(words, at + 4, {"-", ".", "/", "年"});
+    const std::size_t monthAt = at + 4 + found.firstMark.size();
+    const std::size_t monthDigits = digitsAt(words, monthAt);
+    if (found.firstMark.empty() || monthDigits == 0 || monthDigits > 2) return std::nullopt;
+    found.month = words.substr(monthAt, monthDigits);
+    found.secondMark = markAt(words, monthAt + monthDigits, {"-", ".", "/", "月"});
+    const std::size_t dayAt = monthAt + monthDigits + found.secondMark.size();
+    const std::size_t dayDigits = digitsAt(words, dayAt);
+    if (found.secondMark.empty() || dayDigits == 0 || dayDigits > 2) return std::nullopt;
+    found.day = words.substr(dayAt, dayDigits);
+    found.end = dayAt + dayDigits;
+    if (const auto time = timeOfDayAt(words, found.end)) std::tie(found.timeOfDay, found.end) = *time;
+    return found;
+}
+
+chrono::year_month_day civilDate(const Found& found) {
+    return {chrono::year{static_cast<int>(*text::toWhole(found.year))},
+            chrono::month(static_cast<unsigned>(*text::toWhole(found.month))),
+            chrono::day(static_cast<unsigned>(*text::toWhole(found.day)))};
+}
+
+bool isWhole(const Found& found) {
+    const bool inWords = found.firstMark == "年";
+    const bool marksAgree = inWords ? found.secondMark == "月" : found.secondMark == found.firstMark;
+    return marksAgree && civilDate(found).ok();
+}
+
+/// "2023.9.11 0:00 - 2023.9.13 12:00", "2021.05.21-2021.05.30": two dates that make one period.
+bool joinsASpan(std::string_view between) {
+    const std::string_view mark = text::trim(between);
+    return mark == "-" || mark == "~" || mark == "～" || mark == "至";
 }
 
 /// The moment that a date in a text names, in the servers' zone.
-Count momentOf(const std::smatch& found) {
+Count momentOf(const Found& found) {
     const Count day = chrono::sys_days(civilDate(found)).time_since_epoch().count();
-    Count seconds = 0;
-    if (found[timePart].matched) {
-        seconds = std::stoll(found[hourPart]) * 3600 + std::stoll(found[minutePart]) * 60;
-        if (found[secondPart].matched) seconds += std::stoll(found[secondPart]);
-    }
-    return day * secondsPerDay + seconds - serversZone;
+    return day * secondsPerDay + found.timeOfDay - serversZone;
 }
 
-/// Each date of a text in turn. Of two, the first begins a period and the second ends it.
-template <class Visit>
-void eachDate(const std::string& words, Visit visit) {
-    if (!text::contains(words, "20")) return;
-    for (auto found = std::sregex_iterator(words.begin(), words.end(), datePattern()); found != std::sregex_iterator();
-         ++found) {
-        if (isDate(*found) && civilDate(*found).ok()) visit(*found);
+/// The whole dates of a text in turn, which they read from where it lies. A span moves whole or not at all: a date
+/// beside one that is none stays. One pass over the text, however long.
+std::vector<Found> datesOf(std::string_view words) {
+    std::vector<Found> dates;
+    if (!text::contains(words, "20")) return dates;
+    for (std::size_t at = 0; at < words.size();) {
+        std::optional<Found> found = dateAt(words, at);
+        if (!found) {
+            ++at;
+            continue;
+        }
+        found->whole = isWhole(*found);
+        if (!dates.empty() && joinsASpan(words.substr(dates.back().end, found->begin - dates.back().end))) {
+            const bool both = dates.back().whole && found->whole;
+            dates.back().whole = found->whole = both;
+        }
+        at = found->end;
+        dates.push_back(*found);
     }
+    std::erase_if(dates, [](const Found& found) { return !found.whole; });
+    return dates;
 }
 
-void collect(const Json& value, std::string_view key, Dates& dates) {
+void collect(const Json& value, std::string_view key, const Moments& fixed, Dates& dates) {
     if (value.isString()) {
+        const std::string words = value.string();
         std::vector<Count> moments;
-        eachDate(value.string(), [&](const std::smatch& found) { moments.push_back(momentOf(found)); });
+        for (const Found& found : datesOf(words)) moments.push_back(momentOf(found));
         if (moments.size() == 2) {
             dates.add(Role::begin, moments.front());
             dates.add(Role::end, moments.back());
@@ -125,36 +201,38 @@ void collect(const Json& value, std::string_view key, Dates& dates) {
     } else if (value.isNumber() && !value.isBool()) {
         if (const auto moment = secondsOf(value); moment && namesAMoment(key)) dates.add(roleOf(key), *moment);
     } else if (value.isArray()) {
-        for (const Json& item : value.items()) collect(item, key, dates);
+        for (const Json& item : value.items()) collect(item, key, fixed, dates);
     } else if (value.isObject()) {
-        for (const auto& [name, member] : value.members()) collect(member, name, dates);
+        for (const auto& [name, member] : value.members()) {
+            if (!fixed.contains(name)) collect(member, name, fixed, dates);
+        }
     }
 }
 
 /// "2022-07-27" and "2024.12.12" write months and days with two digits, "2020-3-16" as they come.
-bool hasTwoDigits(const std::smatch& found) {
-    const std::string month = found[monthPart], day = found[dayPart];
-    return (month.size() == 2 && day.size() == 2) || month.starts_with('0') || day.starts_with('0');
+bool hasTwoDigits(const Found& found) {
+    return (found.month.size() == 2 && found.day.size() == 2) || found.month.starts_with('0') ||
+           found.day.starts_with('0');
 }
 
 std::string movedText(const std::string& words, Count days) {
     std::string result;
-    auto copiedUpTo = words.begin();
-    eachDate(words, [&](const std::smatch& found) {
+    std::size_t copiedUpTo = 0;
+    for (const Found& found : datesOf(words)) {
         const chrono::year_month_day moved{chrono::sys_days(civilDate(found)) + chrono::days(days)};
-        result.append(copiedUpTo, found[yearPart].first);
+        result.append(words, copiedUpTo, found.begin - copiedUpTo);
         const unsigned month = static_cast<unsigned>(moved.month()), dayOfMonth = static_cast<unsigned>(moved.day());
         const bool padded = hasTwoDigits(found);
-        result += text::cat(static_cast<int>(moved.year()), found[firstMark].str(),
-                            padded ? text::format("{:02}", month) : text::cat(month), found[secondMark].str(),
+        result += text::cat(static_cast<int>(moved.year()), found.firstMark,
+                            padded ? text::format("{:02}", month) : text::cat(month), found.secondMark,
                             padded ? text::format("{:02}", dayOfMonth) : text::cat(dayOfMonth));
-        copiedUpTo = found[dayPart].second;
-    });
-    result.append(copiedUpTo, words.end());
+        copiedUpTo = static_cast<std::size_t>(found.day.data() + found.day.size() - words.data());
+    }
+    result.append(words, copiedUpTo);
     return result;
 }
 
-void move(Json& value, std::string_view key, Count days) {
+void move(Json& value, std::string_view key, const Moments& fixed, Count days) {
     if (value.isString()) {
         value = movedText(value.string(), days);
     } else if (value.isNumber() && !value.isBool()) {
@@ -162,9 +240,11 @@ void move(Json& value, std::string_view key, Count days) {
         const Count moment = value.count();
         value = moment + days * secondsPerDay * (moment >= firstMillis ? 1000 : 1);
     } else if (value.isArray()) {
-        for (Json& item : value.editItems()) move(item, key, days);
+        for (Json& item : value.editItems()) move(item, key, fixed, days);
     } else if (value.isObject()) {
-        for (auto& [name, member] : value.editMembers()) move(member, name, days);
+        for (auto& [name, member] : value.editMembers()) {
+            if (!fixed.contains(name)) move(member, name, fixed, days);
+        }
     }
 }
 
@@ -174,9 +254,9 @@ Count floorDays(Count seconds) {
 
 }
 
-std::optional<Count> writtenAt(const Json& reply) {
+std::optional<Count> writtenAt(const Json& reply, const Moments& fixed) {
     Dates dates;
-    collect(reply, "", dates);
+    collect(reply, "", fixed, dates);
     const auto first = [](const std::vector<Count>& moments) { return std::ranges::min(moments); };
     // Records were written before the reply; a period that has begun is running.
     if (!dates.points.empty()) {
@@ -191,11 +271,11 @@ std::optional<Count> writtenAt(const Json& reply) {
     return std::nullopt;
 }
 
-Json dated(Json reply, Count now) {
-    const std::optional<Count> written = writtenAt(reply);
+Json dated(Json reply, Count now, const Moments& fixed) {
+    const std::optional<Count> written = writtenAt(reply, fixed);
     if (!written) return reply;
     // By whole days, which keeps the hours that periods name: the moment of writing falls within the day up to now.
-    if (const Count days = floorDays(now - *written)) move(reply, "", days);
+    if (const Count days = floorDays(now - *written)) move(reply, "", fixed, days);
     return reply;
 }
 

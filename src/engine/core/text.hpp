@@ -35,6 +35,9 @@ std::optional<double> toNumber(std::string_view digits);
 std::optional<Count> toWhole(std::string_view digits);
 
 bool contains(std::string_view text, std::string_view piece);
+/// An ASCII digit; a blank is a space, a tab or a line, page or carriage break.
+inline bool isDigit(char letter) { return letter >= '0' && letter <= '9'; }
+inline bool isBlank(char letter) { return std::string_view(" \t\n\v\f\r").find(letter) != std::string_view::npos; }
 std::string_view trim(std::string_view text);
 /// At most `bytes` of the text's start, ending at the end of a UTF-8 character.
 std::string_view startOf(std::string_view text, std::size_t bytes);

@@ -96,8 +96,9 @@ private:
 };
 
 Widget<PromptBox> createPromptBox(const PromptBoxOptions& options);
-/// Whether a prompt box is on the screen outside `apart`, waiting for the player's answer.
-bool isPromptWaiting(Group apart);
+/// Whether a prompt box outside `layer` is on the screen, waiting for the player's answer, and drawn beneath the layer,
+/// so that the layer hides it.
+bool isPromptWaitingBeneath(Group layer);
 
 struct CostGoldBoxOptions {
     Group parent{};

@@ -129,6 +129,7 @@ void getServerData(Fn<void()> callback) {
                               .timeoutMs = serverDataTimeoutMs,
                               .largestResponse = netModule::largestBody};
     http::request(requests, request, [callback = std::move(callback)](const HttpResponse& response) {
+        const netModule::ReplyBudget budget;
         const Json document = netModule::parseReply(response.response, response.response.size()).value_or(Json());
         state->routeDocument = response.isOk() && document["url"].isArray() ? document : Json();
         if (callback) callback();

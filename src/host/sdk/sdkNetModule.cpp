@@ -37,6 +37,8 @@ void post(std::string_view operation, const Json& fields, Fn<void(const Json&)> 
         .timeoutMs = timeoutMs,
         .largestResponse = netModule::largestBody};
     http::request(requests, request, [onReply = std::move(onReply)](const HttpResponse& response) {
+        // Until the listener is done, within the one budget of the reply.
+        const netModule::ReplyBudget budget;
         const std::string plain = response.isOk() ? libobjc::aesDecrypt(response.response).value_or("") : "";
         onReply(netModule::parseReply(plain, response.response.size()).value_or(Json()));
     });

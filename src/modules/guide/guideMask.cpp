@@ -33,11 +33,13 @@ Shape newSheet(Group parent) {
     return display::newRect(parent, {0, 0, screenW(), screenH()}).setFillColor(Color::black()).setAlpha(barelyThere);
 }
 
-/// The layer lies above every pop-up, but a prompt box that waits for the player's answer (a lost connection, a
-/// refused request) takes the screen from the tutorial until it is answered: the layer steps aside meanwhile.
+/// The layer lies above every scene and pop-up. A prompt box that waits for the player's answer beneath it (a lost
+/// connection, a refusal inside a scene) takes the screen from the tutorial until it is answered: the layer steps
+/// aside meanwhile. An error box of the pipeline opens above the layer, so the tutorial stays in sight under it and
+/// goes on once it is answered.
 void yieldToPrompts(Group layer) {
     timer::everyFrame(layer, [layer] {
-        const bool isFree = !popupMod::isPromptWaiting(layer);
+        const bool isFree = !popupMod::isPromptWaitingBeneath(layer);
         if (layer.isVisible() != isFree) layer.setVisible(isFree);
     });
 }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int shown = 1;
 
-NetParams saveRequest(std::string_view cmd) {
-    return {.data = roleCommand(cmd, {{"State", gConfigure::tGuide()}}), .isSend = true, .noLoading = true};
+NetParams saveRequest(std::string_view cmd, const Json& state = gConfigure::tGuide()) {
+    return {.data = roleCommand(cmd, {{"State", state}}), .isSend = true, .noLoading = true};
 }
 
 /// The step from which a login should resume a player who is at `step`.
@@ -61,12 +61,11 @@ void updateProgress(int step) {
 
 void updateProgress() {
     if (!record()) return;
-    const int current = getGuideStep(), saved = resumableStep(current);
-    if (saved == current) return sendRecord();
-    writeState("guideIndex", saved);
-    sendRecord([current, saved] {
-        if (getGuideStep() == saved) writeState("guideIndex", current);
-    });
+    // The server is given a step from which a login can resume, while the record here keeps the step that the player
+    // is at: a save that is refused, fails or never answers must not send the running tutorial back.
+    Json state = *record();
+    state.set("guideIndex", resumableStep(getGuideStep()));
+    dataNetMod::callNewServer(saveRequest("Old.NoviceGuide", state));
 }
 
 void loadGuide2(std::optional<int> step) {

@@ -151,6 +151,8 @@ Json readUploadReply(const HttpResponse& response) {
 }
 
 void endUpload(const HttpResponse& response) {
+    // Until the listener is done, within the one budget of the reply.
+    const netModule::ReplyBudget budget;
     const Json reply = readUploadReply(response);
     const bool isSuccess = reply["Stat"].as(Stat::refused) == Stat::success;
     const UploadTask task = std::get<UploadTask>(endRunning(isSuccess).task);

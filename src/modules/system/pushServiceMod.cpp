@@ -69,6 +69,10 @@ void deliver(const Params& params, const Json& id, const Json& info) {
 }
 
 void onFrame(const Params& params, const std::string& frameText) {
+    // A frame is handled as a reply is: it, and every text of JSON read from it until its listeners are done, within
+    // one reply's budget.
+    netModule::ReplyBudget budget;
+    budget.spend(frameText.size());
     const Json frame = netModule::parseSent(frameText).value_or(Json{{"code", sessionErrorCode}});
     const std::optional<int> code = frame["code"].optInteger();
     if (code == sessionErrorCode) {

@@ -3,9 +3,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/core/clocks.hpp"
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "modules/system/timeMod.hpp"
 
 namespace fakeData {
 namespace {
@@ -16,6 +16,23 @@ auto& codedFixtures() {
     return fixtures;
 }
 
+/// The moments that a stored reply gives on purpose, the same on every day: the common boss dungeon's day that is
+/// already over, the transfer candidates' last logins, the story's cool-down.
+const std::map<std::string, storedReplies::Moments, std::less<>>& fixedMoments() {
+    static const std::map<std::string, storedReplies::Moments, std::less<>> moments{
+        {"UnionDungeon.Enter", {"endStamp"}},
+        {"Family.TransferList", {"loginTimeStamp"}},
+        {"MinisterStory.SelectMinister", {"cdTime"}},
+    };
+    return moments;
+}
+
+}
+
+Json dated(std::string_view cmd, Json stored) {
+    const auto fixed = fixedMoments().find(cmd);
+    return storedReplies::dated(std::move(stored), timeMod::getTime().seconds,
+                                fixed == fixedMoments().end() ? storedReplies::Moments{} : fixed->second);
 }
 
 Module::Module(std::string_view name, std::initializer_list<Entry> entries) {
@@ -29,8 +46,8 @@ Fixture findFixture(std::string_view cmd) {
     for (const std::string& module : storedReplies::modulesFor(cmd)) {
         if (const Fixture* coded = lookUp(codedFixtures(), std::pair(module, std::string(cmd)))) return *coded;
         if (const auto stored = storedReplies::findIn(module, cmd)) {
-            return [stored = *stored](const Json&) {
-                return Reply{storedReplies::dated(stored.envelope, clocks::now()).dump(), stored.responseTime};
+            return [cmd = std::string(cmd), stored = *stored](const Json&) {
+                return Reply{dated(cmd, stored.envelope).dump(), stored.responseTime};
             };
         }
     }

@@ -29,6 +29,9 @@ struct Module {
     Module(std::string_view name, std::initializer_list<Entry> entries);
 };
 
+/// A stored reply of the command on the day of the server's clock, but for the moments that its fixture fixes.
+Json dated(std::string_view cmd, Json stored);
+
 /// Within a module a coded entry comes before a stored one. Empty when the command has no fixture.
 Fixture findFixture(std::string_view cmd);
 /// Every command that has an entry, coded or stored, sorted.

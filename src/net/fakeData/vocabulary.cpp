@@ -1,6 +1,5 @@
 #include "net/fakeData/vocabulary.hpp"
 
-#include "engine/core/clocks.hpp"
 #include "modules/player/ranNameMod.hpp"
 #include "modules/system/timeMod.hpp"
 
@@ -14,7 +13,7 @@ Json sharedSample(std::string_view name) { return sample({}, name); }
 }
 
 Json sample(std::string_view module, std::string_view path) {
-    return storedReplies::dated(storedReplies::sample(module, path), clocks::now());
+    return dated(path.substr(0, path.find('/')), storedReplies::sample(module, path));
 }
 
 Reply reply(const Json& envelope) { return {envelope.dump()}; }

@@ -1,6 +1,5 @@
 // From the network's event to a decoded reply, and on by its status.
 #include "engine/core/clocks.hpp"
-#include "engine/core/jsonBudget.hpp"
 #include "engine/core/logging.hpp"
 #include "engine/core/search.hpp"
 #include "framework/managers/errorMgr.hpp"
@@ -103,18 +102,7 @@ void handleNoReply(const Exchange& exchange, std::string text) {
     func::tryCall(exchange.params.netErrorCallBack);
 }
 
-/// The reply's budget, less what each step of its way in holds: what is left of it bounds the next step.
-class ReplyBudget {
-public:
-    std::size_t left() const { return bytes; }
-    bool spend(std::size_t cost) {
-        bytes -= std::min(cost, bytes);
-        return bytes > 0;
-    }
-
-private:
-    std::size_t bytes = netModule::replyBudget;
-};
+using netModule::ReplyBudget;
 
 /// Empty when the response cannot be deciphered or decompressed, or would cost more than its budget.
 std::string unpack(const Exchange& exchange, const std::string& response, ReplyBudget& budget) {
@@ -233,11 +221,12 @@ void handleReply(const Exchange& exchange, const NetEvent& event) {
         return handleNoReply(exchange, message);
     }
 
+    // Held until the reply's callbacks are done, so that the texts of JSON that they read from it are read within
+    // what is left of it.
     ReplyBudget budget;
     const std::string text = unpack(exchange, event.answer.response, budget);
     remember(exchange, text);
-    if (const auto replyEnvelope = json::parseWithin(text, budget.left(), netModule::longestReplyList);
-        replyEnvelope && replyEnvelope->isObject()) {
+    if (const auto replyEnvelope = budget.read(text); replyEnvelope && replyEnvelope->isObject()) {
         dispatch(exchange, *replyEnvelope, event.answer.response, true);
     } else {
         dispatch(exchange, refusalForUndecodable(exchange, event, text), event.answer.response, false);

@@ -48,6 +48,8 @@ void deliver(const HttpResponse& response, const Listeners& listeners) {
     if (response.isError || response.status == HttpResponse::statusNotFound || response.response.empty()) {
         return func::tryCall(listeners.netErrorListener);
     }
+    // Until its listener is done, within the one budget of the reply.
+    const netModule::ReplyBudget budget;
     // Only an object is a reply: a bare number or list that happens to be valid JSON does not decode either.
     const std::string text = libobjc::aesDecrypt(response.response).value_or("");
     const Json reply = netModule::parseReply(text, response.response.size()).value_or(Json());

@@ -1,7 +1,6 @@
 #include "old_scenes/fairyland/shopView.hpp"
 
 #include <limits>
-#include <regex>
 
 #include "engine/core/text.hpp"
 #include "engine/display/shape.hpp"
@@ -46,10 +45,13 @@ Group newPage(Group parent) { return display::newGroup(parent); }
 }
 
 std::pair<std::string, std::string> splitFragmentName(const std::string& name) {
-    static const std::regex fragment(R"(^(.+)\((.+)\)碎片$)");
-    std::smatch parts;
-    if (!std::regex_match(name, parts, fragment)) return {"", name};
-    return {parts[2].str(), parts[1].str() + "碎片"};
+    // "名(品)碎片": the last bracket that leaves a name before it and a kind within it.
+    constexpr std::string_view ending = ")碎片";
+    if (!name.ends_with(ending) || name.find_first_of("\r\n") != std::string::npos) return {"", name};
+    const std::size_t close = name.size() - ending.size();
+    const std::size_t open = close >= 2 ? name.rfind('(', close - 2) : std::string::npos;
+    if (open == std::string::npos || open == 0) return {"", name};
+    return {name.substr(open + 1, close - open - 1), name.substr(0, open) + "碎片"};
 }
 
 namespace {

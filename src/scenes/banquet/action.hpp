@@ -80,7 +80,7 @@ struct Action {
     virtual void gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack) = 0;
 
     // The shops.
-    /// Through the purchase view; `onSuccess` gets the number bought.
+    /// Through the purchase view; the shop data keeps the number bought, and then `onSuccess` gets it.
     virtual void diamondBuyGift(const GiftRow& row, Fn<void(Count buyCount)> onSuccess) = 0;
     virtual void exchange(const Json& id, Count buyCount, Count total,
                           Fn<void(const Awards& rewards)> funcCallBack) = 0;

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int refusalsBeforeLeaving = 5;
 
+/// A poll's record: no mask, no error pop-up and no debug trace.
+NetParams silent(Json data) {
+    return {.data = std::move(data), .noLoading = true, .noShowErr = true, .isNotPrint = true};
+}
+
 Json ids(Ids given) { return {{"banquetId", given.banquetId}, {"banquetCfgId", given.banquetCfgId}}; }
 
 /// The list rows count down to an end on the same clock as the lists.
@@ -60,17 +65,6 @@ void chargeEventCost(const AwardTuple& price) {
     }
 }
 
-void Model::send(Json data, Flags flags, BodyHandler onReply, NetParams more) {
-    more.data = std::move(data);
-    more.isSend = true;
-    more.isDebug = isDebug;
-    if (flags.isSilent || flags.noLoading) more.noLoading = true;
-    if (flags.isSilent || flags.noShowErr) more.noShowErr = true;
-    more.isNotPrint = flags.isSilent;
-    if (onReply) more.funcCallBack = onBody(std::move(onReply));
-    dataNetMod::callNewServer(std::move(more));
-}
-
 Json Model::withFeastIds(Json data) const {
     return data.merge(ids({.banquetId = feastData->id, .banquetCfgId = feastData->banquetCfgId}));
 }
@@ -83,33 +77,35 @@ void Model::storeFeast(const FeastReply& reply) {
 // ---- Requests
 
 void Model::request_enter(Outcome<BanquetData> outcome) {
-    send(command("Banquet.Enter"), {},
-         [this, outcome](const Json& body) {
-             banquetData = readBanquetData(body);
-             func::tryCall(outcome.onSuccess, banquetData);
-         },
-         {.errorAfter = outcome.onFail});
+    request(
+        command("Banquet.Enter"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            banquetData = readBanquetData(body);
+            func::tryCall(outcome.onSuccess, banquetData);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_mainUpdate(Fn<void()> funcCallBack, Fn<void()> repeatNetErrorFunc) {
-    const auto onRefusal = [keptAlive = shared_from_this(), this, repeatNetErrorFunc](const Json&) {
+void Model::request_mainUpdate(Outcome<> outcome) {
+    const auto onRefusal = [keptAlive = shared_from_this(), this, repeatNetErrorFunc = outcome.onFail](const Json&) {
         ++continueErrorCount;
         DLog("连续报错", continueErrorCount, "次");
         if (continueErrorCount >= refusalsBeforeLeaving) func::tryCall(repeatNetErrorFunc);
     };
-    NetParams more{.errorCallBack = onRefusal, .uiTypeCallBack = onRefusal};
-    send(
-        command("Banquet.MainUpdate"), {.isSilent = true},
-        [this, funcCallBack](const Json& body) {
-            continueErrorCount = 0;
-            banquetData.isInvited = body["isInvited"].boolean();
-            banquetData.disturbRed = body["redPoint"]["disturbRed"].integer();
-            func::tryCall(funcCallBack);
-        },
-        std::move(more));
+    NetParams params = silent(command("Banquet.MainUpdate"));
+    params.funcCallBack = onBody([this, funcCallBack = outcome.onSuccess](const Json& body) {
+        continueErrorCount = 0;
+        banquetData.isInvited = body["isInvited"].boolean();
+        banquetData.disturbRed = body["redPoint"]["disturbRed"].integer();
+        func::tryCall(funcCallBack);
+    });
+    params.errorCallBack = onRefusal;
+    params.uiTypeCallBack = onRefusal;
+    params.finallyCallBack = outcome.onEnd;
+    request(std::move(params));
 }
 
-void Model::request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess) {
+void Model::request_hold(int banquetCfgId, Outcome<FeastReply> outcome) {
     Json userIds = Json::array(), seats = Json::array();
     for (const Invitee& row : invateList) {
         userIds.push(row.userId);
@@ -117,178 +113,222 @@ void Model::request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess
     }
     const Json data =
         command("Banquet.Hold", {{"banquetCfgId", banquetCfgId}, {"invateList", userIds}, {"seatList", seats}});
-    const BodyHandler onReply = [this, banquetCfgId, onSuccess](const Json& body) {
-        const FeastReply reply = readFeastReply(body);
-        storeFeast(reply);
-        smallGameType = reply.gameType.value_or(1);
-        func::tryCall(onSuccess, reply);
-        chargeCost(getBanquetCfgById(banquetCfgId).holdItems);
-    };
-    dataNetMod::callNewServer({.data = data,
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = [keptAlive = shared_from_this(), this, onReply](const Json& reply) {
-                                   invateList.clear();
-                                   if (reply.has("Body")) onReply(reply["Body"]);
-                               }});
+    request({.data = data,
+             .funcCallBack =
+                 [this, banquetCfgId, outcome](const Json& reply) {
+                     invateList.clear();
+                     if (!reply.has("Body")) return;
+                     const FeastReply feast = readFeastReply(reply["Body"]);
+                     storeFeast(feast);
+                     smallGameType = feast.gameType.value_or(1);
+                     func::tryCall(outcome.onSuccess, feast);
+                     chargeCost(getBanquetCfgById(banquetCfgId).holdItems);
+                 },
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
-void Model::request_myBanquet(Fn<void(const MyBanquets&)> funcCallBack) {
-    send(command("Banquet.MyBanquet"), {}, [this, funcCallBack](const Json& body) {
-        const FeastReply reply = readFeastReply(body);
-        storeFeast(reply);
-        const MyBanquets lists{.banquetList = readListRows(body["banquetList"]),
-                               .joinBanquetList = readListRows(body["joinBanquetList"])};
-        func::tryCall(funcCallBack, lists);
-    });
+void Model::request_myBanquet(Outcome<MyBanquets> outcome) {
+    request(
+        command("Banquet.MyBanquet"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            const FeastReply reply = readFeastReply(body);
+            storeFeast(reply);
+            const MyBanquets lists{.banquetList = readListRows(body["banquetList"]),
+                                   .joinBanquetList = readListRows(body["joinBanquetList"])};
+            func::tryCall(outcome.onSuccess, lists);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_enterBanquet(Ids given, bool isNext, Fn<void(const FeastReply&)> funcCallBack) {
-    send(command("Banquet.EnterBanquet", ids(given).set("isNext", isNext)), {}, [this, funcCallBack](const Json& body) {
+void Model::request_enterBanquet(Ids given, bool isNext, Outcome<FeastReply> outcome) {
+    request(
+        command("Banquet.EnterBanquet", ids(given).set("isNext", isNext)), outcome.onFail,
+        [this, outcome](const Json& body) {
+            const FeastReply reply = readFeastReply(body);
+            storeFeast(reply);
+            smallGameType = reply.gameType.value_or(1);
+            func::tryCall(outcome.onSuccess, reply);
+        },
+        outcome.onEnd);
+}
+
+void Model::request_update(Ids given, const Json& timestamp, Outcome<FeastReply> outcome) {
+    NetParams params = silent(command("Banquet.Update", ids(given).set("timestamp", timestamp)));
+    params.funcCallBack = onBody([this, funcCallBack = outcome.onSuccess](const Json& body) {
         const FeastReply reply = readFeastReply(body);
-        storeFeast(reply);
-        smallGameType = reply.gameType.value_or(1);
+        // A late reply for the banquet shown before a switch must not send the next actions to it.
+        if (reply.banquet->id == feastData->id) storeFeast(reply);
         func::tryCall(funcCallBack, reply);
     });
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
+    request(std::move(params));
 }
 
-void Model::request_update(Ids given, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack,
-                           Fn<void()> onEnd) {
-    const Json data = command("Banquet.Update", ids(given).set("timestamp", timestamp));
-    send(data, {.isSilent = true},
-         [this, funcCallBack](const Json& body) {
-             const FeastReply reply = readFeastReply(body);
-             // A late reply for the banquet shown before a switch must not send the next actions to it.
-             if (reply.banquet->id == feastData->id) storeFeast(reply);
-             func::tryCall(funcCallBack, reply);
-         },
-         {.finallyCallBack = std::move(onEnd)});
-}
-
-void Model::request_inviteList(Ids given, Fn<void(const InviteLists&)> funcCallBack) {
-    send(command("Banquet.InviteList", ids(given)), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInviteLists(body)); });
+void Model::request_inviteList(Ids given, Outcome<InviteLists> outcome) {
+    request(
+        command("Banquet.InviteList", ids(given)), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInviteLists(body)); }, outcome.onEnd);
 }
 
 void Model::request_handelInvite(Ids given, const std::string& userId, int type, int seatType,
-                                 Fn<void(const std::vector<Invitee>&)> listener) {
+                                 Outcome<std::vector<Invitee>> outcome) {
     const Json data =
         command("Banquet.HandelInvite", ids(given).merge({{"userId", userId}, {"type", type}, {"seatType", seatType}}));
-    send(data, {}, [listener](const Json& body) { func::tryCall(listener, readInvitees(body["invitingList"])); });
+    request(
+        data, outcome.onFail,
+        [listener = outcome.onSuccess](const Json& body) {
+            func::tryCall(listener, readInvitees(body["invitingList"]));
+        },
+        outcome.onEnd);
 }
 
-void Model::request_queryInviting(Ids given, Fn<void(const std::vector<Invitee>&)> funcCallBack) {
-    send(command("Banquet.QueryInviting", ids(given)), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInvitees(body["invitingList"])); });
+void Model::request_queryInviting(Ids given, Outcome<std::vector<Invitee>> outcome) {
+    request(
+        command("Banquet.QueryInviting", ids(given)), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["invitingList"])); },
+        outcome.onEnd);
 }
 
-void Model::request_acceptList(Fn<void(const std::vector<Invitee>&)> funcCallBack) {
-    send(command("Banquet.AcceptList"), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInvitees(body["acceptList"])); });
+void Model::request_acceptList(Outcome<std::vector<Invitee>> outcome) {
+    request(
+        command("Banquet.AcceptList"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["acceptList"])); },
+        outcome.onEnd);
 }
 
-void Model::request_handelAccept(Ids given, int type, Fn<void(const std::vector<Invitee>&)> funcCallBack) {
-    send(command("Banquet.HandelAccept", ids(given).set("type", type)), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readInvitees(body["acceptList"])); });
+void Model::request_handelAccept(Ids given, int type, Outcome<std::vector<Invitee>> outcome) {
+    request(
+        command("Banquet.HandelAccept", ids(given).set("type", type)), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["acceptList"])); },
+        outcome.onEnd);
 }
 
-void Model::request_joinList(Fn<void(const std::vector<Banquet>&)> funcCallBack) {
-    send(command("Banquet.JoinList"), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readListRows(body["banquetList"])); });
+void Model::request_joinList(Outcome<std::vector<Banquet>> outcome) {
+    request(
+        command("Banquet.JoinList"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readListRows(body["banquetList"])); },
+        outcome.onEnd);
 }
 
-void Model::request_join(Ids given, const GiftCfg& gift, Fn<void(const JoinResult&)> funcCallBack) {
-    send(command("Banquet.Join", ids(given).set("giftId", gift.id)), {}, [gift, funcCallBack](const Json& body) {
-        chargeCost({gift.cost});
-        const Json& result = body["joinResult"];
-        func::tryCall(funcCallBack, JoinResult{.awardList = readRewards(result["awardList"]),
-                                               .addPopularity = result["addPopularity"].count()});
-    });
+void Model::request_join(Ids given, const GiftCfg& gift, Outcome<JoinResult> outcome) {
+    request(
+        command("Banquet.Join", ids(given).set("giftId", gift.id)), outcome.onFail,
+        [gift, outcome](const Json& body) {
+            chargeCost({gift.cost});
+            const Json& result = body["joinResult"];
+            func::tryCall(outcome.onSuccess, JoinResult{.awardList = readRewards(result["awardList"]),
+                                                        .addPopularity = result["addPopularity"].count()});
+        },
+        outcome.onEnd);
 }
 
-void Model::request_record(Fn<void(const Records&)> funcCallBack) {
-    send(command("Banquet.Record"), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readRecords(body)); });
+void Model::request_record(Outcome<Records> outcome) {
+    request(
+        command("Banquet.Record"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRecords(body)); }, outcome.onEnd);
 }
 
-void Model::request_lastNotice(const Json& lastId, Fn<void(const NewNotices&)> funcCallBack) {
+void Model::request_lastNotice(const Json& lastId, Outcome<NewNotices> outcome) {
     Json data = withFeastIds(command("Banquet.NewNotice"));
     if (lastId.exists()) data.set("noticeId", lastId);
-    dataNetMod::callNewServer({.data = data,
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .noLoading = true,
-                               .noShowErr = true,
-                               .funcCallBack = [keptAlive = shared_from_this(), this, funcCallBack](const Json& reply) {
-                                   NewNotices notices{.newList = readNotices(reply["Body"]["messageList"])};
-                                   if (!reply["Body"]["messageList"].empty())
-                                       noticeId = reply["Body"]["messageList"].items().back()["noticeId"];
-                                   notices.noticeId = noticeId;
-                                   func::tryCall(funcCallBack, notices);
-                               }});
+    request({.data = data,
+             .noLoading = true,
+             .noShowErr = true,
+             .funcCallBack =
+                 [this, outcome](const Json& reply) {
+                     NewNotices notices{.newList = readNotices(reply["Body"]["messageList"])};
+                     if (!reply["Body"]["messageList"].empty())
+                         noticeId = reply["Body"]["messageList"].items().back()["noticeId"];
+                     notices.noticeId = noticeId;
+                     func::tryCall(outcome.onSuccess, notices);
+                 },
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
-void Model::request_notice(std::optional<Count> page, Fn<void(const NoticePage&)> funcCallBack) {
+void Model::request_notice(std::optional<Count> page, Outcome<NoticePage> outcome) {
     Json data = withFeastIds(command("Banquet.Notice"));
     if (page) data.set("page", *page);
-    send(data, {}, [funcCallBack](const Json& body) {
-        func::tryCall(funcCallBack, NoticePage{.total = body["total"][0].count(body["total"].count()),
-                                               .currentPage = body["current"].count(1),
-                                               .totalPage = body["totalPage"].count(1),
-                                               .list = readNotices(body["rows"])});
-    });
+    request(
+        data, outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, NoticePage{.total = body["total"][0].count(body["total"].count()),
+                                                        .currentPage = body["current"].count(1),
+                                                        .totalPage = body["totalPage"].count(1),
+                                                        .list = readNotices(body["rows"])});
+        },
+        outcome.onEnd);
 }
 
-void Model::request_enterRandomEvent(Fn<void(const TimeEvent&)> funcCallBack) {
-    send(withFeastIds(command("Banquet.EnterTimeEvent")), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readTimeEvent(body["timeEventInfo"])); });
+void Model::request_enterRandomEvent(Outcome<TimeEvent> outcome) {
+    request(
+        withFeastIds(command("Banquet.EnterTimeEvent")), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readTimeEvent(body["timeEventInfo"])); },
+        outcome.onEnd);
 }
 
-void Model::request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const EventResult&)> funcCallBack) {
+void Model::request_timeEventAnswer(Count eventId, Count answerId, Outcome<EventResult> outcome) {
     const Json data = withFeastIds(command("Banquet.TimeEventAnswer", {{"eventId", eventId}, {"answerId", answerId}}));
-    send(data, {}, [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readEventResult(body)); });
+    request(
+        data, outcome.onFail, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEventResult(body)); },
+        outcome.onEnd);
 }
 
-void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack) {
-    send(withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), {},
-         [price, funcCallBack](const Json& body) {
-             chargeEventCost(price);
-             func::tryCall(funcCallBack, body);
-         });
+void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Outcome<Json> outcome) {
+    request(
+        withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), outcome.onFail,
+        [price, outcome](const Json& body) {
+            chargeEventCost(price);
+            func::tryCall(outcome.onSuccess, body);
+        },
+        outcome.onEnd);
 }
 
 void Model::request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
-                                       Fn<void(const EventResult&, std::shared_ptr<PendingCharge>)> funcCallBack) {
+                                       Outcome<EventResult, std::shared_ptr<PendingCharge>> outcome) {
     const Json data = withFeastIds(command("Banquet.HandleDisturbEvent", {{"disturbId", disturbId}}));
-    send(data, {}, [price, funcCallBack](const Json& body) {
-        const EventResult result = readEventResult(body);
-        // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
-        auto charge = result.state == 0 ? std::make_shared<PendingCharge>(price) : nullptr;
-        func::tryCall(funcCallBack, result, std::move(charge));
-    });
+    request(
+        data, outcome.onFail,
+        [price, outcome](const Json& body) {
+            const EventResult result = readEventResult(body);
+            // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
+            auto charge = result.state == 0 ? std::make_shared<PendingCharge>(price) : nullptr;
+            func::tryCall(outcome.onSuccess, result, std::move(charge));
+        },
+        outcome.onEnd);
 }
 
-void Model::request_supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack) {
-    send(withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), {}, [price, funcCallBack](const Json& body) {
-        chargeEventCost(price);
-        func::tryCall(funcCallBack, readEventResult(body));
-    });
+void Model::request_supportEvent(int type, const AwardTuple& price, Outcome<EventResult> outcome) {
+    request(
+        withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), outcome.onFail,
+        [price, outcome](const Json& body) {
+            chargeEventCost(price);
+            func::tryCall(outcome.onSuccess, readEventResult(body));
+        },
+        outcome.onEnd);
 }
 
-void Model::request_enterUnionPray(Fn<void(const PrayData&)> funcCallBack) {
-    send(command("Banquet.EnterUnionPray"), {},
-         [funcCallBack](const Json& body) { func::tryCall(funcCallBack, readPrayData(body)); });
+void Model::request_enterUnionPray(Outcome<PrayData> outcome) {
+    request(
+        command("Banquet.EnterUnionPray"), outcome.onFail,
+        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPrayData(body)); }, outcome.onEnd);
 }
 
-void Model::request_unionPray(int id, const AwardTuple& price, Fn<void(Count personal, Count union_)> funcCallBack) {
-    send(command("Banquet.UnionPray", {{"id", id}}), {}, [price, funcCallBack](const Json& body) {
-        chargeEventCost(price);
-        func::tryCall(funcCallBack, body["addPersonalTotal"].count(), body["addUnionTotal"].count());
-    });
+void Model::request_unionPray(int id, const AwardTuple& price, Outcome<Count, Count> outcome) {
+    request(
+        command("Banquet.UnionPray", {{"id", id}}), outcome.onFail,
+        [price, outcome](const Json& body) {
+            chargeEventCost(price);
+            func::tryCall(outcome.onSuccess, body["addPersonalTotal"].count(), body["addUnionTotal"].count());
+        },
+        outcome.onEnd);
 }
 
-void Model::request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> funcCallBack) {
-    send(command("Banquet.ActiveBarrage"), {.isSilent = true}, [funcCallBack](const Json& body) {
+void Model::request_activeBarrage(Outcome<std::vector<ActiveBanquet>> outcome) {
+    NetParams params = silent(command("Banquet.ActiveBarrage"));
+    params.funcCallBack = onBody([funcCallBack = outcome.onSuccess](const Json& body) {
         std::vector<ActiveBanquet> rows;
         for (const Json& row : body["activeBarrageList"])
             rows.push_back({.name = row["name"].string(),
@@ -296,47 +336,65 @@ void Model::request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> fu
                             .banquetCfgId = row["banquetCfgId"].integer()});
         func::tryCall(funcCallBack, rows);
     });
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
+    request(std::move(params));
 }
 
-void Model::request_gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd) {
-    send(withFeastIds(command("Banquet.GameResult")), {},
-         [funcCallBack](const Json& body) {
-             const EventResult result = readEventResult(body);
-             if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
-             func::tryCall(funcCallBack, result);
-         },
-         {.finallyCallBack = std::move(onEnd)});
+void Model::request_gameResult(Outcome<EventResult> outcome) {
+    request(
+        withFeastIds(command("Banquet.GameResult")), outcome.onFail,
+        [funcCallBack = outcome.onSuccess](const Json& body) {
+            const EventResult result = readEventResult(body);
+            if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
+            func::tryCall(funcCallBack, result);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack) {
-    send(withFeastIds(command("Banquet.GameAwardPreview")), {}, [funcCallBack](const Json& body) {
-        func::tryCall(funcCallBack, GamePreview{.passPlayerNum = body["passPlayerNum"].count(),
-                                                .addTotalPopularity = body["addTotalPopularity"].count(),
-                                                .firstPersonAward = readAwardBlock(body["firstPersonAward"]),
-                                                .firstHostAward = readAwardBlock(body["firstHostAward"])});
-    });
+void Model::request_gameAwardPreview(Outcome<GamePreview> outcome) {
+    request(
+        withFeastIds(command("Banquet.GameAwardPreview")), outcome.onFail,
+        [outcome](const Json& body) {
+            func::tryCall(outcome.onSuccess, GamePreview{.passPlayerNum = body["passPlayerNum"].count(),
+                                                         .addTotalPopularity = body["addTotalPopularity"].count(),
+                                                         .firstPersonAward = readAwardBlock(body["firstPersonAward"]),
+                                                         .firstHostAward = readAwardBlock(body["firstHostAward"])});
+        },
+        outcome.onEnd);
 }
 
-void Model::request_enterExchangeMall(Fn<void()> funcCallBack) {
-    send(command("Banquet.EnterExchangeMall"), {}, [this, funcCallBack](const Json& body) {
-        shopData = readShopData(body);
-        func::tryCall(funcCallBack);
-    });
+void Model::request_enterExchangeMall(Outcome<> outcome) {
+    request(
+        command("Banquet.EnterExchangeMall"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            shopData = std::make_shared<ShopData>(readShopData(body));
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_exchange(const Json& id, Count buyCount, Count total,
-                             Fn<void(const Awards& rewards)> funcCallBack) {
+void Model::request_exchange(const Json& id, Count buyCount, Count total, Outcome<Awards> outcome) {
     Json priceId;
-    if (const Product* product = findBy(shopData.products, &Product::id, id)) priceId = product->priceId;
+    if (const Product* product = findBy(shopData->products, &Product::id, id)) priceId = product->priceId;
     const Json data = command("Banquet.Exchange", {{"id", id}, {"buyCount", buyCount}, {"consumeProType", priceId}});
-    send(data, {}, [this, id, buyCount, total, funcCallBack](const Json& body) {
-        coinRedPoint = body["coinRedPoint"];
-        const Awards rewards = readRewards(body["rewards"]);
-        if (!rewards.empty()) goodsAwardMod::Award(rewards);
-        if (Product* product = findBy(shopData.products, &Product::id, id)) product->hasBuy += buyCount;
-        setShopData(shopData.exchangeCoin - total);
-        func::tryCall(funcCallBack, rewards);
-    });
+    request(
+        data, outcome.onFail,
+        [this, id, buyCount, total, outcome](const Json& body) {
+            coinRedPoint = body["coinRedPoint"];
+            const Awards rewards = readRewards(body["rewards"]);
+            if (!rewards.empty()) goodsAwardMod::Award(rewards);
+            if (Product* product = findBy(shopData->products, &Product::id, id)) product->hasBuy += buyCount;
+            setShopData(shopData->exchangeCoin - total);
+            func::tryCall(outcome.onSuccess, rewards);
+        },
+        outcome.onEnd);
+}
+
+void Model::addGiftPurchase(const std::string& productId, Count buyCount) {
+    for (std::vector<GiftRow>& shop : shopData->shopList)
+        for (GiftRow& row : shop)
+            if (row.productId == productId) return void(row.curPurchaseNum += buyCount);
 }
 
 Count Model::getExchangeCostValue(const std::vector<PriceTier>& tiers, Count hasBuy) {

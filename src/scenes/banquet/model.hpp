@@ -28,59 +28,65 @@ struct Ids {
 
 class Model : public ActivityModel {
 public:
-    // ---- Requests. Each calls back only on success, and only with a `Body`, unless it says otherwise.
+    // ---- Requests. Each calls back only on success, and only with a `Body`, unless it says otherwise; none shows
+    // more than the pipeline's mask and error pop-up, and the silent ones neither.
 
     /// `onFail` runs once the error pop-up is closed.
     void request_enter(Outcome<BanquetData> outcome);
-    /// Silent. The fifth refusal in a row, and every further one, calls `repeatNetErrorFunc`.
-    void request_mainUpdate(Fn<void()> funcCallBack, Fn<void()> repeatNetErrorFunc);
+    /// Silent. `onSuccess` is the poll's `funcCallBack`; `onFail` its `repeatNetErrorFunc`, which the fifth refusal
+    /// in a row, and every further one, calls.
+    void request_mainUpdate(Outcome<> outcome);
     /// Sends the co-hosts picked, and forgets them on any success. `onSuccess` draws; the price is charged after it.
-    void request_hold(int banquetCfgId, Fn<void(const FeastReply&)> onSuccess);
-    void request_myBanquet(Fn<void(const MyBanquets&)> funcCallBack);
-    void request_enterBanquet(Ids ids, bool isNext, Fn<void(const FeastReply&)> funcCallBack);
-    /// Silent. A reply for another banquet than the one on show is handed on, but not stored.
-    void request_update(Ids ids, const Json& timestamp, Fn<void(const FeastReply&)> funcCallBack,
-                        Fn<void()> onEnd = {});
-    void request_inviteList(Ids ids, Fn<void(const InviteLists&)> funcCallBack);
-    /// `type` 1 invites and 2 withdraws. The listener gets the pending invitations.
+    void request_hold(int banquetCfgId, Outcome<FeastReply> outcome);
+    void request_myBanquet(Outcome<MyBanquets> outcome);
+    void request_enterBanquet(Ids ids, bool isNext, Outcome<FeastReply> outcome);
+    /// Silent. A reply for another banquet than the one on show is handed on, but not stored. `onEnd` follows every
+    /// outcome.
+    void request_update(Ids ids, const Json& timestamp, Outcome<FeastReply> outcome);
+    void request_inviteList(Ids ids, Outcome<InviteLists> outcome);
+    /// `type` 1 invites and 2 withdraws. `onSuccess`, the `listener`, gets the pending invitations.
     void request_handelInvite(Ids ids, const std::string& userId, int type, int seatType,
-                              Fn<void(const std::vector<Invitee>&)> listener);
-    void request_queryInviting(Ids ids, Fn<void(const std::vector<Invitee>&)> funcCallBack);
-    void request_acceptList(Fn<void(const std::vector<Invitee>&)> funcCallBack);
-    /// `type` 1 accepts and 2 declines. The callback gets the invitations left.
-    void request_handelAccept(Ids ids, int type, Fn<void(const std::vector<Invitee>&)> funcCallBack);
-    void request_joinList(Fn<void(const std::vector<Banquet>&)> funcCallBack);
+                              Outcome<std::vector<Invitee>> outcome);
+    void request_queryInviting(Ids ids, Outcome<std::vector<Invitee>> outcome);
+    void request_acceptList(Outcome<std::vector<Invitee>> outcome);
+    /// `type` 1 accepts and 2 declines. `onSuccess` gets the invitations left.
+    void request_handelAccept(Ids ids, int type, Outcome<std::vector<Invitee>> outcome);
+    void request_joinList(Outcome<std::vector<Banquet>> outcome);
     /// Charges the gift's cost when the server has taken it, whether or not anybody is still looking.
-    void request_join(Ids ids, const GiftCfg& gift, Fn<void(const JoinResult&)> funcCallBack);
-    void request_record(Fn<void(const Records&)> funcCallBack);
-    /// Calls back even without a `Body`, with the newest id known.
-    void request_lastNotice(const Json& noticeId, Fn<void(const NewNotices&)> funcCallBack);
-    void request_notice(std::optional<Count> page, Fn<void(const NoticePage&)> funcCallBack);
-    void request_enterRandomEvent(Fn<void(const TimeEvent&)> funcCallBack);
-    void request_timeEventAnswer(Count eventId, Count answerId, Fn<void(const EventResult&)> funcCallBack);
+    void request_join(Ids ids, const GiftCfg& gift, Outcome<JoinResult> outcome);
+    void request_record(Outcome<Records> outcome);
+    /// Without a mask or an error pop-up. Calls back even without a `Body`, with the newest id known.
+    void request_lastNotice(const Json& noticeId, Outcome<NewNotices> outcome);
+    void request_notice(std::optional<Count> page, Outcome<NoticePage> outcome);
+    void request_enterRandomEvent(Outcome<TimeEvent> outcome);
+    void request_timeEventAnswer(Count eventId, Count answerId, Outcome<EventResult> outcome);
     /// Charges the price on success, whether or not anybody is still looking.
-    void request_choiceDisturbEvent(int type, const AwardTuple& price, Fn<void(const Json& body)> funcCallBack);
-    /// The price is charged once, when the callback's charge goes: the reward pop holds it until it closes.
+    void request_choiceDisturbEvent(int type, const AwardTuple& price, Outcome<Json> outcome);
+    /// The price is charged once, when the charge handed on goes: the reward pop holds it until it closes.
     void request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
-                                    Fn<void(const EventResult&, std::shared_ptr<PendingCharge>)> funcCallBack);
+                                    Outcome<EventResult, std::shared_ptr<PendingCharge>> outcome);
     /// Charges the price on success.
-    void request_supportEvent(int type, const AwardTuple& price, Fn<void(const EventResult&)> funcCallBack);
-    void request_enterUnionPray(Fn<void(const PrayData&)> funcCallBack);
-    /// Charges the price on success.
-    void request_unionPray(int id, const AwardTuple& price, Fn<void(Count personal, Count union_)> funcCallBack);
+    void request_supportEvent(int type, const AwardTuple& price, Outcome<EventResult> outcome);
+    void request_enterUnionPray(Outcome<PrayData> outcome);
+    /// Charges the price on success. `onSuccess` gets the personal and the union totals added.
+    void request_unionPray(int id, const AwardTuple& price, Outcome<Count, Count> outcome);
     /// Silent.
-    void request_activeBarrage(Fn<void(const std::vector<ActiveBanquet>&)> funcCallBack);
+    void request_activeBarrage(Outcome<std::vector<ActiveBanquet>> outcome);
     /// The first pass's rewards are applied when they come with heat. `onEnd` follows every outcome.
-    void request_gameResult(Fn<void(const EventResult&)> funcCallBack, Fn<void()> onEnd);
-    void request_gameAwardPreview(Fn<void(const GamePreview&)> funcCallBack);
-    void request_enterExchangeMall(Fn<void()> funcCallBack);
+    void request_gameResult(Outcome<EventResult> outcome);
+    void request_gameAwardPreview(Outcome<GamePreview> outcome);
+    /// Keeps the shop data, then calls back without an argument.
+    void request_enterExchangeMall(Outcome<> outcome);
     /// The exchange's rewards are applied, and the product's count and the coins follow the total given.
-    void request_exchange(const Json& id, Count buyCount, Count total, Fn<void(const Awards& rewards)> funcCallBack);
+    void request_exchange(const Json& id, Count buyCount, Count total, Outcome<Awards> outcome);
 
-    // ---- The shop, which its view reads and writes directly
+    // ---- The shop
 
-    ShopData& getShopData() { return shopData; }
-    void setShopData(Count exchangeCoin) { shopData.exchangeCoin = exchangeCoin; }
+    /// The record that the shop view reads; the model alone writes it.
+    std::shared_ptr<const ShopData> getShopData() const { return shopData; }
+    void setShopData(Count exchangeCoin) { shopData->exchangeCoin = exchangeCoin; }
+    /// A pack bought through the purchase view: its row keeps the count, so that a switch of tab shows the same.
+    void addGiftPurchase(const std::string& productId, Count buyCount);
     /// The price of the purchase after `hasBuy` earlier ones: tiers go by position, and the last one holds after them.
     static Count getExchangeCostValue(const std::vector<PriceTier>& tiers, Count hasBuy);
     /// The price of the next `count` purchases together.
@@ -133,12 +139,6 @@ public:
     Json noticeId;
 
 private:
-    struct Flags {
-        bool isSilent = false;
-        bool noLoading = false;
-        bool noShowErr = false;
-    };
-    void send(Json data, Flags flags, BodyHandler onReply, NetParams more = {});
     /// Keeps the banquet and its events, which the reply then shares.
     void storeFeast(const FeastReply& reply);
     /// The ids of the banquet on show.
@@ -149,7 +149,7 @@ private:
     std::shared_ptr<EventInfo> eventInfoData = std::make_shared<EventInfo>();
     std::vector<Invitee> invateList;
     int smallGameType = 0;
-    ShopData shopData;
+    std::shared_ptr<ShopData> shopData = std::make_shared<ShopData>();
     bool isCostCheckMark = false;
     bool isPrayCheckMark = false;
 };

@@ -34,28 +34,28 @@ void BanquetScene::showFeast(const FeastReply& reply) {
 }
 
 void BanquetScene::hold(int banquetCfgId) {
-    model->request_hold(banquetCfgId, guard([this](const FeastReply& reply) { showFeast(reply); }));
+    model->request_hold(banquetCfgId, {guard([this](const FeastReply& reply) { showFeast(reply); })});
 }
 
 void BanquetScene::enterBanquet(Ids ids, bool isNext) {
-    model->request_enterBanquet(ids, isNext, guard([this](const FeastReply& reply) { showFeast(reply); }));
+    model->request_enterBanquet(ids, isNext, {guard([this](const FeastReply& reply) { showFeast(reply); })});
 }
 
 void BanquetScene::inviteList(Ids ids, int seatType, Group group, Fn<void(const std::vector<Invitee>&)> listener) {
-    model->request_inviteList(ids, guard([this, ids, seatType, group, listener](const InviteLists& lists) {
+    model->request_inviteList(ids, {guard([this, ids, seatType, group, listener](const InviteLists& lists) {
                                   createInviteListView(display::parentOr(group, view()), this, lists,
                                                        ids.banquetId == 0 ? std::nullopt : std::optional(ids), seatType,
                                                        listener);
-                              }));
+                              })});
 }
 
 void BanquetScene::acceptList() {
     model->request_acceptList(
-        guard([this](const std::vector<Invitee>& rows) { createAcceptListView(view(), this, rows); }));
+        {guard([this](const std::vector<Invitee>& rows) { createAcceptListView(view(), this, rows); })});
 }
 
 void BanquetScene::record() {
-    model->request_record(guard([this](const Records& records) { makeView<RecordView>(view(), this, records); }));
+    model->request_record({guard([this](const Records& records) { makeView<RecordView>(view(), this, records); })});
 }
 
 }
@@ -64,11 +64,11 @@ namespace banquet {
 
 void BanquetScene::enterRandomEvent() {
     model->request_enterRandomEvent(
-        guard([this](const TimeEvent& event) { createRandomEventView(view(), this, event); }));
+        {guard([this](const TimeEvent& event) { createRandomEventView(view(), this, event); })});
 }
 
 void BanquetScene::enterUnionAddView() {
-    model->request_enterUnionPray(guard([this](const PrayData& data) { createUnionPrayView(view(), this, data); }));
+    model->request_enterUnionPray({guard([this](const PrayData& data) { createUnionPrayView(view(), this, data); })});
 }
 
 void BanquetScene::diamondBuyGift(const GiftRow& row, Fn<void(Count buyCount)> onSuccess) {
@@ -81,13 +81,15 @@ void BanquetScene::diamondBuyGift(const GiftRow& row, Fn<void(Count buyCount)> o
                      .prices = {{.biZhong = currency,
                                  .dangWei = {{.from = 1, .to = row.maxLimits, .consume = row.reuseId}}}}},
          .productName = row.giftName,
-         .onComplete = [onSuccess](const Json& body) {
-             func::tryCall(onSuccess, body["reqData"]["buyCount"].count());
+         .onComplete = [model = model, productId = row.productId, onSuccess](const Json& body) {
+             const Count buyCount = body["reqData"]["buyCount"].count();
+             model->addGiftPurchase(productId, buyCount);
+             func::tryCall(onSuccess, buyCount);
          }});
 }
 
 void BanquetScene::getMall() {
-    model->request_enterExchangeMall(guard([this] { makeView<ShopView>(view(), this, model); }));
+    model->request_enterExchangeMall({guard([this] { makeView<ShopView>(view(), this, model->getShopData()); })});
 }
 
 }

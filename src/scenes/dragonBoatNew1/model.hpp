@@ -7,6 +7,8 @@ namespace dragonBoatNew1 {
 
 class Model : public RaceModel {
 public:
+    Model();
+
     bool isOverlay() const override { return false; }
     ActivityCfg getActivityCfg() const override { return activityData; }
     Count getRenameGold() const override { return renameGold; }
@@ -15,32 +17,30 @@ public:
     void setActivity(CdKey key, Stamp2010 newValue) override { cd[key] = newValue; }
     std::map<int, Stamp2010>& getToolCD() override { return toolCD; }
 
-    void requireEnterAty(bool isRefresh, Fn<void()> afterFunc, Fn<void()> onFail = {}) override;
-    void requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc) override;
-    void requireJoinTeam(Count id, Fn<void()> afterFunc) override;
-    void requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) override;
-    void requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc) override;
-    void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc, Fn<void()> errorListener) override;
-    void requireAllRefuse(Fn<void()> afterFunc) override;
-    void requireChangeRanSwitch(Fn<void()> afterFunc) override;
-    void requireEnterGame(Fn<void()> afterFunc) override;
-    void requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) override;
-    void requireBuyTools(int listIndex, Fn<void()> afterFunc) override;
-    void requireEnterReward(Fn<void(const RewardData&)> afterFunc) override;
-    /// The tier's `maxProgress` goes as `progress`.
-    void requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) override;
-    void requireExchange(const Json& goodId, Fn<void()> afterFunc) override;
-
     /// That of the last rewards reply.
     const RewardData& getScoreExchangeData() const { return scoreExchangeData; }
 
 protected:
+    /// A reply without `Body` reads as an empty one.
+    void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {}) override;
+    void applyEnter(const Json& body) override;
+    /// A join that waits for the captain's approval says so.
+    bool applyJoin(const Json& body) override;
+    std::vector<Applicant> readApplicants(const Json& body) const override;
+    /// A refusal with its code runs `onFail` once its error has been dismissed; a lost reply runs nothing.
+    void sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) override;
+    /// The audit of no one, refused.
+    void sendAllRefuse(Fn<void()> onRefused) override;
+    /// Kept as `scoreExchangeData`.
+    RewardData readRewards(const Json& body) override;
+    /// The tier's `maxProgress` goes as `progress`.
+    void sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) override;
+    /// That of the good in the last rewards reply.
+    std::optional<int> exchangedItem(const Json& goodId) const override;
     void sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
                     Fn<void()> onFail) override;
 
 private:
-    void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {});
-
     Count renameGold = 99999;
     Count rowingNum = 0;
     ActivityCfg activityData;

@@ -12,6 +12,7 @@
 #include "modules/media/musicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
+#include "store/role.hpp"
 #include "store/settings/dragon.hpp"
 
 namespace dragonBoatNew1 {
@@ -45,6 +46,8 @@ ToolCounts countsFromJson(const Json& data) {
 
 void dropKeptCounts() { keptResult().erase("data"); }
 
+void grantItem(int itemId) { goodsAwardMod::Award({{.bigType = AwardKind::item, .smallType = itemId, .num = 1}}); }
+
 }
 
 Json& keptResult() {
@@ -52,7 +55,7 @@ Json& keptResult() {
     return file.edit("dragon");
 }
 
-RaceModel::RaceModel() { teamInfo.maxMemberNum = gSetting::dragon().maxMemberNum; }
+RaceModel::RaceModel(const Wire& wire) : wire(wire) { teamInfo.maxMemberNum = gSetting::dragon().maxMemberNum; }
 
 void RaceModel::initToolUse() { toolUse = {{4, 0}, {5, 0}, {6, 0}, {freeTool, freeToolUses}}; }
 
@@ -122,10 +125,6 @@ Fn<void()> RaceModel::renameCharge() const {
     return [cost = getRenameGold()] { roleRtUtils::addGoldNum(-cost); };
 }
 
-void RaceModel::grantItem(int itemId) {
-    goodsAwardMod::Award({{.bigType = AwardKind::item, .smallType = itemId, .num = 1}});
-}
-
 void RaceModel::applyArtifacts(const Json& pairs) {
     for (const Json& pair : pairs) artifactInfo[pair.nth(1).integer()] = pair.nth(2).integer();
 }
@@ -164,7 +163,7 @@ void RaceModel::submit(ToolCounts& counts, Fn<void()> afterFunc, bool isFromEnte
             func::prompt("数据异常，请重新比赛");
             dropKeptCounts();
             for (auto& [tool, count] : counts) count = tool == freeTool ? count : 0;
-            return requireEnterAty(true, std::move(afterFunc));
+            return requireEnterAty(true, {std::move(afterFunc)});
         }
     }
     Json& kept = keptResult();
@@ -194,9 +193,106 @@ void RaceModel::submit(ToolCounts& counts, Fn<void()> afterFunc, bool isFromEnte
         preViewData.canFightTimes -= 1;
         dropKeptCounts();
         keptResult().set("version", verdict.version);
-        requireEnterAty(true, afterFunc);
+        requireEnterAty(true, {afterFunc});
     };
     sendResult(sent, kept["version"], onVerdict, onFailed);
+}
+
+void RaceModel::requireEnterAty(bool isRefresh, Outcome<> outcome) {
+    send(
+        wire.enter, {{"IsRefresh", isRefresh}},
+        [this, afterFunc = outcome.onSuccess](const Json& body) {
+            applyEnter(body);
+            handleKept(body["Version"], afterFunc);
+        },
+        outcome.onFail);
+}
+
+void RaceModel::requireCreateTeam(const std::string& teamName, Outcome<> outcome) {
+    send(wire.createTeam, {{"TeamName", teamName}}, [this, teamName, outcome](const Json& body) {
+        teamInfo.teamName = teamName;
+        teamInfo.teamId = body[wire.newTeamId].count();
+        teamInfo.teamMemberT = {{.name = gConfigure::rank().name, .score = 0, .isMy = 1}};
+        isLeader = true;
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void RaceModel::requireJoinTeam(Count id, Outcome<> outcome) {
+    send(wire.join, {{wire.teamNo, id}}, [this, outcome](const Json& body) {
+        if (applyJoin(body)) func::tryCall(outcome.onSuccess);
+    });
+}
+
+void RaceModel::requireRenameTeam(const std::string& teamName, Outcome<> outcome) {
+    send(wire.rename, {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}},
+         [this, teamName, outcome, charge = renameCharge()](const Json&) {
+             func::tryCall(charge);
+             teamInfo.teamName = teamName;
+             func::tryCall(outcome.onSuccess);
+         });
+}
+
+void RaceModel::requireGetWantJoin(Outcome<std::vector<Applicant>> outcome) {
+    send(wire.applicants, {{"ListIndex", teamInfo.teamId}},
+         [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readApplicants(body)); });
+}
+
+void RaceModel::requireCheckApplies(const Json& userId, bool isAllow, Outcome<> outcome) {
+    sendAudit(userId, isAllow, std::move(outcome));
+}
+
+void RaceModel::requireAllRefuse(Outcome<> outcome) { sendAllRefuse(std::move(outcome.onSuccess)); }
+
+void RaceModel::requireChangeRanSwitch(Outcome<> outcome) {
+    send(wire.joinState, {{"ListIndex", teamInfo.teamId}}, [this, outcome](const Json&) {
+        teamInfo.randJoinSwitch = teamInfo.randJoinSwitch == 1 ? 0 : 1;
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void RaceModel::requireEnterGame(Outcome<> outcome) {
+    send(wire.enterGame, {}, [this, outcome](const Json& body) {
+        // Without `CD` no cool-down: 999 lies in the past.
+        setActivity(CdKey::nextCompeteTime, Stamp2010(body["CD"].count(999)));
+        princeList = body["princeInfoList"].list([](const Json& row) {
+            return Prince{.imageNum = row["imageNum"].integer(), .boyOrGirl = row["boyOrGirl"].integer()};
+        });
+        princeAdd = body["princeAdd"].number();
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void RaceModel::requireUpdateArtifact(int listIndex, Outcome<> outcome) {
+    send(wire.upgrade, {{"ListIndex", listIndex}}, [outcome, upgrade = artifactUpgrade(listIndex)](const Json&) {
+        func::tryCall(upgrade);
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void RaceModel::requireBuyTools(int listIndex, Outcome<> outcome) {
+    send(wire.buy, {{"ListIndex", listIndex}}, [outcome, purchase = toolPurchase(listIndex)](const Json&) {
+        func::tryCall(purchase);
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void RaceModel::requireEnterReward(Outcome<RewardData> outcome) {
+    send(wire.rewards, {}, [this, outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRewards(body)); });
+}
+
+void RaceModel::requireGetAward(TrackKind typeAwards, const RewardRow& row, Outcome<> outcome) {
+    sendClaim(typeAwards, row, [outcome, rewards = row.rewards] {
+        goodsAwardMod::Award(rewards);
+        func::tryCall(outcome.onSuccess);
+    });
+}
+
+void RaceModel::requireExchange(const Json& goodId, Outcome<> outcome) {
+    send(wire.exchange, {{wire.goodId, goodId}}, [outcome, itemId = exchangedItem(goodId)](const Json&) {
+        if (itemId) grantItem(*itemId);
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 }

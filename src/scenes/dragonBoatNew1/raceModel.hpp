@@ -1,5 +1,6 @@
-// The race as its screens see it, whichever wire brings it: the state, the formulas, the name check, the kept result,
-// and the requests that each version sends in its own way (the scene's `Model`, the overlay's `dragonBoat_New::Model`).
+// The race as its screens see it, whichever wire brings it: the state, the formulas, the name check, the kept result
+// and the requests. Each version (the scene's `Model`, the overlay's `dragonBoat_New::Model`) gives only its wire: its
+// commands, where its replies keep their fields, and the readers of what it lays out in its own way.
 #pragma once
 
 #include "scenes/dragonBoatNew1/records.hpp"
@@ -9,16 +10,23 @@ namespace dragonBoatNew1 {
 
 using ToolCounts = std::map<int, Count>;
 
+/// The commands and names by which the two versions' wires differ, for the requests that they treat alike.
+struct Wire {
+    std::string_view enter, createTeam, join, rename, applicants, joinState, enterGame, upgrade, buy, rewards, exchange;
+    std::string_view newTeamId;  ///< the field of a created team's number
+    std::string_view teamNo;     ///< the field that names the team to join
+    std::string_view goodId;     ///< the field that names the good to exchange
+};
+
 class RaceModel : public ActivityModel {
 public:
-    RaceModel();
     virtual ~RaceModel() = default;
 
-    // ---- State. The getters hand out the model's own tables, which the screens change in place.
-    PreViewData& getPreViewData() { return preViewData; }
-    TeamInfo& getTeamInfo() { return teamInfo; }
-    std::map<int, int>& getArtifactInfo() { return artifactInfo; }
-    std::map<int, Stock>& getToolsInfo() { return toolsInfo; }
+    // ---- State. The getters give the model's own tables to read; what a screen changes goes through the setters.
+    const PreViewData& getPreViewData() const { return preViewData; }
+    const TeamInfo& getTeamInfo() const { return teamInfo; }
+    const std::map<int, int>& getArtifactInfo() const { return artifactInfo; }
+    const std::map<int, Stock>& getToolsInfo() const { return toolsInfo; }
     const std::map<int, Stock>& getToolsUseMax() const { return toolUseMax; }
     bool getIsAwardRedDot() const { return isAwardRedDot; }
     void setIsAwardRedDot(bool isRedDot) { isAwardRedDot = isRedDot; }
@@ -27,9 +35,15 @@ public:
     double getPrinceAdd() const { return princeAdd; }
     /// {4: 0, 5: 0, 6: 0, 7: 60}.
     void initToolUse();
-    ToolCounts& getToolUse() { return toolUse; }
+    const ToolCounts& getToolUse() const { return toolUse; }
+    /// A slider of the game screen.
+    void setToolUse(int tool, Count count) { toolUse[tool] = count; }
     void setRunScore(double newScore) { teamInfo.myScore = newScore; }
     double getRunScore() const { return teamInfo.myScore; }
+    /// An accepted applicant, until the next refresh brings the team again.
+    void addMember(const Member& member) { teamInfo.teamMemberT.push_back(member); }
+    /// A full team takes no one at random.
+    void closeRandomJoin() { teamInfo.randJoinSwitch = 0; }
 
     /// False after its toast when the text cannot be a team name or number.
     static bool checkText(const std::string& text);
@@ -51,38 +65,47 @@ public:
     virtual void setActivity(CdKey key, Stamp2010 newValue) = 0;
     virtual std::map<int, Stamp2010>& getToolCD() = 0;
 
-    // ---- Requests. A continuation runs on success only.
+    // ---- Requests, the same in both versions but for the wire below. `onSuccess` is the continuation; it runs on
+    // success only.
     /// `onFail` runs once the player has dismissed the error of a failed Enter.
-    virtual void requireEnterAty(bool isRefresh, Fn<void()> afterFunc, Fn<void()> onFail = {}) = 0;
-    virtual void requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc) = 0;
-    /// 0 asks for a random team.
-    virtual void requireJoinTeam(Count id, Fn<void()> afterFunc) = 0;
-    virtual void requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) = 0;
-    virtual void requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc) = 0;
-    virtual void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc,
-                                     Fn<void()> errorListener) = 0;
-    virtual void requireAllRefuse(Fn<void()> afterFunc) = 0;
-    virtual void requireChangeRanSwitch(Fn<void()> afterFunc) = 0;
-    virtual void requireEnterGame(Fn<void()> afterFunc) = 0;
-    virtual void requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) = 0;
-    virtual void requireBuyTools(int listIndex, Fn<void()> afterFunc) = 0;
-    virtual void requireEnterReward(Fn<void(const RewardData&)> afterFunc) = 0;
-    virtual void requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) = 0;
-    virtual void requireExchange(const Json& goodId, Fn<void()> afterFunc) = 0;
-
-    /// Sends the race's tool counts, which are kept on the device until the server has taken them; `toolUse` is
+    void requireEnterAty(bool isRefresh, Outcome<> outcome);
+    void requireCreateTeam(const std::string& teamName, Outcome<> outcome);
+    /// 0 asks for a random team. A join that waits for the captain, or that the server refuses, is shown and goes no
+    /// further.
+    void requireJoinTeam(Count id, Outcome<> outcome);
+    void requireRenameTeam(const std::string& teamName, Outcome<> outcome);
+    void requireGetWantJoin(Outcome<std::vector<Applicant>> outcome);
+    /// `onFail` runs once the player has confirmed the refusal of the audit.
+    void requireCheckApplies(const Json& userId, bool isAllow, Outcome<> outcome);
+    void requireAllRefuse(Outcome<> outcome);
+    void requireChangeRanSwitch(Outcome<> outcome);
+    void requireEnterGame(Outcome<> outcome);
+    void requireUpdateArtifact(int listIndex, Outcome<> outcome);
+    void requireBuyTools(int listIndex, Outcome<> outcome);
+    void requireEnterReward(Outcome<RewardData> outcome);
+    void requireGetAward(TrackKind typeAwards, const RewardRow& row, Outcome<> outcome);
+    void requireExchange(const Json& goodId, Outcome<> outcome);
+    /// Sends the race's tool counts `toolUse`, which are kept on the device until the server has taken them; they are
     /// reset in place.
-    void requireSubmitResult(ToolCounts& toolUse, Fn<void()> afterFunc) {
-        submit(toolUse, std::move(afterFunc), false);
-    }
+    void requireSubmitResult(Outcome<> outcome) { submit(toolUse, std::move(outcome.onSuccess), false); }
 
 protected:
-    /// What a granted purchase, upgrade or rename books, priced when it was asked for; each request applies it on
-    /// its success, whether or not a screen still shows the race.
-    Fn<void()> toolPurchase(int listIndex);
-    Fn<void()> artifactUpgrade(int listIndex);
-    Fn<void()> renameCharge() const;
-    static void grantItem(int itemId);
+    explicit RaceModel(const Wire& wire);
+
+    /// Sends one of the version's commands; `onBody` reads the reply's fields wherever the version keeps them.
+    virtual void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {}) = 0;
+    /// Copies an Enter reply into the state, all but its `Version`.
+    virtual void applyEnter(const Json& body) = 0;
+    /// Copies a join's reply into the state; false when no team was joined, which the version has shown.
+    virtual bool applyJoin(const Json& body) = 0;
+    virtual std::vector<Applicant> readApplicants(const Json& body) const = 0;
+    virtual void sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) = 0;
+    virtual void sendAllRefuse(Fn<void()> onRefused) = 0;
+    virtual RewardData readRewards(const Json& body) = 0;
+    /// Claims a tier; the rewards are paid once `onClaimed` runs.
+    virtual void sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) = 0;
+    /// The item that an exchanged good grants, if any.
+    virtual std::optional<int> exchangedItem(const Json& goodId) const = 0;
 
     /// The server's verdict on a result, read where each version's reply keeps it.
     struct Verdict {
@@ -93,12 +116,8 @@ protected:
     virtual void sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
                             Fn<void()> onFail) = 0;
 
-    /// The last steps of applying an Enter reply: sends a kept result again when the version has not changed.
-    void handleKept(const Json& version, Fn<void()> afterFunc);
     void applyArtifacts(const Json& pairs);
     void applyTreasure(const Json& pairs);
-    /// After a reply that was not a success.
-    static void leaveRace();
 
     bool isLeader = false;
     PreViewData preViewData;
@@ -112,9 +131,21 @@ protected:
     bool isAwardRedDot = false;
 
 private:
+    /// What a granted purchase, upgrade or rename books, priced when it was asked for; each request applies it on
+    /// its success, whether or not a screen still shows the race.
+    Fn<void()> toolPurchase(int listIndex);
+    Fn<void()> artifactUpgrade(int listIndex);
+    Fn<void()> renameCharge() const;
+
+    /// The last steps of applying an Enter reply: sends a kept result again when the version has not changed.
+    void handleKept(const Json& version, Fn<void()> afterFunc);
     /// A resubmission that an Enter started runs that Enter's continuation whatever becomes of it, so that the hub
     /// is filled; a race's own submission leaves the race when it fails.
     void submit(ToolCounts& counts, Fn<void()> afterFunc, bool isFromEnter);
+    /// After a reply that was not a success.
+    static void leaveRace();
+
+    const Wire& wire;
 };
 
 /// The kept result in the per-server file: {version, data}.

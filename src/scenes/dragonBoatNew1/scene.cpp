@@ -13,7 +13,7 @@ void RaceScene::create() {
     // Every visit starts from a fresh model: the cool-downs go with it.
     race = std::make_shared<Model>();
     mainView = makeView<MainView>(view(), this);
-    race->requireEnterAty(false, guard([this] { mainView->load(); }));
+    race->requireEnterAty(false, {guard([this] { mainView->load(); })});
 }
 
 void RaceScene::willShow() { musicMod::playMusic("dragon", "dragonOpen"); }
@@ -25,7 +25,7 @@ void RaceScene::goBack() {
 }
 
 void RaceScene::enterGame() {
-    race->requireEnterGame(guard([this] { makeView<GameView>(view(), this); }));
+    race->requireEnterGame({guard([this] { makeView<GameView>(view(), this); })});
 }
 
 void RaceScene::updateMainInfo() {
@@ -35,8 +35,8 @@ void RaceScene::updateMainInfo() {
 void RaceScene::enterShop(Fn<void()> refreshFunc) { makeView<ShopView>(view(), this, std::move(refreshFunc)); }
 
 void RaceScene::enterActivityAwards(Fn<void()> updateHover) {
-    race->requireEnterReward(
-        guard([this, updateHover](const RewardData& data) { makeView<AwardsView>(view(), this, data, updateHover); }));
+    race->requireEnterReward({guard(
+        [this, updateHover](const RewardData& data) { makeView<AwardsView>(view(), this, data, updateHover); })});
 }
 
 }

@@ -31,6 +31,27 @@ void showMessage(const std::string& message, Fn<void()> onConfirm = {}) {
                                .okListener = std::move(onConfirm)});
 }
 
+const Wire overlayWire{.enter = "4540",
+                       .createTeam = "4541",
+                       .join = "4545",
+                       .rename = "4542",
+                       .applicants = "4549",
+                       .joinState = "4543",
+                       .enterGame = "4548",
+                       .upgrade = "45410",
+                       .buy = "45412",
+                       .rewards = "45413",
+                       .exchange = "45411",
+                       .newTeamId = "TeamID",
+                       .teamNo = "ListIndex",
+                       .goodId = "ListIndex"};
+
+std::vector<Member> readMembers(const Json& rows) {
+    return rows.list([](const Json& row) {
+        return Member{.name = row.nth(1).string(), .score = row.nth(2).number(), .isMy = row.nth(3).integer()};
+    });
+}
+
 /// [notFull, all] -> the preview's two counts.
 void applyCounts(PreViewData& preview, const Json& pair) {
     preview.noFullTeamNum = pair.nth(1).count();
@@ -90,7 +111,7 @@ RewardData toRewardData(const RewardRecord& record) {
             .dragonBoatScore = record.integral.score};
 }
 
-Model::Model() {
+Model::Model() : RaceModel(overlayWire) {
     const auto& cfg = stored().activityCfg;
     preViewData.hourText = hourTextOf(cfg.startHour, cfg.endHour);
 }
@@ -111,9 +132,10 @@ Stamp2010 Model::getActivityCd(CdKey key) const { return cdOf(key); }
 void Model::setActivity(CdKey key, Stamp2010 newValue) { cdOf(key) = newValue; }
 std::map<int, Stamp2010>& Model::getToolCD() { return stored().cd.toolCD; }
 
-void Model::send(std::string_view cmd, Json fields, Fn<void(const Json& reply)> onReply, Fn<void()> onFail) {
-    const auto kept = [keptAlive = shared_from_this(), onReply = std::move(onReply)](const Json& reply) {
-        onReply(reply);
+void Model::send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail) {
+    // The numeric commands go by `callFunc`, which picks their address; the model stays alive until the reply.
+    const auto kept = [keptAlive = shared_from_this(), onBody = std::move(onBody)](const Json& reply) {
+        onBody(reply);
     };
     dataNetMod::callFunc({.data = roleCommand(cmd, std::move(fields)),
                           .isSend = true,
@@ -130,155 +152,73 @@ void Model::applyTeam(const Json& reply) {
     teamInfo.randJoinSwitch = team.nth(4).integer();
 }
 
-namespace {
-std::vector<Member> readMembers(const Json& rows) {
-    return rows.list([](const Json& row) {
-        return Member{.name = row.nth(1).string(), .score = row.nth(2).number(), .isMy = row.nth(3).integer()};
-    });
-}
-}
-
-void Model::requireEnterAty(bool isRefresh, Fn<void()> afterFunc, Fn<void()> onFail) {
-    send(
-        "4540", {{"IsRefresh", isRefresh}},
-        [this, afterFunc](const Json& reply) {
-            if (reply.has("MyTimes")) preViewData.canFightTimes = reply["MyTimes"].count();
-            if (reply.has("TeamMessage") && reply.has("TeamMembers")) {
-                teamInfo.teamMemberT = readMembers(reply["TeamMembers"]);
-                applyTeam(reply);
-            }
-            if (reply.has("UnFullCount")) applyCounts(preViewData, reply["UnFullCount"]);
-            if (reply.has("Artifact")) applyArtifacts(reply["Artifact"]);
-            if (reply.has("Treasure")) applyTreasure(reply["Treasure"]);
-            isAwardRedDot = reply["RedDot"].integer() == 1;
-            if (reply.has("IsCaptain")) isLeader = reply["IsCaptain"].integer() == 1;
-            handleKept(reply["Version"], afterFunc);
-        },
-        onFail);
+void Model::applyEnter(const Json& reply) {
+    if (reply.has("MyTimes")) preViewData.canFightTimes = reply["MyTimes"].count();
+    if (reply.has("TeamMessage") && reply.has("TeamMembers")) {
+        teamInfo.teamMemberT = readMembers(reply["TeamMembers"]);
+        applyTeam(reply);
+    }
+    if (reply.has("UnFullCount")) applyCounts(preViewData, reply["UnFullCount"]);
+    if (reply.has("Artifact")) applyArtifacts(reply["Artifact"]);
+    if (reply.has("Treasure")) applyTreasure(reply["Treasure"]);
+    isAwardRedDot = reply["RedDot"].integer() == 1;
+    if (reply.has("IsCaptain")) isLeader = reply["IsCaptain"].integer() == 1;
 }
 
-void Model::requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc) {
-    send("4541", {{"TeamName", teamName}}, [this, teamName, afterFunc](const Json& reply) {
-        teamInfo.teamName = teamName;
-        teamInfo.teamId = reply["TeamID"].count();
-        teamInfo.teamMemberT = {{.name = gConfigure::rank().name, .score = 0, .isMy = 1}};
-        isLeader = true;
-        func::tryCall(afterFunc);
+bool Model::applyJoin(const Json& reply) {
+    if (reply["State"].integer() == refusedState) {
+        showMessage(reply["Message"].string());
+        return false;
+    }
+    if (reply.has("TeamMessage")) applyTeam(reply);
+    if (reply.has("TeamMembers")) teamInfo.teamMemberT = readMembers(reply["TeamMembers"]);
+    if (reply.has("UnFullCount")) applyCounts(preViewData, reply["UnFullCount"]);
+    return true;
+}
+
+std::vector<Applicant> Model::readApplicants(const Json& reply) const {
+    // Absent is an empty list.
+    return reply["ReqMember"].list([](const Json& row) {
+        return Applicant{.userId = row.nth(1),
+                         .name = row.nth(2).string(),
+                         .force = row.nth(3).string(),
+                         .lastScore = row.nth(4).string()};
     });
 }
 
-void Model::requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) {
-    send("4542", {{"TeamName", teamName}, {"ListIndex", teamInfo.teamId}},
-         [this, teamName, afterFunc, charge = renameCharge()](const Json&) {
-             func::tryCall(charge);
-             teamInfo.teamName = teamName;
-             func::tryCall(afterFunc);
-         });
-}
-
-void Model::requireChangeRanSwitch(Fn<void()> afterFunc) {
-    send("4543", {{"ListIndex", teamInfo.teamId}}, [this, afterFunc](const Json&) {
-        teamInfo.randJoinSwitch = teamInfo.randJoinSwitch == 1 ? 0 : 1;
-        func::tryCall(afterFunc);
-    });
-}
-
-void Model::requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc, Fn<void()> errorListener) {
+void Model::sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) {
     const Json fields = {{"ListIndex", teamInfo.teamId}, {"RequestID", userId}, {"Status", isAllow ? accept : refuse}};
-    send("4544", fields, [afterFunc, errorListener](const Json& reply) {
+    send("4544", fields, [outcome](const Json& reply) {
         const int state = reply["State"].integer();
-        if (state == 1) return func::tryCall(afterFunc);
-        if (state == refusedState) showMessage(reply["Message"].string(), errorListener);
+        if (state == 1) return func::tryCall(outcome.onSuccess);
+        if (state == refusedState) showMessage(reply["Message"].string(), outcome.onFail);
     });
 }
 
-void Model::requireJoinTeam(Count id, Fn<void()> afterFunc) {
-    send("4545", {{"ListIndex", id}}, [this, afterFunc](const Json& reply) {
-        if (reply["State"].integer() == refusedState) return showMessage(reply["Message"].string());
-        if (reply.has("TeamMessage")) applyTeam(reply);
-        if (reply.has("TeamMembers")) teamInfo.teamMemberT = readMembers(reply["TeamMembers"]);
-        if (reply.has("UnFullCount")) applyCounts(preViewData, reply["UnFullCount"]);
-        func::tryCall(afterFunc);
-    });
+void Model::sendAllRefuse(Fn<void()> onRefused) {
+    send("4547", {{"ListIndex", teamInfo.teamId}}, [onRefused](const Json&) { func::tryCall(onRefused); });
 }
 
-void Model::requireAllRefuse(Fn<void()> afterFunc) {
-    send("4547", {{"ListIndex", teamInfo.teamId}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+RewardData Model::readRewards(const Json& reply) {
+    RewardRecord record{.teamScore = readScored(reply["Award"]), .playerScore = readScored(reply["PlayerAward"])};
+    record.integral.score = reply["Exchange"].nth(1).count();
+    for (const Json& row : stored().dragonExchange) record.integral.GetedIntegral[row.nth(1).count()] = 0;
+    for (const Json& pair : reply["Exchange"].nth(2))
+        record.integral.GetedIntegral[pair.nth(1).count()] = pair.nth(2).count();
+    return toRewardData(record);
 }
 
-void Model::requireEnterGame(Fn<void()> afterFunc) {
-    send("4548", {}, [this, afterFunc](const Json& reply) {
-        // Without `CD` no cool-down: 999 lies in the past.
-        stored().cd.nextCompeteTime = Stamp2010(reply["CD"].count(999));
-        princeList = reply["princeInfoList"].list([](const Json& row) {
-            return Prince{.imageNum = row["imageNum"].integer(), .boyOrGirl = row["boyOrGirl"].integer()};
-        });
-        princeAdd = reply["princeAdd"].number();
-        func::tryCall(afterFunc);
-    });
+void Model::sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) {
+    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, {onClaimed});
+    requireGetAward(row.nowLv, {onClaimed});
 }
 
-void Model::requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc) {
-    send("4549", {{"ListIndex", teamInfo.teamId}}, [afterFunc](const Json& reply) {
-        // Absent is an empty list.
-        const auto readRow = [](const Json& row) {
-            return Applicant{.userId = row.nth(1),
-                             .name = row.nth(2).string(),
-                             .force = row.nth(3).string(),
-                             .lastScore = row.nth(4).string()};
-        };
-        func::tryCall(afterFunc, reply["ReqMember"].list(readRow));
-    });
+void Model::requireGetAward(int listIndex, Outcome<> outcome) {
+    send("45414", {{"ListIndex", listIndex}}, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
-void Model::requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) {
-    send("45410", {{"ListIndex", listIndex}}, [afterFunc, upgrade = artifactUpgrade(listIndex)](const Json&) {
-        func::tryCall(upgrade);
-        func::tryCall(afterFunc);
-    });
-}
-
-void Model::requireExchange(const Json& goodId, Fn<void()> afterFunc) {
-    // A good's id is its item's.
-    send("45411", {{"ListIndex", goodId}}, [afterFunc, itemId = goodId.integer()](const Json&) {
-        grantItem(itemId);
-        func::tryCall(afterFunc);
-    });
-}
-
-void Model::requireByTools(int listIndex, Fn<void()> afterFunc) {
-    send("45412", {{"ListIndex", listIndex}}, [afterFunc, purchase = toolPurchase(listIndex)](const Json&) {
-        func::tryCall(purchase);
-        func::tryCall(afterFunc);
-    });
-}
-
-void Model::requireEnterReward(Fn<void(const RewardData&)> afterFunc) {
-    send("45413", {}, [afterFunc](const Json& reply) {
-        RewardRecord record{.teamScore = readScored(reply["Award"]), .playerScore = readScored(reply["PlayerAward"])};
-        record.integral.score = reply["Exchange"].nth(1).count();
-        for (const Json& row : stored().dragonExchange) record.integral.GetedIntegral[row.nth(1).count()] = 0;
-        for (const Json& pair : reply["Exchange"].nth(2))
-            record.integral.GetedIntegral[pair.nth(1).count()] = pair.nth(2).count();
-        func::tryCall(afterFunc, toRewardData(record));
-    });
-}
-
-void Model::requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) {
-    const auto paid = [afterFunc, rewards = row.rewards] {
-        goodsAwardMod::Award(rewards);
-        func::tryCall(afterFunc);
-    };
-    if (typeAwards == TrackKind::personal) return requireGetPlayerAward(row.nowLv, paid);
-    requireGetAward(row.nowLv, paid);
-}
-
-void Model::requireGetAward(int listIndex, Fn<void()> afterFunc) {
-    send("45414", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
-}
-
-void Model::requireGetPlayerAward(int listIndex, Fn<void()> afterFunc) {
-    send("45416", {{"ListIndex", listIndex}}, [afterFunc](const Json&) { func::tryCall(afterFunc); });
+void Model::requireGetPlayerAward(int listIndex, Outcome<> outcome) {
+    send("45416", {{"ListIndex", listIndex}}, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,

@@ -37,32 +37,31 @@ public:
     void setActivity(CdKey key, Stamp2010 newValue) override;
     std::map<int, Stamp2010>& getToolCD() override;
 
-    void requireEnterAty(bool isRefresh, Fn<void()> afterFunc, Fn<void()> onFail = {}) override;
-    void requireCreateTeam(const std::string& teamName, Fn<void()> afterFunc) override;
-    void requireJoinTeam(Count id, Fn<void()> afterFunc) override;
-    void requireRenameTeam(const std::string& teamName, Fn<void()> afterFunc) override;
-    void requireGetWantJoin(Fn<void(const std::vector<Applicant>&)> afterFunc) override;
-    void requireCheckApplies(const Json& userId, bool isAllow, Fn<void()> afterFunc, Fn<void()> errorListener) override;
-    void requireAllRefuse(Fn<void()> afterFunc) override;
-    void requireChangeRanSwitch(Fn<void()> afterFunc) override;
-    void requireEnterGame(Fn<void()> afterFunc) override;
-    void requireUpdateArtifact(int listIndex, Fn<void()> afterFunc) override;
-    void requireBuyTools(int listIndex, Fn<void()> afterFunc) override { requireByTools(listIndex, afterFunc); }
-    void requireByTools(int listIndex, Fn<void()> afterFunc);
-    void requireEnterReward(Fn<void(const RewardData&)> afterFunc) override;
-    /// A personal tier goes by "45416", a team tier by "45414", each with its `nowLv`.
-    void requireGetAward(TrackKind typeAwards, const RewardRow& row, Fn<void()> afterFunc) override;
-    void requireGetAward(int listIndex, Fn<void()> afterFunc);
-    void requireGetPlayerAward(int listIndex, Fn<void()> afterFunc);
-    void requireExchange(const Json& goodId, Fn<void()> afterFunc) override;
+    /// Its name for the purchase, which sends "45412".
+    void requireByTools(int listIndex, Outcome<> outcome) { requireBuyTools(listIndex, std::move(outcome)); }
+    /// A team tier by "45414", a personal one by "45416", each with its `nowLv`.
+    using RaceModel::requireGetAward;
+    void requireGetAward(int listIndex, Outcome<> outcome);
+    void requireGetPlayerAward(int listIndex, Outcome<> outcome);
 
 protected:
+    /// The reply's fields stand at its top level.
+    void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {}) override;
+    void applyEnter(const Json& body) override;
+    /// A refused join shows the server's message.
+    bool applyJoin(const Json& body) override;
+    std::vector<Applicant> readApplicants(const Json& body) const override;
+    /// A refusal comes as `State` 2, whose message's confirm runs `onFail`; another `State` runs nothing.
+    void sendAudit(const Json& userId, bool isAllow, Outcome<> outcome) override;
+    void sendAllRefuse(Fn<void()> onRefused) override;
+    RewardData readRewards(const Json& body) override;
+    void sendClaim(TrackKind typeAwards, const RewardRow& row, Fn<void()> onClaimed) override;
+    /// A good's id is its item's.
+    std::optional<int> exchangedItem(const Json& goodId) const override { return goodId.integer(); }
     void sendResult(const ToolCounts& counts, const Json& version, Fn<void(const Verdict&)> onVerdict,
                     Fn<void()> onFail) override;
 
 private:
-    /// The reply's fields stand at its top level.
-    void send(std::string_view cmd, Json fields, Fn<void(const Json& reply)> onReply, Fn<void()> onFail = {});
     void applyTeam(const Json& reply);
 };
 

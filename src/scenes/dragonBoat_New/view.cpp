@@ -27,9 +27,9 @@ void OverlayScene::create() {
     race = std::make_shared<Model>();
     musicMod::playMusic("dragon", "dragonOpen");
     opener = params<CommonParams>();
-    race->requireEnterAty(false, guard([this] { createPreCenterView(); }),
-                          // Nothing is drawn without the Enter, so the player could not close it otherwise.
-                          guard([] { hideOverlay(); }));
+    race->requireEnterAty(false, {.onSuccess = guard([this] { createPreCenterView(); }),
+                                  // Nothing is drawn without the Enter, so the player could not close it otherwise.
+                                  .onFail = guard([] { hideOverlay(); })});
 }
 
 void OverlayScene::createPreCenterView() {
@@ -54,7 +54,7 @@ void OverlayScene::goBack() {
 }
 
 void OverlayScene::enterGame() {
-    race->requireEnterGame(guard([this] { createGameView(); }));
+    race->requireEnterGame({guard([this] { createGameView(); })});
 }
 
 void OverlayScene::createGameView() { makeView<dragonBoatNew1::GameView>(view(), this); }
@@ -68,9 +68,13 @@ void OverlayScene::enterShop(Fn<void()> refreshFunc) {
 void OverlayScene::goldSpent() { func::tryCall(opener.updateGoldNumFunc); }
 
 void OverlayScene::enterActivityAwards(Fn<void()> updateHover) {
-    race->requireEnterReward(guard([this, updateHover](const dragonBoatNew1::RewardData& data) {
+    race->requireEnterReward({guard([this, updateHover](const dragonBoatNew1::RewardData& data) {
         makeView<dragonBoatNew1::AwardsView>(view(), this, data, updateHover);
-    }));
+    })});
+}
+
+void OverlayScene::buyTools(int itemIndex, Fn<void()> funcCallBack) {
+    std::static_pointer_cast<Model>(race)->requireByTools(itemIndex, {std::move(funcCallBack)});
 }
 
 }

@@ -26,6 +26,8 @@ public:
     void enterShop(Fn<void()> refreshFunc) override;
     void goldSpent() override;
     void enterActivityAwards(Fn<void()> updateHover) override;
+    /// By the overlay model's own name for it.
+    void buyTools(int itemIndex, Fn<void()> funcCallBack) override;
 
 private:
     /// The hub, built afresh after each race.

@@ -137,23 +137,25 @@ TEST(JsonBudget, TheLeastCostOfATextIsBelowWhatItsReadingNeeds) {
     };
     for (const std::string& text : texts) {
         EXPECT_LT(json::leastCost(text), leastLimit(text)) << text.substr(0, 80);
-        // Past the entries that a list or object keeps, nothing is counted that the reading does not build.
+        // Past the entries that a list keeps, nothing is counted that the reading does not build.
         for (const std::size_t longestList : {1, 3}) {
             EXPECT_LT(json::leastCost(text, longestList), leastLimit(text, longestList)) << text.substr(0, 80);
         }
     }
 }
 
-// A server's list keeps the entries that a screen could ever show; the rest are read past, and take no memory.
-TEST(JsonBudget, AListOrObjectKeepsItsFirstEntriesAndTheRestTakeNothing) {
-    // Lists and objects left out inside lists and objects, and brackets and quotes in a text left out.
+// A server's list keeps the entries that a screen could ever show; the rest are read past, and take no memory. An
+// object is no list: a key past the others means as much as the first, and is kept.
+TEST(JsonBudget, AListKeepsItsFirstEntriesAndTheRestTakeNothing) {
+    // Lists and objects left out inside lists, and brackets and quotes in a text left out.
     const std::string text = R"({"a":["o\nne","t\nwo","th\nree","fo\nur"],"b":{"k1":1,"k2":[2,[3,4]],"k3":3,"k4":4},
-        "c":[[[1],[2],[3],[4]],{"deep":[7,8,9,10]},[{"x":1},{"x":2},{"x":3},{"x":"fi\nve"}],"]}\"[{"],"d":"gone"})";
+        "c":[[[1],[2],[3],[4]],{"deep":[7,8,9,10]},[{"x":1},{"x":2},{"x":3},{"x":"fi\nve"}],"]}\"[{"],"d":"kept"})";
     const std::optional<Json> kept = json::parseWithin(text, SIZE_MAX, 3);
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(*kept, *Json::parse(R"({"a":["o\nne","t\nwo","th\nree"],"b":{"k1":1,"k2":[2,[3,4]],"k3":3},
-        "c":[[[1],[2],[3]],{"deep":[7,8,9]},[{"x":1},{"x":2},{"x":3}]]})"));
-    EXPECT_EQ(json::parseWithin(text, SIZE_MAX, 1), Json::parse(R"({"a":["o\nne"]})"));
+    EXPECT_EQ(*kept, *Json::parse(R"({"a":["o\nne","t\nwo","th\nree"],"b":{"k1":1,"k2":[2,[3,4]],"k3":3,"k4":4},
+        "c":[[[1],[2],[3]],{"deep":[7,8,9]},[{"x":1},{"x":2},{"x":3}]],"d":"kept"})"));
+    EXPECT_EQ(json::parseWithin(text, SIZE_MAX, 1),
+              Json::parse(R"({"a":["o\nne"],"b":{"k1":1,"k2":[2],"k3":3,"k4":4},"c":[[[1]]],"d":"kept"})"));
     // A long escaped text comes in pieces, which are not gathered for one left out.
     const std::string longText = text::cat(R"([1,")", std::string(4 << 20, 'a'), R"(\n"])");
     EXPECT_EQ(json::parseWithin(longText, 1 << 20, 1), Json({1}));
@@ -190,4 +192,34 @@ TEST(JsonBudget, ARowOfALongListTakesABlockOnlyForWhatItHolds) {
     const std::size_t made = blocksMade - before;
     ASSERT_TRUE(tree.has_value());
     EXPECT_LT(made, rows * blocksInARow + rows / 2) << made / rows << " blocks a row";
+}
+
+// What a list leaves out is not built, but a text is JSON or not whatever its length: one whose left-out entries are
+// not is refused as a whole, and one that is, however deep or odd, is read.
+TEST(JsonBudget, WhatAListLeavesOutMustStillBeJson) {
+    // With the list around them, 129 lists deep and 128, the most that a text may nest.
+    const std::string tooDeep = std::string(128, '[') + std::string(128, ']');
+    const std::string deepest = std::string(127, '[') + std::string(127, ']');
+    const struct {
+        std::string text;
+        std::optional<Json> kept;
+    } cases[] = {
+        {"[1,2,3,@@@ not json @@@]", std::nullopt},
+        {"[1,2,3,]", std::nullopt},
+        {"[1,2,3 4]", std::nullopt},
+        {"[1,2,[3}]", std::nullopt},
+        {R"([1,2,{"a":1,}])", std::nullopt},
+        {R"([1,2,"open])", std::nullopt},
+        {R"([1,2,"a\x"])", std::nullopt},
+        {R"({"list":[1,2,3,nul],"Stat":1})", std::nullopt},
+        {"[1,2," + tooDeep + "]", std::nullopt},
+        {"[1,2," + deepest + "]", Json({1, 2})},
+        {R"([1,2, [3,{"a":[4]}] , " ]\"[{" ,null])", Json({1, 2})},
+        {R"({"list":[1,2,3],"Stat":1})", Json({{"list", {1, 2}}, {"Stat", 1}})},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(Json::parse(text).has_value(), kept.has_value()) << text.substr(0, 60);
+        EXPECT_EQ(json::parseWithin(text, SIZE_MAX, 2), kept) << text.substr(0, 60);
+        EXPECT_EQ(json::parseWithin(text, 1 << 20, 2), kept) << text.substr(0, 60);
+    }
 }

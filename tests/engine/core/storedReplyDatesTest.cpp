@@ -36,6 +36,9 @@ TEST(StoredReplyDates, MovesEveryDateByTheSameWholeDays) {
         {"a reply that only counts down reaches its first end within a day",
          R"j({"stateEndStamp": 1729836170, "deadLine": "2024.10.26 00:00:00"})j",
          R"j({"stateEndStamp": 1781503370, "deadLine": "2026.06.16 00:00:00"})j"},
+        {"a span moves whole or not at all: beside a day that is none, the real one stays",
+         R"j({"time": "2026-06-13 10:00:00", "period": "2023-02-30 - 2023-03-01", "other": "2023.2.1 ~ 2023.2.31"})j",
+         R"j({"time": "2026-06-15 10:00:00", "period": "2023-02-30 - 2023-03-01", "other": "2023.2.1 ~ 2023.2.31"})j"},
         {"no date, or none that is a whole one", R"j({"a": "233332-222", "b": "2023.13.40", "c": "12.28", "n": 3})j",
          R"j({"a": "233332-222", "b": "2023.13.40", "c": "12.28", "n": 3})j"},
     };
@@ -55,4 +58,13 @@ TEST(StoredReplyDates, TheMomentOfWritingFallsInTheDayUpToNowWhateverTheHour) {
         EXPECT_EQ((written - storedReplies::writtenAt(reply).value()) % day, 0) << now;
         EXPECT_EQ(served["activityEndTime"].count() - served["activityStartTime"].count(), 900'000);
     }
+}
+
+TEST(StoredReplyDates, ReadsALongTextInOnePass) {
+    Json reply = Json::object();
+    reply.set("time", "2024.05.01" + std::string(200'000, ' ') + "12:00");
+    reply.set("note", "2024.05.02" + std::string(200'000, ' ') + "x");
+    const Json served = storedReplies::dated(reply, servedAt);
+    EXPECT_EQ(served["time"].string(), "2026.06.14" + std::string(200'000, ' ') + "12:00");
+    EXPECT_EQ(served["note"].string(), "2026.06.15" + std::string(200'000, ' ') + "x");
 }

@@ -11,6 +11,7 @@
 #include "engine/net/http.hpp"
 #include "engine/net/tcp.hpp"
 #include "engine/platform/folders.hpp"
+#include "server/dispatch.hpp"
 #include "server/loopbackServer.hpp"
 #include "support/sandbox.hpp"
 
@@ -71,6 +72,24 @@ TEST_F(Loopback, SilenceARefusedConnectionAndOtherSchemesAreErrors) {
     const HttpResponse refused = fetch({.url = address});
     EXPECT_TRUE(refused.isError);
     EXPECT_EQ(refused.url, address);
+}
+
+TEST_F(Loopback, AServerThatComesBackTakesAgainThePortsThatTheSettingsNameWhenTheyAreFree) {
+    const server::Ports named = server::Ports::namedIn(server::clientSettings(server->world));
+    const std::string address = server->world.config.baseUrl;
+    EXPECT_EQ(text::cat("http://127.0.0.1:", named.http), address);
+    EXPECT_EQ(named.push, server->world.config.pushPort);
+
+    const server::LoopbackServer other(aes::generateKey(), named);
+    EXPECT_NE(other.world.config.baseUrl, address);
+    EXPECT_NE(other.world.config.pushPort, named.push);
+
+    EXPECT_FALSE(fetch({.url = url("/route")}).isError);
+    server.reset();
+    server.emplace(aes::generateKey(), named);
+    EXPECT_EQ(server->world.config.baseUrl, address);
+    EXPECT_EQ(server->world.config.pushPort, named.push);
+    EXPECT_FALSE(fetch({.url = url("/route")}).isError);
 }
 
 TEST_F(Loopback, ASilentServerHoldsUpNeitherTheLoopNorAnotherRequest) {

@@ -125,6 +125,10 @@ TEST(TextChecks, FindWhatTheServersRefuse) {
 
     for (const char* text : {"加QQ聊", "看http://a.b/c", "online"}) EXPECT_TRUE(func::checkAuditWord(text)) << text;
     EXPECT_FALSE(func::checkAuditWord("qQ 万岁"));
+    // A long message is read in one pass.
+    const std::string letters(200'000, 'a');
+    EXPECT_TRUE(func::checkAuditWord("见http://" + letters + " 聊"));
+    EXPECT_FALSE(func::checkAuditWord("HTTP://" + letters));
     EXPECT_EQ(func::replaceFormatChar("a\r\nb"), "ab");
 }
 

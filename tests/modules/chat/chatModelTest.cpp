@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/aes.hpp"
+#include "engine/core/text.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/chat/channels.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/chat/requests.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/netModule.hpp"
 #include "store/union.hpp"
 #include "support/client.hpp"
+#include "support/longLists.hpp"
+#include "support/memory.hpp"
 
 namespace {
 
@@ -200,4 +205,31 @@ TEST(ChatModel, APrivateShareWritesItsFieldsOverTheSenderBlock) {
     EXPECT_EQ(extra["logo"], roleRtUtils::getRoleHeadID());
 }
 
+}
+
+// The texts of JSON that a message carries are read within what is left of the budget of the poll that brought it:
+// a block of twenty million zeros, fine to send as a text, would take far more than a reply's budget once read.
+TEST(ChatModel, APollWhoseMessageCarriesAHugeBlockStaysWithinOneReplysBudget) {
+    constexpr std::size_t megabyte = 1 << 20;
+    Client game = Client::inMainCity();
+    Received polled;
+    const std::size_t held = memory::heapInUse();
+    {
+        Json message = line(5);
+        message.set("Extra", keptZeros(20'000'000));
+        const std::string reply = text::cat(R"({"Stat":1,"Session":"","Body":{"MsgList":[)", message.dump(), "]}}");
+        game.server().replyNextRaw("Chat.Receive", {.body = *aes::encrypt(reply, game.server().world().config.key)});
+    }
+    memory::resetPeak();
+    const std::size_t resident = memory::resident();
+    actionChatGetLast({.room = {CHANNEL_CROSS_WHOLE_RUN}, .onSuccess = [&](const Received& got) { polled = got; }});
+    game.wait(100);
+    const std::size_t rise = memory::peak() - resident;
+
+    ASSERT_EQ(polled.messages.size(), 1);
+    EXPECT_EQ(polled.messages[0].msg, "话");
+    EXPECT_FALSE(polled.messages[0].extra.vip) << "a block that could not be read reads as none";
+    EXPECT_LT(rise, netModule::replyBudget) << rise / megabyte << " MB";
+    polled = {};
+    EXPECT_LT(static_cast<std::ptrdiff_t>(memory::heapInUse() - held), static_cast<std::ptrdiff_t>(megabyte));
 }

@@ -180,6 +180,25 @@ TEST(TutorialRecord, ASaveBetweenSavePointsSendsTheEarlierOneAndKeepsTheStep) {
     EXPECT_THAT(savedSteps(game), ElementsAre(9, 9));
 }
 
+TEST(TutorialRecord, AnEarlierStepSavedInPlaceOfTheCurrentOneNeverSendsTheTutorialBackWhenTheSaveIsLost) {
+    for (int loss = 0; loss < 3; ++loss) {
+        SCOPED_TRACE(loss);
+        Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
+        updateProgress(13);
+        std::optional<HeldReply> held;
+        if (loss == 0) held = game.server().hold("Old.NoviceGuide");
+        if (loss == 1) game.server().refuseNext("Old.NoviceGuide", "服务器繁忙");
+        if (loss == 2) game.server().dropNext("Old.NoviceGuide");
+        updateProgress();
+        game.wait(100);
+        EXPECT_EQ(lastSaved(game)["guideIndex"], 9);
+        EXPECT_EQ(getGuideStep(), 13);
+        loadGuide2();
+        ASSERT_TRUE(topGuideMask());
+        EXPECT_EQ(topGuideMask()->target(), (Point{570, screenH() - 182})) << "the first battle, not the throne room";
+    }
+}
+
 TEST(TutorialRecord, OnlySavePointsAreSentAndOnlyAStepReachedResumes) {
     Client game = noviceWith({{"guideIndex", 0}, {"nationLv", -1}});
     updateProgress(8);
@@ -265,4 +284,65 @@ TEST(GuideMask, TheFingerMovesAtOnceAndSwingsAgainOnlyOnceTheHoleHasFollowed) {
     EXPECT_EQ(game.locate("finger2").left(), 200);
     game.wait(300);
     EXPECT_GT(game.locate("finger2").left(), 200);
+}
+
+namespace {
+
+enum class Loss { unanswered, refused, transportError };
+
+/// Follows the guide as a player would, answering any box that a failed save brings. Gives the number of boxes.
+int followThroughErrors(Client& game, const Fn<bool()>& isThere) {
+    int boxes = 0;
+    for (int move = 0; move < 400 && !isThere(); ++move) {
+        if (game.sees("确")) {
+            EXPECT_TRUE(guideG().isShown()) << "the tutorial stays in sight under the box";
+            game.tap("确");
+            ++boxes;
+            game.wait(400);
+        } else {
+            followGuide(game);
+        }
+    }
+    if (!isThere()) game.fail("the guide got stuck at step " + std::to_string(getGuideStep()));
+    return boxes;
+}
+
+}
+
+TEST(Tutorial, ASaveThatIsLostAtAnySavePointLeavesTheStepsGoingAndTheNextSaveCarriesThem) {
+    // The saves of a whole run, in order; the one at `lost` is lost, and the one after it must carry the steps on.
+    const std::vector<int> saves = {2, 3, 6, 7, 9, 14, 16, 17, 20, 20, 20, 22};
+    for (const Loss loss : {Loss::unanswered, Loss::refused, Loss::transportError}) {
+        for (std::size_t lost = 0; lost + 1 < saves.size(); ++lost) {
+            SCOPED_TRACE(testing::Message() << "loss " << int(loss) << " at the save of step " << saves[lost]);
+            Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+            const auto sentSaves = [&] { return game.server().sent("Old.NoviceGuide").size(); };
+            followGuideUntil(game, [&] { return sentSaves() == lost; });
+            std::optional<HeldReply> held;
+            if (loss == Loss::unanswered) held = game.server().hold("Old.NoviceGuide");
+            if (loss == Loss::refused) game.server().refuseNext("Old.NoviceGuide", "服务器繁忙");
+            if (loss == Loss::transportError) game.server().dropNext("Old.NoviceGuide");
+
+            followThroughErrors(game, [&] { return sentSaves() == lost + 2; });
+            EXPECT_EQ(savedSteps(game)[lost], saves[lost]);
+            EXPECT_EQ(lastSaved(game)["guideIndex"], saves[lost + 1]);
+            EXPECT_EQ(getGuideStep(), saves[lost + 1]);
+            game.wait(100);
+            EXPECT_EQ(game.server().player()["progress"]["NoviceGuide"]["guideIndex"], saves[lost + 1]);
+        }
+    }
+}
+
+TEST(Tutorial, AServerThatStopsDuringTheOpeningLeavesTheTutorialGoingAndTheReconnectSavesWhereItIs) {
+    Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+    followGuideTo(game, 2);
+    game.server().goDown(game.server().world().config.baseUrl);
+    EXPECT_GE(followThroughErrors(game, [] { return getGuideStep() == 7; }), 2);
+    EXPECT_FALSE(game.isAtLogin());
+    EXPECT_EQ(game.server().player()["progress"]["NoviceGuide"]["guideIndex"], 2);
+
+    game.server().comeBack(game.server().world().config.baseUrl);
+    followThroughErrors(game, [&] { return lastSaved(game)["guideIndex"] == 9; });
+    game.wait(100);
+    EXPECT_EQ(game.server().player()["progress"]["NoviceGuide"]["guideIndex"], 9);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/storedReplies.hpp"
 #include "fixtureTest.hpp"
 #include "modules/player/propMod.hpp"
+#include "modules/system/timeMod.hpp"
 #include "net/fakeData/vocabulary.hpp"
 #include "store/union.hpp"
 #include "support/client.hpp"
@@ -108,6 +109,24 @@ TEST_F(SimulatedServer, NamesTheReferenceThatLeadsNowhereOrBackToItself) {
         EXPECT_THAT([cmd = cmd] { storedReplies::find(cmd); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
     }
+}
+
+TEST_F(SimulatedServer, DatesStoredRepliesByTheServersClockButKeepsTheMomentsThatTheyFix) {
+    constexpr Count day = 86'400;
+    const Count serverNow = clocks::now() + 100 * day + 5 * 3600;
+    timeMod::updateTime(UnixStamp(serverNow));
+
+    const Count written = storedReplies::writtenAt(bodyOf("Travel.Bulletin")).value();
+    EXPECT_LE(written, serverNow);
+    EXPECT_GT(written, serverNow - day);
+
+    EXPECT_EQ(bodyOf("UnionDungeon.Enter")["endStamp"].count(), 1'676'615'930);
+    const Json transfers = bodyOf("Family.TransferList")["transferList"];
+    ASSERT_EQ(transfers.items().size(), 2U);
+    for (const Json& row : transfers.items()) {
+        EXPECT_EQ(row["loginTimeStamp"].count(), 1'665'463'038);
+    }
+    EXPECT_EQ(bodyOf("MinisterStory.SelectMinister")["cdTime"].count(), 1'524'737'280);
 }
 
 TEST(SimulatedPlay, ReachesTheMainCityAndKeepsFixtureCommandsOffTheNetwork) {

@@ -34,8 +34,8 @@ constexpr std::size_t megabyte = 1 << 20;
 /// A successful reply whose body holds that many one-digit values, in lists as long as a reply keeps.
 std::string manyValues(std::size_t count) { return text::cat(R"({"Stat":1,"Body":{"list":)", keptZeros(count), "}}"); }
 
-/// A successful reply whose body holds that many members, each a one-digit value, in objects as large as a reply
-/// keeps.
+/// A successful reply whose body holds that many members, each a one-digit value, in objects of as many members as a
+/// list of a reply keeps entries.
 std::string manyMembers(std::size_t count) {
     std::string text = R"({"Stat":1,"Body":{"objects":[{)";
     text.reserve(text.size() + 12 * count + 3);

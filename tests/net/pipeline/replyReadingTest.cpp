@@ -46,3 +46,36 @@ TEST(ReplyReading, AReplyOfAHundredThousandRowsIsReadInWellUnderTheTimeThatAScre
     RecordProperty("readingMs", static_cast<int>(took * 1000));
     EXPECT_LT(took, 0.6) << "seconds of the thread's time";
 }
+
+// The reader passes over the rest of a long list without building it, but never over what makes a reply JSON or gives
+// it its status: a reply that is no JSON is refused however long it is, and a status after many members still counts.
+TEST(ReplyReading, TheListsThatAReplyCutsNeitherHideTextThatIsNoJsonNorItsStatus) {
+    Client game = Client::inMainCity();
+    std::string zeros = "0";
+    for (std::size_t entry = 1; entry < netModule::longestReplyList; ++entry) zeros += ",0";
+    std::string members;
+    for (std::size_t member = 0; member < netModule::longestReplyList; ++member)
+        members += text::cat(R"("m)", member, R"(":0,)");
+    const struct {
+        const char* name;
+        std::string reply;
+        const char* heard;
+    } cases[] = {
+        {"text that is no JSON past the kept entries",
+         text::cat(R"({"Stat":1,"Session":"","Body":{"list":[)", zeros, ",@@@ not json @@@]}}"), "refused"},
+        {"a list just as long as a reply keeps", text::cat(R"({"Stat":1,"Session":"","Body":{"list":[)", zeros, "]}}"),
+         "success"},
+        {"the status past as many members", text::cat("{", members, R"("Stat":1,"Session":"","Body":{}})"), "success"},
+    };
+    for (const auto& [name, reply, heard] : cases) {
+        game.server().replyNextRaw("A.B", {.body = *aes::encrypt(reply, game.server().world().config.key)});
+        std::vector<std::string> calls;
+        dataNetMod::callNewServer({.data = command("A.B"),
+                                   .isSend = true,
+                                   .noShowErr = true,
+                                   .funcCallBack = [&calls](const Json&) { calls.push_back("success"); },
+                                   .errorCallBack = [&calls](const Json&) { calls.push_back("refused"); }});
+        game.wait(100);
+        EXPECT_THAT(calls, testing::ElementsAre(heard)) << name;
+    }
+}

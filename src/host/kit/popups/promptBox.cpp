@@ -118,9 +118,21 @@ Widget<PromptBox> createPromptBox(const PromptBoxOptions& options) {
     return makeView<PromptBox>(display::parentOr(options.parent, mainGroup()), options);
 }
 
-bool isPromptWaiting(Group apart) {
-    return std::ranges::any_of(*openBoxes, [apart](const Ref<PromptBox>& box) {
-        return box && box->root.isShown() && !box->root.isInside(apart);
+namespace {
+
+/// Whether `object` is drawn after `layer`: it lies in a later branch of the layer's own parent.
+bool isDrawnAbove(Object object, Group layer) {
+    const Group parent = layer.parent();
+    Object branch = object;
+    while (branch && branch.parent() != parent) branch = branch.parent();
+    return branch && parent.indexOf(branch) > parent.indexOf(layer);
+}
+
+}
+
+bool isPromptWaitingBeneath(Group layer) {
+    return std::ranges::any_of(*openBoxes, [layer](const Ref<PromptBox>& box) {
+        return box && box->root.isShown() && !box->root.isInside(layer) && !isDrawnAbove(box->root, layer);
     });
 }
 

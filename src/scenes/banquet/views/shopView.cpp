@@ -60,8 +60,8 @@ std::optional<std::pair<std::string, std::string>> splitFragmentName(const std::
     return std::pair{body.substr(open + 1, body.size() - open - 2), body.substr(0, open) + ending};
 }
 
-ShopView::ShopView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> shared)
-    : ActivityView(parent, delegate), model(std::move(shared)) {
+ShopView::ShopView(Group parent, Delegate<Action> delegate, std::shared_ptr<const ShopData> shared)
+    : ActivityView(parent, delegate), shop(std::move(shared)) {
     isSprint = callAction(&Action::getBanquetData).isSprint;
     uiMod::createMaskLayer(root, {.alpha = 0.6});
     imgMod::newImage(root, art + "shop_bg.png").at(screenMW(), screenMH());
@@ -117,7 +117,7 @@ void ShopView::createTopRes(bool isActivity) {
     const Group coin = display::newGroup(topBoxes).at(screenMW(), EX_T() + 40);
     imgMod::newImage(coin, art + "res_bg.png");
     coinIcon(coin, 50).at(-60, 0);
-    coinText = uiMod::newText(coin, {text::cat(model->getShopData().exchangeCoin), 26}).anchor(0, 0.5).at(-30, 0);
+    coinText = uiMod::newText(coin, {text::cat(shop->exchangeCoin), 26}).anchor(0, 0.5).at(-30, 0);
 }
 
 // ---- The activity shop
@@ -137,7 +137,7 @@ void ShopView::createLotteryView() {
 }
 
 void ShopView::showSubShop(Group page, int sub) {
-    std::vector<std::vector<GiftRow>>& shops = model->getShopData().shopList;
+    const std::vector<std::vector<GiftRow>>& shops = shop->shopList;
     const std::size_t index = static_cast<std::size_t>(sub - 1);
     const int count = index < shops.size() ? static_cast<int>(shops[index].size()) : 0;
     ui::drawScrollList({.parent = page,
@@ -148,12 +148,12 @@ void ShopView::showSubShop(Group page, int sub) {
                         .totalMember = count,
                         .addY = 10,
                         .drawViewG = [this, index](int row) -> Object {
-                            return createItem(model->getShopData().shopList[index][static_cast<std::size_t>(row - 1)]);
+                            return createItem(shop->shopList[index][static_cast<std::size_t>(row - 1)]);
                         },
                         .isMsg = true});
 }
 
-Object ShopView::createItem(GiftRow& row) {
+Object ShopView::createItem(const GiftRow& row) {
     const int lines =
         std::max(1, static_cast<int>(std::ceil(static_cast<double>(row.giftContent.size()) / iconsInLine)));
     const double height = rowHeight + iconLine * (lines - 1);
@@ -171,11 +171,12 @@ Object ShopView::createItem(GiftRow& row) {
         .setAnchorChildren(false)
         .at(80, 120);
 
-    // The row is written where the shop data keeps it, so that a switch of tab shows the same count.
+    // The row is read where the shop data keeps it, which counts each purchase, so that a switch of tab shows the
+    // same count.
     const std::string productId = row.productId;
-    const auto find = [model = model, productId]() -> GiftRow* {
-        for (auto& shop : model->getShopData().shopList)
-            for (GiftRow& candidate : shop)
+    const auto find = [shop = shop, productId]() -> const GiftRow* {
+        for (const std::vector<GiftRow>& sub : shop->shopList)
+            for (const GiftRow& candidate : sub)
                 if (candidate.productId == productId) return &candidate;
         return nullptr;
     };
@@ -207,8 +208,7 @@ Object ShopView::createItem(GiftRow& row) {
     buy->setOnRelease([this, find, updateCurBuy, controlIsCellOut] {
         const GiftRow* shown = find();
         if (!shown) return;
-        callAction(&Action::diamondBuyGift, *shown, [find, updateCurBuy, controlIsCellOut](Count buyCount) {
-            if (GiftRow* bought = find()) bought->curPurchaseNum += buyCount;
+        callAction(&Action::diamondBuyGift, *shown, [updateCurBuy, controlIsCellOut](Count) {
             updateCurBuy();
             controlIsCellOut(1);
         });
@@ -226,7 +226,7 @@ void ShopView::createExchangeView() {
 
 void ShopView::refreshView() {
     grid.removeChildren();
-    const std::vector<Product>& products = model->getShopData().products;
+    const std::vector<Product>& products = shop->products;
     const int lines = static_cast<int>(std::ceil(static_cast<double>(products.size()) / cellsInLine));
     ui::drawScrollList({.parent = grid,
                         .x = screenMW(),
@@ -237,7 +237,7 @@ void ShopView::refreshView() {
                         .rowHeight = cellPitchY,
                         .drawViewG = [this](int line) -> Object {
                             const Group row = display::newGroup(Group());
-                            const std::vector<Product>& all = model->getShopData().products;
+                            const std::vector<Product>& all = shop->products;
                             for (int column = 0; column < cellsInLine; ++column) {
                                 const std::size_t index = static_cast<std::size_t>((line - 1) * cellsInLine + column);
                                 if (index >= all.size()) break;
@@ -288,19 +288,19 @@ Object ShopView::createCell(const Product& product) {
                                                    .onRelease =
                                                        [this, id = product.id] {
                                                            const Product* shown =
-                                                               findBy(model->getShopData().products, &Product::id, id);
+                                                               findBy(shop->products, &Product::id, id);
                                                            if (shown) oneKeyExchangePop(*shown);
                                                        }})
                             .at(0, 90);
     const Group label = display::newGroup(button);
     uiMod::layout({coinIcon(label, 34), uiMod::newText(label, {text::cat(price), 22})},
                   {.align = "center", .padding = 4});
-    button->setIsGray(model->getShopData().exchangeCoin < price, true);
+    button->setIsGray(shop->exchangeCoin < price, true);
     return cell;
 }
 
 void ShopView::oneKeyExchangePop(const Product& product) {
-    const Count coins = model->getShopData().exchangeCoin;
+    const Count coins = shop->exchangeCoin;
     const Count most = Model::affordableCount(product.dangWei, product.hasBuy,
                                               std::max<Count>(0, product.limit - product.hasBuy), coins);
     if (most <= 0) return (void)func::prompt("宴会币不足");
@@ -350,7 +350,7 @@ void ShopView::createTipBox(const Product& product, Count count, Count total) {
          .okListener = guard([this, id = product.id, count, total] {
              callAction(&Action::exchange, id, count, total, guard([this](const Awards& rewards) {
                  gameUiMod::createCongratulationView({.tAward = rewards});
-                 if (coinText) coinText.setText(text::cat(model->getShopData().exchangeCoin));
+                 if (coinText) coinText.setText(text::cat(shop->exchangeCoin));
                  refreshView();
              }));
          })});

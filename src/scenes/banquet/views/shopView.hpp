@@ -16,15 +16,15 @@ std::optional<std::pair<std::string, std::string>> splitFragmentName(const std::
 
 class ShopView : public ActivityView<Action> {
 public:
-    /// The model's shop data is read and written directly.
-    ShopView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model);
+    /// Draws from the shop data, which only the scene's actions write.
+    ShopView(Group parent, Delegate<Action> delegate, std::shared_ptr<const ShopData> shop);
 
 private:
     void showTab(int tab);
     void createTopRes(bool isActivity);
     void createLotteryView();
     void showSubShop(Group page, int sub);
-    Object createItem(GiftRow& row);
+    Object createItem(const GiftRow& row);
     void createExchangeView();
     void refreshView();
     Object createCell(const Product& product);
@@ -32,7 +32,7 @@ private:
     void oneKeyExchangePop(const Product& product);
     void createTipBox(const Product& product, Count count, Count total);
 
-    std::shared_ptr<Model> model;
+    std::shared_ptr<const ShopData> shop;
     bool isSprint = false;
     int shownTab = 0;
     Group content;
