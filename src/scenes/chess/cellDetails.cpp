@@ -18,7 +18,8 @@ void addCandidates(Group parent, const Awards& candidates, double top) {
         parent, ScrollView::Options{
                     .top = top, .width = 500, .height = 240, .bottomPadding = 8, .horizontalScrollDisabled = true});
     headMod::newAwardGrid(scroll->getView(), candidates,
-                          {.item = {.width = 100, .isShowName = true}, .gap = 25, .rowGap = 40, .isAnchored = false})
+                          {.item = {.width = 100, .isShowName = true}, .gap = 25, .rowGap = 40})
+        .setAnchorChildren(false)
         .at(62.5, 56);
 }
 

@@ -36,7 +36,7 @@ struct GridCells {
     Group grid;
     Awards awards;
     AwardItemOptions item;
-    Fn<void(const Widget<AwardItem>& icon)> dress;
+    Fn<void(const Widget<AwardItem>& icon, int index)> dress;
     Fn<Object(Group grid)> lastCell;
     uiMod::GridOptions places;
     /// The columns and rows of icons that a few screens hold.
@@ -57,7 +57,7 @@ struct GridCells {
         if (index == std::ssize(awards)) return lastCell(grid);
         item.award = awards[index];
         const Widget<AwardItem> icon = newAwardItem(grid, item);
-        if (dress) dress(icon);
+        if (dress) dress(icon, index);
         return icon;
     }
 
@@ -226,7 +226,7 @@ Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& o
     const int shownRows = options.mostRows > 0 ? std::min(rows, options.mostRows) : rows;
     if (shownColumns < columns || shownRows < rows) {
         // The window takes the cells' own room: its first cell where the first icon would stand, or centred.
-        const Group frame = display::newGroup(parent).setAnchorChildren(options.isAnchored);
+        const Group frame = display::newGroup(parent).setAnchorChildren();
         const Size size{shownColumns * places.xPadding, shownRows * places.yPadding};
         const Point corner{options.align == Align::center ? -size.width / 2 : -places.xPadding / 2,
                            -iconHeight / 2 - rowGap / 2};
@@ -241,12 +241,13 @@ Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& o
                                                             .verticalScrollDisabled = shownRows == rows});
         AwardGridOptions inside = options;
         inside.mostColumns = inside.mostRows = 0;
-        inside.isAnchored = false;
         inside.align = Align::left;
-        newAwardGrid(window->getView(), awards, inside).at(places.xPadding / 2, iconHeight / 2 + rowGap / 2);
+        newAwardGrid(window->getView(), awards, inside)
+            .setAnchorChildren(false)
+            .at(places.xPadding / 2, iconHeight / 2 + rowGap / 2);
         return frame;
     }
-    const Group grid = display::newGroup(parent).setAnchorChildren(options.isAnchored);
+    const Group grid = display::newGroup(parent).setAnchorChildren();
     // A few screens of icons are all made; a longer list from a server makes what comes near the window.
     const int mostRows = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenH() / places.yPadding));
     const int mostColumns = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenW() / places.xPadding));

@@ -17,26 +17,29 @@ namespace {
 constexpr Millis countEvery = 1000;
 constexpr double hostBoxHeight = 733, guestBoxHeight = 638, guestRaise = 60;
 constexpr double iconsBelowHeat = 66;
+/// An icon of a line: its frame reaches beyond its picture, and the gap stands between one frame and the next.
+constexpr double lineIconWidth = 90, lineIconRoom = lineIconWidth + 10, lineIconGap = 12;
 constexpr int mostLineIcons = 3;
 
 /// A line of icons from the line's left, a longer one than the box holds scrolling across in its place; obtained
 /// ones are grey and ticked.
 Group iconLine(Group parent, const Awards& awards, bool isObtained) {
     const Group line = display::newGroup(parent);
-    constexpr double iconWidth = 90, iconRoom = iconWidth + 10, iconGap = 12;
-    const auto tick = [](const Widget<headMod::AwardItem>& icon) {
-        func::setGray(icon);
-        imgMod::newImage(icon, "assets/unpack/other_new/gift_check.png");
-    };
+    Fn<void(const Widget<headMod::AwardItem>& icon, int index)> tick;
+    if (isObtained) {
+        tick = [](const Widget<headMod::AwardItem>& icon, int) {
+            func::setGray(icon);
+            imgMod::newImage(icon, "assets/unpack/other_new/gift_check.png");
+        };
+    }
     headMod::newAwardGrid(line, awards,
-                          {.item = {.width = iconWidth},
+                          {.item = {.width = lineIconWidth},
                            .numOfLine = std::max<int>(1, static_cast<int>(awards.size())),
-                           .gap = iconRoom + iconGap - iconWidth,
-                           .isAnchored = false,
-                           .dress = isObtained ? Fn<void(const Widget<headMod::AwardItem>&)>(tick)
-                                               : Fn<void(const Widget<headMod::AwardItem>&)>(),
+                           .gap = lineIconRoom + lineIconGap - lineIconWidth,
+                           .dress = tick,
                            .mostColumns = mostLineIcons})
-        .at(iconRoom / 2, 0);
+        .setAnchorChildren(false)
+        .at(lineIconRoom / 2, 0);
     return line;
 }
 

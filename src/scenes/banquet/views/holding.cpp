@@ -90,7 +90,7 @@ void EnterView::selectBanquestType(int type) {
 
 void EnterView::addMaterials(Group card, const Awards& materials, Point first, double pitch) {
     // What the player holds of each against what it takes; more than a card holds scroll across in their place.
-    const auto writeHeld = [](const Widget<headMod::AwardItem>& icon) {
+    const auto writeHeld = [](const Widget<headMod::AwardItem>& icon, int) {
         const AwardTuple& material = icon->award();
         icon->number.removeChildren();
         uiMod::newText(icon->number, {text::cat(goodsAwardMod::GetGoodsNum(material), "/", material.count()), 20});
@@ -100,9 +100,9 @@ void EnterView::addMaterials(Group card, const Awards& materials, Point first, d
                            .numOfLine = std::max<int>(1, static_cast<int>(materials.size())),
                            .gap = pitch - materialWidth,
                            .align = Align::center,
-                           .isAnchored = false,
                            .dress = writeHeld,
                            .mostColumns = mostCardMaterials})
+        .setAnchorChildren(false)
         .at(first);
 }
 

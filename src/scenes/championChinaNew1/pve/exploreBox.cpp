@@ -104,9 +104,9 @@ void ExploreBox::addDrops(double y) {
                            .numOfLine = cellsInRow,
                            .gap = cellPitch - icon.width,
                            .rowGap = rowPitch - icon.width,
-                           .isAnchored = false,
                            .lastCell = addStone,
                            .mostRows = mostDropRows})
+        .setAnchorChildren(false)
         .at(-cellPitch * 1.5, y + 80);
 }
 

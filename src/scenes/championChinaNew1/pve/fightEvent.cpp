@@ -138,9 +138,9 @@ void FightEvent::showResult(const ExploreOutcome& outcome, Fn<void()> onComplete
                            .numOfLine = std::max<int>(1, static_cast<int>(awards.size()) + 1),
                            .gap = awardPitch - icon.width,
                            .align = Align::center,
-                           .isAnchored = false,
                            .lastCell = end.getStones > 0 ? Fn<Object(Group)>(addStones) : Fn<Object(Group)>(),
-                           .mostColumns = mostAwardCells});
+                           .mostColumns = mostAwardCells})
+        .setAnchorChildren(false);
 }
 
 void FightEvent::updateEnemyBlood(std::optional<Count> value) {

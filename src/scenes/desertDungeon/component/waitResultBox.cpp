@@ -87,8 +87,8 @@ void WaitResultBox::createBgFullScreen() {
                                .numOfLine = rewardsInRow,
                                .gap = rewardPitch - 90,
                                .rowGap = rewardPitch - 90,
-                               .isAnchored = false,
                                .mostRows = mostRewardRows})
+            .setAnchorChildren(false)
             .at(-rewardPitch * (inRow - 1) / 2, rowY + rewardPitch / 2);
         rowY += rewardRows(rewards.size()) * rewardPitch;
     }

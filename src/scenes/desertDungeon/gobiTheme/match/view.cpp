@@ -216,8 +216,8 @@ void MatchView::createActivityAwardView(const ActivityAwardData& data) {
                                   {.item = {.width = iconWidth, .hideSprite = true, .hideNumber = !isPass},
                                    .numOfLine = perRow,
                                    .gap = pitch - iconWidth,
-                                   .rowGap = pitch - iconWidth,
-                                   .isAnchored = false})
+                                   .rowGap = pitch - iconWidth})
+                .setAnchorChildren(false)
                 .at(-pitch * (perRow - 1) / 2, 100);
             return g;
         };
