@@ -30,6 +30,7 @@ constexpr double stripAboveBottom = 300;
 constexpr double stripLeft = 170;
 constexpr double tickerHeight = 100;
 constexpr double ballSize = 150;
+constexpr int ballPlaces = 2;
 constexpr int prizesInRow = 5;
 constexpr double prizePitch = 120, prizeWidth = 100;
 /// Rows of prizes beyond these scroll in their place, so that the box keeps to the screen.
@@ -197,7 +198,8 @@ void MainView::showResult(int isTen, const Awards& reward) {
 
 void MainView::addBalls() {
     const GameData& data = callAction(&Action::getGameData);
-    for (int index = 0; index < std::ssize(data.rewardPreview); ++index) {
+    // A ball on each side of the draw; a longer preview has no place to stand.
+    for (int index = 0; index < std::min<int>(ballPlaces, std::ssize(data.rewardPreview)); ++index) {
         const Preview& preview = data.rewardPreview[index];
         const double x = index == 0 ? 130 : screenW() - 130;
         const Group ball = display::newGroup(gContent).at(x, screenMH() - ballsAboveMiddle);
