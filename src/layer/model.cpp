@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/search.hpp"
-#include "lib/timelib/timelib.hpp"
 #include "lib/func/calls.hpp"
 #include "lib/func/marks.hpp"
 #include "lib/func/prompt.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/propMod.hpp"

@@ -408,8 +408,8 @@ TEST_F(Shown, TheExpeditionsAchievementsGiveWhatTheirStagesShowOnce) {
     EXPECT_EQ(body("Anabasis.ServerRewards")["achieveFlag"], 1);
 
     const Json& first = before.front();
-    const Json single = body("Anabasis.GetPersonalRewards",
-                             {{"id", first["id"]}, {"progress", first["level"]["progress"]}})["awards"];
+    const Json single =
+        body("Anabasis.GetPersonalRewards", {{"id", first["id"]}, {"progress", first["level"]["progress"]}})["awards"];
     EXPECT_EQ(single, first["level"]["rewards"]);
     EXPECT_EQ(open().size(), before.size() - 1);
 
