@@ -1,5 +1,7 @@
 #include "server/me.hpp"
 
+#include <set>
+
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
@@ -176,10 +178,13 @@ void setScore(Json& row, const StoredRanking& shape, Count score) {
 void placeAmong(Json& block, const StoredRanking& shape, std::string_view nameField, std::vector<Entrant> entrants,
                 Count myScore) {
     const Json stored = block[shape.list];
+    // One stands once on a ranking: a row that names an entrant gives way to his own, and a name is listed once.
     std::vector<std::pair<Json, bool>> rows;
+    std::set<std::string> listed;
     for (const Json& row : stored) {
         const std::string name = row[nameField].string();
-        if (std::ranges::find(entrants, name, &Entrant::name) == entrants.end()) rows.emplace_back(row, false);
+        if (std::ranges::find(entrants, name, &Entrant::name) != entrants.end()) continue;
+        if (name.empty() || listed.insert(name).second) rows.emplace_back(row, false);
     }
     const auto scoreOf = [&shape](const auto& one) { return one.first[shape.score].count(); };
     std::ranges::stable_sort(rows, std::greater<>(), scoreOf);

@@ -93,8 +93,9 @@ struct StoredRanking {
 };
 /// A stored ranking block with every emperor who plays here placed in its list by the score that `scoreOf` reads from
 /// his record, the same whoever asks: its other rows highest first, each emperor above those whom he passed once he
-/// has scored, in a row of the list's own form with his name, id, area and head. The list keeps its length and each
-/// place its `isLazy`; the second board holds the ranking's highest rows. The sender is told his own place (0 when he
+/// has scored, in a row of the list's own form with his name, id, area and head. A name stands on it once. The list
+/// holds at most the rows that it was stored with, and each place keeps its `isLazy`; the second board holds the
+/// ranking's highest rows. The sender is told his own place (0 when he
 /// has not scored) and his score.
 void placeEmperors(Call& call, Json& block, const StoredRanking& shape, const Fn<Count(const Emperor&)>& scoreOf);
 /// Likewise for a ranking of unions, named in the rows' `nameField`: each union of an emperor who plays here stands by

@@ -57,6 +57,8 @@ struct View {
     std::map<std::string, Standing> told;
     /// The lists that rank areas or unions, which the emperors of one share, with the standing of each.
     std::map<std::string, std::map<std::string, Standing>> groupRankings;
+    /// An emperor whom one ranking lists twice, with the ranking's path.
+    std::vector<std::string> twice;
 };
 
 /// The list at `listPath` is a member of the block at `path`.
@@ -77,6 +79,7 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
         std::map<Count, std::string> places;
         std::map<Count, std::string> scores;
         bool ranks = false;
+        std::vector<std::string> twice;
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& row = value[Count(i)];
             const std::string name = nameOf(row);
@@ -91,6 +94,7 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
             if (!scoreOf(row).empty()) scores[placeOf(row, i)] = scoreOf(row);
             if (name.empty() || scoreOf(row).empty() || row.has("Msg")) continue;
             ranks = true;
+            if (emperors.contains(name) && named.contains(name)) twice.push_back(path + " " + name);
             places[placeOf(row, i)] = name;
             if (emperors.contains(name)) named[name] = {placeOf(row, i), scoreOf(row)};
         }
@@ -99,6 +103,7 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
         const bool isRanking = lower.find("rank") != std::string::npos || lower.find("top") != std::string::npos;
         if (ranks && isRanking) {
+            view.twice.insert(view.twice.end(), twice.begin(), twice.end());
             view.named[path] = named;
             view.places[path] = places;
         }
@@ -187,6 +192,7 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
         }
         for (std::size_t later = 0; later < views.size(); ++later) {
             const View& view = views[later];
+            for (const std::string& listed : view.twice) ADD_FAILURE() << cmd << " " << listed << " stands twice on it";
             // The place that he is told is his is the place where a ranking beside it lists him.
             for (const auto& [path, myRank] : view.myRanks) {
                 for (const auto& [listPath, places] : view.places) {
