@@ -1,14 +1,31 @@
 // The rankings whose screens keep the form of their stored replies: each places every emperor of the world by his own
 // record's score, the same whoever asks, and tells the sender his own place and score. A race ranks by what each
-// gained in it.
+// gained in it, and its hub and its rewards tell him the place and the gain that its ranking gives him.
+#include <map>
+
 #include "engine/core/storedReplies.hpp"
 #include "server/me.hpp"
 
 namespace server {
 namespace {
 
+using Placement = Fn<void(Call&, Json& body)>;
+
 Json stored(Call& call, std::string_view cmd) {
     return storedReplies::dated(storedReplies::find(cmd)->envelope, call.world.now());
+}
+
+/// How each ranking command places the world in its stored reply.
+std::map<std::string, Placement, std::less<>>& placements() {
+    static std::map<std::string, Placement, std::less<>> all;
+    return all;
+}
+
+/// The `Body` of a ranking command's reply, as it answers the sender now.
+Json ranking(Call& call, std::string_view cmd) {
+    Json body = stored(call, cmd)["Body"];
+    placements().find(cmd)->second(call, body);
+    return body;
 }
 
 const Json& tally(const Emperor& one, std::string_view name) {
@@ -24,14 +41,20 @@ Fn<Count(const Emperor&)> tallied(std::string_view feature, std::string_view mea
     };
 }
 
-/// The command answers its stored reply with its rankings placed by `place`.
-void answer(std::string_view cmd, Fn<void(Call&, Json& body)> place, bool isUnions = false) {
-    Handler handler = [cmd = std::string(cmd), place = std::move(place)](Call& call) {
+/// The command answers its stored reply as `place` changes it. A union's command is refused to one in no union.
+void answer(std::string_view cmd, Placement place, bool isUnions = false) {
+    Handler handler = [cmd = std::string(cmd), place](Call& call) {
         Json envelope = stored(call, cmd);
         place(call, envelope.edit("Body"));
         return envelope;
     };
     on(cmd, isUnions ? unionOnly(std::move(handler)) : std::move(handler));
+}
+
+/// A ranking command: its reply, and what the others read of it.
+void answerRanking(std::string_view cmd, Placement place, bool isUnions = false) {
+    placements().emplace(cmd, place);
+    answer(cmd, std::move(place), isUnions);
 }
 
 // ---- The wheel of fortune: a ranking of luck for each of its three days
@@ -44,88 +67,107 @@ void placeDays(Call& call, Json& body) {
     }
 }
 
-// ---- The master builder's ranking of the platform's stages
+// ---- The rank races of territory, of the unions and of the beauties
 
-constexpr StoredRanking builders{.place = "rankIndex"};
-
-Json builderRanking(Call& call) {
-    Json body = stored(call, "PlatLuBan.EnterRank")["Body"];
-    placeEmperors(call, body, builders, tallied("luBanScore"));
-    return body;
-}
-
-// ---- The lotus lamps: who lit the most
-
-constexpr StoredRanking lampLighters{.list = "rank", .place = "rank"};
-
-Json lampRanking(Call& call) {
-    Json body = stored(call, "LotusLampGift.Rank")["Body"];
-    placeEmperors(call, body, lampLighters, tallied("lotusLamps"));
-    return body;
-}
+constexpr StoredRanking raceRows{.myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
+constexpr StoredRanking unionRaceRows{.score = "growth", .myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"};
+constexpr StoredRanking unionRaceUnions{
+    .score = "growth", .myScore = "unionGrowth", .myRank = "unionRank", .place = "rank", .myName = "myUnion"};
 
 const Feature storedRankings([] {
-    answer("Fortune.GetRank", placeDays);
-    answer("Fortune.GetOutcome", placeDays);
+    answerRanking("Fortune.GetRank", placeDays);
+    answerRanking("Fortune.GetOutcome", placeDays);
 
-    answer("CrossAnabasis.GetRank", [](Call& call, Json& body) {
+    answerRanking("CrossAnabasis.GetRank", [](Call& call, Json& body) {
         placeEmperors(call, body.edit("personalRank"), {.lazy = "rankLazy"}, tallied("crossAnabasisScore"));
         placeUnions(call, body.edit("unionRank"), {}, "name", tallied("crossAnabasisScore"));
     });
+    answer("CrossAnabasis.RankReward", [](Call& call, Json& body) {
+        const Json ranks = ranking(call, "CrossAnabasis.GetRank");
+        body.set("myRank", ranks["personalRank"]["myRank"])
+            .set("myScore", ranks["personalRank"]["myScore"])
+            .set("myUnionName", me(call).unionName)
+            .set("myUnionRank", ranks["unionRank"]["myRank"]);
+    });
 
-    answer("Bandit.GetStageReport", [](Call& call, Json& body) {
+    answerRanking("Bandit.GetStageReport", [](Call& call, Json& body) {
         constexpr StoredRanking reports{.score = "value", .myScore = "value", .place = "rank", .myName = "myName"};
         placeEmperors(call, body.edit("stronghold"), reports, tallied("bandits", "strongholds"));
         placeEmperors(call, body.edit("boss"), reports, tallied("bandits", "bossDamage"));
     });
 
-    answer("sprint.EnterRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, {.myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"},
-                      tallied("sprintGains", "personal"));
+    answerRanking("sprint.EnterRank", [](Call& call, Json& body) {
+        placeEmperors(call, body, raceRows, tallied("sprintGains", "personal"));
     });
-    answer(
+    answer("sprint.EnterReward", [](Call& call, Json& body) {
+        const Json ranks = ranking(call, "sprint.EnterRank");
+        body.edit("person").set("rank", ranks["myRank"]).set("growth", ranks["myGrowth"].count());
+    });
+    answerRanking(
         "sprint.EnterCrossUnionRank",
         [](Call& call, Json& body) {
-            placeEmperors(call, body.edit("personalRank"),
-                          {.score = "growth", .myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"},
-                          tallied("sprintGains", "unionRace"));
-            placeUnions(call, body.edit("unionRank"),
-                        {.score = "growth",
-                         .myScore = "unionGrowth",
-                         .myRank = "unionRank",
-                         .place = "rank",
-                         .myName = "myUnion"},
-                        "unionName", tallied("sprintGains", "unionRace"));
+            placeEmperors(call, body.edit("personalRank"), unionRaceRows, tallied("sprintGains", "unionRace"));
+            placeUnions(call, body.edit("unionRank"), unionRaceUnions, "unionName",
+                        tallied("sprintGains", "unionRace"));
         },
         true);
-    answer("sprint.EnterBeautyRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, {.myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"},
-                      tallied("sprintGains", "beauty"));
+    // The race's hub shows its ranking of persons and its three best unions.
+    answer(
+        "sprint.EnterCrossUnion",
+        [](Call& call, Json& body) {
+            const Json ranks = ranking(call, "sprint.EnterCrossUnionRank");
+            const Json& persons = ranks["personalRank"];
+            body.edit("myData").set("rank", persons["myRank"]).set("growth", persons["myGrowth"]);
+            body.set("rankList", persons["rankList"]).set("rankLazy", persons["rankLazy"]);
+            Json best = Json::array();
+            for (const Json& row : ranks["unionRank"]["rankList"])
+                if (best.size() < body["top3UnionArr"].size()) best.push(row);
+            body.set("top3UnionArr", best);
+        },
+        true);
+    answer(
+        "sprint.EnterCrossUnionReward",
+        [](Call& call, Json& body) {
+            const Json ranks = ranking(call, "sprint.EnterCrossUnionRank");
+            body.edit("person")
+                .set("rank", ranks["personalRank"]["myRank"])
+                .set("growth", ranks["personalRank"]["myGrowth"]);
+            const Json& unions = ranks["unionRank"];
+            body.edit("union")
+                .set("rank", unions["unionRank"])
+                .set("name", unions["myUnion"])
+                .set("growth", unions["unionGrowth"]);
+        },
+        true);
+    answerRanking("sprint.EnterBeautyRank", [](Call& call, Json& body) {
+        placeEmperors(call, body, raceRows, tallied("sprintGains", "beauty"));
     });
-    answer("sprint.EnterBeautyAllRank", [](Call& call, Json& body) {
-        placeEmperors(call, body, {.myScore = "myGrowth", .place = "rank", .lazy = "rankLazy"},
-                      tallied("sprintGains", "allBeauties"));
+    answerRanking("sprint.EnterBeautyAllRank", [](Call& call, Json& body) {
+        placeEmperors(call, body, raceRows, tallied("sprintGains", "allBeauties"));
     });
 
-    answer("jiaochang.personRank", [](Call& call, Json& body) {
+    answerRanking("jiaochang.personRank", [](Call& call, Json& body) {
         placeEmperors(call, body, {.place = "index"}, tallied("drillScore"));
         body.set("myArea", me(call).areaId);
     });
 
-    answer("PlatLuBan.EnterRank",
-           [](Call& call, Json& body) { placeEmperors(call, body, builders, tallied("luBanScore")); });
+    answerRanking("PlatLuBan.EnterRank", [](Call& call, Json& body) {
+        placeEmperors(call, body, {.place = "rankIndex"}, tallied("luBanScore"));
+    });
     answer("PlatLuBan.GetRankReward", [](Call& call, Json& body) {
-        const Json ranking = builderRanking(call);
-        body.set("myRank", ranking["myRank"]).set("myScore", ranking["myScore"]);
+        const Json ranks = ranking(call, "PlatLuBan.EnterRank");
+        body.set("myRank", ranks["myRank"]).set("myScore", ranks["myScore"]);
     });
 
-    answer("LotusLampGift.Rank",
-           [](Call& call, Json& body) { placeEmperors(call, body, lampLighters, tallied("lotusLamps")); });
-    answer("LotusLampGift.Award",
-           [](Call& call, Json& body) { body.edit("rankReward").set("myRank", lampRanking(call)["myRank"]); });
+    answerRanking("LotusLampGift.Rank", [](Call& call, Json& body) {
+        placeEmperors(call, body, {.list = "rank", .place = "rank"}, tallied("lotusLamps"));
+    });
+    answer("LotusLampGift.Award", [](Call& call, Json& body) {
+        body.edit("rankReward").set("myRank", ranking(call, "LotusLampGift.Rank")["myRank"]);
+    });
 
     // The families stand by their strength; no emperor of this world leads or has joined one.
-    answer("Family.EnterRank", [](Call& call, Json& body) {
+    answerRanking("Family.EnterRank", [](Call& call, Json& body) {
         placeEmperors(call, body, {.list = "rank", .score = "strength", .myScore = {}},
                       [](const Emperor&) { return Count(0); });
     });

@@ -450,3 +450,42 @@ TEST(OneWorld, AStoredRankingPlacesTheSenderByHisRecordInItsOwnForm) {
         EXPECT_EQ(ask()["myRank"].count(), 1);
     }
 }
+
+// A race's hub and the pages of its rewards tell the sender the place and the score that its ranking gives him.
+TEST(OneWorld, ARankingsHubAndRewardsTellThePlaceThatItGives) {
+    struct Told {
+        const char* cmd;
+        std::string place, score;
+        const char* ranking;
+        std::string myRank, myScore;
+    };
+    const Told cases[] = {
+        {"sprint.EnterReward", "Body/person/rank", "Body/person/growth", "sprint.EnterRank", "Body/myRank",
+         "Body/myGrowth"},
+        {"sprint.EnterCrossUnion", "Body/myData/rank", "Body/myData/growth", "sprint.EnterCrossUnionRank",
+         "Body/personalRank/myRank", "Body/personalRank/myGrowth"},
+        {"sprint.EnterCrossUnionReward", "Body/person/rank", "Body/person/growth", "sprint.EnterCrossUnionRank",
+         "Body/personalRank/myRank", "Body/personalRank/myGrowth"},
+        {"sprint.EnterCrossUnionReward", "Body/union/rank", "Body/union/growth", "sprint.EnterCrossUnionRank",
+         "Body/unionRank/unionRank", "Body/unionRank/unionGrowth"},
+        {"CrossAnabasis.RankReward", "Body/myRank", "Body/myScore", "CrossAnabasis.GetRank", "Body/personalRank/myRank",
+         "Body/personalRank/myScore"},
+        {"CrossAnabasis.RankReward", "Body/myUnionRank", "Body/myUnionRank", "CrossAnabasis.GetRank",
+         "Body/unionRank/myRank", "Body/unionRank/myRank"},
+        {"PlatLuBan.GetRankReward", "Body/myRank", "Body/myScore", "PlatLuBan.EnterRank", "Body/myRank",
+         "Body/myScore"},
+        {"LotusLampGift.Award", "Body/rankReward/myRank", "Body/rankReward/myRank", "LotusLampGift.Rank", "Body/myRank",
+         "Body/myRank"},
+    };
+    Sandbox box;
+    World world = TestServer().world();
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    for (const Told& one : cases) {
+        SCOPED_TRACE(one.cmd + (" " + one.place));
+        const Json told = execute(world, {{"cmd", one.cmd}, {"Session", session}});
+        const Json ranked = execute(world, {{"cmd", one.ranking}, {"Session", session}});
+        EXPECT_GT(at(ranked, one.myRank).count(), 0);
+        EXPECT_EQ(at(told, one.place).count(), at(ranked, one.myRank).count());
+        EXPECT_EQ(at(told, one.score).count(), at(ranked, one.myScore).count());
+    }
+}
