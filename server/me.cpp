@@ -129,9 +129,6 @@ Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>
     return ranking;
 }
 
-}
-
-namespace server {
 namespace {
 
 Json typedLike(const Json& stored, Count value) {

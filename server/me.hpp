@@ -72,10 +72,6 @@ Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>
 /// The block that a feature keeps in that emperor's record, as `Call::state` begins it while he has none.
 const Json& stateOf(const Emperor& one, std::string_view name);
 
-}
-
-namespace server {
-
 /// How a stored ranking block names its parts.
 struct StoredRanking {
     /// The block's list of rows.
