@@ -1,5 +1,7 @@
 #include "server/me.hpp"
 
+#include <set>
+
 #include "engine/core/dataModules.hpp"
 #include "engine/core/text.hpp"
 #include "server/chatRooms.hpp"
@@ -125,6 +127,131 @@ Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>
         if (isMine) ranking.myRank = static_cast<Count>(ranking.rows.size());
     }
     return ranking;
+}
+
+namespace {
+
+Json typedLike(const Json& stored, Count value) {
+    return stored.isString() ? Json(std::to_string(value)) : Json(value);
+}
+
+/// One who enters a stored ranking: an emperor, or a union of emperors, in a row of the list's form.
+struct Entrant {
+    std::string name;
+    Count score = 0;
+    Json row;
+    bool isMine = false;
+};
+
+/// The list's model row, made that emperor's.
+Json rowOf(const Json& model, const Emperor& one) {
+    Json row = model.isObject() ? model : Json::object();
+    for (const char* field : {"name", "userName", "roleName"})
+        if (row.has(field)) row.set(field, one.me.name);
+    if (!row.has("name") && !row.has("userName") && !row.has("roleName")) row.set("name", one.me.name);
+    if (row.has("userId")) row.set("userId", typedLike(row["userId"], one.me.userId));
+    if (row.has("roleId")) row.set("roleId", std::to_string(one.me.userId));
+    if (row.has("areaId")) row.set("areaId", one.me.areaId);
+    if (row["area"].isString()) row.set("area", areaName(one.me.areaId));
+    if (row.has("headId")) row.set("headId", one.me.headId);
+    if (row.has("headMark")) row.set("headMark", one.me.headMark);
+    if (row.has("vip")) row.set("vip", one.me.vip);
+    if (row.has("unionName")) row.set("unionName", one.me.unionName);
+    return row;
+}
+
+/// Sets a row's score where its form keeps it: in its score field, in the other field that names it twice, and in
+/// the details of how it was reached.
+void setScore(Json& row, const StoredRanking& shape, Count score) {
+    for (const std::string_view field : {shape.score, std::string_view("score"), std::string_view("growth")})
+        if (field == shape.score || row.has(field)) row.set(field, typedLike(row[field], score));
+    if (row["scoreDetails"].isObject()) {
+        Json& details = row.edit("scoreDetails");
+        details.set("original", typedLike(details["original"], score));
+    }
+}
+
+/// The stored rows, highest first, with the entrants among them; the block tells the sender his place and `myScore`.
+void placeAmong(Json& block, const StoredRanking& shape, std::string_view nameField, std::vector<Entrant> entrants,
+                Count myScore) {
+    const Json stored = block[shape.list];
+    // One stands once on a ranking: a row that names an entrant gives way to his own, and a name is listed once.
+    std::vector<std::pair<Json, bool>> rows;
+    std::set<std::string> listed;
+    for (const Json& row : stored) {
+        const std::string name = row[nameField].string();
+        if (std::ranges::find(entrants, name, &Entrant::name) != entrants.end()) continue;
+        if (name.empty() || listed.insert(name).second) rows.emplace_back(row, false);
+    }
+    const auto scoreOf = [&shape](const auto& one) { return one.first[shape.score].count(); };
+    std::ranges::stable_sort(rows, std::greater<>(), scoreOf);
+    std::ranges::stable_sort(entrants, std::greater<>(), &Entrant::score);
+    for (Entrant& one : entrants) {
+        if (one.score <= 0) continue;
+        const auto place = std::ranges::find_if(rows, [&](const auto& row) { return scoreOf(row) < one.score; });
+        rows.insert(place, {std::move(one.row), one.isMine});
+    }
+    Count myRank = 0;
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        if (rows[at].second) myRank = Count(at) + 1;
+    const auto board = [&](const Json& was) {
+        Json list = Json::array();
+        for (Count at = 0; at < Count(was.size()) && at < Count(rows.size()); ++at) {
+            Json row = rows[std::size_t(at)].first;
+            if (!shape.place.empty()) row.set(shape.place, at + 1);
+            row.set("isLazy", was[at]["isLazy"]);
+            list.push(std::move(row));
+        }
+        return list;
+    };
+    block.set(shape.list, board(stored));
+    if (!shape.lazy.empty() && block[shape.lazy].isArray()) block.set(shape.lazy, board(block[shape.lazy]));
+    block.set(shape.myRank, myRank);
+    if (!shape.myScore.empty()) block.set(shape.myScore, typedLike(block[shape.myScore], myScore));
+}
+
+}
+
+void placeEmperors(Call& call, Json& block, const StoredRanking& shape, const Fn<Count(const Emperor&)>& scoreOf) {
+    const Me self = me(call);
+    const Json model = block[shape.list][0];
+    std::vector<Entrant> entrants;
+    Count myScore = 0;
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record) continue;
+        Entrant entrant{one.me.name, scoreOf(one), rowOf(model, one), one.me.userId == self.userId};
+        setScore(entrant.row, shape, entrant.score);
+        if (entrant.isMine) myScore = entrant.score;
+        entrants.push_back(std::move(entrant));
+    }
+    if (!shape.myName.empty()) block.set(shape.myName, self.name);
+    placeAmong(block, shape, "name", std::move(entrants), myScore);
+}
+
+void placeUnions(Call& call, Json& block, const StoredRanking& shape, std::string_view nameField,
+                 const Fn<Count(const Emperor&)>& scoreOf) {
+    const Me self = me(call);
+    const Json model = block[shape.list][0];
+    std::vector<Entrant> unions;
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record || one.me.unionName.empty()) continue;
+        auto known = std::ranges::find(unions, one.me.unionName, &Entrant::name);
+        if (known == unions.end()) {
+            Json row = model.isObject() ? model : Json::object();
+            if (row.has("areaId")) row.set("areaId", one.me.areaId);
+            row.set(nameField, one.me.unionName);
+            unions.push_back({one.me.unionName, 0, std::move(row), one.me.unionName == self.unionName});
+            known = std::prev(unions.end());
+        }
+        known->score += scoreOf(one);
+    }
+    Count myScore = 0;
+    for (Entrant& one : unions) {
+        setScore(one.row, shape, one.score);
+        if (one.isMine) myScore = one.score;
+    }
+    if (!shape.myName.empty()) block.set(shape.myName, self.unionName);
+    placeAmong(block, shape, nameField, std::move(unions), myScore);
 }
 
 }

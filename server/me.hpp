@@ -72,4 +72,31 @@ Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>
 /// The block that a feature keeps in that emperor's record, as `Call::state` begins it while he has none.
 const Json& stateOf(const Emperor& one, std::string_view name);
 
+/// How a stored ranking block names its parts.
+struct StoredRanking {
+    /// The block's list of rows.
+    std::string_view list = "rankList";
+    /// A row's score, and the block's field that tells the sender his.
+    std::string_view score = "score";
+    std::string_view myScore = "myScore";
+    std::string_view myRank = "myRank";
+    /// The field that numbers a row, where its rows carry one.
+    std::string_view place = {};
+    /// A second board of the ranking's highest rows.
+    std::string_view lazy = {};
+    /// The block's field that names the sender, or his union.
+    std::string_view myName = {};
+};
+/// A stored ranking block with every emperor who plays here placed in its list by the score that `scoreOf` reads from
+/// his record, the same whoever asks: its other rows highest first, each emperor above those whom he passed once he
+/// has scored, in a row of the list's own form with his name, id, area and head. A name stands on it once. The list
+/// holds at most the rows that it was stored with, and each place keeps its `isLazy`; the second board holds the
+/// ranking's highest rows. The sender is told his own place (0 when he
+/// has not scored) and his score.
+void placeEmperors(Call& call, Json& block, const StoredRanking& shape, const Fn<Count(const Emperor&)>& scoreOf);
+/// Likewise for a ranking of unions, named in the rows' `nameField`: each union of an emperor who plays here stands by
+/// what its emperors who play here scored, and the sender is told his union's place and score.
+void placeUnions(Call& call, Json& block, const StoredRanking& shape, std::string_view nameField,
+                 const Fn<Count(const Emperor&)>& scoreOf);
+
 }

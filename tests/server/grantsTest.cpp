@@ -299,6 +299,8 @@ const std::set<std::pair<std::string, std::string>> shownOnly = {
     {"DoubleAppraisal.EnterLuckPool", "/Body/finalBigReward"},
     {"Checkerboard.Enter", "/Body/notice/award"},
     {"Checkerboard.GetAllNotices", "/Body/rare/award"},
+    // What the avatar challenge's offer holds, which buying it pays.
+    {"sprint.EnterRank", "/Body/avatarChallenge/buyCfg/rewards"},
     // A task's emblem; its claim gives the pass's experience.
     {"Boisterous.Complete", "/Body/task/award"},
     // What unlocking the collector's track pays.

@@ -57,6 +57,8 @@ struct View {
     std::map<std::string, Standing> told;
     /// The lists that rank areas or unions, which the emperors of one share, with the standing of each.
     std::map<std::string, std::map<std::string, Standing>> groupRankings;
+    /// An emperor whom one ranking lists twice, with the ranking's path.
+    std::vector<std::string> twice;
 };
 
 /// The list at `listPath` is a member of the block at `path`.
@@ -77,6 +79,7 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
         std::map<Count, std::string> places;
         std::map<Count, std::string> scores;
         bool ranks = false;
+        std::vector<std::string> twice;
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& row = value[Count(i)];
             const std::string name = nameOf(row);
@@ -91,6 +94,7 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
             if (!scoreOf(row).empty()) scores[placeOf(row, i)] = scoreOf(row);
             if (name.empty() || scoreOf(row).empty() || row.has("Msg")) continue;
             ranks = true;
+            if (emperors.contains(name) && named.contains(name)) twice.push_back(path + " " + name);
             places[placeOf(row, i)] = name;
             if (emperors.contains(name)) named[name] = {placeOf(row, i), scoreOf(row)};
         }
@@ -99,6 +103,7 @@ void findRankings(const Json& value, const std::string& path, const std::map<std
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
         const bool isRanking = lower.find("rank") != std::string::npos || lower.find("top") != std::string::npos;
         if (ranks && isRanking) {
+            view.twice.insert(view.twice.end(), twice.begin(), twice.end());
             view.named[path] = named;
             view.places[path] = places;
         }
@@ -170,7 +175,6 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
             for (const std::string& cmd : commands) play(mark, {{"cmd", cmd}});
     }
     int compared = 0;
-    const std::set<std::string> ownCommands = standInCommands(false);
     // Every command, those that only a stored reply answers too, and the races, each by its kind.
     std::vector<std::pair<std::string, Json>> asks;
     for (const std::string& cmd : standInCommands(true))
@@ -188,6 +192,7 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
         }
         for (std::size_t later = 0; later < views.size(); ++later) {
             const View& view = views[later];
+            for (const std::string& listed : view.twice) ADD_FAILURE() << cmd << " " << listed << " stands twice on it";
             // The place that he is told is his is the place where a ranking beside it lists him.
             for (const auto& [path, myRank] : view.myRanks) {
                 for (const auto& [listPath, places] : view.places) {
@@ -200,10 +205,8 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
                         << ", where " << listPath << " lists him at " << his->first;
                 }
             }
-            // A place told with its score is a place of a ranking beside it that holds that score. A stored reply
-            // tells the place and the score that it was stored with.
+            // A place told with its score is a place of a ranking beside it that holds that score.
             for (const auto& [field, standing] : view.told) {
-                if (!ownCommands.contains(cmd)) break;
                 const std::string path = field.substr(0, field.rfind('/'));
                 bool isListed = false, agrees = false;
                 for (const auto& [listPath, scores] : view.scores) {
@@ -218,11 +221,10 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
             }
             if (later == 0) continue;
             const View& earlier = views[later - 1];
-            // No two emperors stand at one place, unless it is their area's or their union's. A stored reply tells
-            // whoever asks the place that it was stored with.
+            // No two emperors stand at one place, unless it is their area's or their union's.
             for (const auto& [path, myRank] : view.myRanks) {
                 const Count* theirs = lookUp(earlier.myRanks, path);
-                if (!theirs || earlier.asker == view.asker || !ownCommands.contains(cmd)) continue;
+                if (!theirs || earlier.asker == view.asker) continue;
                 if (std::ranges::any_of(view.groupRankings,
                                         [&](const auto& list) { return isBeside(list.first, path); }))
                     continue;
@@ -261,9 +263,10 @@ TEST(OneWorld, EveryRankingPlacesEachEmperorAlikeWhoeverAsks) {
 }
 namespace {
 
-/// A union's feature is named for it; the drill ground of the unions is the stand-in's own.
+/// A union's feature is named for it; the drill ground of the unions is the stand-in's own, beside the personal drill
+/// ground's commands.
 bool isUnionCommand(std::string cmd) {
-    const bool isOwn = standInCommands(false).contains(cmd);
+    const bool isOwn = standInCommands(false).contains(cmd) && !storedReplies::findIn("jiaoChang", cmd);
     std::ranges::transform(cmd, cmd.begin(), [](unsigned char c) { return std::tolower(c); });
     return cmd.find("union") != std::string::npos || (isOwn && cmd.find("jiaochang") != std::string::npos);
 }
@@ -366,5 +369,123 @@ TEST(OneWorld, OnlyAnEmperorWhoReignedYesterdayHasAResultOfYesterdaysBoss) {
         EXPECT_EQ(!given.empty(), wasThere) << given.dump();
         const Json again = execute(world, {{"cmd", "Desert.Enter"}, {"Session", session}});
         EXPECT_FALSE(again["Body"]["bossData"]["myBossRankData"].exists());
+    }
+}
+
+namespace {
+
+/// A stored ranking as one command's reply holds it, and where the established emperor stands on it.
+struct StoredCase {
+    const char* cmd;
+    /// The block that holds the list and tells him his place.
+    std::string block;
+    const char* list;
+    const char* score;
+    /// The field that numbers the rows, where they carry one.
+    const char* place;
+    const char* myScore;
+    /// The tally of his record that ranks him, and his place by it.
+    std::vector<std::string> tally;
+    Count myRank;
+};
+
+const Json& at(const Json& value, const std::string& path) {
+    const Json* part = &value;
+    for (std::size_t from = 0; from < path.size();) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        const std::string key = path.substr(from, to - from);
+        part =
+            key.find_first_not_of("0123456789") == std::string::npos ? &(*part)[Count(std::stoll(key))] : &(*part)[key];
+        from = to + 1;
+    }
+    return *part;
+}
+
+}
+
+// A ranking that keeps the form of its stored reply lists its rows highest first, numbered by their places, as many as
+// it was stored with; the emperor stands where his record's score puts him and is told that place and score, beyond
+// the list too, and a higher score in his record lifts him.
+TEST(OneWorld, AStoredRankingPlacesTheSenderByHisRecordInItsOwnForm) {
+    const StoredCase cases[] = {
+        {"Fortune.GetRank", "Body/daysList/0", "rankList", "luckyValue", "", "myLuckyValue", {"fortuneLuck", "0"}, 3},
+        {"Bandit.GetStageReport", "Body/boss", "rankList", "value", "rank", "value", {"bandits", "bossDamage"}, 2},
+        {"sprint.EnterRank", "Body", "rankList", "score", "rank", "myGrowth", {"sprintGains", "personal"}, 18},
+        {"PlatLuBan.EnterRank", "Body", "rankList", "score", "rankIndex", "myScore", {"luBanScore"}, 21},
+        {"LotusLampGift.Rank", "Body", "rank", "score", "rank", "myScore", {"lotusLamps"}, 4},
+        {"CrossAnabasis.GetRank", "Body/unionRank", "rankList", "score", "", "myScore", {"crossAnabasisScore"}, 7},
+    };
+    for (const StoredCase& one : cases) {
+        SCOPED_TRACE(one.cmd);
+        Sandbox box;
+        World world = TestServer().world();
+        const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+        const auto ask = [&] { return at(execute(world, {{"cmd", one.cmd}, {"Session", session}}), one.block); };
+        const Json block = ask();
+        const Json& rows = block[one.list];
+        ASSERT_EQ(rows.size(), at(storedReplies::find(one.cmd)->envelope, one.block)[one.list].size());
+        for (Count place = 1; place <= Count(rows.size()); ++place) {
+            const Json& row = rows[place - 1];
+            if (*one.place) {
+                EXPECT_EQ(row[one.place].count(), place);
+            }
+            if (place > 1) {
+                EXPECT_LE(row[one.score].count(), rows[place - 2][one.score].count()) << place;
+            }
+        }
+        Json tallied = world.players["established"]["tallies"];
+        for (const std::string& key : one.tally) tallied = Json(at(tallied, key));
+        EXPECT_EQ(block["myRank"].count(), one.myRank);
+        EXPECT_EQ(block[one.myScore].count(), tallied.count());
+        if (one.myRank <= Count(rows.size())) {
+            EXPECT_EQ(rows[one.myRank - 1][one.score].count(), tallied.count());
+        }
+        // Above everyone, he heads the list.
+        Json* kept = &world.players["established"].edit("tallies");
+        for (std::size_t i = 0; i + 1 < one.tally.size(); ++i) kept = &kept->edit(one.tally[i]);
+        if (one.tally.back() == "0")
+            kept->editItems()[0] = Json(Count(1'000'000'000'000));
+        else
+            kept->set(one.tally.back(), Count(1'000'000'000'000));
+        EXPECT_EQ(ask()["myRank"].count(), 1);
+    }
+}
+
+// A race's hub and the pages of its rewards tell the sender the place and the score that its ranking gives him.
+TEST(OneWorld, ARankingsHubAndRewardsTellThePlaceThatItGives) {
+    struct Told {
+        const char* cmd;
+        std::string place, score;
+        const char* ranking;
+        std::string myRank, myScore;
+    };
+    const Told cases[] = {
+        {"sprint.EnterReward", "Body/person/rank", "Body/person/growth", "sprint.EnterRank", "Body/myRank",
+         "Body/myGrowth"},
+        {"sprint.EnterCrossUnion", "Body/myData/rank", "Body/myData/growth", "sprint.EnterCrossUnionRank",
+         "Body/personalRank/myRank", "Body/personalRank/myGrowth"},
+        {"sprint.EnterCrossUnionReward", "Body/person/rank", "Body/person/growth", "sprint.EnterCrossUnionRank",
+         "Body/personalRank/myRank", "Body/personalRank/myGrowth"},
+        {"sprint.EnterCrossUnionReward", "Body/union/rank", "Body/union/growth", "sprint.EnterCrossUnionRank",
+         "Body/unionRank/unionRank", "Body/unionRank/unionGrowth"},
+        {"CrossAnabasis.RankReward", "Body/myRank", "Body/myScore", "CrossAnabasis.GetRank", "Body/personalRank/myRank",
+         "Body/personalRank/myScore"},
+        {"CrossAnabasis.RankReward", "Body/myUnionRank", "Body/myUnionRank", "CrossAnabasis.GetRank",
+         "Body/unionRank/myRank", "Body/unionRank/myRank"},
+        {"PlatLuBan.GetRankReward", "Body/myRank", "Body/myScore", "PlatLuBan.EnterRank", "Body/myRank",
+         "Body/myScore"},
+        {"LotusLampGift.Award", "Body/rankReward/myRank", "Body/rankReward/myRank", "LotusLampGift.Rank", "Body/myRank",
+         "Body/myRank"},
+    };
+    Sandbox box;
+    World world = TestServer().world();
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    for (const Told& one : cases) {
+        SCOPED_TRACE(one.cmd + (" " + one.place));
+        const Json told = execute(world, {{"cmd", one.cmd}, {"Session", session}});
+        const Json ranked = execute(world, {{"cmd", one.ranking}, {"Session", session}});
+        EXPECT_GT(at(ranked, one.myRank).count(), 0);
+        EXPECT_EQ(at(told, one.place).count(), at(ranked, one.myRank).count());
+        EXPECT_EQ(at(told, one.score).count(), at(ranked, one.myScore).count());
     }
 }
