@@ -38,7 +38,7 @@ void drawRewardGrid(Group parent, const Awards& rewards, const RewardGridOptions
             .at(left + columnPitch * static_cast<double>(index % perRow),
                 rowPitch / 2 + rowPitch * static_cast<double>(index / perRow));
     }
-    window->setScrollHeight(rowPitch * static_cast<double>((rewards.size() + perRow - 1) / perRow));
+    window->setScrollHeight(rowPitch * uiMod::gridRows(std::ssize(rewards), perRow));
 }
 
 }
