@@ -4,7 +4,7 @@
 
 namespace annualYears {
 
-std::string yearText(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string(); }
+std::string yearText(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string("0"); }
 
 Player readPlayer(const Json& row) {
     return {.userId = row["userId"],
