@@ -54,7 +54,7 @@ const std::vector<std::pair<std::string, Json>> requests = {
     {"Throne.RegionExchange", {{"getType", 2}}},
     {"Throne.BuyPackage", {{"id", 1}, {"buyCount", 1}}},
     {"UnionDungeon.Award", {{"progress", 5}}},
-    {"XuanYuanSeason.GetAchievementOneKey", {{"seasonIndex", 1}}},
+    {"XuanYuanSeason.GetAchievementOneKey", {{"year", 2025}, {"seasonIndex", 1}}},
     {"DesertBoss.Exchange", {{"id", 1}, {"num", 1}}},
     {"Fairyland.Exchange", {{"exchangeId", 1}, {"num", 1}}},
     {"Fairyland.GetAchieveAward", {{"lotteryTimes", 1}}},
@@ -63,7 +63,7 @@ const std::vector<std::pair<std::string, Json>> requests = {
     {"Iap.Pay", {{"productId", "fairyland_pack_money"}, {"price", 30}}},
     {"Fairyland.AwardPackage", {{"productId", "fairyland_pack_money"}}},
     {"Havoc.Fight", {{"id", 1}, {"ministerId", 1}}},
-    {"Annual.Exchange", {{"year", "2022"}}},
+    {"Annual.Exchange", {{"year", "2024"}}},
     {"DoubleAppraisal.BuyPackage", {{"id", "2"}, {"buyCount", 1}}},
     {"DoubleAppraisal.goldBuyGifts", {{"productId", "2"}, {"buyNum", 1}}},
     {"DoubleAppraisal.GetTeamateRewards", {{"id", "51"}}},
@@ -298,6 +298,8 @@ const std::set<std::pair<std::string, std::string>> shownOnly = {
     {"Checkerboard.GetAllNotices", "/Body/rare/award"},
     // A task's emblem; its claim gives the pass's experience.
     {"Boisterous.Complete", "/Body/task/award"},
+    // What unlocking the collector's track pays.
+    {"Boisterous.Enter", "/Body/shopInfo/rewards"},
     // What watching an advertisement would bring.
     {"Checkerboard.Enter", "/Body/advertisingGift/rewards"},
     {"DragonGuardian.EnterGame", "/Body/advertisingGift/rewards"},

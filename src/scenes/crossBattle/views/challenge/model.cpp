@@ -7,10 +7,10 @@
 
 namespace crossBattle::challenge {
 
-void Model::request_challengeEnter(bool isUpdate, Fn<void(const ChallengeData&)> onSucess) {
+void Model::request_challengeEnter(bool isUpdate, Outcome<ChallengeData> outcome) {
     Json fields = Json::object();
     if (isUpdate) fields.set("isUpdate", 1);
-    request(roleCommand("Anabasis.GetChallenges", fields), {}, [this, onSucess](const Json& body) {
+    const auto onReply = [this, onSuccess = outcome.onSuccess](const Json& body) {
         if (const Json& consume = body["consume"]; consume.size() >= 4) {
             AwardTuple cost = readAward(consume);
             cost.num = -std::abs(cost.num);
@@ -28,8 +28,9 @@ void Model::request_challengeEnter(bool isUpdate, Fn<void(const ChallengeData&)>
                                       .score = hasScores ? row["score"].count() : 0});
         }
         challengeData = data;
-        func::tryCall(onSucess, challengeData);
-    });
+        func::tryCall(onSuccess, challengeData);
+    };
+    request(roleCommand("Anabasis.GetChallenges", fields), outcome.onFail, onReply, outcome.onEnd);
 }
 
 }

@@ -25,8 +25,8 @@ struct ChallengeData {
 class Model : public ActivityModel {
 public:
     void init() { challengeData = {}; }
-    /// A fresh list, for gold, with `isUpdate`.
-    void request_challengeEnter(bool isUpdate, Fn<void(const ChallengeData&)> onSucess);
+    /// A fresh list, for gold, with `isUpdate`. A refusal shows the pipeline's pop-up and then `onFail`.
+    void request_challengeEnter(bool isUpdate, Outcome<ChallengeData> outcome);
 
     ChallengeData challengeData;
 };
