@@ -4,6 +4,8 @@
 // its position, ready for `.at(x, y)`. Colours are names of the palette.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/display/display.hpp"
 #include "host/kit/palette.hpp"
 #include "host/kit/widget.hpp"
@@ -136,6 +138,10 @@ struct GridOptions {
     Align align = Align::left;
 };
 
+/// The rows that `count` objects fill, `perRow` to a row, the last perhaps in part.
+constexpr int gridRows(Count count, int perRow = 4) {
+    return count <= 0 ? 0 : static_cast<int>((count + std::max(perRow, 1) - 1) / std::max(perRow, 1));
+}
 /// Places objects row by row, the first row on y, and gives the number of rows.
 int gridLayout(const std::vector<Object>& objects, const GridOptions& options = {});
 /// Where `gridLayout` places object `index`, from 0, of `count`.

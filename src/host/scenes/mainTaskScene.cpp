@@ -1,6 +1,7 @@
 #include "host/scenes/mainTaskScene.hpp"
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
@@ -45,15 +46,12 @@ void MainTaskScene::addNationPage(Group page) {
 }
 
 void MainTaskScene::addClaim(Group page, const std::string& flag, const std::string& caption, Point place) {
-    if (gConfigure::tGuide()[flag].boolean(true)) {
-        imgMod::newImage(page, "assets/unpack/stamp/done.png").at(place);
-        return;
-    }
     const auto claim = [this, flag] {
         guideMod::record()->set(flag, true);
         guideMod::updateProgress();
         tabs->rebuildTab(nationTab);
         guideMod::stepNationLv();
     };
-    myWidget::newButton(page, {.label = {caption}, .onRelease = claim}).at(place);
+    gameUiMod::newClaimButton(page, place, {.label = {caption}, .onRelease = claim},
+                              gConfigure::tGuide()[flag].boolean(true), "assets/unpack/stamp/done.png");
 }

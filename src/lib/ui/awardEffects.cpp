@@ -96,7 +96,7 @@ Group awardEffect1(const AwardBoxOptions& options) {
     const Shape mask = newMaskLayer(view, {.alpha = options.alpha});
 
     const bool hasText = !options.text.empty();
-    const Count rows = (count + perRow - 1) / perRow;
+    const Count rows = uiMod::gridRows(count, perRow);
     const Rect box = Rect::around({screenMW(), screenMH()}, {boxWidth, 90 + cell.height * rows + (hasText ? 40 : 0)});
     addLitBox(view, box);
     if (hasText) {

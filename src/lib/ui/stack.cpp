@@ -91,7 +91,7 @@ void gridInReach(Ref<ScrollView> view, GridInReachOptions options) {
     const uiMod::GridOptions grid = options.grid;
     const int count = std::max(options.totalMember, 0);
     const int perRow = std::max(grid.numOfLine, 1);
-    const int rows = (count + perRow - 1) / perRow;
+    const int rows = uiMod::gridRows(count, perRow);
     const double share = grid.align == Align::left ? 0 : grid.align == Align::center ? 0.5 : 1;
     const auto footOfFirst = std::make_shared<std::optional<double>>();
     stackInReach(view, {.totalMember = rows,

@@ -31,8 +31,6 @@ bool isSameYear(const Json& first, const Json& second) {
     return first.exists() && second.exists() && first.number() == second.number();
 }
 
-std::string yearText(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string(); }
-
 void Model::request_enter(Outcome<EnterData> outcome) {
     request(command("Annual.Enter"), outcome.onFail,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEnter(body)); });

@@ -38,8 +38,7 @@ struct VisitData {
 };
 
 bool isSameYear(const Json& first, const Json& second);
-/// The text of a year, whichever way it came.
-std::string yearText(const Json& year);
+using annualYears::yearText;
 
 class Model : public ActivityModel {
 public:

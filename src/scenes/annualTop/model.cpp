@@ -100,8 +100,6 @@ Awards payRewards(const Json& body) {
 
 }
 
-std::string yearText(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string("0"); }
-
 Count chargedPrice(const Product& product) {
     const double price = product.cost.num;
     return product.discount < 1 ? toCount(std::ceil(price * product.discount)) : toCount(price);

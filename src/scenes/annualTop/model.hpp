@@ -134,8 +134,7 @@ struct RedPointQuery {
     bool onlyYear = false;
 };
 
-/// The text of a year, whichever form it came in.
-std::string yearText(const Json& year);
+using annualYears::yearText;
 /// The unit price after the discount, rounded up.
 Count chargedPrice(const Product& product);
 

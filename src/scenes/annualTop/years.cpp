@@ -1,6 +1,10 @@
 #include "scenes/annualTop/years.hpp"
 
+#include "engine/core/text.hpp"
+
 namespace annualYears {
+
+std::string yearText(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string("0"); }
 
 Player readPlayer(const Json& row) {
     return {.userId = row["userId"],

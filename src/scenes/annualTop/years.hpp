@@ -41,6 +41,10 @@ struct EnterData {
     int showIndex = 0;  ///< 0 the year page, 1 to 4 a season
 };
 
+/// The text of a year, whichever form it came in: a number's digits or the text; "0" for neither, as for a year that
+/// is absent.
+std::string yearText(const Json& year);
+
 Player readPlayer(const Json& row);
 PosterItem readPosterItem(const Json& row);
 

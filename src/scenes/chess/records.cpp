@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/timelib/timelib.hpp"
+#include "net/mappings/readers.hpp"
 
 namespace chess {
 namespace {
@@ -51,7 +52,7 @@ ThrowEntry readEntry(const Json& row) {
 Achievement::Level readLevel(const Json& row) {
     return {.needLv = row["needLv"].integer(),
             .award = readAwards(row["rewards"]),
-            .isGet = row["isGet"].integer() != 0,
+            .isGet = mappings::readFlag(row["isGet"]),
             .progress = row["progress"].count()};
 }
 
@@ -88,17 +89,17 @@ Visit readVisit(const Json& body) {
             .lastAward = readAwards(body["lastAward"]),
             .point = body["point"].count(),
             .nextLv = body["nextLv"].count(),
-            .isFirst = body["isFirst"].integer() == 1,
-            .isGet = body["isGet"].integer() == 1,
+            .isFirst = mappings::readFlag(body["isFirst"]),
+            .isGet = mappings::readFlag(body["isGet"]),
             .advertisingGift = advertisingBenefits::readOffer(body["advertisingGift"]),
             .notice = readOptionalNotice(body["notice"]),
             .isCanGet = readClaimable(body["isCanGet"])};
 }
 
-Visit::Claimable readClaimable(const Json& pair) { return {pair[0].integer() == 1, pair[1].integer() == 1}; }
+Visit::Claimable readClaimable(const Json& pair) { return {mappings::readFlag(pair[0]), mappings::readFlag(pair[1])}; }
 
 ThrowResult readThrow(const Json& body) {
-    ThrowResult thrown{.isLuck = body["isLuck"].integer() != 0,
+    ThrowResult thrown{.isLuck = mappings::readFlag(body["isLuck"]),
                        .nextLv = body["nextLv"].count(),
                        .notice = readOptionalNotice(body["notice"]),
                        .result = body["award"].list(readEntry)};

@@ -6,6 +6,7 @@
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "modules/navigation/convertMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/commonDungeon/config.hpp"
 #include "scenes/commonDungeon/model.hpp"
 
@@ -36,7 +37,7 @@ void gotoDungeon(int dungeonType) {
     const Json config = configDetail(dungeonType);
     const auto model = std::make_shared<Model>();
     model->request_enter(dungeonType, config["cmd"], {[config](const Json& body) {
-                             if (readFlag(body["isOpen"]) != 1) return showNotOpen(config);
+                             if (!mappings::readFlag(body["isOpen"])) return showNotOpen(config);
                              sceneManager::gotoScene(scenePath, {.params = HostParams{{{"data", body}}}});
                          }});
 }

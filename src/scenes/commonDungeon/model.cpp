@@ -2,6 +2,7 @@
 
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/bossTheme/model.hpp"
 
 namespace commonDungeon {
@@ -18,8 +19,6 @@ std::vector<StageRow> readStages(const Json& list) {
 double amount(const Json& value) { return desertDungeon::boss::readAmount(value); }
 
 }
-
-int readFlag(const Json& value) { return value.isBool() ? static_cast<int>(value.boolean()) : value.integer(); }
 
 int boxLevelOf(const Json& boxList, double damage) {
     int level = 0, index = 0;
@@ -44,13 +43,13 @@ Json Model::commandOf(std::string_view key, bool withGuid) const {
 }
 
 void Model::readFields(const Json& data) {
-    isOpen = readFlag(data["isOpen"]);
+    isOpen = mappings::readFlag(data["isOpen"]);
     endStamp = data["endStamp"].count();
     boxLv = data["boxLv"].integer();
     boxProgress = amount(data["boxProgress"]);
     ministerId = data["ministerId"].integer();
     ministerCombat = amount(data["ministerCombat"]);
-    achievementRed = readFlag(data["achievementRed"]);
+    achievementRed = mappings::readFlag(data["achievementRed"]);
 }
 
 void Model::init(const Json& data) {
@@ -111,7 +110,7 @@ void Model::request_fight(Outcome<FightResult> outcome) {
         [this, outcome](const Json& body) {
             boxLv = body["boxLv"].integer();
             boxProgress = amount(body["boxProgress"]);
-            achievementRed = readFlag(body["achievementRed"]);
+            achievementRed = mappings::readFlag(body["achievementRed"]);
             ministerId = 0;
             FightResult result{
                 .boxAwards = readAwards(body["boxAwards"]), .fightInfo = body["fightInfo"].list([](const Json& hit) {

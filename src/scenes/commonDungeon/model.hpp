@@ -35,8 +35,6 @@ struct RankRow {
 };
 
 /// The box level of a damage: the last box whose `needValue` it reaches, 0 for none.
-/// A flag of a reply, 1 or 0, whether it comes as a number or as true and false.
-int readFlag(const Json& value);
 int boxLevelOf(const Json& boxList, double damage);
 /// The `needValue` of box level + 1, or of the last box at or beyond the end.
 double nextTarget(const Json& boxList, int level);

@@ -151,7 +151,7 @@ void OfficeFilter::createOfficeList() {
                   .setFillColor(Color::clear());
     uiMod::touchDelegate(outside, [this] { toggle(); });
     list = display::newGroup(root).at(0, 40);
-    const int rows = (static_cast<int>(offered.size()) + 3) / 4;
+    const int rows = uiMod::gridRows(std::ssize(offered));
     imgMod::newImageRect(list, "assets/unpack/box_draw/strength_box.png", 560, 20 + rows * 64)
         .anchor(0.5, 0)
         .at(180, 0);

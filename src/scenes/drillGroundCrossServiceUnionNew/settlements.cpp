@@ -67,7 +67,7 @@ void addIcon(Group parent, const AwardTuple& award) {
 }
 
 double addIconRows(Group parent, const Awards& awards, int perRow, double y) {
-    const int rows = (static_cast<int>(awards.size()) + perRow - 1) / perRow;
+    const int rows = uiMod::gridRows(std::ssize(awards), perRow);
     for (int i = 0; const AwardTuple& award : awards) {
         const int inRow = std::min<int>(perRow, static_cast<int>(awards.size()) - i / perRow * perRow);
         addIcon(display::newGroup(parent).at((i % perRow - (inRow - 1) / 2.0) * iconPitch,

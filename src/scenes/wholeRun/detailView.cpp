@@ -1,5 +1,6 @@
 #include "scenes/wholeRun/detailView.hpp"
 
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/imgMod.hpp"
 #include "launch/screen.hpp"
@@ -19,7 +20,6 @@ constexpr std::array titleImages{"title_strength", "title_contribution", "title_
 /// The detail's title follows the race's place in the list, whose eighth is the plain title; a race further down
 /// is named by its own kind.
 constexpr int listedTitles = titleImages.size() + 1;
-constexpr auto stampPath = "assets/unpack/stamp/geted.png";
 constexpr auto notMetText = "未达领取条件";
 constexpr double scrollWidth = 620, countdownRoom = 70, footRoom = 190, buttonSpread = 150;
 
@@ -120,15 +120,16 @@ void DetailView::drawClaimControl() {
     claimControl.removeChildren();
     if (status == RaceStatus::notMet) uiMod::newText(claimControl, {notMetText, 26, "newColor8"});
     if (status == RaceStatus::closed) uiMod::newText(claimControl, {"活动已关闭", 26, "newColor8"});
-    if (status == RaceStatus::claimed) imgMod::newImage(claimControl, stampPath);
-    if (status != RaceStatus::claimable && status != RaceStatus::undecided) return;
+    const bool isClaimed = status == RaceStatus::claimed;
+    if (!isClaimed && status != RaceStatus::claimable && status != RaceStatus::undecided) return;
 
     const bool isActive = status == RaceStatus::claimable;
     const Fn<void(const Claim&)> onSuccess = guard([this](const Claim& claim) { onClaimed(claim); });
-    myWidget::newButton(
-        claimControl,
-        {.label = {"领取奖励"}, .isGray = !isActive, .onRelease = action(&Action::claim, race.id, onSuccess)})
-        ->setRoundNum(isActive);
+    gameUiMod::newClaimButton(
+        claimControl, {},
+        {.label = {"领取奖励"}, .isGray = !isActive, .onRelease = action(&Action::claim, race.id, onSuccess)},
+        isClaimed)
+        .button->setRoundNum(isActive);
 }
 
 void DetailView::onClaimed(const Claim& claim) {
@@ -142,7 +143,7 @@ void DetailView::onClaimed(const Claim& claim) {
 void DetailView::stampAndShow(const Claim& claim) {
     claimControl.removeChildren();
     // The falling stamp lies outside the control, which the countdown may redraw before the mask is lifted.
-    const Image stamp = imgMod::newImage(root, stampPath).at(claimControl.position());
+    const Image stamp = imgMod::newImage(root, gameUiMod::claimedStampPath).at(claimControl.position());
     const Shape mask = uiMod::createMaskLayer(root, {.alpha = 0.01});
     const auto onStamped = guard([this, stamp, mask, claim] {
         stamp.remove();

@@ -44,7 +44,7 @@ std::pair<Group, double> newAwardBlock(Group parent, const Awards& given, const 
     const double oneHeight = one.height();
     one.remove();
     const double pitch = std::max(twoHeight - oneHeight, 1.0);
-    const int rowCount = static_cast<int>((std::ssize(awards) + perRow - 1) / perRow);
+    const int rowCount = uiMod::gridRows(std::ssize(awards), perRow);
     if (rowCount <= 2 || oneHeight + (rowCount - 1) * pitch <= most.height) {
         const Group grid = headMod::newAwardGrid(parent, awards, rows);
         if (grid.height() <= most.height) return {grid, grid.height()};

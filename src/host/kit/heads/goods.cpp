@@ -221,7 +221,7 @@ Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& o
     const int count = static_cast<int>(awards.size()) + (options.lastCell ? 1 : 0);
     const int perRow = std::max(options.numOfLine, 1);
     const int columns = std::min(perRow, count);
-    const int rows = (count + perRow - 1) / perRow;
+    const int rows = uiMod::gridRows(count, perRow);
     const int shownColumns = options.mostColumns > 0 ? std::min(columns, options.mostColumns) : columns;
     const int shownRows = options.mostRows > 0 ? std::min(rows, options.mostRows) : rows;
     if (shownColumns < columns || shownRows < rows) {

@@ -46,9 +46,8 @@ Point gridPlace(int index, int count, const GridOptions& options) {
 
 int gridLayout(const std::vector<Object>& objects, const GridOptions& options) {
     const int count = static_cast<int>(objects.size());
-    const int perRow = std::max(options.numOfLine, 1);
     for (int index = 0; index < count; ++index) objects[index].at(gridPlace(index, count, options));
-    return (count + perRow - 1) / perRow;
+    return gridRows(count, options.numOfLine);
 }
 
 }

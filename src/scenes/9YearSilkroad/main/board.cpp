@@ -379,7 +379,7 @@ Group MainView::addHeadRow(Group parent, const std::vector<HeadInfo>& players, s
 
 void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry>& list) {
     constexpr double boxWidth = 630;
-    const int rows = std::min(mostPreviewRows, static_cast<int>((list.size() + 3) / 4));
+    const int rows = std::min(mostPreviewRows, uiMod::gridRows(std::ssize(list)));
     const double height = propType == randomAward ? 320 + (std::max(rows, 1) - 1) * 125 : 300;
     const auto box = popupMod::createPromptBox(
         {.parent = root, .style = 5, .label = {"格子奖励"}, .width = boxWidth, .height = height});

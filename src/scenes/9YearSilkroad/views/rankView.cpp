@@ -181,7 +181,7 @@ void RewardView::addAchieveTab(Group page, Rect area) {
 }
 
 Object RewardView::addAchieveRow(const Achievement& achievement, double width) {
-    const int lines = std::max(1, static_cast<int>((achievement.rewards.size() + 3) / 4));
+    const int lines = std::max(1, uiMod::gridRows(std::ssize(achievement.rewards)));
     const double height = achieveRowBase + (lines - 1) * iconPitch;
     const Group row = display::newGroup(root);
     imgMod::newImageRect(row, "assets/unpack/box_draw/minister_list_box.png", width, height).anchor(0, 0);

@@ -42,7 +42,7 @@ double AwardPoolView::addPool(Group area, const Pool& pool, bool isSecond, doubl
                .width = 360})
         .at(middle, top + titleHeight / 2);
     const double panelTop = top + titleHeight;
-    const int rows = std::max<int>(1, static_cast<int>((pool.awardList.size() + perRow - 1) / perRow));
+    const int rows = std::max(1, uiMod::gridRows(std::ssize(pool.awardList), perRow));
     const double panelHeight = firstRowPanel + furtherRow * (rows - 1) + (isSecond ? deluxeHeader : 0);
     imgMod::newKitImage(area, "inset", {areaWidth, panelHeight}).anchor(0.5, 0).at(middle, panelTop);
     double entriesTop = panelTop;

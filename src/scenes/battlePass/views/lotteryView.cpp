@@ -257,7 +257,7 @@ void LotteryView::openDeluxe(const SpinResult& result) {
                 deluxeLightList.push_back(
                     addLight(area->getView(), folder + "light_0.png", at, result.deluxeReward[entry].index));
             }
-            area->setScrollHeight(138 * static_cast<double>((result.deluxeReward.size() + 3) / 4) + 10);
+            area->setScrollHeight(138 * uiMod::gridRows(std::ssize(result.deluxeReward)) + 10);
             const int target = result.deluxeIndex.empty() ? 1 : result.deluxeIndex.front();
             playDeluxeAni(target, guard([this, layer, result] {
                               deluxeLightList.clear();
@@ -314,7 +314,7 @@ void LotteryView::showBoxDetail(const std::vector<Pool>& pools) {
                           {.item = {.width = 100, .hideSprite = true}, .gap = 25, .rowGap = 40, .dress = showRemain})
         .setAnchorChildren(false)
         .at(62.5, 60);
-    area->setScrollHeight(140 * static_cast<double>((entries.size() + 3) / 4));
+    area->setScrollHeight(140 * uiMod::gridRows(std::ssize(entries)));
 }
 
 void LotteryView::addNotices() {

@@ -29,7 +29,7 @@ RecordView::RecordView(Group parent, const WagerLog& data) : View(parent) {
     const std::vector<WagerRow> rows = data.rows;
     const auto drawRow = [rows](int index) -> Object {
         const WagerRow& record = rows[static_cast<std::size_t>(index - 1)];
-        const int lines = std::max<int>(1, static_cast<int>((record.awardList.size() + perRow - 1) / perRow));
+        const int lines = std::max(1, uiMod::gridRows(std::ssize(record.awardList), perRow));
         const Group row = display::newGroup({});
         ui::newSprite9Image({.group = row,
                              .path = "assets/unpack/box_draw/minister_list_box.png",

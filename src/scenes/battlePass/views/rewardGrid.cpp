@@ -40,7 +40,7 @@ void drawRewardGrid(Group parent, const Awards& rewards, const RewardGridOptions
                            .rowGap = rowPitch - iconWidth})
         .setAnchorChildren(false)
         .at(left, rowPitch / 2);
-    window->setScrollHeight(rowPitch * static_cast<double>((rewards.size() + perRow - 1) / perRow));
+    window->setScrollHeight(rowPitch * uiMod::gridRows(std::ssize(rewards), perRow));
 }
 
 }

@@ -33,7 +33,7 @@ public:
 
 private:
     void build() {
-        const int rows = static_cast<int>((gift.giftContent.size() + perRow - 1) / perRow);
+        const int rows = uiMod::gridRows(std::ssize(gift.giftContent), perRow);
         const double gridHeight = itemPitch * rows;
         boxHeight = gridHeight + boxExtra;
         ui::newSprite9Image({.group = root,

@@ -32,7 +32,6 @@ constexpr int rewardsInRow = 4;
 constexpr double rewardPitch = 110;
 
 /// Only true or 1: the others' entries carry 0.
-bool isCaptainFlag(const Json& flag) { return flag.optBoolean().value_or(false) || flag.optInteger() == 1; }
 
 int mapItemId(const Json& continueMapInfo) {
     const Json& prop = continueMapInfo["mapProp"];
@@ -64,7 +63,7 @@ bool WaitResultBox::isContinuing() const { return isEnable == running && !isLast
 
 bool WaitResultBox::isPlayerCaptain() const {
     for (const Json& member : options.teamInfo.items()) {
-        if (mappings::readFlag(member["isMy"]) && isCaptainFlag(member["isCaptain"])) return true;
+        if (mappings::readFlag(member["isMy"]) && mappings::readFlag(member["isCaptain"])) return true;
     }
     return false;
 }

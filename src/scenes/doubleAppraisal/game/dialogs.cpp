@@ -76,7 +76,7 @@ void BoardView::createBuyAppraisalView(int posX, int posY) {
 }
 
 void BoardView::createAppraisalPreviewView(const Preview& preview) {
-    const double rows = static_cast<double>((preview.suitList.size() + 3) / 4);
+    const double rows = uiMod::gridRows(std::ssize(preview.suitList));
     const double height = 420 + rows * 150;
     auto box = popupMod::createPromptBox({.parent = root, .style = 5, .label = {"鉴宝结果预览"}, .height = height});
     const Group content = box->content;
@@ -127,7 +127,7 @@ void BoardView::createCheckBoxView() {
 void BoardView::createPassRewardView(const ChapterRewards& chapterRewards, Fn<void()> listener) {
     if (!gView) return;
     const Json& suits = chapterRewards.suitList;
-    const double itemRows = static_cast<double>((chapterRewards.rewards.size() + 3) / 4);
+    const double itemRows = uiMod::gridRows(std::ssize(chapterRewards.rewards));
     const double height = 330 + itemRows * 110 + static_cast<double>(suits.size()) * 120;
     // The heading is the first title; the kit's touch layer adds "点击屏幕继续游戏" at the bottom.
     auto view =

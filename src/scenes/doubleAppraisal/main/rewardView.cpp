@@ -255,7 +255,7 @@ void RewardView::showRules() {
         const SuitRule& rule = rules[static_cast<std::size_t>(index - 1)];
         Group block = display::newGroup();
         uiMod::newText(block, {rule.suitTitle, 26, "newColor3"}).setAnchorX(0).at(10, 20);
-        const double rowsOfGems = static_cast<double>((rule.suitList.size() + 3) / 4);
+        const double rowsOfGems = uiMod::gridRows(std::ssize(rule.suitList));
         for (std::size_t at = 0; at < rule.suitList.size(); ++at) {
             const double x = 70 + 110.0 * static_cast<double>(at % 4), y = 90 + 140.0 * static_cast<double>(at / 4);
             goodsAwardMod::loadImg(block, rule.suitList[at].item, {.width = 90}).at(x, y);

@@ -176,7 +176,7 @@ void ShopView::showChances(int index, int colour) {
     for (const Gift::Content& content : gift->randomRewards) {
         if (colourOf(content.rewards) == colour) icons.emplace_back(content.rewards, content.probability + "%");
     }
-    const double lines = static_cast<double>((icons.size() + 3) / 4);
+    const double lines = uiMod::gridRows(std::ssize(icons));
     const double contentHeight = 60 + lines * 130;
     auto box = popupMod::createPromptBox({.parent = root, .style = 5, .height = std::max(250.0, contentHeight + 100)});
     uiMod::newText(box->content,
@@ -204,7 +204,7 @@ Object ShopView::keyRow(int index) {
     const Gift& gift = data->keyGiftsData.giftsData[static_cast<std::size_t>(index - 1)];
     Group row = display::newGroup();
     const std::size_t icons_ = gift.mustRewards.size() + gift.teammateRewards.size();
-    const double height = std::max(230.0, 110 + 120.0 * static_cast<double>((icons_ + 3) / 4));
+    const double height = std::max(230.0, 110 + 120.0 * uiMod::gridRows(static_cast<Count>(icons_)));
     imgMod::newImage(row, "assets/unpack/box_draw/lookfor_task_box.png").anchor(0, 0).setSize({rowWidth, height});
     imgMod::newImage(row, "assets/unpack/box_new/top_info_box1.png").setSize({rowWidth - 40, 50}).at(rowWidth / 2, 36);
     uiMod::newText(row, {gift.text, 26, "newColor3"}).at(rowWidth / 2, 36);

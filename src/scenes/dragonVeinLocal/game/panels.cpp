@@ -52,7 +52,7 @@ void rewardSection(Group parent, const std::string& title, const Awards& awards,
                         .top = top + 50,
                         .width = 520,
                         .height = 320,
-                        .totalMember = static_cast<int>((awards.size() + 3) / 4),
+                        .totalMember = uiMod::gridRows(std::ssize(awards)),
                         .rowHeight = 158,
                         .drawViewG = addRow,
                         .topPadding = 10});

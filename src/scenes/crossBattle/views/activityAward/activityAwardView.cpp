@@ -75,7 +75,7 @@ void ActivityAwardView::addServerTab(Group page, std::shared_ptr<const Overview>
                             const Group block = display::newGroup(Group());
                             const std::size_t shownAwards =
                                 std::min(group.awards.size(), static_cast<std::size_t>(mostAwardLines * perRow));
-                            const int rows = (static_cast<int>(shownAwards) + perRow - 1) / perRow;
+                            const int rows = uiMod::gridRows(static_cast<Count>(shownAwards), perRow);
                             const double height = 80 + rows * iconPitch;
                             imgMod::newKitImage(block, "inset", {680, height}).anchor(0.5, 0).at(screenMW(), 0);
                             gameUiMod::createTitleWithBox(block, {.label = {group.awardTitle, 26}}).at(screenMW(), 36);

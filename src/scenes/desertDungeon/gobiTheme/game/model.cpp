@@ -11,6 +11,7 @@
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
+#include "net/mappings/readers.hpp"
 #include "scenes/desertDungeon/autoScriptManager.hpp"
 #include "store/guide.hpp"
 
@@ -24,20 +25,19 @@ namespace {
 bool isPresent(const Json& flag) { return flag.exists() && !flag.isNull() && !(flag.isBool() && !flag.boolean()); }
 
 Member readMember(const Json& row) {
-    Member member{
-        .index = row["index"].integer(),
-        .name = row["name"].string(),
-        .headMark = row["headMark"].string(),
-        .headWearId = row["headWearId"].integer(1),
-        .isCaptain = row["isCaptain"].isBool() ? (row["isCaptain"].boolean() ? 1 : 0) : row["isCaptain"].integer(),
-        .blood = row["blood"].optNumber().value_or(0),
-        .maxBlood = row["maxBlood"].optNumber().value_or(1),
-        .isMy = isPresent(row["isMy"]),
-        .areaId = row["areaId"].integer(),
-        .areaType = row["areaType"],
-        .roleId = row["roleId"],
-        .originPos = row.has("originPos") ? readPos(row["originPos"]) : Pos{},
-        .curPos = row.has("curPos") ? readPos(row["curPos"]) : Pos{}};
+    Member member{.index = row["index"].integer(),
+                  .name = row["name"].string(),
+                  .headMark = row["headMark"].string(),
+                  .headWearId = row["headWearId"].integer(1),
+                  .isCaptain = mappings::readFlag(row["isCaptain"]),
+                  .blood = row["blood"].optNumber().value_or(0),
+                  .maxBlood = row["maxBlood"].optNumber().value_or(1),
+                  .isMy = isPresent(row["isMy"]),
+                  .areaId = row["areaId"].integer(),
+                  .areaType = row["areaType"],
+                  .roleId = row["roleId"],
+                  .originPos = row.has("originPos") ? readPos(row["originPos"]) : Pos{},
+                  .curPos = row.has("curPos") ? readPos(row["curPos"]) : Pos{}};
     if (row.has("headId")) member.headId = row["headId"].integer(1001);
     if (!member.headMark.empty()) {
         if (const auto id = func::getHeadIdByHeadMark(member.headMark).id) member.headId = *id;

@@ -201,7 +201,7 @@ void MatchView::createActivityAwardView(const ActivityAwardData& data) {
         const int perRow = isPass ? 5 : 6;
         const double pitch = isPass ? 120 : 105, iconWidth = isPass ? 100 : 90;
         const auto rowsOf = [perRow](const RewardSection& section) {
-            return static_cast<int>((section.rewards.size() + perRow - 1) / perRow);
+            return uiMod::gridRows(std::ssize(section.rewards), perRow);
         };
         const auto heightOf = [list, rowsOf, pitch](int index) -> std::optional<double> {
             return 60 + rowsOf(list[index - 1]) * pitch + 20;
