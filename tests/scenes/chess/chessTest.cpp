@@ -477,3 +477,22 @@ TEST(BoardGame, AChestOfThousandsOfCandidatesMakesTheIconsNearItsWindow) {
     many.wait(300);
     EXPECT_TRUE(many.sees("4321")) << "the last icon, made as the window reaches it";
 }
+
+TEST(BoardGameRecords, AFlagSentAsABooleanReadsAsItsNumberDoes) {
+    for (const char* const visitText : {R"({"isFirst": true, "isGet": false, "isCanGet": [true, false]})",
+                                        R"({"isFirst": 1, "isGet": 0, "isCanGet": [1, 0]})"}) {
+        SCOPED_TRACE(visitText);
+        const chess::Visit visit = chess::readVisit(*Json::parse(visitText));
+        EXPECT_TRUE(visit.isFirst);
+        EXPECT_FALSE(visit.isGet);
+        EXPECT_TRUE(visit.isCanGet.personal);
+        EXPECT_FALSE(visit.isCanGet.serverWide);
+    }
+    EXPECT_TRUE(chess::readThrow(*Json::parse(R"({"isLuck": true})")).isLuck);
+    const chess::Achievement achievement =
+        chess::readAchievement(*Json::parse(R"({"levels": [{"isGet": true}, {"isGet": 1}, {"isGet": false}]})"));
+    ASSERT_EQ(achievement.levels.size(), 3u);
+    EXPECT_TRUE(achievement.levels[0].isGet);
+    EXPECT_TRUE(achievement.levels[1].isGet);
+    EXPECT_FALSE(achievement.levels[2].isGet);
+}
