@@ -67,12 +67,15 @@ Json fightNumInfo(Call& call) {
 
 int myAreaId(Call& call) { return me(call).areaId; }
 
-/// The battle of the player's area against the area set against it: `myScore` for his area and `enemyScore` for the
-/// other, one block for every emperor of that area, which their sorties and their looks move.
+/// The battle of the player's area against the area set against it in the round of the calendar that holds now:
+/// `myScore` for his area and `enemyScore` for the other, one block for every emperor of that area, which their
+/// sorties and their looks move. Every round is fought from the same scores afresh.
 Json& areaBattle(Call& call) {
     Json& areas = call.shared("anabasisAreas");
     const std::string key = std::to_string(myAreaId(call));
-    if (!areas[key].isObject()) areas.set(key, {{"myScore", 360}, {"enemyScore", 240}});
+    const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
+    if (!areas[key].isObject() || areas[key]["round"].count() != round)
+        areas.set(key, {{"round", round}, {"myScore", 360}, {"enemyScore", 240}});
     return areas.edit(key);
 }
 

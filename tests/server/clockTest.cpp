@@ -458,3 +458,21 @@ TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
         EXPECT_EQ(signUp(toSignUp), 1) << "tripod " << toSignUp << " runs on " << runDay;
     }
 }
+
+// The areas' battle of the expedition is its round's: every emperor's looks and sorties move one block through the
+// round, and the next round of the calendar begins from the same scores again.
+TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
+    Sandbox box;
+    TwoEmperors run(20'454);
+    const auto look = [&](const Json& session) {
+        const Json body = run.body(session, "Anabasis.Enter");
+        return std::pair{body["myScore"].count(), body["enemyScore"].count()};
+    };
+    const auto first = look(run.sessions[0]);
+    for (int again = 0; again < 3; ++again) look(run.sessions[again % 2]);
+    EXPECT_GT(look(run.sessions[0]).second, first.second) << "the round's battle goes on";
+    const Count end = run.world.now() + run.body(run.sessions[0], "Anabasis.Enter")["awardEndCd"].count();
+    run.world.clockOffset += end - run.world.now() + 3600;
+    EXPECT_EQ(look(run.sessions[0]), first) << "the next round starts afresh";
+    EXPECT_GT(look(run.sessions[1]).second, first.second) << "and goes on for everyone";
+}
