@@ -459,8 +459,9 @@ TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
     }
 }
 
-// The areas' battle of the expedition is its round's: every emperor's looks and sorties move one block through the
-// round, and the next round of the calendar begins from the same scores again.
+// The expedition's battle is its round's: every emperor's looks and sorties move one block of the areas through the
+// round, and what each has claimed stays claimed; the next round of the calendar begins from the same scores again,
+// with its own rewards.
 TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
     Sandbox box;
     TwoEmperors run(20'454);
@@ -468,11 +469,17 @@ TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
         const Json body = run.body(session, "Anabasis.Enter");
         return std::pair{body["myScore"].count(), body["enemyScore"].count()};
     };
+    const auto claim = [&] {
+        return execute(run.world, {{"cmd", "Anabasis.GetServerRewards"}, {"Session", run.sessions[0]}})["Stat"];
+    };
     const auto first = look(run.sessions[0]);
     for (int again = 0; again < 3; ++again) look(run.sessions[again % 2]);
     EXPECT_GT(look(run.sessions[0]).second, first.second) << "the round's battle goes on";
+    EXPECT_EQ(claim(), 1);
+    EXPECT_EQ(claim(), 0) << "once a round";
     const Count end = run.world.now() + run.body(run.sessions[0], "Anabasis.Enter")["awardEndCd"].count();
     run.world.clockOffset += end - run.world.now() + 3600;
     EXPECT_EQ(look(run.sessions[0]), first) << "the next round starts afresh";
     EXPECT_GT(look(run.sessions[1]).second, first.second) << "and goes on for everyone";
+    EXPECT_EQ(claim(), 1) << "the next round has its own rewards";
 }
