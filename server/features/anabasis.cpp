@@ -21,14 +21,8 @@ Json& cycle(Call& call) {
     const Count now = call.world.now();
     // A new emperor has not gone onto the battlefield.
     const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
-    const Json fresh = {{"isEnter", isEnter},
-                        {"activityState", 1},
-                        {"personalScore", 120},
-                        {"hasBuy", 0},
-                        {"fightNum", 3},
-                        {"freeNum", 2},
-                        {"fightState", 0},
-                        {"challengeState", 0}};
+    const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", 120}, {"hasBuy", 0},
+                        {"fightNum", 3},      {"freeNum", 2},       {"fightState", 0},      {"challengeState", 0}};
     Json& state = call.state("anabasis", fresh);
     // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards. What
     // he did in an earlier round stays there: every round begins afresh.

@@ -70,7 +70,8 @@ Json standIn(const Json& row, const Json& crystals) {
 /// The player's row, as the team keeps it.
 Json self(Call& call) {
     const Me one = me(call);
-    return {{"userId", one.userId}, {"score", 0}, {"name", one.name}, {"headId", one.headId}, {"crystals", Json::array()}};
+    return {
+        {"userId", one.userId}, {"score", 0}, {"name", one.name}, {"headId", one.headId}, {"crystals", Json::array()}};
 }
 
 /// The team's members as the asker sees them: each emperor who plays here as his record names him, the captain first
@@ -121,7 +122,9 @@ Json* teamById(Call& call, Count id) {
     return &teams(call).edit(key);
 }
 
-bool isFull(const Json& held) { return held["members"].size() >= static_cast<std::size_t>(design()["maxMate"].count(5)); }
+bool isFull(const Json& held) {
+    return held["members"].size() >= static_cast<std::size_t>(design()["maxMate"].count(5));
+}
 
 /// The player joins that team, which all its members share.
 Json joinTeam(Call& call, Json& held) {

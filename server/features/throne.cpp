@@ -1,6 +1,7 @@
-// The nine-tripod contest. A player signs up for one running tripod a day; tripod 1 has a master whose reward can be
-// claimed once, tripod 2 is contested, tripod 5 lies open for exploration and then for occupying, and tripod 6 can be
-// watched.
+// The nine-tripod contest. Each tripod is fought on its own day of the calendar's week, and a player signs up for one
+// running tripod a day; once its day is over tripod 1 has a master whose reward can be claimed once; tripods 2 and 6
+// are held by a rival when their day begins, and 6 can be watched; any other tripod lies open on its day for
+// exploration and then for occupying.
 #include <algorithm>
 #include <limits>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int tripodCount = 9;
 constexpr int notStarted = 1, running = 2, ended = 3;
 constexpr int regionFree = 1, regionContested = 2;
-constexpr int masteredTripod = 1, contestedTripod = 2, openTripod = 5, watchedTripod = 6;
+constexpr int masteredTripod = 1, contestedTripod = 2, watchedTripod = 6;
 constexpr int signUpLevel = 10;
 constexpr int exploringStage = 2;
 constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
@@ -62,6 +63,12 @@ int tripodState(const Call& call, int tripodId) {
     return day < today ? ended : day == today ? running : notStarted;
 }
 
+/// A tripod fought today that nobody holds yet lies open for exploration, and then for occupying: every one but the
+/// two that a rival holds when their day begins.
+bool liesOpen(const Call& call, int tripodId) {
+    return tripodState(call, tripodId) == running && tripodId != contestedTripod && tripodId != watchedTripod;
+}
+
 /// The tripods fought today, in their order.
 Json fightingToday(const Call& call) {
     Json ids = Json::array();
@@ -83,8 +90,7 @@ Json tripod(Call& call, int tripodId) {
         row.set("headId", 3001);
         row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
     }
-    if (tripodId == masteredTripod && state == ended)
-        row.set("awardState", contest(call)["claimed"].has("1") ? 3 : 2);
+    if (tripodId == masteredTripod && state == ended) row.set("awardState", contest(call)["claimed"].has("1") ? 3 : 2);
     if (state == running && (tripodId == contestedTripod || tripodId == watchedTripod))
         row.set("occupyInfo", {{"name", occupierName}});
     if (tripodId == watchedTripod) row.set("isCanWatch", 1);
@@ -530,7 +536,7 @@ Json& occupation(Call& call, int tripodId) {
         initial.set("attacker", Json::array({fighter(rivalIds[2], 7, 0), fighter(rivalIds[3], 8, 0)}));
         initial.set("attackerDispatchs", 2);
         initial.set("defenderDispatchs", 3);
-    } else if (tripodId == openTripod) {
+    } else if (liesOpen(call, tripodId)) {
         initial.set("phase", occupyFree);
         initial.set("openAt", now + openDelay);
     } else if (tripodId == masteredTripod || tripodId == 8) {
@@ -898,8 +904,9 @@ const Feature throne([] {
     });
 
     on("Throne.GetRegionState", [](Call& call) {
-        // The open tripod is explored until somebody occupies it.
-        const bool isFree = call["tripodId"] == openTripod && advance(call, openTripod)["phase"] == occupyFree;
+        // A tripod that lies open is explored until somebody occupies it.
+        const int tripodId = call["tripodId"].integer();
+        const bool isFree = liesOpen(call, tripodId) && advance(call, tripodId)["phase"] == occupyFree;
         return ok({{"state", isFree ? regionFree : regionContested}});
     });
 

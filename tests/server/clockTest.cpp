@@ -425,7 +425,8 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
 
 // Each tripod is fought on its day of the contest's week, the week that the calendar's bar shows: on a map of any day
 // of that week every tripod's date lies in the bar, one that has ended had its day before today, one that runs has it
-// today and may be signed up for, and one to come after; the hub names those that run.
+// today, may be signed up for and lies open unless a rival holds it, and one to come after; the hub names those that
+// run.
 TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
     Sandbox box;
     for (Count runDay = 20'451; runDay <= 20'457; ++runDay) {  // Monday 2025-12-29 to Sunday 2026-01-04
@@ -444,7 +445,11 @@ TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
             if (state == 3) {
                 EXPECT_FALSE(tripod["name"].string().empty()) << "tripod " << id << " has its master";
             }
-            if (state == 2) running.push(id), toSignUp = id;
+            if (state == 2) {
+                running.push(id), toSignUp = id;
+                const Json region = run.body(session, "Throne.GetRegionState", {{"tripodId", id}});
+                EXPECT_EQ(region["state"], id == 2 || id == 6 ? 2 : 1) << "tripod " << id << " lies open on its day";
+            }
             if (state != 2) notOpen = id;
         }
         EXPECT_FALSE(running.empty()) << "some tripod is fought on " << runDay;
