@@ -19,18 +19,26 @@ constexpr std::size_t longestName = 6;
 
 const Json& design() { return dataModule("server/dragonVein")["team"]; }
 
-/// What the hunt keeps of the player himself: his raw stones, his requests, his claims.
+/// The start of the hunt's round of the world's calendar that holds now.
+Count roundStart(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin; }
+
+/// What the hunt keeps of the player himself in this round: his raw stones, his requests, his claims.
 Json& hub(Call& call) {
-    return call.state("dragonVeinTeamHub", {{"stones", design()["stones"]},
-                                            {"applied", Json::array()},
-                                            {"claimed", Json::object()},
-                                            {"rankClaimed", false},
-                                            {"crystalsOpened", 0}});
+    const Json fresh = {{"round", roundStart(call)}, {"stones", design()["stones"]}, {"applied", Json::array()},
+                        {"claimed", Json::object()}, {"rankClaimed", false},         {"crystalsOpened", 0}};
+    Json& held = call.state("dragonVeinTeamHub", fresh);
+    if (held["round"] != fresh["round"]) held = fresh;
+    return held;
 }
 
-/// The world's teams by id, each one record that its members share: the stand-in teams once somebody joined one, and
-/// the teams that players made. A member who plays here is named by his `userId`, the stand-ins by their own rows.
-Json& teams(Call& call) { return call.shared("dragonVeinTeams"); }
+/// The world's teams of this round by id, each one record that its members share: the stand-in teams once somebody
+/// joined one, and the teams that players made. A member who plays here is named by his `userId`, the stand-ins by
+/// their own rows. Every round of the hunt forms its teams afresh.
+Json& teams(Call& call) {
+    Json& all = call.shared("dragonVeinTeams");
+    if (all["round"].count() != roundStart(call)) all = {{"round", roundStart(call)}, {"teams", Json::object()}};
+    return all.edit("teams");
+}
 
 bool holds(const Json& team, Count userId) {
     return std::ranges::any_of(team["members"], [&](const Json& mate) { return mate["userId"].count() == userId; });

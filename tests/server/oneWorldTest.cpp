@@ -370,7 +370,8 @@ TEST(OneWorld, OnlyAnEmperorWhoReignedYesterdayHasAResultOfYesterdaysBoss) {
 }
 
 // A team of the hunt is one record of the world: the emperors who join it, freely or by the leader's leave, see the
-// same members and the same score, each marked as himself, and the team's row on the ranking is that score.
+// same members and the same score, each marked as himself, and the team's row on the ranking is that score. The next
+// round of the calendar forms its teams afresh.
 TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
     for (const bool isLed : {false, true}) {
         SCOPED_TRACE(isLed ? "a team that one of them leads" : "a stand-in team that anyone may join");
@@ -424,5 +425,14 @@ TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
         EXPECT_NE(selves[0], selves[1]);
         EXPECT_EQ(scores[0], scores[1]);
         EXPECT_EQ(ranks[0], ranks[1]);
+
+        // The next round of the hunt forms its teams afresh.
+        world.clockOffset += 9 * 86'400;
+        for (int who : {0, 1}) {
+            EXPECT_EQ(play(who, "TeamDragonVein.GetTeamInfo")["Stat"], 0) << who;
+            EXPECT_EQ(play(who, "TeamDragonVein.Rank")["Body"]["teamRank"]["myTeamRank"], 0) << who;
+        }
+        EXPECT_EQ(play(1, "TeamDragonVein.ApplyTeam", {{"id", 101}})["Body"]["isJoinSuccess"], true);
+        EXPECT_EQ(play(1, "TeamDragonVein.GetTeamInfo")["Body"]["teammateList"].size(), 3u);
     }
 }
