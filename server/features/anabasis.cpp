@@ -21,16 +21,13 @@ Json& cycle(Call& call) {
     const Count now = call.world.now();
     // A new emperor has not gone onto the battlefield.
     const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
-    Json& state = call.state("anabasis", {{"isEnter", isEnter},
-                                          {"activityState", 1},
-                                          {"personalScore", 120},
-                                          {"hasBuy", 0},
-                                          {"fightNum", 3},
-                                          {"freeNum", 2},
-                                          {"fightState", 0},
-                                          {"challengeState", 0}});
-    // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards.
+    const Json fresh = {{"isEnter", isEnter}, {"activityState", 1}, {"personalScore", 120}, {"hasBuy", 0},
+                        {"fightNum", 3},      {"freeNum", 2},       {"fightState", 0},      {"challengeState", 0}};
+    Json& state = call.state("anabasis", fresh);
+    // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards. What
+    // he did in an earlier round stays there: every round begins afresh.
     const Period round = calendar::roundOf(calendar::expedition, now);
+    if (state.has("joinStart") && state["joinStart"].count() != round.begin) state = fresh;
     state.set("joinStart", round.begin)
         .set("joinEnd", round.begin + day)
         .set("start", round.begin + day)
@@ -67,12 +64,15 @@ Json fightNumInfo(Call& call) {
 
 int myAreaId(Call& call) { return me(call).areaId; }
 
-/// The battle of the player's area against the area set against it: `myScore` for his area and `enemyScore` for the
-/// other, one block for every emperor of that area, which their sorties and their looks move.
+/// The battle of the player's area against the area set against it in the round of the calendar that holds now:
+/// `myScore` for his area and `enemyScore` for the other, one block for every emperor of that area, which their
+/// sorties and their looks move. Every round is fought from the same scores afresh.
 Json& areaBattle(Call& call) {
     Json& areas = call.shared("anabasisAreas");
     const std::string key = std::to_string(myAreaId(call));
-    if (!areas[key].isObject()) areas.set(key, {{"myScore", 360}, {"enemyScore", 240}});
+    const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
+    if (!areas[key].isObject() || areas[key]["round"].count() != round)
+        areas.set(key, {{"round", round}, {"myScore", 360}, {"enemyScore", 240}});
     return areas.edit(key);
 }
 
@@ -470,12 +470,16 @@ Standing personalStanding(Call& call) {
                      {"areaStr", other % 2 == 0 ? myArea : enemyArea},
                      {"grade", "甲"},
                      {"score", 3'000 - (other - 1) * 250}});
-    // An emperor who has not yet looked at the battlefield stands at the score that his hub begins with.
-    const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
+    // An emperor who has not yet looked at the battlefield in this round stands at the score that his hub begins
+    // with.
+    const Count round = calendar::roundOf(calendar::expedition, call.world.now()).begin;
+    const Ranking ranking = rankWorld(call, others, [round](const Emperor& one) {
+        const Json& held = stateOf(one, "anabasis");
+        const bool isThisRound = held["joinStart"].count(round) == round;
         return Json{{"name", one.me.name},
                     {"areaStr", areaName(one.me.areaId)},
                     {"grade", "甲"},
-                    {"score", stateOf(one, "anabasis")["personalScore"].count(120)}};
+                    {"score", isThisRound ? held["personalScore"].count(120) : 120}};
     });
     Standing standing{Json::array(), ranking.myRank};
     for (const Json& row : ranking.rows)

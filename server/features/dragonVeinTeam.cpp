@@ -1,6 +1,7 @@
 // The team dragon-vein hunt's hub: teams of five, formed by creating one, applying or a free join; join requests that
-// the captain handles; raw crystal stones; the rankings and the rewards. The player's team, stand-in teammates and
-// applicants are kept per player; the teams to join, the achievements and the rankings are in the "team" block of
+// the captain handles; raw crystal stones; the rankings and the rewards. A team is one record of the world, which its
+// members share with their scores and crystals and its captain's join requests; the player keeps his stones and
+// claims. The stand-in teams, the achievements and the rankings are in the "team" block of
 // "data/server/dragonVein.json". The lighting board's commands are in dragonVein.cpp.
 #include <algorithm>
 
@@ -18,18 +19,40 @@ constexpr std::size_t longestName = 6;
 
 const Json& design() { return dataModule("server/dragonVein")["team"]; }
 
+/// The start of the hunt's round of the world's calendar that holds now.
+Count roundStart(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin; }
+
+/// What the hunt keeps of the player himself in this round: his raw stones, his requests, his claims.
 Json& hub(Call& call) {
-    return call.state("dragonVeinTeamHub", {{"team", nullptr},
-                                            {"stones", design()["stones"]},
-                                            {"applied", Json::array()},
-                                            {"applicants", design()["applicants"]},
-                                            {"claimed", Json::object()},
-                                            {"rankClaimed", false},
-                                            {"crystalsOpened", 0}});
+    const Json fresh = {{"round", roundStart(call)}, {"stones", design()["stones"]}, {"applied", Json::array()},
+                        {"claimed", Json::object()}, {"rankClaimed", false},         {"crystalsOpened", 0}};
+    Json& held = call.state("dragonVeinTeamHub", fresh);
+    if (held["round"] != fresh["round"]) held = fresh;
+    return held;
 }
 
-bool hasTeam(Call& call) { return hub(call)["team"].exists(); }
-Json& team(Call& call) { return hub(call).edit("team"); }
+/// The world's teams of this round by id, each one record that its members share: the stand-in teams once somebody
+/// joined one, and the teams that players made. A member who plays here is named by his `userId`, the stand-ins by
+/// their own rows. Every round of the hunt forms its teams afresh.
+Json& teams(Call& call) {
+    Json& all = call.shared("dragonVeinTeams");
+    if (all["round"].count() != roundStart(call)) all = {{"round", roundStart(call)}, {"teams", Json::object()}};
+    return all.edit("teams");
+}
+
+bool holds(const Json& team, Count userId) {
+    return std::ranges::any_of(team["members"], [&](const Json& mate) { return mate["userId"].count() == userId; });
+}
+
+/// The team whose members include the player; none while he has joined none.
+Json* teamOf(Call& call, Count userId) {
+    for (auto& [id, team] : teams(call).editMembers())
+        if (holds(team, userId)) return &team;
+    return nullptr;
+}
+
+bool hasTeam(Call& call) { return teamOf(call, me(call).userId) != nullptr; }
+Json& team(Call& call) { return *teamOf(call, me(call).userId); }
 
 /// The board's own record of the player, read without making it.
 Count passedMaps(Call& call) { return std::max<Count>(0, call.player()["dragonVeinTeam"]["map"].count(1) - 1); }
@@ -44,20 +67,39 @@ Count utf8Length(const std::string& text) {
     return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
 }
 
-Json member(const Json& row, int index, bool isCaptain, const Json& crystals) {
-    return {{"index", index},
-            {"score", row["score"].count()},
+/// A stand-in's row, as the team keeps it.
+Json standIn(const Json& row, const Json& crystals) {
+    return {{"score", row["score"].count()},
             {"headId", row["headId"].integer(1001)},
             {"name", row["name"]},
-            {"isMe", false},
-            {"isCaptain", isCaptain},
             {"crystals", crystals}};
 }
 
-Json self(Call& call, int index, bool isCaptain) {
-    return {{"index", index},           {"score", 0},   {"headId", me(call).headId},
-            {"name", me(call).name},    {"isMe", true}, {"isCaptain", isCaptain},
-            {"crystals", Json::array()}};
+/// The player's row, as the team keeps it.
+Json self(Call& call) {
+    const Me one = me(call);
+    return {
+        {"userId", one.userId}, {"score", 0}, {"name", one.name}, {"headId", one.headId}, {"crystals", Json::array()}};
+}
+
+/// The team's members as the asker sees them: each emperor who plays here as his record names him, the captain first
+/// where a stand-in leads the team, and the asker marked.
+Json teammates(Call& call, const Json& held) {
+    Json list = Json::array();
+    const Count asker = me(call).userId, captain = held["captainId"].count();
+    for (const Json& mate : held["members"]) {
+        const Count userId = mate["userId"].count();
+        const Json* record = userId != 0 ? recordOf(call, userId) : nullptr;
+        const Me who = record ? meOf(*record) : Me{};
+        list.push({{"index", static_cast<Count>(list.size()) + 1},
+                   {"score", mate["score"].count()},
+                   {"headId", record ? who.headId : mate["headId"].integer(1001)},
+                   {"name", record ? Json(who.name) : mate["name"]},
+                   {"isMe", userId != 0 && userId == asker},
+                   {"isCaptain", captain != 0 ? userId == captain : list.empty()},
+                   {"crystals", mate["crystals"]}});
+    }
+    return list;
 }
 
 const Json* findTeam(Count id) {
@@ -67,38 +109,56 @@ const Json* findTeam(Count id) {
     return nullptr;
 }
 
-/// The player joins one of the stand-in teams.
-void joinTeam(Call& call, const Json& row) {
+/// The world's record of the team of that id: a stand-in team begins as its row of the design; none for an unknown id.
+Json* teamById(Call& call, Count id) {
+    const std::string key = std::to_string(id);
+    if (teams(call)[key].isObject()) return &teams(call).edit(key);
+    const Json* row = findTeam(id);
+    if (!row) return nullptr;
     Json members = Json::array();
-    for (const Json& mate : row["members"]) {
-        members.push(member(mate, static_cast<int>(members.size()) + 1, members.empty(), design()["standInCrystals"]));
-    }
-    members.push(self(call, static_cast<int>(members.size()) + 1, false));
-    hub(call).set("team", {{"id", row["id"]},
-                           {"teamName", row["teamName"]},
-                           {"areaId", row["areaId"]},
-                           {"isFreeJoin", row["isFreeJoin"]},
-                           {"isCaptain", false},
-                           {"members", members}});
-    hub(call).set("applied", Json::array());
+    for (const Json& mate : (*row)["members"]) members.push(standIn(mate, design()["standInCrystals"]));
+    teams(call).set(key, {{"id", (*row)["id"]},
+                          {"teamName", (*row)["teamName"]},
+                          {"areaId", (*row)["areaId"]},
+                          {"headId", (*row)["headId"]},
+                          {"headFrameId", (*row)["headFrameId"]},
+                          {"name", (*row)["name"]},
+                          {"isFreeJoin", (*row)["isFreeJoin"]},
+                          {"captainId", 0},
+                          {"members", members},
+                          {"applicants", Json::array()}});
+    return &teams(call).edit(key);
 }
 
-bool isCaptain(Call& call) { return hasTeam(call) && team(call)["isCaptain"].boolean(); }
+bool isFull(const Json& held) {
+    return held["members"].size() >= static_cast<std::size_t>(design()["maxMate"].count(5));
+}
+
+/// The player joins that team, which all its members share.
+Json joinTeam(Call& call, Json& held) {
+    if (isFull(held)) return refuse("队伍已满");
+    held.edit("members").push(self(call));
+    hub(call).set("applied", Json::array());
+    return ok({{"isJoinSuccess", true}});
+}
+
+bool isCaptain(Call& call) { return hasTeam(call) && team(call)["captainId"].count() == me(call).userId; }
 
 Json& mine(Call& call) {
+    const Count userId = me(call).userId;
     for (Json& mate : team(call).edit("members").editItems()) {
-        if (mate["isMe"].boolean()) return mate;
+        if (mate["userId"].count() == userId) return mate;
     }
     return team(call).edit("members").editItems().front();
 }
 
-Count teamScore(Call& call) {
+Count scoreOf(const Json& held) {
     Count total = 0;
-    if (hasTeam(call)) {
-        for (const Json& mate : team(call)["members"]) total += mate["score"].count();
-    }
+    for (const Json& mate : held["members"]) total += mate["score"].count();
     return total;
 }
+
+Count teamScore(Call& call) { return hasTeam(call) ? scoreOf(team(call)) : 0; }
 
 bool canClaimSomething(Call& call);
 
@@ -106,8 +166,8 @@ Json enter(Call& call) {
     Json& held = hub(call);
     const Count start = startsAt(call), end = endsAt(call);
     Json body = {
-        {"teammateList", hasTeam(call) ? team(call)["members"] : Json::array()},
-        {"applyRedDot", isCaptain(call) && !held["applicants"].empty()},
+        {"teammateList", hasTeam(call) ? teammates(call, team(call)) : Json::array()},
+        {"applyRedDot", isCaptain(call) && !team(call)["applicants"].empty()},
         {"stoneNum", hasTeam(call) ? held["stones"] : Json(0)},
         {"power", call.player()["dragonVeinTeam"]["power"].count(dataModule("server/dragonVein")["power"].count())},
         {"chatId", hasTeam(call) ? Json("dragonVeinTeam" + team(call)["id"].string()) : Json("")},
@@ -128,19 +188,32 @@ Json enter(Call& call) {
     return ok(body);
 }
 
+/// The stand-in teams, as the world holds them once joined, and the teams that players made.
+std::vector<const Json*> teamsToJoin(Call& call) {
+    std::vector<const Json*> all;
+    for (const Json& row : design()["teams"]) {
+        const Json& held = teams(call)[row["id"].string()];
+        all.push_back(held.isObject() ? &held : &row);
+    }
+    for (const auto& [id, held] : teams(call).members())
+        if (held["captainId"].count() != 0) all.push_back(&held);
+    return all;
+}
+
 Json optionalTeams(Call& call) {
     Json list = Json::array();
     if (!hasTeam(call)) {
-        for (const Json& row : design()["teams"]) {
+        for (const Json* row : teamsToJoin(call)) {
+            const Json& held = *row;
             const bool isApplied =
-                std::ranges::any_of(hub(call)["applied"], [&](const Json& id) { return id == row["id"]; });
-            list.push({{"id", row["id"]},
-                       {"areaId", row["areaId"]},
-                       {"teamName", row["teamName"]},
-                       {"headId", row["headId"]},
-                       {"headFrameId", row["headFrameId"]},
-                       {"name", row["name"]},
-                       {"curMate", static_cast<Count>(row["members"].size())},
+                std::ranges::any_of(hub(call)["applied"], [&](const Json& id) { return id == held["id"]; });
+            list.push({{"id", held["id"]},
+                       {"areaId", held["areaId"]},
+                       {"teamName", held["teamName"]},
+                       {"headId", held["headId"]},
+                       {"headFrameId", held["headFrameId"]},
+                       {"name", held["name"]},
+                       {"curMate", static_cast<Count>(held["members"].size())},
                        {"maxMate", design()["maxMate"]},
                        {"isApply", isApplied}});
         }
@@ -153,12 +226,19 @@ Json createTeam(Call& call) {
     const std::string name = call["teamName"].string();
     if (name.empty()) return refuse("请输入队伍名称");
     if (static_cast<std::size_t>(utf8Length(name)) > longestName) return refuse("队名最长六个字");
-    hub(call).set("team", {{"id", 900},
-                           {"teamName", name},
-                           {"areaId", 1},
-                           {"isFreeJoin", call["isFreeJoin"].boolean()},
-                           {"isCaptain", true},
-                           {"members", Json::array({self(call, 1, true)})}});
+    Count id = 900;
+    while (teams(call)[std::to_string(id)].exists()) ++id;
+    const Me one = me(call);
+    teams(call).set(std::to_string(id), {{"id", id},
+                                         {"teamName", name},
+                                         {"areaId", one.areaId},
+                                         {"headId", one.headId},
+                                         {"headFrameId", 1},
+                                         {"name", one.name},
+                                         {"isFreeJoin", call["isFreeJoin"].boolean()},
+                                         {"captainId", one.userId},
+                                         {"members", Json::array({self(call)})},
+                                         {"applicants", design()["applicants"]}});
     hub(call).set("applied", Json::array());
     return ok();
 }
@@ -166,16 +246,29 @@ Json createTeam(Call& call) {
 Json applyTeam(Call& call) {
     if (hasTeam(call)) return refuse("圣上已有队伍");
     if (!call["id"].exists()) {
-        // A random join takes the first team that anyone may join.
-        for (const Json& row : design()["teams"]) {
-            if (row["isFreeJoin"].boolean()) return joinTeam(call, row), ok({{"isJoinSuccess", true}});
+        // A random join takes the first team that anyone may join and has room.
+        for (const Json* row : teamsToJoin(call)) {
+            if (!(*row)["isFreeJoin"].boolean() || isFull(*row)) continue;
+            return joinTeam(call, *teamById(call, (*row)["id"].count()));
         }
         return ok({{"isJoinSuccess", false}});
     }
-    const Json* row = findTeam(call["id"].count());
-    if (!row) return refuse("队伍不存在");
-    if ((*row)["isFreeJoin"].boolean()) return joinTeam(call, *row), ok({{"isJoinSuccess", true}});
-    hub(call).edit("applied").push((*row)["id"]);
+    Json* held = teamById(call, call["id"].count());
+    if (!held) return refuse("队伍不存在");
+    if ((*held)["isFreeJoin"].boolean()) return joinTeam(call, *held);
+    if (isFull(*held)) return refuse("队伍已满");
+    // A team that a player leads lists the request for its captain.
+    const Me one = me(call);
+    Json& applicants = held->edit("applicants");
+    if ((*held)["captainId"].count() != 0 &&
+        std::ranges::none_of(applicants, [&](const Json& row) { return row["id"].count() == one.userId; }))
+        applicants.push({{"id", one.userId},
+                         {"headId", one.headId},
+                         {"headFrameId", 1},
+                         {"strength", one.power},
+                         {"name", one.name}});
+    if (std::ranges::none_of(hub(call)["applied"], [&](const Json& id) { return id == (*held)["id"]; }))
+        hub(call).edit("applied").push((*held)["id"]);
     return ok({{"isJoinSuccess", false}});
 }
 
@@ -183,8 +276,8 @@ Json teamInfo(Call& call) {
     if (!hasTeam(call)) return refuse("圣上尚未加入队伍");
     const Json& held = team(call);
     return ok({{"maxMate", design()["maxMate"]},
-               {"teammateList", held["members"]},
-               {"isHasApply", isCaptain(call) && !hub(call)["applicants"].empty()},
+               {"teammateList", teammates(call, held)},
+               {"isHasApply", isCaptain(call) && !held["applicants"].empty()},
                {"isFreeJoin", held["isFreeJoin"]},
                {"teamName", held["teamName"]},
                {"areaId", held["areaId"]}});
@@ -194,13 +287,27 @@ Json handleApply(Call& call) {
     if (!isCaptain(call)) return refuse("仅队长可处理申请");
     const int type = call["type"].integer();
     if (type != agree && type != refuseRequest) return refuse("参数错误");
-    Json::Array& applicants = hub(call).edit("applicants").editItems();
+    Json& held = team(call);
+    Json::Array& applicants = held.edit("applicants").editItems();
     const auto found = std::ranges::find_if(applicants, [&](const Json& row) { return row["id"] == call["id"]; });
     if (found == applicants.end()) return refuse("申请已失效");
     if (type == agree) {
-        Json& members = team(call).edit("members");
-        if (members.size() >= static_cast<std::size_t>(design()["maxMate"].count(5))) return refuse("队伍已满");
-        members.push(member(*found, static_cast<int>(members.size()) + 1, false, Json::array()));
+        if (isFull(held)) return refuse("队伍已满");
+        const Count userId = (*found)["id"].count();
+        // One who plays here joins as himself, unless he has found another team meanwhile.
+        if (recordOf(call, userId)) {
+            if (teamOf(call, userId)) {
+                applicants.erase(found);
+                return refuse("该玩家已加入其他队伍");
+            }
+            held.edit("members").push({{"userId", userId},
+                                       {"score", 0},
+                                       {"name", (*found)["name"]},
+                                       {"headId", (*found)["headId"]},
+                                       {"crystals", Json::array()}});
+        } else {
+            held.edit("members").push(standIn(*found, Json::array()));
+        }
     }
     applicants.erase(found);
     return ok();
@@ -240,35 +347,35 @@ Ranking personalRanking(Call& call) {
 
 Count personalRank(Call& call) { return personalRanking(call).myRank; }
 
-/// The teams' ranking, the same whoever asks: the others' teams, and every team of an emperor who plays here by the
-/// scores of its members as his record holds them; a team that he joined stands by his record instead of its own row.
+/// The teams' ranking, the same whoever asks: every team of the world that an emperor who plays here belongs to, by
+/// the scores that its shared record holds, and the others' teams; a stand-in team that players joined stands by its
+/// record instead of its own row.
 Ranking teamRanking(Call& call) {
     struct Row {
+        Count id;
         std::string name;
         Json areaId;
         Count score;
     };
     std::vector<Row> rows;
-    for (const Emperor& one : emperors(call)) {
-        const Json& held = stateOf(one, "dragonVeinTeamHub")["team"];
-        if (!held.isObject() || std::ranges::find(rows, held["teamName"].string(), &Row::name) != rows.end()) continue;
-        Count total = 0;
-        for (const Json& mate : held["members"]) total += mate["score"].count();
-        rows.push_back({held["teamName"].string(), held["areaId"], total});
+    for (const auto& [id, held] : teams(call).members()) {
+        if (std::ranges::none_of(held["members"], [](const Json& mate) { return mate["userId"].count() != 0; }))
+            continue;
+        rows.push_back({held["id"].count(), held["teamName"].string(), held["areaId"], scoreOf(held)});
     }
     for (const Json& row : design()["teamRanks"]) {
         if (std::ranges::find(rows, row["name"].string(), &Row::name) == rows.end())
-            rows.push_back({row["name"].string(), row["areaId"], row["score"].count()});
+            rows.push_back({0, row["name"].string(), row["areaId"], row["score"].count()});
     }
     std::ranges::stable_sort(rows, std::greater<>(), &Row::score);
-    const std::string mine = hasTeam(call) ? team(call)["teamName"].string() : std::string();
+    const Count mine = hasTeam(call) ? team(call)["id"].count() : -1;
     Ranking ranking;
     for (const Row& row : rows) {
         ranking.rows.push({{"rank", static_cast<Count>(ranking.rows.size()) + 1},
                            {"name", row.name},
                            {"areaId", row.areaId},
                            {"score", row.score}});
-        if (row.name == mine) ranking.myRank = static_cast<Count>(ranking.rows.size());
+        if (row.id == mine) ranking.myRank = static_cast<Count>(ranking.rows.size());
     }
     return ranking;
 }
@@ -385,7 +492,7 @@ const Feature dragonVeinTeam([] {
     });
     on("TeamDragonVein.GetApplyList", [](Call& call) {
         if (!isCaptain(call)) return refuse("仅队长可查看申请");
-        return ok({{"applyList", hub(call)["applicants"]}});
+        return ok({{"applyList", team(call)["applicants"]}});
     });
     on("TeamDragonVein.HandleApply", handleApply);
     on("TeamDragonVein.OpenDragonVeinBox", openStone);

@@ -1,22 +1,22 @@
-// The nine-tripod contest. A player signs up for one running tripod a day; tripod 1 has a master whose reward can be
-// claimed once, tripod 2 is contested, tripod 5 lies open for exploration and then for occupying, and tripod 6 can be
-// watched.
+// The nine-tripod contest. Each tripod is fought on its own day of the calendar's week, and a player signs up for one
+// running tripod a day; once its day is over tripod 1 has a master whose reward can be claimed once; tripods 2 and 6
+// are held by a rival when their day begins, and 6 can be watched; any other tripod lies open on its day for
+// exploration and then for occupying.
 #include <algorithm>
 #include <limits>
 
-#include <algorithm>
-
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
 constexpr int tripodCount = 9;
-constexpr int notStarted = 1, running = 2, ended = 3, closing = 4;
+constexpr int notStarted = 1, running = 2, ended = 3;
 constexpr int regionFree = 1, regionContested = 2;
-constexpr int masteredTripod = 1, contestedTripod = 2, openTripod = 5, watchedTripod = 6;
+constexpr int masteredTripod = 1, contestedTripod = 2, watchedTripod = 6;
 constexpr int signUpLevel = 10;
 constexpr int exploringStage = 2;
 constexpr Count secondsPerDay = 24 * 60 * 60, zoneOffset = 8 * 60 * 60;
@@ -41,38 +41,58 @@ int signedUpToday(Call& call) {
     return held["signedOn"].count() == todayStart(call) ? held["signedUp"].integer() : 0;
 }
 
-int stateOf(int tripodId) {
-    switch (tripodId) {
-        case masteredTripod: return ended;
-        case contestedTripod:
-        case openTripod:
-        case watchedTripod: return running;
-        case 4:
-        case 8: return closing;
-        default: return notStarted;
-    }
+const char* const rivalNames[] = {"慕容景行", "司马长风", "上官云起", "欧阳明月",
+                                  "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
+
+/// The day of the contest's week, counted from its Monday, on which each tripod is fought: one or three a day, so
+/// that some tripod runs on every day of the week, the last on Sunday.
+constexpr int contestDay[tripodCount + 1] = {0, 0, 3, 4, 1, 3, 3, 5, 2, 6};
+/// The rival who holds each tripod once its day is over: the holder that its occupation began with, where it had one.
+constexpr int masterOf[tripodCount + 1] = {0, 0, 1, 2, 3, 5, 1, 6, 4, 7};
+
+/// Midnight of the tripod's day, in the week of the world's calendar that holds today.
+Count dayOf(const Call& call, int tripodId) {
+    const Count weekStart = calendar::roundOf(calendar::ordinaryWeek, call.world.now()).begin;
+    return weekStart + secondsPerDay * contestDay[tripodId];
+}
+
+/// Ended before today, running today, or still to come, by the tripod's day.
+int tripodState(const Call& call, int tripodId) {
+    if (tripodId < 1 || tripodId > tripodCount) return notStarted;
+    const Count day = dayOf(call, tripodId), today = todayStart(call);
+    return day < today ? ended : day == today ? running : notStarted;
+}
+
+/// A tripod fought today that nobody holds yet lies open for exploration, and then for occupying: every one but the
+/// two that a rival holds when their day begins.
+bool liesOpen(const Call& call, int tripodId) {
+    return tripodState(call, tripodId) == running && tripodId != contestedTripod && tripodId != watchedTripod;
+}
+
+/// The tripods fought today, in their order.
+Json fightingToday(const Call& call) {
+    Json ids = Json::array();
+    for (int id = 1; id <= tripodCount; ++id)
+        if (tripodState(call, id) == running) ids.push(id);
+    return ids;
 }
 
 Json regionAward() { return {gold(300), item(1, 2)}; }
 
 Json tripod(Call& call, int tripodId) {
-    const int state = stateOf(tripodId);
-    Json row = {{"tripodId", tripodId}, {"state", state}, {"isSignup", signedUpToday(call) == tripodId}};
-    if (state == running) row.set("openDate", todayStart(call));
-    if (state == notStarted) {
-        // The tripods still to come open one a day after today, in their order.
-        Count later = 0;
-        for (int each = 1; each <= tripodId; ++each) later += stateOf(each) == notStarted ? 1 : 0;
-        row.set("openDate", todayStart(call) + secondsPerDay * later);
-    }
-    if (tripodId == masteredTripod) {
-        row.set("name", masterName);
+    const int state = tripodState(call, tripodId);
+    Json row = {{"tripodId", tripodId},
+                {"state", state},
+                {"isSignup", signedUpToday(call) == tripodId},
+                {"openDate", dayOf(call, tripodId)}};
+    if (state == ended) {
+        row.set("name", tripodId == masteredTripod ? masterName : rivalNames[masterOf[tripodId]]);
         row.set("headId", 3001);
-        row.set("areaId", 2);
-        row.set("awardState", contest(call)["claimed"].has("1") ? 3 : 2);
-        row.set("openDate", todayStart(call) - secondsPerDay);
+        row.set("areaId", tripodId == masteredTripod ? 2 : 1 + tripodId % 3);
     }
-    if (tripodId == contestedTripod || tripodId == watchedTripod) row.set("occupyInfo", {{"name", occupierName}});
+    if (tripodId == masteredTripod && state == ended) row.set("awardState", contest(call)["claimed"].has("1") ? 3 : 2);
+    if (state == running && (tripodId == contestedTripod || tripodId == watchedTripod))
+        row.set("occupyInfo", {{"name", occupierName}});
     if (tripodId == watchedTripod) row.set("isCanWatch", 1);
     if (tripodId == 3) row.set("awardState", -1);
     return row;
@@ -313,9 +333,6 @@ Json deliverGift(Call& call, const GiftPack& pack, Count count) {
 
 // ---- Rankings
 
-const char* const rivalNames[] = {"慕容景行", "司马长风", "上官云起", "欧阳明月",
-                                  "诸葛青衫", "独孤寒江", "南宫流云", "东方既白"};
-
 Json finalRank() {
     Json list = Json::array();
     for (int rank = 1; rank <= 6; ++rank) {
@@ -519,7 +536,7 @@ Json& occupation(Call& call, int tripodId) {
         initial.set("attacker", Json::array({fighter(rivalIds[2], 7, 0), fighter(rivalIds[3], 8, 0)}));
         initial.set("attackerDispatchs", 2);
         initial.set("defenderDispatchs", 3);
-    } else if (tripodId == openTripod) {
+    } else if (liesOpen(call, tripodId)) {
         initial.set("phase", occupyFree);
         initial.set("openAt", now + openDelay);
     } else if (tripodId == masteredTripod || tripodId == 8) {
@@ -847,7 +864,7 @@ const Feature throne([] {
                      {"isShowPoint", 1},
                      {"isShowAreaRank", true},
                      {"achievementPoint", {{"damageAchievement", 1}, {"costAchievement", 0}}},
-                     {"curFightTripodIdList", {contestedTripod, openTripod, watchedTripod}},
+                     {"curFightTripodIdList", fightingToday(call)},
                      {"chatId", "throne_public"},
                      {"resultInfo",
                       {{"areaId", 2},
@@ -880,15 +897,16 @@ const Feature throne([] {
 
     on("Throne.Signup", [](Call& call) {
         const int tripodId = call["tripodId"].integer();
-        if (stateOf(tripodId) != running) return refuse("该州鼎不在报名时间");
+        if (tripodState(call, tripodId) != running) return refuse("该州鼎不在报名时间");
         if (signedUpToday(call) != 0) return refuse("今日已报名");
         contest(call).set("signedUp", tripodId).set("signedOn", todayStart(call));
         return ok();
     });
 
     on("Throne.GetRegionState", [](Call& call) {
-        // The open tripod is explored until somebody occupies it.
-        const bool isFree = call["tripodId"] == openTripod && advance(call, openTripod)["phase"] == occupyFree;
+        // A tripod that lies open is explored until somebody occupies it.
+        const int tripodId = call["tripodId"].integer();
+        const bool isFree = liesOpen(call, tripodId) && advance(call, tripodId)["phase"] == occupyFree;
         return ok({{"state", isFree ? regionFree : regionContested}});
     });
 
@@ -982,7 +1000,9 @@ const Feature throne([] {
 
     on("Throne.RegionAward", [](Call& call) {
         const std::string id = call["tripodId"].string();
-        if (call["tripodId"] != masteredTripod || contest(call)["claimed"].has(id)) return refuse("暂无可领取的奖励");
+        if (call["tripodId"] != masteredTripod || tripodState(call, masteredTripod) != ended ||
+            contest(call)["claimed"].has(id))
+            return refuse("暂无可领取的奖励");
         contest(call).edit("claimed").set(id, true);
         return ok({{"award", grant(call, regionAward())}});
     });

@@ -411,21 +411,6 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
                 seen.insert(mine->first);
                 EXPECT_EQ(row["strDate"].string(), mine->second) << "activity " << mine->first << " on " << runDay;
             }
-            // On the tripods' map a tripod that has ended had its day before today, one that runs has it today, and
-            // one to come after; the days of those that run lie in the calendar's bar.
-            for (const Json& tripod : run.body(session, "Throne.EnterMap")["tripodList"]) {
-                if (!tripod.has("openDate")) continue;
-                const Count day = dayOf(tripod["openDate"].count()), state = tripod["state"].count();
-                EXPECT_TRUE(state == 1   ? day > runDay
-                            : state == 2 ? day == runDay
-                                         : day < runDay)
-                    << "tripod " << tripod["tripodId"].count() << " in state " << state << " on " << day;
-                if (state == 2) {
-                    EXPECT_TRUE(dayOf(login["championChina"]["beginTime"].count()) <= day &&
-                                day <= dayOf(login["championChina"]["endTime"].count() - 1))
-                        << "tripod " << tripod["tripodId"].count() << " runs on " << day;
-                }
-            }
             const std::vector<Count> havoc = daysNamedIn(run.body(session, "Havoc.Enter")["activityTime"].string());
             ASSERT_EQ(havoc.size(), 2u);
             EXPECT_EQ(inServersZone(havoc[0] * 86'400, "%-m.%d") + "-" + inServersZone(havoc[1] * 86'400, "%-m.%d"),
@@ -436,4 +421,70 @@ TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
                 << runDay;
         }
     }
+}
+
+// Each tripod is fought on its day of the contest's week, the week that the calendar's bar shows: on a map of any day
+// of that week every tripod's date lies in the bar, one that has ended had its day before today, one that runs has it
+// today, may be signed up for and lies open unless a rival holds it, and one to come after; the hub names those that
+// run.
+TEST(StandInCalendar, TheTripodsStatesFollowTheirDaysInTheContestsWeek) {
+    Sandbox box;
+    for (Count runDay = 20'451; runDay <= 20'457; ++runDay) {  // Monday 2025-12-29 to Sunday 2026-01-04
+        TwoEmperors run(runDay, 11);
+        const Json& session = run.sessions[0];
+        const Json week = run.body(session, "Old.Enter")["championChina"];
+        const Count first = dayOf(week["beginTime"].count()), last = dayOf(week["endTime"].count() - 1);
+        Json running = Json::array();
+        Count toSignUp = 0, notOpen = 0;
+        for (const Json& tripod : run.body(session, "Throne.EnterMap")["tripodList"]) {
+            const Count id = tripod["tripodId"].count(), state = tripod["state"].count();
+            ASSERT_TRUE(tripod.has("openDate")) << "tripod " << id;
+            const Count day = dayOf(tripod["openDate"].count());
+            EXPECT_TRUE(first <= day && day <= last) << "tripod " << id << " on " << day << ", run day " << runDay;
+            EXPECT_EQ(state, day > runDay ? 1 : day == runDay ? 2 : 3) << "tripod " << id << " on " << day;
+            if (state == 3) {
+                EXPECT_FALSE(tripod["name"].string().empty()) << "tripod " << id << " has its master";
+            }
+            if (state == 2) {
+                running.push(id), toSignUp = id;
+                const Json region = run.body(session, "Throne.GetRegionState", {{"tripodId", id}});
+                EXPECT_EQ(region["state"], id == 2 || id == 6 ? 2 : 1) << "tripod " << id << " lies open on its day";
+            }
+            if (state != 2) notOpen = id;
+        }
+        EXPECT_FALSE(running.empty()) << "some tripod is fought on " << runDay;
+        EXPECT_EQ(run.body(session, "Throne.Enter")["curFightTripodIdList"], running) << runDay;
+        const auto signUp = [&](Count id) {
+            return execute(run.world, {{"cmd", "Throne.Signup"}, {"Session", session}, {"tripodId", id}})["Stat"];
+        };
+        if (notOpen != 0) {
+            EXPECT_EQ(signUp(notOpen), 0) << "tripod " << notOpen << " is not open on " << runDay;
+        }
+        EXPECT_EQ(signUp(toSignUp), 1) << "tripod " << toSignUp << " runs on " << runDay;
+    }
+}
+
+// The expedition's battle is its round's: every emperor's looks and sorties move one block of the areas through the
+// round, and what each has claimed stays claimed; the next round of the calendar begins from the same scores again,
+// with its own rewards.
+TEST(StandInCalendar, EachExpeditionRoundFightsTheAreasAfresh) {
+    Sandbox box;
+    TwoEmperors run(20'454);
+    const auto look = [&](const Json& session) {
+        const Json body = run.body(session, "Anabasis.Enter");
+        return std::pair{body["myScore"].count(), body["enemyScore"].count()};
+    };
+    const auto claim = [&] {
+        return execute(run.world, {{"cmd", "Anabasis.GetServerRewards"}, {"Session", run.sessions[0]}})["Stat"];
+    };
+    const auto first = look(run.sessions[0]);
+    for (int again = 0; again < 3; ++again) look(run.sessions[again % 2]);
+    EXPECT_GT(look(run.sessions[0]).second, first.second) << "the round's battle goes on";
+    EXPECT_EQ(claim(), 1);
+    EXPECT_EQ(claim(), 0) << "once a round";
+    const Count end = run.world.now() + run.body(run.sessions[0], "Anabasis.Enter")["awardEndCd"].count();
+    run.world.clockOffset += end - run.world.now() + 3600;
+    EXPECT_EQ(look(run.sessions[0]), first) << "the next round starts afresh";
+    EXPECT_GT(look(run.sessions[1]).second, first.second) << "and goes on for everyone";
+    EXPECT_EQ(claim(), 1) << "the next round has its own rewards";
 }

@@ -489,3 +489,71 @@ TEST(OneWorld, ARankingsHubAndRewardsTellThePlaceThatItGives) {
         EXPECT_EQ(at(told, one.score).count(), at(ranked, one.myScore).count());
     }
 }
+
+// A team of the hunt is one record of the world: the emperors who join it, freely or by the leader's leave, see the
+// same members and the same score, each marked as himself, and the team's row on the ranking is that score. The next
+// round of the calendar forms its teams afresh.
+TEST(OneWorld, TheEmperorsOfOneHuntingTeamShareItsMembersAndScore) {
+    for (const bool isLed : {false, true}) {
+        SCOPED_TRACE(isLed ? "a team that one of them leads" : "a stand-in team that anyone may join");
+        Sandbox box;
+        World world = TestServer().world();
+        std::vector<Json> sessions;
+        for (const char* mark : {"established", "newPlayer"})
+            sessions.push_back(execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"]);
+        const auto play = [&](int who, const char* cmd, Json fields = Json::object()) {
+            return execute(world, fields.set("cmd", cmd).set("Session", sessions[who]));
+        };
+        if (isLed) {
+            ASSERT_EQ(play(0, "TeamDragonVein.CreateTeam", {{"teamName", "同心"}, {"isFreeJoin", false}})["Stat"], 1);
+            Json offered;
+            for (const Json& row : play(1, "TeamDragonVein.GetOptionalTeams")["Body"]["teamList"])
+                if (row["teamName"] == "同心") offered = row;
+            ASSERT_TRUE(offered.exists()) << "the other may ask to join it";
+            EXPECT_EQ(play(1, "TeamDragonVein.ApplyTeam", {{"id", offered["id"]}})["Body"]["isJoinSuccess"], false);
+            Json asked;
+            for (const Json& row : play(0, "TeamDragonVein.GetApplyList")["Body"]["applyList"])
+                if (row["name"] != "蒙挚" && row["name"] != "夏冬") asked = row;
+            ASSERT_TRUE(asked.exists()) << "his request reaches the leader";
+            EXPECT_EQ(play(0, "TeamDragonVein.HandleApply", {{"id", asked["id"]}, {"type", 1}})["Stat"], 1);
+        } else {
+            for (int who : {0, 1}) {
+                EXPECT_EQ(play(who, "TeamDragonVein.ApplyTeam", {{"id", 101}})["Body"]["isJoinSuccess"], true);
+            }
+        }
+        for (int who : {0, 1, 1}) play(who, "TeamDragonVein.OpenDragonVeinBox");
+        std::vector<std::vector<std::string>> names(2);
+        std::vector<std::string> selves;
+        std::vector<Count> scores, ranks;
+        for (int who : {0, 1}) {
+            Count total = 0, marked = 0;
+            for (const Json& mate : play(who, "TeamDragonVein.GetTeamInfo")["Body"]["teammateList"]) {
+                names[who].push_back(mate["name"].string());
+                total += mate["score"].count();
+                if (mate["isMe"].boolean()) ++marked, selves.push_back(mate["name"].string());
+            }
+            EXPECT_EQ(marked, 1) << who;
+            const Json teams = play(who, "TeamDragonVein.Rank")["Body"]["teamRank"];
+            EXPECT_EQ(teams["myTeamScore"].count(), total) << who;
+            ASSERT_GT(teams["myTeamRank"].count(), 0) << who;
+            EXPECT_EQ(teams["list"][teams["myTeamRank"].count() - 1]["score"].count(), total) << who;
+            scores.push_back(total);
+            ranks.push_back(teams["myTeamRank"].count());
+        }
+        EXPECT_EQ(names[0], names[1]);
+        EXPECT_EQ(names[0].size(), isLed ? 2u : 4u);
+        ASSERT_EQ(selves.size(), 2u);
+        EXPECT_NE(selves[0], selves[1]);
+        EXPECT_EQ(scores[0], scores[1]);
+        EXPECT_EQ(ranks[0], ranks[1]);
+
+        // The next round of the hunt forms its teams afresh.
+        world.clockOffset += 9 * 86'400;
+        for (int who : {0, 1}) {
+            EXPECT_EQ(play(who, "TeamDragonVein.GetTeamInfo")["Stat"], 0) << who;
+            EXPECT_EQ(play(who, "TeamDragonVein.Rank")["Body"]["teamRank"]["myTeamRank"], 0) << who;
+        }
+        EXPECT_EQ(play(1, "TeamDragonVein.ApplyTeam", {{"id", 101}})["Body"]["isJoinSuccess"], true);
+        EXPECT_EQ(play(1, "TeamDragonVein.GetTeamInfo")["Body"]["teammateList"].size(), 3u);
+    }
+}

@@ -66,6 +66,8 @@ void playStep(Client& game, const std::string& step, const std::string& rest, st
         game.press(rest);
     } else if (step == "wait" && numbers.size() == 1) {
         game.wait(numbers[0]);
+    } else if (step == "away" && numbers.size() == 1) {
+        game.suspendFor(numbers[0]);
     } else if (step == "reply") {
         replyNext(game, rest);
     } else if (step == "switch") {

@@ -97,7 +97,7 @@ TEST_F(Driving, ExpectWaitsFiveSecondsThenStopsTheScriptAndSaysWhatWasOnScreen) 
     EXPECT_EQ(play("drag 375 1200 375 500\nexpect 点赞人数：100000"), 0) << errors.str();
 }
 
-TEST_F(Driving, WaitsRepliesAndShootsThePicture) {
+TEST_F(Driving, WaitsGoesAwayRepliesAndShootsThePicture) {
     ASSERT_EQ(play("login\n" + likes), 0);
     const Millis before = game.clock().monotonic();
     const std::string picture = folders::root(Directory::documents) / "likes.png";
@@ -112,6 +112,10 @@ reply AnnivLike.Refresh {"Stat": 1, "Body": {"curLaud": 31337}}
     const std::optional<Bitmap> shot = Bitmap::load(picture);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, 750);
+
+    const double wallBefore = game.clock().wall();
+    ASSERT_EQ(play("away 86400000"), 0) << errors.str();
+    EXPECT_NEAR(game.clock().wall() - wallBefore, 86'400, 1) << "a day away";
 }
 
 TEST_F(Driving, TypesAndPressesKeysIntoTheFieldBeingEdited) {
@@ -131,7 +135,7 @@ tap 发  送
 
 TEST_F(Driving, AWrongStepFailsWithItsLine) {
     for (const char* step :
-         {"fly", "tap", "expect", "wait soon", "drag 1 2 3", "key", "shot", "switch mentalHallKg",
+         {"fly", "tap", "expect", "wait soon", "away", "drag 1 2 3", "key", "shot", "switch mentalHallKg",
           "switch mentalHallKg on", "reply AnnivLike.Refresh {", "goto nowhere", "goto 99999", "login later"}) {
         EXPECT_EQ(play(text::cat("# a comment\n", step, "\nlogin")), 1) << step;
         EXPECT_THAT(errors.str(), HasSubstr(text::cat("line 2: ", step, "\n"))) << step;

@@ -266,7 +266,8 @@ TEST(TripodMap, AClaimedTripodRewardReachesThePlayerWhoHasLeft) {
     EXPECT_FALSE(game.sees("州鼎奖励"));
 }
 
-/// The stand-in holds a sign-up for its day: the next day the player may choose again, and the open tripod lies free.
+/// The stand-in holds a sign-up for its day: the next day the player may choose again among that day's tripods, and the
+/// one that lies open is free.
 TEST(TripodMap, ASignUpHoldsForItsDay) {
     Client game = Client::inMainCity();
     const auto openTheMiddle = [&game] {
@@ -283,15 +284,16 @@ TEST(TripodMap, ASignUpHoldsForItsDay) {
     tapTripod(game, "扬州");
     game.expect("已报名兖州，请勿重复报名");
 
+    // The next day another tripod is fought, and lies open for exploration.
     game.suspendFor(24 * 60 * 60 * 1000);
     convertMod::gotoLoginScene();
     game.logIn();
     openTheMiddle();
-    tapTripod(game, "扬州");
+    tapTripod(game, "青州");
     game.tapNth("报 名", 2);
     game.expect("报名成功");
     game.wait(1000);
-    if (sceneManager::currentSceneName() != pvePath) tapTripod(game, "扬州");
+    if (sceneManager::currentSceneName() != pvePath) tapTripod(game, "青州");
     game.wait(1000);
     EXPECT_EQ(sceneManager::currentSceneName(), pvePath);
 }
