@@ -81,12 +81,12 @@ const std::vector<Walk>& walks() {
          join({toTripodMap, toFinalBattle,
                std::array<std::string_view, 5>{"wait 1000", "tap btn_close7", "wait 22000", "tap btn_war_report",
                                                "wait 1000"}})},
-        // Tripod 5 is signed up for before it can be explored, and a player signs up for one tripod a day: the next
-        // day it may be his choice again, and lies free.
+        // A tripod is signed up for before it can be explored, and a player signs up for one tripod a day: the next
+        // day 青州 is fought, and lies free.
         {"scenes.championChinaNew1.pve.scene", SCENE_NEW_CHAMPION_CHINA,
          join({std::array<std::string_view, 3>{"away 86400000", "login again", "open"}, toTripodMap,
-               std::array<std::string_view, 8>{"drag 500 700 150 700", "wait 800", "near champion_china/ding|扬州",
-                                               "wait 800", "nth 报 名|2", "wait 800", "near champion_china/ding|扬州",
+               std::array<std::string_view, 8>{"drag 500 700 150 700", "wait 800", "near champion_china/ding|青州",
+                                               "wait 800", "nth 报 名|2", "wait 800", "near champion_china/ding|青州",
                                                "wait 1000"}})},
         {"scenes.chess_new.history.scene",
          SCENE_CHESS,
