@@ -177,16 +177,18 @@ void Model::request_saveInfo(int postType, Outcome<SaveRecord> outcome) {
     });
 }
 
-void Model::request_defend(Fn<void(DefendRows)> onSucess) {
+void Model::request_defend(Outcome<DefendRows> outcome) {
     // The page is stored only from a reply, so that a failed request asks for the same page again.
     Json fields = Json::object();
     if (pageIndex) fields.set("pageIndex", *pageIndex + 1);
-    request(roleCommand("Anabasis.GetDefendList", fields), {}, [this, onSucess](const Json& body) {
-        totalPage = body["totalPage"].integer();
-        pageIndex = body["currentPage"].integer();
-        Json rows = body["defendList"];
-        func::tryCall(onSucess, std::move(rows.editItems()));
-    });
+    request(
+        roleCommand("Anabasis.GetDefendList", fields), outcome.onFail,
+        [this, outcome](const Json& body) {
+            totalPage = body["totalPage"].integer();
+            pageIndex = body["currentPage"].integer();
+            func::tryCall(outcome.onSuccess, body["defendList"].items());
+        },
+        outcome.onEnd);
 }
 
 }

@@ -26,7 +26,7 @@ class Model : public ActivityModel {
 public:
     void init() { challengeData = {}; }
     /// A fresh list, for gold, with `isUpdate`.
-    void request_challengeEnter(bool isUpdate, Fn<void(const ChallengeData&)> onSucess);
+    void request_challengeEnter(bool isUpdate, Outcome<ChallengeData> outcome);
 
     ChallengeData challengeData;
 };

@@ -9,7 +9,7 @@ namespace crossBattle::challenge {
 void ChallengeScene::create() {
     model->init();
     challengeView = makeView<ChallengeView>(view(), this);
-    model->request_challengeEnter(false, guard([this](const ChallengeData& data) { challengeView->load(data); }));
+    model->request_challengeEnter(false, {guard([this](const ChallengeData& data) { challengeView->load(data); })});
 }
 
 void ChallengeScene::goBack() { sceneManager::gotoScene(crossBattleHubPath); }
@@ -25,7 +25,7 @@ void ChallengeScene::goFight(const Json& id) {
 }
 
 void ChallengeScene::updateChallenge() {
-    model->request_challengeEnter(true, guard([this](const ChallengeData& data) { challengeView->load(data); }));
+    model->request_challengeEnter(true, {guard([this](const ChallengeData& data) { challengeView->load(data); })});
 }
 
 }
