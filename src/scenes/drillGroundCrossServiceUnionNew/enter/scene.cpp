@@ -228,32 +228,4 @@ void HubScene::gotoFight(std::optional<Json> roleId, std::optional<int> minister
     goFight({.nFightType = commonModel::FIGHTYPE_CHALLENGE, .roleId = roleId, .ministerId = ministerId});
 }
 
-void HubScene::getNotices(int pageIndex, Fn<void(const Json& page)> reloadView) {
-    model->request_getNotices(pageIndex, noticeId, {guard([this, reloadView](const Json& page) {
-                                  if (!noticeId && page["list"][0].has("noticeId"))
-                                      noticeId = page["list"][0]["noticeId"];
-                                  func::tryCall(reloadView, page);
-                              })});
-}
-
-void HubScene::showStrengthPanel(double totalStrength, double avatarStrength) {
-    enterView->showPvpStrengthOrWuYi(view(), totalStrength, avatarStrength).at(screenMW(), screenMH());
-}
-
-void HubScene::challenge(const Json& roleId) {
-    commonModel::request_updateMinister(
-        {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
-             auto ministers = challengeMinisters(updates);
-             component::createMinisterListView(
-                 view(), {.data = ministers,
-                          .onRelease = guard([this, roleId](int ministerId) {
-                              component::showPropView(
-                                  {.propId = challengeItemId,
-                                   .nFightType = commonModel::FIGHTYPE_CHALLENGE,
-                                   .onRelease = guard([this, roleId, ministerId] { gotoFight(roleId, ministerId); })});
-                          }),
-                          .nFightType = commonModel::FIGHTYPE_CHALLENGE});
-         })});
-}
-
 }
