@@ -112,12 +112,16 @@ int reportOffScreenRun() {
     return hasArrived ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// What a quit saves: what listens for the app's exit saves, the player's time in the game among it.
+void saveForTheExit() { native::sendAppEvent(AppEvent::exit); }
+
 int play(const Options& options) {
     Engine engine(realEnvironment(options));
     const bool hasWindow = window::open({.title = "皇朝 Imperial Court",
                                          .onClose = native::requestExit,
                                          .onSuspend = [] { native::sendAppEvent(AppEvent::suspend); },
-                                         .onResume = [] { native::sendAppEvent(AppEvent::resume); }});
+                                         .onResume = [] { native::sendAppEvent(AppEvent::resume); },
+                                         .onLost = saveForTheExit});
     const Lifetime running;
     if (hasWindow) {
         audio::openDevice();
@@ -128,7 +132,7 @@ int play(const Options& options) {
     loop::protect(launcher::launch);
     runLoop(engine);
     const int status = hasWindow ? EXIT_SUCCESS : reportOffScreenRun();
-    native::sendAppEvent(AppEvent::exit);
+    saveForTheExit();
     return status;
 }
 
@@ -140,12 +144,16 @@ int run(const std::vector<std::string>& arguments) {
         fmt::print(stderr, "{}", usage);
         return 2;
     }
+    // A termination signal ends the loop as a quit does; the program then ends by that signal.
+    native::takeTerminationSignals();
+    int status = EXIT_FAILURE;
     try {
-        return play(*options);
+        status = play(*options);
     } catch (const std::exception& fault) {
         fmt::print(stderr, "imperial-court: {}\n", fault.what());
-        return EXIT_FAILURE;
     }
+    native::endByTerminationSignal();
+    return status;
 }
 
 }

@@ -60,7 +60,7 @@ TEST(TwoEmperors, EachSeesHisOwnFiguresOnTheSameScreens) {
         game.tap("btn_close7");
 
         bool isCounted = false;
-        achievement::doAction4011([&isCounted] { isCounted = true; });
+        achievement::doAction4011({[&isCounted] { isCounted = true; }});
         game.wait(500);
         ASSERT_TRUE(isCounted);
         const auto& counters = gConfigure::achieveJudgeValue();

@@ -298,6 +298,8 @@ const std::set<std::pair<std::string, std::string>> shownOnly = {
     {"Checkerboard.GetAllNotices", "/Body/rare/award"},
     // A task's emblem; its claim gives the pass's experience.
     {"Boisterous.Complete", "/Body/task/award"},
+    // What unlocking the collector's track pays.
+    {"Boisterous.Enter", "/Body/shopInfo/rewards"},
     // What watching an advertisement would bring.
     {"Checkerboard.Enter", "/Body/advertisingGift/rewards"},
     {"DragonGuardian.EnterGame", "/Body/advertisingGift/rewards"},

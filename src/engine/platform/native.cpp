@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -29,6 +32,47 @@ struct State {
     std::vector<std::string> openedURLs;
 };
 ModuleState<State> state{"engine.native", Until::process};
+
+constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+/// A signal handler may touch nothing but this, so it stands outside the module's state: the process has one.
+volatile std::sig_atomic_t caughtSignal = 0;
+
+/// As if the signal had not been caught. Safe in a signal handler, as all that these handlers call.
+[[noreturn]] void dieBy(int signal) {
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigaction(signal, &usual, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+/// The first asks the loop to end and starts the grace; a second, or the end of the grace, ends the process where it
+/// is.
+void onTerminationSignal(int signal) {
+    if (caughtSignal != 0) dieBy(signal);
+    caughtSignal = signal;
+    alarm(terminationGrace);
+}
+
+void onGraceOver(int) {
+    constexpr std::string_view line = "The program had not ended a while after a termination signal, so it ends now.\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    dieBy(caughtSignal);
+}
+
+void handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int other : terminationSignals) sigaddset(&action.sa_mask, other);
+    sigaction(signal, &action, nullptr);
+}
 
 /// The desktop hands addresses on through its opener; where there is none, a call for it would fail unseen.
 bool hasBrowserHandler() {
@@ -81,7 +125,18 @@ void sendAppEvent(AppEvent event) {
 
 bool isSuspended() { return state->isSuspended; }
 void requestExit() { state->isExitRequested = true; }
-bool isExitRequested() { return state->isExitRequested; }
+bool isExitRequested() { return state->isExitRequested || caughtSignal != 0; }
+
+void takeTerminationSignals() {
+    handle(SIGALRM, onGraceOver);
+    for (const int signal : terminationSignals) handle(signal, onTerminationSignal);
+}
+
+void endByTerminationSignal() {
+    if (caughtSignal == 0) return;
+    std::fflush(nullptr);
+    dieBy(caughtSignal);
+}
 
 void showAlert(std::string_view title, std::string_view message, const std::vector<std::string>& buttons,
                Fn<void(int button)> onChoice) {

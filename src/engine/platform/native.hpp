@@ -15,7 +15,17 @@ bool isSuspended();
 
 /// The loop ends after this frame.
 void requestExit();
+/// Also after a termination signal, once `takeTerminationSignals` has run.
 bool isExitRequested();
+
+/// For the program that runs the loop: from now on SIGINT, SIGTERM and SIGHUP ask for the exit, so that the loop ends
+/// and what a quit saves is saved; the program then ends by that signal with `endByTerminationSignal`. Whatever it is
+/// doing meanwhile, it ends by the signal at once on a second one, and `terminationGrace` after the first if it is
+/// still there. Without this call (in a test, a tool) those signals keep their usual effect.
+void takeTerminationSignals();
+inline constexpr unsigned terminationGrace = 5;  ///< seconds
+/// Ends the process by that signal, as if it had not been caught; returns at once when none came.
+void endByTerminationSignal();
 
 /// A box above everything that closes with any of its buttons. They count from 1.
 void showAlert(std::string_view title, std::string_view message, const std::vector<std::string>& buttons,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/loop.hpp"
 #include "engine/core/moduleState.hpp"
@@ -12,6 +13,7 @@
 #include "engine/display/node.hpp"
 #include "engine/display/screen.hpp"
 #include "engine/platform/native.hpp"
+#include "engine/platform/x11.hpp"
 #include "engine/render/gpu.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -30,6 +32,8 @@ struct State {
     bool isMinimised = false;
     /// Where the input method was last told that the caret is.
     std::optional<Rect> caret;
+    /// The loop's, which alone may run the program's own reaction to a lost display.
+    std::thread::id opener;
 };
 ModuleState<State> state{"engine.window", Until::process};
 
@@ -119,6 +123,12 @@ void handle(const SDL_Event& event) {
     }
 }
 
+/// Whatever the program runs in `onLost`, nothing more goes through the display.
+void forgetLostDisplay() {
+    state->window = nullptr;
+    if (std::this_thread::get_id() == state->opener) loop::protect(state->options.onLost);
+}
+
 /// The input method is on only while a field is being edited.
 void followCaret() {
     const std::optional<Rect> caret = display::keyboard::caretBounds();
@@ -134,18 +144,20 @@ void followCaret() {
 
 bool open(Options options) {
     close();
+    state->options = std::move(options);
+    state->opener = std::this_thread::get_id();
+    x11::whenConnectionLost(forgetLostDisplay);
     const render::Gpu* gpu = render::openDesktopGpu();
     if (!gpu) return false;
     state->window = gpu->context->window();
-    const Size size = startingSize(options);
-    SDL_SetWindowTitle(state->window, options.title.c_str());
+    const Size size = startingSize(state->options);
+    SDL_SetWindowTitle(state->window, state->options.title.c_str());
     SDL_SetWindowSize(state->window, int(size.width), int(size.height));
     SDL_SetWindowMinimumSize(state->window, smallestSide, smallestSide);
     SDL_SetWindowPosition(state->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(state->window);
-    SDL_GL_SetSwapInterval(options.isSynced ? 1 : 0);
+    SDL_GL_SetSwapInterval(state->options.isSynced ? 1 : 0);
     SDL_StopTextInput();
-    state->options = std::move(options);
     display::tree::requestFrame();
     return true;
 }

@@ -19,6 +19,10 @@ struct Options {
     /// The window was minimised, and brought back.
     Fn<void()> onSuspend{};
     Fn<void()> onResume{};
+    /// The display has gone. It runs inside the display library, which cannot go on, and so the process ends as soon as
+    /// it returns, with a failure status and a line that says why; nothing is freed through the display on the way.
+    /// The window counts as closed by then, and it must not open another.
+    Fn<void()> onLost{};
 };
 
 /// False when there is no display. The client then runs off screen, where captures still work.

@@ -27,6 +27,8 @@ std::unique_ptr<Context> Context::onDesktop() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Its own would only post a quit, which a stuck loop never reads: the program that runs the loop takes them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto context = std::make_unique<Context>();
     context->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!context->hasVideo) return nullptr;

@@ -19,7 +19,7 @@ namespace {
 
 using enum Scene;
 
-constexpr int leaveCityStep = 10;
+constexpr int leaveCityStep = 10, backToCityStep = 18;
 /// States of the guides that a tap on their screen carries on.
 constexpr int firstRitesHint = 1, candidateDue = 1, choiceDialogueDue = 2;
 /// Of the city, behind an entry that lies over its doors.
@@ -45,6 +45,25 @@ void startCityGuide(Group city) {
         uiMod::createMaskLayer(city, {.alpha = shade});
         addEntry(city, "tasks", dialog->target, SCENE_MAIN_TASK);
     }
+}
+
+/// The save point from which a login would take up the tutorial at `step`.
+int resumableStep(int step) {
+    const IdTable<guideMod::StepRow>& steps = guideMod::getGuideCfg();
+    for (int earlier = step; earlier > 0; --earlier) {
+        if (steps.contains(earlier) && steps.get(earlier).isSend) return earlier;
+    }
+    return step;
+}
+
+/// A refusal that sends the player back here in the middle of the tutorial (one of its saves, a levy, a battle) leaves
+/// the step that he was on behind, on a screen that has gone: the tutorial takes up again where a login would. The
+/// steps that lead here themselves go on as they are.
+void resumeTutorial() {
+    const int step = guideMod::getGuideStep();
+    if (!guideMod::isTutorialRunning() || step == leaveCityStep || step == backToCityStep) return;
+    guideMod::cleanGuideLayer();
+    guideMod::loadGuide2(resumableStep(step));
 }
 
 Widget<myWidget::Button> addControl(Group screen, std::string caption, Point place, Fn<void()> onRelease) {
@@ -117,6 +136,8 @@ void onMainCityShown(Group city) {
     if (!std::exchange(session->hasSeenCity, true)) {
         guideMod::guideInit();
         guideMod::loadGuide2();
+    } else {
+        resumeTutorial();
     }
     if (!guideMod::isTutorialRunning()) startCityGuide(city);
 }

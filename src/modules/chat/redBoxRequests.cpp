@@ -60,8 +60,8 @@ void actionSendRedBox(const SendRedBoxRequest& request) {
     });
 }
 
-void actionDrawRedBox(const RedBoxKey& envelope, Fn<void(const DrawData&)> onSuccess, Fn<void()> onFail) {
-    const auto isStillUnsettled = [envelope, onSuccess](const Json& reply) {
+void actionDrawRedBox(const RedBoxKey& envelope, Outcome<DrawData> outcome) {
+    const auto isStillUnsettled = [envelope, onSuccess = outcome.onSuccess](const Json& reply) {
         const DrawData draw = readDrawData(reply["Body"]);
         if (draw.drawState == DrawState::unsettled) return true;
         getNewChatData().receiveRedBoxes[envelope.redBoxId.string()] = true;
@@ -71,34 +71,44 @@ void actionDrawRedBox(const RedBoxKey& envelope, Fn<void(const DrawData&)> onSuc
     };
     dataNetMod::callLoopServer({.data = envelopeCommand("RedEnvelope.Grab", envelope),
                                 .isSend = true,
-                                .errorAfter = std::move(onFail),
+                                .errorAfter = std::move(outcome.onFail),
+                                .finallyCallBack = std::move(outcome.onEnd),
                                 .onRepeat = isStillUnsettled});
 }
 
-void actionRedBoxDetail(const RedBoxKey& envelope, Fn<void(const DetailData&)> onSuccess, Fn<void()> onFail) {
+void actionRedBoxDetail(const RedBoxKey& envelope, Outcome<DetailData> outcome) {
     dataNetMod::callNewServer({
         .data = envelopeCommand("RedEnvelope.FindGrabDetails", envelope),
         .isSend = true,
-        .funcCallBack = [onSuccess](const Json& reply) { func::tryCall(onSuccess, readDetailData(reply["Body"])); },
-        .errorAfter = std::move(onFail),
+        .funcCallBack = [onSuccess = outcome.onSuccess](
+                            const Json& reply) { func::tryCall(onSuccess, readDetailData(reply["Body"])); },
+        .errorAfter = std::move(outcome.onFail),
+        .finallyCallBack = std::move(outcome.onEnd),
     });
 }
 
-void actionGetVipRedboxInfo(Fn<void(const VipRedBoxOffers&)> onSuccess) {
-    const auto onListed = [onSuccess](const Json& reply) {
+void actionGetVipRedboxInfo(Outcome<VipRedBoxOffers> outcome) {
+    const auto onListed = [onSuccess = outcome.onSuccess](const Json& reply) {
         // The servers spell "Info" with a small L.
         func::tryCall(onSuccess, reply["Body"]["vipRedBoxlnfo"].list(readOffer));
     };
-    dataNetMod::callNewServer({.data = command("RedEnvelope.Entity"), .isSend = true, .funcCallBack = onListed});
+    dataNetMod::callNewServer({.data = command("RedEnvelope.Entity"),
+                               .isSend = true,
+                               .funcCallBack = onListed,
+                               .errorAfter = std::move(outcome.onFail),
+                               .finallyCallBack = std::move(outcome.onEnd)});
 }
 
-void actionBuyVipRedBox(int propId, Count price, Fn<void()> onSuccess) {
-    const auto onBought = [price, onSuccess](const Json&) {
+void actionBuyVipRedBox(int propId, Count price, Outcome<> outcome) {
+    const auto onBought = [price, onSuccess = outcome.onSuccess](const Json&) {
         roleRtUtils::addGoldNum(-price);
         func::tryCall(onSuccess);
     };
-    dataNetMod::callNewServer(
-        {.data = command("RedEnvelope.Buy", {{"propId", propId}}), .isSend = true, .funcCallBack = onBought});
+    dataNetMod::callNewServer({.data = command("RedEnvelope.Buy", {{"propId", propId}}),
+                               .isSend = true,
+                               .funcCallBack = onBought,
+                               .errorAfter = std::move(outcome.onFail),
+                               .finallyCallBack = std::move(outcome.onEnd)});
 }
 
 }

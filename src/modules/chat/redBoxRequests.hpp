@@ -1,6 +1,7 @@
 // The requests of red envelopes. A reply reaches the store before its caller hears of it.
 #pragma once
 
+#include "net/netParams.hpp"
 #include "store/award.hpp"
 #include "store/chatMessage.hpp"
 
@@ -32,7 +33,7 @@ struct DrawData {
     Count gold = 0;
 };
 /// Asks again until the server has dealt the shares out; after half a minute it gives up without a word.
-void actionDrawRedBox(const RedBoxKey& envelope, Fn<void(const DrawData&)> onSuccess, Fn<void()> onFail = {});
+void actionDrawRedBox(const RedBoxKey& envelope, Outcome<DrawData> outcome);
 
 struct DetailData {
     struct Grab {
@@ -46,7 +47,7 @@ struct DetailData {
     Count remainGold = 0;
     std::vector<Grab> list{};
 };
-void actionRedBoxDetail(const RedBoxKey& envelope, Fn<void(const DetailData&)> onSuccess, Fn<void()> onFail = {});
+void actionRedBoxDetail(const RedBoxKey& envelope, Outcome<DetailData> outcome);
 
 struct VipRedBoxOffer {
     AwardTuple prop{};  ///< Its count is how many the player holds.
@@ -55,8 +56,9 @@ struct VipRedBoxOffer {
     Count price = 0;
 };
 using VipRedBoxOffers = std::vector<VipRedBoxOffer>;
-void actionGetVipRedboxInfo(Fn<void(const VipRedBoxOffers&)> onSuccess);
+/// A refusal shows the pipeline's pop-up and then `onFail`.
+void actionGetVipRedboxInfo(Outcome<VipRedBoxOffers> outcome);
 /// Takes the gold, but adds no item: the next list of offers tells what the player holds.
-void actionBuyVipRedBox(int propId, Count price, Fn<void()> onSuccess);
+void actionBuyVipRedBox(int propId, Count price, Outcome<> outcome);
 
 }

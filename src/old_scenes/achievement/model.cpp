@@ -71,11 +71,16 @@ void mappingTable_achieve(const Json& reply) {
         achieveJudgeMod::achieveJudge(achieveJudgeMod::achieveStrOf(number));
 }
 
-void doAction4011(Fn<void()> onSuccess) {
-    dataNetMod::callFunc({.data = roleCommand("4011"), .isSend = true, .funcCallBack = [onSuccess](const Json& reply) {
-                              mappingTable_achieve(reply);
-                              func::tryCall(onSuccess);
-                          }});
+void doAction4011(Outcome<> outcome) {
+    dataNetMod::callFunc({.data = roleCommand("4011"),
+                          .isSend = true,
+                          .funcCallBack =
+                              [onSuccess = outcome.onSuccess](const Json& reply) {
+                                  mappingTable_achieve(reply);
+                                  func::tryCall(onSuccess);
+                              },
+                          .errorAfter = outcome.onFail,
+                          .finallyCallBack = outcome.onEnd});
 }
 
 FilteredTable getFilteredAchieveTable() {

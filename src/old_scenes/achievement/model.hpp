@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/json.hpp"
+#include "net/netParams.hpp"
 
 namespace achievement {
 
@@ -30,8 +31,9 @@ struct FilteredTable {
     NonGetedTable nonGetedTable;
 };
 
-/// Sends "4011", maps its counters and tier states, judges them, and then calls back. A failure calls nothing.
-void doAction4011(Fn<void()> onSuccess);
+/// Sends "4011", maps its counters and tier states, judges them, and then calls `onSuccess`. The strength screen
+/// passes nothing else: a failure shows the pipeline's pop-up alone.
+void doAction4011(Outcome<> outcome);
 /// For the reply of "4011", whose fields stand beside `Stat`.
 void mappingTable_achieve(const Json& reply);
 FilteredTable getFilteredAchieveTable();

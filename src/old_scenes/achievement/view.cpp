@@ -144,7 +144,7 @@ StrengthTab createView(Group page, Fn<void(bool isShown)> setShowBottom, std::op
 }
 
 AchievementView::AchievementView(Group parent, std::optional<int> shownIdx) : View(parent), showAchieveIdx(shownIdx) {
-    doAction4011(guard([this] { build(); }));
+    doAction4011({guard([this] { build(); })});
 }
 
 void AchievementView::build() {

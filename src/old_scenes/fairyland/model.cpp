@@ -218,15 +218,14 @@ void Model::request_awardRecord(Outcome<History> outcome) {
     });
 }
 
-void Model::request_lastNotice(std::size_t most, Fn<void(const std::vector<Notice>&)> funcCallBack,
-                               Fn<void()> errorListener) {
+void Model::request_lastNotice(std::size_t most, Outcome<std::vector<Notice>> outcome) {
     dataNetMod::callNewServer({.data = command("Fairyland.NewNotice", {{"lastNoticeId", lastNoticeId}}),
                                .isSend = true,
                                .isDebug = isDebug,
                                .noLoading = true,
                                .noShowErr = true,
                                .isNotPrint = true,
-                               .funcCallBack = onBody([this, most, funcCallBack](const Json& body) {
+                               .funcCallBack = onBody([this, most, onSuccess = outcome.onSuccess](const Json& body) {
                                    // The ticker shows the last rows only, however many a server sends.
                                    const Json::Array& all = body["rows"].items();
                                    std::vector<Notice> rows;
@@ -235,9 +234,10 @@ void Model::request_lastNotice(std::size_t most, Fn<void(const std::vector<Notic
                                         row != all.end(); ++row)
                                        rows.push_back(readNotice(*row));
                                    if (!all.empty()) lastNoticeId = all.front()["noticeId"];
-                                   func::tryCall(funcCallBack, rows);
+                                   func::tryCall(onSuccess, rows);
                                }),
-                               .netErrorCallBack = std::move(errorListener)});
+                               .netErrorCallBack = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
 void Model::request_notice(bool isMore, Outcome<NoticePage> outcome) {

@@ -132,11 +132,11 @@ void FairylandScene::awardRecord() {
 
 void FairylandScene::lastNotice() {
     const auto again = guard([this] { timer::after(view(), pollPause, [this] { lastNotice(); }); });
-    model->request_lastNotice(mainView->noticeRoom(), guard([this, again](const std::vector<Notice>& rows) {
-                                  mainView->addNoticeData(rows);
-                                  again();
-                              }),
-                              again);
+    const auto show = guard([this, again](const std::vector<Notice>& rows) {
+        mainView->addNoticeData(rows);
+        again();
+    });
+    model->request_lastNotice(mainView->noticeRoom(), {.onSuccess = show, .onFail = again});
 }
 
 void FairylandScene::notice() {

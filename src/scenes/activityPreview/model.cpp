@@ -93,19 +93,20 @@ bool fitsRow(const CalendarRow& row, const CalendarEntry& entry) {
 
 }
 
-void request_enter(EnterOptions options) {
+void request_enter(const EnterOptions& options, Outcome<> outcome) {
     Json fields = Json::object();
     if (options.tripodId) fields.set("tripodId", *options.tripodId);
     if (options.getType) fields.set("getType", *options.getType);
     dataNetMod::callNewServer({.data = roleCommand("ActivityPreview.Preview", std::move(fields)),
                                .isSend = true,
                                .funcCallBack =
-                                   [onSuccess = options.onSuccess](const Json& reply) {
+                                   [onSuccess = outcome.onSuccess](const Json& reply) {
                                        if (!reply.has("Body")) return;
                                        readWeek(reply["Body"]);
                                        func::tryCall(onSuccess);
                                    },
-                               .errorAfter = options.onFail});
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
 int today() { return state->today; }

@@ -43,11 +43,9 @@ using CalendarRow = std::vector<CalendarEntry>;
 struct EnterOptions {
     std::optional<int> tripodId;
     std::optional<int> getType;
-    Fn<void()> onSuccess;
-    Fn<void()> onFail;
 };
 
-void request_enter(EnterOptions options);
+void request_enter(const EnterOptions& options, Outcome<> outcome);
 
 int today();
 const std::map<int, CalendarDay>& calendar();

@@ -365,7 +365,7 @@ ModuleState<State> state{"scenes.activityPreview.view", Until::login};
 
 }
 
-void loaded(LoadedOptions options) { model::request_enter({.onSuccess = std::move(options.onSuccess)}); }
+void loaded(LoadedOptions options) { model::request_enter({}, {.onSuccess = std::move(options.onSuccess)}); }
 
 Group createActivityPreviewPopup(Group parent) {
     state->current = makeView<Popup>(parent);

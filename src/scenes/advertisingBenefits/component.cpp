@@ -19,8 +19,8 @@ constexpr double iconWidth = 130;
 /// What both offers share: a count above a button that runs the exchange.
 class OfferView : public View {
 protected:
-    OfferView(Group parent, Offer offer, Exchange exchange)
-        : View(parent), offer(std::move(offer)), exchange(std::move(exchange)) {}
+    OfferView(Group parent, Offer offer, Exchange exchange, Fn<void(const Json& body)> onSuccess)
+        : View(parent), offer(std::move(offer)), exchange(std::move(exchange)), onSuccess(std::move(onSuccess)) {}
 
     virtual Rich countLine() const = 0;
 
@@ -45,18 +45,18 @@ private:
             func::prompt("已达上限");
             return;
         }
-        Exchange counted = exchange;
-        counted.onSuccess = [offer = offer, redraw = guard([this] { showCount(); }),
-                             tellCaller = exchange.onSuccess](const Json& body) {
+        const auto counted = [offer = offer, redraw = guard([this] { showCount(); }),
+                              tellCaller = onSuccess](const Json& body) {
             ++offer->buyCount;
             redraw();
             tellCaller(body);
             createAwardView(*offer);
         };
-        request_advertisingEnter(counted);
+        request_advertisingEnter(exchange, {.onSuccess = counted});
     }
 
     Exchange exchange;
+    Fn<void(const Json& body)> onSuccess;
     Widget<myWidget::Button> button;
     Group count;
 };
@@ -64,10 +64,9 @@ private:
 class PowerItem : public OfferView {
 public:
     PowerItem(Group parent, const PowerItemOptions& options)
-        : OfferView(parent, options.advertisingGift,
-                    {options.activityId, Benefit::stamina, [onSuccess = options.onSuccess](const Json& body) {
-                         func::tryCall(onSuccess, body["powerDetail"]);
-                     }}) {
+        : OfferView(
+              parent, options.advertisingGift, {options.activityId, Benefit::stamina},
+              [onSuccess = options.onSuccess](const Json& body) { func::tryCall(onSuccess, body["powerDetail"]); }) {
         imgMod::newKitImage(root, "card", {options.width, options.height});
         addIcon(options);
         const double left = options.iconX + iconWidth / 2 + 14;
@@ -96,10 +95,10 @@ private:
 class RewardsDetail : public OfferView {
 public:
     RewardsDetail(Group parent, const RewardsDetailOptions& options)
-        : OfferView(parent, options.advertisingGift,
-                    {options.activityId, Benefit::items, [onSuccess = options.onSuccess](const Json& body) {
-                         func::tryCall(onSuccess, readAwards(body["rewards"]));
-                     }}) {
+        : OfferView(parent, options.advertisingGift, {options.activityId, Benefit::items},
+                    [onSuccess = options.onSuccess](const Json& body) {
+                        func::tryCall(onSuccess, readAwards(body["rewards"]));
+                    }) {
         uiMod::createMaskLayer(root);
         const Group box = display::newGroup(root).at(screenMW(), screenMH());
         const Image picture = imgMod::newImage(box, "assets/unpack/other_new/ad_gift.png");

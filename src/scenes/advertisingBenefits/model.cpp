@@ -16,29 +16,43 @@ Offer readOffer(const Json& advertisingGift) {
                                                              .rewards = readAwards(advertisingGift["rewards"])});
 }
 
-void request_advertisingEnter(const Exchange& exchange) {
+void request_advertisingEnter(const Exchange& exchange, Outcome<Json> outcome) {
+    // The exchange ends here only when the advert does not follow.
+    const auto isWatching = std::make_shared<bool>(false);
     dataNetMod::callNewServer({
         .data = command("Advertising.Enter", {{"activityId", exchange.activityId}}),
         .isSend = true,
-        .funcCallBack = [exchange](const Json&) { request_watchAdvertising(exchange); },
-    });
-}
-
-void request_watchAdvertising(const Exchange& exchange) {
-    sdkFunc::createLoadDestroyAd({
-        .parentGroup = display::parentOr(exchange.parentGroup, func::getCurrentSceneGroup()),
-        .onShowComplete =
-            [exchange](const sdkFunc::AdResult& result) {
-                if (result.hasReward) request_advertisingAward(exchange);
+        .funcCallBack =
+            [exchange, outcome, isWatching](const Json&) {
+                *isWatching = true;
+                request_watchAdvertising(exchange, outcome);
+            },
+        .errorAfter = outcome.onFail,
+        .finallyCallBack =
+            [isWatching, onEnd = outcome.onEnd] {
+                if (!*isWatching) func::tryCall(onEnd);
             },
     });
 }
 
-void request_advertisingAward(const Exchange& exchange) {
+void request_watchAdvertising(const Exchange& exchange, Outcome<Json> outcome) {
+    sdkFunc::createLoadDestroyAd({
+        .parentGroup = display::parentOr(exchange.parentGroup, func::getCurrentSceneGroup()),
+        .onShowComplete =
+            [exchange, outcome](const sdkFunc::AdResult& result) {
+                if (!result.hasReward) return func::tryCall(outcome.onEnd);
+                request_advertisingAward(exchange, outcome);
+            },
+    });
+}
+
+void request_advertisingAward(const Exchange& exchange, Outcome<Json> outcome) {
     dataNetMod::callNewServer({
         .data = command("Advertising.Award", {{"activityId", exchange.activityId}, {"nType", exchange.nType}}),
         .isSend = true,
-        .funcCallBack = [exchange](const Json& reply) { func::tryCall(exchange.onSuccess, reply["Body"]); },
+        .funcCallBack = [onSuccess = outcome.onSuccess](const Json& reply) { func::tryCall(onSuccess, reply["Body"]); },
+        .errorAfter = outcome.onFail,
+        .finallyCallBack = outcome.onEnd,
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "config/gEnum/activity.hpp"
 #include "engine/display/object.hpp"
+#include "net/netParams.hpp"
 #include "store/award.hpp"
 
 namespace advertisingBenefits {
@@ -29,13 +30,13 @@ enum class Benefit { stamina = 0, items = 1 };
 struct Exchange {
     gEnum::ServerActivityIdEnum activityId{};
     Benefit nType = Benefit::stamina;
-    Fn<void(const Json& body)> onSuccess;
     Group parentGroup{};  ///< for the advert; by default the current scene's
 };
 
-/// Each step runs the next one. An advert that is closed early ends the exchange without a word.
-void request_advertisingEnter(const Exchange& exchange);
-void request_watchAdvertising(const Exchange& exchange);
-void request_advertisingAward(const Exchange& exchange);
+/// Each step runs the next one, which takes the same outcome; `onSuccess` gets the award reply's `Body`. An advert
+/// that is closed early ends the exchange without a word.
+void request_advertisingEnter(const Exchange& exchange, Outcome<Json> outcome);
+void request_watchAdvertising(const Exchange& exchange, Outcome<Json> outcome);
+void request_advertisingAward(const Exchange& exchange, Outcome<Json> outcome);
 
 }

@@ -84,10 +84,10 @@ void Model::request_synthesis(int id, Outcome<Json> outcome) {
                                .errorAfter = outcome.onFail});
 }
 
-void Model::request_lastNotice(const Json& marker, Fn<void(const NoticeReply&)> onSuccess) {
+void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome) {
     Json fields = Json::object();
     if (marker.exists()) fields.set("noticeId", marker);
-    const auto onReply = [this, keptAlive = shared_from_this(), onSuccess](const Json& reply) {
+    const auto onReply = [this, keptAlive = shared_from_this(), onSuccess = outcome.onSuccess](const Json& reply) {
         const std::vector<Notice> list = reply["Body"]["messageList"].list([](const Json& row) {
             return Notice{.noticeId = row["noticeId"],
                           .name = row["name"].string(),
@@ -101,7 +101,9 @@ void Model::request_lastNotice(const Json& marker, Fn<void(const NoticeReply&)> 
                                .isDebug = isDebug,
                                .noLoading = true,
                                .noShowErr = true,
-                               .funcCallBack = onReply});
+                               .funcCallBack = onReply,
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
 void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome) {

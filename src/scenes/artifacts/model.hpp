@@ -50,7 +50,7 @@ public:
     void request_getSpecific(int id, Outcome<Json> outcome);
     void request_synthesis(int id, Outcome<Json> outcome);
     /// Quiet.
-    void request_lastNotice(const Json& noticeId, Fn<void(const artifactsComponent::NoticeReply&)> onSuccess);
+    void request_lastNotice(const Json& noticeId, Outcome<artifactsComponent::NoticeReply> outcome);
     void request_notice(std::optional<int> page, Outcome<artifactsComponent::NoticePage> outcome);
 
     Json noticeId;

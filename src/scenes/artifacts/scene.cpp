@@ -48,7 +48,7 @@ void ArtifactsScene::getHistory() {
 
 void ArtifactsScene::getLastNotice(const Json& noticeId,
                                    Fn<void(const artifactsComponent::NoticeReply&)> funcCallBack) {
-    model->request_lastNotice(noticeId, funcCallBack);
+    model->request_lastNotice(noticeId, {.onSuccess = funcCallBack});
 }
 
 void ArtifactsScene::notice(Fn<void(const artifactsComponent::NoticePage&)> onSuccess) {

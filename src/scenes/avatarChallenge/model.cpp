@@ -69,7 +69,9 @@ Json commandOf(std::string_view cmd, Json fields = Json::object()) {
 /// A refusal, a `uiType` refusal and a lost reply each reach `onFail` once. Replies that carry data reach nothing
 /// without `Body`; the others succeed with or without one.
 enum class Reply { withBody, any };
-void send(std::string_view cmd, Json fields, Reply needs, Fn<void(const Json& body)> onBody, Fn<void()> onFail) {
+template <class... Results>
+void send(std::string_view cmd, Json fields, Reply needs, Fn<void(const Json& body)> onBody,
+          const Outcome<Results...>& outcome) {
     dataNetMod::callNewServer({.data = commandOf(cmd, std::move(fields)),
                                .isSend = true,
                                .isDebug = record().isDebug,
@@ -78,8 +80,9 @@ void send(std::string_view cmd, Json fields, Reply needs, Fn<void(const Json& bo
                                        if (needs == Reply::any || reply["Body"].exists())
                                            func::tryCall(onBody, reply["Body"]);
                                    },
-                               .errorAfter = onFail,
-                               .uiTypeCallBack = [onFail](const Json&) { func::tryCall(onFail); }});
+                               .errorAfter = outcome.onFail,
+                               .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); },
+                               .finallyCallBack = outcome.onEnd});
 }
 
 }
@@ -108,69 +111,77 @@ void mapData(const Json& block) {
     model.activityType = block["activityType"].integer();
 }
 
-void request_checkBuyState(const std::string& productId, Callbacks callbacks) {
+void request_checkBuyState(const std::string& productId, Outcome<> outcome) {
     send(
         "Incarnate.CheckBuyState", {{"productId", productId}}, Reply::any,
-        [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); }, callbacks.onFail);
+        [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); }, outcome);
 }
 
-void request_match(Callbacks callbacks) {
+void request_match(Outcome<> outcome) {
     send(
         "Incarnate.Match", Json::object(), Reply::any,
-        [onSuccess = callbacks.onSuccess](const Json&) { func::tryCall(onSuccess); }, callbacks.onFail);
+        [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); }, outcome);
 }
 
-void request_checkChallengeList(Fn<void(const std::vector<DefenceRecord>&)> onSuccess, Fn<void()> onFail) {
+void request_checkChallengeList(Outcome<std::vector<DefenceRecord>> outcome) {
     send(
         "Incarnate.GetIncarnateList", Json::object(), Reply::withBody,
-        [onSuccess](const Json& body) { func::tryCall(onSuccess, body["challengeList"].list(readDefence)); }, onFail);
+        [onSuccess = outcome.onSuccess](const Json& body) {
+            func::tryCall(onSuccess, body["challengeList"].list(readDefence));
+        },
+        outcome);
 }
 
-void request_getDefendAwards(const Json& id, Fn<void(const Awards&)> onSuccess, Fn<void()> onFail) {
+void request_getDefendAwards(const Json& id, Outcome<Awards> outcome) {
     send(
         "Incarnate.ReceiveDefendRewards", {{"id", id}}, Reply::withBody,
-        [onSuccess](const Json& body) {
+        [onSuccess = outcome.onSuccess](const Json& body) {
             const Awards rewards = readAwards(body["rewards"]);
             goodsAwardMod::Award(rewards);
             func::tryCall(onSuccess, rewards);
         },
-        onFail);
+        outcome);
 }
 
-void request_enterRank(Fn<void(const ChallengeRank&)> onSuccess, Fn<void()> onFail) {
+void request_enterRank(Outcome<ChallengeRank> outcome) {
     send(
         "Incarnate.GetChallengeRank", Json::object(), Reply::withBody,
-        [onSuccess](const Json& body) { func::tryCall(onSuccess, readRank(body)); }, onFail);
+        [onSuccess = outcome.onSuccess](const Json& body) { func::tryCall(onSuccess, readRank(body)); }, outcome);
 }
 
-void request_getChallengeAwards(Fn<void(const Awards&)> onSuccess, Fn<void()> onFail) {
+void request_getChallengeAwards(Outcome<Awards> outcome) {
     send(
         "Incarnate.ReceiveChallengeReward", Json::object(), Reply::withBody,
-        [onSuccess](const Json& body) {
+        [onSuccess = outcome.onSuccess](const Json& body) {
             const Awards rewards = readAwards(body["rewards"]);
             goodsAwardMod::Award(rewards);
             func::tryCall(onSuccess, rewards);
         },
-        onFail);
+        outcome);
 }
 
-void request_diamondBuyGift(const std::string& productId, int reuseId, Fn<void()> onSuccess) {
+void request_diamondBuyGift(const std::string& productId, int reuseId, Outcome<> outcome) {
     dataNetMod::callNewServer({.data = commandOf("Incarnate.Buy", {{"productId", productId}}),
                                .isSend = true,
                                .isDebug = record().isDebug,
-                               .funcCallBack = [onSuccess, reuseId](const Json&) {
-                                   // The avatar's price is the diamonds of its tier, as the payment view showed.
-                                   roleRtUtils::addDiamondNum(-reuseId);
-                                   record().isActivate = 1;
-                                   func::tryCall(onSuccess);
-                               }});
+                               .funcCallBack =
+                                   [onSuccess = outcome.onSuccess, reuseId](const Json&) {
+                                       // The avatar's price is the diamonds of its tier, as the payment view showed.
+                                       roleRtUtils::addDiamondNum(-reuseId);
+                                       record().isActivate = 1;
+                                       func::tryCall(onSuccess);
+                                   },
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
-void request_buyGift(const std::string& productId, int reuseId, Fn<void()> onSuccess) {
-    logicMod::buyAppPurchase({.reuseId = reuseId, .productId = productId, .onComplete = [onSuccess] {
-                                  record().isActivate = 1;
-                                  func::tryCall(onSuccess);
-                              }});
+void request_buyGift(const std::string& productId, int reuseId, Outcome<> outcome) {
+    // The purchase reports its completion alone: `onFail` and `onEnd` have no moment to run.
+    logicMod::buyAppPurchase(
+        {.reuseId = reuseId, .productId = productId, .onComplete = [onSuccess = outcome.onSuccess] {
+             record().isActivate = 1;
+             func::tryCall(onSuccess);
+         }});
 }
 
 }

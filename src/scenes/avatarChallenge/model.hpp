@@ -6,6 +6,7 @@
 
 #include "engine/core/json.hpp"
 #include "lib/func/calls.hpp"
+#include "net/netParams.hpp"
 #include "store/award.hpp"
 
 namespace avatarChallengeModel {
@@ -89,20 +90,15 @@ Record& record();
 /// A missing block counts as an empty one; `isActivate` stays as it was.
 void mapData(const Json& block);
 
-struct Callbacks {
-    Fn<void()> onSuccess{};
-    Fn<void()> onFail{};
-};
-
-void request_checkBuyState(const std::string& productId, Callbacks callbacks);
-void request_match(Callbacks callbacks);
-void request_checkChallengeList(Fn<void(const std::vector<DefenceRecord>&)> onSuccess, Fn<void()> onFail = {});
-void request_getDefendAwards(const Json& id, Fn<void(const Awards&)> onSuccess, Fn<void()> onFail = {});
-void request_enterRank(Fn<void(const ChallengeRank&)> onSuccess, Fn<void()> onFail = {});
-void request_getChallengeAwards(Fn<void(const Awards&)> onSuccess, Fn<void()> onFail = {});
-/// "Incarnate.Buy": its failure is the pipeline's alone.
-void request_diamondBuyGift(const std::string& productId, int reuseId, Fn<void()> onSuccess);
+void request_checkBuyState(const std::string& productId, Outcome<> outcome);
+void request_match(Outcome<> outcome);
+void request_checkChallengeList(Outcome<std::vector<DefenceRecord>> outcome);
+void request_getDefendAwards(const Json& id, Outcome<Awards> outcome);
+void request_enterRank(Outcome<ChallengeRank> outcome);
+void request_getChallengeAwards(Outcome<Awards> outcome);
+/// "Incarnate.Buy": the pipeline shows its failure.
+void request_diamondBuyGift(const std::string& productId, int reuseId, Outcome<> outcome);
 /// The app-store purchase of tier `reuseId`; a refused or abandoned one calls nothing.
-void request_buyGift(const std::string& productId, int reuseId, Fn<void()> onSuccess);
+void request_buyGift(const std::string& productId, int reuseId, Outcome<> outcome);
 
 }

@@ -168,14 +168,15 @@ Group buildGiftBox() {
                                                      .dangWei = {{.from = 1, .to = 1, .consume = cfg.reuseId}}}}},
                              .productName = cfg.giftName};
                          purchase.customReqInterface = [cfg, done](const DiamondPurchase::Order&) {
-                             request_diamondBuyGift(cfg.productId, cfg.reuseId, done);
+                             request_diamondBuyGift(cfg.productId, cfg.reuseId, {.onSuccess = done});
                          };
                          logicMod::unityPayment(purchase);
                          return;
                      }
                      request_checkBuyState(cfg.productId, {.onSuccess = [cfg, done] {
-                                               request_buyGift(cfg.productId, cfg.reuseId,
-                                                               [done] { request_match({.onSuccess = done}); });
+                                               request_buyGift(cfg.productId, cfg.reuseId, {.onSuccess = [done] {
+                                                                   request_match({.onSuccess = done});
+                                                               }});
                                            }});
                  }})
             .at(0, buttonY);
@@ -238,7 +239,7 @@ public:
     }
 
     void refresh() {
-        request_enterRank(guard([this](const ChallengeRank& rank) { createContent(rank); }));
+        request_enterRank({.onSuccess = guard([this](const ChallengeRank& rank) { createContent(rank); })});
     }
 
 private:
@@ -391,13 +392,13 @@ private:
         show(rewardState, rank.activityState);
         box.button->setOnRelease([this, show, activityState = rank.activityState, area] {
             if (rewardState != ChallengeRank::succeeded) return void(func::prompt("挑战失败无法领取宝箱"));
-            request_getChallengeAwards(guard([this, show, activityState, area](const Awards& rewards) {
-                gameUiMod::createCongratulationView({.parent = area, .tAward = rewards});
-                record().state = Record::rewarded;
-                rewardState = ChallengeRank::claimed;
-                show(rewardState, activityState);
-                if (panel->gBtn) panel->gBtn->displayRedPoint(0);
-            }));
+            request_getChallengeAwards({.onSuccess = guard([this, show, activityState, area](const Awards& rewards) {
+                                            gameUiMod::createCongratulationView({.parent = area, .tAward = rewards});
+                                            record().state = Record::rewarded;
+                                            rewardState = ChallengeRank::claimed;
+                                            show(rewardState, activityState);
+                                            if (panel->gBtn) panel->gBtn->displayRedPoint(0);
+                                        })});
         });
     }
 
@@ -471,7 +472,7 @@ Group challengeRow(const DefenceRecord& entry, std::shared_ptr<std::vector<Defen
                                   entry.state == DefenceRecord::boxClaimed);
     box.button.setVisible(entry.state == DefenceRecord::boxReady);
     box.button->setOnRelease([list, index, box, parentLayer] {
-        request_getDefendAwards((*list)[index - 1].id, [list, index, box, parentLayer](const Awards& rewards) {
+        const auto show = [list, index, box, parentLayer](const Awards& rewards) {
             gameUiMod::createCongratulationView({.parent = parentLayer, .tAward = rewards});
             (*list)[index - 1].state = DefenceRecord::boxClaimed;
             box.showClaimed();
@@ -479,7 +480,8 @@ Group challengeRow(const DefenceRecord& entry, std::shared_ptr<std::vector<Defen
             for (const DefenceRecord& other : *list)
                 isStillReady = isStillReady || other.state == DefenceRecord::boxReady;
             if (panel->gBtn) panel->gBtn->displayRedPoint(isStillReady ? 1 : 0);
-        });
+        };
+        request_getDefendAwards((*list)[index - 1].id, {.onSuccess = show});
     });
     uiMod::touchDelegate(row, [roleId = entry.roleId, areaId = entry.areaId] {
         commonLayer::createRoleInfoLayerNew({.roleId = roleId, .areaId = areaId, .isCross = true, .isCanVisit = true});
@@ -508,8 +510,9 @@ void Entrance::updateButton() {
                    .onRelease = [this, isChallenger] {
                        if (isChallenger) return controlContentShow();
                        // A reply after the host has gone, or after another login, opens nothing.
-                       request_checkChallengeList(
-                           guard([](const std::vector<DefenceRecord>& list) { createChallengeList(list); }));
+                       request_checkChallengeList({.onSuccess = guard([](const std::vector<DefenceRecord>& list) {
+                                                       createChallengeList(list);
+                                                   })});
                    }});
     }
 }

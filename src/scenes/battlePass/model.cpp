@@ -23,9 +23,11 @@ void Model::requestAny(Json data, Fn<void(const Json& body)> onReply, Fn<void()>
              .finallyCallBack = std::move(onEnd)});
 }
 
-void Model::request_enter(Fn<void(EnterData)> onSuccess, Fn<void()> onFail) {
-    request(command("Boisterous.Enter"), std::move(onFail),
-            [onSuccess](const Json& body) { func::tryCall(onSuccess, readEnterData(body)); });
+void Model::request_enter(Outcome<EnterData> outcome) {
+    request(
+        command("Boisterous.Enter"), outcome.onFail,
+        [onSuccess = outcome.onSuccess](const Json& body) { func::tryCall(onSuccess, readEnterData(body)); },
+        outcome.onEnd);
 }
 
 void Model::request_complete(const Json& taskId, Outcome<CompleteReply> outcome) {
@@ -75,20 +77,24 @@ void Model::request_lottery(int spinType, Outcome<SpinResult> outcome) {
         outcome.onEnd);
 }
 
-void Model::request_lastNotice(const Json& marker, Fn<void(const NoticeReply&)> onSuccess) {
+void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome) {
     Json fields = Json::object();
     if (marker.exists()) fields.set("noticeId", marker);
     request({.data = command("Boisterous.NewNotice", fields),
              .noLoading = true,
              .noShowErr = true,
-             .funcCallBack = [this, onSuccess](const Json& reply) {
-                 const std::vector<BoardNotice> list = reply["Body"]["messageList"].list([](const Json& row) {
-                     return BoardNotice{
-                         .noticeId = row["noticeId"], .name = row["name"].string(), .award = readAwards(row["award"])};
-                 });
-                 if (!list.empty()) noticeId = list.front().noticeId;
-                 func::tryCall(onSuccess, NoticeReply{.noticeId = noticeId, .newList = list});
-             }});
+             .funcCallBack =
+                 [this, onSuccess = outcome.onSuccess](const Json& reply) {
+                     const std::vector<BoardNotice> list = reply["Body"]["messageList"].list([](const Json& row) {
+                         return BoardNotice{.noticeId = row["noticeId"],
+                                            .name = row["name"].string(),
+                                            .award = readAwards(row["award"])};
+                     });
+                     if (!list.empty()) noticeId = list.front().noticeId;
+                     func::tryCall(onSuccess, NoticeReply{.noticeId = noticeId, .newList = list});
+                 },
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
 void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome) {

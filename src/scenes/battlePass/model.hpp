@@ -17,7 +17,7 @@ inline constexpr int ticketKind = AwardKind::resource, ticketId = 127;
 class Model : public ActivityModel {
 public:
     /// The record comes whole to the one who keeps it.
-    void request_enter(Fn<void(EnterData)> onSuccess, Fn<void()> onFail);
+    void request_enter(Outcome<EnterData> outcome);
     void request_complete(const Json& taskId, Outcome<CompleteReply> outcome);
     void request_buy(int num, Count cost, Outcome<BuyReply> outcome);
     /// Pays the `rewards` first. `level` -1 claims every level that can be claimed.
@@ -26,7 +26,7 @@ public:
     /// Pays the awards won first; `onEnd` follows any outcome.
     void request_lottery(int spinType, Outcome<SpinResult> outcome);
     /// Quiet; a failure gives nothing.
-    void request_lastNotice(const Json& noticeId, Fn<void(const battlePassComponent::NoticeReply&)> onSuccess);
+    void request_lastNotice(const Json& noticeId, Outcome<battlePassComponent::NoticeReply> outcome);
     void request_notice(std::optional<int> page, Outcome<battlePassComponent::NoticePage> outcome);
     void request_getMall(Outcome<std::vector<GiftTab>> outcome);
     void request_awardRecord(Outcome<WagerLog> outcome);

@@ -36,8 +36,8 @@ void BattlePassScene::create() {
 void BattlePassScene::destroy() { battlePassComponent::setDelegate(nullptr, {}); }
 
 void BattlePassScene::enter() {
-    model->request_enter(guard([this](EnterData data) { enterView->load(std::move(data)); }),
-                         guard([this] { goBack(); }));
+    model->request_enter({.onSuccess = guard([this](EnterData data) { enterView->load(std::move(data)); }),
+                          .onFail = guard([this] { goBack(); })});
 }
 
 void BattlePassScene::goBack() { convertMod::gotoScene(Scene::SCENE_MAIN_CITY); }
@@ -109,7 +109,7 @@ void BattlePassScene::lottery(int spinType, Fn<void(const SpinResult&)> funcCall
 
 void BattlePassScene::getLastNotice(const Json& noticeId,
                                     Fn<void(const battlePassComponent::NoticeReply&)> funcCallBack) {
-    model->request_lastNotice(noticeId, funcCallBack);
+    model->request_lastNotice(noticeId, {.onSuccess = funcCallBack});
 }
 
 void BattlePassScene::notice(Fn<void(const battlePassComponent::NoticePage&)> funcCallBack) {

@@ -72,9 +72,13 @@ Json observedGame(const Json& body, const std::string& roomId) {
 
 }
 
-void requestJoinMatchingTeam(const std::string& teamId, Fn<void()> onSuccess) {
-    request(roleCommand("Desert.JoinMultiMapTeam", {{"teamId", teamId}}),
-            [onSuccess](const Json&) { func::tryCall(onSuccess); });
+void requestJoinMatchingTeam(const std::string& teamId, Outcome<> outcome) {
+    dataNetMod::callNewServer(
+        {.data = roleCommand("Desert.JoinMultiMapTeam", {{"teamId", teamId}}),
+         .isSend = true,
+         .funcCallBack = [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); },
+         .errorAfter = outcome.onFail,
+         .finallyCallBack = outcome.onEnd});
 }
 
 void startUpdateJoinState(const std::string& teamId, Fn<void()> onRefused) {

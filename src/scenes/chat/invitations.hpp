@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/core/basics.hpp"
+#include "net/netParams.hpp"
 
 namespace chat {
 
-void requestJoinMatchingTeam(const std::string& teamId, Fn<void()> onSuccess);
+void requestJoinMatchingTeam(const std::string& teamId, Outcome<> outcome);
 /// Asks every second for the captain's answer, for as long as it takes, and enters the map once the player is in.
 void startUpdateJoinState(const std::string& teamId, Fn<void()> onRefused);
 void watchDesertGame(const std::string& matchingTeamId, const std::string& roomId);

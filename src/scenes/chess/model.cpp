@@ -28,14 +28,15 @@ void payAndReport(const Awards& awards, const Fn<void(const Awards&)>& onSuccess
 }
 
 void Model::request_6500(Outcome<> outcome) {
-    requestPage(roleCommand("Checkerboard.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    const auto onReply = [this, onSuccess = outcome.onSuccess](const Json& body) {
         *chess = readVisit(body);
         chess->mapCfg = getChessCfg();
         chess->isShowUpgrade = gConfigure::chess().isShowUpgrade;
         gConfigure::chess().point = chess->point;
         if (chess->isOpen >= Opening::running && !chess->lastAward.empty()) owe({Prize{chess->lastAward}});
-        func::tryCall(outcome.onSuccess);
-    });
+        func::tryCall(onSuccess);
+    };
+    requestPage(roleCommand("Checkerboard.Enter"), outcome.onFail, onReply, outcome.onEnd);
 }
 
 void Model::request_6501(Outcome<ThrowResult> outcome) {
@@ -49,8 +50,10 @@ void Model::request_6501(Outcome<ThrowResult> outcome) {
 }
 
 void Model::request_6502(NoticeType type, const Json& id, Outcome<NoticePage> outcome) {
-    requestPage(roleCommand("Checkerboard.GetAllNotices", {{"Id", id}, {"Type", type}}), outcome.onFail,
-                [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readNoticePage(body)); });
+    requestPage(
+        roleCommand("Checkerboard.GetAllNotices", {{"Id", id}, {"Type", type}}), outcome.onFail,
+        [onSuccess = outcome.onSuccess](const Json& body) { func::tryCall(onSuccess, readNoticePage(body)); },
+        outcome.onEnd);
 }
 
 void Model::request_6503(Outcome<std::vector<PersonalRecord>> outcome) {
@@ -168,11 +171,12 @@ Achievement::Level* Model::findLevel(int id, int position) const {
     return achievement ? nth(achievement->levels, position) : nullptr;
 }
 
-void Model::requestPage(Json data, Fn<void()> onFail, BodyHandler onReply) {
+void Model::requestPage(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd) {
     request({.data = std::move(data),
              .nLoadingType = 1,
              .funcCallBack = onBody(std::move(onReply)),
-             .errorAfter = std::move(onFail)});
+             .errorAfter = std::move(onFail),
+             .finallyCallBack = std::move(onEnd)});
 }
 
 }

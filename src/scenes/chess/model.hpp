@@ -57,8 +57,8 @@ public:
 
 private:
     Achievement::Level* findLevel(int id, int position) const;
-    /// For what fills a whole page: it waits under the other kind of loading view.
-    void requestPage(Json data, Fn<void()> onFail, BodyHandler onReply);
+    /// `request` for what fills a whole page: it waits under the other kind of loading view.
+    void requestPage(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd = {});
     /// Settles what an interrupted throw has left, and notes these. A chest is not among them: it pays when opened.
     void owe(const std::vector<Prize>& landings);
     void payAllLandings();

@@ -15,6 +15,8 @@ struct Action {
     virtual void goAward(Fn<void()> refreshRedListener) = 0;
     virtual void award(int awardType, Count progress, Fn<void(const Awards&)> onSuccess) = 0;
     virtual void oneKeyAward(int awardType, Fn<void(const Awards&)> onSuccess) = 0;
+    /// The achievement badge's flag as the stage rewards close: 1 while a claim is left, else 0.
+    virtual void setAchievementRed(int achievementRed) = 0;
 };
 
 }

@@ -31,7 +31,7 @@ void DungeonScene::goFight(Fn<void(const FightResult&)> listener) { model->reque
 
 void DungeonScene::goAward(Fn<void()> refreshRedListener) {
     model->request_awardList({guard([this, refreshRedListener](const AwardListData& data) {
-        makeView<RewardView>(view(), this, model, data, configDetail, refreshRedListener);
+        makeView<RewardView>(view(), this, data, configDetail, refreshRedListener);
     })});
 }
 
@@ -42,5 +42,7 @@ void DungeonScene::award(int awardType, Count progress, Fn<void(const Awards&)> 
 void DungeonScene::oneKeyAward(int awardType, Fn<void(const Awards&)> onSuccess) {
     model->request_oneKeyAward(awardType, {onSuccess});
 }
+
+void DungeonScene::setAchievementRed(int achievementRed) { model->achievementRed = achievementRed; }
 
 }

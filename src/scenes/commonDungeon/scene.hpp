@@ -19,6 +19,7 @@ public:
     void goAward(Fn<void()> refreshRedListener) override;
     void award(int awardType, Count progress, Fn<void(const Awards&)> onSuccess) override;
     void oneKeyAward(int awardType, Fn<void(const Awards&)> onSuccess) override;
+    void setAchievementRed(int achievementRed) override;
 
     const std::shared_ptr<Model> model = std::make_shared<Model>();
 

@@ -36,42 +36,48 @@ void Model::request_enter(const Json& type, Outcome<> outcome) {
         shopList = body["shopList"].list(readTab);
         func::tryCall(outcome.onSuccess);
     };
-    send(roleCommand("Mall.Enter", {{"storeType", type}}), onEntered, outcome.onFail);
+    send(roleCommand("Mall.Enter", {{"storeType", type}}), onEntered, outcome, true);
 }
 
-void Model::request_purchase(const Json& productId, Count price, OnRewards listener) {
-    send(packCommand("Mall.Purchase", productId), [=, this](const Json& body) {
+void Model::request_purchase(const Json& productId, Count price, Outcome<Awards> outcome) {
+    const auto onBought = [=, this, onSuccess = outcome.onSuccess](const Json& body) {
         roleRtUtils::addGoldNum(-price);
-        deliver(productId, 1, body, listener);
-    });
+        deliver(productId, 1, body, onSuccess);
+    };
+    send(packCommand("Mall.Purchase", productId), onBought, {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
 }
 
-void Model::request_diamondBuyGift(const Json& productId, Count buyCount, Count cost, OnRewards listener) {
+void Model::request_diamondBuyGift(const Json& productId, Count buyCount, Count cost, Outcome<Awards> outcome) {
     const Json order = {
         {"productId", productId}, {"serviceType", storeType}, {"id", productId}, {"buyCount", buyCount}};
-    send(roleCommand("Mall.Buy", order), [=, this](const Json& body) {
+    const auto onBought = [=, this, onSuccess = outcome.onSuccess](const Json& body) {
         roleRtUtils::addDiamondNum(-cost);
-        deliver(productId, buyCount, body, listener);
-    });
+        deliver(productId, buyCount, body, onSuccess);
+    };
+    send(roleCommand("Mall.Buy", order), onBought, {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
 }
 
-void Model::request_examine(const Json& productId, Fn<void()> listener) {
-    send(packCommand("Mall.Examine", productId), [listener](const Json&) { func::tryCall(listener); });
+void Model::request_examine(const Json& productId, Outcome<> outcome) {
+    send(
+        packCommand("Mall.Examine", productId),
+        [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); }, outcome);
 }
 
-void Model::request_receive(const Json& productId, OnRewards listener) {
+void Model::request_receive(const Json& productId, Outcome<Awards> outcome) {
     send(packCommand("Mall.Receive", productId),
-         [=, this](const Json& body) { deliver(productId, 0, body, listener); });
+         [=, this, onSuccess = outcome.onSuccess](const Json& body) { deliver(productId, 0, body, onSuccess); },
+         {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
 }
 
-void Model::send(Json data, BodyHandler onReply, const Fn<void()>& onFail) {
+void Model::send(Json data, BodyHandler onReply, const Outcome<>& ends, bool isFailedAtOnce) {
     NetParams request{
         .data = std::move(data),
         .isSend = true,
         .funcCallBack = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); },
-        .errorAfter = onFail,
+        .errorAfter = ends.onFail,
+        .finallyCallBack = ends.onEnd,
     };
-    if (onFail) request.errorCallBack = [onFail](const Json&) { onFail(); };
+    if (isFailedAtOnce && ends.onFail) request.errorCallBack = [onFail = ends.onFail](const Json&) { onFail(); };
     dataNetMod::callNewServer(std::move(request));
 }
 
@@ -89,11 +95,11 @@ void Model::record(const Json& productId, PackState state, Count bought) {
     }
 }
 
-void Model::deliver(const Json& productId, Count bought, const Json& body, const OnRewards& listener) {
+void Model::deliver(const Json& productId, Count bought, const Json& body, const OnRewards& onSuccess) {
     const Awards rewards = readAwards(body["rewards"]);
     goodsAwardMod::Award(rewards);
     record(productId, PackState::buyable, bought);
-    func::tryCall(listener, rewards);
+    func::tryCall(onSuccess, rewards);
 }
 
 }

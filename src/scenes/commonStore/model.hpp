@@ -43,19 +43,20 @@ public:
 
     /// A refusal calls `onFail` at once, and again when its pop-up is confirmed.
     void request_enter(const Json& type, Outcome<> outcome);
-    void request_purchase(const Json& productId, Count price, OnRewards listener);
-    void request_diamondBuyGift(const Json& productId, Count buyCount, Count cost, OnRewards listener);
+    void request_purchase(const Json& productId, Count price, Outcome<Awards> outcome);
+    void request_diamondBuyGift(const Json& productId, Count buyCount, Count cost, Outcome<Awards> outcome);
     /// Asks whether a money pack may be bought.
-    void request_examine(const Json& productId, Fn<void()> listener);
+    void request_examine(const Json& productId, Outcome<> outcome);
     void markPaid(const Json& productId) { record(productId, PackState::paid, 1); }
-    void request_receive(const Json& productId, OnRewards listener);
+    void request_receive(const Json& productId, Outcome<Awards> outcome);
 
 private:
-    /// Unlike `request`, it takes a reply without `Body` as one with an empty body.
-    void send(Json data, BodyHandler onReply, const Fn<void()>& onFail = {});
+    /// Unlike `request`, it takes a reply without `Body` as one with an empty body. `onFail` runs when the error
+    /// pop-up is confirmed, and also at once on a refusal if `isFailedAtOnce`.
+    void send(Json data, BodyHandler onReply, const Outcome<>& ends, bool isFailedAtOnce = false);
     Json packCommand(std::string_view cmd, const Json& productId) const;
     void record(const Json& productId, PackState state, Count bought);
-    void deliver(const Json& productId, Count bought, const Json& body, const OnRewards& listener);
+    void deliver(const Json& productId, Count bought, const Json& body, const OnRewards& onSuccess);
 
     Json storeType;
     bool isSpecialCtrlBuyLimit = false;

@@ -29,12 +29,14 @@ void StoreScene::showCheckCostGoldView(const Pack& pack, Fn<void()> buyListener)
     storeView->createCheckCostGoldView(pack, std::move(buyListener));
 }
 
-void StoreScene::purchase(const Pack& pack) { model->request_purchase(pack.productId, pack.price, showPurchase()); }
+void StoreScene::purchase(const Pack& pack) {
+    model->request_purchase(pack.productId, pack.price, {.onSuccess = showPurchase()});
+}
 
 void StoreScene::diamondBuyGift(const Pack& pack) {
     const auto buy = [model = model, pack, onBought = showPurchase()](const DiamondPurchase::Order& order) {
         const Count cost = order._cost.value_or(pack.reuseId * order._buyNum);
-        model->request_diamondBuyGift(pack.productId, order._buyNum, cost, onBought);
+        model->request_diamondBuyGift(pack.productId, order._buyNum, cost, {.onSuccess = onBought});
     };
     const Count limit = model->limitOf(pack);
     const DiamondPurchase::Price price{.dangWei = {{.from = 1, .to = limit, .consume = pack.reuseId}}};
@@ -50,14 +52,13 @@ void StoreScene::examine(const Pack& pack) {
         model->markPaid(productId);
         storeView->refresh();
     });
-    model->request_examine(
-        pack.productId, guard([pack, onPaid] {
-            logicMod::buyAppPurchase(
-                {.reuseId = pack.reuseId, .productId = pack.productId.string(), .onComplete = onPaid});
-        }));
+    const auto pay = guard([pack, onPaid] {
+        logicMod::buyAppPurchase({.reuseId = pack.reuseId, .productId = pack.productId.string(), .onComplete = onPaid});
+    });
+    model->request_examine(pack.productId, {.onSuccess = pay});
 }
 
-void StoreScene::receive(const Pack& pack) { model->request_receive(pack.productId, showRewards()); }
+void StoreScene::receive(const Pack& pack) { model->request_receive(pack.productId, {.onSuccess = showRewards()}); }
 
 Model::OnRewards StoreScene::showRewards() {
     return guard([this](const Awards& rewards) {

@@ -116,23 +116,24 @@ Count Model::getCostGold(Kind kind) const {
     return missing * cost.quickAllFactor;
 }
 
-void Model::send(Json data, BodyHandler onReply, Fn<void()> onFailed, Fn<void(const Json&)> onRefusal) {
+void Model::send(Json data, BodyHandler onReply, const Outcome<>& ends, Fn<void(const Json&)> onRefusal) {
     dataNetMod::callNewServer({.data = std::move(data),
                                .isSend = true,
                                .isDebug = isDebug,
                                .funcCallBack = onBody(std::move(onReply)),
                                .errorCallBack = std::move(onRefusal),
-                               .errorAfter = std::move(onFailed)});
+                               .errorAfter = ends.onFail,
+                               .finallyCallBack = ends.onEnd});
     gConfigure::paper().hasDownload = false;
 }
 
-void Model::request_Enter(Fn<void()> onSucess, Fn<void()> onFailed) {
-    const auto onReply = [this, onSucess](const Json& body) {
+void Model::request_Enter(Outcome<> outcome) {
+    const auto onReply = [this, onSuccess = outcome.onSuccess](const Json& body) {
         readEnter(body);
-        func::tryCall(onSucess);
+        func::tryCall(onSuccess);
     };
     // The tutorial's mask would point at a button that never comes.
-    send(roleCommand("QinZheng.Enter"), onReply, std::move(onFailed), [](const Json&) { guideMod::cleanGuideLayer(); });
+    send(roleCommand("QinZheng.Enter"), onReply, outcome, [](const Json&) { guideMod::cleanGuideLayer(); });
 }
 
 void Model::readEnter(const Json& body) {
@@ -148,41 +149,44 @@ void Model::readEnter(const Json& body) {
                 .consumeFood = values["consumeFood"].number()};
 }
 
-void Model::request_Levy(Kind id, Fn<void(const PerKind<LevyResult>&)> onSucess, Fn<void()> onFailed) {
-    const auto onReply = [this, id, onSucess](const Json& body) {
+void Model::request_Levy(Kind id, Outcome<PerKind<LevyResult>> outcome) {
+    const auto onReply = [this, id, onSuccess = outcome.onSuccess](const Json& body) {
         PerKind<LevyResult> results;
         for (const Kind kind : levyKinds) {
             if (id != Kind::all && id != kind) continue;
             results[kind] = readResult(entryOf(body, kind, id));
             readTimes(levy[kind], entryOf(body, kind, id), id != Kind::all);
         }
-        func::tryCall(onSucess, results);
+        func::tryCall(onSuccess, results);
     };
-    send(roleCommand("QinZheng.Collect", {{"LevyType", id}}), onReply, std::move(onFailed));
+    send(roleCommand("QinZheng.Collect", {{"LevyType", id}}), onReply,
+         {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
 }
 
-void Model::request_Quicken(Kind id, Fn<void()> onSucess) {
-    send(roleCommand("QinZheng.Quicken", {{"QuickenType", id}}), [this, id, onSucess](const Json& body) {
+void Model::request_Quicken(Kind id, Outcome<> outcome) {
+    const auto onReply = [this, id, onSuccess = outcome.onSuccess](const Json& body) {
         for (const Kind kind : levyKinds) {
             if (id == Kind::all || id == kind) readTimes(levy[kind], entryOf(body["QuickenDatas"], kind, id));
             if (id == Kind::all) levy[kind].countDown = levy[kind].cdTime;
         }
         roleRtUtils::addGoldNum(-body["CostNum"].count());
-        func::tryCall(onSucess);
-    });
+        func::tryCall(onSuccess);
+    };
+    send(roleCommand("QinZheng.Quicken", {{"QuickenType", id}}), onReply, outcome);
 }
 
-void Model::request_upgrade(const UpgradeOrder& order, Fn<void(std::optional<Count> levyValue)> onSucess) {
+void Model::request_upgrade(const UpgradeOrder& order, Outcome<std::optional<Count>> outcome) {
     const Json fields = {{"UpgradeType", order.upgradeType}, {"CostType", order.costType}, {"Nums", order.useNum}};
-    send(roleCommand("QinZheng.Upgrade", fields), [this, order, onSucess](const Json& body) {
+    const auto onReply = [this, order, onSuccess = outcome.onSuccess](const Json& body) {
         readUpgrade(order.upgradeType, body);
         if (order.costType == CostType::item) {
             propMod::addPropNumber(expansionOrderId, -body["CostNum"].count());
         } else {
             roleRtUtils::addGoldNum(-body["CostNum"].count());
         }
-        func::tryCall(onSucess, body["LevyValue"].optCount());
-    });
+        func::tryCall(onSuccess, body["LevyValue"].optCount());
+    };
+    send(roleCommand("QinZheng.Upgrade", fields), onReply, {.onFail = outcome.onFail, .onEnd = outcome.onEnd});
 }
 
 void Model::readUpgrade(Kind kind, const Json& body) {

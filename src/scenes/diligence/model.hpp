@@ -74,13 +74,12 @@ bool isTreasury();
 
 class Model : public ActivityModel {
 public:
-    /// `onFailed` runs when the player has dismissed the error pop-up.
-    void request_Enter(Fn<void()> onSucess, Fn<void()> onFailed = {});
+    void request_Enter(Outcome<> outcome);
     /// Leaves the resources to the caller. For all kinds at once it leaves the charges to him too.
-    void request_Levy(Kind id, Fn<void(const PerKind<LevyResult>&)> onSucess, Fn<void()> onFailed = {});
-    void request_Quicken(Kind id, Fn<void()> onSucess);
-    /// `onSucess` gets the warehouse's new yield, if the server named one.
-    void request_upgrade(const UpgradeOrder& order, Fn<void(std::optional<Count> levyValue)> onSucess);
+    void request_Levy(Kind id, Outcome<PerKind<LevyResult>> outcome);
+    void request_Quicken(Kind id, Outcome<> outcome);
+    /// `onSuccess` gets the warehouse's new yield, if the server named one.
+    void request_upgrade(const UpgradeOrder& order, Outcome<std::optional<Count>> outcome);
 
     void judgeTime();
     /// Whether each stock has reached its limit.
@@ -95,7 +94,8 @@ public:
     const IdTable<gSetting::StorageLevel>& _Sstorage = gSetting::storage();
 
 private:
-    void send(Json data, BodyHandler onReply, Fn<void()> onFailed = {}, Fn<void(const Json&)> onRefusal = {});
+    /// `onFail` runs when the player has dismissed the error pop-up.
+    void send(Json data, BodyHandler onReply, const Outcome<>& ends, Fn<void(const Json&)> onRefusal = {});
     void readEnter(const Json& body);
     void readUpgrade(Kind kind, const Json& body);
     Warehouse readWarehouse(const Json& entry) const;

@@ -59,7 +59,7 @@ void LevyScene::enter() {
     const auto releaseNovice = guard([] {
         if (guideMod::isTutorialRunning()) guideMod::cleanGuideLayer();
     });
-    model->request_Enter(show, releaseNovice);
+    model->request_Enter({.onSuccess = show, .onFail = releaseNovice});
 }
 
 void LevyScene::willHide() {
@@ -114,8 +114,9 @@ void LevyScene::levy(Kind kind, Fn<void()> listener, Fn<void(const LevyResult&)>
         func::tryCall(callBackListener, result);
     });
     func::tryCall(listener);
-    model->request_Levy(
-        kind, [kind, show](const PerKind<LevyResult>& results) { show(collect(kind, results[kind]), results[kind]); });
+    model->request_Levy(kind, {.onSuccess = [kind, show](const PerKind<LevyResult>& results) {
+                            show(collect(kind, results[kind]), results[kind]);
+                        }});
 }
 
 void LevyScene::oneKeyLevy(OnFrame callBackListener, OnFirstOfKind callBackOneListener) {
@@ -127,15 +128,15 @@ void LevyScene::oneKeyLevy(OnFrame callBackListener, OnFirstOfKind callBackOneLi
     if (const auto limits = limitsAgainstOneKey(before); !limits.empty()) return showToasts(limits);
 
     const Count soldiersPerLevy = model->levy.soldiers.levyValue;
-    model->request_Levy(Kind::all, [=, this, screen = view()](const auto& results) {
-        const std::vector<Frame> frames = framesOf(results, soldiersPerLevy);
-        if (screen) {
-            explainSkippedKinds(results, before);
-            playOneKey(frames, callBackListener, callBackOneListener);
-        } else {
-            for (const Frame& frame : frames) collect(frame);
-        }
-    });
+    model->request_Levy(Kind::all, {.onSuccess = [=, this, screen = view()](const PerKind<LevyResult>& results) {
+                            const std::vector<Frame> frames = framesOf(results, soldiersPerLevy);
+                            if (screen) {
+                                explainSkippedKinds(results, before);
+                                playOneKey(frames, callBackListener, callBackOneListener);
+                            } else {
+                                for (const Frame& frame : frames) collect(frame);
+                            }
+                        }});
 }
 
 void LevyScene::playOneKey(const std::vector<Frame>& frames, OnFrame callBackListener,
@@ -195,19 +196,20 @@ void LevyScene::payForQuicken(Kind kind, Fn<void()> callBackListener) {
     if (roleRtUtils::getGoldNum() < model->getCostGold(kind)) {
         return func::goRecharge();
     }
-    model->request_Quicken(kind, guard([this, callBackListener] {
-                               judgeRefresh();
-                               func::tryCall(callBackListener);
-                           }));
+    model->request_Quicken(kind, {.onSuccess = guard([this, callBackListener] {
+                                      judgeRefresh();
+                                      func::tryCall(callBackListener);
+                                  })});
 }
 
 void LevyScene::upgrade(UpgradeChoice choice, Fn<void()> callBackListener) {
     const UpgradeOrder order{.upgradeType = choice.i, .costType = choice.isPropUpgrade, .useNum = choice.useNum};
-    model->request_upgrade(order, guard([this, kind = choice.i, callBackListener](std::optional<Count> levyValue) {
-                               func::tryCall(callBackListener);
-                               if (levyValue) enterView->refreshLevyValue(kind, *levyValue);
-                               enterView->refreshTopResource();
-                           }));
+    const auto show = guard([this, kind = choice.i, callBackListener](std::optional<Count> levyValue) {
+        func::tryCall(callBackListener);
+        if (levyValue) enterView->refreshLevyValue(kind, *levyValue);
+        enterView->refreshTopResource();
+    });
+    model->request_upgrade(order, {.onSuccess = show});
 }
 
 }

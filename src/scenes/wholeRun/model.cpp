@@ -11,16 +11,6 @@ namespace {
 /// The kinds that the "Rally" commands serve.
 constexpr std::array tNewServerCodeId{7};
 
-void askLegacyServer(Json data, Fn<void(const Json& reply)> onReply) {
-    dataNetMod::callFunc({.data = data, .isSend = true, .funcCallBack = onReply});
-}
-
-/// A reply without `Body` reads as an empty one, like a numeric command's reply without its fields.
-void askNewServer(Json data, Fn<void(const Json& body)> onBody) {
-    const auto onReply = [onBody](const Json& reply) { onBody(reply["Body"]); };
-    dataNetMod::callNewServer({.data = data, .isSend = true, .funcCallBack = onReply});
-}
-
 void storeStatus(const Json& kind, const Json& status) {
     gConfigure::wholeRunStatus().awardStatus[kind.integer()] = status.as(RaceStatus::notMet);
 }
@@ -43,46 +33,79 @@ Ranking readRanking(const Json& body) {
 
 }
 
-void request_statuses(Fn<void()> onSuccess) {
-    askLegacyServer(roleCommand("4803"), [onSuccess](const Json& legacyReply) {
-        const auto finish = [onSuccess, pairs = legacyReply["RankGrowth"].nth(2)](const Json& newerStates) {
+void Model::askLegacyServer(Json data, Fn<void(const Json& reply)> onReply, const Outcome<>& ends) {
+    dataNetMod::callFunc({.data = std::move(data),
+                          .isSend = true,
+                          .isDebug = isDebug,
+                          .funcCallBack = [keptAlive = shared_from_this(),
+                                           onReply](const Json& reply) { func::tryCall(onReply, reply); },
+                          .errorAfter = ends.onFail,
+                          .finallyCallBack = ends.onEnd});
+}
+
+void Model::askNewServer(Json data, Fn<void(const Json& body)> onBody, const Outcome<>& ends) {
+    request({.data = std::move(data),
+             .funcCallBack = [onBody](const Json& reply) { func::tryCall(onBody, reply["Body"]); },
+             .errorAfter = ends.onFail,
+             .finallyCallBack = ends.onEnd});
+}
+
+void Model::request_statuses(Outcome<> outcome) {
+    // The request ends with the newer command's, once the numeric one has answered.
+    const auto isAskingNewer = std::make_shared<bool>(false);
+    const auto onLegacyReply = [this, isAskingNewer, outcome](const Json& legacyReply) {
+        *isAskingNewer = true;
+        const auto finish = [onSuccess = outcome.onSuccess,
+                             pairs = legacyReply["RankGrowth"].nth(2)](const Json& newerStates) {
             for (const Json& pair : pairs) storeStatus(pair.nth(1), pair.nth(2));
             for (const Json& entry : newerStates) storeStatus(entry["id"], entry["state"]);
             func::tryCall(onSuccess);
         };
-        dataNetMod::callNewServer({.data = roleCommand("Rally.FindStates"),
-                                   .isSend = true,
-                                   .noShowErr = true,
-                                   .funcCallBack = [finish](const Json& reply) { finish(reply["Body"]); },
-                                   .errorCallBack = [finish](const Json&) { finish({}); },
-                                   .netErrorCallBack = [finish] { finish({}); }});
-    });
+        request({.data = roleCommand("Rally.FindStates"),
+                 .noShowErr = true,
+                 .funcCallBack = [finish](const Json& reply) { finish(reply["Body"]); },
+                 .errorCallBack = [finish](const Json&) { finish({}); },
+                 .netErrorCallBack = [finish] { finish({}); },
+                 .finallyCallBack = outcome.onEnd});
+    };
+    const auto onLegacyEnd = [isAskingNewer, onEnd = outcome.onEnd] {
+        if (!*isAskingNewer) func::tryCall(onEnd);
+    };
+    askLegacyServer(roleCommand("4803"), onLegacyReply, {.onFail = outcome.onFail, .onEnd = onLegacyEnd});
 }
 
-void request_claim(int kind, Fn<void(const Claim&)> onSuccess) {
-    const auto settle = [kind, onSuccess](const Claim& claim) {
+void Model::request_claim(int kind, Outcome<Claim> outcome) {
+    const auto settle = [kind, onSuccess = outcome.onSuccess](const Claim& claim) {
         updateStatus(kind, claim.result == Claim::Result::notMet ? RaceStatus::notMet : RaceStatus::claimed);
         goodsAwardMod::Award(claim.awards);
         func::tryCall(onSuccess, claim);
     };
+    const Outcome<> ends{.onFail = outcome.onFail, .onEnd = outcome.onEnd};
     if (holds(tNewServerCodeId, kind)) {
-        return askNewServer(roleCommand("Rally.ReciveRewards", {{"rankType", kind}}), [settle](const Json& body) {
+        const auto onBody = [settle](const Json& body) {
             settle(readClaim(body["resultType"], body["myReward"]["title"], body["myReward"]["awardT"]));
-        });
+        };
+        return askNewServer(roleCommand("Rally.ReciveRewards", {{"rankType", kind}}), onBody, ends);
     }
     const Json claim = roleCommand(kind == gConfigure::unionRaceId ? "4802" : "4801", {{"RankType", kind}});
-    askLegacyServer(claim, [settle](const Json& reply) {
+    const auto onReply = [settle](const Json& reply) {
         settle(readClaim(reply["ResultType"], reply["MyReward"].nth(1), reply["MyReward"].nth(2)));
-    });
+    };
+    askLegacyServer(claim, onReply, ends);
 }
 
-void request_ranking(int kind, Fn<void(const Ranking&)> onSuccess) {
+void Model::request_ranking(int kind, Outcome<Ranking> outcome) {
+    const Outcome<> ends{.onFail = outcome.onFail, .onEnd = outcome.onEnd};
     if (holds(tNewServerCodeId, kind)) {
-        return askNewServer(roleCommand("Rally.Ranking", {{"rankType", kind}}),
-                            [onSuccess](const Json& body) { func::tryCall(onSuccess, readRanking(body)); });
+        const auto onBody = [onSuccess = outcome.onSuccess](const Json& body) {
+            func::tryCall(onSuccess, readRanking(body));
+        };
+        return askNewServer(roleCommand("Rally.Ranking", {{"rankType", kind}}), onBody, ends);
     }
-    askLegacyServer(roleCommand("4800", {{"RankType", kind}}),
-                    [onSuccess](const Json& reply) { func::tryCall(onSuccess, readLegacyRanking(reply)); });
+    const auto onReply = [onSuccess = outcome.onSuccess](const Json& reply) {
+        func::tryCall(onSuccess, readLegacyRanking(reply));
+    };
+    askLegacyServer(roleCommand("4800", {{"RankType", kind}}), onReply, ends);
 }
 
 void updateStatus(int kind, RaceStatus status) {

@@ -17,7 +17,7 @@ void RaceScene::create() {
     imgMod::newBackdrop(view(), backgroundPath);
     show(newFrame(view(), plainTitle, [this] { goBack(); }));
     if (listedRaces().empty()) return void(func::prompt("暂无活动"));
-    request_statuses(guard([this] { showList(); }));
+    model->request_statuses({.onSuccess = guard([this] { showList(); })});
 }
 
 void RaceScene::goBack() {
@@ -36,10 +36,13 @@ void RaceScene::enterRace(int position) {
 
 void RaceScene::changeStatus(int kind, RaceStatus status) { updateStatus(kind, status); }
 
-void RaceScene::claim(int kind, Fn<void(const Claim&)> onSuccess) { request_claim(kind, onSuccess); }
+void RaceScene::claim(int kind, Fn<void(const Claim&)> onSuccess) {
+    model->request_claim(kind, {.onSuccess = onSuccess});
+}
 
 void RaceScene::showRanking(int kind) {
-    request_ranking(kind, guard([this, kind](const Ranking& ranking) { addRankingView(view(), kind, ranking); }));
+    const auto show = guard([this, kind](const Ranking& ranking) { addRankingView(view(), kind, ranking); });
+    model->request_ranking(kind, {.onSuccess = show});
 }
 
 void RaceScene::show(Group next) { std::exchange(mainView, next).remove(); }

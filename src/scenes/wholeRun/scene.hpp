@@ -20,6 +20,7 @@ public:
 private:
     void show(Group next);
 
+    std::shared_ptr<Model> model = std::make_shared<Model>();
     Group mainView;
 };
 

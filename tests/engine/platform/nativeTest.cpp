@@ -1,13 +1,54 @@
 #include "engine/platform/native.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include "engine/core/clocks.hpp"
+#include "engine/core/files.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/input.hpp"
 #include "support/phone.hpp"
+#include "support/sandbox.hpp"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// The end of a process that takes the termination signals and then does `rest`, which must not return.
+struct Ending {
+    int status = 0;
+    double seconds = 0;
+    std::string errors;
+};
+
+Ending endingOf(const Fn<void()>& rest) {
+    const TemporaryFolder folder;
+    const std::string errors = folder.path + "/errors";
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!std::freopen(errors.c_str(), "w", stderr)) std::_Exit(100);
+        native::takeTerminationSignals();
+        rest();
+        std::_Exit(101);
+    }
+    Ending ending;
+    waitpid(child, &ending.status, 0);
+    ending.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ending.errors = files::read(errors).value_or("");
+    return ending;
+}
+
+bool isEndedBy(int signal, const Ending& ending) {
+    return WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == signal;
+}
+
+}
 
 TEST(Native, AnAlertBlocksWhatIsBelowAndClosesWithTheButtonThatWasTapped) {
     Phone phone;
@@ -57,4 +98,37 @@ TEST(Native, EventsReachTheirLiveListenersAndASuspensionStopsTheClock) {
     listener.end();
     native::sendAppEvent(AppEvent::exit);
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST(Native, ATerminationSignalAsksForTheExitAndTheProgramThenEndsByIt) {
+    const Ending ending = endingOf([] {
+        raise(SIGTERM);
+        // Exits that name what went wrong, for the test to tell apart.
+        if (!native::isExitRequested()) std::_Exit(1);
+        native::endByTerminationSignal();
+        std::_Exit(2);
+    });
+    EXPECT_TRUE(isEndedBy(SIGTERM, ending)) << ending.status;
+    EXPECT_LT(ending.seconds, native::terminationGrace);
+}
+
+TEST(Native, AProgramStuckAfterATerminationSignalIsEndedByItWhenTheGraceIsOver) {
+    const Ending ending = endingOf([] {
+        raise(SIGHUP);
+        for (;;) pause();
+    });
+    EXPECT_TRUE(isEndedBy(SIGHUP, ending)) << ending.status;
+    EXPECT_GE(ending.seconds, native::terminationGrace - 1.0);
+    EXPECT_LT(ending.seconds, native::terminationGrace + 5.0);
+    EXPECT_THAT(ending.errors, HasSubstr("after a termination signal"));
+}
+
+TEST(Native, ASecondTerminationSignalEndsTheProgramAtOnce) {
+    const Ending ending = endingOf([] {
+        raise(SIGTERM);
+        raise(SIGINT);
+        for (;;) pause();
+    });
+    EXPECT_TRUE(isEndedBy(SIGINT, ending)) << ending.status;
+    EXPECT_LT(ending.seconds, native::terminationGrace - 1.0);
 }

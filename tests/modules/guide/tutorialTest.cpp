@@ -5,6 +5,7 @@
 #include "modules/guide/stage.hpp"
 #include "modules/guide/steps.hpp"
 #include "modules/minister/ministerMod.hpp"
+#include "net/netParams.hpp"
 #include "novice.hpp"
 #include "store/progress.hpp"
 #include "store/strength.hpp"
@@ -288,7 +289,7 @@ TEST(GuideMask, TheFingerMovesAtOnceAndSwingsAgainOnlyOnceTheHoleHasFollowed) {
 
 namespace {
 
-enum class Loss { unanswered, refused, transportError };
+enum class Loss { unanswered, refused, transportError, sentToMainCity };
 
 /// Follows the guide as a player would, answering any box that a failed save brings. Gives the number of boxes.
 int followThroughErrors(Client& game, const Fn<bool()>& isThere) {
@@ -310,9 +311,11 @@ int followThroughErrors(Client& game, const Fn<bool()>& isThere) {
 }
 
 TEST(Tutorial, ASaveThatIsLostAtAnySavePointLeavesTheStepsGoingAndTheNextSaveCarriesThem) {
-    // The saves of a whole run, in order; the one at `lost` is lost, and the one after it must carry the steps on.
+    // The saves of a whole run, in order; the one at `lost` is lost, and the one after it must carry the steps on. A
+    // refusal that sends the player to the main city takes him off the screen of his step: there the tutorial takes
+    // up again where a login would, so the next save may come from a later step than in the whole run.
     const std::vector<int> saves = {2, 3, 6, 7, 9, 14, 16, 17, 20, 20, 20, 22};
-    for (const Loss loss : {Loss::unanswered, Loss::refused, Loss::transportError}) {
+    for (const Loss loss : {Loss::unanswered, Loss::refused, Loss::transportError, Loss::sentToMainCity}) {
         for (std::size_t lost = 0; lost + 1 < saves.size(); ++lost) {
             SCOPED_TRACE(testing::Message() << "loss " << int(loss) << " at the save of step " << saves[lost]);
             Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
@@ -322,13 +325,21 @@ TEST(Tutorial, ASaveThatIsLostAtAnySavePointLeavesTheStepsGoingAndTheNextSaveCar
             if (loss == Loss::unanswered) held = game.server().hold("Old.NoviceGuide");
             if (loss == Loss::refused) game.server().refuseNext("Old.NoviceGuide", "服务器繁忙");
             if (loss == Loss::transportError) game.server().dropNext("Old.NoviceGuide");
+            if (loss == Loss::sentToMainCity) {
+                game.server().refuseNext("Old.NoviceGuide", "请返回主城", static_cast<int>(Stat::backToMainCity));
+            }
 
             followThroughErrors(game, [&] { return sentSaves() == lost + 2; });
             EXPECT_EQ(savedSteps(game)[lost], saves[lost]);
-            EXPECT_EQ(lastSaved(game)["guideIndex"], saves[lost + 1]);
-            EXPECT_EQ(getGuideStep(), saves[lost + 1]);
+            const int next = lastSaved(game)["guideIndex"].integer();
+            if (loss == Loss::sentToMainCity) {
+                EXPECT_GE(next, saves[lost + 1]);
+            } else {
+                EXPECT_EQ(next, saves[lost + 1]);
+            }
+            EXPECT_EQ(getGuideStep(), next);
             game.wait(100);
-            EXPECT_EQ(game.server().player()["progress"]["NoviceGuide"]["guideIndex"], saves[lost + 1]);
+            EXPECT_EQ(game.server().player()["progress"]["NoviceGuide"]["guideIndex"], next);
         }
     }
 }

@@ -472,7 +472,7 @@ TEST(Fairyland, ANoticeOfCountlessPrizesKeepsTheFirstHundred) {
     });
     const auto model = std::make_shared<Model>();
     std::vector<Notice> notices;
-    model->request_lastNotice(3, [&notices](const std::vector<Notice>& got) { notices = got; }, {});
+    model->request_lastNotice(3, {.onSuccess = [&notices](const std::vector<Notice>& got) { notices = got; }});
     ASSERT_TRUE(game.waitUntil([&notices] { return !notices.empty(); }));
     ASSERT_EQ(notices.front().award.size(), 100U);
     EXPECT_EQ(notices.front().award.back().num, 100);

@@ -42,7 +42,7 @@ void openCalendar(Client& game) {
 std::vector<std::vector<int>> rowsOf(const Json& schedule) {
     Client game = Client::inMainCity();
     game.server().replyNext("ActivityPreview.Preview", week(schedule));
-    model::request_enter({});
+    model::request_enter({}, {});
     game.wait(300);
     std::vector<std::vector<int>> rows;
     model::getScheduleData([&](const std::vector<model::CalendarRow>& packed) {
@@ -74,7 +74,7 @@ TEST(ActivityCalendar, AnEntryJoinsTheLastRowOnlyWhenItIsOfItsTypeAndSharesNoDay
 
 TEST(ActivityCalendar, AKeyIsLookedUpInTheFirstDescriptionThatHasIt) {
     Client game = Client::inMainCity();
-    model::request_enter({});
+    model::request_enter({}, {});
     game.wait(300);
     EXPECT_EQ(model::getActivityInfoOnKey(6, "posterPath"), Json("assets/unpack/poster/activity_6.jpg"));
     EXPECT_EQ(model::getActivityInfoOnKey(6, "jiuzhoulist"), std::nullopt) << "empty";

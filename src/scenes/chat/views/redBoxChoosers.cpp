@@ -114,10 +114,10 @@ private:
 
     void buy() {
         if (roleRtUtils::getGoldNum() < offer.price) return func::goRecharge();
-        chatModel::actionBuyVipRedBox(propId(), offer.price, [showBought = guard([this] { this->showBought(); })] {
-            showBought();
-            func::dispatchEvent(events::onGoldChange);
-        });
+        chatModel::actionBuyVipRedBox(propId(), offer.price, {[showBought = guard([this] { this->showBought(); })] {
+                                          showBought();
+                                          func::dispatchEvent(events::onGoldChange);
+                                      }});
     }
 
     void showBought() {

@@ -19,10 +19,10 @@ void showDraw(Group overlay, const chatModel::RedBoxKey& envelope, const ChatMes
         return;
     }
     const auto lookAtDetail = [overlay, envelope, itemData](Group popup) {
-        chatModel::actionRedBoxDetail(envelope, guard(overlay, [=](const chatModel::DetailData& detailData) {
+        chatModel::actionRedBoxDetail(envelope, {guard(overlay, [=](const chatModel::DetailData& detailData) {
                                           popup.remove();
                                           createRedBoxDetailView(overlay, itemData, detailData);
-                                      }));
+                                      })});
     };
     if (!draw.isFirstDraw) return lookAtDetail({});
     createRedBoxView(overlay, itemData, draw, lookAtDetail);
@@ -32,11 +32,13 @@ void showDraw(Group overlay, const chatModel::RedBoxKey& envelope, const ChatMes
 
 void showRedBoxView(const Context& context, const ChatMessage& itemData, Fn<void(RedBoxState)> setShowState) {
     const chatModel::RedBoxKey envelope{itemData.redBox.redBoxId, itemData.redBox.propId, context.room.channelId};
-    chatModel::actionDrawRedBox(envelope, [=, overlay = context.overlay](const chatModel::DrawData& draw) {
-        if (overlay) showDraw(overlay, envelope, itemData, draw);
-        func::tryCall(setShowState, draw.drawState == DrawState::expired ? RedBoxState::expired : RedBoxState::taken);
-        func::dispatchEvent(events::onGoldChange);
-    });
+    chatModel::actionDrawRedBox(envelope, {[=, overlay = context.overlay](const chatModel::DrawData& draw) {
+                                    if (overlay) showDraw(overlay, envelope, itemData, draw);
+                                    func::tryCall(setShowState, draw.drawState == DrawState::expired
+                                                                    ? RedBoxState::expired
+                                                                    : RedBoxState::taken);
+                                    func::dispatchEvent(events::onGoldChange);
+                                }});
 }
 
 void onRedBoxRelease(const Context& context, Object button, Fn<void()> onSent) {
@@ -54,9 +56,9 @@ void onRedBoxRelease(const Context& context, Object button, Fn<void()> onSent) {
         createChooseRedBoxView(overlay, chooser);
         return;
     }
-    chatModel::actionGetVipRedboxInfo(guard(overlay, [overlay, chooser](const chatModel::VipRedBoxOffers& offers) {
+    chatModel::actionGetVipRedboxInfo({guard(overlay, [overlay, chooser](const chatModel::VipRedBoxOffers& offers) {
         createChooseCrossRedBoxView(overlay, chooser, offers);
-    }));
+    })});
 }
 
 }

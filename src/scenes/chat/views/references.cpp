@@ -102,12 +102,12 @@ Group createJoiningTeam(Group overlay) {
 }
 
 void joinDesertTeam(Group overlay, const std::string& teamId) {
-    requestJoinMatchingTeam(teamId, [overlay, teamId] {
-        startUpdateJoinState(teamId, [joining = createJoiningTeam(overlay)] {
-            joining.remove();
-            func::prompt("加入队伍失败");
-        });
-    });
+    requestJoinMatchingTeam(teamId, {[overlay, teamId] {
+                                startUpdateJoinState(teamId, [joining = createJoiningTeam(overlay)] {
+                                    joining.remove();
+                                    func::prompt("加入队伍失败");
+                                });
+                            }});
 }
 
 void showDesertInvitation(const Link& link) {

@@ -33,7 +33,7 @@ std::string boxPath(int id, bool isOpen) { return text::cat(boxFolder, "box", id
 
 }
 
-MainView::MainView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> givenModel, Json config)
+MainView::MainView(Group parent, Delegate<Action> delegate, std::shared_ptr<const Model> givenModel, Json config)
     : ActivityView(parent, delegate), model(std::move(givenModel)), configDetail(std::move(config)) {
     boxList = configDetail["dungeonConfig"]["boxList"];
     const auto board =

@@ -14,7 +14,8 @@ namespace commonDungeon {
 
 class MainView : public ActivityView<Action> {
 public:
-    MainView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model, Json configDetail);
+    /// It reads the model that the scene keeps and writes nothing into it.
+    MainView(Group parent, Delegate<Action> delegate, std::shared_ptr<const Model> model, Json configDetail);
 
     /// Clears the content and builds the screen from the model.
     void reload();
@@ -43,7 +44,7 @@ private:
     void endFight();
     void showSettlement(const Awards& awards);
 
-    std::shared_ptr<Model> model;
+    std::shared_ptr<const Model> model;
     Json configDetail;
     Json boxList;
     Group gContent;

@@ -31,10 +31,8 @@ bool hasClaimable(const std::vector<StageRow>& list) {
 
 }
 
-RewardView::RewardView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> givenModel, AwardListData data,
-                       Json config, Fn<void()> onClose)
+RewardView::RewardView(Group parent, Delegate<Action> delegate, AwardListData data, Json config, Fn<void()> onClose)
     : ActivityView(parent, delegate),
-      model(std::move(givenModel)),
       configDetail(std::move(config)),
       txtName(configDetail["txtName"].string()),
       totalLv(data.totalLv),
@@ -145,7 +143,7 @@ void RewardView::refreshMarks() {
 }
 
 void RewardView::close() {
-    model->achievementRed = hasClaimable(tabs[0].list) || hasClaimable(tabs[1].list) ? 1 : 0;
+    callAction(&Action::setAchievementRed, hasClaimable(tabs[0].list) || hasClaimable(tabs[1].list) ? 1 : 0);
     const Fn<void()> onClosed = closeListener1;
     root.remove();
     func::tryCall(onClosed);

@@ -10,8 +10,8 @@ namespace commonDungeon {
 
 class RewardView : public ActivityView<Action> {
 public:
-    RewardView(Group parent, Delegate<Action> delegate, std::shared_ptr<Model> model, AwardListData data,
-               Json configDetail, Fn<void()> closeListener1);
+    RewardView(Group parent, Delegate<Action> delegate, AwardListData data, Json configDetail,
+               Fn<void()> closeListener1);
 
 private:
     struct Row {
@@ -32,7 +32,6 @@ private:
     void refreshMarks();
     void close();
 
-    std::shared_ptr<Model> model;
     Json configDetail;
     std::string txtName;
     Count totalLv = 0;

@@ -42,10 +42,10 @@ void Model::send(Json data, Fn<void()> onRefused, BodyHandler onReply, bool debu
 
 // ---- The hub's own
 
-void Model::request_enter(EnterParams params) {
-    NetParams record{.data = roleCommand("DoubleAppraisal.Enter"), .isSend = true, .isNotPrint = params.isUpdate};
-    if (params.isUpdate) record.noLoading = record.noShowErr = true;
-    record.funcCallBack = onBody([this, listener = params.listener](const Json& body) {
+void Model::request_enter(bool isUpdate, Outcome<bool> outcome) {
+    NetParams record{.data = roleCommand("DoubleAppraisal.Enter"), .isSend = true, .isNotPrint = isUpdate};
+    if (isUpdate) record.noLoading = record.noShowErr = true;
+    record.funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
         teamList = readTeam(body["teamList"]);
         const int newState = body["state"].integer(1);
         const bool isChangeState = newState != state;
@@ -72,14 +72,15 @@ void Model::request_enter(EnterParams params) {
         inviteInfoRedPoint = body["inviteInfoRedPoint"].boolean();
         applyInfoRedPoint = body["applyInfoRedPoint"].boolean();
         isPool = body["isPool"].boolean();
-        func::tryCall(listener, isChangeState);
+        func::tryCall(onSuccess, isChangeState);
     });
     // A poll's gate reopens on every failure, the quiet `uiType` refusal too.
-    if (Fn<void()> failed = params.errorCallBack) {
+    if (Fn<void()> failed = outcome.onFail) {
         record.errorCallBack = [failed](const Json&) { failed(); };
         record.uiTypeCallBack = [failed](const Json&) { failed(); };
         record.netErrorCallBack = failed;
     }
+    record.finallyCallBack = outcome.onEnd;
     dataNetMod::callNewServer(std::move(record));
 }
 
@@ -366,19 +367,17 @@ void Model::request_enterRank(Outcome<Json> outcome) {
          [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 
-void Model::request_enterLuckPool(Fn<void(const Json& body)> gotoLuckPoolScene,
-                                  Fn<void(const LuckPoolInfo&)> showLuckPoolView, Fn<void()> errorCallBack) {
-    send(roleCommand("DoubleAppraisal.EnterLuckPool"), errorCallBack,
-         [this, gotoLuckPoolScene, showLuckPoolView](const Json& body) {
-             if (body.has("luckPoolData")) return func::tryCall(gotoLuckPoolScene, body);
-             LuckPoolInfo info{.state = body["state"].integer(1),
-                               .endStamp = timeMod::getTime() + body["cdTime"].count(),
-                               .luckPoolDailyBeginedOn = luckPoolDailyBeginedOn};
-             if (body.has("finalBigReward")) info.finalBigReward = readAward(body["finalBigReward"]);
-             for (const Json& row : body["vipList"])
-                 info.vipList.push_back({row["teamName"].string(), row["timeStr"].string()});
-             func::tryCall(showLuckPoolView, info);
-         });
+void Model::request_enterLuckPool(Outcome<LuckPoolEntry> outcome) {
+    send(roleCommand("DoubleAppraisal.EnterLuckPool"), outcome.onFail, [this, outcome](const Json& body) {
+        if (body.has("luckPoolData")) return func::tryCall(outcome.onSuccess, LuckPoolEntry{.luckPool = body});
+        LuckPoolInfo info{.state = body["state"].integer(1),
+                          .endStamp = timeMod::getTime() + body["cdTime"].count(),
+                          .luckPoolDailyBeginedOn = luckPoolDailyBeginedOn};
+        if (body.has("finalBigReward")) info.finalBigReward = readAward(body["finalBigReward"]);
+        for (const Json& row : body["vipList"])
+            info.vipList.push_back({row["teamName"].string(), row["timeStr"].string()});
+        func::tryCall(outcome.onSuccess, LuckPoolEntry{.info = info});
+    });
 }
 
 }

@@ -10,13 +10,6 @@ namespace doubleAppraisal {
 inline constexpr char gemGifts[] = "gemGifts", keysGifts[] = "keysGifts", teammateGifts[] = "teammateGifts",
                       rankAwards[] = "rankAwards", suitsGem[] = "suitsGem", suits[] = "suits";
 
-struct EnterParams {
-    bool isUpdate = false;  ///< a silent poll: no mask, no pop-up, no trace
-    Fn<void(bool isChangeState)> listener{};
-    /// A refusal or no reply at all, quiet ones included.
-    Fn<void()> errorCallBack{};
-};
-
 struct TeamListChange {
     bool teamMemberChange = false;
 };
@@ -49,7 +42,9 @@ public:
     std::shared_ptr<RewardData> activityAwardsData = std::make_shared<RewardData>();
 
     // ---- The hub's own
-    void request_enter(EnterParams params);
+    /// `isUpdate`: a silent poll, with no mask, no pop-up and no trace. `onSuccess` hears whether the phase changed;
+    /// `onFail` runs at once on a refusal or no reply at all, quiet ones included.
+    void request_enter(bool isUpdate, Outcome<bool> outcome);
     bool getIsCaptain() const;
     /// The captain, or the first member who is not.
     const Member* getTeamInfo(bool isCaptain) const;
@@ -86,9 +81,7 @@ public:
     void request_GoldBuy(const Json& productId, Count buyNum, Count totalCost, Outcome<Awards> outcome);
     void request_getTeamateRewards(const Json& id, Outcome<Json> outcome);
     void request_enterRank(Outcome<Json> outcome);
-    /// A pool that the team takes part in gets the whole body; otherwise its information.
-    void request_enterLuckPool(Fn<void(const Json& body)> gotoLuckPoolScene,
-                               Fn<void(const LuckPoolInfo&)> showLuckPoolView, Fn<void()> errorCallBack);
+    void request_enterLuckPool(Outcome<LuckPoolEntry> outcome);
 
 private:
     /// `onRefused` runs at once on a refusal; `debug` lets the model's switch choose the simulated server.

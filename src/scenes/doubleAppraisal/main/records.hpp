@@ -154,6 +154,12 @@ struct LuckPoolInfo {
     Count luckPoolDailyBeginedOn = 0;
 };
 
+/// What the lucky pool's entry answers: the whole body for a pool that the team takes part in, its information else.
+struct LuckPoolEntry {
+    std::optional<Json> luckPool;
+    LuckPoolInfo info;
+};
+
 /// "HH:MM" of minutes after midnight.
 std::string openingClock(Count minutes);
 

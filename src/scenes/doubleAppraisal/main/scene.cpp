@@ -56,14 +56,14 @@ std::string HubScene::getTeamInfo(bool isCaptain) {
 // ---- The tick and the polls
 
 void HubScene::enter() {
-    model->request_enter({.listener = guard([this](bool) {
-                              updateStamp = timeMod::getTime();
-                              hubView->load(*model);
-                              timerId.cancel();
-                              timerId = timer::every(view(), tickTime, [this] { tick(); });
-                              tick();
-                              updateRedPoint();
-                          })});
+    model->request_enter(false, {.onSuccess = guard([this](bool) {
+                                     updateStamp = timeMod::getTime();
+                                     hubView->load(*model);
+                                     timerId.cancel();
+                                     timerId = timer::every(view(), tickTime, [this] { tick(); });
+                                     tick();
+                                     updateRedPoint();
+                                 })});
 }
 
 void HubScene::tick() {
@@ -79,21 +79,20 @@ void HubScene::update() {
         isUpdateBack = true;
         updateStamp = timeMod::getTime();
     };
-    model->request_enter({.isUpdate = true,
-                          .listener = guard([this, ended](bool isChangeState) {
-                              ended();
-                              if (!isChangeState) return;
-                              hubView->load(*model);
-                              updateRedPoint();
-                          }),
-                          .errorCallBack = guard(ended)});
+    model->request_enter(true, {.onSuccess = guard([this, ended](bool isChangeState) {
+                                    ended();
+                                    if (!isChangeState) return;
+                                    hubView->load(*model);
+                                    updateRedPoint();
+                                }),
+                                .onFail = guard(ended)});
 }
 
 void HubScene::updateScore() {
-    model->request_enter({.listener = guard([this](bool) {
-                              hubView->updateScore(model->myScore, model->state);
-                              updateRedPoint();
-                          })});
+    model->request_enter(false, {.onSuccess = guard([this](bool) {
+                                     hubView->updateScore(model->myScore, model->state);
+                                     updateRedPoint();
+                                 })});
 }
 
 void HubScene::updateRedPoint() { hubView->updateRedPoint(model->rewardRedPoint, model->shopRedPoint); }
@@ -130,11 +129,14 @@ void HubScene::enterRank() {
 }
 
 void HubScene::enterLuckPool() {
-    model->request_enterLuckPool(guard([](const Json& body) {
-                                     sceneManager::gotoScene(doubleAppraisalLuckPoolPath,
-                                                             {.params = {DoubleAppraisalBody{body}}});
-                                 }),
-                                 guard([this](const LuckPoolInfo& info) { hubView->createLuckPoolView(info); }), {});
+    const auto gotoLuckPoolScene = [](const Json& body) {
+        sceneManager::gotoScene(doubleAppraisalLuckPoolPath, {.params = {DoubleAppraisalBody{body}}});
+    };
+    const auto showLuckPoolView = [this](const LuckPoolInfo& info) { hubView->createLuckPoolView(info); };
+    model->request_enterLuckPool({guard([gotoLuckPoolScene, showLuckPoolView](const LuckPoolEntry& entry) {
+        if (entry.luckPool) return gotoLuckPoolScene(*entry.luckPool);
+        showLuckPoolView(entry.info);
+    })});
 }
 
 void HubScene::enterShop(int defaultPage) {

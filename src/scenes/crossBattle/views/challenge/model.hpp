@@ -25,7 +25,7 @@ struct ChallengeData {
 class Model : public ActivityModel {
 public:
     void init() { challengeData = {}; }
-    /// A fresh list, for gold, with `isUpdate`.
+    /// A fresh list, for gold, with `isUpdate`. A refusal shows the pipeline's pop-up and then `onFail`.
     void request_challengeEnter(bool isUpdate, Outcome<ChallengeData> outcome);
 
     ChallengeData challengeData;
