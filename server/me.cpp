@@ -21,6 +21,12 @@ std::string areaName(int areaId) {
 
 Me me(Call& call) { return meOf(call.player()); }
 
+Handler unionOnly(Handler handler) {
+    return [handler = std::move(handler)](Call& call) {
+        return me(call).unionName.empty() ? refuse(outsideAnyUnion) : handler(call);
+    };
+}
+
 Me meOf(const Json& player) {
     const Json& role = player["role"];
     const std::string headMark = role["headMark"].string("1001_0_0_0_0");
@@ -83,6 +89,41 @@ Ranking rankAmong(const Json& others, const Json& mine, Count places) {
         ranking.rows.push(row);
     }
     if (score > 0 && ranking.myRank == 0 && static_cast<Count>(ranking.rows.size()) < places) addMine();
+    return ranking;
+}
+
+const Json& stateOf(const Emperor& one, std::string_view name) {
+    static const Json none;
+    return one.record ? (*one.record)[name] : none;
+}
+
+Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>& rowOf, Count places) {
+    const Count self = me(call).userId;
+    std::vector<std::pair<Json, bool>> rows;
+    std::vector<std::string> playing;
+    std::vector<std::pair<Json, bool>> theirs;
+    for (const Emperor& one : emperors(call)) {
+        if (!one.record) continue;
+        playing.push_back(one.me.name);
+        Json row = rowOf(one);
+        if (row["score"].count() > 0) theirs.emplace_back(std::move(row), one.me.userId == self);
+    }
+    for (const Json& row : others) {
+        const std::string name = row["name"].string();
+        if (std::ranges::find(playing, name) == playing.end()) rows.emplace_back(row, false);
+    }
+    for (auto& [row, isMine] : theirs) {
+        const Count score = row["score"].count();
+        const auto place =
+            std::ranges::find_if(rows, [score](const auto& one) { return one.first["score"].count() < score; });
+        rows.insert(place, {std::move(row), isMine});
+    }
+    Ranking ranking;
+    for (auto& [row, isMine] : rows) {
+        if (static_cast<Count>(ranking.rows.size()) >= places) break;
+        ranking.rows.push(std::move(row));
+        if (isMine) ranking.myRank = static_cast<Count>(ranking.rows.size());
+    }
     return ranking;
 }
 

@@ -27,6 +27,11 @@ struct Me {
 
 Me me(Call& call);
 
+/// What a union's feature answers one in no union.
+inline constexpr std::string_view outsideAnyUnion = "圣上尚未加入联盟";
+/// A union's command: one in no union is refused with `outsideAnyUnion`.
+Handler unionOnly(Handler handler);
+
 /// Any player as he names himself, from his record.
 Me meOf(const Json& player);
 /// An area as the client names it from its id: its platform's word and its number, "APP1区".
@@ -58,5 +63,13 @@ struct Ranking {
 /// The others' rows, highest first, with the sender's row where its `score` puts him, once he has scored: above those
 /// whom he passed, and after the last while the ranking holds fewer than `places`.
 Ranking rankAmong(const Json& others, const Json& mine, Count places = std::numeric_limits<Count>::max());
+/// One ranking of the world, the same whoever asks: the others' rows, highest first, and every emperor who plays here
+/// by the row that `rowOf` makes of his record, once its `score` is above nothing, each above those whom he passed. A
+/// row of the others that names one who plays here gives way to his own. It holds at most `places` rows, and
+/// `myRank` is the sender's place on it.
+Ranking rankWorld(Call& call, const Json& others, const Fn<Json(const Emperor&)>& rowOf,
+                  Count places = std::numeric_limits<Count>::max());
+/// The block that a feature keeps in that emperor's record, as `Call::state` begins it while he has none.
+const Json& stateOf(const Emperor& one, std::string_view name);
 
 }

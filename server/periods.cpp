@@ -8,10 +8,19 @@ Count roundHolding(Count first, Count now, Count length) {
     return first + rounds * length;
 }
 
-Count roundBegan(Call& call, std::string_view name, Count lead, Count length) {
-    Json& first = call.shared(name, Json());
-    if (!first.exists()) first = call.world.now() - lead;
-    return roundHolding(first.count(), call.world.now(), length);
+}
+
+namespace server::calendar {
+
+Period roundOf(const Timed& timed, Count now) {
+    const Count begin = roundHolding(origin + timed.offset, now, timed.every);
+    return {begin, begin + timed.runs};
+}
+
+Count nextWholeHour(Count moment) { return roundHolding(origin, moment + hour - 1, hour); }
+
+std::string daysText(const Period& period) {
+    return inServersZone(period.begin, "%-m月%-d日") + "至" + inServersZone(period.end - 1, "%-m月%-d日");
 }
 
 }

@@ -1,5 +1,7 @@
-// When the activities that keep their own clock run, for the calendar to show the same days as their screens.
+// The world's one calendar: when each timed activity runs, for every reply and the calendar to show the same days.
 #pragma once
+
+#include <optional>
 
 #include "server/feature.hpp"
 
@@ -11,16 +13,68 @@ struct Period {
     Count end = 0;
 };
 
-/// The start of the round of a timed activity that holds the server's clock. The first round begins `lead` before
-/// the stand-in first hears of the activity (kept in the shared state under `name`), and another follows every
-/// `length`, so that a run of any length, on a clock moved either way, sees the round of its own day.
-Count roundBegan(Call& call, std::string_view name, Count lead, Count length);
 /// Of rounds of `length` from `first` on, the start of the one that holds `now`.
 Count roundHolding(Count first, Count now, Count length);
+
+namespace calendar {
+
+inline constexpr Count hour = 3600, day = 24 * hour, week = 7 * day;
+/// Monday 29 December 2025 at midnight in the servers' zone. Every round of the calendar is counted from it, so
+/// that a moment falls in the same round whoever asks and however often.
+inline constexpr Count origin = 1'766'937'600;
+
+/// How a timed activity comes round: a round begins `offset` after a start of `every`, the activity runs for `runs`
+/// and then gives its rewards for `claims`.
+struct Timed {
+    Count offset = 0;
+    Count every = week;
+    Count runs = week;
+    Count claims = 0;
+};
+
+inline constexpr Timed battlePass{.every = 2 * week, .runs = 2 * week};
+/// Six days of play from Monday, and Sunday for the rewards.
+inline constexpr Timed wordCollecting{.runs = 6 * day, .claims = day};
+inline constexpr Timed dragonBoat{};
+/// The week of the activities that the login announces without a clock of their own, the tripods among them.
+inline constexpr Timed ordinaryWeek{};
+/// Sign-up for a day, the battle for seven and the rewards for one.
+inline constexpr Timed expedition{.every = 9 * day, .runs = 8 * day, .claims = day};
+
+/// The banquets' sprint, whose boards rank the week's feasts.
+inline constexpr Timed banquetSprint{};
+/// Treasure appraisal: seven days of play from a Wednesday, then a day of rewards.
+inline constexpr Timed appraisal{.offset = 2 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
+/// The team dragon vein hunt: its round is shown for a day before its seven days of play, and leaves a day of rewards.
+inline constexpr Timed dragonVeinTeam{.offset = day, .every = 9 * day, .runs = 8 * day, .claims = day};
+/// The fairyland draw: seven days from a Thursday, then a day for its award stage.
+inline constexpr Timed fairyland{.offset = 3 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
+/// The festivals: a week from a Wednesday, their pictures shown a day longer.
+inline constexpr Timed festival{.offset = 2 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
+
+/// The ranking races: each runs five days, ending on the hour, and pays out for a day; then the next round begins.
+/// Their rounds are staggered, so that on any day one race pays out while the others run to ends days apart.
+inline constexpr Timed fameRace{.offset = 4 * day + 13 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+inline constexpr Timed strengthRace{.offset = 4 * day + 10 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+inline constexpr Timed unionRace{.offset = 12 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+inline constexpr Timed intimacyRace{.offset = 2 * day + 12 * hour, .every = 6 * day, .runs = 5 * day, .claims = day};
+
+/// The round that holds `now`, from its first moment to the end of its play; its rewards follow for `claims`.
+Period roundOf(const Timed& timed, Count now);
+/// The first of the hours from `moment` on.
+Count nextWholeHour(Count moment);
+/// The days of a period as its posters write them: "12月29日至1月4日", its last day being that of its last second.
+std::string daysText(const Period& period);
+/// Unix seconds on the clock that counts from 2010-01-01 00:00 in the servers' zone.
+inline constexpr Count on2010Clock(Count unixSeconds) { return unixSeconds - 1'262'275'200; }
+
+}
 
 /// Treasure appraisal's days of play, before its day of rewards.
 Period appraisalPeriod(Call& call);
 /// The cross-server expedition's battle.
 Period expeditionPeriod(Call& call);
+/// The days of play of the round of a ranking race, by its kind, that runs or pays out now; an unknown kind has none.
+std::optional<Period> racePeriod(Call& call, int kind);
 
 }

@@ -26,7 +26,8 @@ struct Scheduled {
 /// and 13 opens the welfare overlay. Every activity of it is described in the configuration, so every bar is a door.
 constexpr Scheduled schedule[] = {
     {1, 1, 3, true},  {2, 4, 7, true, Limit::asTrue},  {6, 1, 7, true},  {9, 2, 4, true},     {8, 5, 6, false},
-    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true}};
+    {11, 1, 2, true}, {12, 3, 7, true, Limit::asZero}, {5, 5, 7, false}, {10022, 1, 2, true}, {13, 1, 2, true},
+    {10, 1, 7, true}};
 
 struct Date {
     int month, day;
@@ -47,12 +48,27 @@ Date dateOf(Count days) {
 
 std::string text(const Date& date) { return fmt::format("{}.{:02}", date.month, date.day); }
 
-/// The activities that keep their own clock are shown on the days that their own screens count.
+/// The activities of the world's calendar are shown on the days that their own screens count.
 std::optional<Period> ownPeriod(Call& call, int activityId) {
-    constexpr int appraisal = 6, expedition = 10022;
-    if (activityId == appraisal) return appraisalPeriod(call);
-    if (activityId == expedition) return expeditionPeriod(call);
-    return std::nullopt;
+    constexpr int nationRace = 1, intimacyRace = 2, tripods = 5, appraisal = 6, dragonBoat = 8, wordCollecting = 9,
+                  banquets = 10, desertTreasure = 11, havoc = 12, welfarePacks = 13, expedition = 10022;
+    // The races of national strength and of intimacy, by the kinds under which the races list them.
+    constexpr int nationKind = 1, intimacyKind = 3;
+    const Count now = call.world.now();
+    switch (activityId) {
+        case nationRace: return racePeriod(call, nationKind);
+        case intimacyRace: return racePeriod(call, intimacyKind);
+        case appraisal: return appraisalPeriod(call);
+        case expedition: return expeditionPeriod(call);
+        case wordCollecting: return calendar::roundOf(calendar::wordCollecting, now);
+        case dragonBoat: return calendar::roundOf(calendar::dragonBoat, now);
+        case banquets: return calendar::roundOf(calendar::banquetSprint, now);
+        case tripods:
+        case desertTreasure:
+        case welfarePacks:
+        case havoc: return calendar::roundOf(calendar::ordinaryWeek, now);
+        default: return std::nullopt;
+    }
 }
 
 Count dayOf(Count moment) { return (moment + zoneOffset) / day; }

@@ -15,34 +15,32 @@ constexpr int noticesInAll = 23, noticesPerPage = 10;
 constexpr Count enemyGainPerLook = 12;
 constexpr std::string_view notTakingPart = "未参与本期远征";
 
-/// The sign-up, the battle and the day of awards, from the player's first look on; when the awards are over, the
-/// next expedition follows on the same days of its round.
+/// The sign-up, the battle and the day of awards on the days of the world's calendar, and what the player has done
+/// in them.
 Json& cycle(Call& call) {
     const Count now = call.world.now();
     // A new emperor has not gone onto the battlefield.
     const int isEnter = call.player()["progress"]["IsFreshMan"].integer() == 1 ? 0 : 1;
     Json& state = call.state("anabasis", {{"isEnter", isEnter},
                                           {"activityState", 1},
-                                          {"joinStart", now - 2 * day},
-                                          {"joinEnd", now - day},
-                                          {"start", now - day},
-                                          {"end", now + 6 * day},
-                                          {"awardEnd", now + 7 * day},
-                                          {"myScore", 360},
                                           {"personalScore", 120},
-                                          {"enemyScore", 240},
                                           {"hasBuy", 0},
                                           {"fightNum", 3},
                                           {"freeNum", 2},
                                           {"fightState", 0},
                                           {"challengeState", 0}});
-    const Count first = state["joinStart"].count(), length = state["awardEnd"].count() - first;
-    if (const Count moved = length > 0 ? roundHolding(first, now, length) - first : 0) {
-        for (const char* moment : {"joinStart", "joinEnd", "start", "end", "awardEnd"})
-            state.set(moment, state[moment].count() + moved);
-    }
+    // The world's calendar gives every emperor the same cycle: a day of sign-up, the battle, a day of rewards.
+    const Period round = calendar::roundOf(calendar::expedition, now);
+    state.set("joinStart", round.begin)
+        .set("joinEnd", round.begin + day)
+        .set("start", round.begin + day)
+        .set("end", round.end)
+        .set("awardEnd", round.end + calendar::expedition.claims);
     return state;
 }
+
+/// The cycle's last second, which its date line names: the day of rewards.
+Count lastMoment(const Json& state) { return state["awardEnd"].count() - 1; }
 
 /// The moments of the cycle, as countdowns from now.
 Json countdowns(Call& call) {
@@ -68,6 +66,15 @@ Json fightNumInfo(Call& call) {
 }
 
 int myAreaId(Call& call) { return me(call).areaId; }
+
+/// The battle of the player's area against the area set against it: `myScore` for his area and `enemyScore` for the
+/// other, one block for every emperor of that area, which their sorties and their looks move.
+Json& areaBattle(Call& call) {
+    Json& areas = call.shared("anabasisAreas");
+    const std::string key = std::to_string(myAreaId(call));
+    if (!areas[key].isObject()) areas.set(key, {{"myScore", 360}, {"enemyScore", 240}});
+    return areas.edit(key);
+}
 
 Json notice(Call& call, int index, Count now) {
     const int type = index % 3 + 1;
@@ -102,13 +109,14 @@ bool isAwardPeriod(Call& call) {
 
 Json enter(Call& call) {
     Json& state = cycle(call);
-    state.set("enemyScore", state["enemyScore"].count() + enemyGainPerLook);
+    Json& war = areaBattle(call);
+    war.set("enemyScore", war["enemyScore"].count() + enemyGainPerLook);
     Json body = countdowns(call);
     body.merge({{"isJoin", isJoin(call)},
                 {"enemyAreaId", enemyAreaId},
                 {"myAreaId", myAreaId(call)},
-                {"enemyScore", state["enemyScore"]},
-                {"myScore", state["myScore"]},
+                {"enemyScore", war["enemyScore"]},
+                {"myScore", war["myScore"]},
                 {"fightState", state["fightState"]},
                 {"challengeState", state["challengeState"]},
                 {"fightNumInfo", fightNumInfo(call)},
@@ -122,12 +130,12 @@ Json enter(Call& call) {
         body.merge({{"limitNum", 100},
                     {"currentRank", 20},
                     {"startTime", state["joinStart"]},
-                    {"endTime", state["awardEnd"]},
+                    {"endTime", lastMoment(state)},
                     {"lastWeekActivePoints", 1500},
                     {"weekActivePointsRequired", 1000}});
     }
     if (isAwardPeriod(call)) {
-        const bool hasWon = state["myScore"].count() >= state["enemyScore"].count();
+        const bool hasWon = war["myScore"].count() >= war["enemyScore"].count();
         body.set("isWin", hasWon ? 1 : 4);
         // The best general of the last battle, whose report names him too.
         body.set(
@@ -321,12 +329,12 @@ Json battlefield(Call& call) {
     const Json opponent = state["challengeState"].integer() == 1 ? state["challenged"] : Json();
     Json body = {{"my",
                   {{"name", me(call).name},
-                   {"score", state["myScore"]},
+                   {"score", areaBattle(call)["myScore"]},
                    {"areaStr", areaName(myAreaId(call))},
                    {"ministers", lineUp(call)}}},
                  {"enemy",
                   {{"name", opponent["name"].string("横扫六合镇北大帝")},
-                   {"score", opponent["score"].exists() ? opponent["score"] : state["enemyScore"]},
+                   {"score", opponent["score"].exists() ? opponent["score"] : areaBattle(call)["enemyScore"]},
                    {"areaStr", areaName(enemyAreaId)},
                    {"maxMinister", enemyMinistersInAll},
                    {"currentMinister", field["left"]},
@@ -348,7 +356,8 @@ Json endSortie(Call& call, bool isAllKill) {
     const Count kills = field["killNum"].count();
     if (Json* row = lineUpEntry(call, state["fightId"].integer())) row->set("state", 1);
     const Count scored = kills * killScore + (isAllKill ? allKillScore : 0);
-    state.set("myScore", state["myScore"].count() + scored);
+    Json& war = areaBattle(call);
+    war.set("myScore", war["myScore"].count() + scored);
     state.set("personalScore", state["personalScore"].count() + scored);
     state.erase("fightId");
     state.set("fightState", 0).set("challengeState", 0);
@@ -421,31 +430,31 @@ Json duel(Call& call, int enemyId) {
 
 constexpr Count rankedPlayers = 10, rankedAreas = 10;
 
-/// Rows of the ten stand-ins and the player, highest first; his rank is his place, listed or not.
+/// The ten highest of the stand-ins and every emperor by his own record's score; the player's rank is his place,
+/// listed or not.
 struct Standing {
     Json rows = Json::array();
     Count myRank = 0;
 };
 
 Standing personalStanding(Call& call) {
-    const Count mine = cycle(call)["personalScore"].count();
-    Standing standing;
-    Count place = 0;
-    const auto add = [&](Json row) {
-        if (++place <= rankedPlayers) standing.rows.push(row.set("rank", place));
-    };
-    for (Count other = 1; other <= rankedPlayers; ++other) {
-        const Count score = 3'000 - (other - 1) * 250;
-        if (standing.myRank == 0 && mine > score) {
-            standing.myRank = place + 1;
-            add({{"name", me(call).name}, {"areaStr", areaName(myAreaId(call))}, {"grade", "甲"}, {"score", mine}});
-        }
-        add({{"name", text::cat("远征名将", other)},
-             {"areaStr", other % 2 == 0 ? areaName(myAreaId(call)) : areaName(enemyAreaId)},
-             {"grade", "甲"},
-             {"score", score}});
-    }
-    if (standing.myRank == 0) standing.myRank = place + 1;
+    const std::string myArea = areaName(myAreaId(call)), enemyArea = areaName(enemyAreaId);
+    Json others = Json::array();
+    for (Count other = 1; other <= rankedPlayers; ++other)
+        others.push({{"name", text::cat("远征名将", other)},
+                     {"areaStr", other % 2 == 0 ? myArea : enemyArea},
+                     {"grade", "甲"},
+                     {"score", 3'000 - (other - 1) * 250}});
+    // An emperor who has not yet looked at the battlefield stands at the score that his hub begins with.
+    const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
+        return Json{{"name", one.me.name},
+                    {"areaStr", areaName(one.me.areaId)},
+                    {"grade", "甲"},
+                    {"score", stateOf(one, "anabasis")["personalScore"].count(120)}};
+    });
+    Standing standing{Json::array(), ranking.myRank};
+    for (const Json& row : ranking.rows)
+        if (standing.rows.size() < rankedPlayers) standing.rows.push(Json(row).set("rank", standing.rows.size() + 1));
     return standing;
 }
 
@@ -471,8 +480,9 @@ Json personalRanking(Call& call, bool hasAreas) {
 
 /// The areas by their battle score: the player's and his enemy's as the hub shows them, among others.
 Json areaRanking(Call& call) {
-    std::vector<std::pair<std::string, Count>> areas = {{areaName(myAreaId(call)), cycle(call)["myScore"].count()},
-                                                        {areaName(enemyAreaId), cycle(call)["enemyScore"].count()}};
+    const Json& war = areaBattle(call);
+    std::vector<std::pair<std::string, Count>> areas = {{areaName(myAreaId(call)), war["myScore"].count()},
+                                                        {areaName(enemyAreaId), war["enemyScore"].count()}};
     for (int other = 1; std::ssize(areas) < rankedAreas; ++other) {
         if (other != myAreaId(call) && other != enemyAreaId) areas.emplace_back(areaName(other), 150 * other);
     }
@@ -492,7 +502,7 @@ Json lastBattleReport(Call& call) {
     for (const Json& row : ranked)
         if (row["areaStr"].string() != myAreaName && row["areaStr"].string() != enemyAreaName)
             others.emplace_back(row["areaStr"].string(), row["score"].count());
-    const bool hasWon = cycle(call)["myScore"].count() >= cycle(call)["enemyScore"].count();
+    const bool hasWon = areaBattle(call)["myScore"].count() >= areaBattle(call)["enemyScore"].count();
     Json rows = Json::array();
     const auto add = [&rows](const std::string& winner, const std::string& loser, const std::string& mvp) {
         rows.push({{"firstAreaStr", winner},
@@ -517,7 +527,7 @@ const Feature anabasis([] {
                                                         {"startHourCd", -day},
                                                         {"endHourCd", 6 * day},
                                                         {"startTime", cycle(call)["joinStart"]},
-                                                        {"endTime", cycle(call)["awardEnd"]}}));
+                                                        {"endTime", lastMoment(cycle(call))}}));
     });
 
     on("Anabasis.Enter", enter);

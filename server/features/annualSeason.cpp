@@ -1,23 +1,68 @@
 // The annual hall of the seasons: the years and their rankings as the constant replies have them, with what this
 // player has claimed and bought kept: the years' emperor-star awards, the seasons' achievements, star rewards and
 // shops, paid from the player's purse.
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count day = 24 * 3600;
 constexpr int tierCount = 9;
 constexpr Count tierStep = 1000;
-/// The season score of each season of a year that has them; the second season runs.
-constexpr Count seasonScores[] = {5500, 2500, 0, 0};
+constexpr int notOpen = 0, running = 1, ended = 2;
 
 Json stored(std::string_view cmd) { return storedReplies::find(cmd)->envelope["Body"]; }
+
+namespace chrono = std::chrono;
+constexpr Count zone = 8 * calendar::hour;
+
+/// The year of the run's day in the servers' zone.
+int yearOfRun(Call& call) {
+    const auto today = chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(call.world.now() + zone)));
+    return static_cast<int>(chrono::year_month_day(today).year());
+}
+
+/// The moment at which a month of the servers' zone begins.
+Count monthBegins(int year, int month) {
+    const chrono::sys_days first{chrono::year(year) / chrono::month(1) / 1 + chrono::months(month - 1)};
+    return chrono::sys_seconds(first).time_since_epoch().count() - zone;
+}
+
+/// The hall's years as the stored reply lists them, the newest being the year of the run and each before it a year
+/// earlier, in the form that the reply writes them. The seasons began the year before the newest, so that a season
+/// that has ended stands in the hall on every day of the year.
+Json yearsRenamed(Call& call, std::string_view cmd) {
+    Json years = stored(cmd)["tabList"];
+    const int newest = yearOfRun(call);
+    Json seasons;
+    for (const Json& entry : years)
+        if (entry["seasonList"].isArray()) seasons = entry["seasonList"];
+    Count back = std::ssize(years.items());
+    for (Json& entry : years.editItems()) {
+        const int year = newest - static_cast<int>(--back);
+        entry.set("year", entry["year"].isNumber() ? Json(year) : Json(text::cat(year)));
+        if (back <= 1 && seasons.isArray() && !entry["seasonList"].isArray()) entry.set("seasonList", seasons);
+    }
+    return years;
+}
+
+/// The seasons of a year are its quarters: spring from January, summer from April, autumn from July and winter from
+/// October.
+Period seasonPeriod(int year, Count seasonIndex) {
+    const int firstMonth = static_cast<int>(3 * (seasonIndex - 1) + 1);
+    return {monthBegins(year, firstMonth), monthBegins(year, firstMonth + 3)};
+}
+
+int stateOf(Call& call, const Period& season) {
+    const Count now = call.world.now();
+    return now < season.begin ? notOpen : now < season.end ? running : ended;
+}
 
 /// A season's best players keep their scores; their names and areas are those of the world.
 void nameFromWorld(const std::vector<Emperor>& reigning, Json& rows) {
@@ -36,47 +81,69 @@ Json& mine(Call& call) {
 }
 
 std::string yearKey(const Json& year) { return year.isNumber() ? text::cat(year.count()) : year.string(); }
+int yearNumber(const Json& year) {
+    return static_cast<int>(year.isNumber() ? year.count() : text::toNumber(year.string()).value_or(0));
+}
 std::string seasonKey(Call& call) { return text::cat(yearKey(call["year"]), "-", call["seasonIndex"].count()); }
 
-/// The season of the newer reply that the command names; null when there is none.
-Json seasonOf(const Json& year, Count seasonIndex) {
-    for (const Json& entry : stored("Annual.EnterNew")["tabList"])
-        if (yearKey(entry["year"]) == yearKey(year)) return entry["seasonList"].nth(seasonIndex);
-    return {};
+/// The best players of a season that has ended, as the stored reply has them.
+const Json& endedChampions() {
+    static const Json champions = [] {
+        for (const Json& entry : stored("Annual.EnterNew")["tabList"])
+            for (const Json& season : entry["seasonList"])
+                if (!season["topList"].empty()) return season["topList"];
+        return Json::array();
+    }();
+    return champions;
 }
 
-Count scoreOf(Count seasonIndex) {
-    return seasonIndex >= 1 && seasonIndex <= std::ssize(seasonScores) ? seasonScores[seasonIndex - 1] : 0;
+/// What that emperor scored in a season of that state: his record tallies his score in each season that has ended
+/// and his score so far in the running one; in a season that has not opened nobody has scored.
+Count scoreOf(const Emperor& one, int state) {
+    if (!one.tallies) return 0;
+    const Json& scores = (*one.tallies)["seasonScores"];
+    return state == ended ? scores["ended"].count() : state == running ? scores["running"].count() : 0;
 }
 
-/// The running season ends in forty days; each season lasts ninety, and one that is over ended yesterday at the latest.
-constexpr Count seasonDays = 90, runningSeasonLeft = 40;
-
-Count endOf(Call& call, const Json& season) {
-    const Count now = call.world.now();
-    return season["state"].integer() == 1 ? now + runningSeasonLeft * day : now - day;
+Count scoreOf(Call& call, const Json& season) {
+    const Json& tallies = call.player()["tallies"];
+    return scoreOf(Emperor{.tallies = &tallies}, season["state"].integer());
 }
 
-/// The seasons of a year stand one after another around the running one, on the clock of the run.
-void datePeriods(Call& call, Json& seasons) {
-    constexpr int running = 1;
-    const auto& list = seasons.items();
-    const auto current = std::ranges::find_if(list, [](const Json& season) { return season["state"] == running; });
-    if (current == list.end()) return;
-    const Count position = current - list.begin();
-    const Count currentEnd = call.world.now() + runningSeasonLeft * day;
+/// The seasons of a year on the days of its quarters: their dates, whether they have opened, run or ended, and the
+/// best players of those that have ended; one that has not ended has none yet.
+void datePeriods(Call& call, int year, Json& seasons) {
     const auto dated = [](Count at) { return inServersZone(at, "%Y.%-m.%-d"); };
     for (Count index = 0; Json & season : seasons.editItems()) {
-        const Count end = currentEnd + (index++ - position) * seasonDays * day;
-        season.set("activityTime", dated(end - seasonDays * day + day) + "-" + dated(end));
+        const Period period = seasonPeriod(year, ++index);
+        const int state = stateOf(call, period);
+        season.set("state", state);
+        season.set("activityTime", dated(period.begin) + "-" + dated(period.end - 1));
+        if (season.has("topList")) season.set("topList", state == ended ? endedChampions() : Json::array());
     }
 }
 
+/// The season of the newer reply that the command names, dated; null when there is none.
+Json seasonOf(Call& call, const Json& year, Count seasonIndex) {
+    Json years = yearsRenamed(call, "Annual.EnterNew");
+    for (Json& entry : years.editItems()) {
+        if (yearKey(entry["year"]) != yearKey(year) || !entry["seasonList"].isArray()) continue;
+        datePeriods(call, yearNumber(year), entry.edit("seasonList"));
+        return entry["seasonList"].nth(seasonIndex);
+    }
+    return {};
+}
+
+/// The season that the command names by its year and index.
+Json askedSeason(Call& call) { return seasonOf(call, call["year"], call["seasonIndex"].count()); }
+
+Count endOf(Call& call, Count seasonIndex) { return seasonPeriod(yearNumber(call["year"]), seasonIndex).end; }
+
 Json tierRewards(int tier) { return Json::array({item(tier, 1), gold(tier * 10)}); }
 
-Json achievementOf(Call& call, const std::string& key, Count seasonIndex) {
+Json achievementOf(Call& call, const std::string& key, const Json& season) {
     const Json& claimed = mine(call)["achievements"][key];
-    const Count score = scoreOf(seasonIndex);
+    const Count score = scoreOf(call, season);
     Json list = Json::array();
     for (int tier = 1; tier <= tierCount; ++tier) {
         const Count aim = tier * tierStep;
@@ -94,11 +161,9 @@ struct SeasonRanking : Ranking {
     Count myScore = 0;
 };
 
-SeasonRanking rankingOf(Call& call, const Json& season, Count seasonIndex) {
-    const Count score = scoreOf(seasonIndex);
-    const Me self = me(call);
-    const Json mine = {{"userId", self.userId}, {"name", self.name}, {"areaId", self.areaId},
-                       {"headId", self.headId}, {"headFrameId", 0},  {"score", score}};
+SeasonRanking rankingOf(Call& call, const Json& season) {
+    const Count score = scoreOf(call, season);
+    const int state = season["state"].integer();
     Json best = season["topList"];
     nameFromWorld(emperors(call), best);
     Json others = Json::array();
@@ -110,30 +175,37 @@ SeasonRanking rankingOf(Call& call, const Json& season, Count seasonIndex) {
                      {"headFrameId", 0},
                      {"score", row["score"]}});
     }
-    return {rankAmong(others, mine, starPlaces), score};
+    const Ranking ranking = rankWorld(
+        call, others,
+        [state](const Emperor& one) {
+            return Json{{"userId", one.me.userId}, {"name", one.me.name}, {"areaId", one.me.areaId},
+                        {"headId", one.me.headId}, {"headFrameId", 0},    {"score", scoreOf(one, state)}};
+        },
+        starPlaces);
+    return {ranking, score};
 }
 
 /// The star reward is for the season's stars, once the season is over.
-int starStateOf(Call& call, const std::string& key, const Json& season, Count seasonIndex) {
+int starStateOf(Call& call, const std::string& key, const Json& season) {
     if (mine(call)["stars"].has(key)) return 2;
-    const Count rank = rankingOf(call, season, seasonIndex).myRank;
-    return season["state"].integer() == 2 && rank >= 1 && rank <= starPlaces ? 1 : 0;
+    const Count rank = rankingOf(call, season).myRank;
+    return season["state"].integer() == ended && rank >= 1 && rank <= starPlaces ? 1 : 0;
 }
 
 bool canExchange(Call& call, const Json& year) {
     if (mine(call)["exchanged"].has(yearKey(year))) return false;
     for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
-        for (const Json& entry : stored(cmd)["tabList"])
+        for (const Json& entry : yearsRenamed(call, cmd))
             if (yearKey(entry["year"]) == yearKey(year) && entry["canAward"].boolean()) return true;
     return false;
 }
 
 /// What a year's poster shows as its award, which is what claiming the year gives.
-Json posterAwards(const Json& year) {
+Json posterAwards(Call& call, const Json& year) {
     constexpr int awardShown = 1;
     Json awards = Json::array();
     for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
-        for (const Json& entry : stored(cmd)["tabList"]) {
+        for (const Json& entry : yearsRenamed(call, cmd)) {
             if (yearKey(entry["year"]) != yearKey(year) || !awards.empty()) continue;
             for (const Json& shown : entry["displayList"])
                 if (shown["displayType"] == awardShown) awards.push(shown["props"]);
@@ -164,7 +236,7 @@ Json visit(Call& call) {
     Json body = stored("Annual.Visit");
     const std::vector<Emperor> reigning = emperors(call);
     for (const char* cmd : {"Annual.Enter", "Annual.EnterNew"})
-        for (const Json& entry : stored(cmd)["tabList"]) {
+        for (const Json& entry : yearsRenamed(call, cmd)) {
             if (yearKey(entry["year"]) != yearKey(call["year"])) continue;
             for (const Json& row : championsOf(reigning, entry["topList"])) {
                 if (row["userId"].string() != call["userId"].string()) continue;
@@ -180,27 +252,31 @@ Json visit(Call& call) {
     return refuse("该帝星不在榜上");
 }
 
-/// The years as stored, with the world's champions and the claims and red points of this player.
+/// The years as stored, named and dated by the run's clock, with the world's champions and the claims and red points
+/// of this player. The newer hall opens on the running season.
 Json yearsOf(Call& call, std::string_view cmd) {
     Json body = stored(cmd);
+    body.set("tabList", yearsRenamed(call, cmd));
     Json& years = body.edit("tabList");
+    if (body.has("showYear")) body.set("showYear", yearOfRun(call)).set("showIndex", 0);
     const std::vector<Emperor> reigning = emperors(call);
     for (Json& entry : years.editItems()) {
         if (entry["canAward"].boolean()) entry.set("canAward", canExchange(call, entry["year"]));
         if (entry["topList"].isArray()) entry.set("topList", championsOf(reigning, entry["topList"]));
         if (!entry["seasonList"].isArray()) continue;
+        datePeriods(call, yearNumber(entry["year"]), entry.edit("seasonList"));
         for (Json& season : entry.edit("seasonList").editItems())
             if (season["topList"].isArray()) nameFromWorld(reigning, season.edit("topList"));
-        datePeriods(call, entry.edit("seasonList"));
         Count index = 0;
         for (Json& season : entry.edit("seasonList").editItems()) {
             ++index;
             const std::string key = text::cat(yearKey(entry["year"]), "-", index);
             bool isClaimable = false;
-            for (const Json& tier : achievementOf(call, key, index)["list"])
+            for (const Json& tier : achievementOf(call, key, season)["list"])
                 isClaimable |= tier["state"].integer() == 1;
             season.set("rewardRedPoint", isClaimable ? 1 : 0);
-            season.set("starRedPoint", starStateOf(call, key, season, index) == 1 ? 1 : 0);
+            season.set("starRedPoint", starStateOf(call, key, season) == 1 ? 1 : 0);
+            if (season["state"] == running && body["showYear"] == entry["year"]) body.set("showIndex", index);
         }
     }
     return body;
@@ -220,9 +296,9 @@ const Json* productOf(const Json& shop, const Json& id, int* tab) {
 }
 
 /// The constant shop, with this season's score and what the player has bought.
-Json shopOf(Call& call, const std::string& key, Count seasonIndex) {
+Json shopOf(Call& call, const std::string& key, const Json& season) {
     Json body = stored("XuanYuanSeason.Shop");
-    body.set("currentProgress", scoreOf(seasonIndex));
+    body.set("currentProgress", scoreOf(call, season));
     const Json& bought = mine(call)["bought"][key];
     int tab = 0;
     for (Json& entry : body.edit("rewardList").editItems()) {
@@ -242,18 +318,18 @@ const Feature annualSeason([] {
     on("Annual.Exchange", [](Call& call) {
         if (!canExchange(call, call["year"])) return refuse("奖励已领取");
         mine(call).edit("exchanged").set(yearKey(call["year"]), true);
-        return ok({{"rewards", grant(call, posterAwards(call["year"]))}});
+        return ok({{"rewards", grant(call, posterAwards(call, call["year"]))}});
     });
 
     on("XuanYuanSeason.EnterAchievement", [](Call& call) {
-        const Json season = seasonOf(call["year"], call["seasonIndex"].count());
+        const Json season = askedSeason(call);
         if (!season.exists()) return refuse("赛季未开启");
-        return ok({{"endStamp", endOf(call, season)},
-                   {"achievement", achievementOf(call, seasonKey(call), call["seasonIndex"].count())}});
+        return ok({{"endStamp", endOf(call, call["seasonIndex"].count())},
+                   {"achievement", achievementOf(call, seasonKey(call), season)}});
     });
     on("XuanYuanSeason.GetAchievement", [](Call& call) {
         const std::string key = seasonKey(call);
-        const Json achievement = achievementOf(call, key, call["seasonIndex"].count());
+        const Json achievement = achievementOf(call, key, askedSeason(call));
         for (const Json& tier : achievement["list"]) {
             if (tier["maxProgress"].count() != call["maxProgress"].count()) continue;
             if (tier["state"].integer() != 1) return refuse(tier["state"].integer() == 2 ? "奖励已领取" : "霸榜值不足");
@@ -266,25 +342,25 @@ const Feature annualSeason([] {
     });
     on("XuanYuanSeason.GetAchievementOneKey", [](Call& call) {
         const std::string key = seasonKey(call);
-        const Count seasonIndex = call["seasonIndex"].count();
+        const Json season = askedSeason(call);
         Json rewards = Json::array();
         Json& claimed = mine(call).edit("achievements");
         if (!claimed.has(key)) claimed.set(key, Json::object());
-        for (const Json& tier : achievementOf(call, key, seasonIndex)["list"]) {
+        for (const Json& tier : achievementOf(call, key, season)["list"]) {
             if (tier["state"].integer() != 1) continue;
             claimed.edit(key).set(text::cat(tier["maxProgress"].count()), true);
             for (const Json& award : grant(call, tier["rewards"])) rewards.push(award);
         }
-        return ok({{"rewards", rewards}, {"achievement", achievementOf(call, key, seasonIndex)}});
+        return ok({{"rewards", rewards}, {"achievement", achievementOf(call, key, season)}});
     });
 
     on("XuanYuanSeason.EnterStar", [](Call& call) {
-        const Json season = seasonOf(call["year"], call["seasonIndex"].count());
+        const Json season = askedSeason(call);
         if (!season.exists()) return refuse("赛季未开启");
         Json body = stored("XuanYuanSeason.EnterStar");
-        const SeasonRanking ranking = rankingOf(call, season, call["seasonIndex"].count());
-        body.set("endStamp", endOf(call, season));
-        body.set("state", starStateOf(call, seasonKey(call), season, call["seasonIndex"].count()));
+        const SeasonRanking ranking = rankingOf(call, season);
+        body.set("endStamp", endOf(call, call["seasonIndex"].count()));
+        body.set("state", starStateOf(call, seasonKey(call), season));
         body.set("starCount", starPlaces);
         body.set("rankList", ranking.rows);
         body.set("myInfo", {{"rank", ranking.myRank}, {"score", ranking.myScore}});
@@ -292,20 +368,20 @@ const Feature annualSeason([] {
         return ok(body);
     });
     on("XuanYuanSeason.GetStarRewards", [](Call& call) {
-        const Json season = seasonOf(call["year"], call["seasonIndex"].count());
-        if (starStateOf(call, seasonKey(call), season, call["seasonIndex"].count()) != 1)
-            return refuse("赛季之星奖励不可领取");
+        const Json season = askedSeason(call);
+        if (starStateOf(call, seasonKey(call), season) != 1) return refuse("赛季之星奖励不可领取");
         mine(call).edit("stars").set(seasonKey(call), true);
         return ok({{"rewards", grant(call, Json::array({item(201, 1), diamonds(500)}))}});
     });
 
     on("XuanYuanSeason.Shop", [](Call& call) {
-        if (!seasonOf(call["year"], call["seasonIndex"].count()).exists()) return refuse("赛季未开启");
-        return ok(shopOf(call, seasonKey(call), call["seasonIndex"].count()));
+        const Json season = askedSeason(call);
+        if (!season.exists()) return refuse("赛季未开启");
+        return ok(shopOf(call, seasonKey(call), season));
     });
     on("XuanYuanSeason.Buy", [](Call& call) {
         const std::string key = seasonKey(call);
-        const Json shop = shopOf(call, key, call["seasonIndex"].count());
+        const Json shop = shopOf(call, key, askedSeason(call));
         int tab = 0;
         const Json* product = productOf(shop, call["id"], &tab);
         const Count buyCount = call["buyCount"].count();

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
+#include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -38,7 +40,8 @@ const Json& kindOf(int banquetCfgId) {
 
 // ---- The player and the others
 
-Json me(Call& call) {
+/// The player as a banquet shows him.
+Json guestCard(Call& call) {
     const Json& role = call.player()["role"];
     return {{"userId", role["soleRoleId"].string(role["userId"].string())},
             {"areaId", 1001},
@@ -48,7 +51,7 @@ Json me(Call& call) {
             {"headMark", role["headMark"]}};
 }
 
-std::string myId(Call& call) { return me(call)["userId"].string(); }
+std::string myId(Call& call) { return guestCard(call)["userId"].string(); }
 
 Json other(std::size_t index) { return design()["guests"][static_cast<Count>(index % design()["guests"].size())]; }
 
@@ -67,10 +70,8 @@ Json& player(Call& call) {
 
 // ---- The banquets, common to all players
 
-Count sprintEnd(Call& call) {
-    Json& clock = call.shared("banquetSprint", {{"end", call.world.now() + design()["sprintSeconds"].count()}});
-    return clock["end"].count();
-}
+/// The sprint runs through the week of the world's calendar.
+Count sprintEnd(Call& call) { return calendar::roundOf(calendar::banquetSprint, call.world.now()).end; }
 
 Count sprintLeft(Call& call) { return std::max<Count>(0, sprintEnd(call) - call.world.now()); }
 
@@ -317,7 +318,7 @@ Json hold(Call& call) {
     if (!pay(call, kind["holdItems"])) return refuse("材料不足");
 
     const Count id = otherBanquetsFrom + static_cast<Count>(banquets(call).size());
-    Json banquet = newBanquet(call, id, cfgId, me(call), kind["duration"].count());
+    Json banquet = newBanquet(call, id, cfgId, guestCard(call), kind["duration"].count());
     const Json& userIds = call["invateList"];
     for (std::size_t index = 0; index < userIds.size(); ++index) {
         const Json* invitee = findIn(design()["guests"], "userId", userIds[static_cast<Count>(index)]);
@@ -325,7 +326,7 @@ Json hold(Call& call) {
             banquet.edit("invites").push(
                 Json(*invitee).merge({{"seatType", call["seatList"][static_cast<Count>(index)]}, {"since", 0}}));
     }
-    addNotice(banquet, {{"noticeType", 1}, {"subId", cfgId}, {"name", me(call)["name"]}});
+    addNotice(banquet, {{"noticeType", 1}, {"subId", cfgId}, {"name", guestCard(call)["name"]}});
     banquets(call).set(std::to_string(id), banquet);
     player(call).edit("held").push(id);
     player(call).edit("history").push({{"id", id}});
@@ -413,7 +414,7 @@ Json handelAccept(Call& call) {
         Json* banquet = banquetOf(call, call["banquetId"]);
         if (!banquet || !isRunning(call, *banquet)) return refuse("宴会已结束");
         if (!guestOf(*banquet, myId(call)))
-            banquet->edit("guestList").push(Json(me(call)).set("seatType", (*row)["seatType"]));
+            banquet->edit("guestList").push(Json(guestCard(call)).set("seatType", (*row)["seatType"]));
         list = Json::array();
     } else {
         std::erase_if(list.editItems(),
@@ -456,11 +457,11 @@ Json join(Call& call) {
     const Json* gift = findIn(design()["giftCfgList"], "id", call["giftId"]);
     if (!gift) return refuse("贺礼不存在");
     if (!pay(call, (*gift)["cost"])) return refuse("圣上贺礼不足");
-    banquet->edit("guestList").push(Json(me(call)).set("seatType", 0));
+    banquet->edit("guestList").push(Json(guestCard(call)).set("seatType", 0));
     const Count heat = (*gift)["addPopularity"].count();
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
     addNotice(*banquet,
-              {{"noticeType", 2}, {"subId", (*gift)["id"]}, {"name", me(call)["name"]}, {"popularity", heat}});
+              {{"noticeType", 2}, {"subId", (*gift)["id"]}, {"name", guestCard(call)["name"]}, {"popularity", heat}});
     return ok({{"joinResult", {{"awardList", grant(call, design()["joinAward"])}, {"addPopularity", heat}}}});
 }
 
@@ -591,7 +592,7 @@ Json timeEventAnswer(Call& call) {
     const bool isRight = call["answerId"].count() == question["rightAnswer"].count();
     const Count heat = isRight ? question["addPopularity"].count() : 0;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
-    if (isRight) addNotice(*banquet, {{"noticeType", 5}, {"name", me(call)["name"]}, {"popularity", heat}});
+    if (isRight) addNotice(*banquet, {{"noticeType", 5}, {"name", guestCard(call)["name"]}, {"popularity", heat}});
     return ok({{"state", isRight ? solved : wrong},
                {"addPopularity", heat},
                {"rewards", isRight ? grant(call, question["rewards"]) : Json::array()}});
@@ -611,10 +612,10 @@ Json choiceDisturbEvent(Call& call) {
     list.push({{"disturbId", nextId + static_cast<Count>((*banquet)["notices"].size())},
                {"type", call["type"]},
                {"roleId", myId(call)},
-               {"name", me(call)["name"]},
-               {"headMark", me(call)["headMark"]},
+               {"name", guestCard(call)["name"]},
+               {"headMark", guestCard(call)["headMark"]},
                {"disturbEndOn", endOn}});
-    addNotice(*banquet, {{"noticeType", 3}, {"subId", call["type"]}, {"name", me(call)["name"]}});
+    addNotice(*banquet, {{"noticeType", 3}, {"subId", call["type"]}, {"name", guestCard(call)["name"]}});
     return ok({{"disturbEndOn", endOn}, {"activeDownNum", design()["activeDownNum"]}});
 }
 
@@ -630,7 +631,7 @@ Json handleDisturbEvent(Call& call) {
                   [&](const Json& row) { return row["disturbId"].count() == call["disturbId"].count(); });
     const Count heat = 50;
     banquet->set("curPopularity", (*banquet)["curPopularity"].count() + heat);
-    addNotice(*banquet, {{"noticeType", 6}, {"subId", type}, {"name", me(call)["name"]}, {"popularity", heat}});
+    addNotice(*banquet, {{"noticeType", 6}, {"subId", type}, {"name", guestCard(call)["name"]}, {"popularity", heat}});
     return ok({{"state", handled}, {"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
 
@@ -647,7 +648,7 @@ Json supportEvent(Call& call) {
     for (const Json& log : (*banquet)["logs"])
         if (log["roleId"].string() == myId(call) && log["type"].string() == type) ++mine;
     banquet->edit("logs").push({{"id", static_cast<Count>((*banquet)["logs"].size()) + 1},
-                                {"name", me(call)["name"]},
+                                {"name", guestCard(call)["name"]},
                                 {"roleId", myId(call)},
                                 {"headId", 1001},
                                 {"headWearId", 0},
@@ -659,7 +660,7 @@ Json supportEvent(Call& call) {
     addNotice(*banquet, {{"noticeType", 4},
                          {"subId", call["type"]},
                          {"count", mine},
-                         {"name", me(call)["name"]},
+                         {"name", guestCard(call)["name"]},
                          {"popularity", heat}});
     return ok({{"addPopularity", heat}, {"rewards", grant(call, {gold(10)})}});
 }
@@ -691,7 +692,7 @@ Json unionPray(Call& call) {
                std::min(design()["unionAddLimit"].count(), union_["total"].count() + (*cfg)["addUnion"].count()));
     // The newest prayer leads the log, as the client puts its own.
     Json logs = Json::array();
-    logs.push({{"name", me(call)["name"]}, {"id", (*cfg)["id"]}, {"num", (*cfg)["addUnion"]}});
+    logs.push({{"name", guestCard(call)["name"]}, {"id", (*cfg)["id"]}, {"num", (*cfg)["addUnion"]}});
     for (const Json& row : union_["logs"]) logs.push(row);
     union_.set("logs", logs);
     return ok({{"addPersonalTotal", player(call)["prayTotal"]}, {"addUnionTotal", union_["total"]}});
@@ -721,26 +722,10 @@ Json gameResult(Call& call) {
 const Feature banquetFeature([] {
     on("Banquet.Enter", [](Call& call) {
         Json body = design();
-        for (const char* key : {"sprintSeconds",
-                                "guests",
-                                "othersBanquets",
-                                "updatesPerGuest",
-                                "updatesPerInviteeAccept",
-                                "heatPerGuest",
-                                "joinRecords",
-                                "exchangeCoin",
-                                "packs",
-                                "products",
-                                "gameFirstPass",
-                                "gamePreview",
-                                "timeEvent",
-                                "joinAward",
-                                "disturbSeconds",
-                                "activeDownNum",
-                                "supportPopularity",
-                                "unionAddLimit",
-                                "questionSeconds",
-                                "activeSeconds"})
+        for (const char* key : {"guests", "othersBanquets", "updatesPerGuest", "updatesPerInviteeAccept",
+                                "heatPerGuest", "joinRecords", "exchangeCoin", "packs", "products", "gameFirstPass",
+                                "gamePreview", "timeEvent", "joinAward", "disturbSeconds", "activeDownNum",
+                                "supportPopularity", "unionAddLimit", "questionSeconds", "activeSeconds"})
             body.erase(key);
         return ok(body.merge(mainFlags(call))
                       .merge({{"isSprint", sprintLeft(call) > 0},
@@ -773,8 +758,9 @@ const Feature banquetFeature([] {
     on("Banquet.ChoiceDisturbEvent", choiceDisturbEvent);
     on("Banquet.HandleDisturbEvent", handleDisturbEvent);
     on("Banquet.SupportEvent", supportEvent);
-    on("Banquet.EnterUnionPray", [](Call& call) { return ok(prayBody(call)); });
-    on("Banquet.UnionPray", unionPray);
+    // The prayer adds to the union's addition: one in no union has none to pray for.
+    on("Banquet.EnterUnionPray", unionOnly([](Call& call) { return ok(prayBody(call)); }));
+    on("Banquet.UnionPray", unionOnly(unionPray));
     on("Banquet.ActiveBarrage", activeBarrage);
     on("Banquet.GameResult", gameResult);
     on("Banquet.GameAwardPreview", [](Call& call) {

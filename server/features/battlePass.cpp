@@ -8,6 +8,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -212,7 +213,8 @@ void addNotice(Call& call, const std::string& name, const Json& awards, int spin
 }
 
 Json enterReply(Call& call) {
-    return ok({{"activity", design()["activity"]},
+    const Count left = calendar::roundOf(calendar::battlePass, call.world.now()).end - call.world.now();
+    return ok({{"activity", Json(design()["activity"]).set("deadLineCountDown", left)},
                {"myLevel", myLevel(call)},
                {"levelList", levelList(call)},
                {"fightTaskList", tasks(call)},

@@ -139,12 +139,15 @@ Json noticePage(Call& call) {
 
 Json ranking(Call& call) {
     const Count point = game(call)["point"].count();
-    Json::Array rows = design()["rivals"].items();
-    const auto place = std::ranges::find_if(rows, [point](const Json& row) { return row["score"].count() < point; });
-    const Count myRank = point > 0 ? place - rows.begin() + 1 : 0;
-    if (myRank > 0) rows.insert(place, Json({{"name", me(call).name}, {"score", point}, {"vip", 0}}));
+    const Ranking ranking = rankWorld(call, design()["rivals"], [](const Emperor& one) {
+        return Json{{"name", one.me.name}, {"score", stateOf(one, "chess")["point"]}, {"vip", one.me.vip}};
+    });
     // The activity never ends here, so nobody is ever entitled to a rank award.
-    return {{"myRank", myRank}, {"myPoint", point}, {"isGet", -1}, {"rank", rows}, {"rewards", design()["rankAwards"]}};
+    return {{"myRank", ranking.myRank},
+            {"myPoint", point},
+            {"isGet", -1},
+            {"rank", ranking.rows},
+            {"rewards", design()["rankAwards"]}};
 }
 
 // ---- Playing

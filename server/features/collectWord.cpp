@@ -1,17 +1,15 @@
-// Word collecting. It opens a few seconds after the first visit, so that the curtain is seen to rise.
+// Word collecting, on the days of the world's calendar.
 #include <algorithm>
 
 #include "engine/core/rng.hpp"
 #include "engine/core/search.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60;
-/// The seconds of each phase: before the start, running, claiming.
-constexpr Count phaseLengths[] = {5, 6 * secondsPerDay, secondsPerDay};
-constexpr int notStarted = 0, running = 1;
+constexpr int notStarted = 0, running = 1, claiming = 2;
 constexpr int made = 1, soldOut = 2, computing = 3;
 constexpr Count unlimited = -1;
 
@@ -43,15 +41,12 @@ struct Moment {
     Count secondsLeft = 0;
 };
 
-/// After the claiming period the activity begins anew.
+/// The round of the world's calendar that holds now: it runs, then lets the player claim until the next begins.
 Moment currentMoment(Call& call) {
-    Count elapsed = std::max<Count>(0, call.world.now() - call.shared("wordsAnnouncedAt", call.world.now()).count());
-    int phase = notStarted;
-    while (elapsed >= phaseLengths[phase]) {
-        elapsed -= phaseLengths[phase];
-        phase = (phase + 1) % std::ssize(phaseLengths);
-    }
-    return {phase, phaseLengths[phase] - elapsed};
+    const Count now = call.world.now();
+    const Period round = calendar::roundOf(calendar::wordCollecting, now);
+    if (now < round.end) return {running, round.end - now};
+    return {claiming, round.end + calendar::wordCollecting.claims - now};
 }
 
 Json ownedItem(Call& call, int id) { return item(id, owned(call, item(id, 0))); }
@@ -139,17 +134,15 @@ Json synthesize(Call& call) {
     return ok(limitsOf(call, *formula).merge({{"state", made}, {"aimsItem", prize}, {"costItem", costs}}));
 }
 
-/// The login's block of the activity tells the same period as the activity itself: it opens a few seconds after
-/// it is first announced, runs six days and then lets the player claim for one.
+/// The login's block of the activity tells the same period as the activity itself.
 void announce(Call& call, Json& body) {
-    const Count opens = call.shared("wordsAnnouncedAt", call.world.now()).count() + phaseLengths[notStarted];
-    const Count closes = opens + phaseLengths[running];
-    const Json window = {{"picShowTime", opens - phaseLengths[notStarted]},
-                         {"picHideTime", closes + phaseLengths[running + 1]},
-                         {"beginTime", opens},
-                         {"endTime", closes}};
-    body.set("CollectWord",
-             Json(window).set("timeStr", inServersZone(opens, "%Y.%m.%d") + " - " + inServersZone(closes, "%Y.%m.%d")));
+    const Period round = calendar::roundOf(calendar::wordCollecting, call.world.now());
+    const Json window = {{"picShowTime", round.begin},
+                         {"picHideTime", round.end + calendar::wordCollecting.claims},
+                         {"beginTime", round.begin},
+                         {"endTime", round.end}};
+    body.set("CollectWord", Json(window).set("timeStr", inServersZone(round.begin, "%Y.%m.%d") + " - " +
+                                                            inServersZone(round.end - 1, "%Y.%m.%d")));
 }
 
 const Feature collectWord([] {

@@ -87,8 +87,11 @@ Json claim(Call& call, int awardType, Count progress) {
 
 }
 
+/// The dungeon is the union's: one in no union has none to enter.
+void onUnion(std::string_view cmd, Handler handler) { on(cmd, unionOnly(std::move(handler))); }
+
 const Feature commonDungeonFeature([] {
-    on("UnionDungeon.Enter", [](Call& call) {
+    onUnion("UnionDungeon.Enter", [](Call& call) {
         Json& state = dungeon(call);
         return ok({{"isOpen", 1},
                    {"endStamp", dayEnd(call.world.now())},
@@ -98,7 +101,7 @@ const Feature commonDungeonFeature([] {
                    {"ministerCombat", state["fought"].boolean() ? 0 : 1'280'000},
                    {"achievementRed", hasClaimable(call) ? 1 : 0}});
     });
-    on("UnionDungeon.Fight", [](Call& call) {
+    onUnion("UnionDungeon.Fight", [](Call& call) {
         Json& state = dungeon(call);
         if (state["fought"].boolean()) return refuse("今日已战斗");
         Json hits = Json::array();
@@ -117,22 +120,27 @@ const Feature commonDungeonFeature([] {
                    {"boxAwards", grant(call, boxAward(level))},
                    {"fightInfo", hits}});
     });
-    on("UnionDungeon.Rank", [](Call& call) {
-        Json list = Json::array(
-            {{{"memberName", "沈怀远"}, {"value", 1'350'000}}, {{"memberName", "苏听雪"}, {"value", 820'000}}});
-        const Count mine = dungeon(call)["boxProgress"].count();
-        if (mine > 0) list.push({{"memberName", me(call).name}, {"value", mine}});
-        list.push({{"memberName", "陆青崖"}, {"value", 64'000}});
-        auto& rows = list.editItems();
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const Json& a, const Json& b) { return a["value"].count() > b["value"].count(); });
+    onUnion("UnionDungeon.Rank", [](Call& call) {
+        const Json others = Json::array({{{"name", "沈怀远"}, {"score", 1'350'000}},
+                                         {{"name", "苏听雪"}, {"score", 820'000}},
+                                         {{"name", "陆青崖"}, {"score", 64'000}}});
+        // The union's members who play here stand by the damage that their own record dealt today.
+        const std::string myUnion = me(call).unionName;
+        const Count today = dayOf(call.world.now());
+        const Ranking ranking = rankWorld(call, others, [&](const Emperor& one) {
+            const Json& theirs = stateOf(one, "unionDungeon");
+            const bool counts = one.me.unionName == myUnion && theirs["day"].count() == today;
+            return Json{{"name", one.me.name}, {"score", counts ? theirs["boxProgress"].count() : 0}};
+        });
+        Json list = Json::array();
+        for (const Json& row : ranking.rows) list.push({{"memberName", row["name"]}, {"value", row["score"]}});
         return ok({{"rankList", list}});
     });
-    on("UnionDungeon.AwardList", [](Call& call) {
+    onUnion("UnionDungeon.AwardList", [](Call& call) {
         return ok(
             {{"singleAward", stageList(call, 1)}, {"groupAward", stageList(call, 2)}, {"totalLv", totalOf(call)}});
     });
-    on("UnionDungeon.Award", [](Call& call) {
+    onUnion("UnionDungeon.Award", [](Call& call) {
         const int type = call["awardType"].integer();
         const Count progress = call["progress"].count();
         const Json rows = stageList(call, type);
@@ -144,7 +152,7 @@ const Feature commonDungeonFeature([] {
         }
         return refuse("奖励不存在");
     });
-    on("UnionDungeon.OneKeyAward", [](Call& call) {
+    onUnion("UnionDungeon.OneKeyAward", [](Call& call) {
         const int type = call["awardType"].integer();
         Json awards = Json::array();
         const Json rows = stageList(call, type);

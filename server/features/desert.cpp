@@ -90,11 +90,14 @@ Json bossData(Call& call, Count visits) {
     Json& played = desert(call);
     if (!played["bossResultShown"].boolean()) {
         played.set("bossResultShown", true);
-        boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
-                                    {"bossIconId", 2},
-                                    {"isMyBoss", false},
-                                    {"rank", 17},
-                                    {"score", 36'800'000}});
+        // Only an emperor who reigned yesterday fought yesterday's boss.
+        if (call.player()["daysPlayed"].count() > 0) {
+            boss.set("myBossRankData", {{"rewards", grant(call, {{1, 66, 0, 120}, gold(50)})},
+                                        {"bossIconId", 2},
+                                        {"isMyBoss", false},
+                                        {"rank", 17},
+                                        {"score", 36'800'000}});
+        }
     } else if (Json unseen = desertBoss::takeResult(call); unseen.exists()) {
         boss.set("myBossRankData", std::move(unseen));
     }
@@ -114,8 +117,9 @@ Json rankRewards(bool isCross) {
                         row(11, 50, {{1, 66, 0, 300 * scale}, gold(100 * scale)})});
 }
 
-/// The boss's reward window; the kinds of cross-server box follow the command's generation.
-Json bossRewards(bool isKillerCave) {
+/// The boss's reward window, with the player's place on each side's damage ranking; the kinds of cross-server box
+/// follow the command's generation.
+Json bossRewards(Call& call, bool isKillerCave) {
     const Json boxes =
         isKillerCave
             ? Json::array({{{"name", "金色秘境宝箱"},
@@ -129,9 +133,13 @@ Json bossRewards(bool isKillerCave) {
                     {"minScore", 60},
                     {"award", {gold(200), item(mapItem, 1)}}},
                    {{"name", "银色秘境宝箱"}, {"boxIconId", 67113753}, {"minScore", 0}, {"award", {gold(80)}}}});
-    return {
-        {"localReward", {{"myRank", 17}, {"myScore", 36'800'000}, {"rankReward", rankRewards(false)}}},
-        {"crossReward", {{"myRank", 0}, {"myScore", 0}, {"rankReward", rankRewards(true)}, {"crossBoxReward", boxes}}}};
+    const desertBoss::Standing local = desertBoss::standingOf(call, false), cross = desertBoss::standingOf(call, true);
+    return {{"localReward", {{"myRank", local.rank}, {"myScore", local.damage}, {"rankReward", rankRewards(false)}}},
+            {"crossReward",
+             {{"myRank", cross.rank},
+              {"myScore", cross.damage},
+              {"rankReward", rankRewards(true)},
+              {"crossBoxReward", boxes}}}};
 }
 
 // ---- The player's team and run
@@ -372,8 +380,8 @@ const Feature desertFeature([] {
         return ok(body);
     });
     on("DesertBoss.CrossAreas", [](Call&) { return ok({{"areaList", {1, 2, 3}}}); });
-    on("DesertBoss.RewardInfo", [](Call&) { return ok(bossRewards(true)); });
-    on("DesertBoss.RewardResponse", [](Call&) { return ok(bossRewards(false)); });
+    on("DesertBoss.RewardInfo", [](Call& call) { return ok(bossRewards(call, true)); });
+    on("DesertBoss.RewardResponse", [](Call& call) { return ok(bossRewards(call, false)); });
 
     on("Desert.EnterMultiMap", enterMultiMap);
     on("Desert.GenMultiMapTeam", [](Call& call) {
@@ -456,13 +464,13 @@ const Feature desertFeature([] {
         invited.set(call["userId"].string(), true);
         return ok();
     });
-    on("Desert.ShareToUnion", [](Call& call) {
-        Json& share = call.state("desertShare");
-        if (!share.isObject()) share = Json::object();
-        if (share["until"].count() > call.world.now()) return refuse("分享冷却中");
-        share.set("until", call.world.now() + 30);
-        return ok({{"sendCdTime", 30}});
-    });
+    on("Desert.ShareToUnion", unionOnly([](Call& call) {
+           Json& share = call.state("desertShare");
+           if (!share.isObject()) share = Json::object();
+           if (share["until"].count() > call.world.now()) return refuse("分享冷却中");
+           share.set("until", call.world.now() + 30);
+           return ok({{"sendCdTime", 30}});
+       }));
     on("Desert.Waiting", [](Call& call) {
         advance(call);
         if (stateOf(call) != waiting) return refuse("队伍已解散");

@@ -7,6 +7,7 @@
 
 #include "engine/core/dataModules.hpp"
 
+#include "server/me.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -470,10 +471,17 @@ const Feature desertArabFeature([] {
     });
     on("Desert.GetArabRank", [](Call& call) {
         static const char* names[] = {"沈怀远", "苏听雪", "陆明轩", "温如玉", "顾长风", "林晚照", "萧景行", "白若溪"};
-        Json rows = Json::array();
+        Json others = Json::array();
         for (int rank = 1; rank <= 8; ++rank)
-            rows.push({{"rank", rank}, {"name", names[rank - 1]}, {"chapterId", std::max(0, 19 - rank * 2)}});
-        return ok({{"myRank", chapterOf(call) > 0 ? 9 : 0}, {"curChapterId", chapterOf(call)}, {"rankList", rows}});
+            others.push({{"name", names[rank - 1]}, {"score", std::max(0, 19 - rank * 2)}});
+        // Every emperor who has cleared a chapter stands by the chapter that his own record reached.
+        const Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
+            return Json{{"name", one.me.name}, {"score", stateOf(one, "desertArab")["chapter"].count()}};
+        });
+        Json rows = Json::array();
+        for (int place = 0; const Json& row : ranking.rows)
+            rows.push({{"rank", ++place}, {"name", row["name"]}, {"chapterId", row["score"]}});
+        return ok({{"myRank", ranking.myRank}, {"curChapterId", chapterOf(call)}, {"rankList", rows}});
     });
     on("Desert.FindAchievementReward", [](Call& call) {
         return ok(Json::array({{{"id", 1}, {"currentProgress", chapterOf(call)}, {"levels", levels(call)}}}));

@@ -146,32 +146,28 @@ Json killData(Call& call, bool isCross) {
 /// The other players' damage, beside the rivals.
 constexpr Count theirs[] = {900'000'000, 420'000'000, 150'000'000};
 
-/// Where that damage stands among the others'; 0 for none.
-Count rankOf(Count damage) {
-    if (damage <= 0) return 0;
-    return 1 + std::ranges::count_if(theirs, [damage](Count other) { return other > damage; });
+/// The damage ranking of one side: the rivals, and every emperor who plays here by the damage that he has done.
+Ranking damageRanking(Call& call, bool isCross) {
+    Json others = Json::array();
+    for (std::size_t i = 0; i < std::size(rivals); ++i)
+        others.push({{"areaId", rivals[i].areaId}, {"name", rivals[i].name}, {"score", theirs[i]}});
+    Ranking ranking = rankWorld(call, others, [isCross](const Emperor& one) {
+        return Json{{"areaId", one.me.areaId},
+                    {"name", one.me.name},
+                    {"score", stateOf(one, "desertBoss")[sideOf(isCross)]["damage"].count()}};
+    });
+    for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
+    return ranking;
 }
 
 Json rankSide(Call& call, bool isCross, bool isOld) {
     Json& side = boss(call, isCross);
     advance(call, side);
-    Json rankList = Json::array();
     const Count mine = side["damage"].count();
-    int rank = 1, myRank = 0;
-    for (std::size_t i = 0; i < std::size(rivals); ++i) {
-        if (myRank == 0 && mine > 0 && mine >= theirs[i]) {
-            myRank = rank;
-            rankList.push({{"rank", rank++}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}});
-        }
-        rankList.push({{"rank", rank++}, {"areaId", rivals[i].areaId}, {"name", rivals[i].name}, {"score", theirs[i]}});
-    }
-    if (myRank == 0 && mine > 0) {
-        myRank = rank;
-        rankList.push({{"rank", rank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}});
-    }
-    Json record = {
-        {"rankList", rankList},
-        {"myRankData", {{"rank", myRank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}}}};
+    const Ranking ranking = damageRanking(call, isCross);
+    Json record = {{"rankList", ranking.rows},
+                   {"myRankData",
+                    {{"rank", ranking.myRank}, {"areaId", me(call).areaId}, {"name", me(call).name}, {"score", mine}}}};
     if (side["killed"].boolean()) record.set("killData", killData(call, isCross));
     if (isCross) {
         record.set("isMyBoss", side["killed"]);
@@ -195,7 +191,7 @@ Json result(Call& call, bool isCross) {
     return {{"isCrossBoss", isCross},
             {"bossIconId", side["bossIconId"]},
             {"isMyBoss", isCross},
-            {"rank", rankOf(side["damage"].count())},
+            {"rank", damageRanking(call, isCross).myRank},
             {"score", side["damage"]},
             {"rewards", grant(call, {{1, 66, 0, resultScore * scale}, gold(resultGold * scale)})}};
 }
@@ -222,6 +218,12 @@ Json boxAwards(int icon) {
     return icon == boxItemLarge ? Json::array({gold(300), item(237, 1)}) : Json::array({gold(100)});
 }
 
+}
+
+desertBoss::Standing desertBoss::standingOf(Call& call, bool isCross) {
+    Json& side = boss(call, isCross);
+    advance(call, side);
+    return {damageRanking(call, isCross).myRank, side["damage"].count()};
 }
 
 Json desertBoss::takeResult(Call& call) {

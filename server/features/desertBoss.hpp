@@ -17,4 +17,11 @@ inline int localBossIcon(Count unixSeconds) {
 /// handed out, to the hub's entry or to the boss's ranking, whichever asks first. Null when there is none.
 Json takeResult(Call& call);
 
+/// The player's place on one side's damage ranking (0 while he has done none) and the damage that he has done.
+struct Standing {
+    Count rank = 0;
+    Count damage = 0;
+};
+Standing standingOf(Call& call, bool isCross);
+
 }

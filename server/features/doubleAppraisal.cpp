@@ -36,20 +36,12 @@ Json& game(Call& call) {
                                           {"claimed", Json::object()}});
 }
 
-/// The activity began a day before the stand-in first heard of it, and lasts a week with a day of rewards after;
-/// then it comes round again.
-Count beganAt(Call& call) {
-    const Count days = design()["days"].count(7) + 1;
-    return roundBegan(call, "doubleAppraisalBegan", secondsPerDay, days * secondsPerDay);
-}
-Count endsAt(Call& call) { return beganAt(call) + design()["days"].count(7) * secondsPerDay; }
+/// The round of the world's calendar that runs or gives its rewards now.
+Count beganAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).begin; }
+Count endsAt(Call& call) { return calendar::roundOf(calendar::appraisal, call.world.now()).end; }
 
-/// The lucky pool opens each day a few minutes past the time of day at which the stand-in first heard of the
-/// activity, so that a visit sees its entry grey and then open, whatever the hour.
-Count luckPoolBeginsOn(Call& call) {
-    const Count began = (beganAt(call) + secondsPerDay + 8 * 3600) % secondsPerDay / 60;
-    return (began + design()["luckPoolOpensAfter"].count(2)) % (secondsPerDay / 60);
-}
+/// The lucky pool opens at the same minute of every day of the servers' zone.
+Count luckPoolBeginsOn(Call&) { return design()["luckPoolOpensOn"].count(12 * 60 + 2); }
 
 bool inRewardPeriod(Call& call) { return call.world.now() >= endsAt(call); }
 
@@ -112,34 +104,40 @@ void joinOpenTeam(Call& call, const Json& row) {
 
 // ---- Enter
 
-/// The player stands eighth once he has scored, behind seven others who keep ahead of him by forty points each.
-constexpr Count rankOnceScored = 8, pointsApart = 40;
+/// Seven others, forty points apart, and every emperor who plays here by his own score.
+constexpr Count othersRanked = 7, pointsApart = 40;
 
-Count myRankOf(Call& call) { return game(call)["score"].count() > 0 ? rankOnceScored : 0; }
+Ranking appraisalRanking(Call& call) {
+    static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
+    const auto row = [](const std::string& name, Count score, const Json& roleId, int areaId) {
+        return Json{{"roleId", roleId},
+                    {"name", name},
+                    {"area", areaName(areaId)},
+                    {"areaId", areaId},
+                    {"score", score},
+                    {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
+                    {"title", 0},
+                    {"vip", 0}};
+    };
+    const int areaId = me(call).areaId;
+    Json rows = Json::array();
+    for (Count rank = 1; const char* name : others) {
+        rows.push(row(name, (othersRanked + 1 - rank) * pointsApart, text::cat("guid-", 21000 + rank), areaId));
+        ++rank;
+    }
+    Ranking ranking = rankWorld(call, rows, [&](const Emperor& one) {
+        return row(one.me.name, stateOf(one, "doubleAppraisal")["score"].count(), text::cat("guid-", one.me.userId),
+                   one.me.areaId);
+    });
+    for (Count place = 1; Json & shown : ranking.rows.editItems()) shown.set("rank", place++);
+    return ranking;
+}
+
+Count myRankOf(Call& call) { return appraisalRanking(call).myRank; }
 
 Json rankRows(Call& call, bool isLazy) {
-    static const char* const others[] = {"沈怀远", "苏听雪", "陆青崖", "温如玉", "陆明轩", "秦无衣", "柳如烟"};
-    const Me self = me(call);
-    const Count mine = game(call)["score"].count();
-    Json rows = Json::array();
-    const auto row = [&](Count rank, const std::string& name, Count score, const Json& roleId) {
-        const Json shown = {{"roleId", roleId},
-                            {"rank", rank},
-                            {"name", name},
-                            {"area", areaName(self.areaId)},
-                            {"areaId", self.areaId},
-                            {"score", score},
-                            {"scoreDetails", {{"original", std::to_string(score)}, {"constellation", "0"}}},
-                            {"title", 0},
-                            {"vip", 0}};
-        rows.push(isLazy ? Json(shown).set("isLay", 1) : Json(shown).set("isLazy", 0));
-    };
-    Count rank = 0;
-    for (const char* name : others) {
-        ++rank;
-        row(rank, name, mine + (rankOnceScored - rank) * pointsApart, text::cat("guid-", 21000 + rank));
-    }
-    if (myRankOf(call) > 0) row(rankOnceScored, self.name, mine, text::cat("guid-", self.userId));
+    Json rows = appraisalRanking(call).rows;
+    for (Json& row : rows.editItems()) isLazy ? row.set("isLay", 1) : row.set("isLazy", 0);
     return rows;
 }
 
@@ -212,7 +210,9 @@ Json formTeamInfo(Call& call) {
     return ok({{"applyList", applicants},
                {"freeJoinState", hasTeam(call) ? team(call)["freeJoinState"] : Json(0)},
                {"friendList", friendsOf(call)},
-               {"union", {{"hasUnion", 1}, {"inviteCd", std::max<Count>(0, cdEnd - call.world.now())}}}});
+               {"union",
+                {{"hasUnion", me(call).unionName.empty() ? 0 : 1},
+                 {"inviteCd", std::max<Count>(0, cdEnd - call.world.now())}}}});
 }
 
 Json dealApply(Call& call) {
@@ -720,10 +720,10 @@ const Feature doubleAppraisal([] {
             merged(teamFields(call), {{"freeJoinState", team(call)["freeJoinState"]}, {"isModifyTeamName", false}}));
     });
     on("DoubleAppraisal.FormTeamInfo", formTeamInfo);
-    on("DoubleAppraisal.InviteUnionMember", [](Call& call) {
-        game(call).set("unionInviteEnd", call.world.now() + design()["unionInviteCd"].count());
-        return ok({{"inviteCd", design()["unionInviteCd"]}});
-    });
+    on("DoubleAppraisal.InviteUnionMember", unionOnly([](Call& call) {
+           game(call).set("unionInviteEnd", call.world.now() + design()["unionInviteCd"].count());
+           return ok({{"inviteCd", design()["unionInviteCd"]}});
+       }));
     on("DoubleAppraisal.DealApply", dealApply);
     on("DoubleAppraisal.ChangeFreeJoin", [](Call& call) {
         if (!hasTeam(call)) return refuse("圣上尚无队伍");

@@ -5,13 +5,13 @@
 
 #include "engine/core/dataModules.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
 constexpr Count unixSecondsAt2010 = 1262275200;
-constexpr Count secondsPerDay = 24 * 60 * 60;
 constexpr int firstTeamNo = 201;
 constexpr int refusedState = 2;
 
@@ -220,7 +220,7 @@ Json mallOf(Call& call) {
 
 Json enterBody(Call& call) {
     const Json& mine = race(call);
-    const Count today = call.world.now();
+    const Period week = calendar::roundOf(calendar::dragonBoat, call.world.now());
     Json body = {{"myTimes", mine["myTimes"]},
                  {"teamCount", teams(call).size()},
                  {"unFullCount", unfullCount(call)},
@@ -231,11 +231,11 @@ Json enterBody(Call& call) {
                  {"renameGold", design()["renameGold"]},
                  {"rowingNum", design()["rowingNum"]},
                  {"activityData",
-                  {{"beginTime", today - secondsPerDay},
-                   {"endTime", today + 6 * secondsPerDay},
+                  {{"beginTime", week.begin},
+                   {"endTime", week.end - 1},
                    {"startHour", design()["startHour"]},
                    {"endHour", design()["endHour"]},
-                   {"timeText", "五月初一至五月初七"}}},
+                   {"timeText", calendar::daysText(week)}}},
                  {"Version", version(call)}};
     if (const Json* team = teamOf(call)) {
         body.set("teamMessage", {{"no", (*team)["no"]},

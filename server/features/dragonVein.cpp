@@ -111,9 +111,10 @@ std::string claimKey(const Json& id, const Json& progress) { return id.string() 
 
 /// The hunt's ranking by score: its players, and the sender among them once he has scored.
 Ranking rankingOf(Call& call) {
-    const Me self = me(call);
-    return rankAmong(design()["ranks"],
-                     {{"name", self.name}, {"score", hunt(call)["score"]}, {"title", 0}, {"vip", self.vip}});
+    return rankWorld(call, design()["ranks"], [](const Emperor& one) {
+        return Json{
+            {"name", one.me.name}, {"score", stateOf(one, "dragonVein")["score"]}, {"title", 0}, {"vip", one.me.vip}};
+    });
 }
 
 constexpr int notEntitled = -1, claimable = 0, taken = 1;

@@ -34,13 +34,11 @@ Json& team(Call& call) { return hub(call).edit("team"); }
 /// The board's own record of the player, read without making it.
 Count passedMaps(Call& call) { return std::max<Count>(0, call.player()["dragonVeinTeam"]["map"].count(1) - 1); }
 
-/// The hunt began a day before the stand-in first heard of it, is shown a day before that, and leaves a day of
-/// rewards after its end; then it comes round again.
+/// The hunt's round of the world's calendar is shown for a day before its play begins.
 Count startsAt(Call& call) {
-    const Count shown = design()["days"].count(7) + 2;
-    return roundBegan(call, "dragonVeinTeamBegan", 2 * secondsPerDay, shown * secondsPerDay) + secondsPerDay;
+    return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).begin + secondsPerDay;
 }
-Count endsAt(Call& call) { return startsAt(call) + design()["days"].count(7) * secondsPerDay; }
+Count endsAt(Call& call) { return calendar::roundOf(calendar::dragonVeinTeam, call.world.now()).end; }
 
 Count utf8Length(const std::string& text) {
     return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
@@ -230,22 +228,60 @@ Json openStone(Call& call) {
 }
 
 /// Among the ranking's players by maps passed, once he has passed one: below those who passed more.
-Count personalRank(Call& call) {
-    const Count passed = passedMaps(call);
-    if (passed <= 0) return 0;
-    return 1 + std::ranges::count_if(design()["personRanks"],
-                                     [&](const Json& row) { return row["score"].count() > passed; });
+/// Every emperor who has passed a map, by the maps that his own record has passed, among the design's players.
+Ranking personalRanking(Call& call) {
+    Ranking ranking = rankWorld(call, design()["personRanks"], [](const Emperor& one) {
+        const Count passed = std::max<Count>(0, stateOf(one, "dragonVeinTeam")["map"].count(1) - 1);
+        return Json{{"name", one.me.name}, {"areaId", one.me.areaId}, {"score", passed}};
+    });
+    for (int place = 0; Json & row : ranking.rows.editItems()) row.set("rank", ++place);
+    return ranking;
+}
+
+Count personalRank(Call& call) { return personalRanking(call).myRank; }
+
+/// The teams' ranking, the same whoever asks: the others' teams, and every team of an emperor who plays here by the
+/// scores of its members as his record holds them; a team that he joined stands by his record instead of its own row.
+Ranking teamRanking(Call& call) {
+    struct Row {
+        std::string name;
+        Json areaId;
+        Count score;
+    };
+    std::vector<Row> rows;
+    for (const Emperor& one : emperors(call)) {
+        const Json& held = stateOf(one, "dragonVeinTeamHub")["team"];
+        if (!held.isObject() || std::ranges::find(rows, held["teamName"].string(), &Row::name) != rows.end()) continue;
+        Count total = 0;
+        for (const Json& mate : held["members"]) total += mate["score"].count();
+        rows.push_back({held["teamName"].string(), held["areaId"], total});
+    }
+    for (const Json& row : design()["teamRanks"]) {
+        if (std::ranges::find(rows, row["name"].string(), &Row::name) == rows.end())
+            rows.push_back({row["name"].string(), row["areaId"], row["score"].count()});
+    }
+    std::ranges::stable_sort(rows, std::greater<>(), &Row::score);
+    const std::string mine = hasTeam(call) ? team(call)["teamName"].string() : std::string();
+    Ranking ranking;
+    for (const Row& row : rows) {
+        ranking.rows.push({{"rank", static_cast<Count>(ranking.rows.size()) + 1},
+                           {"name", row.name},
+                           {"areaId", row.areaId},
+                           {"score", row.score}});
+        if (row.name == mine) ranking.myRank = static_cast<Count>(ranking.rows.size());
+    }
+    return ranking;
 }
 
 Json rank(Call& call) {
     const Count passed = passedMaps(call);
-    return ok(
-        {{"list", design()["personRanks"]},
-         {"myRank", personalRank(call)},
-         {"myPassed", passed},
-         {"teamRank",
-          {{"myTeamRank", hasTeam(call) ? 5 : 0}, {"myTeamScore", teamScore(call)}, {"list", design()["teamRanks"]}}},
-         {"seasonChoice", 0}});
+    const Ranking ranking = personalRanking(call);
+    const Ranking teams = teamRanking(call);
+    return ok({{"list", ranking.rows},
+               {"myRank", ranking.myRank},
+               {"myPassed", passed},
+               {"teamRank", {{"myTeamRank", teams.myRank}, {"myTeamScore", teamScore(call)}, {"list", teams.rows}}},
+               {"seasonChoice", 0}});
 }
 
 /// Progress of an achievement: maps passed for the first, the team's score for the others.

@@ -323,14 +323,28 @@ Json rival(Count at) {
 /// The score that ranks a player on the personal ranking.
 constexpr Count onRankValue = 100;
 
-/// The player's place on the personal ranking, below every rival with more points; 0 below the score that ranks.
-Count personalRank(Call& call) {
-    const Count mine = hub(call)["score"].count();
-    if (mine < onRankValue) return 0;
-    Count above = 0;
-    for (Count at = 0; at < rivalCount; ++at) above += rival(at)["score"].count() > mine ? 1 : 0;
-    return above + 1;
+/// The personal ranking, the same whoever asks: the rivals, and every emperor in a union who plays here by the score
+/// of his own drill ground (as it begins while he has not been there), once it ranks.
+Ranking personalRanking(Call& call) {
+    Json others = Json::array();
+    for (Count at = 0; at < rivalCount; ++at) {
+        const Json row = rival(at);
+        others.push({{"name", row["name"]},
+                     {"areaId", row["areaId"]},
+                     {"score", row["score"]},
+                     {"isLazy", at == 1 || at == 4 ? 1 : 0}});
+    }
+    return rankWorld(call, others, [](const Emperor& one) {
+        const Count score = one.me.unionName.empty() ? 0 : stateOf(one, "drillGroundHub")["score"].count(120);
+        return Json{{"name", one.me.name},
+                    {"areaId", one.me.areaId},
+                    {"score", score >= onRankValue ? score : 0},
+                    {"isLazy", 0}};
+    });
 }
+
+/// The player's place on the personal ranking; 0 below the score that ranks, or outside any union.
+Count personalRank(Call& call) { return personalRanking(call).myRank; }
 
 /// His rank reward: 1 claimable, 2 claimed, 0 when his rank has no band.
 int personState(Call& call) {
@@ -386,20 +400,23 @@ Json challenger(int serial) {
             {"unionName", "天下第一盟"}};
 }
 
+/// The drill ground is fought by unions: one in no union takes no part, and only its ranking shows him as outside.
+void onUnion(std::string_view cmd, Handler handler) { on(cmd, unionOnly(std::move(handler))); }
+
 const Feature drillGround([] {
     extend("Old.Enter", [](Call&, Json& body) {
         if (body.has("drillGroundCrossServiceUnion"))
             body.edit("drillGroundCrossServiceUnion").set("startHour", 0).set("endHour", 24);
     });
 
-    on("JiaoChangUnion.Enter", [](Call& call) { return ok(hubBody(call)); });
-    on("jiaochang.Abandon", [](Call& call) {
+    onUnion("JiaoChangUnion.Enter", [](Call& call) { return ok(hubBody(call)); });
+    onUnion("jiaochang.Abandon", [](Call& call) {
         hub(call).set("state", -1).set("id", 0);
         return ok(hubBody(call));
     });
-    on("JiaoChangUnion.MatchRival", match);
-    on("JiaoChangUnion.MatchCompetitor", match);
-    on("JiaoChangUnion.AppointMinister", [](Call& call) {
+    onUnion("JiaoChangUnion.MatchRival", match);
+    onUnion("JiaoChangUnion.MatchCompetitor", match);
+    onUnion("JiaoChangUnion.AppointMinister", [](Call& call) {
         hub(call).set("id", call["id"]);
         if (call["id"].integer() != 0) {
             hub(call).edit("sent").push(call["id"]);
@@ -410,7 +427,7 @@ const Feature drillGround([] {
         }
         return ok();
     });
-    on("JiaoChangUnion.GetMinisters", [](Call& call) {
+    onUnion("JiaoChangUnion.GetMinisters", [](Call& call) {
         Json ministers = Json::array();
         const Json list = ministerList(call);
         for (const Json& row : list.items())
@@ -418,7 +435,7 @@ const Feature drillGround([] {
                 {{"id", row["id"]}, {"atk", row["combat"]}, {"curBlood", row["currentBlood"]}, {"pvp", row["strong"]}});
         return ok({{"ministers", ministers}});
     });
-    on("JiaoChangUnion.Restore", [](Call& call) {
+    onUnion("JiaoChangUnion.Restore", [](Call& call) {
         Json& state = hub(call);
         if (state["extraNum"].count() >= 2) return refuse("道具出使恢复已达上限！");
         const Json cost = call["nType"].integer() == 1 ? item(82, 1) : gold(100);
@@ -426,15 +443,15 @@ const Feature drillGround([] {
         state.set("extraNum", state["extraNum"].count() + 1).set("state", 0);
         return ok({{"consume", cost}});
     });
-    on("JiaoChangUnion.Signup", [](Call&) { return ok(); });
-    on("JiaoChangUnion.Challenge", [](Call& call) {
+    onUnion("JiaoChangUnion.Signup", [](Call&) { return ok(); });
+    onUnion("JiaoChangUnion.Challenge", [](Call& call) {
         if (!pay(call, item(82, 1))) return refuse("挑战书不足");
         hub(call).set("state", 2);
         Json candidates = Json::array();
         for (int i = 1; i <= challengers; ++i) candidates.push(challenger(i));
         return ok({{"roleList", candidates}});
     });
-    on("JiaoChangUnion.RefreshMinister", [](Call& call) {
+    onUnion("JiaoChangUnion.RefreshMinister", [](Call& call) {
         Json& state = duel(call);
         const Count price = state["refreshes"].count() == 0 ? 0 : 20;
         if (!pay(call, gold(price))) return refuse("元宝不足");
@@ -443,7 +460,7 @@ const Feature drillGround([] {
         if (price > 0) body.set("consume", gold(price));
         return ok(body);
     });
-    on("JiaoChangUnion.BuyBuff", [](Call& call) {
+    onUnion("JiaoChangUnion.BuyBuff", [](Call& call) {
         Json& state = duel(call);
         if (state["bought"].exists()) return refuse("每场战斗只能购买一次");
         const int kind = call["index"].integer();
@@ -454,16 +471,16 @@ const Feature drillGround([] {
         if (kind == 4) state.set("blood", std::min<Count>(blood(call) + maxBlood(call) / 2, maxBlood(call)));
         return ok({{"consume", cost}, {"fightMinister", fightMinisterBlock(call)}});
     });
-    on("JiaoChangUnion.Fight", fight);
-    on("JiaoChangUnion.GiveUp", [](Call& call) {
+    onUnion("JiaoChangUnion.Fight", fight);
+    onUnion("JiaoChangUnion.GiveUp", [](Call& call) {
         hub(call).set("state", 0);
         return ok();
     });
 
-    on("JiaoChangUnion.wanjiatongji", [](Call& call) {
+    onUnion("JiaoChangUnion.wanjiatongji", [](Call& call) {
         return ok({{"myGradeId", 4}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", wantedList(call)}});
     });
-    on("JiaoChangUnion.daneitongji", [](Call& call) {
+    onUnion("JiaoChangUnion.daneitongji", [](Call& call) {
         Json list = Json::array();
         for (int i = 1; i <= 3; ++i)
             list.push({{"npcId", 700 + i},
@@ -473,7 +490,7 @@ const Feature drillGround([] {
                        {"strong", 50000 * i}});
         return ok({{"myGradeId", 6}, {"isFight", 0}, {"ministerList", ministerList(call)}, {"list", list}});
     });
-    on("JiaoChangUnion.arrestdetails", [](Call& call) {
+    onUnion("JiaoChangUnion.arrestdetails", [](Call& call) {
         if (call["nType"].integer() != 2) return ok(rivalPage(call));
         Json list = Json::array();
         for (int i = 3; i < 5; ++i) {
@@ -482,12 +499,12 @@ const Feature drillGround([] {
         }
         return ok({{"list", list}});
     });
-    on("JiaoChangUnion.arrest", [](Call& call) {
+    onUnion("JiaoChangUnion.arrest", [](Call& call) {
         if (!pay(call, item(136, 1))) return refuse("通缉令不足");
         wantedState(call).edit("posted").push(call["id"]);
         return ok({{"consume", item(136, 1)}});
     });
-    on("JiaoChangUnion.defend", [](Call& call) {
+    onUnion("JiaoChangUnion.defend", [](Call& call) {
         const int pages = 3;
         const int page = std::clamp(call["page"].integer(pages), 1, pages);
         Json list = Json::array();
@@ -507,7 +524,7 @@ const Feature drillGround([] {
         }
         return ok({{"defendList", list}, {"currentPage", page}, {"totalPage", pages}, {"total", pages * perPage}});
     });
-    on("JiaoChangUnion.enemies", [](Call& call) {
+    onUnion("JiaoChangUnion.enemies", [](Call& call) {
         Json list = Json::array();
         for (int i = 5; i < 8; ++i)
             list.push(rival(i)
@@ -517,7 +534,7 @@ const Feature drillGround([] {
                    {"list", list},
                    {"ministerList", ministerList(call)}});
     });
-    on("JiaoChangUnion.notice", [](Call& call) {
+    onUnion("JiaoChangUnion.notice", [](Call& call) {
         Json list = Json::array();
         const int page = std::clamp(call["page"].integer(1), 1, 3);
         for (int i = 0; i < perPage; ++i)
@@ -526,41 +543,70 @@ const Feature drillGround([] {
         return ok({{"list", list}, {"currentPage", page}, {"totalPage", 3}, {"total", 12}});
     });
     on("JiaoChangUnion.rank", [](Call& call) {
+        const Ranking ranking = personalRanking(call);
         Json people = Json::array();
-        for (int i = 0; i < 10; ++i) {
-            Json row = rival(i);
-            people.push({{"rank", i + 1},
-                         {"name", row["name"]},
-                         {"areaId", row["areaId"]},
-                         {"score", row["score"]},
-                         {"isLazy", i == 1 || i == 4 ? 1 : 0}});
+        for (const Json& row : ranking.rows) {
+            if (people.size() >= 10) break;
+            people.push(Json(row).set("rank", static_cast<Count>(people.size()) + 1));
         }
+        // The unions of the world by their scores: the others, and every union of the emperors who play here, whose
+        // score its members share. One in no union has neither a union nor a score here.
+        const Me self = me(call);
+        const bool inUnion = !self.unionName.empty();
+        constexpr Count ownUnionsScore = 7600;
+        struct Standing {
+            std::string name;
+            Count score;
+            int areaId;  ///< 0 for another server's.
+        };
+        std::vector<Standing> ranked = {
+            {"天下第一盟", 9800, 0}, {"逍遥阁", 8700, 0}, {"龙腾四海", 6500, 0}, {"问鼎天下", 5400, 0}};
+        for (const Emperor& one : emperors(call)) {
+            if (!one.record || one.me.unionName.empty()) continue;
+            if (std::ranges::find(ranked, one.me.unionName, &Standing::name) == ranked.end())
+                ranked.push_back({one.me.unionName, ownUnionsScore, one.me.areaId});
+        }
+        std::ranges::stable_sort(ranked, std::greater<>(), &Standing::score);
         Json unions = Json::array();
-        const char* names[] = {"天下第一盟", "逍遥阁", "君临天下", "龙腾四海"};
-        for (int i = 0; i < 4; ++i)
-            unions.push({{"rank", i + 1},
-                         {"unionName", names[i]},
-                         {"unionId", i == 2 ? 1 : 7 + i},
-                         {"areaId", i == 2 ? 1 : 200 + i},
-                         {"score", 9800 - 1100 * i}});
-        return ok({{"isSignUp", true},
+        for (int place = 1; const Standing& one : ranked) {
+            unions.push({{"rank", place},
+                         {"unionName", one.name},
+                         {"unionId", one.areaId > 0 ? 1 : 6 + place},
+                         {"areaId", one.areaId > 0 ? one.areaId : 199 + place},
+                         {"score", one.score}});
+            ++place;
+        }
+        return ok({{"isSignUp", inUnion},
                    {"seasonChoice", 0},
                    {"person",
-                    {{"myRank", personalRank(call)},
-                     {"myScore", hub(call)["score"]},
+                    {{"myRank", ranking.myRank},
+                     {"myScore", inUnion ? hub(call)["score"] : Json(0)},
                      {"onRankValue", onRankValue},
                      {"rankList", people}}},
-                   {"union", {{"myUnion", "君临天下"}, {"areaId", 1}, {"myScore", 7600}, {"rankList", unions}}}});
+                   {"union",
+                    {{"myUnion", self.unionName},
+                     {"areaId", self.areaId},
+                     {"myScore", inUnion ? ownUnionsScore : 0},
+                     {"rankList", unions}}}});
     });
-    on("JiaoChangUnion.rankSearch", [](Call&) {
+    onUnion("JiaoChangUnion.rankSearch", [](Call& call) {
         Json members = Json::array();
         const char* names[] = {"张丞相", "李将军", "王尚书", "赵侍郎"};
         for (int i = 0; i < 4; ++i)
             members.push({{"name", names[i]}, {"position", i + 1}, {"score", 100 + 70 * (i % 3)}});
+        // The player's own union, which the ranking lists by the id 1, holds every emperor of it by his own score.
+        if (call["unionId"].integer() != 1) return ok(members);
+        const std::string myUnion = me(call).unionName;
+        for (const Emperor& one : emperors(call)) {
+            if (!one.record || one.me.unionName != myUnion) continue;
+            members.push({{"name", one.me.name},
+                          {"position", one.me.unionPost},
+                          {"score", stateOf(one, "drillGroundHub")["score"].count(120)}});
+        }
         return ok(members);
     });
 
-    on("JiaoChangUnion.crossServiceReward", [](Call& call) {
+    onUnion("JiaoChangUnion.crossServiceReward", [](Call& call) {
         Json memberRewards = Json::array();
         for (int position = 1; position <= 4; ++position)
             memberRewards.push(
@@ -589,15 +635,18 @@ const Feature drillGround([] {
                    {"achievement", {{"currentProgress", hub(call)["score"]}, {"list", scores}}}});
     });
 
-    on("JiaoChangUnion.getRankReward", [](Call& call) { return claimOnce(call, "rank", {gold(300), item(136, 3)}); });
-    on("JiaoChangUnion.GetPersonRankReward", [](Call& call) {
+    onUnion("JiaoChangUnion.getRankReward", [](Call& call) {
+        return claimOnce(call, "rank", {gold(300), item(136, 3)});
+    });
+    onUnion("JiaoChangUnion.GetPersonRankReward", [](Call& call) {
         if (personState(call) == 0) return refuse("未上榜，无排名奖励");
         return claimOnce(call, "person", bandOf(bands(), personalRank(call))["award"]);
     });
-    on("JiaoChangUnion.AwardDevote",
-       [](Call& call) { return claimOnce(call, "union" + std::to_string(call["getType"].integer()), {gold(150)}); });
+    onUnion("JiaoChangUnion.AwardDevote", [](Call& call) {
+        return claimOnce(call, "union" + std::to_string(call["getType"].integer()), {gold(150)});
+    });
 
-    on("JiaoChangUnion.getAchievementReward", [](Call& call) {
+    onUnion("JiaoChangUnion.getAchievementReward", [](Call& call) {
         Json rewards = Json::array();
         for (int group = 82; group <= 84; ++group) {
             for (int progress = 10; progress <= achieved; progress += 10) {
@@ -613,7 +662,7 @@ const Feature drillGround([] {
         return ok({{"rewards", grant(call, rewards)}});
     });
 
-    on("JiaoChangUnion.GetHybridAchievementReward", [](Call& call) {
+    onUnion("JiaoChangUnion.GetHybridAchievementReward", [](Call& call) {
         Json rewards = Json::array();
         for (int score = 100; score <= 200; score += 100) {
             const std::string key = "score" + std::to_string(score);

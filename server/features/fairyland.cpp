@@ -44,8 +44,9 @@ Json& state(Call& call) {
     return call.state("fairyland", {{"tickets", startingTickets}, {"draws", 0}, {"currency", 100}, {"spent", 0}});
 }
 
-/// The draw opens at the first look and runs for its days, then leaves a day for the award stage before it opens again.
-Count openedAt(Call& call) { return roundBegan(call, "fairylandOpenedAt", 0, (runDays + 1) * secondsPerDay); }
+/// The draw runs for its days of the world's calendar, then leaves a day for the award stage before it opens again.
+Count openedAt(Call& call) { return calendar::roundOf(calendar::fairyland, call.world.now()).begin; }
+static_assert(calendar::fairyland.runs == runDays * secondsPerDay);
 
 Json achievement(Call& call) {
     Json list = stored("Fairyland.Enter")["achievement"]["list"];
@@ -79,7 +80,8 @@ Json enter(Call& call) {
         .set("lotteryTimes", player["draws"])
         .set("achievement", achievement(call))
         .set("activityEndedOn", openedAt(call) + runDays * secondsPerDay)
-        .set("dateTime", "七日之内")
+        .set("dateTime", inServersZone(openedAt(call), "%Y.%-m.%-d") + "-" +
+                             inServersZone(openedAt(call) + runDays * secondsPerDay - 1, "%Y.%-m.%-d"))
         .set("shopRedDot", {{"lotteryRedDot", 0}, {"exchangeRedDot", 1}})
         .set("fiveStarPoolList", fiveStars)
         .set("rewardPreview", Json::array({{{"item", item(2211, 1)}, {"name", "仙境宝箱"}},

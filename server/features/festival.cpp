@@ -1,11 +1,12 @@
-// The festivals of "data/server/festivals.json". They are open all day, began yesterday and run for a week; the shared
-// block "festivalEndTime" moves their end.
+// The festivals of "data/server/festivals.json". They are open all day and run for their week of the world's calendar;
+// the shared block "festivalEndTime", once set, moves their end.
 #include <algorithm>
 
 #include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/festivalArt.hpp"
+#include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
 
@@ -27,8 +28,10 @@ const Json* rowWith(const Json& rows, std::string_view key, const Json& value) {
 /// A festival runs for a week, from the day before the first look at it, and leaves a day of claims after its end;
 /// then another comes round. The shared state keeps the first end.
 Count endTime(Call& call) {
-    const Count firstBegin = call.shared("festivalEndTime", call.world.now() + 6 * day).count() - 7 * day;
-    return roundHolding(firstBegin, call.world.now(), 8 * day) + 7 * day;
+    const Json& moved = call.world.shared["festivalEndTime"];
+    if (!moved.exists()) return calendar::roundOf(calendar::festival, call.world.now()).end;
+    const calendar::Timed& festival = calendar::festival;
+    return roundHolding(moved.count() - festival.runs, call.world.now(), festival.every) + festival.runs;
 }
 Count secondOfDay(const World& world) { return (world.now() + serverZoneOffset) % day; }
 
@@ -170,9 +173,8 @@ public:
     }
 
     Json rank() {
-        Json::Array rows = config()["players"].items();
-        if (myRank() > 0) rows.insert(rows.begin() + myRank() - 1, Json{{"name", role()["name"]}, {"score", score()}});
-        for (int rank = 0; Json & row : rows) row.set("rank", ++rank);
+        Json rows = ranking().rows;
+        for (int rank = 0; Json & row : rows.editItems()) row.set("rank", ++rank);
         return ok(standing().merge({{"personRank", rows},
                                     {"unionRank", config()["unions"]},
                                     {"myUnionScore", config()["unions"].nth(myUnionRank())["Score"]},
@@ -230,10 +232,15 @@ private:
         });
     }
 
-    Count myRank() const {
-        const auto isAhead = [this](const Json& rival) { return rival["score"].count() >= score(); };
-        return score() > 0 ? 1 + std::ranges::count_if(config()["players"], isAhead) : 0;
+    /// Every emperor who has used this festival's goods, by his own score, among the fixture's players.
+    Ranking ranking() {
+        const std::string block = "festival" + festival["id"].string();
+        return rankWorld(call, config()["players"], [&block](const Emperor& one) {
+            return Json{{"name", one.me.name}, {"score", stateOf(one, block)["score"].count()}};
+        });
     }
+
+    Count myRank() { return ranking().myRank; }
 
     Count myUnionRank() {
         const Json* row = rowWith(config()["unions"], "UnionName", role()["myUnionInfo"]["unionName"]);

@@ -16,13 +16,11 @@ constexpr int repairStoneId = 124;
 constexpr int fightingStage = 3;
 constexpr Count pillars = 3;
 constexpr Count boxThresholds[] = {40, 70, 100};
-constexpr Count secondsPerDay = 24 * 60 * 60;
 
-/// Like every timed activity, the event began the day before the first look at it and runs for a week, and again
-/// every week after that.
+/// Like every timed activity, the event runs for the week of the world's calendar.
 std::string period(Call& call) {
-    const Count begin = roundBegan(call, "havocBegan", secondsPerDay, 7 * secondsPerDay);
-    return inServersZone(begin, "%Y.%-m.%-d") + " ~ " + inServersZone(begin + 6 * secondsPerDay, "%Y.%-m.%-d");
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, call.world.now());
+    return inServersZone(week.begin, "%Y.%-m.%-d") + " ~ " + inServersZone(week.end - 1, "%Y.%-m.%-d");
 }
 
 Json stone(Count num) { return {1, repairStoneId, 0, num}; }
@@ -59,7 +57,9 @@ Ranking havocRanking(Call& call) {
     const Json others = Json::array({{{"name", "轩辕昊"}, {"score", 3200}},
                                      {{"name", "慕容云"}, {"score", 2100}},
                                      {{"name", "陆长风"}, {"score", 900}}});
-    Ranking ranking = rankAmong(others, {{"name", me(call).name}, {"score", havoc(call)["score"]}});
+    Ranking ranking = rankWorld(call, others, [](const Emperor& one) {
+        return Json{{"name", one.me.name}, {"score", stateOf(one, "havoc")["score"]}};
+    });
     for (Count place = 1; Json & row : ranking.rows.editItems()) row.set("rank", place++);
     return ranking;
 }

@@ -12,6 +12,7 @@
 
 #include "server/feature.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 
 namespace server {
 namespace {
@@ -54,11 +55,32 @@ Json getSwitch(Call& call) {
 constexpr std::string_view configurationFolder = "server/configurations/";
 constexpr int shippedVersion = 1;
 
+/// The older boat race's configuration states the days of the race's round, so it is a new version every round.
+constexpr std::string_view boatRace = "PropsDragonStr";
+
+Period boatWeek(Call& call) { return calendar::roundOf(calendar::dragonBoat, call.world.now()); }
+
+Json shipped(Call& call, const std::string& key, const std::string& module) {
+    Json content = dataModule(module);
+    if (key != boatRace) return content;
+    const Period week = boatWeek(call);
+    Json::Array race = content["DragonBoat"].items();
+    const auto setAt = [&race](Count position, const Json& value) {
+        if (Json* element = nth(race, position)) *element = value;
+    };
+    setAt(1, calendar::on2010Clock(week.begin));
+    setAt(2, calendar::on2010Clock(week.end - 1));
+    setAt(7, calendar::daysText(week));
+    return content.set("DragonBoat", Json(std::move(race)));
+}
+
 Json configurationVersions(Call& call) {
     Json versions = Json::array();
     for (const std::string& module : dataModules::namesIn("server/configurations")) {
         const std::string key = module.substr(configurationFolder.size());
-        versions.push({{"configKey", key}, {"ver", call.shared("configurations")[key]["ver"].integer(shippedVersion)}});
+        const Json& replaced = call.shared("configurations")[key]["ver"];
+        const Count rounds = key == boatRace ? (boatWeek(call).begin - calendar::origin) / calendar::week : 0;
+        versions.push({{"configKey", key}, {"ver", replaced.exists() ? replaced.integer() : shippedVersion + rounds}});
     }
     return versions;
 }
@@ -69,7 +91,7 @@ Json getConfigs(Call& call) {
         const std::string key = module.substr(configurationFolder.size());
         if (std::ranges::count(call["Keys"].items(), Json(key)) == 0) continue;
         const Json& replacement = call.shared("configurations")[key]["content"];
-        body.set(key, replacement.exists() ? replacement : dataModule(module));
+        body.set(key, replacement.exists() ? replacement : shipped(call, key, module));
     }
     return ok(body);
 }
@@ -94,11 +116,11 @@ Json beforeEnter(Call& call) {
     }));
 }
 
-/// Every timed activity began yesterday and runs for a week. Its own feature may extend the reply to say otherwise,
-/// as word collecting does.
+/// Every timed activity runs for the week of the world's calendar. Its own feature may extend the reply to say
+/// otherwise, as word collecting and the expedition do.
 Json activityWindows(const World& world) {
-    constexpr Count since = secondsPerDay, remaining = 6 * secondsPerDay;
-    const Count begin = world.now() - since, end = world.now() + remaining;
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, world.now());
+    const Count begin = week.begin, end = week.end;
     const Json window = {{"picShowTime", begin}, {"picHideTime", end}, {"beginTime", begin}, {"endTime", end}};
     const Json allDay = {{"dailyBeginOn", 0}, {"dailyEndOn", 24 * 60}};
     return {
@@ -113,18 +135,6 @@ Json activityWindows(const World& world) {
           {"beginHour", 0},
           {"endHour", 24}}},
         {"desert_dungeon", {{"bossData", allDay}, {"arabData", allDay}, {"gobiData", allDay}}},
-        {"crossBattle",
-         {{"activityState", 1},
-          {"isEnter", 1},
-          {"joinStartCd", -2 * since},
-          {"joinEndCd", -since},
-          {"startCd", -since},
-          {"endCd", remaining},
-          {"awardEndCd", remaining + secondsPerDay},
-          {"startHourCd", -since},
-          {"endHourCd", remaining},
-          {"startTime", begin},
-          {"endTime", end}}},
     };
 }
 

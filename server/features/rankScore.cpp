@@ -1,29 +1,46 @@
-// The ranking score of the season: how the areas stand, for one activity or for the season as a whole. The player's
-// own area always takes part, with the score that his ranks in that activity have brought it.
+// The ranking score of the season: how the areas stand, for one activity or for the season as a whole. Every area of
+// the stand-in has its score in each activity, the same whoever asks; the player's own area stands where its score
+// puts it, listed or not.
+#include <algorithm>
+
 #include "server/feature.hpp"
 
 namespace server {
 namespace {
 
-constexpr int rankedAreas = 12, ownPlace = 4;
-constexpr Count topScore = 9'600, scoreStep = 640;
+constexpr int areaCount = 1000, rankedAreas = 12;
+constexpr Count topScore = 9'600, scoreSpread = 600;
 
-/// Each activity ranks the areas next to the player's own in its own order.
-int neighbourAt(int ownArea, int place, int activitySeed) {
-    const int offset = (place * 7 + activitySeed) % (rankedAreas * 2) + 1;
-    return ownArea + offset;
+/// What an area has scored in an activity: the older an area, the more it has, give or take what the activity's
+/// ranks brought it.
+Count scoreOf(int areaId, int activitySeed) {
+    std::uint64_t mixed =
+        std::uint64_t(areaId) * 0x9E3779B97F4A7C15ULL + std::uint64_t(activitySeed) * 0xBF58476D1CE4E5B9ULL;
+    mixed ^= mixed >> 31;
+    mixed *= 0x94D049BB133111EBULL;
+    mixed ^= mixed >> 29;
+    return std::max<Count>(0, topScore - 60 * areaId + Count(mixed % scoreSpread));
 }
 
 const Feature rankScore([] {
     on("RankScore.AreaRank", [](Call& call) {
         const int ownArea = call["areaId"].integer(1);
         const int activitySeed = call["activityType"].integer() * 31 + call["id"].integer();
+        std::vector<std::pair<Count, int>> areas;
+        for (int areaId = 1; areaId <= areaCount; ++areaId) areas.emplace_back(scoreOf(areaId, activitySeed), areaId);
+        if (ownArea < 1 || ownArea > areaCount) areas.emplace_back(scoreOf(ownArea, activitySeed), ownArea);
+        // The higher score first; of two alike, the older area.
+        std::ranges::sort(areas, [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
         Json rankList = Json::array();
-        for (int place = 1; place <= rankedAreas; ++place) {
-            const int areaId = place == ownPlace ? ownArea : neighbourAt(ownArea, place, activitySeed);
-            rankList.push({{"rank", place}, {"areaId", areaId}, {"score", topScore - scoreStep * (place - 1)}});
+        Count myRank = 0, myScore = 0;
+        for (int place = 1; const auto& [score, areaId] : areas) {
+            if (place <= rankedAreas) rankList.push({{"rank", place}, {"areaId", areaId}, {"score", score}});
+            if (areaId == ownArea) myRank = place, myScore = score;
+            ++place;
         }
-        return ok({{"myRank", ownPlace}, {"myScore", topScore - scoreStep * (ownPlace - 1)}, {"rankList", rankList}});
+        return ok({{"myRank", myRank}, {"myScore", myScore}, {"rankList", rankList}});
     });
 });
 

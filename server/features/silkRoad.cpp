@@ -96,17 +96,33 @@ constexpr Rival rivals[] = {{"大漠孤烟", 120, 1002}, {"长河落日", 90, 10
                             {"驼铃悠悠", 40, 1005},  {"敦煌飞天", 25, 1006}, {"阳关三叠", 16, 1007},
                             {"楼兰古道", 16, 1008},  {"月牙泉边", 16, 1009}, {"西出阳关", 8, 1010}};
 
-Count rankOf(Call& call) {
-    const Count step = stepOf(call);
-    return 1 + std::ranges::count_if(rivals, [step](const Rival& rival) { return rival.step >= step; });
+Json rankRow(const std::string& name, Count step, Json userId, int isLazy) {
+    return {{"name", name}, {"areaId", areaId}, {"score", step}, {"userId", userId}, {"isLazy", isLazy}};
 }
+
+/// The road's ranking by step: the rivals, and every emperor who plays here where his own walk has brought him.
+Ranking stepRanking(Call& call) {
+    Json others = Json::array();
+    for (int position = 1; const Rival& rival : rivals) {
+        others.push(rankRow(rival.name, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
+        ++position;
+    }
+    return rankWorld(call, others, [](const Emperor& one) {
+        return rankRow(one.me.name, stateOf(one, "silkRoad")["step"].count(startStep), one.me.userId, 0);
+    });
+}
+
+Count rankOf(Call& call) { return stepRanking(call).myRank; }
 
 Json viewData(Call& call, Json newCells = Json::array()) {
     const Count step = stepOf(call);
     Json heads = Json::array();
+    const Ranking ranking = stepRanking(call);
     for (int rank = 0; const Rival& rival : rivals) {
         ++rank;
-        const Count shown = rank >= rankOf(call) ? rank + 1 : rank;
+        const auto placed = std::ranges::find(ranking.rows.items(), std::string(rival.name),
+                                              [](const Json& row) { return row["name"].string(); });
+        const Count shown = placed - ranking.rows.items().begin() + 1;
         if (rival.step < step - kept || rival.step > step + ahead) continue;
         heads.push({{"name", rival.name},
                     {"headId", rival.headId},
@@ -115,7 +131,7 @@ Json viewData(Call& call, Json newCells = Json::array()) {
                     {"step", rival.step},
                     {"userId", firstRivalId + rank}});
     }
-    return {{"myStep", step}, {"myRank", rankOf(call)}, {"headInfos", heads}, {"newMapData", newCells}};
+    return {{"myStep", step}, {"myRank", ranking.myRank}, {"headInfos", heads}, {"newMapData", newCells}};
 }
 
 // ---- Achievements
@@ -311,23 +327,19 @@ Json preview(Call& call) {
     return ok({{"list", list}});
 }
 
-Json rankRow(const std::string& name, Count step, Json userId, int isLazy) {
-    return {{"name", name}, {"areaId", areaId}, {"score", step}, {"userId", userId}, {"isLazy", isLazy}};
-}
-
 Json rank(Call& call) {
-    Json first = Json::array(), second = Json::array();
-    const Count mine = rankOf(call);
+    Json second = Json::array();
+    const Ranking ranking = stepRanking(call);
     for (int position = 1; const Rival& rival : rivals) {
-        if (std::ssize(first.items()) + 1 == mine) first.push(rankRow(me(call).name, stepOf(call), me(call).userId, 0));
-        first.push(rankRow(rival.name, rival.step, firstRivalId + position, position % 3 == 2 ? 1 : 0));
         second.push(rankRow(std::string(rival.name) + "·别", rival.step / 2 + 3, firstOtherListId + position,
                             position == 1 ? 1 : 0));
         ++position;
     }
-    if (std::ssize(first.items()) < mine) first.push(rankRow(me(call).name, stepOf(call), me(call).userId, 0));
-    return ok(
-        {{"myRank", mine}, {"myScore", stepOf(call)}, {"seasonChoice", 0}, {"rank", first}, {"rankLazy", second}});
+    return ok({{"myRank", ranking.myRank},
+               {"myScore", stepOf(call)},
+               {"seasonChoice", 0},
+               {"rank", ranking.rows},
+               {"rankLazy", second}});
 }
 
 Json bands() {

@@ -59,7 +59,12 @@ Json tripod(Call& call, int tripodId) {
     const int state = stateOf(tripodId);
     Json row = {{"tripodId", tripodId}, {"state", state}, {"isSignup", signedUpToday(call) == tripodId}};
     if (state == running) row.set("openDate", todayStart(call));
-    if (state == notStarted) row.set("openDate", todayStart(call) + secondsPerDay * (tripodId - 5));
+    if (state == notStarted) {
+        // The tripods still to come open one a day after today, in their order.
+        Count later = 0;
+        for (int each = 1; each <= tripodId; ++each) later += stateOf(each) == notStarted ? 1 : 0;
+        row.set("openDate", todayStart(call) + secondsPerDay * later);
+    }
     if (tripodId == masteredTripod) {
         row.set("name", masterName);
         row.set("headId", 3001);
@@ -206,21 +211,30 @@ Json rankBands() {
                         {{"firstRank", 11}, {"lastRank", 100}, {"award", Json::array({gold(100)})}}});
 }
 
-/// How long the player held a tripod: only the mastered one.
-Count occupiedBy(int tripodId) { return tripodId == masteredTripod ? 5400 : 0; }
+/// How long an emperor who plays here held a tripod, once he has taken part: only the mastered one.
+Count occupiedBy(const Json& contest, int tripodId) {
+    return contest.isObject() && tripodId == masteredTripod ? 5400 : 0;
+}
 /// How long the occupier at that place of every tripod's ranking held it.
 Count occupiedAt(int rank) { return 7200 - 600 * rank; }
 constexpr int occupiersRanked = 8;
-/// The player's place among a tripod's occupiers, below those who held it longer; 0 where he held it not.
-Count regionRankOf(int tripodId) {
-    const Count mine = occupiedBy(tripodId);
-    if (mine <= 0) return 0;
-    Count above = 0;
-    for (int rank = 1; rank <= occupiersRanked; ++rank) above += occupiedAt(rank) > mine ? 1 : 0;
-    return above + 1;
+/// The occupiers of a tripod, longest first: the rivals, in an order of the tripod's own, and every emperor who plays
+/// here by how long he held it.
+Ranking occupiers(Call& call, int tripodId);
+/// The player's place among a tripod's occupiers; 0 where he held it not.
+Count regionRankOf(Call& call, int tripodId) { return occupiers(call, tripodId).myRank; }
+/// His place in the whole contest: after the seven who outlasted every emperor who plays here, among whom the
+/// strongest stands first.
+Count totalRankOf(Call& call) {
+    contest(call);
+    Count place = 7;
+    for (const Emperor& one : emperors(call)) {
+        if (!stateOf(one, "throne").isObject()) continue;
+        ++place;
+        if (one.me.userId == me(call).userId) return place;
+    }
+    return place + 1;
 }
-/// His place in the whole contest.
-constexpr Count totalRank = 8;
 
 /// Only the mastered tripod's occupation reward and the total reward are the player's.
 int rewardState(Call& call, const std::string& key, bool isEarned) {
@@ -234,20 +248,20 @@ Json enterReward(Call& call) {
         const int state = rewardState(call, std::to_string(id), id == masteredTripod);
         damage.push({{"tripodId", id},
                      {"state", state},
-                     {"myRank", regionRankOf(id)},
-                     {"myOccupyTime", occupiedBy(id)},
+                     {"myRank", regionRankOf(call, id)},
+                     {"myOccupyTime", occupiedBy(contest(call), id)},
                      {"list", rankBands()}});
         redPoints.push(state == rewardOpen ? 1 : 0);
     }
     const int totalState = rewardState(call, "total", true);
     const Count dayEnd = todayStart(call) + 22 * 60 * 60;
-    return ok(
-        {{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
-         {"activityState", 2},
-         {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
-         {"damageRedPoint", redPoints},
-         {"damageReward", damage},
-         {"totalReward", {{"state", totalState}, {"myRank", totalRank}, {"fightRounds", 3}, {"list", rankBands()}}}});
+    return ok({{"cdTime", std::max<Count>(0, dayEnd - call.world.now())},
+               {"activityState", 2},
+               {"totalRankRedPoint", totalState == rewardOpen ? 1 : 0},
+               {"damageRedPoint", redPoints},
+               {"damageReward", damage},
+               {"totalReward",
+                {{"state", totalState}, {"myRank", totalRankOf(call)}, {"fightRounds", 3}, {"list", rankBands()}}}});
 }
 
 Json regionExchange(Call& call) {
@@ -256,7 +270,8 @@ Json regionExchange(Call& call) {
     if (rewardState(call, key, isTotal || call["tripodId"] == masteredTripod) != rewardOpen)
         return refuse("奖励不可领取");
     contest(call).edit("rewardsClaimed").set(key, true);
-    const Json band = bandOf(rankBands(), isTotal ? totalRank : regionRankOf(call["tripodId"].integer()))["award"];
+    const Json band =
+        bandOf(rankBands(), isTotal ? totalRankOf(call) : regionRankOf(call, call["tripodId"].integer()))["award"];
     return ok({{"award", grant(call, band)}});
 }
 
@@ -316,19 +331,31 @@ Json finalRank() {
     return list;
 }
 
-/// Every tripod ranks the same players, in an order of its own.
+Ranking occupiers(Call& call, int tripodId) {
+    contest(call);
+    Json others = Json::array();
+    for (int rank = 1; rank <= occupiersRanked; ++rank) {
+        others.push({{"name", rivalNames[(rank + tripodId) % 8]},
+                     {"areaId", 1 + (rank + tripodId) % 3},
+                     {"score", occupiedAt(rank)}});
+    }
+    return rankWorld(call, others, [tripodId](const Emperor& one) {
+        return Json{
+            {"name", one.me.name}, {"areaId", one.me.areaId}, {"score", occupiedBy(stateOf(one, "throne"), tripodId)}};
+    });
+}
+
 Json regionRank(Call& call) {
     const int tripodId = call["tripodId"].integer();
+    const Ranking ranking = occupiers(call, tripodId);
     Json list = Json::array();
-    for (int rank = 1; rank <= occupiersRanked; ++rank) {
-        list.push({{"rankIndex", rank},
-                   {"name", rivalNames[(rank + tripodId) % 8]},
-                   {"areaId", 1 + (rank + tripodId) % 3},
-                   {"occupyTime", occupiedAt(rank)}});
+    for (int rank = 1; const Json& row : ranking.rows) {
+        list.push(
+            {{"rankIndex", rank++}, {"name", row["name"]}, {"areaId", row["areaId"]}, {"occupyTime", row["score"]}});
     }
     return ok({{"rankList", list},
-               {"myRank", regionRankOf(tripodId)},
-               {"myOccupyTime", occupiedBy(tripodId)},
+               {"myRank", ranking.myRank},
+               {"myOccupyTime", occupiedBy(contest(call), tripodId)},
                {"name", me(call).name}});
 }
 

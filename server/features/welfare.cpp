@@ -1,35 +1,55 @@
-// The entries of the welfare hall that no feature of their own announces: their windows at login, each on its own
-// clock.
-#include "server/feature.hpp"
+// The entries of the welfare hall that no feature of their own announces: their windows at login, on the days of the
+// world's calendar.
+#include <chrono>
+
+#include "server/periods.hpp"
 
 namespace server {
 namespace {
 
-constexpr Count secondsPerDay = 24 * 60 * 60;
-/// 2010-01-01 00:00 in the servers' zone, UTC+8.
-constexpr Count unixSecondsAt2010 = 1262275200;
+using calendar::on2010Clock;
 
-/// A window that opened yesterday and closes in six days, on the Unix clock or on that of 2010.
-Json window(Count now, const char* first, const char* last) {
-    return {{first, now - secondsPerDay}, {last, now + 6 * secondsPerDay}};
+/// A period under the names that its block gives its first and last moments.
+Json window(const Period& period, const char* first, const char* last) {
+    return {{first, period.begin}, {last, period.end}};
+}
+
+Period on2010(const Period& period) { return {on2010Clock(period.begin), on2010Clock(period.end)}; }
+/// The windows that hold both their ends end on the last second of the period, which their posters date.
+Period inclusive(const Period& period) { return {period.begin, period.end - 1}; }
+
+/// The calendar month that holds `now`, in the servers' zone.
+Period monthOf(Count now) {
+    namespace chrono = std::chrono;
+    constexpr Count zone = 8 * calendar::hour;
+    const chrono::year_month_day today{chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(now + zone)))};
+    const chrono::year_month month = today.year() / today.month();
+    const auto unix = [](chrono::year_month_day first) {
+        return chrono::sys_seconds(chrono::sys_days(first)).time_since_epoch().count() - zone;
+    };
+    return {unix(month / 1), unix((month + chrono::months(1)) / 1)};
 }
 
 void addWindows(Call& call, Json& body) {
-    const Count now = call.world.now(), now2010 = now - unixSecondsAt2010;
-    const Json week = window(now, "showTime", "hideTime").merge(window(now, "beginTime", "endTime"));
-    const auto feast = [](Count iconStart, Count iconEnd) {
-        return Json{{"iconStart", iconStart}, {"iconEnd", iconEnd}, {"startDate", iconStart}, {"endDate", iconEnd}};
+    const Count now = call.world.now();
+    const Period week = calendar::roundOf(calendar::ordinaryWeek, now);
+    const Period boats = calendar::roundOf(calendar::dragonBoat, now);
+    const Json shown = window(week, "showTime", "hideTime").merge(window(week, "beginTime", "endTime"));
+    const auto feast = [](const Period& period) {
+        return Json{
+            {"iconStart", period.begin}, {"iconEnd", period.end}, {"startDate", period.begin}, {"endDate", period.end}};
     };
-    body.set("LimitTimeActInfo", window(now2010, "icoBeginTime", "icoEndTime"));
-    body.set("DragonActivity", window(now2010, "iconStartTime", "iconEndTime"));
-    body.set("LuckyDraw", Json(week).set("beginHour", 0).set("endHour", 24));
-    // The second feast opens an hour later than the first and ends sooner.
-    body.set("OfficeBanquetStr", Json::array({feast(now2010 - secondsPerDay, now2010 + 2 * secondsPerDay),
-                                              feast(now2010 - 3600, now2010 + secondsPerDay)}));
-    body.set("ZhengJunZhiGuo", window(now, "startTime", "endTime").set("strPeriod", "每月1日至月末"));
-    body.set("LimitPrizeWheel", window(now, "beginTime", "endTime"));
+    body.set("LimitTimeActInfo", window(on2010(inclusive(week)), "icoBeginTime", "icoEndTime"));
+    body.set("DragonActivity", window(on2010(inclusive(boats)), "iconStartTime", "iconEndTime"));
+    body.set("LuckyDraw", Json(shown).set("beginHour", 0).set("endHour", 24));
+    // The second feast opens an hour later than the first and ends a day sooner.
+    const Period feastWeek = on2010(week);
+    body.set("OfficeBanquetStr",
+             Json::array({feast(feastWeek), feast({feastWeek.begin + calendar::hour, feastWeek.end - calendar::day})}));
+    body.set("ZhengJunZhiGuo", window(monthOf(now), "startTime", "endTime").set("strPeriod", "每月1日至月末"));
+    body.set("LimitPrizeWheel", window(week, "beginTime", "endTime"));
     // The older festival, on the Unix clock: the hall shows the poster of its style.
-    body.set("Festival", Json::array({Json(week).set("id", 1)}));
+    body.set("Festival", Json::array({Json(shown).set("id", 1)}));
 }
 
 const Feature welfare([] { extend("Old.Enter", addWindows); });

@@ -1,5 +1,5 @@
-// The ranking races. Their times count from the first login: one is paying out, and one ends within minutes. Each
-// runs five days and pays out for a day, and then comes round again.
+// The ranking races, on the rounds that the world's calendar gives them: each runs five days and pays out for a day,
+// and then comes round again.
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
@@ -9,27 +9,24 @@
 namespace server {
 namespace {
 
-constexpr Count minute = 60, hour = 60 * minute, day = 24 * hour;
-constexpr int holdHours = 24;
+constexpr Count hour = 60 * 60;
 constexpr int unionRace = 5, fameRace = 7, unionPositions = 4;
 constexpr int notMet = 0, claimable = 1, claimed = 2;
-constexpr int playersRank = 2;
 
 struct Race {
     int kind = 0;
-    Count endsAfter = 0;
+    calendar::Timed timed;
     int winnersTitle = 0;
 };
-constexpr Race races[] = {{fameRace, 3 * minute, 10}, {1, -hour, 1}, {unionRace, 2 * day, 5}, {3, 4 * day, 3}};
+constexpr Race races[] = {{fameRace, calendar::fameRace, 10},
+                          {1, calendar::strengthRace, 1},
+                          {unionRace, calendar::unionRace, 5},
+                          {3, calendar::intimacyRace, 3}};
 constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}};
 
-constexpr Count raceDays = 5;
-
-/// The end of the race's round that runs or pays out now.
-Count endOf(Call& call, const Race& race) {
-    const Count firstBegin = call.shared("firstRaceLogin", call.world.now()).count() + race.endsAfter - raceDays * day;
-    return roundHolding(firstBegin, call.world.now(), raceDays * day + holdHours * hour) + raceDays * day;
-}
+/// The days of play of the race's round that runs or pays out now.
+Period roundOf(Call& call, const Race& race) { return calendar::roundOf(race.timed, call.world.now()); }
+Count endOf(Call& call, const Race& race) { return roundOf(call, race).end; }
 
 /// A claim counts for one round of one race.
 std::string claimKey(Call& call, const Race& race) { return text::cat(race.kind, "@", endOf(call, race)); }
@@ -58,9 +55,9 @@ void addRaces(Call& call, Json& body) {
             awardT.push({{"firstRank", first}, {"lastRank", last}, {"award", bracketAward(race, first)}});
         }
         body.edit("FameCfg").push({{"id", race.kind},
-                                   {"startTime", endOf(call, race) - raceDays * day},
+                                   {"startTime", roundOf(call, race).begin},
                                    {"endTime", endOf(call, race)},
-                                   {"holdTime", holdHours},
+                                   {"holdTime", race.timed.claims / hour},
                                    {"awardT", awardT},
                                    {"gameTip", "按活动期间的涨幅排名，奖励在结束后保留一日"}});
     }
@@ -78,30 +75,68 @@ struct Payment {
     Json awards{};
 };
 
+/// What an emperor gained in the race of that kind: his record tallies it, and another's entry gives a share of his
+/// strength for each measure.
+Count gainOf(const Emperor& one, int kind) {
+    const Json& tallied = (*one.tallies)["raceGains"][std::to_string(kind)];
+    if (one.playsHere || tallied.exists()) return tallied.count();
+    constexpr std::pair<int, Count> perMillion[] = {{1, 40'000}, {3, 500}, {unionRace, 1'000}, {fameRace, 50'000}};
+    for (const auto& [measured, share] : perMillion)
+        if (measured == kind) return one.me.power / 1'000'000 * share + one.me.power % 1'000'000 * share / 1'000'000;
+    return 0;
+}
+
+/// The race's standings, the same whoever asks: every emperor by what he gained, or every union by what its members
+/// gained, with the sender's place (0 when he, or his union, is not on it).
+Ranking standings(Call& call, int kind) {
+    const Me self = me(call);
+    Ranking ranking;
+    std::vector<std::pair<std::string, Count>> rows;
+    for (const Emperor& one : emperors(call)) {
+        const Count gain = gainOf(one, kind);
+        const std::string name = kind == unionRace ? one.me.unionName : one.me.name;
+        if (gain <= 0 || name.empty()) continue;
+        const auto known = std::ranges::find(rows, name, &std::pair<std::string, Count>::first);
+        if (known == rows.end())
+            rows.emplace_back(name, gain);
+        else
+            known->second += gain;
+    }
+    std::ranges::stable_sort(rows, std::greater<>(), &std::pair<std::string, Count>::second);
+    const std::string mine = kind == unionRace ? self.unionName : self.name;
+    for (const auto& [name, gain] : rows) {
+        ranking.rows.push(Json::array({name, gain}));
+        if (name == mine) ranking.myRank = static_cast<Count>(ranking.rows.size());
+    }
+    return ranking;
+}
+
+Count myGrowth(Call& call, int kind) {
+    const Ranking ranking = standings(call, kind);
+    return ranking.myRank > 0 ? ranking.rows[ranking.myRank - 1][1].count() : 0;
+}
+
+/// "第二名" up to the tenth, then in figures.
+std::string placeName(Count rank) {
+    constexpr std::string_view numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    return rank >= 1 && rank <= 10 ? text::cat("第", numerals[rank - 1], "名") : text::cat("第", rank, "名");
+}
+
 Payment claim(Call& call, int kind) {
     const int status = statusOf(call, kind);
     if (status != claimable) return {status};
-    call.state("claimedRaces").set(claimKey(call, *findBy(races, &Race::kind, kind)), true);
-    return {status, "恭喜圣上荣获第二名", grant(call, prizes(playersRank))};
-}
-
-Count growthAt(int rank) { return 960'000 / (rank + 1); }
-
-/// Pairs of name and growth: the world's other emperors, strongest first, or the unions, with the player's own second.
-Json standings(Call& call, int kind) {
-    constexpr std::size_t othersShown = 7;
-    std::vector<std::string> names;
-    const Count self = me(call).userId;
-    for (const Emperor& other : emperors(call)) {
-        if (other.me.userId != self && names.size() < othersShown) names.push_back(other.me.name);
-    }
-    if (kind == unionRace) names = {"九五至尊", "凌烟阁", "锦绣山河", "问鼎中原"};
-    const Json& role = call.player()["role"];
-    names.insert(names.begin() + playersRank - 1,
-                 (kind == unionRace ? role["myUnionInfo"]["unionName"] : role["name"]).string());
-    Json rows;
-    for (int rank = 0; const std::string& name : names) rows.push(Json::array({name, growthAt(++rank)}));
-    return rows;
+    const Race& race = *findBy(races, &Race::kind, kind);
+    const Count rank = standings(call, kind).myRank;
+    const auto bracket =
+        std::ranges::find_if(brackets, [rank](const auto& one) { return rank >= one.first && rank <= one.second; });
+    if (bracket == std::end(brackets)) return {notMet};
+    call.state("claimedRaces").set(claimKey(call, race), true);
+    Json awards = prizes(bracket->first);
+    if (kind == unionRace)
+        awards = prizes(bracket->first + std::max(me(call).unionPost, 1) - 1);
+    else if (bracket->first == 1)
+        awards.push(title(race.winnersTitle));
+    return {status, text::cat("恭喜圣上荣获", placeName(rank)), grant(call, awards)};
 }
 
 const Feature numericCommands([] {
@@ -120,9 +155,9 @@ const Feature numericCommands([] {
         });
     }
     on("4800", [](Call& call) {
-        return okLegacy({{"MyRank", playersRank},
-                         {"MyGrowth", growthAt(playersRank)},
-                         {"RankList", standings(call, call["RankType"].integer())}});
+        const int kind = call["RankType"].integer();
+        const Ranking ranking = standings(call, kind);
+        return okLegacy({{"MyRank", ranking.myRank}, {"MyGrowth", myGrowth(call, kind)}, {"RankList", ranking.rows}});
     });
 });
 
@@ -135,11 +170,19 @@ const Feature rallyCommands([] {
         return ok({{"resultType", paid.result}, {"myReward", {{"title", paid.title}, {"awardT", paid.awards}}}});
     });
     on("Rally.Ranking", [](Call& call) {
-        Json rows;
-        for (const Json& row : standings(call, fameRace)) rows.push({{"name", row[0]}, {"score", row[1]}});
-        return ok({{"myRank", playersRank}, {"myGrowth", growthAt(playersRank)}, {"thisRanks", rows}});
+        const Ranking ranking = standings(call, fameRace);
+        Json rows = Json::array();
+        for (const Json& row : ranking.rows) rows.push({{"name", row[0]}, {"score", row[1]}});
+        return ok({{"myRank", ranking.myRank}, {"myGrowth", myGrowth(call, fameRace)}, {"thisRanks", rows}});
     });
 });
 
 }
+
+std::optional<Period> racePeriod(Call& call, int kind) {
+    const Race* race = findBy(races, &Race::kind, kind);
+    if (!race) return std::nullopt;
+    return roundOf(call, *race);
+}
+
 }

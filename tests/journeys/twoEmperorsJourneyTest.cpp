@@ -9,6 +9,7 @@
 #include "old_scenes/achievement/model.hpp"
 #include "store/progress.hpp"
 #include "store/union.hpp"
+#include "support/cityDoors.hpp"
 #include "support/client.hpp"
 
 namespace {
@@ -73,4 +74,24 @@ TEST(TwoEmperors, EachSeesHisOwnFiguresOnTheSameScreens) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NE(seen[0].strength, seen[1].strength);
     EXPECT_NE(seen[0].ministers, seen[1].ministers);
+}
+
+// The new emperor is in no union: the union's dungeon and drill ground are refused to him with a word, open nothing
+// and give him nothing.
+TEST(TwoEmperors, TheNewOneInNoUnionIsRefusedTheUnionsDungeonAndDrillGround) {
+    Client game = emperor(login::PlayerKind::newPlayer);
+    ASSERT_FALSE(roleRtUtils::isRoleInUnion());
+    const Count gold = roleRtUtils::getGoldNum();
+    const Json items = game.server().player()["items"];
+    for (const char* door : {"联盟副本", "联盟校场"}) {
+        SCOPED_TRACE(door);
+        openDoor(game, "盛典", door);
+        game.expect("圣上尚未加入联盟");
+        game.wait(3000);
+        EXPECT_TRUE(game.sees("盛典")) << "the main city stays";
+        EXPECT_FALSE(game.sees("战斗力"));
+        EXPECT_FALSE(game.sees("活跃度"));
+    }
+    EXPECT_EQ(roleRtUtils::getGoldNum(), gold);
+    EXPECT_EQ(game.server().player()["items"], items);
 }

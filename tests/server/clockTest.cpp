@@ -2,7 +2,9 @@
 // just behind it, what a reply begins has begun, and a timed activity's round holds the run's day.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 
 #include "engine/core/text.hpp"
 #include "server/dispatch.hpp"
@@ -228,6 +230,210 @@ TEST(StandInClock, TimedActivitiesComeRoundWithTheClockWithinOneRun) {
             const Json reply = execute(world, Json(each.command).set("Session", session));
             EXPECT_TRUE(each.holdsNow(reply["Body"], world.now()))
                 << each.command["cmd"].string() << " " << days << " days on: " << reply["Body"].dump().substr(0, 300);
+        }
+    }
+}
+
+namespace {
+
+/// Both emperors of one world, each in a session of his own, on a run's day at a given hour in the servers' zone.
+struct TwoEmperors {
+    explicit TwoEmperors(Count runDay, Count hour = 9) {
+        world.clockOffset = runDay * 86'400 + (hour - 8) * 3600 - world.now() + world.clockOffset;
+        for (const char* mark : {"established", "newPlayer"})
+            sessions.push_back(execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"]);
+    }
+    Json body(const Json& session, const char* cmd, Json fields = Json::object()) {
+        return execute(world, fields.set("cmd", cmd).set("Session", session))["Body"];
+    }
+    World world = TestServer().world();
+    std::vector<Json> sessions;
+};
+
+Count yearOfDay(Count runDay) { return std::stoll(inServersZone(runDay * 86'400, "%Y")); }
+
+/// The ends that each period-naming reply states, as Unix times, under the names that the screens read.
+std::map<std::string, Count> endsOf(TwoEmperors& run, const Json& session) {
+    const Count now = run.world.now();
+    std::map<std::string, Count> ends;
+    ends["Boisterous.Enter"] = now + run.body(session, "Boisterous.Enter")["activity"]["deadLineCountDown"].count();
+    const Json expedition = run.body(session, "Anabasis.Enter");
+    ends["Anabasis.Enter endCd"] = now + expedition["endCd"].count();
+    ends["Anabasis.Enter endTime"] = expedition["endTime"].count();
+    ends["SyntheticActivity.Enter"] = now + run.body(session, "SyntheticActivity.Enter")["overTime"].count();
+    ends["DragonBoat.Enter"] = run.body(session, "DragonBoat.Enter")["activityData"]["endTime"].count();
+    const Json login = run.body(session, "Old.Enter");
+    ends["Old.Enter CollectWord"] = login["CollectWord"]["endTime"].count();
+    ends["Old.Enter DragonActivity"] = login["DragonActivity"]["iconEndTime"].count();
+    ends["Old.Enter championChina"] = login["championChina"]["endTime"].count();
+    for (const Json& race : login["FameCfg"])
+        ends[text::cat("Old.Enter race ", race["id"].count())] = race["endTime"].count();
+    const Json star =
+        run.body(session, "XuanYuanSeason.EnterStar", {{"year", yearOfDay(dayOf(now))}, {"seasonIndex", 1}});
+    ends["XuanYuanSeason.EnterStar"] = star["endStamp"].count();
+    const Json appraisal = run.body(session, "DoubleAppraisal.Enter");
+    ends["DoubleAppraisal.Enter"] = now + appraisal["cdTime"].count();
+    ends["DoubleAppraisal.Enter luck pool's minute"] = appraisal["luckPoolDailyBeginedOn"].count();
+    ends["TeamDragonVein.Enter"] = run.body(session, "TeamDragonVein.Enter")["picHideStamp"].count();
+    ends["Fairyland.Enter"] = run.body(session, "Fairyland.Enter")["activityEndedOn"].count();
+    ends["CommonActivity.Enter"] =
+        run.body(session, "CommonActivity.Enter", {{"activityId", 1}})["activityInfo"]["endTime"].count();
+    return ends;
+}
+
+}
+
+// A year, a season or a period that a reply names holds the run's day where the reply says it runs, and the newest
+// year is the run's own, on two days a year and a half apart, for both emperors of one world.
+TEST(StandInCalendar, YearsSeasonsAndPeriodsMoveWithTheRunsDay) {
+    Sandbox box;
+    for (const Count runDay : {Count{20'454}, Count{21'000}}) {  // 2026-01-01, 2027-07-01
+        TwoEmperors run(runDay);
+        const Count year = yearOfDay(runDay), now = run.world.now();
+        for (const Json& session : run.sessions) {
+            const Json old = run.body(session, "Annual.Enter")["tabList"];
+            EXPECT_EQ(old.items().back()["year"].string(), text::cat(year)) << "the newest year of the older hall";
+            const Json hall = run.body(session, "Annual.EnterNew");
+            EXPECT_EQ(hall["showYear"].count(), year);
+            const Json& newest = hall["tabList"].items().back();
+            EXPECT_EQ(newest["year"].count(), year);
+            const Json& shown = newest["seasonList"].nth(hall["showIndex"].count());
+            EXPECT_EQ(shown["state"], 1) << "the hall opens on the running season";
+            const std::vector<Count> days = daysNamedIn(shown["activityTime"].string());
+            ASSERT_EQ(days.size(), 2u) << shown["activityTime"].string();
+            EXPECT_TRUE(days[0] <= runDay && runDay <= days[1]) << shown["activityTime"].string();
+            const Json& scores =
+                run.world.players[session == run.sessions[0] ? "established" : "newPlayer"]["tallies"]["seasonScores"];
+            if (session == run.sessions[0]) {
+                EXPECT_GT(scores["running"].count(), 0) << "the veteran has played";
+            }
+            for (Count index = 1; const Json& season : newest["seasonList"]) {
+                EXPECT_EQ(daysNamedIn(season["activityTime"].string())[0] > runDay, season["state"] == 0)
+                    << season["activityTime"].string() << " is open as its dates say";
+                // His score is his record's for a season that has ended or runs, and none for one not open.
+                const Json achievement = run.body(session, "XuanYuanSeason.EnterAchievement",
+                                                  {{"year", year}, {"seasonIndex", index++}})["achievement"];
+                const int state = season["state"].integer();
+                EXPECT_EQ(achievement["currentProgress"].count(), state == 2   ? scores["ended"].count()
+                                                                  : state == 1 ? scores["running"].count()
+                                                                               : 0)
+                    << season["activityTime"].string();
+            }
+            const Json played = run.body(session, "XuanYuanSeason.EnterAchievement",
+                                         {{"year", year}, {"seasonIndex", hall["showIndex"]}});
+            EXPECT_GT(played["endStamp"].count(), now);
+            EXPECT_EQ(dayOf(played["endStamp"].count() - 1), days[1]) << "the season ends on its last day";
+
+            const Json login = run.body(session, "Old.Enter");
+            const std::vector<Count> words = daysNamedIn(login["CollectWord"]["timeStr"].string());
+            ASSERT_EQ(words.size(), 2u);
+            EXPECT_TRUE(words[0] <= runDay && runDay <= words[1] + 1) << "it runs or gives its rewards today";
+            const Json boats = run.body(session, "DragonBoat.Enter")["activityData"];
+            EXPECT_TRUE(boats["beginTime"].count() <= now && now <= boats["endTime"].count());
+            EXPECT_NE(boats["timeText"].string().find(inServersZone(boats["endTime"].count(), "%-m月%-d日")),
+                      std::string::npos)
+                << boats["timeText"].string();
+            const Json race = execute(run.world, {{"cmd", "SendOut.GetConfigs"},
+                                                  {"Session", session},
+                                                  {"Keys", Json::array({"PropsDragonStr"})}})["Body"]["PropsDragonStr"];
+            EXPECT_EQ(race["DragonBoat"][0].count(), boats["beginTime"].count() - 1'262'275'200);
+            EXPECT_EQ(race["DragonBoat"][6], boats["timeText"]);
+            const Json draw = run.body(session, "Fairyland.Enter");
+            const std::vector<Count> drawDays = daysNamedIn(draw["dateTime"].string());
+            ASSERT_EQ(drawDays.size(), 2u) << draw["dateTime"].string();
+            EXPECT_TRUE(drawDays[0] <= runDay && runDay <= drawDays[1] + 1) << "it draws or gives its awards today";
+            EXPECT_EQ(drawDays[1], dayOf(draw["activityEndedOn"].count() - 1)) << draw["dateTime"].string();
+            const Count left = run.body(session, "Boisterous.Enter")["activity"]["deadLineCountDown"].count();
+            EXPECT_TRUE(left > 0 && left <= 14 * 86'400) << left;
+        }
+    }
+}
+
+// The same command asked a minute later states the same ends, for either emperor and in a world whose players first
+// came hours earlier; a countdown reaches 0 at the end
+// that its screen's date names; a race ends on the hour that its date text gives.
+TEST(StandInCalendar, EndsStayPutAndCountdownsMeetTheirStatedEnds) {
+    Sandbox box;
+    for (const Count runDay : {Count{20'454}, Count{21'000}}) {
+        TwoEmperors run(runDay);
+        const std::map<std::string, Count> first = endsOf(run, run.sessions[0]);
+        run.world.clockOffset += 61;
+        for (const Json& session : run.sessions) EXPECT_EQ(endsOf(run, session), first) << runDay;
+        TwoEmperors earlier(runDay, 6);
+        earlier.world.clockOffset = run.world.clockOffset;
+        EXPECT_EQ(endsOf(earlier, earlier.sessions[1]), first) << "in a world whose players came earlier, " << runDay;
+        EXPECT_EQ(dayOf(first.at("Anabasis.Enter endCd")), dayOf(first.at("Anabasis.Enter endTime")))
+            << "the battle ends as the day of rewards, the last that its date line names, begins";
+        EXPECT_EQ(first.at("Anabasis.Enter endCd") % 86'400, 16 * 3600) << "at midnight in the servers' zone";
+        for (const auto& [what, end] : first) {
+            if (what.starts_with("Old.Enter race")) {
+                EXPECT_EQ(end % 3600, 0) << what;
+            }
+        }
+    }
+}
+
+// The calendar's bar of each activity of the world's calendar names the days of that activity's own reply.
+TEST(StandInCalendar, TheCalendarsRowsAgreeWithTheActivitiesOwnReplies) {
+    Sandbox box;
+    for (const Count runDay : {Count{20'454}, Count{21'000}, Count{20'457}}) {  // and a Sunday
+        TwoEmperors run(runDay);
+        for (const Json& session : run.sessions) {
+            const Json login = run.body(session, "Old.Enter");
+            const auto days = [](Count begin, Count last) {
+                return inServersZone(begin, "%-m.%d") + "-" + inServersZone(last, "%-m.%d");
+            };
+            const Json boats = run.body(session, "DragonBoat.Enter")["activityData"];
+            const Count battleEnd = run.world.now() + run.body(session, "Anabasis.Enter")["endCd"].count();
+            const Count battleStart = run.world.now() + run.body(session, "Anabasis.Enter")["startCd"].count();
+            const auto race = [&](int kind) {
+                for (const Json& each : login["FameCfg"])
+                    if (each["id"] == kind) return days(each["startTime"].count(), each["endTime"].count() - 1);
+                return std::string("no race");
+            };
+            std::map<Count, std::string> own = {
+                {1, race(1)},
+                {2, race(3)},
+                {5, days(login["championChina"]["beginTime"].count(), login["championChina"]["endTime"].count() - 1)},
+                {8, days(boats["beginTime"].count(), boats["endTime"].count())},
+                {9, days(login["CollectWord"]["beginTime"].count(), login["CollectWord"]["endTime"].count() - 1)},
+                {10022, days(battleStart, battleEnd - 1)},
+            };
+            // The desert's treasure is open all day on every day, so its bar is the week's, as the tripods' is; the
+            // banquets' bar ends where their sprint does.
+            own[11] = own.at(5);
+            const Count sprintEnd = run.world.now() + run.body(session, "Banquet.Enter")["sprintLeftTime"].count();
+            own[10] = own.at(5).substr(0, own.at(5).find('-') + 1) + inServersZone(sprintEnd - 1, "%-m.%d");
+            std::set<Count> seen;
+            for (const Json& row : run.body(session, "ActivityPreview.Preview")["schedule"]) {
+                const auto mine = own.find(row["activityId"].count());
+                if (mine == own.end()) continue;
+                seen.insert(mine->first);
+                EXPECT_EQ(row["strDate"].string(), mine->second) << "activity " << mine->first << " on " << runDay;
+            }
+            // On the tripods' map a tripod that has ended had its day before today, one that runs has it today, and
+            // one to come after; the days of those that run lie in the calendar's bar.
+            for (const Json& tripod : run.body(session, "Throne.EnterMap")["tripodList"]) {
+                if (!tripod.has("openDate")) continue;
+                const Count day = dayOf(tripod["openDate"].count()), state = tripod["state"].count();
+                EXPECT_TRUE(state == 1   ? day > runDay
+                            : state == 2 ? day == runDay
+                                         : day < runDay)
+                    << "tripod " << tripod["tripodId"].count() << " in state " << state << " on " << day;
+                if (state == 2) {
+                    EXPECT_TRUE(dayOf(login["championChina"]["beginTime"].count()) <= day &&
+                                day <= dayOf(login["championChina"]["endTime"].count() - 1))
+                        << "tripod " << tripod["tripodId"].count() << " runs on " << day;
+                }
+            }
+            const std::vector<Count> havoc = daysNamedIn(run.body(session, "Havoc.Enter")["activityTime"].string());
+            ASSERT_EQ(havoc.size(), 2u);
+            EXPECT_EQ(inServersZone(havoc[0] * 86'400, "%-m.%d") + "-" + inServersZone(havoc[1] * 86'400, "%-m.%d"),
+                      own.at(5))
+                << "the catastrophe keeps the same week";
+            EXPECT_TRUE(seen.contains(2) && seen.contains(5) && seen.contains(8) && seen.contains(11) &&
+                        seen.contains(10022))
+                << runDay;
         }
     }
 }

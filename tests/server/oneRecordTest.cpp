@@ -167,7 +167,7 @@ Json at(const Json& value, std::string_view path) {
 }
 
 // Each emperor stands once in every ranking that his hub scores, under his own name, at the place that the ranking
-// gives him and at the score that his hub shows.
+// gives him and at the score that his hub shows; one whose hub shows nothing is on no ranking.
 TEST(StandInRecord, EachEmperorStandsOnceInEveryRankingAtTheScoreOfHisHub) {
     Sandbox box;
     struct Ranking {
@@ -224,6 +224,12 @@ TEST(StandInRecord, EachEmperorStandsOnceInEveryRankingAtTheScoreOfHisHub) {
             std::vector<std::size_t> places;
             for (std::size_t i = 0; i < rows.size(); ++i)
                 if (nameOf(rows[Count(i)]) == emperor.name) places.push_back(i);
+            // One who has not scored is on no ranking.
+            if (ranking.hub && at(play(ranking.hub, ranking.fields), ranking.hubScore).count() == 0) {
+                EXPECT_TRUE(places.empty()) << rows.dump();
+                EXPECT_EQ(at(reply, ranking.myRank).count(), 0);
+                continue;
+            }
             ASSERT_EQ(places.size(), 1u) << rows.dump();
             const Json& row = rows[Count(places.front())];
             const Count place = Count(places.front()) + 1;

@@ -55,13 +55,13 @@ TEST_F(Shown, AFairylandPackGivesWhatItShows) {
 TEST_F(Shown, AYearsClaimGivesWhatItsPosterShows) {
     Json shown = Json::array();
     for (const Json& year : body("Annual.Enter")["tabList"]) {
-        if (year["year"].string() != "2022") continue;
+        if (year["year"].string() != "2024") continue;
         for (const Json& item : year["displayList"]) {
             if (item["displayType"] == 1) shown.push(item["props"]);
         }
     }
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(body("Annual.Exchange", {{"year", "2022"}})["rewards"], shown);
+    EXPECT_EQ(body("Annual.Exchange", {{"year", "2024"}})["rewards"], shown);
 }
 
 // A ranking shows the player at the score that his other pages give him, among those whom the season's page shows.

@@ -27,6 +27,11 @@ void turnToYear(Client& game, Turn turn) {
     game.wait(600);
 }
 
+/// The older layout's years end with the run's: 2024, the priority year 2025, and 2026, which has no champions yet.
+/// The newer layout's seasons are the quarters of a year; on the tests' day, 1 January 2026, the first of 2026 runs.
+/// A day of the second season, when the first of the same year has ended.
+constexpr Count daysToSecondSeason = 100;
+
 void openNewLayout(Client& game) {
     game.setSwitch("xuanyuan2025", 1);
     game.open(Scene::ANNUAL_TOP_COMPETITION);
@@ -39,18 +44,18 @@ TEST(AnnualHall, TheOlderLayoutOpensOnThePriorityYearWithItsPreview) {
     game.open(Scene::ANNUAL_TOP_COMPETITION);
     EXPECT_FALSE(game.server().sent("Annual.Enter").empty());
     EXPECT_TRUE(game.server().sent("Annual.EnterNew").empty());
-    game.expect("2023年帝星奖励");
-    EXPECT_FALSE(game.sees(claim)) << "2023 cannot be claimed";
+    game.expect("2025年帝星奖励");
+    EXPECT_FALSE(game.sees(claim)) << "2025 cannot be claimed";
     EXPECT_EQ(game.count(closeButton), 1) << "only the preview's close shows over the hall";
     game.tap(starLink);
     game.expect("武德大帝");
     game.tap("武德大帝");
-    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2023") << "the year goes back as it came";
-    game.expect("2023年个人霸榜值: 10022");
+    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2025") << "the year goes back as it came";
+    game.expect("2025年个人霸榜值: 10022");
     game.expect("国力冲榜1");
     EXPECT_EQ(game.count(closeButton), 1) << "only the visit's close shows over the hall";
     game.tap(closeButton);
-    game.expectGone("2023年个人霸榜值: 10022");
+    game.expectGone("2025年个人霸榜值: 10022");
     EXPECT_TRUE(game.sees("武德大帝")) << "the entrance stays as it was";
     EXPECT_EQ(game.count(closeButton), 1) << "the hall's own close is back";
 }
@@ -68,9 +73,9 @@ TEST(AnnualHall, TheOlderLayoutClosesOnATallPhone) {
 TEST(AnnualHall, OneYearPositionServesBothPagersOfTheOlderLayout) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
-    game.expect("2023年帝星奖励");
+    game.expect("2025年帝星奖励");
     turnToYear(game, later);
-    game.expect("2024年帝星奖励");
+    game.expect("2026年帝星奖励");
     game.tap(starLink);
     game.expect("虚位以待");  // the pages moved to the browsed year, which has no champions
 }
@@ -78,12 +83,12 @@ TEST(AnnualHall, OneYearPositionServesBothPagersOfTheOlderLayout) {
 TEST(AnnualHall, AClaimPaysOnceAndHidesTheButtonOfItsYearOnly) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
-    game.expect("2023年帝星奖励");
+    game.expect("2025年帝星奖励");
     turnToYear(game, earlier);
-    game.expect("2022年帝星奖励");
+    game.expect("2024年帝星奖励");
     game.tap(claim);
     dismissRewards(game, congratulation);
-    EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], "2022");
+    EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], "2024");
     EXPECT_FALSE(game.sees(claim));
 
     game.server().refuseNext("Annual.Exchange", "领取失败");
@@ -101,7 +106,7 @@ TEST(AnnualHall, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
     Client game = Client::inMainCity();
     game.open(Scene::ANNUAL_TOP_COMPETITION);
     turnToYear(game, earlier);
-    game.expect("2022年帝星奖励");
+    game.expect("2024年帝星奖励");
     const auto reply = game.server().hold("Annual.Exchange");
     const Count goldBefore = roleRtUtils::getGoldNum();
     game.tap(claim);
@@ -115,6 +120,7 @@ TEST(AnnualHall, AClaimAnsweredAfterThePlayerHasLeftStillPays) {
 
 TEST(AnnualHall, TheNewerLayoutOpensOnItsSeasonAndShowsThePreviewAtTheFirstRanking) {
     Client game = Client::inMainCity();
+    game.clock().wallAtStart += daysToSecondSeason * 24 * 3600;
     openNewLayout(game);
     game.expect("根据本赛季霸榜值涨幅进行平台排名");
     for (const char* line : {"根据本赛季霸榜值涨幅进行平台排名", "排名前列圣上，将获得赛季专属奖励"}) {
@@ -152,23 +158,23 @@ TEST(AnnualHall, EachLayoutHasItsDoorAndTheSwitchIsLeftAsItWas) {
     game.open(Scene::SCENE_MAIN_CITY);
     game.server().forgetSent();
     openDoor(game, "盛典", "年度巅峰");
-    game.expect("2023年帝星奖励");
+    game.expect("2025年帝星奖励");
     EXPECT_TRUE(game.server().sent("Annual.EnterNew").empty());
 }
 
 TEST(AnnualHall, TheDropListChoosesAYearAndThePreviewKeepsItsOwn) {
     Client game = Client::inMainCity();
     openNewLayout(game);
-    game.tap("2025");
-    game.tap("2023");
+    game.tap("2026");
+    game.tap("2024");
     game.expect("武德大帝");
     EXPECT_FALSE(game.sees("第1季")) << "a year without seasons has no season tabs";
     game.expect(starLink);
-    turnToYear(game, earlier);
-    game.expect("2022年帝星奖励");
+    turnToYear(game, later);
+    game.expect("2025年帝星奖励");
     game.tap(closeButton);
     game.tapNth("武德大帝", 1);
-    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], 2023) << "closing keeps the selected year";
+    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], 2024) << "closing keeps the selected year";
 }
 
 TEST(AnnualHall, ChampionsAndTrophiesBeyondTheirSpotsStandAtTheOrigin) {
@@ -185,7 +191,7 @@ TEST(AnnualHall, ANewerListWithoutItsShownYearOpensOnTheFirstAndAnEmptyOneShowsO
     game.server().editNext("Annual.EnterNew", [](Json& reply) { reply.edit("Body").set("showYear", 1999); });
     openNewLayout(game);
     game.expect("武德大帝");
-    EXPECT_TRUE(game.sees("2022")) << "the first year";
+    EXPECT_TRUE(game.sees("2024")) << "the first year";
     game.open(Scene::SCENE_MAIN_CITY);
     game.server().replyNext("Annual.EnterNew", {{"tabList", Json::array()}});
     game.open(Scene::ANNUAL_TOP_COMPETITION);
@@ -202,7 +208,7 @@ TEST(AnnualHall, TheVisitKeepsTheFigureItsNameAndTheRecordsOnThePanel) {
         game.open(Scene::ANNUAL_TOP_COMPETITION);
         game.tap(starLink);
         game.tap("武德大帝");
-        game.expect("2023年个人霸榜值: 10022");
+        game.expect("2025年个人霸榜值: 10022");
         const Rect panel = game.locate("annual_visit_bg");
         const Rect figure = game.locate("role_half");
         const auto names = game.placesOf("武德大帝");
@@ -236,7 +242,7 @@ TEST(AnnualHall, AYearWithoutAwardsShowsAnEmptyPosterUnderItsTitle) {
     game.open(Scene::ANNUAL_TOP_COMPETITION);
     turnToYear(game, later);
     game.expect("奖励待定");
-    EXPECT_TRUE(game.locate("poster_empty_bg").contains(game.locate("2024年帝星奖励").center()));
+    EXPECT_TRUE(game.locate("poster_empty_bg").contains(game.locate("2026年帝星奖励").center()));
 }
 
 TEST(AnnualHall, TwelveChampionsOfASeasonStayClearOfTheSeasonTabs) {
@@ -244,7 +250,7 @@ TEST(AnnualHall, TwelveChampionsOfASeasonStayClearOfTheSeasonTabs) {
     game.server().editNext("Annual.EnterNew", [](Json& reply) {
         auto& years = reply.edit("Body").edit("tabList").editItems();
         const Json twelve = years[1]["topList"];
-        years[2].edit("seasonList").editItems()[1].set("topList", twelve);
+        years[2].edit("seasonList").editItems()[0].set("topList", twelve);
     });
     openNewLayout(game);
     game.expect("江南小主");

@@ -23,9 +23,14 @@ constexpr auto yearButton = "year_default";
 constexpr auto seasonButton = "season_default";
 constexpr auto previewClose = "btn_close14";
 constexpr auto popupClose = "btn_close20";
-/// The running season ends forty days after the tests' noon of 1 January 2026, and lasts ninety.
-constexpr auto runningSeason = "活动时间：2025.11.13-2026.2.10";
+/// The seasons are the quarters of a year: on the tests' day, 1 January 2026, the first of 2026 runs and every
+/// season of 2025 has ended.
+constexpr auto runningSeason = "活动时间：2026.1.1-2026.3.31";
 constexpr auto endedSeason = "2025春季赛三强";
+/// A day of the second season, when the first of the same year has ended.
+constexpr Count daysToSecondSeason = 100;
+constexpr auto secondSeason = "活动时间：2026.4.1-2026.6.30";
+constexpr auto endedThisYear = "2026春季赛三强";
 /// Across the middle of the page.
 constexpr Point swipeLeft = {600, 880}, swipeRight = {150, 880};
 
@@ -57,7 +62,7 @@ TEST(SeasonHall, TheLayoutSwitchChoosesTheEntryAndItsCommand) {
         int layout;
         const char* command;
         const char* shown;
-    } cases[] = {{0, "Annual.Enter", "2023年帝星奖励"},
+    } cases[] = {{0, "Annual.Enter", "2025年帝星奖励"},
                  {1, "Annual.EnterNew", runningSeason},
                  {7, "Annual.EnterNew", runningSeason}};
     for (const auto& [layout, command, shown] : cases) {
@@ -91,7 +96,7 @@ TEST(SeasonHall, EachDoorOpensItsLayoutAndLeavesTheSwitchesAsTheServerSentThem) 
         const char* door;
         const char* command;
         const char* shown;
-    } cases[] = {{"年度赛季", "Annual.EnterNew", runningSeason}, {"年度帝星", "Annual.Enter", "2023年帝星奖励"}};
+    } cases[] = {{"年度赛季", "Annual.EnterNew", runningSeason}, {"年度帝星", "Annual.Enter", "2025年帝星奖励"}};
     for (const auto& [door, command, shown] : cases) {
         Client game = Client::inMainCity();
         const int route = logicMod::getKgState("xuanyuanSeason10_1"), look = logicMod::getKgState("xuanyuan2025");
@@ -144,29 +149,30 @@ TEST(SeasonHall, RedPointsAnswerByYearSeasonAndKey) {
 
 TEST(SeasonHall, SeasonsTurnOnlyWithinTheOpenOnesAndTheYearPageOpensThePreviewOnce) {
     Client game = Client::inMainCity();
+    game.clock().wallAtStart += daysToSecondSeason * 24 * 3600;
     openHall(game, 1);
-    game.expect(runningSeason);
+    game.expect(secondSeason);
     game.tap("第3季");
     game.expect("敬请期待");
-    EXPECT_TRUE(game.sees(runningSeason));
+    EXPECT_TRUE(game.sees(secondSeason));
 
     game.drag(swipeRight, swipeLeft);  // the page before
     game.wait(300);
-    game.expect(endedSeason);
+    game.expect(endedThisYear);
     EXPECT_TRUE(game.sees("赛季已结束"));
     game.drag(swipeRight, swipeLeft);
     game.wait(300);
-    EXPECT_TRUE(game.sees(endedSeason)) << "season 1 is the first";
+    EXPECT_TRUE(game.sees(endedThisYear)) << "season 1 is the first";
     game.drag(swipeLeft, swipeRight);
     game.wait(300);
     game.drag(swipeLeft, swipeRight);
     game.wait(300);
-    EXPECT_TRUE(game.sees(runningSeason)) << "season 3 is locked";
+    EXPECT_TRUE(game.sees(secondSeason)) << "season 3 is locked";
     EXPECT_FALSE(game.sees(starLink));
 
     game.tap(yearButton);
     game.expect(starLink);
-    game.expect("2025年帝星奖励");
+    game.expect("2026年帝星奖励");
     EXPECT_TRUE(game.sees("帝星宝匣") && game.sees("帝星金印")) << "the prizes are named by the shared configuration";
     EXPECT_TRUE(game.sees("treasure/2188.png") && game.sees("treasure/2193.png"))
         << "and drawn without a picture to download";
@@ -176,7 +182,7 @@ TEST(SeasonHall, SeasonsTurnOnlyWithinTheOpenOnesAndTheYearPageOpensThePreviewOn
     game.wait(300);
     EXPECT_TRUE(game.sees("虚位以待")) << "the year page takes no swipes while a season is locked";
     game.tap(seasonButton);
-    game.expect(runningSeason);  // the season shown on entry
+    game.expect(secondSeason);  // the season shown on entry
     game.tap(yearButton);
     game.wait(300);
     EXPECT_FALSE(game.sees(starLink)) << "once per visit";
@@ -185,16 +191,16 @@ TEST(SeasonHall, SeasonsTurnOnlyWithinTheOpenOnesAndTheYearPageOpensThePreviewOn
 TEST(SeasonHall, AYearWithoutSeasonsHasNoSeasonButtonsAndItsAwardIsClaimedOnce) {
     Client game = Client::inMainCity();
     openHall(game, 1);
-    chooseYear(game, "2025", "2022");
-    game.expect("2022年帝星奖励");
+    chooseYear(game, "2026", "2024");
+    game.expect("2024年帝星奖励");
     EXPECT_EQ(game.count(seasonButton), 0);
     EXPECT_EQ(game.count("season_1_default"), 0);
     // The poster's tickets of silver and of food are the award.
     const auto held = [] { return propMod::getPropNumber(101).value_or(0) + propMod::getPropNumber(102).value_or(0); };
     const Count before = held();
     game.tap(claim);
-    game.expect("获得2022年帝星奖励");
-    EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], 2022);
+    game.expect("获得2024年帝星奖励");
+    EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], 2024);
     EXPECT_EQ(held(), before + 2);
     dismissRewards(game);
     EXPECT_FALSE(game.sees(claim));
@@ -204,23 +210,23 @@ TEST(SeasonHall, AYearWithoutSeasonsHasNoSeasonButtonsAndItsAwardIsClaimedOnce) 
     game.wait(400);
     EXPECT_FALSE(game.sees(claim)) << "the page stays claimed";
     game.tap(previewClose);
-    game.tap("2022");
+    game.tap("2024");
     game.wait(100);
-    EXPECT_EQ(game.count("red_dot"), 1) << "2025's row alone";
+    EXPECT_EQ(game.count("red_dot"), 2) << "the rows of 2026 and 2025, whose seasons hold rewards; not 2024's";
 }
 
 TEST(SeasonHall, TheLinkShowsThePreviewsYearWhosePlayersCanBeVisited) {
     Client game = Client::inMainCity();
     openHall(game, 1);
     game.tap(yearButton);
-    game.expect("2025年帝星奖励");
+    game.expect("2026年帝星奖励");
     game.tap("arrow24");
     game.wait(400);
-    game.expect("2023年帝星奖励");
+    game.expect("2025年帝星奖励");
     game.tap(previewClose);
     EXPECT_TRUE(game.sees("虚位以待")) << "the close button leaves the year as it was";
     game.tap("btn_activity_award");
-    game.expect("2025年帝星奖励");
+    game.expect("2026年帝星奖励");
     game.tap("arrow24");
     game.wait(400);
     game.tap(starLink);
@@ -228,7 +234,7 @@ TEST(SeasonHall, TheLinkShowsThePreviewsYearWhosePlayersCanBeVisited) {
     game.tap("永乐大帝");
     game.expect("国力冲榜1");
     const Json visit = game.server().lastSent("Annual.Visit");
-    EXPECT_EQ(visit["year"], 2023);
+    EXPECT_EQ(visit["year"], 2025);
     EXPECT_TRUE(visit["userId"].isString());
 }
 
@@ -243,7 +249,7 @@ TEST(SeasonHall, AchievementsClaimOneByOneThenAllAndLeaveTheirRedPoint) {
     game.tapNear("btn_get", "霸榜：1000");
     dismissRewards(game);
     EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["maxProgress"], 1000);
-    EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["seasonIndex"], 2);
+    EXPECT_EQ(game.server().lastSent("XuanYuanSeason.GetAchievement")["seasonIndex"], 1);
     EXPECT_EQ(game.count("btn_get"), 1);
     game.tap("一键领取奖励");
     dismissRewards(game);
@@ -253,7 +259,7 @@ TEST(SeasonHall, AchievementsClaimOneByOneThenAllAndLeaveTheirRedPoint) {
     EXPECT_EQ(game.server().sent("XuanYuanSeason.GetAchievementOneKey").size(), 1u) << "grey, it takes no taps";
     game.tap(popupClose);
     game.expect(runningSeason);
-    EXPECT_EQ(game.count("red_dot"), dots - 2) << "the rewards button's and season 2's tab";
+    EXPECT_EQ(game.count("red_dot"), dots - 2) << "the rewards button's and season 1's tab";
 }
 
 TEST(SeasonHall, AOneKeyClaimWithoutRewardsSaysSoAndChangesNothing) {
@@ -274,6 +280,9 @@ TEST(SeasonHall, AOneKeyClaimWithoutRewardsSaysSoAndChangesNothing) {
 TEST(SeasonHall, TheStarRankingShowsTheOwnRowAndClaimsTheSeasonsStar) {
     Client game = Client::inMainCity();
     openHall(game, 1);
+    chooseYear(game, "2026", "2025");
+    game.tap(previewClose);
+    game.tap(seasonButton);
     game.tap("第1季");
     game.expect(endedSeason);
     game.tap("btn_season_star");
@@ -338,7 +347,7 @@ TEST(SeasonHall, TheShopChargesTheDiscountedPriceAndAnnouncesBothCurrencies) {
     EXPECT_EQ(buy["buyCount"], 2);
     EXPECT_EQ(buy["id"], "a");
     EXPECT_EQ(buy["consumeProType"], 3);
-    EXPECT_EQ(buy["seasonIndex"], 2);
+    EXPECT_EQ(buy["seasonIndex"], 1);
     EXPECT_EQ(roleRtUtils::getDiamondNum(), diamonds - 600);
     game.expect("购买次数：2/5");
     EXPECT_EQ(heard, (std::vector<std::string>{"diamond", "gold"}));
@@ -375,21 +384,21 @@ TEST(SeasonHall, ARefusedPurchaseChangesNothing) {
 TEST(SeasonHall, TheFirstLayoutSharesOnePositionBetweenItsPagerAndItsPreview) {
     Client game = Client::inMainCity();
     openHall(game, 0);
-    game.expect("2023年帝星奖励");
-    EXPECT_FALSE(game.sees(claim)) << "2023 cannot be claimed";
+    game.expect("2025年帝星奖励");
+    EXPECT_FALSE(game.sees(claim)) << "2025 cannot be claimed";
     game.tap("arrow24");
     game.wait(400);
-    game.expect("2022年帝星奖励");
+    game.expect("2024年帝星奖励");
     game.tap(previewClose);
     game.tap("btn_activity_award");
-    game.expect("2022年帝星奖励");
+    game.expect("2024年帝星奖励");
     game.tap(claim);
     dismissRewards(game);
-    EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], "2022") << "the year goes back as text";
+    EXPECT_EQ(game.server().lastSent("Annual.Exchange")["year"], "2024") << "the year goes back as text";
     game.tap(starLink);
     game.wait(400);
     game.tap("永乐大帝");
-    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2022");
+    EXPECT_EQ(game.server().lastSent("Annual.Visit")["year"], "2024");
     game.expect("国力冲榜1");
 }
 
@@ -398,9 +407,9 @@ TEST(SeasonHall, TheFirstLayoutsAwardButtonTakesItsTapAboveAHomeBar) {
     openHall(game, 0);
     game.tap(previewClose);
     game.wait(300);
-    EXPECT_FALSE(game.sees("2023年帝星奖励"));
+    EXPECT_FALSE(game.sees("2025年帝星奖励"));
     game.tap("btn_activity_award");
-    game.expect("2023年帝星奖励");
+    game.expect("2025年帝星奖励");
 }
 
 TEST(SeasonHall, TheFirstLayoutOpensOnItsFirstYearWithoutAPriorityAndSurvivesAnEmptyList) {
@@ -547,15 +556,16 @@ TEST(SeasonHall, APurchaseWhoseReplyComesAfterThePlayerHasLeftStillCharges) {
 
 TEST(SeasonHall, ASwipeOverThePlayersStillTurnsThePage) {
     Client game = Client::inMainCity();
+    game.clock().wallAtStart += daysToSecondSeason * 24 * 3600;
     openHall(game, 1);
     game.tap("第1季");
-    game.expect(endedSeason);
+    game.expect(endedThisYear);
     const Point first = game.locate("武德大帝").center();
     const Point aside = {first.x - 300, first.y};
     game.drag(first, aside);  // the page after, from the first place
-    game.expect(runningSeason);
+    game.expect(secondSeason);
     game.drag(aside, first);  // the page before, ending on the first place
-    game.expect(endedSeason);
+    game.expect(endedThisYear);
 }
 
 TEST(SeasonHall, APosterOfCountlessItemsDrawsTheFirstAwardAndFigureAndTheLastOfTheOthers) {
@@ -565,7 +575,7 @@ TEST(SeasonHall, APosterOfCountlessItemsDrawsTheFirstAwardAndFigureAndTheLastOfT
             repeatRows(year.edit("displayList"), hostileRows);
     });
     openHall(game, 0);
-    game.expect("2023年帝星奖励");
+    game.expect("2025年帝星奖励");
     // The year's two ministers and its award, again and again: the later ones stand on the right, one over the other.
     EXPECT_EQ(game.count("prop_circle_box_left"), 1);
     EXPECT_EQ(game.count("prop_circle_box_right"), 1);

@@ -32,8 +32,12 @@ TEST(WordCollecting, TheCurtainRisesAndABoughtEggYieldsAWordThatMakesAPrize) {
     Client game = Client::inMainCity();
     const Count goldBefore = roleRtUtils::getGoldNum();
     game.server().player().edit("items").merge({{"1017", 1}, {"1018", 1}});
+    // The world's round runs; this visit comes three seconds before it opens.
+    game.server().editNext(enterCommand,
+                           [](Json& reply) { reply.edit("Body").set("activityState", 0).set("overTime", 3); });
     game.open(Scene::SCENE_COLLECTWORD);
     game.expect("curtain");
+    EXPECT_TRUE(game.sees("活动开启倒计时："));
     game.tap("一键使用");
     game.expect("活动未开始!");
     game.expectGone("curtain", 8000);

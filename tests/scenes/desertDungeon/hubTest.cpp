@@ -399,7 +399,8 @@ TEST(DesertHub, TheRewardViewOpensOnTheLocalTabUnderTheKillerCaveAndOnTheCrossTa
         game.expect("活动奖励");
         EXPECT_EQ(game.server().sent("DesertBoss.RewardInfo").size(), killerCave == 1 ? 1u : 0u);
         EXPECT_EQ(game.server().sent("DesertBoss.RewardResponse").size(), killerCave == 1 ? 0u : 1u);
-        game.expect(killerCave == 1 ? "17" : "秘境宝箱");
+        // The local tab: one who has not fought the boss stands nowhere on its ranking.
+        game.expect(killerCave == 1 ? "无" : "秘境宝箱");
         EXPECT_TRUE(game.sees("积分 : 1000"));
     }
 }

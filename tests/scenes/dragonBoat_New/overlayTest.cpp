@@ -26,7 +26,7 @@ TEST(DragonBoatOverlay, ItTakesItsWindowFromTheStoreAndRacesOverNumericCommands)
     openWithTeam(game);
     EXPECT_TRUE(game.isIn(Scene::OVERLAY_DRANGONBOAT));
     EXPECT_EQ(game.server().lastSent("4541")["TeamName"], "承天大帝的队伍");
-    EXPECT_TRUE(game.sees("端午佳节  长期开放"));
+    EXPECT_TRUE(game.sees("12月29日至1月4日")) << "the week of the tests' day, from the store";
 
     game.tap("进入比赛");
     game.expect("预计成绩");

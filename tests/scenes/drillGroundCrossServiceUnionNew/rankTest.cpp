@@ -40,7 +40,7 @@ TEST(DrillGroundRankings, ThePersonalListsTheUnionsAndTheMembersByScore) {
     EXPECT_EQ(game.count("联盟贡献榜"), 0) << "no contribution block, two tabs";
     EXPECT_NEAR(game.locate("个 人").center().y, EX_T() + 153, 1) << "the tab bar stands at its own height";
     game.tap("联 盟");
-    game.expect("我的联盟：君临天下");
+    game.expect("我的联盟：紫禁之巅");
     game.tap("逍遥阁");
     game.expect("积分详情");
     EXPECT_EQ(game.server().lastSent("JiaoChangUnion.rankSearch")["unionId"], 8);

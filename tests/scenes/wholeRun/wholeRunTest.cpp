@@ -21,7 +21,13 @@ TEST(RankingRace, CountsDownThroughTheSettlementAndThenPaysOnce) {
     game.open(Scene::SCENE_WHOLERUN);
     game.tapNth(enterButton, fameRace);
     game.expect("第4名~第10名");
-    game.wait(170'000);
+    // The clock moves on to ten seconds before the race's end, which the calendar sets on the hour.
+    const Count left =
+        gConfigure::wholeRun().at(gConfigure::standingRaces + fameRace).endTime - timelib::getServer2010Stamp();
+    ASSERT_GT(left, 10);
+    game.clock().advance((left - 10) * 1000);
+    game.wait(5'000);
+    game.expect("00:00:05");
     game.expect("结算倒计时", 15'000);
     game.tap(claimButton);
     EXPECT_TRUE(game.server().sent("Rally.ReciveRewards").empty());
@@ -29,8 +35,8 @@ TEST(RankingRace, CountsDownThroughTheSettlementAndThenPaysOnce) {
     game.wait(55'000);
     game.expect("剩余领奖时间", 10'000);
     game.tap(claimButton);
-    game.expect("荣获第二名");
-    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 800);
+    game.expect("荣获第三名");
+    EXPECT_EQ(roleRtUtils::getGoldNum(), goldBefore + 600);
     game.wait(1000);
     game.tap(Point{375, 1250});
 
