@@ -13,7 +13,6 @@ namespace fairyland {
 namespace {
 
 constexpr Millis endTick = 1000;
-constexpr Millis pollPause = 2000;
 
 }
 
@@ -28,7 +27,7 @@ void FairylandScene::create() {
 void FairylandScene::enter() {
     model->request_enter({guard([this](const EnterData& data) {
                               mainView->load();
-                              lastNotice();
+                              noticePoll.start(view(), [this] { lastNotice(); });
                               if (!data.enterAward.empty())
                                   gameUiMod::createCongratulationView(
                                       {.parent = gMain, .label = {"每日获得"}, .tAward = data.enterAward});
@@ -131,12 +130,12 @@ void FairylandScene::awardRecord() {
 }
 
 void FairylandScene::lastNotice() {
-    const auto again = guard([this] { timer::after(view(), pollPause, [this] { lastNotice(); }); });
-    const auto show = guard([this, again](const std::vector<Notice>& rows) {
-        mainView->addNoticeData(rows);
-        again();
-    });
-    model->request_lastNotice(mainView->noticeRoom(), {.onSuccess = show, .onFail = again});
+    model->request_lastNotice(mainView->noticeRoom(), noticePoll.turn<std::vector<Notice>>(
+                                                          [this](const std::vector<Notice>& rows) {
+                                                              mainView->addNoticeData(rows);
+                                                              return Poll::again;
+                                                          },
+                                                          [] { return Poll::again; }));
 }
 
 void FairylandScene::notice() {

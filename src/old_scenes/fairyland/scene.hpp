@@ -3,6 +3,7 @@
 
 #include "engine/scene/sceneBase.hpp"
 #include "old_scenes/fairyland/mainView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace fairyland {
 
@@ -40,6 +41,8 @@ private:
     std::shared_ptr<Model> model = std::make_shared<Model>();
     Ref<MainView> mainView;
     Group gMain;
+    static constexpr Millis pollPause = 2000;
+    Poll noticePoll{Pace::afterReply, pollPause};
 };
 
 }

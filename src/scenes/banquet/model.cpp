@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/search.hpp"
-#include "lib/common/debugLog.hpp"
 #include "lib/func/events.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
@@ -11,8 +10,6 @@
 
 namespace banquet {
 namespace {
-
-constexpr int refusalsBeforeLeaving = 5;
 
 /// A poll's record: no mask, no error pop-up and no debug trace.
 NetParams silent(Json data) {
@@ -87,20 +84,16 @@ void Model::request_enter(Outcome<BanquetData> outcome) {
 }
 
 void Model::request_mainUpdate(Outcome<> outcome) {
-    const auto onRefusal = [keptAlive = shared_from_this(), this, repeatNetErrorFunc = outcome.onFail](const Json&) {
-        ++continueErrorCount;
-        DLog("连续报错", continueErrorCount, "次");
-        if (continueErrorCount >= refusalsBeforeLeaving) func::tryCall(repeatNetErrorFunc);
-    };
     NetParams params = silent(command("Banquet.MainUpdate"));
+    // Every refusal stays quiet, and a `uiType` reply counts as one.
+    countRefusals(params, continueErrorCount,
+                  {.onRepeat = outcome.onFail, .isFifthShown = false, .isUiTypeCounted = true});
     params.funcCallBack = onBody([this, funcCallBack = outcome.onSuccess](const Json& body) {
         continueErrorCount = 0;
         banquetData.isInvited = body["isInvited"].boolean();
         banquetData.disturbRed = body["redPoint"]["disturbRed"].integer();
         func::tryCall(funcCallBack);
     });
-    params.errorCallBack = onRefusal;
-    params.uiTypeCallBack = onRefusal;
     params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }

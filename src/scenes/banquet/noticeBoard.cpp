@@ -17,7 +17,6 @@
 namespace banquet {
 namespace {
 
-constexpr Millis pollEvery = 5000;
 /// Each notice stays about 550 ms alone on top: fifty wait half a minute.
 constexpr std::size_t mostWaiting = 50;
 constexpr double panelWidth = 300, panelHeight = 120, panelAboveBottom = 220;
@@ -91,8 +90,13 @@ NoticeBoard::NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotic
 
     if (!first.newList.empty()) noticeId = first.newList.back().noticeId;
     if (!queue.empty()) showNotice(0);
-    poll = timer::every(root, pollEvery, [this] {
-        callAction(&Action::getLastNotice, noticeId, guard([this](const NewNotices& reply) { onLastNotice(reply); }));
+    poll.start(root, [this] {
+        callAction(&Action::getLastNotice, noticeId,
+                   poll.turn<NewNotices>([this](const NewNotices& reply) {
+                           onLastNotice(reply);
+                           return Poll::rest;
+                       })
+                       .onSuccess);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "lib/ui/lists.hpp"
 #include "scenes/banquet/action.hpp"
 #include "scenes/frame/activityView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace banquet {
 
@@ -23,7 +24,7 @@ public:
     NoticeBoard(Group parent, Delegate<Action> delegate, const NewNotices& first, Fn<void()> onTap);
 
     /// Ends the poll.
-    void destory() { poll.cancel(); }
+    void destory() { poll.stop(); }
 
 private:
     void enqueue(const std::vector<Notice>& notices);
@@ -43,7 +44,9 @@ private:
     /// Where the panel, the container, the arrow and the strip stand while open.
     std::array<double, 4> openX{};
     Tween foldEnd;
-    Timer poll;
+    /// "Banquet.NewNotice", without waiting for the last reply.
+    static constexpr Millis pollEvery = 5000;
+    Poll poll{Pace::overlapping, pollEvery};
 };
 
 /// The paged list of a banquet's notices, newest page first. `moreListener` is asked for an older page.

@@ -22,37 +22,77 @@ void repeat(Repeat options) {
                                 .onOvertime = std::move(options.onOvertime)});
 }
 
-void ReplyPoll::start(Owner stepOwner, Fn<void()> asked) {
-    next.cancel();
-    owner = stepOwner;
-    ask = std::move(asked);
-    isOn = true;
-    ask();
+void Poll::start(Owner owner, Fn<void()> asked, std::optional<First> first) {
+    begin(owner, period, std::move(asked), first);
 }
 
-void ReplyPoll::again() {
-    next.cancel();
-    next = timer::after(owner, gap, [this] {
-        if (isOn) ask();
+void Poll::start(Owner owner, Millis givenPeriod, Fn<void()> asked, std::optional<First> first) {
+    begin(owner, serverPollPeriod(givenPeriod), std::move(asked), first);
+}
+
+void Poll::begin(Owner owner, Millis runPeriod, Fn<void()> asked, std::optional<First> first) {
+    stop();
+    Run& now = *run;
+    ++now.count;
+    now.isOn = true;
+    *now.isBack = true;
+    now.owner = owner;
+    now.period = runPeriod;
+    now.ask = std::move(asked);
+    const bool isAtOnce =
+        first.value_or(now.pace == Pace::afterReply ? First::atOnce : First::afterPeriod) == First::atOnce;
+    const std::weak_ptr<Run> weak = run;
+    if (now.pace != Pace::afterReply) {
+        // The period is read here, once: a later reply that gives another leaves the running poll as it is.
+        now.next = timer::every(owner, now.period, [weak] {
+            if (const auto held = weak.lock()) ask(*held);
+        });
+        if (isAtOnce) ask(now);
+        return;
+    }
+    if (isAtOnce) return ask(now);
+    now.next = timer::after(owner, now.period, [weak] {
+        if (const auto held = weak.lock()) ask(*held);
     });
 }
 
-void ReplyPoll::stop() {
-    isOn = false;
-    next.cancel();
+void Poll::stop() {
+    run->isOn = false;
+    run->next.cancel();
+}
+
+void Poll::ask(Run& run) {
+    if (!run.isOn) return;
+    if (run.pace == Pace::steady) {
+        if (!*run.isBack) return;
+        *run.isBack = false;
+    }
+    const Fn<void()> asking = run.ask;
+    asking();
+}
+
+void Poll::answered(const std::shared_ptr<Run>& run, int count, Fn<Next()> next) {
+    const Next said = next();
+    if (run->pace != Pace::afterReply || !run->isOn || run->count != count || said == rest) return;
+    run->next.cancel();
+    run->next = timer::after(run->owner, run->period, [weak = std::weak_ptr<Run>(run)] {
+        if (const auto held = weak.lock()) ask(*held);
+    });
 }
 
 void countRefusals(NetParams& params, int& continueErrorCount, CountedPoll poll) {
     if (!poll.isFirstRequest) {
         params.noLoading = true;
-        params.noShowErr = continueErrorCount != CountedPoll::errorsBeforeShown;
+        params.noShowErr = !poll.isFifthShown || continueErrorCount != CountedPoll::errorsBeforeShown;
     }
-    params.errorCallBack = [&continueErrorCount, onRepeat = std::move(poll.onRepeat),
-                            label = std::move(poll.logLabel)](const Json&) {
+    const auto counted = [&continueErrorCount, onRepeat = std::move(poll.onRepeat),
+                          label = std::move(poll.logLabel)](const Json&) {
         ++continueErrorCount;
         DLog(text::cat(label, continueErrorCount, "次"));
         if (continueErrorCount >= CountedPoll::errorsReported) func::tryCall(onRepeat);
     };
+    if (poll.isUiTypeCounted) params.uiTypeCallBack = counted;
+    params.errorCallBack = counted;
 }
 
 Millis serverPollPeriod(Millis given) { return given >= shortestServerPoll ? given : shortestServerPoll; }

@@ -1,7 +1,10 @@
-// The three polls of the activities: until done, again on each reply, and counted and silent.
+// The polls of the activities: the poll until done, the one poll with its paces, and the count of a silent poll's
+// refusals.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 #include "engine/core/timer.hpp"
 #include "net/netParams.hpp"
@@ -26,30 +29,112 @@ struct Repeat {
 /// For requests that keep no model; an `ActivityModel` has its own `repeat`, which keeps it alive.
 void repeat(Repeat options);
 
-/// The poll that asks again once its reply has come, so that one request at most is in flight: `start` turns it on
-/// and asks; the reply handler returns at once while the poll is off, and calls `again` to ask `gap` later. It reads
-/// as its on/off flag, which only `stop` turns off: a poll that ends by not asking again stays on, and is not begun
-/// a second time by a caller that tests the flag.
-class ReplyPoll {
-public:
-    explicit ReplyPoll(Millis gap) : gap(gap) {}
+/// The shortest period of a poll whose period a reply gives.
+constexpr Millis shortestServerPoll = 1000;
+/// The period of such a poll: one under `shortestServerPoll` (zero, negative, not a number) polls at that, so that a
+/// wrong value from a server does not send a request every frame.
+Millis serverPollPeriod(Millis given);
 
-    /// The next step ends with `owner`.
-    void start(Owner owner, Fn<void()> ask);
-    /// The next step, `gap` from now, cancelling one that was pending; it asks only if the poll is still on.
-    void again();
-    /// The handle of the step that `again` set, safe to keep and to cancel.
-    Timer pending() const { return next; }
+/// How a poll keeps its pace.
+enum class Pace {
+    /// `period` after each answer that asks again, so that one request at most is in flight; the first asks at once.
+    afterReply,
+    /// Every `period` from the start; a tick that finds the last request still out sends nothing, and the request's
+    /// end (any outcome) lets the next tick ask.
+    steady,
+    /// Every `period` from the start, whether or not the last request has answered: for replies that judge for
+    /// themselves whether they are stale. Each is handed on while the owner lives, also one that comes after `stop`
+    /// or a new run.
+    overlapping,
+};
+
+/// The one poll of the activities. It asks through the caller's `ask`, which sends one request with the ends that
+/// `turn` gives; it keeps the pace and the period (fixed, or a reply's through `serverPollPeriod`), ends with its
+/// owner, and hands on no reply of an `afterReply` or `steady` run that is over. It reads as its on/off flag, which
+/// only `stop` turns off: an `afterReply` poll that ends because a reply asked no more stays on, and is not begun a
+/// second time by a caller that tests the flag. The refusals of a silent poll are counted by `countRefusals` below.
+class Poll {
+public:
+    /// What a reply tells an `afterReply` poll: ask again one period later, or ask no more.
+    enum Next : bool { rest = false, again = true };
+    /// When the first request of a run goes out.
+    enum class First { atOnce, afterPeriod };
+
+    explicit Poll(Pace pace, Millis period = shortestServerPoll) : period(period) { run->pace = pace; }
+    ~Poll() { stop(); }
+    Poll(const Poll&) = delete;
+    Poll& operator=(const Poll&) = delete;
+
+    /// A new run, with the fixed period, that ends with `owner`: a reply of an earlier run is dropped, but for the
+    /// `overlapping` pace. The first request goes out at once for `afterReply`, one period later for the other
+    /// paces, unless `first` says.
+    void start(Owner owner, Fn<void()> ask, std::optional<First> first = {});
+    /// The same at another period, such as one that a reply gave: one under `shortestServerPoll` polls at that.
+    void start(Owner owner, Millis givenPeriod, Fn<void()> ask, std::optional<First> first = {});
     void stop();
-    explicit operator bool() const { return isOn; }
+    bool isOn() const { return run->isOn; }
+    explicit operator bool() const { return isOn(); }
+    /// The handle of the step that is pending, safe to keep and to cancel.
+    Timer pending() const { return run->next; }
+    /// A `steady` poll keeps its gate, true while none of its requests is out, in the caller's flag, which must
+    /// outlive the poll's runs; the next `start` opens it.
+    void keepGateIn(bool& isBack) const { run->isBack = &isBack; }
+    /// Holds the clock of the pending step, which for the paces that tick is every step to come.
+    void pause() const { run->next.pause(); }
+    void resume() const { run->next.resume(); }
+
+    /// The ends of one request. `onReply` runs while the owner lives and, but for the `overlapping` pace, this run
+    /// is on; an `afterReply` poll then asks again if it answers `again`. A refusal (the request's `onFail`) does the
+    /// same through `onFail`; without one the request has none, and asks no more. The request's `onEnd` frees a
+    /// `steady` poll for its next tick.
+    template <class... Results>
+    Outcome<Results...> turn(std::type_identity_t<Fn<Next(const Results&...)>> onReply, Fn<Next()> onFail = {}) const;
 
 private:
-    Millis gap;
-    bool isOn = false;
-    Owner owner;
-    Fn<void()> ask;
-    Timer next;
+    struct Run {
+        bool isOn = false;
+        bool ownGate = true;
+        bool* isBack = &ownGate;  ///< a `steady` poll's gate: no request of it is in flight
+        int count = 0;            ///< which run this is: a reply of another is dropped
+        Pace pace = Pace::afterReply;
+        Millis period = 0;
+        Owner owner;
+        Fn<void()> ask;
+        Timer next;
+    };
+    void begin(Owner owner, Millis runPeriod, Fn<void()> asked, std::optional<First> first);
+    /// Asks now: a `steady` poll only when no request is out.
+    static void ask(Run& run);
+    /// Answers a reply of run `count`: nothing when another run is on or none, else asks again after `next`.
+    static void answered(const std::shared_ptr<Run>& run, int count, Fn<Next()> next);
+
+    Millis period;
+    std::shared_ptr<Run> run = std::make_shared<Run>();
 };
+
+template <class... Results>
+Outcome<Results...> Poll::turn(std::type_identity_t<Fn<Next(const Results&...)>> onReply, Fn<Next()> onFail) const {
+    const std::weak_ptr<Run> weak = run;
+    const int count = run->count;
+    const auto live = [weak, count]() -> std::shared_ptr<Run> {
+        auto held = weak.lock();
+        if (!held || !held->owner.isAlive()) return nullptr;
+        return held->pace == Pace::overlapping || (held->isOn && held->count == count) ? held : nullptr;
+    };
+    return {.onSuccess =
+                [live, count, onReply = std::move(onReply)](const Results&... results) {
+                    if (const auto held = live())
+                        answered(held, count, [&] { return onReply ? onReply(results...) : rest; });
+                },
+            // A request without a failure callback is sent as one.
+            .onFail = !onFail ? Fn<void()>{} : Fn<void()>{[live, count, onFail = std::move(onFail)] {
+                if (const auto held = live()) answered(held, count, onFail);
+            }},
+            .onEnd =
+                [weak, count] {
+                    if (const auto held = weak.lock(); held && held->count == count) *held->isBack = true;
+                }};
+}
 
 /// The counted silent poll of a live screen. After the first request it shows no mask, and it keeps each refusal
 /// quiet but the one that comes when `errorsBeforeShown` came before it in a row; from the `errorsReported`-th in a
@@ -61,13 +146,11 @@ struct CountedPoll {
     Fn<void()> onRepeat;
     /// Begins the line of the developer's log that counts the refusals.
     std::string logLabel = "连续报错";
+    /// Without it every refusal stays quiet, the one after `errorsBeforeShown` too.
+    bool isFifthShown = true;
+    /// A `uiType` reply counts as a refusal too.
+    bool isUiTypeCounted = false;
 };
-/// Sets the record's `noLoading`, `noShowErr` and `errorCallBack`, which counts into `continueErrorCount`: the
-/// caller's model holds the count, and the record keeps that model alive.
+/// Sets the record's `noLoading`, `noShowErr` and `errorCallBack` (and `uiTypeCallBack` when it counts), which
+/// count into `continueErrorCount`: the caller's model holds the count, and the record keeps that model alive.
 void countRefusals(NetParams& params, int& continueErrorCount, CountedPoll poll);
-
-/// The shortest period of a poll whose period a reply gives.
-constexpr Millis shortestServerPoll = 1000;
-/// The period of such a poll: one under `shortestServerPoll` (zero, negative, not a number) polls at that, so that a
-/// wrong value from a server does not send a request every frame.
-Millis serverPollPeriod(Millis given);

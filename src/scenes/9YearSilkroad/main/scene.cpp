@@ -15,7 +15,6 @@ namespace silkRoad {
 namespace {
 
 constexpr Millis countdownTick = 1000;
-constexpr Millis bulletinPeriod = 5000;
 
 }
 
@@ -28,7 +27,7 @@ void SilkRoadScene::create() {
 
 void SilkRoadScene::destroy() {
     countdownTimer.cancel();
-    noticeTimer.cancel();
+    noticeTimer.stop();
 }
 
 void SilkRoadScene::enter() {
@@ -76,14 +75,15 @@ void SilkRoadScene::refreshView(Fn<void()> funcCallBack) {
 }
 
 void SilkRoadScene::notice() {
-    askNotice();
-    noticeTimer = timer::every(*this, bulletinPeriod, [this] { askNotice(); });
+    noticeTimer.start(
+        *this, [this] { askNotice(); }, Poll::First::atOnce);
 }
 
 void SilkRoadScene::askNotice() {
-    model->request_notice({guard([this] {
+    model->request_notice(noticeTimer.turn<>([this] {
         if (board && model->getNoticeEndIndex() >= model->getNoticeIndex()) board->addNotice();
-    })});
+        return Poll::rest;
+    }));
 }
 
 void SilkRoadScene::showDailyGain() {

@@ -6,6 +6,7 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/9YearSilkroad/main/model.hpp"
 #include "scenes/9YearSilkroad/main/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace silkRoad {
 
@@ -104,7 +105,9 @@ private:
     Ref<MainView> board;
     Ref<ExchangeShopView> exchangeShop;
     Timer countdownTimer;
-    Timer noticeTimer;
+    /// The bulletin, every 5 s from the first visit on, without waiting for the last reply.
+    static constexpr Millis bulletinPeriod = 5000;
+    Poll noticeTimer{Pace::overlapping, bulletinPeriod};
     UnixStamp endTime;
 };
 

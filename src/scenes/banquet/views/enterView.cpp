@@ -16,7 +16,7 @@ namespace banquet {
 namespace {
 
 const std::string art = "assets/scene/banquet/";
-constexpr Millis pollEvery = 1000, countdownEvery = 1000;
+constexpr Millis countdownEvery = 1000;
 constexpr int ruleBook = 165;
 constexpr int chatScheme = 24;
 
@@ -171,24 +171,29 @@ void EnterView::createEndPop() {
 }
 
 void EnterView::timerListener() {
-    updateTimer.cancel();
-    updateTimer = timer::every(root, pollEvery, [this] {
-        if (!group) return updateTimer.cancel();
-        callAction(&Action::mainUpdate, guard([this] {
-            if (!group) return updateTimer.cancel();
-            updateApplyBtnVisible();
-            showMyBanquetBtnRed();
-        }),
-                   guard([this] {
-                       if (group) onClose();
-                   }));
+    updateTimer.start(root, [this] {
+        if (!group) return updateTimer.stop();
+        const Outcome<> turn = updateTimer.turn<>(
+            [this] {
+                if (!group) {
+                    updateTimer.stop();
+                    return Poll::rest;
+                }
+                updateApplyBtnVisible();
+                showMyBanquetBtnRed();
+                return Poll::rest;
+            },
+            [this] {
+                if (group) onClose();
+                return Poll::rest;
+            });
+        callAction(&Action::mainUpdate, turn.onSuccess, turn.onFail);
     });
 }
 
 void EnterView::onClose() {
-    updateTimer.cancel();
+    updateTimer.stop();
     tmrBanguet.cancel();
-    updateTimer = {};
     tmrBanguet = {};
     group.remove();
     callAction(&Action::goBack);

@@ -7,6 +7,7 @@
 #include "host/kit/myWidget.hpp"
 #include "scenes/banquet/action.hpp"
 #include "scenes/frame/activityView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace banquet {
 
@@ -54,7 +55,9 @@ private:
     void addMaterials(Group card, const Awards& materials, Point first, double pitch);
 
     Group group;
-    Timer updateTimer;
+    /// "Banquet.MainUpdate", without waiting for the last reply.
+    static constexpr Millis pollEvery = 1000;
+    Poll updateTimer{Pace::overlapping, pollEvery};
     Timer tmrBanguet;
     bool isInvited = false;
     Count endNum = 0;

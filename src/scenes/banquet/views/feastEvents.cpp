@@ -20,7 +20,6 @@ namespace {
 const std::string buttonArt = "assets/unpack/button/";
 constexpr double columnFromRight = 80, firstSlotAboveBottom = 260, slotPitch = 140;
 constexpr double activeY = -240, disturbY = -340, leftColumnX = 150;
-constexpr Millis activeBarrageEvery = 30000;
 constexpr double barrageAboveBottom = 700, rollingLower = 80, rollingSpeed = 2.4;
 
 }
@@ -234,12 +233,18 @@ void FeastView::createRollingAndBarrage() {
                            guard([this](const FeastReply& reply) { switchTo(reply); }));
             })});
     rollingMessage->root.setY(rollingMessage->root.y() + rollingLower);
-    const auto poll = [this] {
-        callAction(&Action::activeBarrage,
-                   guard([this](const std::vector<ActiveBanquet>& list) { addActivePollingData(list); }));
-    };
-    poll();
-    pollingTimer = timer::every(root, activeBarrageEvery, poll);
+    pollingTimer.start(
+        root,
+        [this] {
+            callAction(&Action::activeBarrage,
+                       pollingTimer
+                           .turn<std::vector<ActiveBanquet>>([this](const std::vector<ActiveBanquet>& list) {
+                               addActivePollingData(list);
+                               return Poll::rest;
+                           })
+                           .onSuccess);
+        },
+        Poll::First::atOnce);
 }
 
 void FeastView::addActivePollingData(const std::vector<ActiveBanquet>& list) {

@@ -24,7 +24,7 @@ namespace banquet {
 namespace {
 
 const std::string art = "assets/scene/banquet/";
-constexpr Millis updateEvery = 1000, countdownEvery = 1000;
+constexpr Millis countdownEvery = 1000;
 constexpr double nextAboveBottom = 120;
 
 constexpr double hostY = 550;
@@ -285,9 +285,12 @@ void FeastView::createJoinAndNextBtns() {
 // ---- The poll
 
 void FeastView::startUpdatePoll() {
-    tmrRefresh = timer::every(root, updateEvery, [this] {
-        callAction(&Action::update, shownIds(), data.timestamp,
-                   guard([this](const FeastReply& reply) { onUpdateReply(reply); }), Fn<void()>());
+    tmrRefresh.start(root, [this] {
+        const Outcome<FeastReply> turn = tmrRefresh.turn<FeastReply>([this](const FeastReply& reply) {
+            onUpdateReply(reply);
+            return Poll::rest;
+        });
+        callAction(&Action::update, shownIds(), data.timestamp, turn.onSuccess, Fn<void()>());
     });
 }
 
@@ -318,9 +321,8 @@ void FeastView::switchTo(FeastReply reply) {
 
 void FeastView::destory() {
     if (noticeBoard) noticeBoard->destory();
-    tmrRefresh.cancel();
+    tmrRefresh.stop();
     tmrBanguet.cancel();
-    tmrRefresh = {};
     tmrBanguet = {};
 }
 

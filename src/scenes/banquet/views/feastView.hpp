@@ -9,6 +9,7 @@
 #include "lib/common/queue.hpp"
 #include "scenes/banquet/action.hpp"
 #include "scenes/frame/activityView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace banquet {
 
@@ -89,9 +90,11 @@ private:
     Ref<ScrollView> strip;
     Group tipsBox;
     Text timeText;
-    Timer tmrRefresh;
+    /// "Banquet.Update" and "Banquet.ActiveBarrage", neither waiting for the last reply.
+    static constexpr Millis updateEvery = 1000, activeBarrageEvery = 30000;
+    Poll tmrRefresh{Pace::overlapping, updateEvery};
     Timer tmrBanguet;
-    Timer pollingTimer;
+    Poll pollingTimer{Pace::overlapping, activeBarrageEvery};
     Widget<myWidget::Button> btnJoin;
     Group chatBar;
     Ref<NoticeBoard> noticeBoard;

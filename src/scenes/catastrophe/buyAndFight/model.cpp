@@ -53,8 +53,9 @@ void FightModel::request_loopEnter(Outcome<> outcome) {
                                .noLoading = true,
                                .funcCallBack = onReply,
                                .errorAfter = outcome.onFail,
-                               // A reply without `Body` or a silent refusal would otherwise stop the poll for good.
-                               .finallyCallBack = [keptAlive = shared_from_this(), this] { loopIsBack = true; }});
+                               // The poll's gate opens after any outcome: a reply without `Body` or a silent
+                               // refusal would otherwise stop the poll for good.
+                               .finallyCallBack = outcome.onEnd});
 }
 
 void FightModel::request_enterFight(int id, Outcome<FightEntry> outcome) {

@@ -30,7 +30,7 @@ struct AttackResult {
 class FightModel : public ActivityModel {
 public:
     void request_enter(Outcome<> outcome);
-    /// Quiet; the gate opens again whatever becomes of it.
+    /// Without the loading view; its `onEnd` runs whatever becomes of it, and opens the poll's gate.
     void request_loopEnter(Outcome<> outcome);
     void request_enterFight(int id, Outcome<FightEntry> outcome);
     void request_ministers(int id, Outcome<> outcome);
@@ -54,6 +54,7 @@ public:
         std::vector<Goblin> goblinInfo;
     } enterData;
     Millis requestInterval = 10000;
+    /// The poll's gate, which the scene's poll keeps: true while no poll is in flight.
     bool loopIsBack = true;
     std::vector<MinisterEntry> ministerList;
     std::shared_ptr<ActiveData> activeData = std::make_shared<ActiveData>();

@@ -22,7 +22,7 @@ void FightScene::create() {
     musicMod::playMusic("catastrophe", "bgm");
 }
 
-void FightScene::destroy() { poll.cancel(); }
+void FightScene::destroy() { poll.stop(); }
 
 void FightScene::goBack() { convertMod::gotoScene(Scene::SCENE_CATASTROPHE); }
 
@@ -35,20 +35,23 @@ void FightScene::enter() {
 }
 
 void FightScene::loopEnter() {
-    poll.cancel();
-    poll = timer::every(*this, serverPollPeriod(model->requestInterval), [this] {
-        if (!model->loopIsBack) return;
-        model->loopIsBack = false;
-        model->request_loopEnter({.onSuccess = guard([this] {
-                                      if (areaView) areaView->updateArea();
-                                      const Ref<FightView>& open = areaView ? areaView->fightBox : Ref<FightView>{};
-                                      if (!open) return;
-                                      const auto& goblins = model->enterData.goblinInfo;
-                                      const auto shown = std::ranges::find(goblins, open->goblinId, &Goblin::id);
-                                      if (shown != goblins.end())
-                                          func::dispatchEvent(events::catastropheMonsterNum, shown->remainNums);
-                                  }),
-                                  .onFail = guard([this] { goBack(); })});
+    // The period is the first entry reply's; a tick that finds the last poll still out sends nothing.
+    poll.keepGateIn(model->loopIsBack);
+    poll.start(*this, model->requestInterval, [this] {
+        model->request_loopEnter(poll.turn<>(
+            [this] {
+                if (areaView) areaView->updateArea();
+                const Ref<FightView>& open = areaView ? areaView->fightBox : Ref<FightView>{};
+                if (!open) return Poll::rest;
+                const auto& goblins = model->enterData.goblinInfo;
+                const auto shown = std::ranges::find(goblins, open->goblinId, &Goblin::id);
+                if (shown != goblins.end()) func::dispatchEvent(events::catastropheMonsterNum, shown->remainNums);
+                return Poll::rest;
+            },
+            [this] {
+                goBack();
+                return Poll::rest;
+            }));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/catastrophe/buyAndFight/action.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace catastrophe {
 
@@ -37,7 +38,9 @@ private:
 
     std::shared_ptr<FightModel> model = std::make_shared<FightModel>();
     Ref<AreaView> areaView;
-    Timer poll;
+    /// The beast poll. Its gate, the model's `loopIsBack`, keeps one poll at a time and opens after any outcome of
+    /// it.
+    Poll poll{Pace::steady};
 };
 
 }

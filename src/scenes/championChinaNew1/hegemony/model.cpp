@@ -167,18 +167,19 @@ void Model::request_enter(Outcome<> outcome) {
          .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
 }
 
-void Model::request_loop(LoopOptions options) {
+void Model::request_loop(Outcome<> outcome, LoopOptions options) {
     NetParams params{.data = finalCommand("Throne.Refresh"), .isNotPrint = true};
     countRefusals(params, enterData.continueErrorCount,
                   {.isFirstRequest = options.isFirstRequest, .onRepeat = options.repeatNetErrorFunc});
-    params.funcCallBack = onBody([this, onSuccess = options.onSuccess](const Json& body) {
+    params.funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
         enterData.continueErrorCount = 0;
         updateData(body);
         if (cmdDetailPrint) printRound(body);
         func::tryCall(onSuccess);
     });
-    params.errorAfter = options.onFail;
-    params.uiTypeCallBack = [onFail = options.onFail](const Json&) { func::tryCall(onFail); };
+    params.errorAfter = outcome.onFail;
+    params.uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); };
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scenes/championChinaNew1/hegemony/records.hpp"
+#include "scenes/championChinaNew1/loop.hpp"
 #include "scenes/frame/activityModel.hpp"
 
 namespace championChinaNew1::hegemony {
@@ -10,18 +11,11 @@ namespace championChinaNew1::hegemony {
 /// The cure item, which "Throne.BuyShield" names as its `listIndex`.
 inline constexpr int cureItemId = 261;
 
-struct LoopOptions {
-    Fn<void()> onSuccess{};
-    Fn<void()> onFail{};
-    bool isFirstRequest = false;
-    Fn<void()> repeatNetErrorFunc{};
-};
-
 class Model : public ActivityModel {
 public:
     void request_enter(Outcome<> outcome);
     /// Silent, but for the poll after four refusals in a row.
-    void request_loop(LoopOptions options);
+    void request_loop(Outcome<> outcome, LoopOptions options = {});
     void request_selectSkill(int skillStyle, std::optional<int> tripodId, Count costValue, int roundIndex,
                              double multiples, Outcome<> outcome);
     /// Hands on the blood that the cure added.

@@ -19,8 +19,7 @@ void HegemonyScene::create() {
 }
 
 void HegemonyScene::destroy() {
-    tmrLoop.cancel();
-    tmrLoop = {};
+    tmrLoop.stop();
     model.reset();
     component::unload();
 }
@@ -35,21 +34,23 @@ void HegemonyScene::enter() {
 }
 
 void HegemonyScene::loopEnter() {
-    tmrLoop.cancel();
     rememberedState = model->getEnterData().readyState;
-    tmrLoop = timer::every(view(), serverPollPeriod(model->getRequestInterval() * 1000), [this] {
-        if (!view()) return;
-        model->request_loop({.onSuccess = guard([this] {
-                                 if (!view()) return;
-                                 mainView->update();
-                                 const std::optional<int> readyState = model->getEnterData().readyState;
-                                 if (readyState != rememberedState && readyState.value_or(0) <= ROUNDS) {
-                                     model->request_enter({});
-                                     rememberedState = readyState;
-                                 }
-                                 if (readyState == ENDED) tmrLoop.cancel();
-                             }),
-                             .onFail = guard([this] { goBack(); })});
+    tmrLoop.start(view(), model->getRequestInterval() * 1000, [this] {
+        model->request_loop(tmrLoop.turn<>(
+            [this] {
+                mainView->update();
+                const std::optional<int> readyState = model->getEnterData().readyState;
+                if (readyState != rememberedState && readyState.value_or(0) <= ROUNDS) {
+                    model->request_enter({});
+                    rememberedState = readyState;
+                }
+                if (readyState == ENDED) tmrLoop.stop();
+                return Poll::rest;
+            },
+            [this] {
+                goBack();
+                return Poll::rest;
+            }));
     });
 }
 

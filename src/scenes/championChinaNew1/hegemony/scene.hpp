@@ -5,6 +5,7 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/championChinaNew1/hegemony/model.hpp"
 #include "scenes/championChinaNew1/hegemony/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::hegemony {
 
@@ -52,7 +53,7 @@ private:
 
     std::shared_ptr<Model> model;
     Ref<HegemonyView> mainView;
-    Timer tmrLoop;
+    Poll tmrLoop{Pace::overlapping};
     std::optional<int> rememberedState;
 };
 

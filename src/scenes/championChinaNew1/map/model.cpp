@@ -32,9 +32,9 @@ Json command(std::string_view cmd, int tripodId, bool hasGuid = true) {
 
 }
 
-void Model::request_enter(EnterOptions options) {
+void Model::request_enter(Outcome<> outcome, EnterOptions options) {
     NetParams params{.data = {{"cmd", "Throne.EnterMap"}, {"UserGuid", roleRtUtils::getRoleGuid()}},
-                     .funcCallBack = onBody([this, onSuccess = options.onSuccess](const Json& body) {
+                     .funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
                          // A tripod stands once on the map: of one sent again, the last row stands, as it is
                          // the one drawn on top. Only the rows that stand are read.
                          const Json& rows = body["tripodList"];
@@ -47,8 +47,9 @@ void Model::request_enter(EnterOptions options) {
                          endStamp = timeMod::getTime() + body["cdTime"].count();
                          func::tryCall(onSuccess);
                      }),
-                     .errorAfter = options.onFail,
-                     .uiTypeCallBack = [onUiType = options.uiTypeCallBack](const Json&) { func::tryCall(onUiType); }};
+                     .errorAfter = outcome.onFail,
+                     .uiTypeCallBack = [onUiType = options.uiTypeCallBack](const Json&) { func::tryCall(onUiType); },
+                     .finallyCallBack = outcome.onEnd};
     if (options.isUpdate) {
         params.noLoading = true;
         params.noShowErr = true;

@@ -28,16 +28,15 @@ struct SignupCheck {
     int isWinTheThrone = 0;
 };
 
+/// Beside the outcome of "Throne.EnterMap".
 struct EnterOptions {
     bool isUpdate = false;  ///< The silent poll: no loading view, no pop-up.
-    Fn<void()> onSuccess{};
-    Fn<void()> onFail{};
     Fn<void()> uiTypeCallBack{};
 };
 
 class Model : public ActivityModel {
 public:
-    void request_enter(EnterOptions options);
+    void request_enter(Outcome<> outcome, EnterOptions options = {});
     void request_checkSignup(int tripodId, Outcome<SignupCheck> outcome);
     /// Any success, with or without a body, marks the tripod signed up and running.
     void request_signup(int tripodId, Outcome<> outcome);

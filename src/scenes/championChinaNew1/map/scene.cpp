@@ -35,14 +35,13 @@ void MapScene::tick() {
 
 void MapScene::enter() {
     const auto back = guard([this] { goBack(); });
-    model->request_enter({.onSuccess = guard([this] { mainView->load(model->getTripodList()); }),
-                          .onFail = back,
-                          .uiTypeCallBack = back});
+    model->request_enter({.onSuccess = guard([this] { mainView->load(model->getTripodList()); }), .onFail = back},
+                         {.uiTypeCallBack = back});
 }
 
 void MapScene::update() {
-    model->request_enter(
-        {.isUpdate = true, .onSuccess = guard([this] { mainView->updateState(model->getTripodList()); })});
+    model->request_enter({.onSuccess = guard([this] { mainView->updateState(model->getTripodList()); })},
+                         {.isUpdate = true});
 }
 
 void MapScene::goBack() { convertMod::gotoScene(Scene::SCENE_NEW_CHAMPION_CHINA); }

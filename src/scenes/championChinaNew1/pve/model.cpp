@@ -112,12 +112,12 @@ void Model::request_enter(Outcome<> outcome) {
     });
 }
 
-void Model::request_loopEnter(LoopOptions options) {
+void Model::request_loopEnter(Outcome<> outcome, LoopOptions options) {
     const Millis sentAt = clocks::uptime();
     NetParams params{.data = {{"cmd", "Throne.PVERefresh"}, {"tripodId", tripodId}}, .isNotPrint = true};
     countRefusals(params, enterData.continueErrorCount,
                   {.isFirstRequest = options.isFirstRequest, .onRepeat = options.repeatNetErrorFunc});
-    params.funcCallBack = [this, sentAt, onSuccess = options.onSuccess](const Json& reply) {
+    params.funcCallBack = [this, sentAt, onSuccess = outcome.onSuccess](const Json& reply) {
         enterData.continueErrorCount = 0;
         if (sentAt <= enterData.lastGetEnterNetDataTime) {
             DLog("丢弃旧的进入数据请求");
@@ -133,7 +133,8 @@ void Model::request_loopEnter(LoopOptions options) {
         mergePolledAreas(body["areaInfo"]);
         func::tryCall(onSuccess);
     };
-    params.errorAfter = options.errorAfter;
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 

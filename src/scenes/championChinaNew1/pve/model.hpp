@@ -1,6 +1,7 @@
 // Exploration of one tripod's three areas: the enter record, the poll, explorations, purchases and recovery.
 #pragma once
 
+#include "scenes/championChinaNew1/loop.hpp"
 #include "scenes/frame/activityModel.hpp"
 #include "store/award.hpp"
 
@@ -89,20 +90,13 @@ struct ExploreOutcome {
     int enemyHeadId = 0;
 };
 
-struct LoopOptions {
-    Fn<void()> onSuccess{};
-    bool isFirstRequest = false;
-    Fn<void()> repeatNetErrorFunc{};
-    Fn<void()> errorAfter{};
-};
-
 class Model : public ActivityModel {
 public:
     explicit Model(int tripodId) : tripodId(tripodId) {}
 
     void request_enter(Outcome<> outcome);
     /// Silent, but for the poll after four refusals in a row; a reply older than the last applied one is dropped.
-    void request_loopEnter(LoopOptions options);
+    void request_loopEnter(Outcome<> outcome, LoopOptions options = {});
     void request_explore(int areaType, Outcome<ExploreOutcome> outcome);
     void request_BuyExplore(int buyNums, Outcome<> outcome);
     void request_BuyTreatment(int buyNums, Outcome<> outcome);

@@ -42,11 +42,15 @@ void PveScene::enter() {
 
 void PveScene::loopEnter() {
     stopLoopRequest();
-    tmrLoop = timer::every(view(), serverPollPeriod(model->getEnterData().requestInterval),
-                           [this] { model->request_loopEnter({.onSuccess = guard([this] { mainView->update(); })}); });
+    tmrLoop.start(view(), model->getEnterData().requestInterval, [this] {
+        model->request_loopEnter(tmrLoop.turn<>([this] {
+            mainView->update();
+            return Poll::rest;
+        }));
+    });
 }
 
-void PveScene::stopLoopRequest() { tmrLoop.cancel(); }
+void PveScene::stopLoopRequest() { tmrLoop.stop(); }
 
 void PveScene::createCountDown() {
     tmrCountDown.cancel();

@@ -5,6 +5,7 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/championChinaNew1/pve/fightEvent.hpp"
 #include "scenes/championChinaNew1/pve/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::pve {
 
@@ -40,7 +41,7 @@ private:
     std::shared_ptr<Model> model;
     Ref<PveView> mainView;
     Ref<FightEvent> fightEvent;
-    Timer tmrLoop;
+    Poll tmrLoop{Pace::overlapping};
     Timer tmrCountDown;
     /// One check of the recovery at a time; after a failure, the next waits until its pop-up is confirmed.
     bool isCheckingRecover = false;

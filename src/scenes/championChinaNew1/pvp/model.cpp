@@ -191,7 +191,7 @@ void Model::request_enter(Outcome<> outcome) {
     });
 }
 
-void Model::request_loopEnter(LoopOptions options) {
+void Model::request_loopEnter(Outcome<> outcome, LoopOptions options) {
     const Millis sentAt = clocks::uptime();
     Json data{{"cmd", "Throne.PVPRefresh"}, {"tripodId", enterData.tripodId}};
     if (fightSequence.changeIndex) data.set("changeIndex", *fightSequence.changeIndex);
@@ -201,7 +201,7 @@ void Model::request_loopEnter(LoopOptions options) {
                   {.isFirstRequest = options.isFirstRequest,
                    .onRepeat = options.repeatNetErrorFunc,
                    .logLabel = "夺鼎刷新连续报错"});
-    params.funcCallBack = [this, sentAt, onSuccess = options.onSuccess](const Json& reply) {
+    params.funcCallBack = [this, sentAt, onSuccess = outcome.onSuccess](const Json& reply) {
         setEnterData(enterData.continueErrorCount, 0);
         if (sentAt <= enterData.lastGetEnterNetDataTime) {
             DLog("丢弃旧的夺鼎数据请求");
@@ -220,7 +220,8 @@ void Model::request_loopEnter(LoopOptions options) {
         takeFightSequence(body["fightSequence"]);
         func::tryCall(onSuccess);
     };
-    params.errorAfter = options.errorAfter;
+    params.errorAfter = outcome.onFail;
+    params.finallyCallBack = outcome.onEnd;
     request(std::move(params));
 }
 

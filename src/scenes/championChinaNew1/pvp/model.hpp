@@ -3,17 +3,11 @@
 
 #include <unordered_map>
 
+#include "scenes/championChinaNew1/loop.hpp"
 #include "scenes/championChinaNew1/pvp/records.hpp"
 #include "scenes/frame/activityModel.hpp"
 
 namespace championChinaNew1::pvp {
-
-struct LoopOptions {
-    Fn<void()> onSuccess{};
-    bool isFirstRequest = false;
-    Fn<void()> repeatNetErrorFunc{};
-    Fn<void()> errorAfter{};
-};
 
 class Model : public ActivityModel {
 public:
@@ -21,7 +15,7 @@ public:
 
     void request_enter(Outcome<> outcome);
     /// Silent, but for the poll after four refusals in a row; a reply older than the last applied one is dropped.
-    void request_loopEnter(LoopOptions options);
+    void request_loopEnter(Outcome<> outcome, LoopOptions options = {});
     void request_occupy(Outcome<> outcome);
     void request_dispatch(int ministerId, Outcome<> outcome);
     void request_oneKey_dispatch(int dispatchType, Outcome<> outcome);

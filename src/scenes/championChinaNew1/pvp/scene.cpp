@@ -41,16 +41,16 @@ void PvpScene::enter() {
 void PvpScene::loopEnter() {
     stopLoopRequest();
     if (model->getEnterData().occupyState == SETTLEMENT) return;
-    tmrLoop = timer::every(view(), serverPollPeriod(model->getEnterData().requestInterval), [this] {
-        if (model->getEnterData().occupyState == SETTLEMENT) {
-            stopLoopRequest();
-            return;
-        }
-        model->request_loopEnter({.onSuccess = guard([this] { mainView->update(); })});
+    tmrLoop.start(view(), model->getEnterData().requestInterval, [this] {
+        if (model->getEnterData().occupyState == SETTLEMENT) return stopLoopRequest();
+        model->request_loopEnter(tmrLoop.turn<>([this] {
+            mainView->update();
+            return Poll::rest;
+        }));
     });
 }
 
-void PvpScene::stopLoopRequest() { tmrLoop.cancel(); }
+void PvpScene::stopLoopRequest() { tmrLoop.stop(); }
 
 void PvpScene::startPvpTimer() {
     tmrStartPvp.cancel();

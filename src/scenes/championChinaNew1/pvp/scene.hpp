@@ -5,6 +5,7 @@
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/championChinaNew1/pvp/model.hpp"
 #include "scenes/championChinaNew1/pvp/view.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace championChinaNew1::pvp {
 
@@ -42,7 +43,7 @@ private:
     int tripodId = 0;
     std::shared_ptr<Model> model;
     Ref<PvpView> mainView;
-    Timer tmrLoop;
+    Poll tmrLoop{Pace::overlapping};
     Timer tmrStartPvp;
 };
 

@@ -24,7 +24,6 @@ namespace desertDungeon {
 namespace {
 
 constexpr Millis refreshTime = 500;
-constexpr Millis observePollTime = 1000;
 constexpr int gameStageMatching = 1, gameStageRunning = 2;
 
 }
@@ -65,9 +64,15 @@ void HubScene::startRefreshTimer() {
 }
 
 void HubScene::createTimerObserveDisplay() {
-    observeTimer.cancel();
-    observeTimer = timer::every(view(), observePollTime, [this] { checkObserveDisplay(); });
-    checkObserveDisplay();
+    observeTimer.start(
+        view(),
+        [this] {
+            model->requestCheckObserveDisplay(observeTimer.turn<int>([this](int display) {
+                hubView->updateButtonObserveDisplay(display);
+                return Poll::rest;
+            }));
+        },
+        Poll::First::atOnce);
 }
 
 void HubScene::checkObserveDisplay() {

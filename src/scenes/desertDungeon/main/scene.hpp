@@ -6,6 +6,7 @@
 #include "engine/display/view.hpp"
 #include "engine/scene/sceneBase.hpp"
 #include "scenes/desertDungeon/main/action.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon {
 
@@ -51,7 +52,9 @@ private:
 
     Ref<HubView> hubView;
     Timer refreshTimer;
-    Timer observeTimer;
+    /// Whether watching shows, every second from the start without waiting for the last reply.
+    static constexpr Millis observePollTime = 1000;
+    Poll observeTimer{Pace::overlapping, observePollTime};
     Ref<component::WaitResultBox> waitBox;
     /// "Desert.EnterMultiMap" is asked once at a time.
     bool isEnteringMap = false;

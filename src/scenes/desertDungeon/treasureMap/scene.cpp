@@ -34,21 +34,25 @@ void LobbyScene::stopUpdate() { isUpdating.stop(); }
 
 void LobbyScene::updateTreasureMap() {
     // A refusal or no answer asks again.
-    const auto askAgain = guard([this] {
-        if (isUpdating) isUpdating.again();
-    });
-    model->request_updateTreasureMap({guard([this](int state) { handleState(state); }), askAgain});
+    model->request_updateTreasureMap(
+        isUpdating.turn<int>([this](int state) { return handleState(state); }, [] { return Poll::again; }));
 }
 
-void LobbyScene::handleState(int state) {
-    if (!isUpdating) return;
-    if (state == dissolved) return createDismissedTeamView();
-    if (state == started) return enterGame();
-    isUpdating.again();
+Poll::Next LobbyScene::handleState(int state) {
+    if (state == dissolved) {
+        createDismissedTeamView();
+        return Poll::rest;
+    }
+    if (state == started) {
+        enterGame();
+        return Poll::rest;
+    }
     const TeamData& team = model->teamData;
     lobbyView->updateTeamList(team.teamList);
+    // One who is no longer in the team stops the poll, and it asks no more.
     if (std::ranges::none_of(team.teamList, &LobbyMember::isSelf)) createMoveOutedTeamView();
     lobbyView->updatePowerTip(team.averagePower, team.needPower);
+    return Poll::again;
 }
 
 void LobbyScene::createMoveOutedTeamView() {

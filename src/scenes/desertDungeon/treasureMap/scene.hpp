@@ -31,8 +31,8 @@ private:
     void startUpdate();
     void stopUpdate();
     void updateTreasureMap();
-    /// One answer of the poll, while it is on.
-    void handleState(int state);
+    /// One answer of the poll, while it is on: whether it asks again.
+    Poll::Next handleState(int state);
     void enterGame();
     /// The poll stops and the notice opens; closing it goes back to the hub.
     void createMoveOutedTeamView();
@@ -42,7 +42,7 @@ private:
     bool isShown = false;
     /// The poll of the team, 1000 ms after each answer.
     static constexpr Millis pollGap = 1000;
-    ReplyPoll isUpdating{pollGap};
+    Poll isUpdating{Pace::afterReply, pollGap};
 };
 
 }

@@ -24,7 +24,7 @@ const std::string art = "assets/scene/double_appraisal/";
 constexpr int ruleBook = 115;
 constexpr int rewardPeriod = 3, forming = 1, appraising = 2;
 constexpr int freeJoin = 1;
-constexpr Millis teamPollTime = 5000, fadeTime = 200, doorOpenedAfter = 1000;
+constexpr Millis fadeTime = 200, doorOpenedAfter = 1000;
 constexpr double slotPitch = 360, figureScale = 0.7;
 constexpr double phaseStripY = 150, infoY = 230, centreY = 640;
 constexpr double buttonsAboveBottom = 230;
@@ -198,7 +198,7 @@ void HubView::createMainView() {
         teamButton.at(screenW() - 80, EX_T() + infoY + 40);
         teamButton->setRoundNum(model->applyInfoRedPoint);
         teamButton->setOnRelease([this] {
-            teamPoll.cancel();
+            teamPoll.stop();
             callAction(&Action::formTeamInfo, 1, guard([this] {
                 if (!teamButton) return;
                 teamButton->setRoundNum(model->applyInfoRedPoint);
@@ -220,9 +220,8 @@ void HubView::createMainView() {
 
 void HubView::startTeamPoll() {
     const Widget<myWidget::Button> button = teamButton;
-    teamPoll.cancel();
-    teamPoll = timer::every(gMainView, teamPollTime, [this, button] {
-        if (!button) return teamPoll.cancel();
+    teamPoll.start(gMainView, [this, button] {
+        if (!button) return teamPoll.stop();
         callAction(&Action::queryTeamList, 2);
     });
 }

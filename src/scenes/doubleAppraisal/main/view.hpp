@@ -10,6 +10,7 @@
 #include "scenes/doubleAppraisal/main/action.hpp"
 #include "scenes/doubleAppraisal/main/model.hpp"
 #include "scenes/frame/activityView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace gameUiMod {
 class CheckBox;
@@ -81,7 +82,9 @@ private:
     Text teamNameText, scoreText;
     Group rosterSlots, captainTip, freeJoinGroup;
     Widget<gameUiMod::CheckBox> freeJoinBox;
-    Timer teamPoll;
+    /// The team list, every 5 s while the team button stands; the scene takes the replies.
+    static constexpr Millis teamPollTime = 5000;
+    Poll teamPoll{Pace::overlapping, teamPollTime};
 };
 
 }

@@ -36,7 +36,7 @@ void HubScene::create() {
     musicMod::playMusic("drillGround", "bgm1");
 }
 
-void HubScene::destroy() { refreshTimerId.cancel(); }
+void HubScene::destroy() { refreshTimerId().cancel(); }
 
 void HubScene::enterWith(const DrillHubParams& options) {
     model->request_enter({.onSuccess = guard([this, options] {
@@ -73,15 +73,13 @@ void HubScene::tick() {
 
 void HubScene::startPoll() {
     isStartRefresh.start(view(), [this] {
-        const auto onStarted = guard([this] {
-            if (!model->baseInfo.isStartGame) {
-                isStartRefresh.again();
-                refreshTimerId = isStartRefresh.pending();
-                return;
-            }
+        // A refusal asks no more.
+        model->request_enter(isStartRefresh.turn<>([this] {
+            if (!model->baseInfo.isStartGame) return Poll::again;
             enterView->load(model->baseInfo);
-        });
-        model->request_enter({onStarted}, true, true);
+            return Poll::rest;
+        }),
+                             true, true);
     });
 }
 

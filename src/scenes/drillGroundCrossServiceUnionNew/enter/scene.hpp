@@ -63,8 +63,9 @@ private:
     Ref<EnterView> enterView;
     /// Both belong to one visit. The start poll, once begun, stays on: it is not begun again.
     static constexpr Millis pollEvery = 3000;
-    ReplyPoll isStartRefresh{pollEvery};
-    Timer refreshTimerId;  ///< the pending step of the start poll
+    Poll isStartRefresh{Pace::afterReply, pollEvery};
+    /// The pending step of the start poll.
+    Timer refreshTimerId() const { return isStartRefresh.pending(); }
     bool isInitUpdateBtnFight = true;
 };
 

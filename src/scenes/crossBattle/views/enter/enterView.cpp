@@ -33,7 +33,7 @@ namespace {
 const std::string bgPath = "assets/unpack/bg/crossbattle_bg1.jpg";
 const std::string art = "assets/scene/cross_battle/cross_battle3/";
 const std::string other = "assets/unpack/other_new/";
-constexpr Millis tauntEvery = 3000, countdownEvery = 1000, pollEvery = 6000, countEvery = 30;
+constexpr Millis tauntEvery = 3000, countdownEvery = 1000, countEvery = 30;
 constexpr Millis settleTime = 1000, maskFade = 300, flagClip = 400, secondFireDelay = 1000;
 
 // Places on the board, from the top of its room.
@@ -173,12 +173,14 @@ void EnterView::load(const LoadOptions& options) {
     if (!gBill) addBill(record);
     addFlags();
     updateView(record);
-    updateTimer.cancel();
-    updateTimer = timer::every(gContent, pollEvery, [this, target = gContent] {
-        callAction(&Action::updateEnter, ::guard(target, [this](const HubRecord& refreshed) {
-            updateView(refreshed);
-            updateActivityView(refreshed);
-        }));
+    updateTimer.start(gContent, [this] {
+        callAction(&Action::updateEnter, updateTimer
+                                             .turn<HubRecord>([this](const HubRecord& refreshed) {
+                                                 updateView(refreshed);
+                                                 updateActivityView(refreshed);
+                                                 return Poll::rest;
+                                             })
+                                             .onSuccess);
     });
     updateActivityView(record);
     if (record.isJoin == 2 || record.isJoin == -1) {
@@ -212,7 +214,7 @@ void EnterView::startCountdown(const HubRecord& data) {
         if (remaining <= 0) {
             cdTimer.cancel();
             if (state == 1) {
-                callAction(&Action::enter, guard([this] { updateTimer.cancel(); }));
+                callAction(&Action::enter, guard([this] { updateTimer.stop(); }));
             } else {
                 popupMod::createPromptBox({.label = {"提  示"},
                                            .container = {.text = "领奖期已结束"},
@@ -377,7 +379,7 @@ void EnterView::showMvp(const MvpInfo& mvp) {
 }
 
 void EnterView::showEndView() {
-    updateTimer.cancel();
+    updateTimer.stop();
     const bool isOwnWin = record.isWin == 1 || record.isWin == 3;
     const bool isSecondStyle = record.isWin == 2 || record.isWin == 3;
     if (isSecondStyle) {

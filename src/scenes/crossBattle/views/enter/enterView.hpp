@@ -6,6 +6,7 @@
 #include "scenes/crossBattle/animation.hpp"
 #include "scenes/crossBattle/views/enter/action.hpp"
 #include "scenes/frame/activityView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace crossBattle::enter {
 
@@ -76,7 +77,11 @@ private:
     Side own, enemy;
     Widget<myWidget::Button> btnBattleInfo, btnChallenge;
     Ref<SortieButton> btnSortie;
-    Timer boxTimer, cdTimer, updateTimer;
+    Timer boxTimer, cdTimer;
+    /// The hub record, every 6 s without waiting for the last reply; it ends with the content group that it began
+    /// with.
+    static constexpr Millis pollEvery = 6000;
+    Poll updateTimer{Pace::overlapping, pollEvery};
     Count remaining = 0;
 };
 

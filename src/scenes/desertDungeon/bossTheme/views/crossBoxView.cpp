@@ -17,6 +17,7 @@
 #include "scenes/desertDungeon/bossTheme/views/fingerHint.hpp"
 #include "scenes/desertDungeon/bossTheme/views/killerPlayView.hpp"
 #include "scenes/desertDungeon/main/model.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::boss {
 namespace {
@@ -69,7 +70,7 @@ public:
             if (box) box->stop();
         }
         tmrKillerOpenCd.cancel();
-        tmrRefreshBoxOpen.cancel();
+        tmrRefreshBoxOpen.stop();
     }
 
 protected:
@@ -119,17 +120,26 @@ protected:
     virtual void onCaveTimeUp() {}
 
     void startPoll(Millis interval) {
-        tmrRefreshBoxOpen.cancel();
-        tmrRefreshBoxOpen = timer::every(root, interval, [this] { refreshBox(); });
+        tmrRefreshBoxOpen.start(root, interval, [this] {
+            callAction(&Action::refreshWatchCrossBox, tmrRefreshBoxOpen
+                                                          .turn<Json>([this](const Json& boxes) {
+                                                              onBoxes(boxes);
+                                                              return Poll::rest;
+                                                          })
+                                                          .onSuccess);
+        });
     }
 
     void refreshBox() {
-        callAction(&Action::refreshWatchCrossBox, guard([this](const Json& boxes) {
-            if (!gContent || !boxes.exists() || boxes.empty()) return;
-            tmrRefreshBoxOpen.cancel();
-            tmrKillerOpenCd.cancel();
-            createKillerBox(boxes);
-        }));
+        callAction(&Action::refreshWatchCrossBox, guard([this](const Json& boxes) { onBoxes(boxes); }));
+    }
+
+    /// The first reply with boxes ends the poll and opens them.
+    void onBoxes(const Json& boxes) {
+        if (!gContent || !boxes.exists() || boxes.empty()) return;
+        tmrRefreshBoxOpen.stop();
+        tmrKillerOpenCd.cancel();
+        createKillerBox(boxes);
     }
 
     void removeCave() {
@@ -155,7 +165,8 @@ protected:
     UnixStamp caveEnd;
     std::vector<Ref<BoxWidget>> boxes;
     Timer tmrKillerOpenCd;
-    Timer tmrRefreshBoxOpen;
+    /// The box list, without waiting for the last reply.
+    Poll tmrRefreshBoxOpen{Pace::overlapping};
     Ref<KillerPlayView> playView;
 };
 

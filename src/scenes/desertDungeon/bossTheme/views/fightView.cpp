@@ -129,10 +129,12 @@ void FightView::hit(const QueueEntry& entry) {
 void FightView::refresh(const FightRecord& record) {
     if (!gContent) return;
     const bool drained = record.ministerQueue.empty() || !record.ministerQueue.front().isExit;
-    if (record.isBossFightEnd && drained) {
-        state->isRequestServer = false;
-    } else {
-        state->isRequestServer = true;
+    state->isRequestServer = !(record.isBossFightEnd && drained);
+    // The fight record begins the poll; each of its replies then says, through `isRequestServer`, whether it asks
+    // again.
+    if (!state->isRequestServer) {
+        tmrRefresh.stop();
+    } else if (!tmrRefresh) {
         schedulePoll();
     }
     if (state->lastRequestServerSubmitQueueId && !record.ministerQueue.empty()) {
@@ -147,11 +149,17 @@ void FightView::refresh(const FightRecord& record) {
 }
 
 void FightView::schedulePoll() {
-    timer::after(gContent, serverPollPeriod(state->requestInterval), [this] {
-        state->lastRequestServerSubmitQueueId = state->clientLastAniQueueId;
-        callAction(&Action::refreshFight, state->clientLastAniQueueId,
-                   guard([this](const FightRecord& record) { refresh(record); }));
-    });
+    tmrRefresh.start(
+        gContent, state->requestInterval,
+        [this] {
+            state->lastRequestServerSubmitQueueId = state->clientLastAniQueueId;
+            const Outcome<FightRecord> turn = tmrRefresh.turn<FightRecord>([this](const FightRecord& record) {
+                refresh(record);
+                return state->isRequestServer ? Poll::again : Poll::rest;
+            });
+            callAction(&Action::refreshFight, state->clientLastAniQueueId, turn.onSuccess);
+        },
+        Poll::First::afterPeriod);
 }
 
 void FightView::showQueueCount() { queueText.setText(text::cat("队列人数 : ", state->clientQueueMinisterNum)); }
@@ -276,6 +284,7 @@ void FightView::playAttack(const std::shared_ptr<Head>& head, int index, bool is
 
 void FightView::destroy() {
     state->isRequestServer = false;
+    tmrRefresh.stop();
     if (gContent) gContent.remove();
 }
 

@@ -14,6 +14,7 @@
 #include "host/kit/myWidget.hpp"
 #include "scenes/desertDungeon/bossTheme/action.hpp"
 #include "scenes/frame/activityView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace desertDungeon::boss {
 
@@ -83,6 +84,9 @@ private:
 
     std::shared_ptr<FightState> state;
     Group gContent;
+    /// The queue poll, `requestInterval` after the record that armed it, and only while `isRequestServer`; it ends
+    /// with the content group.
+    Poll tmrRefresh{Pace::afterReply};
     Group queueGroup;
     Group bossImage;
     Widget<gameUiMod::ProgressBar> bloodBar;

@@ -108,29 +108,30 @@ void GameScene::startRefreshEnterTimer() {
 void GameScene::stopRefreshEnterTimer() { refreshEnterTimer.stop(); }
 
 void GameScene::onRefreshEnter() {
-    if (!isStartRefresh()) return;
     // A refusal or no answer asks again.
-    const auto askAgain = guard([this] {
-        if (isStartRefresh()) refreshEnterTimer.again();
-    });
-    model->requestUpdate({guard([this](const UpdateResult& result) { handleUpdate(result); }), askAgain});
+    model->requestUpdate(refreshEnterTimer.turn<UpdateResult>(
+        [this](const UpdateResult& result) { return handleUpdate(result); }, [] { return Poll::again; }));
 }
 
-void GameScene::handleUpdate(const UpdateResult& result) {
-    if (!isStartRefresh()) return;
-    if (!result.gameStage && model->isObserve != 1) return;
+Poll::Next GameScene::handleUpdate(const UpdateResult& result) {
+    if (!result.gameStage && model->isObserve != 1) return Poll::rest;
     if (result.gameStage == 1 && model->isObserve != 1) {
         stopRefreshEnterTimer();
-        return sceneManager::gotoScene(desertMatchPath, {.params = HostParams{result.matchingData}});
+        sceneManager::gotoScene(desertMatchPath, {.params = HostParams{result.matchingData}});
+        return Poll::rest;
     }
     if (result.gameStage == 2 || model->isObserve == 1) {
         const baseLogic::MapData& map = model->gameData.mapData;
         if (lastMapIndex && *lastMapIndex != map.curMapIndex) {
             stopRefreshEnterTimer();
             const bool hadBoss = model->oldBossData && model->oldBossData->has_value();
-            if (model->isObserve == 1 && hadBoss && !map.bossData) return createPassViewNew({});
+            if (model->isObserve == 1 && hadBoss && !map.bossData) {
+                createPassViewNew({});
+                return Poll::rest;
+            }
             lastMapIndex = map.curMapIndex;
-            return createNextMapView();
+            createNextMapView();
+            return Poll::rest;
         }
         updateAllGrid(std::nullopt, true);
         updateTopInfo();
@@ -139,14 +140,16 @@ void GameScene::handleUpdate(const UpdateResult& result) {
         suspendContinueMap();
         updateButtonState();
         updatePlayerPos();
-        refreshEnterTimer.again();
         if (model->isObserve == 1 && model->isDisband == 1) {
             func::prompt("副本已结束，自动退出观战");
             goBack();
-            return;
+            return Poll::rest;
         }
+        model->oldBossData = model->gameData.mapData.bossData;
+        return Poll::again;
     }
     model->oldBossData = model->gameData.mapData.bossData;
+    return Poll::rest;
 }
 
 void GameScene::createCountDownTimer() {

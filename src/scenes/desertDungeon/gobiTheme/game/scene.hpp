@@ -52,9 +52,8 @@ private:
     void startRefreshEnterTimer();
     void stopRefreshEnterTimer();
     void onRefreshEnter();
-    bool isStartRefresh() const { return bool(refreshEnterTimer); }
-    /// One answer of the poll, while it is on.
-    void handleUpdate(const UpdateResult& result);
+    /// One answer of the poll, while it is on: whether it asks again.
+    Poll::Next handleUpdate(const UpdateResult& result);
     void createCountDownTimer();
     /// The boss has fallen: one pass flow per boss.
     void createPassView(const Awards& rewards);
@@ -90,7 +89,7 @@ private:
     int clientCurMapIndex = 0;
     /// The poll of the shared board, 1 s after each answer.
     static constexpr Millis pollGap = 1000;
-    ReplyPoll refreshEnterTimer{pollGap};
+    Poll refreshEnterTimer{Pace::afterReply, pollGap};
     Timer countDownTimer;
     std::optional<std::string> passedBoss;
     Ref<component::WaitResultBox> waitBox;

@@ -81,24 +81,27 @@ void MatchScene::stopRefreshEnterTimer() { isRefreshing.stop(); }
 
 void MatchScene::onRefreshEnter() {
     if (dayEnded()) return;
-    if (!isRefreshing) return;
     // A refusal or no answer asks again.
-    const auto askAgain = guard([this] {
-        if (isRefreshing) isRefreshing.again();
-    });
-    model->requestUpdate({guard([this](const UpdateResult& result) { handleUpdate(result); }), askAgain});
+    model->requestUpdate(isRefreshing.turn<UpdateResult>(
+        [this](const UpdateResult& result) { return handleUpdate(result); }, [] { return Poll::again; }));
 }
 
-void MatchScene::handleUpdate(const UpdateResult& result) {
-    if (!isRefreshing) return;
+Poll::Next MatchScene::handleUpdate(const UpdateResult& result) {
     // Stage 3, or none: the chain ends, and the list takes touches again.
-    if (!result.gameStage || *result.gameStage == 3) return matchView->removeAllView();
+    if (!result.gameStage || *result.gameStage == 3) {
+        matchView->removeAllView();
+        return Poll::rest;
+    }
     if (*result.gameStage == 1) {
-        if (model->matchingState != shownState) return updateView();
+        if (model->matchingState != shownState) {
+            updateView();
+            return Poll::rest;
+        }
         if (shownState == waiting) matchView->updateTeamList(model->matchingTeamData);
-        return isRefreshing.again();
+        return Poll::again;
     }
     if (*result.gameStage == 2) enterGame(result.gameData);
+    return Poll::rest;
 }
 
 void MatchScene::createCountDownTimer() {

@@ -30,8 +30,8 @@ private:
     void startRefreshEnterTimer();
     void stopRefreshEnterTimer();
     void onRefreshEnter();
-    /// One answer of the poll, while it is on.
-    void handleUpdate(const UpdateResult& result);
+    /// One answer of the poll, while it is on: whether it asks again.
+    Poll::Next handleUpdate(const UpdateResult& result);
     void createCountDownTimer();
     void updateCountDown();
     void enterGame(const Json& gameData);
@@ -42,7 +42,7 @@ private:
     int shownState = 0;
     /// The poll of the match, 1000 ms after each answer.
     static constexpr Millis pollGap = 1000;
-    ReplyPoll isRefreshing{pollGap};
+    Poll isRefreshing{Pace::afterReply, pollGap};
     Timer countdownTimer;
 };
 

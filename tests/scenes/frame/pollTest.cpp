@@ -1,0 +1,166 @@
+// The one poll of the activities: its paces, its period, and what it does with a reply once it is off.
+#include <gtest/gtest.h>
+
+#include "scenes/frame/activityModel.hpp"
+#include "support/client.hpp"
+
+namespace {
+
+constexpr auto pollCommand = "A.Poll";
+
+class Model : public ActivityModel {
+public:
+    void request_poll(Outcome<int> outcome) {
+        request({.data = command(pollCommand),
+                 .noLoading = true,
+                 .funcCallBack = onBody([outcome](const Json& body) {
+                     func::tryCall(outcome.onSuccess, static_cast<int>(body["n"].integer()));
+                 }),
+                 .errorAfter = outcome.onFail,
+                 .finallyCallBack = outcome.onEnd});
+    }
+};
+
+/// What owns the poll, as a scene does.
+struct Screen {
+    operator Owner() const { return life; }
+    Lifetime life{this};
+};
+
+std::size_t sentPolls(Client& game) { return game.server().sent(pollCommand).size(); }
+
+/// With one reply held, only the pace that lets polls overlap keeps asking, and its later replies come first; the
+/// period a reply gives is at least a second.
+TEST(Poll, AHeldReplyHoldsEveryPaceButTheOverlappingOne) {
+    const struct {
+        Pace pace;
+        Millis given;
+        std::size_t sentAtFirst, sentWhileHeld;
+        int repliesOnAnswer;
+        std::size_t sentAfterAnswer;
+    } cases[] = {
+        {Pace::afterReply, 2000, 1, 1, 1, 2},
+        {Pace::steady, 2000, 0, 1, 1, 2},
+        {Pace::overlapping, 2000, 0, 4, 4, 5},
+        {Pace::overlapping, 0, 0, 8, 8, 10},
+    };
+    for (const auto& [pace, given, sentAtFirst, sentWhileHeld, repliesOnAnswer, sentAfterAnswer] : cases) {
+        SCOPED_TRACE(static_cast<int>(pace) * 10'000 + given);
+        Client game = Client::inMainCity();
+        game.server().replyAlways(pollCommand, {{"n", 1}});
+        const HeldReply held = game.server().hold(pollCommand);
+        const auto model = std::make_shared<Model>();
+        Screen screen;
+        Poll poll{pace};
+        int replies = 0;
+        poll.start(screen, given, [&] {
+            model->request_poll(poll.turn<int>([&](int) {
+                ++replies;
+                return Poll::again;
+            }));
+        });
+        game.wait(100);
+        EXPECT_EQ(sentPolls(game), sentAtFirst);
+        game.wait(8'000);
+        EXPECT_EQ(sentPolls(game), sentWhileHeld);
+        held.answer({{"n", 1}});
+        game.wait(100);
+        EXPECT_EQ(replies, repliesOnAnswer);
+        // The next one comes one period after the answer, or at the next tick.
+        game.wait(2'000);
+        EXPECT_EQ(sentPolls(game), sentAfterAnswer);
+    }
+}
+
+/// A reply that asks no more ends the chain and leaves the poll on; one that comes after `stop`, or after a new run
+/// began, is not handed on.
+TEST(Poll, AsksAgainOnlyWhenTheLiveRunsReplySaysSo) {
+    Client game = Client::inMainCity();
+    game.server().replyAlways(pollCommand, {{"n", 1}});
+    const auto model = std::make_shared<Model>();
+    Screen screen;
+    Poll poll{Pace::afterReply, 1000};
+    std::vector<int> seen;
+    Poll::Next next = Poll::again;
+    const auto start = [&](int run) {
+        poll.start(screen, [&, run] {
+            model->request_poll(poll.turn<int>(
+                [&seen, &next, run](int) {
+                    seen.push_back(run);
+                    return next;
+                },
+                [] { return Poll::again; }));
+        });
+    };
+    // At once, then a second after each reply.
+    start(1);
+    game.wait(2'500);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 1}));
+
+    // The step already set still asks; its reply ends the chain.
+    next = Poll::rest;
+    game.wait(3'000);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(poll) << "a chain that a reply ended leaves the poll on";
+    EXPECT_EQ(sentPolls(game), 4u);
+
+    // A held reply of the first run comes after the second began.
+    next = Poll::again;
+    seen.clear();
+    HeldReply held = game.server().hold(pollCommand);
+    start(1);
+    start(2);
+    held.answer({{"n", 1}});
+    game.wait(100);
+    EXPECT_EQ(seen, (std::vector<int>{2}));
+
+    // After `stop` nothing is handed on and nothing asked.
+    held = game.server().hold(pollCommand);
+    game.wait(1'500);
+    poll.stop();
+    const std::size_t sent = sentPolls(game);
+    seen.clear();
+    held.answer({{"n", 1}});
+    game.wait(3'000);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(sentPolls(game), sent);
+}
+
+/// Replies that judge their own staleness are handed on while the owner lives, after `stop` too, and not once it has
+/// gone.
+TEST(Poll, AnOverlappingPollHandsOnEveryReplyWhileItsOwnerLives) {
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<Model>();
+    auto screen = std::make_unique<Screen>();
+    Poll poll{Pace::overlapping, 1000};
+    int replies = 0;
+    poll.start(*screen, [&] {
+        model->request_poll(poll.turn<int>([&](int) {
+            ++replies;
+            return Poll::rest;
+        }));
+    });
+    HeldReply held = game.server().hold(pollCommand);
+    game.wait(1'100);
+    poll.stop();
+    held.answer({{"n", 1}});
+    game.wait(100);
+    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(sentPolls(game), 1u);
+
+    poll.start(*screen, [&] {
+        model->request_poll(poll.turn<int>([&](int) {
+            ++replies;
+            return Poll::rest;
+        }));
+    });
+    held = game.server().hold(pollCommand);
+    game.wait(1'100);
+    screen.reset();
+    held.answer({{"n", 1}});
+    game.wait(2'000);
+    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(sentPolls(game), 2u);
+}
+
+}
