@@ -101,6 +101,31 @@ int isJoin(Call& call) {
 
 bool takesPart(Call& call) { return isJoin(call) == 1; }
 
+/// The personal achievements as the list shows them, each stage taken once: how many of an achievement's stages the
+/// player has taken, in their order, is kept in the cycle under the achievement's id.
+Json achievements(Call& call) {
+    Json list = storedReplies::find("Anabasis.PersonalAchievement")->envelope["Body"]["personList"];
+    const Json& taken = cycle(call)["achievementsTaken"];
+    for (Json& achievement : list.editItems()) {
+        const Count takenStages = taken[std::to_string(achievement["id"].integer())].count();
+        Count index = 0;
+        for (Json& level : achievement.edit("levels").editItems()) level.set("isGet", index++ < takenStages ? 1 : 0);
+    }
+    return list;
+}
+
+bool isClaimable(const Json& achievement, const Json& level) {
+    return level["isGet"].integer() == 0 && achievement["currentProgress"].count() >= level["progress"].count();
+}
+
+/// Takes the achievement's next stage when it is reached, and gives its rewards.
+Json takeStage(Call& call, const Json& achievement, const Json& level) {
+    const std::string id = std::to_string(achievement["id"].integer());
+    Json& taken = cycle(call).edit("achievementsTaken");
+    taken.set(id, taken[id].count() + 1);
+    return grant(call, level["rewards"]);
+}
+
 bool isAwardPeriod(Call& call) {
     Json& state = cycle(call);
     const Count now = call.world.now();
@@ -723,7 +748,12 @@ const Feature anabasis([] {
         const bool isClaimed = cycle(call)["claimed"]["server"].boolean();
         Json groups = Json::array({{{"awardTitle", "胜者区服奖励"}, {"awards", {gold(200), item(82, 2), item(2, 5)}}},
                                    {{"awardTitle", "参与奖励"}, {"awards", {gold(50), item(1, 3)}}}});
-        return ok({{"achieveFlag", 1},
+        const Json list = achievements(call);
+        const bool isAchievementOpen = std::ranges::any_of(list.items(), [](const Json& achievement) {
+            return std::ranges::any_of(achievement["levels"].items(),
+                                       [&](const Json& level) { return isClaimable(achievement, level); });
+        });
+        return ok({{"achieveFlag", isAchievementOpen ? 1 : 0},
                    {"rankAwardFlag", cycle(call)["claimed"]["rank"].boolean() ? 0 : 1},
                    {"getAwardState", isClaimed ? 1 : 0},
                    {"awardList", groups}});
@@ -746,9 +776,30 @@ const Feature anabasis([] {
         if (reply["Stat"].integer() == Stat::success) reply.edit("Body").set("rank", personalStanding(call).myRank);
         return reply;
     });
-    on("Anabasis.OneKeyAchievementReward", [claimOnce](Call& call) {
-        if (cycle(call)["claimed"]["achievements"].boolean()) return ok({{"awards", Json::array()}});
-        return claimOnce(call, "achievements", {gold(40), item(1, 2)});
+    on("Anabasis.PersonalAchievement", [](Call& call) { return ok({{"personList", achievements(call)}}); });
+    on("Anabasis.GetPersonalRewards", [](Call& call) {
+        // The stages are taken in order: the one claimed is the next of its achievement, when it is reached.
+        for (const Json& achievement : achievements(call)) {
+            if (achievement["id"].integer() != call["id"].integer()) continue;
+            for (const Json& level : achievement["levels"]) {
+                if (level["isGet"].integer() != 0) continue;
+                if (!isClaimable(achievement, level) || level["progress"].count() != call["progress"].count()) break;
+                return ok({{"awards", takeStage(call, achievement, level)}});
+            }
+            return refuse("奖励已领取");
+        }
+        return refuse("没有这项成就");
+    });
+    on("Anabasis.OneKeyAchievementReward", [](Call& call) {
+        Json awards = Json::array();
+        for (const Json& achievement : achievements(call)) {
+            for (const Json& level : achievement["levels"]) {
+                if (level["isGet"].integer() != 0) continue;
+                if (!isClaimable(achievement, level)) break;
+                for (const Json& award : takeStage(call, achievement, level)) awards.push(award);
+            }
+        }
+        return ok({{"awards", awards}});
     });
 
     on("Anabasis.AreaLeaderBorad", [](Call& call) { return ok(personalRanking(call, true)); });

@@ -6,6 +6,7 @@
 #include "lib/func/calls.hpp"
 #include "lib/func/marks.hpp"
 #include "lib/func/prompt.hpp"
+#include "lib/timelib/timelib.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/propMod.hpp"
@@ -105,10 +106,20 @@ std::optional<AwardTuple> readOptionalAward(const Json& tuple) {
     return tuple.empty() ? std::nullopt : std::optional(readAward(tuple));
 }
 
+namespace {
+
+ServerStamp windowEdge(const Json& sent) {
+    const Count unixSeconds = sent.count();
+    return unixSeconds > 0 ? timelib::UTCToServer(UnixStamp(unixSeconds)) : ServerStamp(0);
+}
+
+}
+
 Recipe::Variant readVariant(const Json& row) {
     return {.synthesisId = row["synthesisId"],
-            .startTime = ServerStamp(row["startTime"].count()),
-            .endTime = ServerStamp(row["endTime"].count()),
+            // The window comes in Unix seconds; 0 stays 0, a recipe without one.
+            .startTime = windowEdge(row["startTime"]),
+            .endTime = windowEdge(row["endTime"]),
             .consumes = readAwards(row["consumes"])};
 }
 

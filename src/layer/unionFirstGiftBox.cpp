@@ -12,6 +12,9 @@ namespace {
 
 constexpr double frameWidth = 540, heightWithoutAwards = 450, awardRowHeight = 100;
 constexpr int awardsInRow = 3;
+/// Rows beyond these scroll in their place, so that the box keeps to the screen.
+constexpr int mostAwardRows = 4;
+constexpr double awardWidth = 90, awardPitch = 120, awardsY = 360;
 
 void addInvitation(Group frame) {
     imgMod::newImage(frame, "assets/unpack/other_new/reward2.png").at(0, 84);
@@ -21,13 +24,15 @@ void addInvitation(Group frame) {
 }
 
 void addAwards(Group frame, const Awards& awards) {
-    std::vector<Object> icons;
-    for (const AwardTuple& award : awards) {
-        icons.push_back(headMod::newAwardItem(frame, {.award = award, .width = 90, .hideSprite = true}));
-    }
-    uiMod::gridLayout(
-        icons,
-        {.numOfLine = awardsInRow, .y = 360, .xPadding = 120, .yPadding = awardRowHeight, .align = Align::center});
+    headMod::newAwardGrid(frame, awards,
+                          {.item = {.width = awardWidth, .hideSprite = true},
+                           .numOfLine = awardsInRow,
+                           .gap = awardPitch - awardWidth,
+                           .rowGap = awardRowHeight - awardWidth,
+                           .align = Align::center,
+                           .mostRows = mostAwardRows})
+        .setAnchorChildren(false)
+        .at(0, awardsY);
 }
 
 }
@@ -35,7 +40,7 @@ void addAwards(Group frame, const Awards& awards) {
 Group unionFirstGiftBox(Group parent, const UnionFirstGiftOptions& options) {
     const gConfigure::UnionFirstGift& gift = gConfigure::unionFirstGift();
     if (gift.state != 0) return {};
-    const int rows = (static_cast<int>(gift.awards.size()) + awardsInRow - 1) / awardsInRow;
+    const int rows = std::min(mostAwardRows, (static_cast<int>(gift.awards.size()) + awardsInRow - 1) / awardsInRow);
     const double height = heightWithoutAwards + rows * awardRowHeight;
 
     const Group box = display::newGroup(parent);

@@ -100,7 +100,7 @@ TEST(Combining, AnEmptyRecipeShowsNothingAndAClosedOneSendsNothing) {
     EXPECT_FALSE(game.sees("合成详情"));
 
     const Json variant = {{"startTime", "1"},
-                          {"endTime", timelib::getCurrentStamp().seconds + 5},
+                          {"endTime", timelib::serverToUTC(timelib::getCurrentStamp()).seconds + 5},
                           {"consumes", {{1, 4, 0, 50}, {2, 99'999, 0, 0}}}};
     game.server().replyNext("Treasure.getCombine", letterRecipe(Json::array({variant})));
     commonLayer::onCombineTreasure({letter});
@@ -204,4 +204,24 @@ TEST(MinisterInfo, ACrownPrinceIdOpensHisFormOrNothingWithoutOne) {
     gConfigure::crownPrince().reset();
     func::ministerInfoViewNew({firstCrownPrinceId});
     EXPECT_FALSE(game.sees("资  质"));
+}
+
+// The servers send a recipe's window in Unix seconds: two hours left are two hours on a device in any zone.
+TEST(Combining, ATimedRecipeCountsDownToTheEndThatTheServerSent) {
+    Client game = Client::inMainCity();
+    game.clock().zone = {.offset = 0};
+    game.relaunch();
+    game.logIn();
+    const Count now = timelib::serverToUTC(timelib::getCurrentStamp()).seconds;
+    const Json variant = {{"synthesisId", 1},
+                          {"startTime", text::cat(now - 3600)},
+                          {"endTime", text::cat(now + 7200)},
+                          {"consumes", {{2, letterPiece, 0, 3}}}};
+    game.server().replyNext("Treasure.getCombine", letterRecipe(Json::array({variant})));
+    commonLayer::onCombineTreasure({letter});
+    game.expect("02:00:00");
+    EXPECT_FALSE(game.sees("活动已结束!"));
+    game.tap(combineButton);
+    game.wait(500);
+    EXPECT_EQ(game.server().sent("Treasure.combineItem").size(), 1u);
 }

@@ -388,3 +388,42 @@ TEST_F(Shown, TheCollectorUnlockPaysWhatItsProductNames) {
               ticketsBefore + product["rewards"][0][3].count());
     EXPECT_TRUE(body("Boisterous.Enter")["isOwn"].boolean());
 }
+
+// The expedition's achievement list shows what is left to claim: one stage at a time or all at once, each stage gives
+// its own rewards once, and a one-key claim with nothing left gives nothing while the list shows nothing to claim.
+TEST_F(Shown, TheExpeditionsAchievementsGiveWhatTheirStagesShowOnce) {
+    const auto open = [&] {
+        std::vector<Json> stages;
+        for (const Json& achievement : body("Anabasis.PersonalAchievement")["personList"]) {
+            for (const Json& level : achievement["levels"]) {
+                if (level["isGet"] == 0 && achievement["currentProgress"].count() >= level["progress"].count()) {
+                    stages.push_back(Json{{"id", achievement["id"]}, {"level", level}});
+                }
+            }
+        }
+        return stages;
+    };
+    const std::vector<Json> before = open();
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_EQ(body("Anabasis.ServerRewards")["achieveFlag"], 1);
+
+    const Json& first = before.front();
+    const Json single =
+        body("Anabasis.GetPersonalRewards", {{"id", first["id"]}, {"progress", first["level"]["progress"]}})["awards"];
+    EXPECT_EQ(single, first["level"]["rewards"]);
+    EXPECT_EQ(open().size(), before.size() - 1);
+
+    Json rest = Json::array();
+    for (std::size_t i = 1; i < before.size(); ++i) {
+        for (const Json& award : before[i]["level"]["rewards"]) rest.push(award);
+    }
+    EXPECT_EQ(body("Anabasis.OneKeyAchievementReward")["awards"], rest);
+    EXPECT_TRUE(open().empty());
+    EXPECT_EQ(body("Anabasis.OneKeyAchievementReward")["awards"], Json::array());
+    EXPECT_EQ(body("Anabasis.ServerRewards")["achieveFlag"], 0);
+    const Json again = execute(world, {{"cmd", "Anabasis.GetPersonalRewards"},
+                                       {"Session", session},
+                                       {"id", first["id"]},
+                                       {"progress", first["level"]["progress"]}});
+    EXPECT_NE(again["Stat"], 1);
+}

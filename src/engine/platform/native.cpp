@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +36,10 @@ ModuleState<State> state{"engine.native", Until::process};
 
 constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-/// A signal handler may touch nothing but this, so it stands outside the module's state: the process has one.
-volatile std::sig_atomic_t caughtSignal = 0;
+/// A signal handler may touch nothing but this, so it stands outside the module's state: the process has one. Each
+/// signal goes to whichever thread does not block it, so two may be handled at once: only one of them is the first.
+std::atomic<int> caughtSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may use only an atomic without a lock");
 
 /// As if the signal had not been caught. Safe in a signal handler, as all that these handlers call.
 [[noreturn]] void dieBy(int signal) {
@@ -54,8 +57,8 @@ volatile std::sig_atomic_t caughtSignal = 0;
 /// The first asks the loop to end and starts the grace; a second, or the end of the grace, ends the process where it
 /// is.
 void onTerminationSignal(int signal) {
-    if (caughtSignal != 0) dieBy(signal);
-    caughtSignal = signal;
+    int none = 0;
+    if (!caughtSignal.compare_exchange_strong(none, signal)) dieBy(signal);
     alarm(terminationGrace);
 }
 

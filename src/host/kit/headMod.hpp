@@ -37,6 +37,7 @@ public:
     /// A glow around the icon, as for an award that waits to be claimed. It starts hidden.
     void setLightVisible(bool isVisible);
     bool isLightVisible() const { return light.isVisible(); }
+    const AwardTuple& award() const { return options.award; }
 
     /// Holds the count.
     Group number;
@@ -61,11 +62,23 @@ Widget<AwardItem> newFeatsIcon(Group parent, Count count, AwardItemOptions optio
 struct AwardGridOptions {
     AwardItemOptions item{};  ///< For every icon; its `award` is not read.
     int numOfLine = 4;
-    double gap = 20;
+    double gap = 20;  ///< Across, from one icon to the next.
+    /// Down, from a row's icons to the next row's; without it the gap, with room for the names when they show.
+    std::optional<double> rowGap{};
     Align align = Align::left;
+    /// Called on each icon as it is made, with the index of its award, as to grey it or to write other words for its
+    /// count.
+    Fn<void(const Widget<AwardItem>& icon, int index)> dress{};
+    /// Makes one more cell, in the place after the last award, for something that is no award.
+    Fn<Object(Group grid)> lastCell{};
+    /// At most this many columns and rows show, 0 for any number: the rest scroll into a window of that many cells.
+    int mostColumns = 0;
+    int mostRows = 0;
 };
 
-/// Icons in rows, anchored as one.
+/// Icons in rows, anchored as one; without the anchoring (`setAnchorChildren(false)`) the first icon's centre stands at
+/// the grid's origin, as `uiMod::gridLayout` places objects from x and y. Those of a list longer than a few screens are
+/// made as they come near the window of the scroll view that holds the grid.
 Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& options = {});
 
 /// A box with an award's picture, name and description.

@@ -17,19 +17,28 @@ auto& codedFixtures() {
 }
 
 /// The moments that a stored reply gives on purpose, the same on every day: the common boss dungeon's day that is
-/// already over, the transfer candidates' last logins, the story's cool-down.
+/// already over, the transfer candidates' last logins, the story's cool-down, the union expedition's stage end.
 const std::map<std::string, storedReplies::Moments, std::less<>>& fixedMoments() {
     static const std::map<std::string, storedReplies::Moments, std::less<>> moments{
         {"UnionDungeon.Enter", {"endStamp"}},
         {"Family.TransferList", {"loginTimeStamp"}},
         {"MinisterStory.SelectMinister", {"cdTime"}},
+        {"CrossAnabasis.Enter", {"stateEndStamp"}},
     };
     return moments;
+}
+
+/// Modules whose stored replies give every moment on purpose: the allied army's waves and windows, and the voyage's
+/// records, which its countdown follows by two days.
+bool isDatedAsWritten(std::string_view cmd) {
+    const std::string_view module = cmd.substr(0, cmd.find('.'));
+    return module == "BaGuoLianJun" || module == "Travel";
 }
 
 }
 
 Json dated(std::string_view cmd, Json stored) {
+    if (isDatedAsWritten(cmd)) return stored;
     const auto fixed = fixedMoments().find(cmd);
     return storedReplies::dated(std::move(stored), timeMod::getTime().seconds,
                                 fixed == fixedMoments().end() ? storedReplies::Moments{} : fixed->second);

@@ -78,6 +78,10 @@ void mapSprint(const Json& block) {
 void mapExpedition(const Json& block) {
     const ServerStamp now = timelib::getCurrentStamp();
     const auto endOf = [&](std::string_view countdown) { return now + block[countdown].count(-1); };
+    // In Unix seconds, as the sign-up's own enter sends them; 0, when absent, is no moment.
+    const auto cycleEdge = [&](std::string_view field) {
+        return block[field].count() > 0 ? readUTCAsServer(block[field]) : ServerStamp(0);
+    };
     auto& expedition = gConfigure::crossBattle();
     expedition = {.isEnter = block["isEnter"].integer(),
                   .activity = {.activityState = block["activityState"].integer(gConfigure::noCycle),
@@ -88,8 +92,8 @@ void mapExpedition(const Json& block) {
                                .awardEndDate = endOf("awardEndCd"),
                                .startHour = endOf("startHourCd"),
                                .endHour = endOf("endHourCd"),
-                               .startTime = ServerStamp(block["startTime"].count()),
-                               .endTime = ServerStamp(block["endTime"].count())}};
+                               .startTime = cycleEdge("startTime"),
+                               .endTime = cycleEdge("endTime")}};
     if (expedition.activity.awardEndDate <= now) {
         expedition.activity.activityState = gConfigure::noCycle;
         expedition.isEnter = 0;

@@ -14,6 +14,7 @@ namespace {
 constexpr Size boardSize{680, 980};
 constexpr int prizesInRow = 4;
 constexpr double prizePitch = 140, prizeWidth = 96, listWidth = 600;
+constexpr double chanceBelowPrize = 60;
 
 }
 
@@ -41,13 +42,24 @@ AwardPoolView::AwardPoolView(Group parent, const std::vector<Pool>& pools) : Vie
 Object AwardPoolView::addPool(const Pool& pool) {
     const Group block = display::newGroup(root);
     uiMod::newText(block, {poolTitle(pool), 26, "newColor2"}).anchor(0, 0).at(10, 0);
-    for (int index = 0; const auto& [award, chance] : pool.awardList) {
-        const Point place{prizePitch / 2 + (index % prizesInRow) * prizePitch,
-                          100 + (index / prizesInRow) * prizePitch};
-        ++index;
-        headMod::newAwardItem(block, {.award = award, .width = prizeWidth}).at(place);
-        uiMod::newText(block, {chance, 20, "newColor1"}).at(place.x, place.y + 60);
+    // Each prize with its chance below it; a long pool makes those near the window of the list.
+    Awards prizes;
+    std::vector<std::string> chances;
+    for (const auto& [award, chance] : pool.awardList) {
+        prizes.push_back(award);
+        chances.push_back(chance);
     }
+    const auto writeChance = [chances = std::move(chances)](const Widget<headMod::AwardItem>& icon, int index) {
+        uiMod::newText(icon, {chances[index], 20, "newColor1"}).at(0, chanceBelowPrize);
+    };
+    headMod::newAwardGrid(block, prizes,
+                          {.item = {.width = prizeWidth},
+                           .numOfLine = prizesInRow,
+                           .gap = prizePitch - prizeWidth,
+                           .rowGap = prizePitch - prizeWidth,
+                           .dress = writeChance})
+        .setAnchorChildren(false)
+        .at(prizePitch / 2, 100);
     return block;
 }
 

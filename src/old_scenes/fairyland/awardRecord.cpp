@@ -50,11 +50,13 @@ Object AwardRecordView::addRecord(const Record& record) {
     uiMod::newText(card, {record.isTen == 0 ? "单抽获得" : "十连获得", 24, "newColor2"}).anchor(0, 0.5).at(30, 34);
     uiMod::newText(card, {record.time, 20, "newColor4"}).anchor(1, 0.5).at(cardWidth - 30, 34);
     imgMod::newImage(card, "assets/unpack/other_new/divide_line.png").at(cardWidth / 2, 66);
-    for (int index = 0; const AwardTuple& award : record.awardList) {
-        headMod::newAwardItem(card, {.award = award, .width = prizeWidth})
-            .at(90 + (index % prizesInRow) * prizePitch, 66 + prizePitch / 2 + (index / prizesInRow) * prizePitch);
-        ++index;
-    }
+    headMod::newAwardGrid(card, record.awardList,
+                          {.item = {.width = prizeWidth},
+                           .numOfLine = prizesInRow,
+                           .gap = prizePitch - prizeWidth,
+                           .rowGap = prizePitch - prizeWidth})
+        .setAnchorChildren(false)
+        .at(90, 66 + prizePitch / 2);
     return card;
 }
 

@@ -30,8 +30,11 @@ constexpr double stripAboveBottom = 300;
 constexpr double stripLeft = 170;
 constexpr double tickerHeight = 100;
 constexpr double ballSize = 150;
+constexpr int ballPlaces = 2;
 constexpr int prizesInRow = 5;
 constexpr double prizePitch = 120, prizeWidth = 100;
+/// Rows of prizes beyond these scroll in their place, so that the box keeps to the screen.
+constexpr int mostPrizeRows = 4;
 constexpr double resultLabelBelowTop = 70;
 constexpr auto fiveStarLight = "prize_wheel_light1";
 
@@ -168,29 +171,35 @@ void MainView::showLotteryEffect(int isTen, Fn<void()> funcCallBack) {
 /// The kit's band centres its own label, so the label is written above the rows of prizes here.
 void MainView::showResult(int isTen, const Awards& reward) {
     const DrawLook& look = draws[isTen == 0 ? 0 : 1];
-    const int columns = std::min<int>(prizesInRow, std::ssize(reward));
-    const int rows = (static_cast<int>(reward.size()) + prizesInRow - 1) / prizesInRow;
+    const int rows = std::min(mostPrizeRows, (static_cast<int>(reward.size()) + prizesInRow - 1) / prizesInRow);
     const auto box =
         gameUiMod::createCongratulationView({.parent = root, .height = look.extraHeight + rows * prizePitch});
     const Group prizes = box->getView();
     const double labelY = box->band.top() + resultLabelBelowTop;
     uiMod::newText(prizes, {look.resultLabel, 28, "newColor1"}).at(0, labelY);
     const double firstRowY = labelY + prizePitch * 0.75;
-    for (int index = 0; const AwardTuple& prize : reward) {
-        const Point place{(index % prizesInRow - (columns - 1) / 2.0) * prizePitch,
-                          firstRowY + (index / prizesInRow) * prizePitch};
-        ++index;
-        headMod::newAwardItem(prizes, {.award = prize, .width = prizeWidth, .touchDisabled = true}).at(place);
-        if (callAction(&Action::checkIsFiveStarRewards, prize))
-            spriteMod::createSprite(prizes, {.sprName = fiveStarLight}).at(place).play();
-    }
+    const auto light = [this](const Widget<headMod::AwardItem>& icon, int) {
+        if (callAction(&Action::checkIsFiveStarRewards, icon->award()))
+            spriteMod::createSprite(icon, {.sprName = fiveStarLight}).play();
+    };
+    headMod::newAwardGrid(prizes, reward,
+                          {.item = {.width = prizeWidth, .touchDisabled = true},
+                           .numOfLine = prizesInRow,
+                           .gap = prizePitch - prizeWidth,
+                           .rowGap = prizePitch - prizeWidth,
+                           .align = Align::center,
+                           .dress = light,
+                           .mostRows = mostPrizeRows})
+        .setAnchorChildren(false)
+        .at(0, firstRowY);
     gAchievement->refreshView();
     refreshCounters();
 }
 
 void MainView::addBalls() {
     const GameData& data = callAction(&Action::getGameData);
-    for (int index = 0; index < std::ssize(data.rewardPreview); ++index) {
+    // A ball on each side of the draw; a longer preview has no place to stand.
+    for (int index = 0; index < std::min<int>(ballPlaces, std::ssize(data.rewardPreview)); ++index) {
         const Preview& preview = data.rewardPreview[index];
         const double x = index == 0 ? 130 : screenW() - 130;
         const Group ball = display::newGroup(gContent).at(x, screenMH() - ballsAboveMiddle);

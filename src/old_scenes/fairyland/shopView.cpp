@@ -204,11 +204,13 @@ Object ShopView::addPackRow(int index) {
     ui::newSprite9Image(
         {.group = card, .path = rowFrame, .width = packRowWidth, .height = height, .anchorX = 0, .anchorY = 0});
     uiMod::newText(card, {pack.giftName, 26, "newColor2"}).anchor(0, 0.5).at(30, 34);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : pack.giftContent)
-        icons.push_back(headMod::newAwardItem(card, {.award = award, .width = packIconWidth}));
-    uiMod::gridLayout(
-        icons, {.numOfLine = packIconsInRow, .x = 76, .y = 120, .xPadding = packIconPitch, .yPadding = packIconPitch});
+    headMod::newAwardGrid(card, pack.giftContent,
+                          {.item = {.width = packIconWidth},
+                           .numOfLine = packIconsInRow,
+                           .gap = packIconPitch - packIconWidth,
+                           .rowGap = packIconPitch - packIconWidth})
+        .setAnchorChildren(false)
+        .at(76, 120);
 
     const Point place{buyX, height / 2 + 20};
     std::string caption;

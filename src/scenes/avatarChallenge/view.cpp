@@ -48,6 +48,8 @@ const std::string ruleFour = "挑战成功可获得对应奖励，失败则无�
 constexpr double ruleWidth = 490;
 constexpr Size giftBox{660, 1180};
 constexpr double listFrameWidth = 640;
+/// Of the rewards of a challenge, in the rules' frame.
+constexpr int mostRewardRows = 4;
 
 /// The second rule has a highlighted part.
 Rich secondRule() {
@@ -215,14 +217,18 @@ Group openRuleBox(Group parent, const Awards& rewards) {
     addRules(frame, rulesTop, 520, ruleOneOfBox);
     const double titleY = rulesTop + 300 + 20;
     gameUiMod::createTitleWithBox(frame, {.style = 2, .label = {"本次挑战成功奖励", 24}}).at(0, titleY);
-    const int rows = static_cast<int>((rewards.size() + 4) / 5);
+    const int rows = std::min(mostRewardRows, static_cast<int>((rewards.size() + 4) / 5));
     const double panelHeight = 234 + 105.0 * std::max(0, rows - 2);
     imgMod::newImageRect(frame, "assets/unpack/box_new/info_box10.png", 560, panelHeight)
         .anchor(0.5, 0)
         .at(0, titleY + 40);
-    for (int index = 0; index < std::ssize(rewards); ++index)
-        headMod::newAwardItem(frame, {.award = rewards[index], .width = 84, .hideSprite = true})
-            .at(-210 + (index % 5) * 105, titleY + 40 + 65 + (index / 5) * 105);
+    // Rows beyond the panel's most scroll in their place, so that the panel keeps to the frame.
+    const headMod::AwardItemOptions icon{.width = 84, .hideSprite = true};
+    headMod::newAwardGrid(
+        frame, rewards,
+        {.item = icon, .numOfLine = 5, .gap = 105 - icon.width, .rowGap = 105 - icon.width, .mostRows = mostRewardRows})
+        .setAnchorChildren(false)
+        .at(-210, titleY + 40 + 65);
     myWidget::newButton(frame,
                         {.defaultFile = "assets/unpack/button/btn_close10.png", .onRelease = [box] { box.remove(); }})
         .at(outer.width / 2 - 20, top + 20);

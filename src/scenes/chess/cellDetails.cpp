@@ -17,10 +17,10 @@ void addCandidates(Group parent, const Awards& candidates, double top) {
     const auto scroll = makeView<ScrollView>(
         parent, ScrollView::Options{
                     .top = top, .width = 500, .height = 240, .bottomPadding = 8, .horizontalScrollDisabled = true});
-    std::vector<Object> icons;
-    for (const AwardTuple& award : candidates)
-        icons.push_back(headMod::newAwardItem(scroll->getView(), {.award = award, .width = 100, .isShowName = true}));
-    uiMod::gridLayout(icons, {.numOfLine = 4, .x = 62.5, .y = 56, .xPadding = 125, .yPadding = 140});
+    headMod::newAwardGrid(scroll->getView(), candidates,
+                          {.item = {.width = 100, .isShowName = true}, .gap = 25, .rowGap = 40})
+        .setAnchorChildren(false)
+        .at(62.5, 56);
 }
 
 }

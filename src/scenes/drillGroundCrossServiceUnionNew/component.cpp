@@ -94,11 +94,13 @@ void showWeekAward(const MonthSettlement& info) {
     uiMod::newText(frame, {"第" + placeText + "名", 30, "newColor11"}).at(0, -175);
     uiMod::newText(frame, {"出使积分：" + text::cat(info.score), 26, "newColor4"}).at(0, -130);
     gameUiMod::createTitleWithLine(frame, {.label = {"获得道具", 26, "newColor4"}, .width = 480}).at(0, -70);
-    for (int i = 0; const AwardTuple& award : info.award) {
-        const Group slot = display::newGroup(frame).at(-180 + (i % 4) * 120, 20 + (i / 4) * 120);
-        headMod::newAwardItem(slot, {.award = award, .hideSprite = true});
-        ++i;
-    }
+    // Two rows fit above the button; the rest scroll in their place.
+    const headMod::AwardItemOptions icon{.hideSprite = true};
+    headMod::newAwardGrid(
+        frame, info.award,
+        {.item = icon, .numOfLine = 4, .gap = 120 - icon.width, .rowGap = 120 - icon.width, .mostRows = 2})
+        .setAnchorChildren(false)
+        .at(-180, 20);
     myWidget::newButton(
         frame, {.label = {"确  定"}, .onRelease = [group] { timer::after(group, 1, [group] { group.remove(); }); }})
         ->root.at(0, 290);

@@ -23,20 +23,19 @@ Fn<void()> detailOf(const AwardTuple& award) {
 // Both fill the block from `top` down, and give the y at which they end.
 
 double addAwards(Group block, const Awards& awards, double top) {
-    std::vector<Object> icons;
-    for (const AwardTuple& award : awards) {
-        const Fn<void()> showDetail = detailOf(award);
-        icons.push_back(headMod::newAwardItem(block, {.award = award,
-                                                      .width = iconWidth,
-                                                      .hideSprite = true,
-                                                      .touchDisabled = !showDetail,
-                                                      .onRelease = showDetail}));
-    }
-    const int rows = uiMod::gridLayout(icons, {.numOfLine = iconsInRow,
-                                               .x = middle - iconPitch * (iconsInRow - 1) / 2,
-                                               .y = top + iconWidth / 2,
-                                               .xPadding = iconPitch,
-                                               .yPadding = iconPitch});
+    // Only items and titles open a detail when tapped.
+    const auto addDetail = [](const Widget<headMod::AwardItem>& icon, int) {
+        if (const Fn<void()> showDetail = detailOf(icon->award())) uiMod::touchDelegate(icon, showDetail);
+    };
+    headMod::newAwardGrid(block, awards,
+                          {.item = {.width = iconWidth, .hideSprite = true, .touchDisabled = true},
+                           .numOfLine = iconsInRow,
+                           .gap = iconGap,
+                           .rowGap = iconGap,
+                           .dress = addDetail})
+        .setAnchorChildren(false)
+        .at(middle - iconPitch * (iconsInRow - 1) / 2, top + iconWidth / 2);
+    const auto rows = static_cast<double>((std::ssize(awards) + iconsInRow - 1) / iconsInRow);
     return top + rows * iconPitch - iconGap;
 }
 

@@ -244,6 +244,35 @@ TEST(AwardViews, AnAwardListOfAServersLengthMakesOnlyWhatItCanShow) {
     }
 }
 
+/// A grid held to a few rows keeps to their room however many awards a server sends: the rest scroll into that
+/// window, are made as they come near it, and each is dressed with what belongs to its own award.
+TEST(AwardViews, AGridHeldToAFewRowsScrollsTheRestIntoItsWindow) {
+    KitPhone phone;
+    constexpr int many = 2'000;
+    const Awards awards(many, AwardTuple{AwardKind::item, 2, 0, 7});
+    const int before = display::objectCount();
+    Object first;
+    const auto writePlace = [&first](const Widget<headMod::AwardItem>& icon, int index) {
+        uiMod::newText(icon, {text::cat("第", index + 1, "件"), 20}).at(0, 60);
+        if (index == 0) first = icon;
+    };
+    const Group grid = headMod::newAwardGrid(
+        {}, awards,
+        {.item = {.width = 90}, .numOfLine = 4, .gap = 20, .rowGap = 20, .dress = writePlace, .mostRows = 3});
+    grid.at(375, 600);
+    phone.wait(100);
+    EXPECT_NEAR(grid.height(), 3 * 110, 1) << "the room of three rows";
+    EXPECT_LT(display::objectCount() - before, 2000) << "the icons near the window";
+    EXPECT_TRUE(phone.sees("第1件"));
+    EXPECT_FALSE(phone.sees(text::cat("第", many, "件")));
+    const Ref<ScrollView> window = ScrollView::around(first);
+    ASSERT_TRUE(window);
+    window->scrollTo(ScrollView::Edge::bottom, 0);
+    phone.wait(100);
+    EXPECT_TRUE(phone.sees(text::cat("第", many, "件"))) << "the last, made as the window reaches it";
+    grid.remove();
+}
+
 Ref<ScrollView> firstScrollIn(Group group) {
     for (const Object& child : group.children()) {
         if (const auto view = viewOf<ScrollView>(child)) return view;

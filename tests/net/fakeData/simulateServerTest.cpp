@@ -116,7 +116,7 @@ TEST_F(SimulatedServer, DatesStoredRepliesByTheServersClockButKeepsTheMomentsTha
     const Count serverNow = clocks::now() + 100 * day + 5 * 3600;
     timeMod::updateTime(UnixStamp(serverNow));
 
-    const Count written = storedReplies::writtenAt(bodyOf("Travel.Bulletin")).value();
+    const Count written = storedReplies::writtenAt(bodyOf("Boisterous.GetWagerLog")).value();
     EXPECT_LE(written, serverNow);
     EXPECT_GT(written, serverNow - day);
 
@@ -127,6 +127,20 @@ TEST_F(SimulatedServer, DatesStoredRepliesByTheServersClockButKeepsTheMomentsTha
         EXPECT_EQ(row["loginTimeStamp"].count(), 1'665'463'038);
     }
     EXPECT_EQ(bodyOf("MinisterStory.SelectMinister")["cdTime"].count(), 1'524'737'280);
+    EXPECT_EQ(bodyOf("CrossAnabasis.Enter")["stateEndStamp"].count(), 1'729'836'170);
+
+    // The allied army's times are numbers that its replies give as they are, on any day.
+    const Json army = bodyOf("BaGuoLianJun.Enter");
+    EXPECT_EQ(army["activityDate"]["startDate"].count(), 1'513'758'264);
+    EXPECT_EQ(army["activityDate"]["finalDate"].count(), 1'513'844'664);
+    EXPECT_EQ(army["waves"][0]["endTime"].count(), 1'513'841'064);
+    EXPECT_EQ(bodyOf("BaGuoLianJun.Main")["startTime"].count(), 1'513'758'264);
+
+    // The voyage's records keep their texts, two days before its countdown.
+    EXPECT_EQ(bodyOf("Travel.Consult")["noticeList"][0]["time"].string(), "2023-01-28 16:09:19");
+    EXPECT_EQ(bodyOf("Travel.Bulletin")["notice"][0][3].string(), "2023-01-29 14:16:40");
+    EXPECT_EQ(bodyOf("Travel.Journal")["enemy"][0]["timeStr"].string(), "2023-1-1");
+    EXPECT_EQ(bodyOf("Travel.Enter")["my"]["countdownTime"].count(), 412'877'622);
 }
 
 TEST(SimulatedPlay, ReachesTheMainCityAndKeepsFixtureCommandsOffTheNetwork) {

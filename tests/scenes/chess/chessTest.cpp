@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/inspect.hpp"
+#include "engine/widgets/scrollView.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/chess/cellDetails.hpp"
 #include "scenes/chess/model.hpp"
 #include "store/activities.hpp"
 #include "support/awards.hpp"
@@ -444,4 +446,34 @@ TEST(BoardGame, ATabOfAThousandAchievementsMakesTheRowsNearItsWindow) {
     const int rowsMade = many.count("minister_list_box");
     for (int drag = 0; drag < 20; ++drag) many.drag({375, 1100}, {375, 300}, 100);
     EXPECT_GT(many.count("minister_list_box"), rowsMade) << "rows made as the list scrolls";
+}
+
+/// A chest whose reply names thousands of candidates: its window of icons makes those near it, as many as for a
+/// handful, and the last one once the window scrolls to the end.
+TEST(BoardGame, AChestOfThousandsOfCandidatesMakesTheIconsNearItsWindow) {
+    const auto openWith = [](Client& game, int candidates) {
+        enter(game);
+        Awards awards(candidates, AwardTuple{AwardKind::item, 2, 0, 7});
+        awards.back().num = 4321;
+        const int before = display::objectCount();
+        chess::createBoxDetail(awards, chess::Special::smallChest);
+        game.wait(300);
+        return display::objectCount() - before;
+    };
+    int objectsOfFew = 0;
+    {
+        Client few = Client::inMainCity();
+        objectsOfFew = openWith(few, 12);
+    }
+    Client many = Client::inMainCity();
+    EXPECT_LT(openWith(many, 2000), objectsOfFew * 20) << "icons for the window and a few lengths beyond it";
+    EXPECT_FALSE(many.sees("4321"));
+    const Point inWindow = many.locate("可获得以下随机3种奖励").center() + Point{-187.5, 84};  // the first icon
+    Ref<ScrollView> window;
+    for (const Object& listener : display::listenersAt(inWindow))
+        if (!window) window = ScrollView::around(listener);
+    ASSERT_TRUE(window);
+    window->scrollTo(ScrollView::Edge::bottom, 0);
+    many.wait(300);
+    EXPECT_TRUE(many.sees("4321")) << "the last icon, made as the window reaches it";
 }

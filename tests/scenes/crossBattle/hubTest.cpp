@@ -119,6 +119,21 @@ TEST(ExpeditionHub, NoticesTellTheServersTimeWhateverTheDevicesZone) {
     EXPECT_FALSE(game.sees("2026-01-01 03:5"));
 }
 
+// One who takes no part, or has not yet signed up, watches the battle: he may not sortie, challenge or set his line-up.
+TEST(ExpeditionHub, OneWhoTakesNoPartHasNoSortieChallengeOrBattleInfo) {
+    for (const int isJoin : {-1, 2}) {
+        Client game = Client::inMainCity();
+        openHub(game, {{"isJoin", isJoin}});
+        for (const char* button : {sortieButton, "btn_challenge", "btn_battle_info"}) {
+            EXPECT_FALSE(game.sees(button)) << isJoin << " " << button;
+        }
+        game.expect("远征分数");
+    }
+    Client game = Client::inMainCity();
+    openHub(game, {{"isJoin", 1}});
+    for (const char* button : {sortieButton, "btn_challenge", "btn_battle_info"}) EXPECT_TRUE(game.sees(button));
+}
+
 TEST(ExpeditionHub, TheAwardPeriodSettlesUntilTheMvpArrives) {
     Client game = Client::inMainCity();
     const Json awardPeriod = {

@@ -81,3 +81,20 @@ TEST(ExpeditionSignUp, TheSleepingSoldierTellsHisLinesInTurn) {
     game.wait(2400);
     EXPECT_FALSE(game.sees("啊？圣上！"));
 }
+
+// The login's window of the expedition is sent in Unix seconds, as the sign-up's own: on a device in UTC, eight in the
+// evening there is four in the morning of the next day on the servers' clock.
+TEST(ExpeditionSignUp, TheLoginsWindowShowsTheServersDatesOnADeviceInAnyZone) {
+    Client game = Client::inMainCity();
+    game.clock().zone = {.offset = 0};
+    game.relaunch();
+    game.server().editNext("Old.Enter", [](Json& reply) {
+        reply.edit("Body").edit("crossBattle").merge({{"startTime", 1'767'297'600}, {"endTime", 1'767'902'400}});
+    });
+    game.logIn();
+    game.server().editNext("Anabasis.Enter", [](Json& reply) {
+        reply.edit("Body").merge(signUpPhase).erase("startTime").erase("endTime");
+    });
+    game.open(crossBattleSignUpPath);
+    game.expect("2026.01.02~2026.01.09");
+}

@@ -380,18 +380,32 @@ TEST(DragonBoatRace, ArtifactsUpgradeForSilverAndTheTopLevelShowsItsStamp) {
     EXPECT_EQ(game.server().sent("DragonBoat.UpGodWeapon").size(), 2u);
 }
 
-TEST(DragonBoatRace, ALongListOfDistanceTiersMakesTheRowsNearTheWindow) {
-    Client game = Client::inMainCity();
-    enterWithTeam(game);
-    game.server().editNext("DragonBoat.RewardResponse", [](Json& reply) {
-        Json& track = reply.edit("Body").edit("personalAchievement");
-        const Json tier = track["list"][0];
-        Json tiers = Json::array();
-        for (int i = 0; i < 20'000; ++i) tiers.push(tier);
-        track.set("list", tiers);
-    });
-    const int before = display::objectCount();
-    game.tap("btn_activity_award_new");
-    game.expect("成绩达1000米奖励 : ");
-    EXPECT_LT(display::objectCount(), before + 2000) << "only the tiers near the window";
+TEST(DragonBoatRace, ALongListOfDistanceTiersOrOfOneTiersRewardsMakesWhatIsNearTheWindow) {
+    struct Case {
+        const char* what;
+        int tiers;
+        int rewardsOfFirst;
+    };
+    for (const Case& each : {Case{"tiers", 20'000, 0}, Case{"rewards of one tier", 1, 2'000}}) {
+        SCOPED_TRACE(each.what);
+        Client game = Client::inMainCity();
+        enterWithTeam(game);
+        game.server().editNext("DragonBoat.RewardResponse", [each](Json& reply) {
+            Json& track = reply.edit("Body").edit("personalAchievement");
+            Json tier = track["list"][0];
+            if (each.rewardsOfFirst > 0) {
+                Json rewards = Json::array();
+                for (int i = 0; i < each.rewardsOfFirst; ++i) rewards.push(tier["rewards"][0]);
+                tier.set("rewards", rewards);
+            }
+            Json tiers = Json::array();
+            for (int i = 0; i < each.tiers; ++i) tiers.push(tier);
+            track.set("list", tiers);
+        });
+        const int before = display::objectCount();
+        game.tap("btn_activity_award_new");
+        game.expect("成绩达1000米奖励 : ");
+        game.wait(300);
+        EXPECT_LT(display::objectCount(), before + 2000) << "only what lies near the window";
+    }
 }

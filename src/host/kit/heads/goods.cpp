@@ -36,20 +36,29 @@ struct GridCells {
     Group grid;
     Awards awards;
     AwardItemOptions item;
+    Fn<void(const Widget<AwardItem>& icon, int index)> dress;
+    Fn<Object(Group grid)> lastCell;
     uiMod::GridOptions places;
     /// The columns and rows of icons that a few screens hold.
     Size mostCells;
     std::vector<bool> isMade;
 
-    int count() const { return static_cast<int>(awards.size()); }
+    int count() const { return static_cast<int>(awards.size()) + (lastCell ? 1 : 0); }
     int perRow() const { return std::max(places.numOfLine, 1); }
     int rows() const { return (count() + perRow() - 1) / perRow(); }
 
     void make(int index) {
         if (isMade[index]) return;
         isMade[index] = true;
+        makeCell(index).at(uiMod::gridPlace(index, count(), places));
+    }
+
+    Object makeCell(int index) {
+        if (index == std::ssize(awards)) return lastCell(grid);
         item.award = awards[index];
-        newAwardItem(grid, item).at(uiMod::gridPlace(index, count(), places));
+        const Widget<AwardItem> icon = newAwardItem(grid, item);
+        if (dress) dress(icon, index);
+        return icon;
     }
 
     /// The icons of the first rows and columns.
@@ -202,31 +211,61 @@ Widget<AwardItem> newFeatsIcon(Group parent, Count count, AwardItemOptions optio
 }
 
 Group newAwardGrid(Group parent, const Awards& awards, const AwardGridOptions& options) {
-    const Group grid = display::newGroup(parent).setAnchorChildren();
-    AwardItemOptions item = options.item;
-    const double rowGap = item.isShowName ? nameRoom + options.gap / 2 : options.gap;
+    const AwardItemOptions& item = options.item;
+    const double iconHeight = item.height > 0 ? item.height : item.width;
+    const double rowGap = options.rowGap.value_or(item.isShowName ? nameRoom + options.gap / 2 : options.gap);
     const uiMod::GridOptions places{.numOfLine = options.numOfLine,
                                     .xPadding = item.width + options.gap,
-                                    .yPadding = (item.height > 0 ? item.height : item.width) + rowGap,
+                                    .yPadding = iconHeight + rowGap,
                                     .align = options.align};
+    const int count = static_cast<int>(awards.size()) + (options.lastCell ? 1 : 0);
+    const int perRow = std::max(options.numOfLine, 1);
+    const int columns = std::min(perRow, count);
+    const int rows = (count + perRow - 1) / perRow;
+    const int shownColumns = options.mostColumns > 0 ? std::min(columns, options.mostColumns) : columns;
+    const int shownRows = options.mostRows > 0 ? std::min(rows, options.mostRows) : rows;
+    if (shownColumns < columns || shownRows < rows) {
+        // The window takes the cells' own room: its first cell where the first icon would stand, or centred.
+        const Group frame = display::newGroup(parent).setAnchorChildren();
+        const Size size{shownColumns * places.xPadding, shownRows * places.yPadding};
+        const Point corner{options.align == Align::center ? -size.width / 2 : -places.xPadding / 2,
+                           -iconHeight / 2 - rowGap / 2};
+        const auto window =
+            makeView<ScrollView>(frame, ScrollView::Options{.left = corner.x,
+                                                            .top = corner.y,
+                                                            .width = size.width,
+                                                            .height = size.height,
+                                                            .scrollWidth = columns * places.xPadding,
+                                                            .scrollHeight = rows * places.yPadding,
+                                                            .horizontalScrollDisabled = shownColumns == columns,
+                                                            .verticalScrollDisabled = shownRows == rows});
+        AwardGridOptions inside = options;
+        inside.mostColumns = inside.mostRows = 0;
+        inside.align = Align::left;
+        newAwardGrid(window->getView(), awards, inside)
+            .setAnchorChildren(false)
+            .at(places.xPadding / 2, iconHeight / 2 + rowGap / 2);
+        return frame;
+    }
+    const Group grid = display::newGroup(parent).setAnchorChildren();
     // A few screens of icons are all made; a longer list from a server makes what comes near the window.
     const int mostRows = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenH() / places.yPadding));
     const int mostColumns = std::max(1, static_cast<int>((1 + ui::reachInLengths) * screenW() / places.xPadding));
     const auto cells = std::make_shared<GridCells>(GridCells{.grid = grid,
                                                              .awards = awards,
                                                              .item = item,
+                                                             .dress = options.dress,
+                                                             .lastCell = options.lastCell,
                                                              .places = places,
                                                              .mostCells = {1.0 * mostColumns, 1.0 * mostRows},
                                                              .isMade = {}});
     if (cells->rows() <= mostRows && std::min(cells->perRow(), cells->count()) <= mostColumns) {
-        for (const AwardTuple& award : awards) {
-            item.award = award;
-            newAwardItem(grid, item);
-        }
-        uiMod::gridLayout(grid.children(), places);
+        std::vector<Object> made;
+        for (int index = 0; index < count; ++index) made.push_back(cells->makeCell(index));
+        uiMod::gridLayout(made, places);
         return grid;
     }
-    cells->isMade.assign(awards.size(), false);
+    cells->isMade.assign(count, false);
     cells->makeStart(mostRows, mostColumns);
     const Object first = grid.children().front();
     cells->holdTheirPlace(first.boundsInParent());

@@ -22,6 +22,7 @@ constexpr double envoyOut = 4;
 constexpr double arrowInset = 60;
 constexpr int awardsInRow = 4;
 constexpr double awardPitch = 85, awardWidth = 75;
+constexpr int mostAwardRows = 2;
 constexpr double dragAside = 10, dragAlong = 5;
 /// As far as a finger goes sideways on the text before the carousel would take it for a drag of its own.
 constexpr double sidewaysHold = 5;
@@ -182,12 +183,16 @@ void PrivilegesView::addAwardBox(Group page, int level, const rechargeModel::Vip
     for (const AwardTuple& award : callAction(&Action::getAwardData, level)) {
         if (award.bigType != AwardKind::resource && award.bigType != AwardKind::headWear) shown.push_back(award);
     }
+    // Rows beyond those above the button scroll in their place.
     const double first = -(std::min<double>(awardsInRow, static_cast<double>(shown.size())) - 1) / 2 * awardPitch;
-    for (int index = 0; const AwardTuple& award : shown) {
-        headMod::newAwardItem(box.root, {.award = award, .width = awardWidth, .hideSprite = true})
-            .at(first + (index % awardsInRow) * awardPitch, -60 + (index / awardsInRow) * awardPitch);
-        ++index;
-    }
+    headMod::newAwardGrid(box.root, shown,
+                          {.item = {.width = awardWidth, .hideSprite = true},
+                           .numOfLine = awardsInRow,
+                           .gap = awardPitch - awardWidth,
+                           .rowGap = awardPitch - awardWidth,
+                           .mostRows = mostAwardRows})
+        .setAnchorChildren(false)
+        .at(first, -60);
     const Point place{0, 130};
     box.claim = gameUiMod::newClaimButton(
         box.root, place, {.normal = 17, .label = {claimCaption}, .onRelease = [this, level] {

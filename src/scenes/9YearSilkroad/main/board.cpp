@@ -31,6 +31,8 @@ constexpr double badgeSize = 40;
 constexpr double arrowShowBelowBottom = 40;
 constexpr double arrowBesideRankScore = 110;
 constexpr Millis floatDown = 50, floatUp = 200;
+/// Rows of a cell's reward preview beyond these scroll in their place, so that the box keeps to the screen.
+constexpr int mostPreviewRows = 4;
 constexpr double floatDrop = 30;
 
 std::string tilePath(int propType) { return text::cat("assets/scene/silk_road/grid_", propType, ".png"); }
@@ -377,7 +379,7 @@ Group MainView::addHeadRow(Group parent, const std::vector<HeadInfo>& players, s
 
 void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry>& list) {
     constexpr double boxWidth = 630;
-    const int rows = static_cast<int>((list.size() + 3) / 4);
+    const int rows = std::min(mostPreviewRows, static_cast<int>((list.size() + 3) / 4));
     const double height = propType == randomAward ? 320 + (std::max(rows, 1) - 1) * 125 : 300;
     const auto box = popupMod::createPromptBox(
         {.parent = root, .style = 5, .label = {"格子奖励"}, .width = boxWidth, .height = height});
@@ -411,14 +413,23 @@ void MainView::createGridRewardsBox(int propType, const std::vector<PreviewEntry
                          .x = 0,
                          .y = top + 110,
                          .anchorY = 0});
-    const std::size_t perRow = 4;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::size_t inRow = std::min(perRow, list.size() - i / perRow * perRow);
-        const double x = (static_cast<double>(i % perRow) - (static_cast<double>(inRow) - 1) / 2) * 140;
-        const double y = top + 110 + 20 + 50 + static_cast<double>(i / perRow) * 140;
-        headMod::newAwardItem(content, {.award = list[i].item, .width = 100, .hideSprite = true}).at(x, y);
-        uiMod::newText(content, {text::cat(list[i].weight, "%"), 22, "newColor13"}).at(x, y + 50 + 13);
-    }
+    // Each with its chance under it, in centred rows of four; rows beyond the box's most scroll in their place.
+    Awards items;
+    for (const PreviewEntry& entry : list) items.push_back(entry.item);
+    const auto writeWeight = [list](const Widget<headMod::AwardItem>& icon, int index) {
+        uiMod::newText(icon, {text::cat(list[static_cast<std::size_t>(index)].weight, "%"), 22, "newColor13"})
+            .at(0, 50 + 13);
+    };
+    const headMod::AwardItemOptions icon{.width = 100, .hideSprite = true};
+    headMod::newAwardGrid(content, items,
+                          {.item = icon,
+                           .gap = 140 - icon.width,
+                           .rowGap = 140 - icon.width,
+                           .align = Align::center,
+                           .dress = writeWeight,
+                           .mostRows = mostPreviewRows})
+        .setAnchorChildren(false)
+        .at(0, top + 110 + 20 + 50);
 }
 
 }

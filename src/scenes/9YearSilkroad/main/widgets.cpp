@@ -11,6 +11,7 @@
 #include "lib/animations/comicMod.hpp"
 #include "lib/common/bounded.hpp"
 #include "lib/func/areas.hpp"
+#include "lib/func/calls.hpp"
 #include "lib/func/layout.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/ui/nineSlice.hpp"
@@ -127,7 +128,10 @@ void MainView::addHistoricalList() {
     uiMod::newText(gHistoricalList, {"获 得", 25, "newColor17"}).anchor(0.5, 0).at(0, 4);
     historicalClip = display::newContainer(gHistoricalList, box.width(), box.height() - 40).anchor(0.5, 0).at(0, 38);
     uiMod::touchDelegate(box, action(&Action::goHistoricalProp));
-    const Awards shown = callAction(&Action::getHistoricalProps);
+    // Only the slots down to the faded one show in the clip, whatever the length of the history.
+    const Awards& history = callAction(&Action::getHistoricalProps);
+    const std::size_t slots = static_cast<std::size_t>((fadedFrom - topSlot) / slotPitch) + 1;
+    const Awards shown(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(std::min(slots, history.size())));
     for (std::size_t i = 0; i < shown.size(); ++i) {
         historicalIcons.push_back(
             headMod::newAwardItem(historicalClip,
@@ -159,13 +163,18 @@ void MainView::slideInProp(std::shared_ptr<Awards> rewards, int position) {
     });
     std::erase_if(historicalIcons, [](const Object& icon) { return !icon; });
     if (historicalIcons.empty()) return addNew();
+    // An icon that slides on from the faded slot goes out of the clip for good.
     for (std::size_t i = 0; i < historicalIcons.size(); ++i) {
-        const Object& icon = historicalIcons[i];
+        const Object icon = historicalIcons[i];
         const bool isLast = i + 1 == historicalIcons.size();
+        const bool isLeaving = icon.y() >= fadedFrom;
         tween::to(icon, {.time = slideTime,
                          .dy = slotPitch,
-                         .alpha = icon.y() >= fadedFrom ? 0 : 1,
-                         .onComplete = isLast ? Fn<void()>(addNew) : Fn<void()>()});
+                         .alpha = isLeaving ? 0 : 1,
+                         .onComplete = [icon, isLeaving, then = isLast ? Fn<void()>(addNew) : Fn<void()>()] {
+                             if (isLeaving) icon.remove();
+                             func::tryCall(then);
+                         }});
     }
 }
 

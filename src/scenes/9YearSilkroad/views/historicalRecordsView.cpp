@@ -9,7 +9,9 @@
 namespace silkRoad::historicalRecordsView {
 namespace {
 
-constexpr double rowWidth = 680, rowHeight = 170, iconPitch = 95;
+constexpr double rowWidth = 680, rowHeight = 170, iconWidth = 80, iconPitch = 95;
+constexpr Point firstIcon{60, 105};
+constexpr int mostIcons = 7;
 constexpr double countLineHeight = 60;
 
 Object addRecord(Group parent, const RewardRecord& record) {
@@ -17,10 +19,14 @@ Object addRecord(Group parent, const RewardRecord& record) {
     uiMod::newText(row, {"获得道具:", 24, "newColor2"}).anchor(0, 0.5).at(20, 25);
     uiMod::newText(row, {record.strDate, 24, "newColor1"}).anchor(1, 0.5).at(rowWidth - 20, 25);
     imgMod::newImage(row, "assets/unpack/other_new/divide_line.png").at(rowWidth / 2, 50);
-    for (std::size_t i = 0; i < record.rewards.size(); ++i) {
-        headMod::newAwardItem(row, {.award = record.rewards[i], .width = 80})
-            .at(60 + iconPitch * static_cast<double>(i), 105);
-    }
+    // One line across the row; more than it holds scroll across in their place.
+    headMod::newAwardGrid(row, record.rewards,
+                          {.item = {.width = iconWidth},
+                           .numOfLine = std::max<int>(1, static_cast<int>(record.rewards.size())),
+                           .gap = iconPitch - iconWidth,
+                           .mostColumns = mostIcons})
+        .setAnchorChildren(false)
+        .at(firstIcon);
     return row;
 }
 

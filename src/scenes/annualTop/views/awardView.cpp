@@ -15,6 +15,7 @@ namespace {
 
 constexpr double rowPitch = 210;
 constexpr double iconWidth = 80, iconPitch = 95;
+constexpr int mostLineIcons = 4;
 constexpr double listWidth = 680;
 
 double listTop() { return EX_T() + 260; }
@@ -121,12 +122,21 @@ Group AwardView::addEntryRow(Group list, int index, double y) {
         row, isClaimable ? "assets/unpack/box_new/info_box11.png" : "assets/unpack/box_new/info_box10.png", 520, 150)
         .anchor(0, 0.5)
         .at(150, nodeY + 20);
-    for (int item = 0; item < std::ssize(entry.rewards); ++item) {
-        const Group icon = display::newGroup(row).at(210 + item * iconPitch, nodeY + 20);
-        headMod::newAwardItem(icon, {.award = entry.rewards[item], .width = iconWidth});
-        if (entry.state == AchievementEntry::claimed)
+    // One line in the box; more than it holds beside the button scroll across in their place.
+    Fn<void(const Widget<headMod::AwardItem>& icon, int index)> tick;
+    if (entry.state == AchievementEntry::claimed) {
+        tick = [](const Widget<headMod::AwardItem>& icon, int) {
             imgMod::newImage(icon, "assets/unpack/other_new/new_union_battle_check.png").at(20, 20);
+        };
     }
+    headMod::newAwardGrid(row, entry.rewards,
+                          {.item = {.width = iconWidth},
+                           .numOfLine = std::max<int>(1, static_cast<int>(entry.rewards.size())),
+                           .gap = iconPitch - iconWidth,
+                           .dress = tick,
+                           .mostColumns = mostLineIcons})
+        .setAnchorChildren(false)
+        .at(210, nodeY + 20);
     if (isClaimable) {
         myWidget::newButton(
             row, {.defaultFile = "assets/unpack/button/btn_get.png",

@@ -23,6 +23,7 @@ constexpr double frameWidth = 690;
 /// The columns: rank, player, server, season score.
 constexpr double columns[] = {-270, -110, 90, 250};
 constexpr double rewardPitch = 110, rewardWidth = 104;
+constexpr int mostStarRewards = 3;
 
 double rankTop() { return EX_T() + 560; }
 double rankBottom() { return screenH() - EX_B() - 200; }
@@ -67,11 +68,16 @@ void StartView::addStarRewards() {
     const double y = EX_T() + 330;
     const Group row = display::newGroup(contentG).at(screenMW() - 140, y);
     uiMod::verticalText(row, {"赛季奖励", 22, "newColor2"}).at(-20, 0);
-    for (int index = 0; index < std::ssize(starData.starRewards); ++index)
-        headMod::newAwardItem(row, {.award = starData.starRewards[index], .width = rewardWidth})
-            .at(50 + index * rewardPitch, 0);
-    const double endX = 50 + std::max<double>(static_cast<double>(starData.starRewards.size()) - 1, 0) * rewardPitch +
-                        rewardWidth / 2 + 110;
+    // One line before the button; more than the screen holds scroll across in their place.
+    const int count = static_cast<int>(starData.starRewards.size());
+    headMod::newAwardGrid(row, starData.starRewards,
+                          {.item = {.width = rewardWidth},
+                           .numOfLine = std::max(1, count),
+                           .gap = rewardPitch - rewardWidth,
+                           .mostColumns = mostStarRewards})
+        .setAnchorChildren(false)
+        .at(50, 0);
+    const double endX = 50 + std::max(std::min(count, mostStarRewards) - 1, 0) * rewardPitch + rewardWidth / 2 + 110;
     claim = gameUiMod::newClaimButton(
         row, {endX, 0},
         {.defaultFile = "assets/unpack/button/btn_get.png", .onRelease = [this] {

@@ -17,12 +17,29 @@ namespace {
 constexpr Millis countEvery = 1000;
 constexpr double hostBoxHeight = 733, guestBoxHeight = 638, guestRaise = 60;
 constexpr double iconsBelowHeat = 66;
+/// An icon of a line: its frame reaches beyond its picture, and the gap stands between one frame and the next.
+constexpr double lineIconWidth = 90, lineIconRoom = lineIconWidth + 10, lineIconGap = 12;
+constexpr int mostLineIcons = 3;
 
-Group iconLine(Group parent, const Awards& awards) {
+/// A line of icons from the line's left, a longer one than the box holds scrolling across in its place; obtained
+/// ones are grey and ticked.
+Group iconLine(Group parent, const Awards& awards, bool isObtained) {
     const Group line = display::newGroup(parent);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : awards) icons.push_back(headMod::newAwardItem(line, {.award = award, .width = 90}));
-    uiMod::layout(icons, {.align = "left", .padding = 12});
+    Fn<void(const Widget<headMod::AwardItem>& icon, int index)> tick;
+    if (isObtained) {
+        tick = [](const Widget<headMod::AwardItem>& icon, int) {
+            func::setGray(icon);
+            imgMod::newImage(icon, "assets/unpack/other_new/gift_check.png");
+        };
+    }
+    headMod::newAwardGrid(line, awards,
+                          {.item = {.width = lineIconWidth},
+                           .numOfLine = std::max<int>(1, static_cast<int>(awards.size())),
+                           .gap = lineIconRoom + lineIconGap - lineIconWidth,
+                           .dress = tick,
+                           .mostColumns = mostLineIcons})
+        .setAnchorChildren(false)
+        .at(lineIconRoom / 2, 0);
     return line;
 }
 
@@ -30,13 +47,9 @@ void addBlock(Group parent, double y, Count popularity, const Awards& awards, bo
     // The icons stand a line lower than their half height, clear of the heat above them.
     uiMod::newText(parent, {text::cat("热度值：+", popularity), 24}).anchor(0, 0.5).at(-260, y);
     uiMod::newText(parent, {"道具奖励：", 24}).anchor(0, 0.5).at(-260, y + iconsBelowHeat);
-    const Group icons = iconLine(parent, awards);
+    const Group icons = iconLine(parent, awards, isObtained);
     icons.at(-130, y + iconsBelowHeat);
     if (!isObtained) return;
-    for (const Object& icon : icons.children()) {
-        func::setGray(icon);
-        imgMod::newImage(icons, "assets/unpack/other_new/gift_check.png").at(icon.position());
-    }
     imgMod::newImage(parent, "assets/unpack/stamp/geted.png")
         .at(icons.boundsInParent().right() + 60, y + iconsBelowHeat);
 }

@@ -26,6 +26,7 @@ constexpr double materialWidth = 96;
 constexpr double familyRowPitch = 540, familyFirstRowY = 470;
 constexpr double familyColumnX[] = {190, 560};
 constexpr double familyMaterialPitch = 110;
+constexpr int mostCardMaterials = 3;
 
 // The night and grand cards: one a half of the screen.
 constexpr double nightCardY = 700, grandCardY = 660, grandSecondLower = 120;
@@ -88,15 +89,21 @@ void EnterView::selectBanquestType(int type) {
 }
 
 void EnterView::addMaterials(Group card, const Awards& materials, Point first, double pitch) {
-    double x = first.x - pitch * (static_cast<double>(materials.size()) - 1) / 2;
-    for (const AwardTuple& material : materials) {
-        const auto icon = headMod::newAwardItem(
-            card, {.award = material, .width = materialWidth, .hideSprite = true, .itemBgType = 5});
-        icon.at(x, first.y);
+    // What the player holds of each against what it takes; more than a card holds scroll across in their place.
+    const auto writeHeld = [](const Widget<headMod::AwardItem>& icon, int) {
+        const AwardTuple& material = icon->award();
         icon->number.removeChildren();
         uiMod::newText(icon->number, {text::cat(goodsAwardMod::GetGoodsNum(material), "/", material.count()), 20});
-        x += pitch;
-    }
+    };
+    headMod::newAwardGrid(card, materials,
+                          {.item = {.width = materialWidth, .hideSprite = true, .itemBgType = 5},
+                           .numOfLine = std::max<int>(1, static_cast<int>(materials.size())),
+                           .gap = pitch - materialWidth,
+                           .align = Align::center,
+                           .dress = writeHeld,
+                           .mostColumns = mostCardMaterials})
+        .setAnchorChildren(false)
+        .at(first);
 }
 
 void EnterView::addFamilyCards(Group selection, const std::vector<BanquetCfg>& list) {

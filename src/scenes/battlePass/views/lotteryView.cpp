@@ -298,19 +298,22 @@ void LotteryView::showBoxDetail(const std::vector<Pool>& pools) {
     const Ref<ScrollView> area = makeView<ScrollView>(
         body,
         ScrollView::Options{.x = 0, .y = top + 335, .width = 500, .height = 240, .horizontalScrollDisabled = true});
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const PoolEntry& entry = entries[index];
-        const Point at{62.5 + 125 * static_cast<double>(index % 4), 60 + 140 * static_cast<double>(index / 4)};
-        const bool isSoldOut = entry.remain <= 0;
-        const auto item = headMod::newAwardItem(
-            area->getView(), {.award = entry.award, .width = 100, .hideSprite = true, .hideNumber = isSoldOut});
-        item.at(at);
-        if (isSoldOut) {
+    // Each with what is left of it, a sold-out one grey and stamped; a long pool makes those near the window.
+    Awards awards;
+    for (const PoolEntry& entry : entries) awards.push_back(entry.award);
+    const auto showRemain = [entries](const Widget<headMod::AwardItem>& item, int index) {
+        const Count remain = entries[static_cast<std::size_t>(index)].remain;
+        if (remain <= 0) {
+            item->number.setVisible(false);
             func::setGray(item, true);
-            imgMod::newImage(area->getView(), folder + "lottery_out.png").setScale(0.7).at(at);
+            imgMod::newImage(item, folder + "lottery_out.png").setScale(0.7);
         }
-        uiMod::newText(area->getView(), {text::cat("剩余数量:", entry.remain), 18, "newColor4"}).at(at.x, at.y + 62);
-    }
+        uiMod::newText(item, {text::cat("剩余数量:", remain), 18, "newColor4"}).at(0, 62);
+    };
+    headMod::newAwardGrid(area->getView(), awards,
+                          {.item = {.width = 100, .hideSprite = true}, .gap = 25, .rowGap = 40, .dress = showRemain})
+        .setAnchorChildren(false)
+        .at(62.5, 60);
     area->setScrollHeight(140 * static_cast<double>((entries.size() + 3) / 4));
 }
 

@@ -12,7 +12,7 @@ namespace battlePass {
 namespace {
 
 constexpr double rowWidth = 660, firstRowBox = 234, furtherRow = 110, plateHeight = 70;
-constexpr double itemPitch = 124, itemRowPitch = 120;
+constexpr double itemWidth = 104, itemPitch = 124, itemRowPitch = 120, firstItemY = 145;
 constexpr int perRow = 5;
 
 }
@@ -43,10 +43,13 @@ RecordView::RecordView(Group parent, const WagerLog& data) : View(parent) {
         uiMod::newText(row, {record.time, 22, "newColor1"}).anchor(1, 0.5).at(rowWidth - 30, 35);
         uiMod::createLine(row, {.normal = 12, .width = 610}).at(rowWidth / 2, 68);
         const double left = rowWidth / 2 - itemPitch * (perRow - 1) / 2;
-        for (std::size_t item = 0; item < record.awardList.size(); ++item)
-            headMod::newAwardItem(row, {.award = record.awardList[item], .width = 104, .hideSprite = true})
-                .at(left + itemPitch * static_cast<double>(item % perRow),
-                    145 + itemRowPitch * static_cast<double>(item / perRow));
+        headMod::newAwardGrid(row, record.awardList,
+                              {.item = {.width = itemWidth, .hideSprite = true},
+                               .numOfLine = perRow,
+                               .gap = itemPitch - itemWidth,
+                               .rowGap = itemRowPitch - itemWidth})
+            .setAnchorChildren(false)
+            .at(left, firstItemY);
         return row;
     };
     ui::drawScrollList({.parent = board->content,

@@ -32,12 +32,14 @@ void drawRewardGrid(Group parent, const Awards& rewards, const RewardGridOptions
                                                                                     .horizontalScrollDisabled = true});
     const double shift = rewards.size() < perRow ? missingShift * static_cast<double>(perRow - rewards.size()) : 0;
     const double left = (options.window.width - columnPitch * (perRow - 1)) / 2 + shift;
-    for (std::size_t index = 0; index < rewards.size(); ++index) {
-        headMod::newAwardItem(window->getView(),
-                              {.award = rewards[index], .width = iconWidth, .itemBgType = options.itemBgType})
-            .at(left + columnPitch * static_cast<double>(index % perRow),
-                rowPitch / 2 + rowPitch * static_cast<double>(index / perRow));
-    }
+    // However many there are, the icons are made as they come near the window.
+    headMod::newAwardGrid(window->getView(), rewards,
+                          {.item = {.width = iconWidth, .itemBgType = options.itemBgType},
+                           .numOfLine = perRow,
+                           .gap = columnPitch - iconWidth,
+                           .rowGap = rowPitch - iconWidth})
+        .setAnchorChildren(false)
+        .at(left, rowPitch / 2);
     window->setScrollHeight(rowPitch * static_cast<double>((rewards.size() + perRow - 1) / perRow));
 }
 

@@ -14,7 +14,7 @@
 namespace battlePass {
 namespace {
 
-constexpr double packWidth = 682, packGap = 10, itemPitch = 115, boxExtra = 130;
+constexpr double packWidth = 682, packGap = 10, itemWidth = 100, itemPitch = 115, boxExtra = 130;
 constexpr int perRow = 4;
 constexpr double panelTopShare = 0.3;  ///< of the board's area, above the panel: the shopkeeper
 
@@ -44,10 +44,13 @@ private:
                              .anchorY = 0});
         uiMod::newText(root, {gift.giftName, 30, "newColor3"}).anchor(0, 0.5).at(30, 36);
         uiMod::createLine(root, {.normal = 12, .width = packWidth - 60}).at(packWidth / 2, 66);
-        for (std::size_t index = 0; index < gift.giftContent.size(); ++index)
-            headMod::newAwardItem(root, {.award = gift.giftContent[index], .width = 100, .hideSprite = true})
-                .at(80 + itemPitch * static_cast<double>(index % perRow),
-                    80 + itemPitch / 2 + itemPitch * static_cast<double>(index / perRow));
+        headMod::newAwardGrid(root, gift.giftContent,
+                              {.item = {.width = itemWidth, .hideSprite = true},
+                               .numOfLine = perRow,
+                               .gap = itemPitch - itemWidth,
+                               .rowGap = itemPitch - itemWidth})
+            .setAnchorChildren(false)
+            .at(80, 80 + itemPitch / 2);
         const double middle = 80 + std::max(gridHeight, 60.0) / 2;
         std::string icon;
         std::string price;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double oneRowHeight = 200, rowPitch = 110, listGap = 10;
 constexpr int iconsInRow = 4;
+constexpr double iconWidth = 90, iconPitch = 105;
+/// The first icon's centre on its card.
+constexpr Point firstIcon{70, 112};
 constexpr Millis scrollTime = 100;
 
 }
@@ -34,10 +37,13 @@ EntryCard::EntryCard(Group parent, const Entry& entry, Fn<void(Ref<EntryCard>)> 
     uiMod::newText(root, {progress, 24, entry.curValue < entry.maxValue ? "newColor11" : "newColor7"})
         .anchor(0, 0.5)
         .at(32 + title.width(), 32);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : entry.rewards)
-        icons.push_back(headMod::newAwardItem(root, {.award = award, .width = 90}));
-    uiMod::gridLayout(icons, {.numOfLine = iconsInRow, .x = 70, .y = 112, .xPadding = 105, .yPadding = rowPitch});
+    headMod::newAwardGrid(root, entry.rewards,
+                          {.item = {.width = iconWidth},
+                           .numOfLine = iconsInRow,
+                           .gap = iconPitch - iconWidth,
+                           .rowGap = rowPitch - iconWidth})
+        .setAnchorChildren(false)
+        .at(firstIcon);
     const Point claimAt{width - 110, height / 2 + 16};
     claim = gameUiMod::newClaimButton(root, claimAt, {.normal = 17, .label = {"领  取"}, .onRelease = [this, onClaim] {
                                                           func::tryCall(onClaim, Ref<EntryCard>(this));

@@ -19,15 +19,20 @@ const std::string art = "assets/scene/champion_china_new/";
 const std::string goldIcon = "assets/unpack/icon/prop_small/gold.png";
 constexpr double oneRowHeight = 750, rowPitch = 150, cellPitch = 120;
 constexpr int cellsInRow = 4;
+/// Rows of drops beyond these scroll in their place, so that the box keeps to the screen.
+constexpr int mostDropRows = 3;
 constexpr double stoneSlotPitch = 56;
 constexpr double leftEdge = -230;
 
+/// Of the drops and the stone after them.
+int dropRows(std::size_t awardCount) {
+    const auto cells = static_cast<double>(awardCount + 1);
+    return std::min(mostDropRows, static_cast<int>(std::ceil(cells / cellsInRow)));
 }
 
-double ExploreBox::heightFor(std::size_t awardCount) {
-    const auto cells = static_cast<double>(awardCount + 1);
-    return oneRowHeight + rowPitch * (std::ceil(cells / cellsInRow) - 1);
 }
+
+double ExploreBox::heightFor(std::size_t awardCount) { return oneRowHeight + rowPitch * (dropRows(awardCount) - 1); }
 
 ExploreBox::ExploreBox(Group parent, Delegate<Action> delegate, ExploreBoxOptions shown)
     : ActivityView(parent, delegate), options(std::move(shown)) {
@@ -40,8 +45,7 @@ ExploreBox::ExploreBox(Group parent, Delegate<Action> delegate, ExploreBoxOption
     addProgressLine(top + 95);
     addFightValues(top + 215);
     addDrops(top + 310);
-    const int rows = static_cast<int>(std::ceil(static_cast<double>(options.area.award.size() + 1) / cellsInRow));
-    addButtons(top + 390 + (rows - 1) * rowPitch + 140);
+    addButtons(top + 390 + (dropRows(options.area.award.size()) - 1) * rowPitch + 140);
     updateStones();
     updateMyExplore();
     updateProgress();
@@ -89,15 +93,21 @@ void ExploreBox::addFightValues(double y) {
 
 void ExploreBox::addDrops(double y) {
     gameUiMod::createTitleWithBox(inside, {.style = 2, .label = {"掉落奖励", 24}}).at(0, y);
-    std::vector<Object> cells;
-    for (const AwardTuple& award : options.area.award)
-        cells.push_back(headMod::newAwardItem(inside, {.award = award, .hideSprite = true, .hideNumber = true}));
-    const Image stone = imgMod::newImage(inside, art + "champion_china_stones.png");
-    uiMod::touchDelegate(stone, [this] { showStoneNote(); });
-    cells.push_back(stone);
-    uiMod::gridLayout(
-        cells,
-        {.numOfLine = cellsInRow, .x = -cellPitch * 1.5, .y = y + 80, .xPadding = cellPitch, .yPadding = rowPitch});
+    const auto addStone = [this](Group grid) -> Object {
+        const Image stone = imgMod::newImage(grid, art + "champion_china_stones.png");
+        uiMod::touchDelegate(stone, [this] { showStoneNote(); });
+        return stone;
+    };
+    const headMod::AwardItemOptions icon{.hideSprite = true, .hideNumber = true};
+    headMod::newAwardGrid(inside, options.area.award,
+                          {.item = icon,
+                           .numOfLine = cellsInRow,
+                           .gap = cellPitch - icon.width,
+                           .rowGap = rowPitch - icon.width,
+                           .lastCell = addStone,
+                           .mostRows = mostDropRows})
+        .setAnchorChildren(false)
+        .at(-cellPitch * 1.5, y + 80);
 }
 
 void ExploreBox::addButtons(double y) {

@@ -20,6 +20,7 @@ const std::string mask = "assets/unpack/mask/pvp_head_mask.png";
 const std::string stoneImage = "assets/scene/champion_china_new/champion_china_stones.png";
 constexpr Millis clashDelay = 200;
 constexpr double awardPitch = 130, awardRowBelowLabel = 110;
+constexpr int mostAwardCells = 5;
 constexpr Point enemyPanel{500, 200}, myPanel{250, -200};  // the second from the bottom of the screen
 constexpr double barWidth = 220;
 
@@ -123,20 +124,23 @@ void FightEvent::showResult(const ExploreOutcome& outcome, Fn<void()> onComplete
                                                            .maskListener = close});
     const Group row = display::newGroup(view->getView()).at(0, awardRowBelowLabel);
     const Awards awards = goodsAwardMod::filterAward(end.award);
-    const int cells = static_cast<int>(awards.size()) + (end.getStones > 0 ? 1 : 0);
-    double x = -(cells - 1) * awardPitch / 2;
-    for (const AwardTuple& award : awards) {
-        headMod::newAwardItem(row, {.award = award, .hideSprite = true}).at(x, 0);
-        x += awardPitch;
-    }
-    if (end.getStones > 0) {
-        const Group stone = display::newGroup(row).at(x, 0);
+    const auto addStones = [count = end.getStones](Group grid) -> Object {
+        const Group stone = display::newGroup(grid);
         imgMod::newImage(stone, stoneImage);
         display::newRect(stone, 40, 24).setFillColor(Color::black(0.6)).at(30, 34);
-        uiMod::newText(stone, {numlib::formatYiWanNZ(static_cast<double>(end.getStones)), 20})
-            .anchor(1, 0.5)
-            .at(46, 34);
-    }
+        uiMod::newText(stone, {numlib::formatYiWanNZ(static_cast<double>(count)), 20}).anchor(1, 0.5).at(46, 34);
+        return stone;
+    };
+    // One centred row; a longer one than the view holds scrolls across in its place.
+    const headMod::AwardItemOptions icon{.hideSprite = true};
+    headMod::newAwardGrid(row, awards,
+                          {.item = icon,
+                           .numOfLine = std::max<int>(1, static_cast<int>(awards.size()) + 1),
+                           .gap = awardPitch - icon.width,
+                           .align = Align::center,
+                           .lastCell = end.getStones > 0 ? Fn<Object(Group)>(addStones) : Fn<Object(Group)>(),
+                           .mostColumns = mostAwardCells})
+        .setAnchorChildren(false);
 }
 
 void FightEvent::updateEnemyBlood(std::optional<Count> value) {

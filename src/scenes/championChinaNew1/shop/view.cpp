@@ -21,6 +21,9 @@ namespace {
 
 constexpr double oneRowHeight = 210, furtherRow = 132, cardGap = 10;
 constexpr int iconsInRow = 4;
+constexpr double iconWidth = 90, iconPitch = 110;
+/// The first icon's centre on its card.
+constexpr Point firstIcon{80, 110};
 constexpr Count noLimit = 9999;
 constexpr double listTop = 330;
 // The purses stand under the title band and right of the guide figure, whose head reaches up beside them.
@@ -43,10 +46,13 @@ GiftCard::GiftCard(Group parent, Delegate<Action> delegate, Gift shown)
                          .anchorX = 0,
                          .anchorY = 0});
     uiMod::newText(root, {gift.name, 26, "newColor2"}).anchor(0, 0.5).at(30, 32);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : gift.award)
-        icons.push_back(headMod::newAwardItem(root, {.award = award, .width = 90}));
-    uiMod::gridLayout(icons, {.numOfLine = iconsInRow, .x = 80, .y = 110, .xPadding = 110, .yPadding = furtherRow});
+    headMod::newAwardGrid(root, gift.award,
+                          {.item = {.width = iconWidth},
+                           .numOfLine = iconsInRow,
+                           .gap = iconPitch - iconWidth,
+                           .rowGap = furtherRow - iconWidth})
+        .setAnchorChildren(false)
+        .at(firstIcon);
     limitLine = uiMod::newText(root, {"", 22, "newColor4"}).at(width - 110, height - 120);
     const bool isDiamond = func::isDiamondRecharge();
     buyButton =

@@ -13,6 +13,7 @@ constexpr double countLineHeight = 64;
 constexpr double rowHeight = 230;
 constexpr Size card{684, 216};
 constexpr double cardMargin = 28;
+constexpr double iconWidth = 90, iconPitch = 100, iconsY = 142;
 
 Object newRow(Group page, double width, const PersonalRecord& record) {
     const Group row = display::newGroup(page);
@@ -24,8 +25,14 @@ Object newRow(Group page, double width, const PersonalRecord& record) {
     uiMod::newText(box, {"获得道具:", 26, "newColor2"}).anchor(0, 0.5).at(cardMargin, 38);
     uiMod::newText(box, {time, 22, "newColor19"}).anchor(1, 0.5).at(card.width - cardMargin, 38);
     uiMod::createLine(box, {.normal = 12, .width = card.width - 2 * cardMargin}).at(card.width / 2, 70);
-    for (int index = 0; const AwardTuple& award : record.awards)
-        headMod::newAwardItem(box, {.award = award, .width = 90}).at(cardMargin + 45 + 100 * index++, 142);
+    // One line across the card; more than it holds scroll across in their place.
+    headMod::newAwardGrid(box, record.awards,
+                          {.item = {.width = iconWidth},
+                           .numOfLine = std::max<int>(1, static_cast<int>(record.awards.size())),
+                           .gap = iconPitch - iconWidth,
+                           .mostColumns = static_cast<int>((card.width - 2 * cardMargin) / iconPitch)})
+        .setAnchorChildren(false)
+        .at(cardMargin + iconWidth / 2, iconsY);
     return row;
 }
 

@@ -4,6 +4,7 @@
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/imgMod.hpp"
 #include "lib/ui/awards.hpp"
+#include "lib/ui/stack.hpp"
 #include "scenes/commonActivity/views/chestTrack.hpp"
 #include "scenes/commonActivity/views/scoreBar.hpp"
 
@@ -28,24 +29,40 @@ Text addScoreLabel(Group parent, Point place, Count score) {
 }
 
 void createPersonPopupView(Group parent, const model::ScoreReward& band) {
-    constexpr int iconsInRow = 4;
+    constexpr int iconsInRow = 4, mostRows = 3;
     constexpr double iconPitch = 112, firstRowY = 132;
-    const int rows = std::max(1, (static_cast<int>(band.award.size()) + iconsInRow - 1) / iconsInRow);
+    const int allRows = std::max(1, (static_cast<int>(band.award.size()) + iconsInRow - 1) / iconsInRow);
+    const int rows = std::min(allRows, mostRows);
     const double stampY = firstRowY + rows * iconPitch;
     const auto box = popupMod::createPromptBox(
         {.parent = parent, .style = 5, .label = {"个人奖励"}, .height = stampY + (band.isGet ? 140 : 60)});
     const Group page = display::newGroup(box->content).at(0, box->room.top());
     newFact(page, "分数达到 : ", text::cat(band.score), 28).at(0, 24);
     uiMod::createPointLine(page, box->room.width).at(0, 60);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : band.award)
-        icons.push_back(
-            ui::newAwardItem(page, {.params = award, .width = 90, .isNumBg = true, .numType = ui::NumType::text}));
-    uiMod::gridLayout(icons, {.numOfLine = iconsInRow,
-                              .y = firstRowY,
-                              .xPadding = iconPitch,
-                              .yPadding = iconPitch,
-                              .align = Align::center});
+    const auto newIcon = [](Group group, const AwardTuple& award) -> Object {
+        return ui::newAwardItem(group, {.params = award, .width = 90, .isNumBg = true, .numType = ui::NumType::text});
+    };
+    const uiMod::GridOptions places{
+        .numOfLine = iconsInRow, .y = firstRowY, .xPadding = iconPitch, .yPadding = iconPitch, .align = Align::center};
+    if (allRows <= mostRows) {
+        std::vector<Object> icons;
+        for (const AwardTuple& award : band.award) icons.push_back(newIcon(page, award));
+        uiMod::gridLayout(icons, places);
+    } else {
+        // Rows beyond the box's most scroll in their place, made as they come near the window.
+        const auto window = makeView<ScrollView>(page, ScrollView::Options{.left = -box->room.width / 2,
+                                                                           .top = firstRowY - iconPitch / 2,
+                                                                           .width = box->room.width,
+                                                                           .height = mostRows * iconPitch,
+                                                                           .horizontalScrollDisabled = true});
+        uiMod::GridOptions inWindow = places;
+        inWindow.x = box->room.width / 2;
+        inWindow.y = iconPitch / 2;
+        ui::gridInReach(window, {.totalMember = static_cast<int>(band.award.size()),
+                                 .createCell = [newIcon, awards = band.award](
+                                                   Group row, int index) { return newIcon(row, awards[index - 1]); },
+                                 .grid = inWindow});
+    }
     if (band.isGet) imgMod::newImage(page, claimedStampPath).at(0, stampY);
 }
 

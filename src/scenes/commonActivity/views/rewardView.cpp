@@ -25,12 +25,12 @@ double addShare(Group band, const model::UnionBand::Share& share, double top) {
     const double firstRowY = top + iconSize / 2;
     imgMod::newImage(band, "assets/unpack/box_new/rank_bg.png").at(labelX, firstRowY);
     uiMod::newText(band, {share.position, 24, "newColor2", 60, Align::center}).at(labelX, firstRowY);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : share.award)
-        icons.push_back(headMod::newAwardItem(band, {.award = award, .width = iconSize}));
-    const int rows = uiMod::gridLayout(
-        icons,
-        {.numOfLine = iconsInRow, .x = firstIconX, .y = firstRowY, .xPadding = iconSize + 7, .yPadding = rowPitch});
+    headMod::newAwardGrid(
+        band, share.award,
+        {.item = {.width = iconSize}, .numOfLine = iconsInRow, .gap = 7, .rowGap = rowPitch - iconSize})
+        .setAnchorChildren(false)
+        .at(firstIconX, firstRowY);
+    const int rows = static_cast<int>((share.award.size() + iconsInRow - 1) / iconsInRow);
     const double height = iconSize + std::max(0, rows - 1) * rowPitch;
     imgMod::newImage(band, dividerPath).at(bandWidth / 2, top + height + shareGap / 2);
     return height;

@@ -16,6 +16,7 @@
 #include "lib/numlib/numlib.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "lib/ui/nineSlice.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 #include "modules/minister/ministerMod.hpp"
 #include "modules/system/timeMod.hpp"
@@ -26,6 +27,8 @@ namespace {
 constexpr Millis countdownTick = 500, singleHitStep = 700, hitStep = 250, barDelay = 200;
 constexpr int crownPrinceFrom = 1000;
 constexpr double barWidth = 440, barHeight = 30;
+/// The levels of the box, one under another in their pop-up.
+constexpr double boxLevelsTop = 20, boxLevelPitch = 200;
 constexpr const char* boxFolder = "assets/scene/desert_dungeon/boss_fight/";
 constexpr const char* emptyPortrait = "assets/unpack/avatar/others/0.png";
 
@@ -149,19 +152,27 @@ void MainView::showBoxLevels() {
                                                                                .width = room.width,
                                                                                .height = room.height,
                                                                                .horizontalScrollDisabled = true});
-    double y = 20;
-    int index = 0;
-    for (const Json& each : boxes.items()) {
-        ++index;
-        const Group block = display::newGroup(scroll->getView()).at(room.width / 2, y);
-        const std::string title =
-            text::cat("等级", index, " (伤害达到 ", numlib::formatYiWanNZ(each["needValue"].number()), ")");
-        uiMod::newText(block, {title, 26, "newColor4"}).anchor(0.5, 0).at(0, 0);
-        headMod::newAwardGrid(block, readAwards(each["awards"])).at(0, 100);
-        y += 200;
-        if (index < static_cast<int>(boxes.size())) uiMod::createLine(block, {.width = room.width - 40}).at(0, 185);
-    }
-    scroll->setScrollHeight(y);
+    // The levels are made as they come near the window.
+    const int count = static_cast<int>(boxes.items().size());
+    ui::stackInReach(scroll, {.totalMember = count,
+                              .createItem =
+                                  [scroll, boxes, room, count](int index) {
+                                      const Json& each = boxes[Count{index - 1}];
+                                      const Group block = display::newGroup(scroll->getView());
+                                      const std::string title =
+                                          text::cat("等级", index, " (伤害达到 ",
+                                                    numlib::formatYiWanNZ(each["needValue"].number()), ")");
+                                      uiMod::newText(block, {title, 26, "newColor4"}).anchor(0.5, 0).at(0, 0);
+                                      headMod::newAwardGrid(block, readAwards(each["awards"])).at(0, 100);
+                                      if (index < count)
+                                          uiMod::createLine(block, {.width = room.width - 40}).at(0, 185);
+                                      return Object(block);
+                                  },
+                              .pitch = boxLevelPitch,
+                              .start = boxLevelsTop,
+                              .x = room.width / 2,
+                              .isScrollHeightSet = false});
+    scroll->setScrollHeight(boxLevelsTop + count * boxLevelPitch);
 }
 
 // ---- The countdown, the fighter and the buttons

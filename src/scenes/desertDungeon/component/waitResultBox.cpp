@@ -39,7 +39,12 @@ int mapItemId(const Json& continueMapInfo) {
     return prop.isArray() && prop[Count{1}].exists() ? prop[Count{1}].integer(defaultMapItem) : defaultMapItem;
 }
 
-double rewardRows(std::size_t count) { return std::ceil(static_cast<double>(count) / rewardsInRow); }
+/// Rows beyond these scroll in their place, so that the box keeps to the screen however many rewards a server sends.
+constexpr int mostRewardRows = 4;
+
+double rewardRows(std::size_t count) {
+    return std::min<double>(mostRewardRows, std::ceil(static_cast<double>(count) / rewardsInRow));
+}
 
 }
 
@@ -76,15 +81,15 @@ void WaitResultBox::createBgFullScreen() {
     if (hasRewards) {
         uiMod::newText(box, {"击败首领怪获得奖励", 24, "newColor7"}).at(0, rowY + tipHeight / 2);
         rowY += tipHeight;
-        std::vector<Object> icons;
-        for (const AwardTuple& award : rewards)
-            icons.push_back(headMod::newAwardItem(box, {.award = award, .width = 90, .hideSprite = true}));
-        const double inRow = std::min<double>(rewardsInRow, static_cast<double>(icons.size()));
-        uiMod::gridLayout(icons, {.numOfLine = rewardsInRow,
-                                  .x = -rewardPitch * (inRow - 1) / 2,
-                                  .y = rowY + rewardPitch / 2,
-                                  .xPadding = rewardPitch,
-                                  .yPadding = rewardPitch});
+        const double inRow = std::min<double>(rewardsInRow, static_cast<double>(rewards.size()));
+        headMod::newAwardGrid(box, rewards,
+                              {.item = {.width = 90, .hideSprite = true},
+                               .numOfLine = rewardsInRow,
+                               .gap = rewardPitch - 90,
+                               .rowGap = rewardPitch - 90,
+                               .mostRows = mostRewardRows})
+            .setAnchorChildren(false)
+            .at(-rewardPitch * (inRow - 1) / 2, rowY + rewardPitch / 2);
         rowY += rewardRows(rewards.size()) * rewardPitch;
     }
     gameUiMod::createTitleWithLine(box, {.style = 2, .label = {"队伍信息", 26}, .width = 520}).at(0, rowY + 30);

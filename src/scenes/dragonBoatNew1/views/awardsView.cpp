@@ -20,7 +20,9 @@ namespace {
 
 constexpr double rowWidth = 680;
 constexpr int iconsInLine = 4;
-constexpr double iconPitch = 115, linePitch = 110;
+constexpr double iconWidth = 100, iconPitch = 115, linePitch = 110;
+/// The first icon's centre in its row.
+constexpr Point firstIcon{80, 130};
 constexpr double rowGap = 10;
 constexpr double bottomMargin = 130;
 constexpr double cardWidth = 224, cardHeight = 325;
@@ -128,17 +130,25 @@ Group AwardsView::addRow(TrackKind kind, int position) {
                          .color = isReached ? "newColor7" : "newColor11"}};
     uiMod::richText(box, title, {.size = 24}).anchor(0, 0.5).at(30, 35);
     imgMod::newImage(box, "assets/unpack/other_new/divide_line.png").at(rowWidth / 2, 66);
-    std::vector<Object> icons;
-    for (const AwardTuple& award : row.rewards)
-        icons.push_back(headMod::newAwardItem(box, {.award = award, .width = 100, .hideSprite = true}));
+    // However many a tier gives, the icons are made as they come near the window of the list.
+    headMod::newAwardGrid(box, row.rewards,
+                          {.item = {.width = iconWidth, .hideSprite = true},
+                           .numOfLine = iconsInLine,
+                           .gap = iconPitch - iconWidth,
+                           .rowGap = linePitch - iconWidth})
+        .setAnchorChildren(false)
+        .at(firstIcon);
     // The overlay fills the last line with empty places.
     if (callAction(&Action::isOverlay)) {
-        while (icons.size() % iconsInLine != 0)
-            icons.push_back(ui::newSprite9Image(
-                {.group = box, .path = "assets/unpack/box/item_bg.png", .width = 100, .height = 100}));
+        const uiMod::GridOptions places{
+            .numOfLine = iconsInLine, .x = firstIcon.x, .y = firstIcon.y, .xPadding = iconPitch, .yPadding = linePitch};
+        const int filled = static_cast<int>(row.rewards.size());
+        for (int index = filled; index % iconsInLine != 0; ++index) {
+            ui::newSprite9Image(
+                {.group = box, .path = "assets/unpack/box/item_bg.png", .width = iconWidth, .height = iconWidth})
+                .at(uiMod::gridPlace(index, index + 1, places));
+        }
     }
-    uiMod::gridLayout(icons,
-                      {.numOfLine = iconsInLine, .x = 80, .y = 130, .xPadding = iconPitch, .yPadding = linePitch});
 
     const auto claim =
         gameUiMod::newClaimButton(box, {rowWidth - 110, height / 2 + 20},

@@ -19,6 +19,8 @@ namespace dragonVeinLocal {
 namespace {
 
 const std::string art = "assets/scene/dragonVein/dragonVein1/";
+constexpr double resultIconWidth = 82, resultIconPitch = 110;
+constexpr int resultIconsInRow = 6, mostResultRows = 2;
 
 double bottom() { return screenH() - EX_B(); }
 
@@ -56,13 +58,21 @@ void rewardSection(Group parent, const std::string& title, const Awards& awards,
                         .topPadding = 10});
 }
 
+/// Rows of six; those beyond `mostResultRows` scroll in their place, so that the view keeps to the screen.
 Group awardGrid(Group parent, const Awards& awards, double top) {
-    const Group grid = display::newGroup(parent).at(0, top);
-    for (std::size_t at = 0; at < awards.size(); ++at) {
-        const double x = -275 + 110.0 * static_cast<double>(at % 6), y = 110.0 * static_cast<double>(at / 6);
-        headMod::newAwardItem(grid, {.award = awards[at], .width = 82}).at(x, y);
-    }
-    return grid;
+    return headMod::newAwardGrid(parent, awards,
+                                 {.item = {.width = resultIconWidth},
+                                  .numOfLine = resultIconsInRow,
+                                  .gap = resultIconPitch - resultIconWidth,
+                                  .rowGap = resultIconPitch - resultIconWidth,
+                                  .mostRows = mostResultRows})
+        .setAnchorChildren(false)
+        .at(-275, top);
+}
+
+double resultRows(const Awards& awards) {
+    return std::min<double>(mostResultRows,
+                            static_cast<double>((awards.size() + resultIconsInRow - 1) / resultIconsInRow));
 }
 
 }
@@ -129,9 +139,8 @@ void BoardView::createStrategyLightingRewardsView(const Awards& lighted, const A
     const std::optional<MapRecord> last = callAction(&Action::getLastMap);
     const Count lit = last ? last->surplusLight : 0;
     const Count points = last ? last->pointScore * lit + last->passScore : 0;
-    const double lightRows = static_cast<double>((lightRewards.size() + 5) / 6);
-    const double passRows = static_cast<double>((passRewards.size() + 5) / 6);
-    const double height = 470 + (lightRows + passRows) * 110;
+    const double lightRows = resultRows(lightRewards), passRows = resultRows(passRewards);
+    const double height = 470 + (lightRows + passRows) * resultIconPitch;
     auto view =
         gameUiMod::createAwardView({.parent = root.parent(), .height = height, .maskListener = std::move(onClose)});
     const Group content = view->getView();
@@ -141,7 +150,7 @@ void BoardView::createStrategyLightingRewardsView(const Awards& lighted, const A
     if (variant.isTeam) {
         gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"获得道具", 26, "newColor2"}}).at(0, y);
         awardGrid(content, lightRewards, y + 60);
-        y += 60 + lightRows * 110;
+        y += 60 + lightRows * resultIconPitch;
         gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"通关奖励", 26, "newColor2"}}).at(0, y);
         awardGrid(content, passRewards, y + 60);
         return;
@@ -161,7 +170,7 @@ void BoardView::createStrategyLightingRewardsView(const Awards& lighted, const A
     }
     gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"获得道具", 26, "newColor2"}}).at(0, y + 10);
     awardGrid(content, lightRewards, y + 70);
-    y += 70 + lightRows * 110;
+    y += 70 + lightRows * resultIconPitch;
     gameUiMod::createTitleWithLine(content, {.style = 4, .label = {"解封奖励", 26, "newColor2"}}).at(0, y);
     awardGrid(content, passRewards, y + 60);
 }

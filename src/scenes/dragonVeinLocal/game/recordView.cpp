@@ -51,10 +51,13 @@ Object RecordView::addRow(int index) {
     const Ref<ScrollView> strip = makeView<ScrollView>(
         group, ScrollView::Options{
                    .left = 20, .top = 80, .width = rowWidth - 40, .height = 120, .verticalScrollDisabled = true});
-    for (std::size_t at = 0; at < awards.size(); ++at) {
-        strip->insert(headMod::newAwardItem({}, {.award = awards[at], .width = 90, .hideSprite = true})
-                          .at(50 + iconPitch * static_cast<double>(at), 60));
-    }
+    // However many a record holds, the icons are made as they come near the strip's window.
+    const headMod::AwardItemOptions icon{.width = 90, .hideSprite = true};
+    headMod::newAwardGrid(
+        strip->getView(), awards,
+        {.item = icon, .numOfLine = std::max(1, static_cast<int>(awards.size())), .gap = iconPitch - icon.width})
+        .setAnchorChildren(false)
+        .at(50, 60);
     // A touch on the strip that goes up or down stays with the strip, the list standing still, until it has gone
     // far enough; then the list takes it over and the strip goes back to its start.
     // The rows of the first page are drawn while the list is being made, so it is looked up when a touch comes.

@@ -154,12 +154,13 @@ Object RewardView::addLevel(Group list, std::size_t index, double top) {
         {.content = " (" + text::cat(achievement.currentProgress) + "/" + text::cat(level.progress) + ")",
          .color = isDone ? "newColor7" : "newColor11"}};
     uiMod::richText(item, line, {.size = 24}).anchor(0.5, 0.5).at(0, 36);
-    for (std::size_t at = 0; at < level.rewards.size(); ++at) {
-        headMod::newAwardItem(item,
-                              {.award = level.rewards[at], .width = rewardWidth, .hideSprite = true, .numberType = 1})
-            .at(-pageWidth / 2 + 70 + static_cast<double>(at % rewardsInRow) * rewardPitch,
-                120 + static_cast<double>(at / rewardsInRow) * rewardRowHeight);
-    }
+    headMod::newAwardGrid(item, level.rewards,
+                          {.item = {.width = rewardWidth, .hideSprite = true, .numberType = 1},
+                           .numOfLine = rewardsInRow,
+                           .gap = rewardPitch - rewardWidth,
+                           .rowGap = rewardRowHeight - rewardWidth})
+        .setAnchorChildren(false)
+        .at(-pageWidth / 2 + 70, 120);
     const double markY = height / 2 + 20;
     const auto claim = gameUiMod::newClaimButton(item, {pageWidth / 2 - 110, markY},
                                                  {.normal = 17, .label = {"领取奖励"}, .width = 170}, level.isGet != 0);

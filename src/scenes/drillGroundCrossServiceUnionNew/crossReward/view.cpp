@@ -10,6 +10,8 @@ namespace drillGround::crossReward {
 namespace {
 
 constexpr double footRoom = 120, iconPitch = 110;
+/// Of one member's rewards in a line of a band's card.
+constexpr int memberLineIcons = 5;
 const char* positionNames[] = {"盟主", "副盟主", "精英", "成员", "无"};
 
 std::string bandText(int first, int last) { return first == last ? text::cat(first) : text::cat(first, "-", last); }
@@ -186,11 +188,15 @@ void RewardView::addOlderUnion(Group page) {
              for (const MemberReward& member : band.memberReward) {
                  const int position = std::clamp(member.position, 1, 5);
                  uiMod::verticalText(card, {positionNames[position - 1], 22, "newColor3"}).at(70, y + 60);
-                 for (int i = 0; const AwardTuple& award : member.rewards) {
-                     headMod::newAwardItem(display::newGroup(card).at(150 + (i % 5) * iconPitch, y + 60),
-                                           {.award = award, .width = 90, .hideSprite = true});
-                     ++i;
-                 }
+                 // One line; more than it holds scroll across in its place.
+                 const headMod::AwardItemOptions icon{.width = 90, .hideSprite = true};
+                 headMod::newAwardGrid(card, member.rewards,
+                                       {.item = icon,
+                                        .numOfLine = std::max(1, static_cast<int>(member.rewards.size())),
+                                        .gap = iconPitch - icon.width,
+                                        .mostColumns = memberLineIcons})
+                     .setAnchorChildren(false)
+                     .at(150, y + 60);
                  uiMod::createLine(card, {.width = 640}).at(screenMW(), y + 126);
                  y += 130;
              }

@@ -59,11 +59,13 @@ Group boxCard(const Json& box, bool isCurrent) {
                                             : text::cat("幸运值", box["minScore"].count(), "及以上");
     if (!note.empty()) uiMod::newText(card, {note, 22, "newColor7"}).anchor(1, 0.5).at(rowWidth - 24, 50);
     uiMod::createLine(card, {.width = rowWidth - 40}).at(rowWidth / 2, 120);
-    for (std::size_t i = 0; i < awards.size(); ++i) {
-        const double x = 70 + itemStep * static_cast<double>(i % itemsInRow);
-        const double y = 175 + itemStep * static_cast<double>(i / itemsInRow);
-        headMod::newAwardItem(card, {.award = awards[i], .width = itemWidth}).at(x, y);
-    }
+    headMod::newAwardGrid(card, awards,
+                          {.item = {.width = itemWidth},
+                           .numOfLine = itemsInRow,
+                           .gap = itemStep - itemWidth,
+                           .rowGap = itemStep - itemWidth})
+        .setAnchorChildren(false)
+        .at(70, 175);
     return card;
 }
 

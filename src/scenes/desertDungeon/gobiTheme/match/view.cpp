@@ -14,6 +14,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/areas.hpp"
 #include "lib/numlib/numlib.hpp"
+#include "lib/ui/stack.hpp"
 #include "modules/system/timeMod.hpp"
 #include "scenes/desertDungeon/component/component.hpp"
 #include "store/role.hpp"
@@ -196,22 +197,43 @@ void MatchView::createActivityAwardView(const ActivityAwardData& data) {
                                                                      .width = area.width,
                                                                      .height = area.height,
                                                                      .horizontalScrollDisabled = true});
-        double y = 20;
-        for (const RewardSection& section : list) {
-            const Group g = display::newGroup(scroll->getView()).at(area.width / 2, y);
+        // The sections are made as they come near the window, and so are the icons of a long one.
+        const int perRow = isPass ? 5 : 6;
+        const double pitch = isPass ? 120 : 105, iconWidth = isPass ? 100 : 90;
+        const auto rowsOf = [perRow](const RewardSection& section) {
+            return static_cast<int>((section.rewards.size() + perRow - 1) / perRow);
+        };
+        const auto heightOf = [list, rowsOf, pitch](int index) -> std::optional<double> {
+            return 60 + rowsOf(list[index - 1]) * pitch + 20;
+        };
+        const auto createSection = [scroll, list, isPass, perRow, pitch, iconWidth, area](int index) -> Object {
+            const RewardSection& section = list[index - 1];
+            const Group g = display::newGroup(scroll->getView());
             uiMod::newText(g, {section.title, 26, isPass ? "newColor1" : "newColor2"})
                 .anchor(isPass ? 0.5 : 0, 0)
                 .at(isPass ? 0 : -area.width / 2 + 40, 0);
-            std::vector<Object> icons;
-            for (const AwardTuple& award : section.rewards)
-                icons.push_back(headMod::newAwardItem(
-                    g, {.award = award, .width = isPass ? 100.0 : 90.0, .hideSprite = true, .hideNumber = !isPass}));
-            const int perRow = isPass ? 5 : 6;
-            const double gap = isPass ? 120 : 105;
-            const int rowCount = uiMod::gridLayout(
-                icons, {.numOfLine = perRow, .x = -gap * (perRow - 1) / 2, .y = 100, .xPadding = gap, .yPadding = gap});
-            y += 60 + rowCount * gap + 20;
+            headMod::newAwardGrid(g, section.rewards,
+                                  {.item = {.width = iconWidth, .hideSprite = true, .hideNumber = !isPass},
+                                   .numOfLine = perRow,
+                                   .gap = pitch - iconWidth,
+                                   .rowGap = pitch - iconWidth})
+                .setAnchorChildren(false)
+                .at(-pitch * (perRow - 1) / 2, 100);
+            return g;
+        };
+        // The content ends at the foot of the last section's icons, or of its title when it has none.
+        double y = 20;
+        for (std::size_t index = 0; index + 1 < list.size(); ++index) y += *heightOf(static_cast<int>(index) + 1);
+        if (!list.empty()) {
+            const int rows = rowsOf(list.back());
+            scroll->setScrollHeight(rows > 0 ? y + 100 + (rows - 1) * pitch + iconWidth / 2 : y + 30);
         }
+        ui::stackInReach(scroll, {.totalMember = static_cast<int>(list.size()),
+                                  .createItem = createSection,
+                                  .heightOf = heightOf,
+                                  .start = 20,
+                                  .x = area.width / 2,
+                                  .isScrollHeightSet = false});
     };
     panel->tabPanelGroup->addCreateFunc(1,
                                         [build, list = data.passRewardData](Group page) { build(page, list, true); });

@@ -43,10 +43,13 @@ Object AchievementView::addLevel(const AchievementLevel& level) {
                            .color = isReached ? "newColor7" : "newColor11"}})
         .anchor(0, 0.5)
         .at(screenMW() - boxWidth / 2 + 30, titleHeight / 2 + 6);
-    for (int i = 0; i < static_cast<int>(level.rewards.size()); ++i)
-        headMod::newAwardItem(box, {.award = level.rewards[i], .width = awardIcon})
-            .at(screenMW() - boxWidth / 2 + 80 + (i % awardsInRow) * awardGap,
-                titleHeight + awardRow / 2 + (i / awardsInRow) * awardRow);
+    headMod::newAwardGrid(box, level.rewards,
+                          {.item = {.width = awardIcon},
+                           .numOfLine = awardsInRow,
+                           .gap = awardGap - awardIcon,
+                           .rowGap = awardRow - awardIcon})
+        .setAnchorChildren(false)
+        .at(screenMW() - boxWidth / 2 + 80, titleHeight + awardRow / 2);
     const Point corner{screenMW() + boxWidth / 2 - 110, titleHeight + awardRow / 2};
     const auto claim = gameUiMod::newClaimButton(box, corner, {.normal = 17, .label = {"领  取"}}, level.isGeted);
     if (!level.isGeted) {

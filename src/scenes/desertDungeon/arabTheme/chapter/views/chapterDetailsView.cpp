@@ -18,6 +18,7 @@ const std::string chapterArt = "assets/scene/desert_dungeon/chapter/";
 constexpr double titleY = -390, progressY = -270, bossY = -20, rewardsY = 210, buttonY = 395;
 constexpr double nodeGap = 120, zigzag = 36, sectionGap = 70;
 constexpr double bossScale = 0.35, rewardIcon = 90, rewardGap = 110;
+constexpr int mostRewards = 5;
 
 }
 
@@ -78,11 +79,15 @@ void ChapterDetailsView::addBoss(const ChapterDetails& detail, double y) {
 
 void ChapterDetailsView::addRewards(const ChapterDetails& detail, double y) {
     gameUiMod::createTitleWithLine(root, {.label = {"通关奖励", 26}, .width = 480}).at(0, y);
-    const int count = static_cast<int>(detail.passRewards.size());
-    const double left = -(count - 1) * rewardGap / 2;
-    for (int i = 0; i < count; ++i)
-        headMod::newAwardItem(root, {.award = detail.passRewards[i], .width = rewardIcon})
-            .at(left + i * rewardGap, y + 85);
+    // One centred line; more than the box holds scroll across in their place.
+    headMod::newAwardGrid(root, detail.passRewards,
+                          {.item = {.width = rewardIcon},
+                           .numOfLine = std::max(1, static_cast<int>(detail.passRewards.size())),
+                           .gap = rewardGap - rewardIcon,
+                           .align = Align::center,
+                           .mostColumns = mostRewards})
+        .setAnchorChildren(false)
+        .at(0, y + 85);
 }
 
 }
