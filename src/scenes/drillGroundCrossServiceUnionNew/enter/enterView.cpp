@@ -499,4 +499,24 @@ Widget<popupMod::PromptBox> EnterView::createGradeDetailView(const std::vector<G
     return box;
 }
 
+Group EnterView::showPvpStrengthOrWuYi(Group parent, double totalStrength, double avatarStrength) {
+    const Group panel = display::newGroup(parent);
+    uiMod::createFadeBox(panel, {.normal = 15, .width = 320, .height = 40});
+    uiMod::newText(panel, {"总强度：" + component::formatNum(totalStrength), 22, "newColor3"})
+        .anchor(0, 0.5)
+        .at(-140, 0);
+    const Group avatar = display::newGroup(panel).at(0, 44);
+    uiMod::createFadeBox(avatar, {.normal = 15, .width = 320, .height = 40});
+    uiMod::newText(avatar, {"化身强度：" + component::formatNum(avatarStrength), 22}).anchor(0, 0.5).at(-140, 0);
+    auto toggle = std::make_shared<Widget<myWidget::Button>>();
+    *toggle = myWidget::newButton(
+        panel, {.normal = 18, .label = {"收起", 20}, .width = 90, .height = 40, .onRelease = [avatar, toggle] {
+                    const bool isShown = !avatar.isVisible();
+                    avatar.setVisible(isShown);
+                    if (*toggle) (*toggle)->setText(isShown ? "收起" : "展开");
+                }});
+    toggle->at(210, 0);
+    return panel;
+}
+
 }

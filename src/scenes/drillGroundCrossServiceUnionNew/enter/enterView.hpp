@@ -23,6 +23,8 @@ public:
     /// The candidates drawn for a challenge, with the way to leave for now or give up.
     Group createChallengeBox(Group parent, Fn<void()> updateContent);
     void updateChallengeItemNums();
+    /// A strength panel of the total and of the avatar, which packs up to the total alone. The hub does not show it.
+    Group showPvpStrengthOrWuYi(Group parent, double totalStrength, double avatarStrength);
 
 private:
     void addFrame();
