@@ -48,9 +48,9 @@ void applyConsume(Json& body) {
     }
 }
 
-void request_matchEnemy(MatchOptions options) {
+void request_matchEnemy(MatchOptions options, Outcome<Json> outcome) {
     const Json command = matchCommand(options);
-    const Fn<void(const Json&)> onSuccess = options.onSuccess;
+    const Fn<void(const Json&)> onSuccess = outcome.onSuccess;
     // The body is copied only to carry its costs as they were applied; a reply without costs goes on as it came.
     const auto deliver = [onSuccess](const Json& body) {
         if (!body.has("consume")) return func::tryCall(onSuccess, body);
@@ -69,8 +69,9 @@ void request_matchEnemy(MatchOptions options) {
                         return false;
                     },
                 .isBodyAwaited = true,
-                .onFail = options.errorAfter,
-                .onOvertime = [errorAfter = options.errorAfter] { showTimeOut(errorAfter); }});
+                .onFail = outcome.onFail,
+                .onOvertime = [onFail = outcome.onFail] { showTimeOut(onFail); },
+                .onEnd = outcome.onEnd});
         return;
     }
     dataNetMod::callNewServer({.data = command,
@@ -79,24 +80,26 @@ void request_matchEnemy(MatchOptions options) {
                                    [deliver](const Json& reply) {
                                        if (reply.has("Body")) deliver(reply["Body"]);
                                    },
-                               .errorAfter = options.errorAfter});
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
-void request_chooseMinister(ChooseOptions options) {
-    dataNetMod::callNewServer({.data = roleCommand("JiaoChangUnion.AppointMinister", {{"id", options.id}}),
+void request_chooseMinister(const Json& id, Outcome<Json> outcome) {
+    dataNetMod::callNewServer({.data = roleCommand("JiaoChangUnion.AppointMinister", {{"id", id}}),
                                .isSend = true,
                                .funcCallBack =
-                                   [onSuccess = options.onSuccess](const Json& reply) {
+                                   [onSuccess = outcome.onSuccess](const Json& reply) {
                                        if (reply.has("Body")) func::tryCall(onSuccess, reply["Body"]);
                                    },
-                               .errorAfter = options.errorAfter});
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
-void request_updateMinister(UpdateOptions options) {
+void request_updateMinister(Outcome<std::vector<MinisterUpdate>> outcome) {
     dataNetMod::callNewServer({.data = roleCommand("JiaoChangUnion.GetMinisters"),
                                .isSend = true,
                                .funcCallBack =
-                                   [onSuccess = options.onSuccess](const Json& reply) {
+                                   [onSuccess = outcome.onSuccess](const Json& reply) {
                                        if (!reply.has("Body")) return;
                                        std::vector<MinisterUpdate> updates;
                                        for (const Json& row : reply["Body"]["ministers"]) {
@@ -107,7 +110,8 @@ void request_updateMinister(UpdateOptions options) {
                                        }
                                        func::tryCall(onSuccess, updates);
                                    },
-                               .errorAfter = options.errorAfter});
+                               .errorAfter = outcome.onFail,
+                               .finallyCallBack = outcome.onEnd});
 }
 
 std::unordered_map<int, MinisterUpdate> updatesById(const std::vector<MinisterUpdate>& updates) {

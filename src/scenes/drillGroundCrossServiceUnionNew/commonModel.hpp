@@ -1,10 +1,11 @@
 // The requests with which every drill-ground screen starts a fight and refreshes its fighting ministers. It keeps
-// nothing between calls.
+// nothing between calls: each request takes an `Outcome`, whose success gets what the reply gave.
 #pragma once
 
 #include <unordered_map>
 
 #include "engine/core/json.hpp"
+#include "net/netParams.hpp"
 
 namespace drillGround::commonModel {
 
@@ -22,20 +23,14 @@ struct MatchOptions {
     int nFightType = FIGHTYPE_SENT;
     int sceneType = 2;  ///< the pursuit screen sends 1
     bool isNpc = false;
-    Fn<void(const Json& body)> onSuccess{};
-    Fn<void()> errorAfter{};
 };
 
-/// The opponent of one fight. Catching a player asks again while the reply says `regain`, for up to 10 s; the loop
-/// outlives the screen that started it.
-void request_matchEnemy(MatchOptions options);
+/// The opponent of one fight, the reply's `Body` with its costs applied. Catching a player asks again while the reply
+/// says `regain`, for up to 10 s; the loop outlives the screen that started it, and its time-out prompt fails it.
+void request_matchEnemy(MatchOptions options, Outcome<Json> outcome);
 
-struct ChooseOptions {
-    Json id = 0;
-    Fn<void(const Json& body)> onSuccess{};
-    Fn<void()> errorAfter{};
-};
-void request_chooseMinister(ChooseOptions options);
+/// Appoints minister `id` (0 for a pursuit); the reply's `Body` as it came.
+void request_chooseMinister(const Json& id, Outcome<Json> outcome);
 
 /// The current values of a minister.
 struct MinisterUpdate {
@@ -43,11 +38,7 @@ struct MinisterUpdate {
     std::optional<double> atk, curBlood, pvp;
 };
 
-struct UpdateOptions {
-    Fn<void(const std::vector<MinisterUpdate>&)> onSuccess{};
-    Fn<void()> errorAfter{};
-};
-void request_updateMinister(UpdateOptions options);
+void request_updateMinister(Outcome<std::vector<MinisterUpdate>> outcome);
 
 /// A screen's own minister record, as far as the merge touches it.
 struct LocalMinister {

@@ -24,10 +24,8 @@ TEST(DrillGroundMatch, ACatchAsksAgainWhileTheServerSaysRegainAndThenTimesOut) {
     game.server().replyAlways(match, {{"regain", true}, {"consume", {1, 4, 0, 5}}});
     int successes = 0, failures = 0;
     const auto goldBefore = roleRtUtils::getGoldNum();
-    request_matchEnemy({.roleId = 7,
-                        .nFightType = FIGHTYPE_CATCH,
-                        .onSuccess = [&](const Json&) { ++successes; },
-                        .errorAfter = [&] { ++failures; }});
+    request_matchEnemy({.roleId = 7, .nFightType = FIGHTYPE_CATCH},
+                       {[&](const Json&) { ++successes; }, [&] { ++failures; }});
     game.wait(12'000);
     game.expect("请求超时,请稍后重试！");
     EXPECT_GT(game.server().sent(match).size(), 10u);
@@ -44,7 +42,7 @@ TEST(DrillGroundMatch, ACatchEndsWithTheFirstReplyThatNeedsNoMoreAndPaysOnce) {
     game.server().replyNext(match, {{"consume", {1, 4, 0, 5}}});
     int successes = 0;
     const auto goldBefore = roleRtUtils::getGoldNum();
-    request_matchEnemy({.roleId = 7, .nFightType = FIGHTYPE_CATCH, .onSuccess = [&](const Json&) { ++successes; }});
+    request_matchEnemy({.roleId = 7, .nFightType = FIGHTYPE_CATCH}, {[&](const Json&) { ++successes; }});
     game.wait(3000);
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(game.server().sent(match).size(), 2u);
@@ -56,8 +54,7 @@ TEST(DrillGroundMatch, ACatchOfAnNpcAsksOnceAndOtherFightsSendTheirType) {
     useOlderDrillGround(game);
     game.server().replyAlways(match, {{"regain", true}});
     int successes = 0;
-    request_matchEnemy(
-        {.npcId = 3, .nFightType = FIGHTYPE_CATCH, .isNpc = true, .onSuccess = [&](const Json&) { ++successes; }});
+    request_matchEnemy({.npcId = 3, .nFightType = FIGHTYPE_CATCH, .isNpc = true}, {[&](const Json&) { ++successes; }});
     game.wait(2000);
     EXPECT_EQ(game.server().sent(match).size(), 1u);
     EXPECT_EQ(successes, 1);
@@ -86,7 +83,7 @@ TEST(DrillGroundMatch, CostsAreTakenWhateverTheSignOfATupleAndByTheSignOfAList) 
 TEST(DrillGroundMatch, TheNewSwitchSendsTheOtherCommand) {
     Client game = Client::inMainCity();
     game.setSwitch("newDrillGroundUnion", 1);
-    request_matchEnemy({});
+    request_matchEnemy({}, {});
     game.wait(500);
     EXPECT_FALSE(game.server().sent("JiaoChangUnion.MatchCompetitor").empty());
 }

@@ -85,3 +85,21 @@ TEST(DrillGroundHubModel, AChallengeTakesOneLetterButNeverBelowNone) {
     ASSERT_EQ(model->getChallenge().size(), 1u);
     EXPECT_EQ(model->getChallenge()[0].headId, 1003);
 }
+
+TEST(DrillGroundHubModel, ALaterNoticePageSendsTheLastTotalAndTheNoticeItStartsAfter) {
+    Client game = Client::inMainCity();
+    const auto model = std::make_shared<Model>();
+    std::vector<Json> pages;
+    model->request_getNotices(1, std::nullopt, {[&](const Json& page) { pages.push_back(page); }});
+    game.wait(300);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_FALSE(game.server().lastSent("JiaoChangUnion.notice").has("total")) << "the first page sends neither";
+    const Json firstNotice = pages[0]["list"][0]["noticeId"];
+    model->request_getNotices(2, firstNotice, {[&](const Json& page) { pages.push_back(page); }});
+    game.wait(300);
+    ASSERT_EQ(pages.size(), 2u);
+    const Json second = game.server().lastSent("JiaoChangUnion.notice");
+    EXPECT_EQ(second["page"], 2);
+    EXPECT_EQ(second["noticeId"], firstNotice);
+    EXPECT_EQ(second["total"], pages[0]["total"]);
+}

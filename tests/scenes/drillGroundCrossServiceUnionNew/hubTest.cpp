@@ -175,46 +175,6 @@ TEST(DrillGroundHub, ThePursuitButtonHandsOnTheStateOfTheSend) {
     game.expect("正在出战中，不能追击！");
 }
 
-TEST(DrillGroundHub, NoticesArePagedWithTheFirstNoticeAndAKnownPlayerIsChallengedWithALetter) {
-    Client game = Client::inMainCity();
-    game.setSwitch("newDrillGroundUnion", 0);
-    openHub(game);
-    auto* hub = dynamic_cast<drillGround::enter::HubScene*>(sceneManager::currentScene());
-    ASSERT_NE(hub, nullptr);
-    std::vector<Json> pages;
-    hub->getNotices(1, [&](const Json& page) { pages.push_back(page); });
-    game.wait(300);
-    hub->getNotices(2, [&](const Json& page) { pages.push_back(page); });
-    game.wait(300);
-    ASSERT_EQ(pages.size(), 2u);
-    const Json second = game.server().lastSent("JiaoChangUnion.notice");
-    EXPECT_EQ(second["page"], 2);
-    EXPECT_EQ(second["noticeId"], pages[0]["list"][0]["noticeId"]);
-    EXPECT_TRUE(second.has("total"));
-
-    hub->challenge(Json(4242));
-    game.expect("名臣列表");
-    game.tap("出 战");
-    game.expect("是否要消耗");
-    game.tap("确  定");
-    game.expect("综合论战");
-    EXPECT_EQ(game.server().lastSent("JiaoChangUnion.MatchRival")["roleId"], 4242);
-}
-
-TEST(DrillGroundHub, TheStrengthPanelPacksUpToTheTotal) {
-    Client game = Client::inMainCity();
-    openHub(game);
-    auto* hub = dynamic_cast<drillGround::enter::HubScene*>(sceneManager::currentScene());
-    ASSERT_NE(hub, nullptr);
-    hub->showStrengthPanel(1'234'567, 45'000);
-    game.expect("总强度：123.45万");
-    game.expect("化身强度：4.5万");
-    game.tap("收起");
-    EXPECT_FALSE(game.sees("化身强度：4.5万"));
-    game.tap("展开");
-    game.expect("化身强度：4.5万");
-}
-
 TEST(DrillGroundHub, ACooldownCountsDownUnderTheStatusRulesAndItsEndEntersOnce) {
     {
         Client game = Client::inMainCity();

@@ -72,10 +72,13 @@ Count getIntegralCanExchange(Count integral, Count made, Count points, Count lef
     return most;
 }
 
-void Model::request_enterShop(Fn<void(MallData)> onSuccess) {
-    request({{"cmd", "DesertBoss.Mall"}}, {}, [onSuccess](const Json& body) {
-        func::tryCall(onSuccess, MallData{body["myScore"].count(), body["curShopPropList"].list(readEntry)});
-    });
+void Model::request_enterShop(Outcome<MallData> outcome) {
+    request(
+        {{"cmd", "DesertBoss.Mall"}}, outcome.onFail,
+        [onSuccess = outcome.onSuccess](const Json& body) {
+            func::tryCall(onSuccess, MallData{body["myScore"].count(), body["curShopPropList"].list(readEntry)});
+        },
+        outcome.onEnd);
 }
 
 void Model::request_exchangeProp(const Json& id, const Json& costType, Count num, const AwardTuple& buyItem,

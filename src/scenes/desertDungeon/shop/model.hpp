@@ -34,7 +34,7 @@ Count getIntegralCanExchange(Count integral, Count made, Count points, Count lef
 class Model : public ActivityModel {
 public:
     /// The mall, handed over whole.
-    void request_enterShop(Fn<void(MallData)> onSuccess);
+    void request_enterShop(Outcome<MallData> outcome);
     void request_exchangeProp(const Json& id, const Json& costType, Count num, const AwardTuple& buyItem,
                               Outcome<> outcome);
     /// Replaces the points, the day's counts and `bossExchange` from the reply.

@@ -22,9 +22,9 @@ void ShopScene::createFrame() {
     const Rect area = panel->area;
     panel->tabPanelGroup->addCreateFunc(1, [this, area](Group page) {
         const Ref<ScoreView> scoreView = makeView<ScoreView>(page, this, TabPlace{page, area, view()});
-        model->request_enterShop(guard([scoreView](MallData data) {
-            if (scoreView) scoreView->load(std::move(data));
-        }));
+        model->request_enterShop({guard([scoreView](const MallData& data) {
+            if (scoreView) scoreView->load(data);
+        })});
     });
     if (tabs.size() > 1) {
         panel->tabPanelGroup->addCreateFunc(2, [this, area](Group page) {

@@ -28,17 +28,16 @@ void DrillWantedScene::catchNpc(const Json& roleId, std::optional<int> gradeId) 
 }
 
 void DrillWantedScene::showMinisterList(const Json& roleId) {
-    commonModel::request_updateMinister(
-        {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
-             component::mergeMinisterUpdates(model->baseInfo.ministerList, updates);
-             // No item is asked for before a catch.
-             component::createMinisterListView(
-                 view(),
-                 {.data = model->baseInfo.ministerList,
-                  .onRelease = guard([roleId](int ministerId) {
-                      goFight({.nFightType = commonModel::FIGHTYPE_CATCH, .roleId = roleId, .ministerId = ministerId});
-                  })});
-         })});
+    commonModel::request_updateMinister({guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
+        component::mergeMinisterUpdates(model->baseInfo.ministerList, updates);
+        // No item is asked for before a catch.
+        component::createMinisterListView(
+            view(),
+            {.data = model->baseInfo.ministerList,
+             .onRelease = guard([roleId](int ministerId) {
+                 goFight({.nFightType = commonModel::FIGHTYPE_CATCH, .roleId = roleId, .ministerId = ministerId});
+             })});
+    })});
 }
 
 void DrillWantedScene::wanted() { sceneManager::gotoScene("scenes.drillGroundCrossServiceUnionNew.wanted.scene"); }

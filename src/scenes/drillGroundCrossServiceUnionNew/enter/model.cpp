@@ -84,10 +84,13 @@ void Model::request_getNotices(int pageIndex, std::optional<Json> noticeId, Outc
         fields.set("total", noticeTotal);
         if (noticeId) fields.set("noticeId", *noticeId);
     }
-    request(roleCommand("JiaoChangUnion.notice", fields), outcome.onFail, [this, outcome](const Json& body) {
-        noticeTotal = body["total"];
-        func::tryCall(outcome.onSuccess, body);
-    });
+    request(
+        roleCommand("JiaoChangUnion.notice", fields), outcome.onFail,
+        [this, outcome](const Json& body) {
+            noticeTotal = body["total"];
+            func::tryCall(outcome.onSuccess, body);
+        },
+        outcome.onEnd);
 }
 
 void Model::mapping(const Json& body) {
@@ -220,10 +223,13 @@ void Model::request_buyTimes(const Json& nType, Outcome<> outcome) {
 
 void Model::request_giveup(Outcome<> outcome) {
     // The abandon request keeps the word of the older drill ground, as its server answers it.
-    request(roleCommand("jiaochang.Abandon"), outcome.onFail, [this, outcome](const Json& body) {
-        mapping(body);
-        func::tryCall(outcome.onSuccess);
-    });
+    request(
+        roleCommand("jiaochang.Abandon"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            mapping(body);
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::request_signup(Outcome<> outcome) {
@@ -239,12 +245,15 @@ void Model::request_signup(Outcome<> outcome) {
 }
 
 void Model::request_challenge(Outcome<> outcome) {
-    request(roleCommand("JiaoChangUnion.Challenge"), outcome.onFail, [this, outcome](const Json& body) {
-        challengeInfo.clear();
-        for (const Json& row : body["roleList"]) challengeInfo.push_back(readCandidate(row));
-        if (propMod::getPropNumber(challengeItemId).value_or(0) > 0) propMod::subPropNumber(challengeItemId, 1);
-        func::tryCall(outcome.onSuccess);
-    });
+    request(
+        roleCommand("JiaoChangUnion.Challenge"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            challengeInfo.clear();
+            for (const Json& row : body["roleList"]) challengeInfo.push_back(readCandidate(row));
+            if (propMod::getPropNumber(challengeItemId).value_or(0) > 0) propMod::subPropNumber(challengeItemId, 1);
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
 void Model::request_giveUpChallenge(Outcome<> outcome) {

@@ -121,13 +121,12 @@ std::vector<component::ListMinister> HubScene::challengeMinisters(
 }
 
 void HubScene::goChallenge(const Json& roleId) {
-    commonModel::request_updateMinister(
-        {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
-             component::createMinisterListView(
-                 view(), {.data = challengeMinisters(updates),
-                          .onRelease = guard([this, roleId](int ministerId) { gotoFight(roleId, ministerId); }),
-                          .nFightType = commonModel::FIGHTYPE_CHALLENGE});
-         })});
+    commonModel::request_updateMinister({guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
+        component::createMinisterListView(
+            view(), {.data = challengeMinisters(updates),
+                     .onRelease = guard([this, roleId](int ministerId) { gotoFight(roleId, ministerId); }),
+                     .nFightType = commonModel::FIGHTYPE_CHALLENGE});
+    })});
 }
 
 void HubScene::giveUpChallenge(Fn<void()> onSuccess) {
@@ -172,16 +171,16 @@ void HubScene::fightAction(Fn<void()> updateContent) {
 }
 
 void HubScene::mathEnemy(bool isFree, Fn<void()> updateContent, Group popUp) {
-    commonModel::request_matchEnemy({.nFightType = commonModel::FIGHTYPE_SENT,
-                                     .onSuccess = guard([this, isFree, updateContent, popUp](const Json& body) {
-                                         popUp.remove();
-                                         if (auto& fighter = model->baseInfo.fightMinister) {
-                                             fighter->state = 1;
-                                             if (isFree && fighter->freeNum) *fighter->freeNum -= 1;
-                                         }
-                                         func::tryCall(updateContent);
-                                         showEnemyViewNew(body, updateContent);
-                                     })});
+    commonModel::request_matchEnemy({.nFightType = commonModel::FIGHTYPE_SENT},
+                                    {guard([this, isFree, updateContent, popUp](const Json& body) {
+                                        popUp.remove();
+                                        if (auto& fighter = model->baseInfo.fightMinister) {
+                                            fighter->state = 1;
+                                            if (isFree && fighter->freeNum) *fighter->freeNum -= 1;
+                                        }
+                                        func::tryCall(updateContent);
+                                        showEnemyViewNew(body, updateContent);
+                                    })});
 }
 
 void HubScene::showEnemyViewNew(const Json& body, Fn<void()> updateContent) {
@@ -190,16 +189,13 @@ void HubScene::showEnemyViewNew(const Json& body, Fn<void()> updateContent) {
 }
 
 void HubScene::chooseMinister(int id) {
-    commonModel::request_chooseMinister({.id = id,
-                                         .onSuccess = guard([this](const Json&) { gotoFight(); }),
-                                         .errorAfter = guard([this] { goBack(); })});
+    commonModel::request_chooseMinister(id, {guard([this](const Json&) { gotoFight(); }), guard([this] { goBack(); })});
 }
 
 void HubScene::pursuit(const std::optional<Json>& roleId) {
-    commonModel::request_matchEnemy({.roleId = roleId,
-                                     .nFightType = commonModel::FIGHTYPE_PURSUIT,
-                                     .onSuccess = guard([this](const Json& body) { showEnemyViewNew(body, {}); }),
-                                     .errorAfter = guard([this] { goBack(); })});
+    commonModel::request_matchEnemy(
+        {.roleId = roleId, .nFightType = commonModel::FIGHTYPE_PURSUIT},
+        {guard([this](const Json& body) { showEnemyViewNew(body, {}); }), guard([this] { goBack(); })});
 }
 
 void HubScene::showBuyPop(Fn<void()> updateContent) {
@@ -228,34 +224,6 @@ void HubScene::goPreFight() { goFight({.nFightType = commonModel::FIGHTYPE_SENT}
 
 void HubScene::gotoFight(std::optional<Json> roleId, std::optional<int> ministerId) {
     goFight({.nFightType = commonModel::FIGHTYPE_CHALLENGE, .roleId = roleId, .ministerId = ministerId});
-}
-
-void HubScene::getNotices(int pageIndex, Fn<void(const Json& page)> reloadView) {
-    model->request_getNotices(pageIndex, noticeId, {guard([this, reloadView](const Json& page) {
-                                  if (!noticeId && page["list"][0].has("noticeId"))
-                                      noticeId = page["list"][0]["noticeId"];
-                                  func::tryCall(reloadView, page);
-                              })});
-}
-
-void HubScene::showStrengthPanel(double totalStrength, double avatarStrength) {
-    enterView->showPvpStrengthOrWuYi(view(), totalStrength, avatarStrength).at(screenMW(), screenMH());
-}
-
-void HubScene::challenge(const Json& roleId) {
-    commonModel::request_updateMinister(
-        {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
-             auto ministers = challengeMinisters(updates);
-             component::createMinisterListView(
-                 view(), {.data = ministers,
-                          .onRelease = guard([this, roleId](int ministerId) {
-                              component::showPropView(
-                                  {.propId = challengeItemId,
-                                   .nFightType = commonModel::FIGHTYPE_CHALLENGE,
-                                   .onRelease = guard([this, roleId, ministerId] { gotoFight(roleId, ministerId); })});
-                          }),
-                          .nFightType = commonModel::FIGHTYPE_CHALLENGE});
-         })});
 }
 
 }

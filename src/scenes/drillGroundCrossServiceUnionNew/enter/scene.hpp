@@ -45,12 +45,6 @@ public:
     void recover(const RecoverOption& tItemData, Group target1, Fn<void()> updateContent) override;
     /// The poster, while the union may sign up.
     void createSignupView();
-    /// A page of the activity's notices, for a list that no screen shows yet.
-    void getNotices(int pageIndex, Fn<void(const Json& page)> reloadView);
-    /// A challenge of a known player: the minister, then the letter, then the preparation.
-    void challenge(const Json& roleId);
-    /// The view's strength panel, which no road of the hub shows.
-    void showStrengthPanel(double totalStrength, double avatarStrength);
 
 private:
     void enterWith(const DrillHubParams& options);
@@ -73,8 +67,6 @@ private:
     /// The pending step of the start poll.
     Timer refreshTimerId() const { return isStartRefresh.pending(); }
     bool isInitUpdateBtnFight = true;
-    /// The first notice of the first page, sent with the later pages.
-    std::optional<Json> noticeId;
 };
 
 }

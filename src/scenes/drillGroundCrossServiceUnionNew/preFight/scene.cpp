@@ -55,16 +55,15 @@ void PreFightScene::enter(const DrillFightParams& options) {
          .roleId = options.roleId,
          .ministerId = options.ministerId ? std::optional<Json>(*options.ministerId) : std::nullopt,
          .nFightType = options.nFightType,
-         .isNpc = options.isNpc,
-         .onSuccess =
-             [model = model, weak = Owner(view()), this](const Json& body) {
-                 // The reply is the model's even when the screen has gone.
-                 model->mappingData(body);
-                 if (!weak.isAlive()) return;
-                 fightId = model->baseInfo.fightMinister.id;
-                 preFightView->load(model->baseInfo);
-             },
-         .errorAfter = leave()});
+         .isNpc = options.isNpc},
+        {[model = model, weak = Owner(view()), this](const Json& body) {
+             // The reply is the model's even when the screen has gone.
+             model->mappingData(body);
+             if (!weak.isAlive()) return;
+             fightId = model->baseInfo.fightMinister.id;
+             preFightView->load(model->baseInfo);
+         },
+         leave()});
 }
 
 void PreFightScene::updateEnemy() {

@@ -33,15 +33,14 @@ void PursuitScene::usePursuit(const Json& roleId) {
                        .offsetY = 60},
          .buttonType = popupMod::Buttons::confirm,
          .okListener = guard([this, roleId] {
-             commonModel::request_matchEnemy({.roleId = roleId,
-                                              .nFightType = commonModel::FIGHTYPE_PURSUIT,
-                                              .sceneType = 1,
-                                              .onSuccess = guard([this](const Json&) {
-                                                  pursuitView->updateTopResources();
-                                                  convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND,
-                                                                        SceneParams(DrillHubParams{.isPursuit = true}));
-                                              }),
-                                              .errorAfter = guard([this] { goBack(); })});
+             commonModel::request_matchEnemy(
+                 {.roleId = roleId, .nFightType = commonModel::FIGHTYPE_PURSUIT, .sceneType = 1},
+                 {guard([this](const Json&) {
+                      pursuitView->updateTopResources();
+                      convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND,
+                                            SceneParams(DrillHubParams{.isPursuit = true}));
+                  }),
+                  guard([this] { goBack(); })});
          })});
     headMod::newAwardItem(box->content, {.award = {2, pursuitOrder, 0, static_cast<double>(held)}, .hideNumber = true})
         .at(0, -60);

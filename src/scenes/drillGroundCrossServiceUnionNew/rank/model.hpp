@@ -28,9 +28,9 @@ struct Member {
 
 class Model : public ActivityModel {
 public:
-    void request_enterRankNew(Fn<void()> listener);
+    void request_enterRankNew(Outcome<> outcome);
     /// The members, highest score first.
-    void request_rankSearch(const Json& unionId, int areaId, Fn<void(const std::vector<Member>&)> listener);
+    void request_rankSearch(const Json& unionId, int areaId, Outcome<std::vector<Member>> outcome);
 
     bool isSignUp = false;
     /// Shared with the view, which reads them as they came.

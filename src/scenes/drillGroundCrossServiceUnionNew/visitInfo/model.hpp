@@ -56,7 +56,7 @@ std::string defendMessage(const DefendRecord& record);
 class Model : public ActivityModel {
 public:
     void init() { baseInfo = {}; }
-    void request_enter(std::optional<int> pageIndex, Fn<void(const DefendPage&)> onSuccess);
+    void request_enter(std::optional<int> pageIndex, Outcome<DefendPage> outcome);
     void request_enemyList(Outcome<> outcome);
 
     BaseInfo baseInfo;

@@ -21,7 +21,7 @@ void VisitInfoScene::create() {
 }
 
 void VisitInfoScene::enter(std::optional<int> pageIndex, Fn<void(const DefendPage&)> reloadView) {
-    model->request_enter(pageIndex, guard([reloadView](const DefendPage& page) { func::tryCall(reloadView, page); }));
+    model->request_enter(pageIndex, {guard([reloadView](const DefendPage& page) { func::tryCall(reloadView, page); })});
 }
 
 void VisitInfoScene::enemyList(Fn<void(const BaseInfo&)> reloadView) {
@@ -34,21 +34,20 @@ void VisitInfoScene::revenge(const Json& roleId) {
 }
 
 void VisitInfoScene::showMinisterList(const Json& roleId) {
-    commonModel::request_updateMinister(
-        {.onSuccess = guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
-             component::mergeMinisterUpdates(model->baseInfo.ministerList, updates);
-             component::createMinisterListView(
-                 view(), {.data = model->baseInfo.ministerList,
-                          .onRelease = guard([this, roleId](int ministerId) {
-                              component::showPropView({.propId = challengeItemId,
-                                                       .nFightType = commonModel::FIGHTYPE_REVENGE,
-                                                       .onRelease = guard([roleId, ministerId] {
-                                                           goFight({.nFightType = commonModel::FIGHTYPE_REVENGE,
-                                                                    .roleId = roleId,
-                                                                    .ministerId = ministerId});
-                                                       })});
-                          })});
-         })});
+    commonModel::request_updateMinister({guard([this, roleId](const std::vector<commonModel::MinisterUpdate>& updates) {
+        component::mergeMinisterUpdates(model->baseInfo.ministerList, updates);
+        component::createMinisterListView(
+            view(), {.data = model->baseInfo.ministerList,
+                     .onRelease = guard([this, roleId](int ministerId) {
+                         component::showPropView({.propId = challengeItemId,
+                                                  .nFightType = commonModel::FIGHTYPE_REVENGE,
+                                                  .onRelease = guard([roleId, ministerId] {
+                                                      goFight({.nFightType = commonModel::FIGHTYPE_REVENGE,
+                                                               .roleId = roleId,
+                                                               .ministerId = ministerId});
+                                                  })});
+                     })});
+    })});
 }
 
 void VisitInfoScene::goBack() { convertMod::gotoScene(Scene::SCENE_CROSSSERVICE_UNION_DRILLGROUND); }

@@ -67,7 +67,7 @@ public:
     void init();
     void request_lineupInfo(Outcome<LoadRecord> outcome);
     void request_saveInfo(int postType, Outcome<SaveRecord> outcome);
-    void request_defend(Fn<void(DefendRows)> onSucess);
+    void request_defend(Outcome<DefendRows> outcome);
 
     /// Recomputes every slot and the total.
     void updateMasertInfo();

@@ -89,11 +89,11 @@ void BattleSetScene::saveInfo(int postType) {
                                        guard([this] { goBack(); })});
 }
 
-void BattleSetScene::defendList(Fn<void(DefendRows)> reloadData) { model->request_defend(std::move(reloadData)); }
+void BattleSetScene::defendList(Fn<void(DefendRows)> reloadData) { model->request_defend({std::move(reloadData)}); }
 
 void BattleSetScene::nextPage(Fn<void(DefendRows)> reloadData) {
     if (!model->pageIndex || !model->totalPage || *model->pageIndex >= *model->totalPage) return;
-    model->request_defend(std::move(reloadData));
+    model->request_defend({std::move(reloadData)});
 }
 
 }

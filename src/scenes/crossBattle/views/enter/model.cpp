@@ -79,11 +79,11 @@ void Model::init() {
     gradeInfo.reset();
 }
 
-void Model::request_enter(EnterOptions options) {
+void Model::request_enter(EnterOptions options, Outcome<HubRecord> outcome) {
     request({.data = roleCommand("Anabasis.Enter", {{"enterType", 1}}),
              .noLoading = options.noLoading,
              .noShowErr = options.noShowErr,
-             .funcCallBack = onBody([this, onSucess = options.onSucess](const Json& body) {
+             .funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
                  const HubRecord record = readHubRecord(body);
                  fightState = record.fightState;
                  challengeState = record.challengeState;
@@ -94,36 +94,43 @@ void Model::request_enter(EnterOptions options) {
                  component::applyCountdowns(body);
                  if (record.activityState == gConfigure::noCycle) gConfigure::crossBattle().isEnter = 0;
                  chatId = body["chatId"];
-                 func::tryCall(onSucess, record);
+                 func::tryCall(onSuccess, record);
              }),
              .errorCallBack = [onRefused = options.errorCallBack](const Json&) { func::tryCall(onRefused); },
-             .errorAfter = options.errorAfter});
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
-void Model::request_buyFightNum(Fn<void()> onSucess) {
-    request(roleCommand("Anabasis.BuyFightCount"), {}, [this, onSucess](const Json& body) {
-        if (const Json& consume = body["consume"]; consume.size() >= 4) {
-            AwardTuple cost = readAward(consume);
-            cost.num = -std::abs(cost.num);
-            goodsAwardMod::Award({cost});
-        }
-        if (body["fightNumInfo"].exists()) fightNumInfo = readFightNumInfo(body["fightNumInfo"]);
-        fightState = fightReady;
-        func::tryCall(onSucess);
-    });
+void Model::request_buyFightNum(Outcome<> outcome) {
+    request(
+        roleCommand("Anabasis.BuyFightCount"), outcome.onFail,
+        [this, outcome](const Json& body) {
+            if (const Json& consume = body["consume"]; consume.size() >= 4) {
+                AwardTuple cost = readAward(consume);
+                cost.num = -std::abs(cost.num);
+                goodsAwardMod::Award({cost});
+            }
+            if (body["fightNumInfo"].exists()) fightNumInfo = readFightNumInfo(body["fightNumInfo"]);
+            fightState = fightReady;
+            func::tryCall(outcome.onSuccess);
+        },
+        outcome.onEnd);
 }
 
-void Model::request_getNotices(Fn<void(const NoticePage&)> onSucess) {
+void Model::request_getNotices(Outcome<NoticePage> outcome) {
     // The page is stored only from a reply, so that a failed request asks for the same page again.
     Json fields = Json::object();
     if (pageIndex) fields.set("pageIndex", *pageIndex + 1);
-    request(roleCommand("Anabasis.GetNotices", fields), {}, [this, onSucess](const Json& body) {
-        NoticePage page{.totalPage = body["totalPage"].integer(), .currentPage = body["currentPage"].integer()};
-        for (const Json& row : body["notices"]) page.notices.push_back(readNotice(row, true));
-        pageIndex = page.currentPage;
-        totalPage = page.totalPage;
-        func::tryCall(onSucess, page);
-    });
+    request(
+        roleCommand("Anabasis.GetNotices", fields), outcome.onFail,
+        [this, outcome](const Json& body) {
+            NoticePage page{.totalPage = body["totalPage"].integer(), .currentPage = body["currentPage"].integer()};
+            for (const Json& row : body["notices"]) page.notices.push_back(readNotice(row, true));
+            pageIndex = page.currentPage;
+            totalPage = page.totalPage;
+            func::tryCall(outcome.onSuccess, page);
+        },
+        outcome.onEnd);
 }
 
 }

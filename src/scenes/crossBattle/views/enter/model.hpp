@@ -56,10 +56,9 @@ struct NoticePage {
     std::vector<Notice> notices;
 };
 
+/// What an enter asks beyond its outcome: a call on a refusal, at once, and the silent refresh's two flags.
 struct EnterOptions {
-    Fn<void(const HubRecord&)> onSucess{};
     Fn<void()> errorCallBack{};
-    Fn<void()> errorAfter{};
     bool noShowErr = false;
     bool noLoading = false;
 };
@@ -70,9 +69,9 @@ std::optional<Count> sortiePrice(const FightNumInfo& info);
 class Model : public ActivityModel {
 public:
     void init();
-    void request_enter(EnterOptions options);
-    void request_buyFightNum(Fn<void()> onSucess);
-    void request_getNotices(Fn<void(const NoticePage&)> onSucess);
+    void request_enter(EnterOptions options, Outcome<HubRecord> outcome);
+    void request_buyFightNum(Outcome<> outcome);
+    void request_getNotices(Outcome<NoticePage> outcome);
 
     FightNumInfo fightNumInfo;
     int fightState = fightNone;

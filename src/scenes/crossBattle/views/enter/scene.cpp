@@ -49,23 +49,22 @@ void HubScene::create() {
 void HubScene::destroy() { animation->cleanAll(); }
 
 void HubScene::enterWith(const CrossBattleHubParams& options, Fn<void()> errorCallBack) {
-    model->request_enter({.onSucess = guard([this, options](const HubRecord& record) {
-                              if (record.activityState == gConfigure::noCycle) {
-                                  showNotice("领奖期已结束！", guard([this] { goBack(); }));
-                                  return;
-                              }
-                              enterView->load(
-                                  {.data = record, .dialogType = options.dialogType, .ministerId = options.ministerId});
-                          }),
-                          .errorCallBack = std::move(errorCallBack),
-                          .errorAfter = guard([this] { goBack(); })});
+    model->request_enter(
+        {.errorCallBack = std::move(errorCallBack)},
+        {guard([this, options](const HubRecord& record) {
+             if (record.activityState == gConfigure::noCycle) {
+                 showNotice("领奖期已结束！", guard([this] { goBack(); }));
+                 return;
+             }
+             enterView->load({.data = record, .dialogType = options.dialogType, .ministerId = options.ministerId});
+         }),
+         guard([this] { goBack(); })});
 }
 
 void HubScene::enter(Fn<void()> errorCallBack) { enterWith({}, std::move(errorCallBack)); }
 
 void HubScene::updateEnter(Fn<void(const HubRecord&)> onRecord) {
-    model->request_enter(
-        {.onSucess = guard(std::move(onRecord)), .errorCallBack = [] {}, .noShowErr = true, .noLoading = true});
+    model->request_enter({.errorCallBack = [] {}, .noShowErr = true, .noLoading = true}, {guard(std::move(onRecord))});
 }
 
 void HubScene::goFight(SortieReload reloadView) {
@@ -98,7 +97,7 @@ void HubScene::goFight(SortieReload reloadView) {
 
 void HubScene::buyFightNum(SortieReload reloadView) {
     model->request_buyFightNum(
-        guard([this, reloadView] { func::tryCall(reloadView, model->fightNumInfo.fightNum, Count(1)); }));
+        {guard([this, reloadView] { func::tryCall(reloadView, model->fightNumInfo.fightNum, Count(1)); })});
 }
 
 void HubScene::goChallenge() {
@@ -109,7 +108,7 @@ void HubScene::goChallenge() {
 }
 
 void HubScene::getNotices(Fn<void(const NoticePage&)> addNoticeView) {
-    model->request_getNotices(std::move(addNoticeView));
+    model->request_getNotices({std::move(addNoticeView)});
 }
 
 void HubScene::clearNoticePages() {

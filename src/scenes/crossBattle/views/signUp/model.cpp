@@ -6,10 +6,10 @@
 
 namespace crossBattle::signUp {
 
-void Model::request_enter(EnterOptions options) {
+void Model::request_enter(bool noShowErr, Outcome<SignUpRecord> outcome) {
     request({.data = roleCommand("Anabasis.Enter"),
-             .noShowErr = options.noShowErr,
-             .funcCallBack = onBody([this, onSucess = options.onSucess](const Json& body) {
+             .noShowErr = noShowErr,
+             .funcCallBack = onBody([this, onSuccess = outcome.onSuccess](const Json& body) {
                  // Unlike the hub's, this enter never clears `isEnter`.
                  component::applyCountdowns(body);
                  auto& activity = gConfigure::crossBattle().activity;
@@ -27,9 +27,10 @@ void Model::request_enter(EnterOptions options) {
                                            .lastWeekActivePoints = body["lastWeekActivePoints"].optCount(),
                                            .weekActivePointsRequired = body["weekActivePointsRequired"].optCount(),
                                            .enemyAreaId = body["enemyAreaId"].optInteger()};
-                 func::tryCall(onSucess, record);
+                 func::tryCall(onSuccess, record);
              }),
-             .errorAfter = options.errorAfter});
+             .errorAfter = outcome.onFail,
+             .finallyCallBack = outcome.onEnd});
 }
 
 }

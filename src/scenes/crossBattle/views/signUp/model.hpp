@@ -16,15 +16,9 @@ struct SignUpRecord {
     std::optional<int> enemyAreaId;
 };
 
-struct EnterOptions {
-    Fn<void(const SignUpRecord&)> onSucess{};
-    Fn<void()> errorAfter{};
-    bool noShowErr = false;
-};
-
 class Model : public ActivityModel {
 public:
-    void request_enter(EnterOptions options);
+    void request_enter(bool noShowErr, Outcome<SignUpRecord> outcome);
 
     Json chatId;
 };

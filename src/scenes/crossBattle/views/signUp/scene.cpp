@@ -23,9 +23,8 @@ void SignUpScene::create() {
 }
 
 void SignUpScene::enter(bool noShowErr) {
-    model->request_enter({.onSucess = guard([this](const SignUpRecord& record) { signUpView->load(record); }),
-                          .errorAfter = guard([this] { goBack(); }),
-                          .noShowErr = noShowErr});
+    model->request_enter(noShowErr, {guard([this](const SignUpRecord& record) { signUpView->load(record); }),
+                                     guard([this] { goBack(); })});
 }
 
 void SignUpScene::goBack() {

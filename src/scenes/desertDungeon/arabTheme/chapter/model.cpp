@@ -107,12 +107,15 @@ void Model::requestEnterDesert(int page, Outcome<> outcome) {
         outcome.onEnd);
 }
 
-void Model::requestStartExplore(Fn<void(Json enter)> onSuccess) {
-    request(roleCommand("Desert.ExploreArabStage"), {}, [this, onSuccess](const Json& body) {
-        Json enter = body;
-        enter.set("curChapterId", curChapterId);
-        func::tryCall(onSuccess, std::move(enter));
-    });
+void Model::requestStartExplore(Outcome<Json> outcome) {
+    request(
+        roleCommand("Desert.ExploreArabStage"), outcome.onFail,
+        [this, onSuccess = outcome.onSuccess](const Json& body) {
+            Json enter = body;
+            enter.set("curChapterId", curChapterId);
+            func::tryCall(onSuccess, enter);
+        },
+        outcome.onEnd);
 }
 
 void Model::requestResetChapter(Outcome<> outcome) {

@@ -69,7 +69,7 @@ public:
     /// False, and nothing is sent, when there is no such page; the toast is the scene's.
     void requestEnterDesert(int page, Outcome<> outcome);
     /// The run's enter data, with the chapter added, handed over whole to open the run with.
-    void requestStartExplore(Fn<void(Json enter)> onSuccess);
+    void requestStartExplore(Outcome<Json> outcome);
     void requestResetChapter(Outcome<> outcome);
     void requestResetEnterDesert(Outcome<> outcome);
     void requestEnterRank(Outcome<> outcome);

@@ -55,7 +55,7 @@ void ChapterScene::startExplore() {
     model->resetArabStamp();
     if (!model->isInWindow(timeMod::getTime())) return void(func::prompt("副本未开启"));
     model->requestStartExplore(
-        [](Json enter) { sceneManager::gotoScene(desertArabGamePath, {.params = HostParams{std::move(enter)}}); });
+        {[](const Json& enter) { sceneManager::gotoScene(desertArabGamePath, {.params = HostParams{enter}}); }});
 }
 
 void ChapterScene::checkFriend(const std::vector<ChapterFriend>& friends, Group gChapterFlag) {
