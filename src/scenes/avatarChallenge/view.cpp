@@ -146,7 +146,7 @@ Group buildGiftBox() {
                                    return Object(cell);
                                },
                            .grid = {.numOfLine = 5, .x = 60, .y = 47, .xPadding = 100, .yPadding = 94}});
-    grid->setScrollHeight(94.0 * static_cast<double>((items.size() + 4) / 5));
+    grid->setScrollHeight(94.0 * uiMod::gridRows(std::ssize(items), 5));
     const double buttonY = giftBox.height / 2 - 60;
     const BuyCfg cfg = model.buyCfg;
     if (shownState == Record::notBought) {
@@ -217,7 +217,7 @@ Group openRuleBox(Group parent, const Awards& rewards) {
     addRules(frame, rulesTop, 520, ruleOneOfBox);
     const double titleY = rulesTop + 300 + 20;
     gameUiMod::createTitleWithBox(frame, {.style = 2, .label = {"本次挑战成功奖励", 24}}).at(0, titleY);
-    const int rows = std::min(mostRewardRows, static_cast<int>((rewards.size() + 4) / 5));
+    const int rows = std::min(mostRewardRows, uiMod::gridRows(std::ssize(rewards), 5));
     const double panelHeight = 234 + 105.0 * std::max(0, rows - 2);
     imgMod::newImageRect(frame, "assets/unpack/box_new/info_box10.png", 560, panelHeight)
         .anchor(0.5, 0)

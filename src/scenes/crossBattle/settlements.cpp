@@ -8,6 +8,7 @@
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/uiMod.hpp"
 #include "modules/award/goodsAwardMod.hpp"
 
 namespace crossBattle::component {
@@ -69,7 +70,7 @@ Group createFightSettleMentView(Group parent, const FightSettlement& data, Fn<vo
     constexpr double belowHeading = 80;
     const double linesHeight = belowHeading + 2 * linePitch + 10 +
                                linePitch * static_cast<double>(data.fightAwards.size()) +
-                               (hasStreakAward ? iconPitch * static_cast<double>((data.awards.size() + 2) / 3) : 0);
+                               (hasStreakAward ? iconPitch * uiMod::gridRows(std::ssize(data.awards), 3) : 0);
     const auto view =
         gameUiMod::createCongratulationView({.parent = parent,
                                              .style = 1,
@@ -126,8 +127,8 @@ Group createOnekeySettleMentView(Group parent, const OneKeySettlement& data, Fn<
     constexpr double titleRoom = 50;
     const auto view = gameUiMod::createSettlementBox(
         {.parent = parent,
-         .height =
-             titleRoom + blockHeight + (hasStreakAward ? iconPitch * ((data.awards.size() + 4) / 5) + 80 : 0) + 40,
+         .height = titleRoom + blockHeight +
+                   (hasStreakAward ? iconPitch * uiMod::gridRows(std::ssize(data.awards), 5) + 80 : 0) + 40,
          .maskListener = std::move(onRelease)});
     const Group content = view->getView();
     gameUiMod::createTitleWithLine(content, {.label = {"战斗结算", 26}, .width = 500}).at(0, view->band.top() + 70);

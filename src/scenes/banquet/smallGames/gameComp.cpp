@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/text.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
@@ -50,8 +51,7 @@ void addBlock(Group parent, double y, Count popularity, const Awards& awards, bo
     const Group icons = iconLine(parent, awards, isObtained);
     icons.at(-130, y + iconsBelowHeat);
     if (!isObtained) return;
-    imgMod::newImage(parent, "assets/unpack/stamp/geted.png")
-        .at(icons.boundsInParent().right() + 60, y + iconsBelowHeat);
+    imgMod::newImage(parent, gameUiMod::claimedStampPath).at(icons.boundsInParent().right() + 60, y + iconsBelowHeat);
 }
 
 /// The games by type; the names are labels, never shown.

@@ -7,6 +7,7 @@
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
 #include "host/kit/spineMod.hpp"
+#include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/animations/comicMod.hpp"
 #include "lib/func/layout.hpp"
@@ -271,7 +272,7 @@ void LotteryView::openDeluxe(const SpinResult& result) {
 void LotteryView::showResult(const SpinResult& result) {
     constexpr double itemWidth = 100, gap = 20, top = 100;
     const Awards reward = goodsAwardMod::filterAward(result.reward);
-    const auto rows = static_cast<double>((reward.size() + 2) / 3);
+    const auto rows = static_cast<double>(uiMod::gridRows(std::ssize(reward), 3));
     const double gridHeight = rows * itemWidth + std::max(0.0, rows - 1) * gap;
     const Widget<gameUiMod::RewardView> view = gameUiMod::createCongratulationView(
         {.parent = root, .height = top + gridHeight + 2 * gap, .maskListener = guard([this] {

@@ -115,8 +115,7 @@ void ChatView::load() {
 void ChatView::startSchedule() {
     const int seconds = room().channelId == Channel::CHANNEL_FRIEND ? gConfigure::friendSystem().updateChatViewTime
                                                                     : chatModel::getNewChatCfg().chatViewUpdateTime;
-    tmr.cancel();
-    tmr = timer::every(root, seconds * 1000.0, [this] { update(); });
+    tmr.start(root, seconds * 1000.0, [this] { update(); });
 }
 
 void ChatView::update() {
@@ -124,12 +123,21 @@ void ChatView::update() {
         list->showNotice(received.notice, true);
         received.isNoPermission ? showNoPermission() : list->pushBackList(received.messages, {});
     };
+    const Outcome<Received> turn = tmr.turn<Received>(
+        [onSuccess](const Received& received) {
+            onSuccess(received);
+            return Poll::rest;
+        },
+        [this] {
+            tmr.stop();
+            return Poll::rest;
+        });
     chatModel::actionChatGet({.room = room(),
                               .lastTime = newestTime(),
                               .noLoading = true,
                               .noShowErr = true,
-                              .onSuccess = guard(onSuccess),
-                              .onError = guard([this] { tmr.cancel(); })});
+                              .onSuccess = turn.onSuccess,
+                              .onError = turn.onFail});
 }
 
 void ChatView::lookHistory(Fn<void(bool wereAdded)> onComplete) {
@@ -179,10 +187,10 @@ void ChatView::showClosed(const std::string& reason) const {
     gameUiMod::showGuideBox(root, {.normal = noteStyle, .label = {text::replaceAll(reason, "&", "\n")}});
 }
 
-void ChatView::showNoPermission() const {
+void ChatView::showNoPermission() {
     // A poll and a send that were in flight together may both bring the news.
     if (!input.root().isVisible()) return;
-    tmr.cancel();
+    tmr.stop();
     list.root().setVisible(false);
     input.root().setVisible(false);
     if (room().channelId == Channel::CHANNEL_FAMILY) {

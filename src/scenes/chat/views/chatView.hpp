@@ -3,6 +3,7 @@
 
 #include "scenes/chat/views/dialogView.hpp"
 #include "scenes/chat/views/inputView.hpp"
+#include "scenes/frame/polls.hpp"
 
 namespace chat {
 
@@ -22,7 +23,7 @@ public:
 
     /// Polls again, unless the channel has nothing to show.
     void afterShowTab();
-    void hideTab() const { tmr.cancel(); }
+    void hideTab() { tmr.stop(); }
 
 private:
     const chatModel::Room& room() const { return options.context.room; }
@@ -37,7 +38,7 @@ private:
     ChatTime newestTime() const;
 
     void showClosed(const std::string& reason) const;
-    void showNoPermission() const;
+    void showNoPermission();
     void showRoleTipView(const ChatMessage& itemData, Side align, double contentY) const;
 
     void onEmojiRelease();
@@ -47,7 +48,8 @@ private:
     Options options;
     Ref<DialogView> list;
     Ref<InputView> input;
-    Timer tmr;
+    /// Every period from the start; a refusal ends it.
+    Poll tmr{Pace::overlapping};
     bool isMoveUp = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/text.hpp"
 #include "engine/widgets/scrollView.hpp"
 #include "host/kit/gameUi/board.hpp"
+#include "host/kit/gameUi/claimButton.hpp"
 #include "host/kit/gameUi/notes.hpp"
 #include "host/kit/gameUi/rewardViews.hpp"
 #include "host/kit/headMod.hpp"
@@ -140,7 +141,7 @@ void MainView::showBoxPopup() {
     headMod::newAwardGrid(content, readAwards(boxes[index]["awards"])).at(0, -10);
     uiMod::createLine(content, {.width = 440}).at(0, 70);
     // Under the line, where it covers none of the awards' counts.
-    imgMod::newImage(content, "assets/unpack/stamp/geted.png").at(0, 135);
+    imgMod::newImage(content, gameUiMod::claimedStampPath).at(0, 135);
 }
 
 void MainView::showBoxLevels() {

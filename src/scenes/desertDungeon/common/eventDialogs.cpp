@@ -264,7 +264,7 @@ Group drawCardEventView(const GridEvent& event) {
     addClose(dialog);
     const int count = static_cast<int>(event.optionList.size());
     const int across = std::min(count, 3);
-    const int rows = (count + 2) / 3;
+    const int rows = uiMod::gridRows(count, 3);
     const double left = screenMW() - (across - 1) * cardsAcross / 2;
     const double top = screenMH() - (rows - 1) * cardsDown / 2;
     struct Card {

@@ -6,6 +6,7 @@
 #include "host/kit/gameUiMod.hpp"
 #include "host/kit/headMod.hpp"
 #include "host/kit/imgMod.hpp"
+#include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
 #include "lib/func/itemDetails.hpp"
 #include "lib/func/prompt.hpp"
@@ -208,7 +209,7 @@ void AwardsView::addExchangeTab(Group page) {
                                                                                 .horizontalScrollDisabled = true});
     // The rows of three cards are made as they come near the window.
     const std::size_t count = awardsData.mall.size();
-    const int rowsOfCards = static_cast<int>((count + 2) / 3);
+    const int rowsOfCards = uiMod::gridRows(static_cast<Count>(count), 3);
     ui::stackInReach(list, {.totalMember = rowsOfCards,
                             .createItem =
                                 [this, list, count](int row) {
