@@ -194,7 +194,7 @@ std::vector<std::string> atNoServer(const TemporaryFolder& documents) {
 class Desktop : public testing::Test {
 protected:
     void SetUp() override {
-        if (!hasVirtualDisplays()) GTEST_SKIP() << "There is no Xvfb or xdotool here: tools/install.sh installs them.";
+        ASSERT_TRUE(hasVirtualDisplays()) << "Xvfb and xdotool are missing: tools/install.sh installs them.";
     }
 };
 

@@ -40,26 +40,11 @@ void showPending() {
                                .hideClose = true});
 }
 
-const Wire currentWire{.enter = "DragonBoat.Enter",
-                       .createTeam = "DragonBoat.CreateTeam",
-                       .join = "DragonBoat.Join",
-                       .rename = "DragonBoat.Rename",
-                       .applicants = "DragonBoat.ApplyResponse",
-                       .joinState = "DragonBoat.SetTeamJoinState",
-                       .enterGame = "DragonBoat.EnterGame",
-                       .upgrade = "DragonBoat.UpGodWeapon",
-                       .buy = "DragonBoat.BuyEncouraging",
-                       .rewards = "DragonBoat.RewardResponse",
-                       .exchange = "DragonBoat.MallExchange",
-                       .newTeamId = "teamId",
-                       .teamNo = "teamNo",
-                       .goodId = "id"};
-
 constexpr std::string_view audit = "DragonBoat.Audit";
 
 }
 
-Model::Model() : RaceModel(currentWire) {}
+Model::Model() : RaceModel(WireVersion::race) {}
 
 Stamp2010 Model::getActivityCd(CdKey key) const {
     const auto found = cd.find(key);

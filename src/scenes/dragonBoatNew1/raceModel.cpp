@@ -18,6 +18,35 @@
 namespace dragonBoatNew1 {
 namespace {
 
+/// Each command and field that the two versions name differently: as the race's own screen names it, and as the
+/// overlay does.
+struct WireName {
+    std::string_view Wire::*field;
+    std::string_view race, overlay;
+};
+constexpr WireName wireNames[] = {
+    {&Wire::enter, "DragonBoat.Enter", "4540"},
+    {&Wire::createTeam, "DragonBoat.CreateTeam", "4541"},
+    {&Wire::join, "DragonBoat.Join", "4545"},
+    {&Wire::rename, "DragonBoat.Rename", "4542"},
+    {&Wire::applicants, "DragonBoat.ApplyResponse", "4549"},
+    {&Wire::joinState, "DragonBoat.SetTeamJoinState", "4543"},
+    {&Wire::enterGame, "DragonBoat.EnterGame", "4548"},
+    {&Wire::upgrade, "DragonBoat.UpGodWeapon", "45410"},
+    {&Wire::buy, "DragonBoat.BuyEncouraging", "45412"},
+    {&Wire::rewards, "DragonBoat.RewardResponse", "45413"},
+    {&Wire::exchange, "DragonBoat.MallExchange", "45411"},
+    {&Wire::newTeamId, "teamId", "TeamID"},
+    {&Wire::teamNo, "teamNo", "ListIndex"},
+    {&Wire::goodId, "id", "ListIndex"},
+};
+
+Wire wireOf(WireVersion version) {
+    Wire wire;
+    for (const auto& [field, race, overlay] : wireNames) wire.*field = version == WireVersion::race ? race : overlay;
+    return wire;
+}
+
 constexpr std::string_view blanks[] = {" ", "\u3000", "\t"};
 constexpr int silverCurrency = 1;
 
@@ -55,7 +84,9 @@ Json& keptResult() {
     return file.edit("dragon");
 }
 
-RaceModel::RaceModel(const Wire& wire) : wire(wire) { teamInfo.maxMemberNum = gSetting::dragon().maxMemberNum; }
+RaceModel::RaceModel(WireVersion version) : wire(wireOf(version)) {
+    teamInfo.maxMemberNum = gSetting::dragon().maxMemberNum;
+}
 
 void RaceModel::initToolUse() { toolUse = {{4, 0}, {5, 0}, {6, 0}, {freeTool, freeToolUses}}; }
 

@@ -18,6 +18,9 @@ struct Wire {
     std::string_view goodId;     ///< the field that names the good to exchange
 };
 
+/// The two versions of the race: its own screen, and the older overlay over the same model.
+enum class WireVersion { race, overlay };
+
 class RaceModel : public ActivityModel {
 public:
     virtual ~RaceModel() = default;
@@ -90,7 +93,7 @@ public:
     void requireSubmitResult(Outcome<> outcome) { submit(toolUse, std::move(outcome.onSuccess), false); }
 
 protected:
-    explicit RaceModel(const Wire& wire);
+    explicit RaceModel(WireVersion version);
 
     /// Sends one of the version's commands; `onBody` reads the reply's fields wherever the version keeps them.
     virtual void send(std::string_view cmd, Json fields, BodyHandler onBody, Fn<void()> onFail = {}) = 0;
@@ -145,7 +148,7 @@ private:
     /// After a reply that was not a success.
     static void leaveRace();
 
-    const Wire& wire;
+    const Wire wire;
 };
 
 /// The kept result in the per-server file: {version, data}.

@@ -31,21 +31,6 @@ void showMessage(const std::string& message, Fn<void()> onConfirm = {}) {
                                .okListener = std::move(onConfirm)});
 }
 
-const Wire overlayWire{.enter = "4540",
-                       .createTeam = "4541",
-                       .join = "4545",
-                       .rename = "4542",
-                       .applicants = "4549",
-                       .joinState = "4543",
-                       .enterGame = "4548",
-                       .upgrade = "45410",
-                       .buy = "45412",
-                       .rewards = "45413",
-                       .exchange = "45411",
-                       .newTeamId = "TeamID",
-                       .teamNo = "ListIndex",
-                       .goodId = "ListIndex"};
-
 std::vector<Member> readMembers(const Json& rows) {
     return rows.list([](const Json& row) {
         return Member{.name = row.nth(1).string(), .score = row.nth(2).number(), .isMy = row.nth(3).integer()};
@@ -111,7 +96,7 @@ RewardData toRewardData(const RewardRecord& record) {
             .dragonBoatScore = record.integral.score};
 }
 
-Model::Model() : RaceModel(overlayWire) {
+Model::Model() : RaceModel(WireVersion::overlay) {
     const auto& cfg = stored().activityCfg;
     preViewData.hourText = hourTextOf(cfg.startHour, cfg.endHour);
 }
