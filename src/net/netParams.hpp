@@ -67,11 +67,23 @@ struct NetParams {
     Fn<void()> onOvertime;
 };
 
-/// The two ends of a model's request.
+/// The ends of a model's request: its success or its failure, then its end.
 template <class... Results>
 struct Outcome {
     Fn<void(const Results&...)> onSuccess;
     Fn<void()> onFail;
     /// After any outcome, once: the request's `finallyCallBack`.
     Fn<void()> onEnd;
+
+    /// A request that a check stops before it is sent has failed, as far as its caller can tell: its failure and its
+    /// end run, as those of a refused request would.
+    void failUnsent() const {
+        if (onFail) onFail();
+        if (onEnd) onEnd();
+    }
+    /// A request that what the model already holds answers without sending.
+    void succeedUnsent(const Results&... results) const {
+        if (onSuccess) onSuccess(results...);
+        if (onEnd) onEnd();
+    }
 };

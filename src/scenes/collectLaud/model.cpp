@@ -21,14 +21,14 @@ EnterData readEnterData(const Json& body) {
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(roleCommand("AnnivLike.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("AnnivLike.Enter"), outcome, [this, outcome](const Json& body) {
         enterData = readEnterData(body);
         func::tryCall(outcome.onSuccess, enterData);
     });
 }
 
 void Model::request_refresh(Outcome<Count> outcome) {
-    request(roleCommand("AnnivLike.Refresh"), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("AnnivLike.Refresh"), outcome, [this, outcome](const Json& body) {
         enterData.curLaud = body["curLaud"].count(enterData.curLaud);
         for (Tier& tier : enterData.itemList) {
             if (tier.state < TierState::claimed && tier.aimLaud <= enterData.curLaud) tier.state = TierState::claimable;
@@ -39,9 +39,9 @@ void Model::request_refresh(Outcome<Count> outcome) {
 
 void Model::request_getAward(int index, Outcome<Awards> outcome) {
     const Tier* tier = nth(enterData.itemList, index);
-    if (!tier) return;
+    if (!tier) return outcome.failUnsent();  // a tier that a new reply has taken away
     const Json claim = roleCommand("AnnivLike.Award", {{"aimLaud", tier->aimLaud}});
-    request(claim, outcome.onFail, [this, index, outcome](const Json& body) {
+    request(claim, outcome, [this, index, outcome](const Json& body) {
         const Awards awards = readAwards(body["awards"]);
         goodsAwardMod::Award(awards);
         if (Tier* claimed = nth(enterData.itemList, index)) claimed->state = TierState::claimed;

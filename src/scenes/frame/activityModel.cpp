@@ -26,3 +26,12 @@ Fn<void(const Json& reply)> ActivityModel::onBody(BodyHandler handler) {
         if (reply.has("Body")) handler(reply["Body"]);
     };
 }
+
+Fn<void()> ActivityModel::thenCall(Fn<void()> first, Fn<void()> second) {
+    if (!first) return second;
+    if (!second) return first;
+    return [first = std::move(first), second = std::move(second)] {
+        first();
+        second();
+    };
+}

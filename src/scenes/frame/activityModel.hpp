@@ -17,15 +17,31 @@ public:
 protected:
     using BodyHandler = Fn<void(const Json& body)>;
 
-    /// The usual request. `onFail` runs when the player has dismissed the error pop-up; `onEnd` once after any
-    /// outcome, the silent ones too (a refusal that a poll keeps quiet, a `uiType` refusal, a reply without `Body`).
+    /// The one road of a request that answers an `Outcome`: the outcome's failure runs when the player has dismissed
+    /// the error pop-up, and its end once after any outcome, the silent ones too (a refusal that a poll keeps quiet, a
+    /// `uiType` refusal, a reply without `Body`). `onReply` reads the body and calls the outcome's success.
+    template <class... Results>
+    void request(Json data, const Outcome<Results...>& outcome, BodyHandler onReply) {
+        request(std::move(data), outcome.onFail, std::move(onReply), outcome.onEnd);
+    }
+    /// The same for a record that asks for more (its own loading view, a refusal at once, a reply without `Body`):
+    /// the outcome's failure and end run after the record's own `errorAfter` and `finallyCallBack`, if it has them.
+    template <class... Results>
+    void request(NetParams params, const Outcome<Results...>& outcome) {
+        params.errorAfter = thenCall(std::move(params.errorAfter), outcome.onFail);
+        params.finallyCallBack = thenCall(std::move(params.finallyCallBack), outcome.onEnd);
+        request(std::move(params));
+    }
+
     void request(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd = {});
-    /// For a record that asks for more (its own loading view, a refusal at once, a reply without `Body`): every
-    /// request passes here, with `isSend` and `isDebug` set, and keeps the model alive until its reply.
+    /// Every request passes here, with `isSend` and `isDebug` set, and keeps the model alive until its reply.
     void request(NetParams params);
     /// The poll until done, with `isDebug` set, keeping the model alive until it ends.
     void repeat(Repeat options);
 
     /// For a record written by hand: a success callback that keeps the model alive and skips a reply without `Body`.
     Fn<void(const Json& reply)> onBody(BodyHandler handler);
+
+private:
+    static Fn<void()> thenCall(Fn<void()> first, Fn<void()> second);
 };
