@@ -14,9 +14,9 @@
 
 namespace {
 
-/// The screens that activities leave to when they close: going back from one of them would only open again what
-/// the player has just left.
-constexpr Scene leftTo[] = {Scene::SCENE_WAR, Scene::SCENE_TERRITORY};
+/// The screens that activities leave to when they close, such as the artifact draw to the observatory: going back
+/// from one of them would only open again what the player has just left, and its close would lead here again.
+constexpr Scene leftTo[] = {Scene::SCENE_WAR, Scene::SCENE_TERRITORY, Scene::SCENE_OBSERVATORY};
 
 }
 

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/core/text.hpp"
+#include "engine/display/inspect.hpp"
+#include "engine/scene/sceneManager.hpp"
+#include "modules/navigation/convertMod.hpp"
+#include "modules/navigation/sceneTables.hpp"
+#include "support/client.hpp"
+#include "support/roads.hpp"
+
+namespace {
+
+/// Long enough for a screen's replies to come in and its opening to finish.
+constexpr Millis settling = 1500;
+/// Longer than a first visit's guide takes, while it holds the screen's controls.
+constexpr Millis guidedOpening = 30'000;
+constexpr auto mainCityPath = "scenes.mainCity.main.scene";
+/// The deepest screen lies five screens from the main city, and one may open with a box above it or ask whether to
+/// leave.
+constexpr int mostTaps = 8;
+
+/// A button that says it leaves, as a box asking whether to leave offers it: "返  回", "直接退出", "暂时离开".
+bool saysLeave(const display::Sight& sight) {
+    if (sight.kind != display::Sight::Kind::text) return false;
+    std::string words = sight.text;
+    std::erase(words, ' ');
+    return words == "返回" || words.ends_with("退出") || words.ends_with("离开");
+}
+
+/// A picture that a player takes for a way out: a close, a back arrow.
+bool looksLikeWayOut(const display::Sight& sight) {
+    if (sight.kind != display::Sight::Kind::picturePath) return false;
+    constexpr std::string_view pictures[] = {"/btn_close", "/close2",     "kit/close.",
+                                             "/btn_back",  "/btn_return", "/btn_red_close"};
+    return std::ranges::any_of(pictures, [&](std::string_view picture) { return text::contains(sight.text, picture); });
+}
+
+bool isReachable(const display::Sight& sight) {
+    const std::vector<Object> listeners = display::listenersAt(sight.bounds.center());
+    return !listeners.empty() && sight.object.isInside(listeners.front());
+}
+
+/// The topmost way out that a tap would reach, rather than a mask above it: a button that says it leaves first, since
+/// the close of a box that asks whether to leave would only stay.
+std::optional<Point> wayOut() {
+    const std::vector<display::Sight> sights = display::sights();
+    for (const auto isWayOut : {saysLeave, looksLikeWayOut}) {
+        for (const display::Sight& sight : sights) {
+            if (isWayOut(sight) && isReachable(sight)) return sight.bounds.center();
+        }
+    }
+    return std::nullopt;
+}
+
+/// Boxes that come over a screen on some visits and go with a tap, as what the last fights brought: where to tap.
+constexpr struct {
+    const char* sign;
+    const char* where;
+    Millis after;  ///< from when it shows until it listens
+} tapAways[] = {
+    {"点击屏幕继续游戏", "点击屏幕继续游戏", 0},
+    {"天地浩劫将至", "catastrophe_bg1", 3000},
+    {"启禀圣上，此地乃龙脉宝库", "button/skip", 0},
+    {"当前宴会已结束！", "确  定", 0},
+    {"最终获胜者", "最终获胜者", 0},
+};
+
+void tapAway(Client& game) {
+    for (const auto& box : tapAways) {
+        if (!game.sees(box.sign)) continue;
+        game.wait(box.after);
+        game.tap(box.where);
+        game.wait(settling);
+    }
+}
+
+bool isHome() { return sceneManager::currentSceneName() == mainCityPath && sceneManager::overlayName().empty(); }
+
+/// The scene in front, and the overlay above it.
+std::string inFront() {
+    const std::string overlay = sceneManager::overlayName();
+    const std::string scene = sceneManager::currentSceneName();
+    return overlay.empty() ? scene : text::cat(scene, " + ", overlay);
+}
+
+/// Taps the ways out from the screen in front until the main city: the screens passed on the way, or why it failed.
+std::string walkHome(Client& game) {
+    std::vector<std::string> passed = {inFront()};
+    std::set<std::string> seen = {passed.back()};
+    const auto road = [&passed] { return text::join(passed, " -> "); };
+    for (int taps = 0; taps < mostTaps; ++taps) {
+        std::optional<Point> out;
+        for (Millis waited = 0; !isHome() && !out && waited <= guidedOpening; waited += settling) {
+            tapAway(game);
+            out = wayOut();
+            if (!out) game.wait(settling);
+        }
+        if (isHome()) return {};
+        if (!out) return text::cat("no way out: ", road(), "\n", text::join(game.texts(), " | "));
+        game.tap(*out);
+        game.wait(settling);
+        if (inFront() == passed.back()) continue;
+        passed.push_back(inFront());
+        if (!seen.insert(passed.back()).second) return text::cat("a screen again: ", road());
+    }
+    return isHome() ? std::string() : text::cat("still not home: ", road(), "\n", text::join(game.texts(), " | "));
+}
+
+}
+
+// Whatever screen of the table the player stands on, its ways out lead him to the main city in a few taps and never
+// through a screen twice: a screen that an activity leaves to must not open that activity again.
+TEST(WaysHome, EveryScreenOfTheTableLeadsToTheMainCity) {
+    Client game = Client::inMainCity();
+    for (const convertMod::SceneRow& row : convertMod::tScenesNew()) {
+        if (row.id == Scene::SCENE_MAIN_CITY) continue;
+        SCOPED_TRACE(text::cat(static_cast<int>(row.id), " ", row.desc));
+        convertMod::gotoScene(row.id, {}, convertMod::alwaysPasses);
+        game.wait(settling);
+        EXPECT_EQ(walkHome(game), "");
+        if (!isHome()) {
+            convertMod::gotoScene(Scene::SCENE_MAIN_CITY);
+            game.wait(settling);
+        }
+    }
+}
+
+// The same from every screen of the client's own, reached as the player reaches it: a sub-screen leads back through its
+// hub. A fight that closes by itself, and the login, which leads in rather than out, have no way out to follow.
+TEST(WaysHome, EveryScreenOfTheClientsOwnLeadsToTheMainCity) {
+    const std::vector<Road> roads = roadsToEveryScreen();
+    for (const Road& road : roads) {
+        if (road.endsItself || road.path == convertMod::loginScenePath) continue;
+        SCOPED_TRACE(road.path);
+        Client game = Client::inMainCity();
+        walkUpTo(game, road, roads);
+        road.open(game);
+        game.wait(settling);
+        if (!isInFront(road)) {
+            ADD_FAILURE() << "its road did not lead there";
+            continue;
+        }
+        EXPECT_EQ(walkHome(game), "");
+    }
+}
