@@ -11,6 +11,7 @@
 #include "scenes/registry.hpp"
 #include "support/monkey.hpp"
 #include "support/roads.hpp"
+#include "support/waysOut.hpp"
 
 namespace {
 
@@ -90,19 +91,6 @@ struct DoorRoads {
 constexpr Millis matching = 8000;
 /// Longer than the dragon guardian takes to answer a tap, and to open the treasury after the last.
 constexpr Millis guardianWakes = 3000;
-
-/// Boxes that go with a tap anywhere, and come on some visits only: what the day's visit brought, an opening.
-constexpr struct {
-    const char* sign;
-    const char* where;  ///< to tap
-    Millis after;       ///< from when it shows until it listens
-} tapAways[] = {
-    {"点击屏幕继续游戏", "点击屏幕继续游戏", 0},
-    {"天地浩劫将至", "catastrophe_bg1", 3000},
-    {"启禀圣上，此地乃龙脉宝库", "button/skip", 0},
-    {"当前宴会已结束！", "确  定", 0},
-    {"最终获胜者", "最终获胜者", 0},
-};
 
 /// A screen or box that no door opens by itself, each by the road that leads to it.
 const std::vector<Road>& roads() {
@@ -324,21 +312,11 @@ bool isReachable(Point point, const std::vector<Object>& boxes) {
     return !listeners.empty() && isWithin(listeners.front(), boxes);
 }
 
-std::string wordsOf(const display::Sight& sight) {
-    return sight.kind == display::Sight::Kind::picturePath ? "" : text::replaceAll(sight.text, " ", "");
-}
-
-/// A button that says it closes or goes back, in either way out.
-bool saysClose(const display::Sight& sight) {
-    const std::string words = wordsOf(sight);
-    return words == "返回" || words == "关闭";
-}
-
 /// The topmost close or back button on those boxes that a finger can reach: a cross, or a button that says so.
 std::optional<Point> closeButtonOn(const std::vector<Object>& boxes) {
     for (const display::Sight& sight : display::sights()) {
         const bool isPicture = sight.kind == display::Sight::Kind::picturePath;
-        const bool isClose = isPicture ? text::contains(sight.text, "close") : saysClose(sight);
+        const bool isClose = isPicture ? text::contains(sight.text, "close") : waysOut::saysClose(sight);
         if (isClose && isWithin(sight.object, boxes) && isReachable(sight.bounds.center(), boxes))
             return sight.bounds.center();
     }
@@ -394,52 +372,6 @@ mainCity::Door doorNamed(const std::string& name) {
 /// A player who has left the activity is back in the city, or wherever its way out led, with nothing above it.
 constexpr int mostWaysOut = 12;
 
-/// Whether a tap there reaches the button that the sight belongs to: its picture or caption, or its sibling that
-/// listens for it.
-bool isReachable(const display::Sight& sight) {
-    const std::vector<Object> listeners = display::listenersAt(sight.bounds.center());
-    if (listeners.empty()) return false;
-    const Object& front = listeners.front();
-    return sight.object == front || sight.object.isInside(front) || front.parent() == sight.object.parent();
-}
-
-/// A game asks before it lets the player go, and he leaves it for now where he may.
-bool isLeaving(const display::Sight& sight) {
-    const std::string words = wordsOf(sight);
-    return words == "暂时离开" || words == "暂时退出" || words == "退出";
-}
-
-bool isCloseOrBack(const display::Sight& sight) {
-    if (sight.kind == display::Sight::Kind::picturePath) {
-        const std::string file = sight.text.substr(sight.text.rfind('/') + 1);
-        return text::contains(file, "close") || file.starts_with("btn_back") || file.starts_with("btn_return");
-    }
-    return saysClose(sight);
-}
-
-/// Taps away what waits for a tap anywhere, each after its time.
-void tapAwayBoxes(Client& game) {
-    for (const auto& box : tapAways) {
-        for (int taps = 0; taps < mostTaps && game.sees(box.sign); ++taps) {
-            game.wait(box.after);
-            game.tap(box.where);
-            game.wait(settling);
-        }
-    }
-}
-
-/// Where a player taps to leave: the button of a question whether to go, else the topmost close or back button,
-/// that a finger can reach.
-std::optional<Point> wayOut() {
-    const std::vector<display::Sight> sights = display::sights();
-    for (const auto isWayOut : {isLeaving, isCloseOrBack}) {
-        for (const display::Sight& sight : sights) {
-            if (isWayOut(sight) && isReachable(sight)) return sight.bounds.center();
-        }
-    }
-    return std::nullopt;
-}
-
 bool isOutOfTheActivity(const std::vector<Object>& before) {
     const std::string scene = sceneManager::currentSceneName();
     const bool isActivity = scene != "scenes.mainCity.main.scene" && hasOwnScreen(scene);
@@ -465,8 +397,8 @@ std::string whatIsOnScreen() {
 void leaveTheActivity(Client& game, const std::vector<Object>& before) {
     // An opening effect may keep the way out from the finger for a while.
     for (int taps = 0; taps < mostWaysOut && !isOutOfTheActivity(before); ++taps) {
-        tapAwayBoxes(game);
-        if (const std::optional<Point> out = wayOut()) game.tap(*out);
+        waysOut::tapAwayBoxes(game, settling);
+        if (const std::optional<Point> out = waysOut::wayOut()) game.tap(*out);
         game.wait(settling);
     }
     if (!isOutOfTheActivity(before)) game.fail("no way out of " + whatIsOnScreen());
@@ -480,7 +412,7 @@ void visit(Client& game, const Road& road) {
     doorNamed(road.door).open();
     game.wait(settling);
     for (const Step& step : road.taps) {
-        tapAwayBoxes(game);
+        waysOut::tapAwayBoxes(game, settling);
         const auto shown = std::ranges::find_if(step.taps, [&game](const std::string& tap) { return game.sees(tap); });
         if (shown == step.taps.end() && step.isOptional) continue;
         const std::string tap = shown == step.taps.end() ? step.taps.front() : *shown;

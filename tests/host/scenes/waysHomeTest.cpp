@@ -3,12 +3,12 @@
 #include <set>
 
 #include "engine/core/text.hpp"
-#include "engine/display/inspect.hpp"
 #include "engine/scene/sceneManager.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/sceneTables.hpp"
 #include "support/client.hpp"
 #include "support/roads.hpp"
+#include "support/waysOut.hpp"
 
 namespace {
 
@@ -20,61 +20,6 @@ constexpr auto mainCityPath = "scenes.mainCity.main.scene";
 /// The deepest screen lies five screens from the main city, and one may open with a box above it or ask whether to
 /// leave.
 constexpr int mostTaps = 8;
-
-/// A button that says it leaves, as a box asking whether to leave offers it: "返  回", "直接退出", "暂时离开".
-bool saysLeave(const display::Sight& sight) {
-    if (sight.kind != display::Sight::Kind::text) return false;
-    std::string words = sight.text;
-    std::erase(words, ' ');
-    return words == "返回" || words.ends_with("退出") || words.ends_with("离开");
-}
-
-/// A picture that a player takes for a way out: a close, a back arrow.
-bool looksLikeWayOut(const display::Sight& sight) {
-    if (sight.kind != display::Sight::Kind::picturePath) return false;
-    constexpr std::string_view pictures[] = {"/btn_close", "/close2",     "kit/close.",
-                                             "/btn_back",  "/btn_return", "/btn_red_close"};
-    return std::ranges::any_of(pictures, [&](std::string_view picture) { return text::contains(sight.text, picture); });
-}
-
-bool isReachable(const display::Sight& sight) {
-    const std::vector<Object> listeners = display::listenersAt(sight.bounds.center());
-    return !listeners.empty() && sight.object.isInside(listeners.front());
-}
-
-/// The topmost way out that a tap would reach, rather than a mask above it: a button that says it leaves first, since
-/// the close of a box that asks whether to leave would only stay.
-std::optional<Point> wayOut() {
-    const std::vector<display::Sight> sights = display::sights();
-    for (const auto isWayOut : {saysLeave, looksLikeWayOut}) {
-        for (const display::Sight& sight : sights) {
-            if (isWayOut(sight) && isReachable(sight)) return sight.bounds.center();
-        }
-    }
-    return std::nullopt;
-}
-
-/// Boxes that come over a screen on some visits and go with a tap, as what the last fights brought: where to tap.
-constexpr struct {
-    const char* sign;
-    const char* where;
-    Millis after;  ///< from when it shows until it listens
-} tapAways[] = {
-    {"点击屏幕继续游戏", "点击屏幕继续游戏", 0},
-    {"天地浩劫将至", "catastrophe_bg1", 3000},
-    {"启禀圣上，此地乃龙脉宝库", "button/skip", 0},
-    {"当前宴会已结束！", "确  定", 0},
-    {"最终获胜者", "最终获胜者", 0},
-};
-
-void tapAway(Client& game) {
-    for (const auto& box : tapAways) {
-        if (!game.sees(box.sign)) continue;
-        game.wait(box.after);
-        game.tap(box.where);
-        game.wait(settling);
-    }
-}
 
 bool isHome() { return sceneManager::currentSceneName() == mainCityPath && sceneManager::overlayName().empty(); }
 
@@ -93,8 +38,8 @@ std::string walkHome(Client& game) {
     for (int taps = 0; taps < mostTaps; ++taps) {
         std::optional<Point> out;
         for (Millis waited = 0; !isHome() && !out && waited <= guidedOpening; waited += settling) {
-            tapAway(game);
-            out = wayOut();
+            waysOut::tapAwayBoxes(game, settling);
+            out = waysOut::wayOut();
             if (!out) game.wait(settling);
         }
         if (isHome()) return {};
