@@ -163,6 +163,24 @@ TEST_F(Figures, TheSilkRoadsRoundLiesOnTheCalendar) {
     EXPECT_EQ(body("established", "SilkRoad.Enter")["state"], 2);
 }
 
+// The board game's week is the calendar's, whoever asks and whenever: at login and on its own screen.
+TEST_F(Figures, TheBoardGamesRoundLiesOnTheCalendar) {
+    const Period round = calendar::roundOf(calendar::boardGame, inZone(2026, 1, 1));
+    for (const Count moment : {inZone(2026, 1, 1), inZone(2026, 1, 4, 22)}) {
+        setClock(moment);
+        for (const char* mark : marks) {
+            const Json atLogin = body(mark, "Old.Enter")["chess"];
+            const Json board = body(mark, "Checkerboard.Enter");
+            for (const Json& shown : {atLogin, board}) {
+                EXPECT_EQ(shown["beginTime"], round.begin) << mark << " at " << moment;
+                EXPECT_EQ(shown["endTime"], round.end) << mark << " at " << moment;
+                EXPECT_EQ(shown["picHideTime"], round.end + calendar::boardGame.claims);
+            }
+        }
+    }
+    EXPECT_EQ((round.begin - calendar::origin) % calendar::day, 0) << "a round begins at midnight";
+}
+
 TEST(LunarDate, KnownDaysOfTheLunarCalendar) {
     struct Case {
         Count moment;
