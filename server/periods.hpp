@@ -49,6 +49,10 @@ inline constexpr Timed appraisal{.offset = 2 * day, .every = 8 * day, .runs = 7 
 inline constexpr Timed dragonVeinTeam{.offset = day, .every = 9 * day, .runs = 8 * day, .claims = day};
 /// The fairyland draw: seven days from a Thursday, then a day for its award stage.
 inline constexpr Timed fairyland{.offset = 3 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
+/// The Silk Road: a week of walking from a Monday, then a day for its claims.
+inline constexpr Timed silkRoad{.every = 8 * day, .runs = 7 * day, .claims = day};
+/// The board game: a week of throws from a Tuesday, its pictures shown a day longer.
+inline constexpr Timed boardGame{.offset = day, .every = 8 * day, .runs = 7 * day, .claims = day};
 /// The festivals: a week from a Wednesday, their pictures shown a day longer.
 inline constexpr Timed festival{.offset = 2 * day, .every = 8 * day, .runs = 7 * day, .claims = day};
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/storedReplies.hpp"
 #include "engine/core/text.hpp"
+#include "server/features/annualSeason.hpp"
 #include "server/me.hpp"
 #include "server/periods.hpp"
 #include "server/purse.hpp"
@@ -310,6 +311,19 @@ Json shopOf(Call& call, const std::string& key, const Json& season) {
     }
     return body;
 }
+
+}
+
+Count seasonScoreOfYear(Call& call) {
+    Count score = 0;
+    for (Count index = 1; index <= 4; ++index) {
+        const Json season = seasonOf(call, Json(yearOfRun(call)), index);
+        if (season.exists()) score += scoreOf(call, season);
+    }
+    return score;
+}
+
+namespace {
 
 const Feature annualSeason([] {
     on("Annual.Enter", [](Call& call) { return ok(yearsOf(call, "Annual.Enter")); });

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/rng.hpp"
+#include "server/features/annualSeason.hpp"
 #include "server/me.hpp"
 #include "server/purse.hpp"
 
@@ -17,13 +18,20 @@ constexpr Count noticesPerPage = 10;
 constexpr const char* names[artifactCount] = {"无相宝瓶", "轩辕剑", "盘古斧", "昊天塔", "东皇钟", "炼妖壶"};
 constexpr const char* drawers[] = {"踏浪郎", "慕容云", "陆长风", "轩辕昊", "击鼓娘"};
 
-/// The year's ranking score earns one draw at each threshold that it has passed.
-constexpr Count yearScore = 2024;
+/// The year's season score, the hall's, earns one draw at each threshold that it has passed.
 constexpr Count scoreThresholds[] = {2000, 4000};
 
-Json& draws(Call& call) {
-    const auto earned = std::ranges::count_if(scoreThresholds, [](Count threshold) { return yearScore >= threshold; });
-    return call.state("artifacts", {{"times", earned}, {"owned", Json::object()}, {"history", Json::array()}});
+std::string yearKey(Call& call) { return inServersZone(call.world.now(), "%Y"); }
+
+Json& mine(Call& call) {
+    return call.state("artifacts", {{"drawn", Json::object()}, {"owned", Json::object()}, {"history", Json::array()}});
+}
+
+/// The draws of the year that the player has not made yet.
+Count drawsLeft(Call& call) {
+    const Count score = seasonScoreOfYear(call);
+    const auto earned = std::ranges::count_if(scoreThresholds, [score](Count threshold) { return score >= threshold; });
+    return std::max<Count>(0, earned - mine(call)["drawn"][yearKey(call)].count());
 }
 
 /// Notices of everyone, oldest first; every ask finds one more.
@@ -54,21 +62,22 @@ const Feature artifactsFeature([] {
     on("Artifact.Enter", [](Call& call) {
         Json list = Json::array();
         for (int id = 1; id <= artifactCount; ++id) list.push({{"id", id}, {"name", names[id - 1]}});
-        return ok({{"score", yearScore},
+        return ok({{"score", seasonScoreOfYear(call)},
                    {"scoreList", Json::array({scoreThresholds[0], scoreThresholds[1]})},
-                   {"times", draws(call)["times"]},
+                   {"times", drawsLeft(call)},
                    {"isFull", false},
                    {"artifactsList", list}});
     });
     on("Artifact.Wager", [](Call& call) {
-        Json& mine = draws(call);
-        if (mine["times"].count() <= 0) return refuse("剩余次数不足");
+        if (drawsLeft(call) <= 0) return refuse("剩余次数不足");
+        Json& record = mine(call);
         const int id = rng::between(1, artifactCount);
         const std::string key = std::to_string(id);
-        const Count grade = mine["owned"].has(key) ? mine["owned"][key].count() + 1 : 0;
-        mine.edit("owned").set(key, grade);
-        mine.set("times", mine["times"].count() - 1);
-        mine.edit("history").push(
+        const Count grade = record["owned"].has(key) ? record["owned"][key].count() + 1 : 0;
+        record.edit("owned").set(key, grade);
+        const std::string year = yearKey(call);
+        record.edit("drawn").set(year, record["drawn"][year].count() + 1);
+        record.edit("history").push(
             {{"id", id}, {"time", inServersZone(call.world.now(), "%Y-%m-%d %H:%M")}, {"name", names[id - 1]}});
         addNotice(call, me(call).name, names[id - 1]);
         return ok({{"id", id}, {"name", names[id - 1]}, {"starLv", grade}});
@@ -79,12 +88,12 @@ const Feature artifactsFeature([] {
             list.push({{"id", id},
                        {"name", names[id - 1]},
                        {"remain", 3},
-                       {"unlockState", draws(call)["owned"].has(std::to_string(id)) ? 1 : 0},
+                       {"unlockState", mine(call)["owned"].has(std::to_string(id)) ? 1 : 0},
                        {"detail", "上古神器，可提升全体大臣属性"},
                        {"probability", fmt::format("{:.2f}%", 100.0 / artifactCount)}});
         return ok(list);
     });
-    on("Artifact.GetHistory", [](Call& call) { return ok({{"artifactsList", draws(call)["history"]}}); });
+    on("Artifact.GetHistory", [](Call& call) { return ok({{"artifactsList", mine(call)["history"]}}); });
     on("Artifact.NewNotice", [](Call& call) {
         Json& all = notices(call);
         addNotice(call, drawers[all.size() % 5], names[all.size() % artifactCount]);

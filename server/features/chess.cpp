@@ -5,6 +5,7 @@
 #include "engine/core/rng.hpp"
 #include "server/advertising.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
@@ -42,9 +43,14 @@ Count nextLv(Call& call) {
     return goal.exists() ? std::max<Count>(0, goal.count() - game(call)["point"].count()) : -1;
 }
 
+/// The board's round on the world's calendar, the same whoever asks and whenever; its pictures stay for its day of
+/// claims.
 Json window(const World& world) {
-    const Count begin = world.now() - secondsPerDay, end = world.now() + 6 * secondsPerDay;
-    return {{"beginTime", begin}, {"endTime", end}, {"picShowTime", begin}, {"picHideTime", end + secondsPerDay}};
+    const Period round = calendar::roundOf(calendar::boardGame, world.now());
+    return {{"beginTime", round.begin},
+            {"endTime", round.end},
+            {"picShowTime", round.begin},
+            {"picHideTime", round.end + calendar::boardGame.claims}};
 }
 
 /// Grants what a landing or a chest gives, and notes it in the history, newest first.
@@ -155,7 +161,7 @@ Json ranking(Call& call) {
 Json enter(Call& call) {
     Json& state = game(call);
     const bool isFirst = !state.has("day");
-    const Count today = call.world.now() / secondsPerDay;
+    const Count today = (call.world.now() + 8 * 3600) / secondsPerDay;  // the day of the servers' zone
     const bool isNewDay = state["day"] != today;
     state.set("day", today);
     if (isNewDay) raise(state, "dice");

@@ -1,16 +1,16 @@
 // The Silk Road. Each player walks his own road; the cells ahead are drawn from their index, the rivals stand still,
-// and the clock of the shared block "silkRoad" decides when the walk and then the claims end.
+// and the world's calendar decides when the walk and then the claims end.
 #include <algorithm>
 
 #include "engine/core/rng.hpp"
 #include "server/me.hpp"
+#include "server/periods.hpp"
 #include "server/purse.hpp"
 
 namespace server {
 namespace {
 
 constexpr Count secondsPerDay = 24 * 60 * 60;
-constexpr Count runningDays = 7, claimDays = 1;
 constexpr int notStarted = 1, running = 2, ended = 3;
 constexpr int randomMove = 1, directionalMove = 2;
 constexpr int randomCompass = 342, directionalCompass = 343, token = 344;
@@ -26,14 +26,13 @@ Json score(Count num) { return {1, scoreResource, 0, num}; }
 
 // ---- The clock
 
-Json& clock(Call& call) {
-    Json& block = call.shared("silkRoad");
-    if (!block.has("endTime")) {
-        block.set("beginTime", call.world.now() - secondsPerDay);
-        block.set("endTime", call.world.now() + runningDays * secondsPerDay);
-        block.set("claimEnd", call.world.now() + (runningDays + claimDays) * secondsPerDay);
-    }
-    return block;
+/// The walk's round on the world's calendar, the same for everyone whenever he first comes; the shared block, once
+/// set, stands in its place.
+Json clock(Call& call) {
+    const Json& moved = call.world.shared["silkRoad"];
+    if (moved.has("endTime")) return moved;
+    const Period round = calendar::roundOf(calendar::silkRoad, call.world.now());
+    return {{"beginTime", round.begin}, {"endTime", round.end}, {"claimEnd", round.end + calendar::silkRoad.claims}};
 }
 
 int stateNow(Call& call) {
@@ -241,7 +240,8 @@ Json roleInfo(Call& call) {
 
 Json enter(Call& call) {
     Json daily = Json::array();
-    const Count today = call.world.now() / secondsPerDay;
+    // The day of the servers' zone, in which the calendar's rounds begin.
+    const Count today = (call.world.now() + 8 * 3600) / secondsPerDay;
     if (walk(call)["dailyGainDay"].count() != today) {
         walk(call).set("dailyGainDay", today);
         daily = grant(call, {item(randomCompass, 1), item(directionalCompass, 1)});

@@ -1,5 +1,6 @@
 // The ranking races, on the rounds that the world's calendar gives them: each runs five days and pays out for a day,
 // and then comes round again.
+#include "engine/core/dataModules.hpp"
 #include "engine/core/search.hpp"
 #include "engine/core/text.hpp"
 #include "server/me.hpp"
@@ -10,7 +11,7 @@ namespace server {
 namespace {
 
 constexpr Count hour = 60 * 60;
-constexpr int unionRace = 5, fameRace = 7, unionPositions = 4;
+constexpr int strengthRace = 1, unionRace = 5, fameRace = 7, unionPositions = 4;
 constexpr int notMet = 0, claimable = 1, claimed = 2;
 
 struct Race {
@@ -19,7 +20,7 @@ struct Race {
     int winnersTitle = 0;
 };
 constexpr Race races[] = {{fameRace, calendar::fameRace, 10},
-                          {1, calendar::strengthRace, 1},
+                          {strengthRace, calendar::strengthRace, 1},
                           {unionRace, calendar::unionRace, 5},
                           {3, calendar::intimacyRace, 3}};
 constexpr std::pair<int, int> brackets[] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}};
@@ -75,10 +76,19 @@ struct Payment {
     Json awards{};
 };
 
-/// What an emperor gained in the race of that kind: his record tallies it, and another's entry gives a share of his
-/// strength for each measure.
+/// The strength with which that emperor's record began, before anything of this run raised it.
+Count beginningPower(const Emperor& one) {
+    for (const auto& [mark, beginning] : dataModule("server/players").members())
+        if (meOf(beginning).userId == one.me.userId) return meOf(beginning).power;
+    return one.me.power;
+}
+
+/// What an emperor gained in the race of that kind: his record tallies what he had gained when it began, to which
+/// the strength race adds what his strength has risen since, so that a newcomer's gain is the strength that his city
+/// shows; another's entry gives a share of his strength for each measure.
 Count gainOf(const Emperor& one, int kind) {
     const Json& tallied = (*one.tallies)["raceGains"][std::to_string(kind)];
+    if (one.playsHere && kind == strengthRace) return tallied.count() + one.me.power - beginningPower(one);
     if (one.playsHere || tallied.exists()) return tallied.count();
     constexpr std::pair<int, Count> perMillion[] = {{1, 40'000}, {3, 500}, {unionRace, 1'000}, {fameRace, 50'000}};
     for (const auto& [measured, share] : perMillion)

@@ -74,7 +74,7 @@ TEST(Festival, ItemsAreBoughtUsedAndTurnedIntoRewardsUntilTheClaimingPeriod) {
     EXPECT_EQ(use["ListIndex"], 10102);
     EXPECT_FALSE(use.has("UserGuid"));
     dismissRewards(game);
-    EXPECT_TRUE(game.sees("state10000.png") && game.sees("buy_text"));
+    EXPECT_TRUE(game.sees("state1000.png") && game.sees("buy_text"));
 
     game.tapNth("box/box2.png", 1);
     dismissRewards(game);
@@ -224,7 +224,7 @@ TEST(Festival, TheShopGuidesThePoorAndSellsSinglyWithoutABox) {
     game.tap("btn_activity_shop_new");
     game.tap("btn_guide_new");
     // What each of the shop's lanterns gives when it is hung, as its use pays it.
-    for (const char* rate : {"使用绛纱灯", "活动积分×10  100%", "灯火×100  100%", "藏宝图×1  100%", "使用琉璃灯"})
+    for (const char* rate : {"使用绛纱灯", "活动积分×10  100%", "灯火×10  100%", "藏宝图×1  100%", "使用琉璃灯"})
         game.expect(rate);
     game.tap(closeButton);
 
@@ -287,7 +287,7 @@ TEST(Festival, AMaximumOfZeroAnUnlistedItemAndAMissingPictureAreAllShown) {
     Client game = Client::inMainCity(onTallPhone);
     const Json notice = {{"name", "甲"}, {"useItem", {1, 4, 0, 1}}, {"item", {{1, 1, 0, 2}, {1, 4, 0, 3}}}};
     enter(game, flowers, {{"max_accumulate", 0}, {"noticeList", Json::array({notice})}});
-    game.expect("8600/0");
+    game.expect("860/0");
     game.expect("银两x2、元宝x3");
     EXPECT_EQ(game.count("元宝"), 2) << "it is also the name of the item used";
 

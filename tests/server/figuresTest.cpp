@@ -1,0 +1,227 @@
+// A figure that two screens show is one figure: the year's season score of the hall and of the artifact draw, the
+// strength race's gain and the strength of the city, a lantern's points in the shop and when it is hung. The Silk
+// Road's round and the almanac's lunar date lie on the run's calendar.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <tuple>
+
+#include "server/dispatch.hpp"
+#include "server/lunarDate.hpp"
+#include "server/periods.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+constexpr const char* marks[] = {"established", "newPlayer"};
+
+/// Unix seconds of a moment written in the servers' zone.
+Count inZone(int year, int month, int day, int hour = 12) {
+    const std::chrono::sys_days date{std::chrono::year(year) / month / day};
+    return std::chrono::sys_seconds(date).time_since_epoch().count() + (hour - 8) * calendar::hour;
+}
+
+class Figures : public testing::Test {
+protected:
+    Figures() { logInBoth(); }
+
+    void logInBoth() {
+        for (const char* mark : marks)
+            sessions[mark] = execute(world, {{"cmd", "Old.Login"}, {"Mark", mark}})["Session"];
+    }
+
+    Json reply(const char* mark, const char* cmd, Json fields = Json::object()) {
+        return execute(world, fields.set("cmd", cmd).set("Session", sessions[mark]));
+    }
+    Json body(const char* mark, const char* cmd, Json fields = Json::object()) {
+        const Json answer = reply(mark, cmd, std::move(fields));
+        EXPECT_EQ(answer["Stat"], 1) << mark << " " << cmd << " " << answer["Message"].string();
+        return answer["Body"];
+    }
+
+    void setClock(Count moment) { world.clockOffset += moment - world.now(); }
+
+    Sandbox box;
+    World world = TestServer().world();
+    std::map<std::string, Json> sessions;
+};
+
+}
+
+// The draw counts the score that the hall's seasons of this year give him, on any day of the year.
+TEST_F(Figures, TheArtifactDrawsScoreIsTheYearsSeasonScoreOfTheHall) {
+    for (const int month : {1, 5, 12}) {
+        setClock(inZone(2026, month, 10));
+        for (const char* mark : marks) {
+            Count seasons = 0;
+            for (Count index = 1; index <= 4; ++index) {
+                const Json asked = {{"year", 2026}, {"seasonIndex", index}};
+                const Count progress =
+                    body(mark, "XuanYuanSeason.EnterAchievement", asked)["achievement"]["currentProgress"].count();
+                EXPECT_EQ(body(mark, "XuanYuanSeason.EnterStar", asked)["myInfo"]["score"].count(), progress);
+                seasons += progress;
+            }
+            const Json draw = body(mark, "Artifact.Enter");
+            EXPECT_EQ(draw["score"].count(), seasons) << mark << " in month " << month;
+            Count passed = 0;
+            for (const Json& threshold : draw["scoreList"]) passed += seasons >= threshold.count() ? 1 : 0;
+            EXPECT_LE(draw["times"].count(), passed) << mark;
+        }
+    }
+    // In January the established emperor has the running season's 2500, the newcomer nothing.
+    setClock(inZone(2026, 1, 1));
+    EXPECT_EQ(body("established", "Artifact.Enter")["score"], 2500);
+    EXPECT_EQ(body("newPlayer", "Artifact.Enter")["score"], 0);
+}
+
+TEST_F(Figures, AnArtifactDrawIsOneOfThoseThatTheScoreEarned) {
+    setClock(inZone(2026, 1, 1));
+    EXPECT_EQ(body("established", "Artifact.Enter")["times"], 1);
+    body("established", "Artifact.Wager", {{"year", 0}});
+    EXPECT_EQ(body("established", "Artifact.Enter")["times"], 0);
+    EXPECT_EQ(reply("established", "Artifact.Wager", {{"year", 0}})["Message"], "剩余次数不足");
+    EXPECT_EQ(reply("newPlayer", "Artifact.Wager", {{"year", 0}})["Message"], "剩余次数不足");
+    // Once the spring has ended and the summer runs, the score has passed the second threshold too.
+    setClock(inZone(2026, 5, 10));
+    EXPECT_EQ(body("established", "Artifact.Enter")["times"], 1);
+}
+
+// The strength race lists a player by what his strength grew, and the newcomer's grew from nothing: the list, his
+// own growth and his city's strength are one figure, before and after his strength rises.
+TEST_F(Figures, TheStrengthRaceGrowsWithTheStrengthThatTheCityShows) {
+    const auto growthOf = [this](const char* mark) {
+        return reply(mark, "4800", {{"RankType", 1}})["MyGrowth"].count();
+    };
+    const auto strengthOf = [this](const char* mark) { return body(mark, "Old.GetUserPower")["power"].count(); };
+    const Count establishedBefore = growthOf("established");
+    const Count strengthBefore = strengthOf("established");
+    for (const Count rise : {Count{0}, Count{16}}) {
+        for (const char* mark : marks) {
+            Json& strength = world.players[mark].edit("role").edit("strength");
+            strength.set("military", strength["military"].count() + rise);
+        }
+        EXPECT_EQ(growthOf("newPlayer"), strengthOf("newPlayer")) << "after a rise of " << rise;
+        EXPECT_EQ(growthOf("established") - establishedBefore, strengthOf("established") - strengthBefore);
+        for (const char* asker : marks) {
+            Count listed = 0;
+            for (const Json& row : reply(asker, "4800", {{"RankType", 1}})["RankList"])
+                if (row[0] == "少年天子") listed = row[1].count();
+            EXPECT_EQ(listed, strengthOf("newPlayer")) << "as " << asker << " sees it";
+        }
+    }
+}
+
+// What the shop says a festival's goods are worth is what hanging one adds, to the player and to the whole server.
+TEST_F(Figures, AFestivalsGoodsAreWorthInTheShopWhatHangingOneGives) {
+    for (const int festival : {1, 2}) {
+        const Json activity = {{"activityId", festival}};
+        for (const Json& goods : body("established", "CommonActivity.ShopEnter", activity)["shop"]) {
+            if (goods["limit"].count() == 0) continue;
+            const Json before = body("established", "CommonActivity.Enter", activity);
+            body("established", "CommonActivity.ShopBuy",
+                 Json(activity).merge({{"index", goods["index"]}, {"num", 1}}));
+            const Json used = body("established", "CommonActivity.UseItem",
+                                   Json(activity).merge({{"ListIndex", goods["item"][1]}, {"Num", 1}}));
+            const Count gained = used["personScore"].count() - before["personAwardList"]["currentPersonScore"].count();
+            EXPECT_EQ(gained, goods["accumulate"].count()) << goods["name"].string();
+            EXPECT_EQ(used["accumulate"].count() - before["accumulate"].count(), goods["accumulate"].count());
+            EXPECT_EQ(gained, goods["score"].count());
+        }
+    }
+}
+
+// Whenever a player first comes, and whoever he is, the walk ends at the end of the calendar's round.
+TEST_F(Figures, TheSilkRoadsRoundLiesOnTheCalendar) {
+    for (const Count firstVisit : {inZone(2026, 1, 1), inZone(2026, 1, 3, 20), inZone(2026, 2, 10, 9)}) {
+        world = TestServer().world();
+        logInBoth();
+        setClock(firstVisit);
+        const Period round = calendar::roundOf(calendar::silkRoad, firstVisit);
+        for (const Count later : {Count{0}, calendar::day + 3 * calendar::hour}) {
+            setClock(firstVisit + later);
+            for (const char* mark : marks) {
+                const Json walk = body(mark, "SilkRoad.Enter");
+                ASSERT_EQ(walk["state"], 2) << mark;
+                EXPECT_EQ(world.now() + walk["countDown"].count(), round.end) << mark << " on " << firstVisit;
+            }
+        }
+        EXPECT_EQ((round.end - calendar::origin) % calendar::day, 0) << "a round ends at midnight";
+    }
+    // After the walk, the day of claims; then the next round begins.
+    world = TestServer().world();
+    logInBoth();
+    const Period round = calendar::roundOf(calendar::silkRoad, inZone(2026, 1, 1));
+    setClock(round.end + calendar::hour);
+    const Json claims = body("newPlayer", "SilkRoad.Enter");
+    EXPECT_EQ(claims["state"], 3);
+    EXPECT_EQ(world.now() + claims["countDown"].count(), round.end + calendar::silkRoad.claims);
+    setClock(round.end + calendar::silkRoad.claims + calendar::hour);
+    EXPECT_EQ(body("established", "SilkRoad.Enter")["state"], 2);
+}
+
+// The board game's week is the calendar's, whoever asks and whenever: at login and on its own screen.
+TEST_F(Figures, TheBoardGamesRoundLiesOnTheCalendar) {
+    const Period round = calendar::roundOf(calendar::boardGame, inZone(2026, 1, 1));
+    for (const Count moment : {inZone(2026, 1, 1), inZone(2026, 1, 4, 22)}) {
+        setClock(moment);
+        for (const char* mark : marks) {
+            const Json atLogin = body(mark, "Old.Enter")["chess"];
+            const Json board = body(mark, "Checkerboard.Enter");
+            for (const Json& shown : {atLogin, board}) {
+                EXPECT_EQ(shown["beginTime"], round.begin) << mark << " at " << moment;
+                EXPECT_EQ(shown["endTime"], round.end) << mark << " at " << moment;
+                EXPECT_EQ(shown["picHideTime"], round.end + calendar::boardGame.claims);
+            }
+        }
+    }
+    EXPECT_EQ((round.begin - calendar::origin) % calendar::day, 0) << "a round begins at midnight";
+}
+
+TEST(LunarDate, KnownDaysOfTheLunarCalendar) {
+    struct Case {
+        Count moment;
+        LunarDate date;
+    } cases[] = {
+        {inZone(2026, 1, 1), {2025, 11, false, 13}},
+        {inZone(2026, 2, 16, 23), {2025, 12, false, 29}},  // new year's eve, to its last hour
+        {inZone(2026, 2, 17, 0), {2026, 1, false, 1}},     // the new year from midnight of the servers' zone
+        {inZone(2026, 6, 19), {2026, 5, false, 5}},        // the dragon boat festival
+        {inZone(2026, 9, 25), {2026, 8, false, 15}},       // mid-autumn
+        {inZone(2025, 7, 25), {2025, 6, true, 1}},         // a leap sixth month
+        {inZone(2025, 8, 22), {2025, 6, true, 29}},
+        {inZone(2025, 8, 23), {2025, 7, false, 1}},
+        {inZone(2020, 1, 25), {2020, 1, false, 1}},  // the first day of the table
+        {inZone(2033, 12, 22), {2033, 11, true, 1}},
+        {inZone(2049, 12, 31), {2049, 12, false, 7}},
+    };
+    for (const Case& one : cases) {
+        const auto date = lunarDateOf(one.moment);
+        ASSERT_TRUE(date) << one.moment;
+        EXPECT_EQ(*date, one.date) << one.moment << ": " << date->year << "-" << date->month << "-" << date->day;
+    }
+    EXPECT_FALSE(lunarDateOf(inZone(2020, 1, 24)));
+    EXPECT_FALSE(lunarDateOf(inZone(2050, 1, 23)));
+}
+
+// The almanac tells either emperor the lunar date of the run's day.
+TEST_F(Figures, TheAlmanacsLunarDateIsTheRunsDay) {
+    for (const auto& [moment, month, day] :
+         {std::tuple{inZone(2026, 1, 1), 11, 13}, {inZone(2026, 1, 8), 11, 20}, {inZone(2026, 3, 3), 1, 15}}) {
+        setClock(moment);
+        for (const char* mark : marks) {
+            const Json almanac = body(mark, "HuangLi.Enter");
+            EXPECT_EQ(almanac["almanacMonth"], month) << mark;
+            EXPECT_EQ(almanac["almanacDay"], day) << mark;
+            EXPECT_EQ(almanac["isLeapMonth"], 0);
+            EXPECT_FALSE(almanac["fit"].string().empty()) << "the day's texts stay";
+        }
+    }
+    setClock(inZone(2026, 3, 3));
+    EXPECT_EQ(body("newPlayer", "HuangLi.Enter")["almanacYear"], 2026);
+    setClock(inZone(2026, 1, 1));
+    EXPECT_EQ(body("newPlayer", "HuangLi.Enter")["almanacYear"], 2025);
+}
