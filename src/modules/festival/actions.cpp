@@ -9,6 +9,7 @@
 #include "modules/festival/state.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 #include "store/activities.hpp"
 
 namespace commonActivityModel {
@@ -23,11 +24,11 @@ using BodyHandler = Fn<void(const Json& body)>;
 /// after the player has left still reaches it.
 template <class... Results>
 void request(std::string_view cmd, const Json& fields, const Outcome<Results...>& outcome, BodyHandler onReply) {
-    dataNetMod::callNewServer({.data = command(cmd, {{"activityId", getNowActivityId()}}).merge(fields),
-                               .isSend = true,
-                               .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); },
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = command(cmd, {{"activityId", getNowActivityId()}}).merge(fields),
+                     .isSend = true,
+                     .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 /// A request whose reply holds a `reward`; `markClaimed` notes the claim in the state.
@@ -41,6 +42,12 @@ void claim(std::string_view cmd, const Json& fields, Fn<void()> markClaimed, Out
 }
 
 void refuse(const std::string& reason) { func::prompt(reason); }
+/// A check has stopped the request before it was sent: the player has read why, and its caller sees a failure.
+template <class... Results>
+void refuse(const std::string& reason, const Outcome<Results...>& outcome) {
+    refuse(reason);
+    outcome.failUnsent();
+}
 
 bool checkNotExpired() {
     if (getTimeState() != TimeState::end) return true;
@@ -121,7 +128,7 @@ void actionEnter(int activityId, Outcome<> outcome) {
 // ---- Shop and depot
 
 void actionShopEnter(Outcome<> outcome) {
-    if (!checkNotExpired()) return;
+    if (!checkNotExpired()) return outcome.failUnsent();
     request("CommonActivity.ShopEnter", {}, outcome, [outcome](const Json& body) {
         state().shop = body["shop"].list(readShopEntry);
         func::tryCall(outcome.onSuccess);
@@ -130,11 +137,17 @@ void actionShopEnter(Outcome<> outcome) {
 
 void actionShopBuy(const ShopEntry& data, Count num, Outcome<> outcome) {
     const Count cost = data.priceOf(num);
-    if (!checkShopIsOpen()) return;
-    if (data.costs(Resource::gold) && cost > roleRtUtils::getGoldNum()) return func::goRecharge();
-    if (data.costs(Resource::silver) && cost > roleRtUtils::getSilverNum())
-        return func::goDillgence({.label = "银两不足！", .isUseItem = true, .useType = Resource::silver});
-    if (data.hasBuy >= data.limit) return refuse("限购次数已达上限");
+    if (!checkShopIsOpen()) return outcome.failUnsent();
+    // Short of gold or silver, the player is led to where he gets more, and the purchase has failed.
+    if (data.costs(Resource::gold) && cost > roleRtUtils::getGoldNum()) {
+        func::goRecharge();
+        return outcome.failUnsent();
+    }
+    if (data.costs(Resource::silver) && cost > roleRtUtils::getSilverNum()) {
+        func::goDillgence({.label = "银两不足！", .isUseItem = true, .useType = Resource::silver});
+        return outcome.failUnsent();
+    }
+    if (data.hasBuy >= data.limit) return refuse("限购次数已达上限", outcome);
 
     const Json order = {{"index", data.index}, {"costType", data.costType}, {"num", num}};
     request("CommonActivity.ShopBuy", order, outcome, [data, num, cost, outcome](const Json&) {
@@ -150,17 +163,18 @@ void actionShopBuy(const ShopEntry& data, Count num, Outcome<> outcome) {
 }
 
 void actionSelectItem(const ShopEntry& data, Outcome<> outcome) {
-    if (!isActivityTime()) return;
-    if (data.num <= 0) return refuse("物品数量不足");
-    if (hasExpired(data)) return refuse("道具已过期");
+    if (!isActivityTime()) return outcome.failUnsent();
+    if (data.num <= 0) return refuse("物品数量不足", outcome);
+    if (hasExpired(data)) return refuse("道具已过期", outcome);
+    // The choice is the client's own: it succeeds without a request.
     state().selectedIndex = data.index;
-    func::tryCall(outcome.onSuccess);
+    outcome.succeedUnsent();
 }
 
 void actionUseItem(const ShopEntry& data, Count num, Outcome<UseResult> outcome) {
-    if (!isActivityTime()) return;
-    if (hasExpired(data)) return refuse("道具已过期");
-    if (data.num <= 0 || num <= 0) return refuse("物品不足");
+    if (!isActivityTime()) return outcome.failUnsent();
+    if (hasExpired(data)) return refuse("道具已过期", outcome);
+    if (data.num <= 0 || num <= 0) return refuse("物品不足", outcome);
 
     const Json order = {{"ListIndex", data.itemId()}, {"Num", num}};
     request("CommonActivity.UseItem", order, outcome, [data, num, outcome](const Json& body) {
@@ -187,7 +201,7 @@ void actionUseItem(const ShopEntry& data, Count num, Outcome<UseResult> outcome)
 // ---- Scores and their rewards
 
 void actionGetDayScoreReward(Outcome<Awards> outcome) {
-    if (!checkNotExpired()) return;
+    if (!checkNotExpired()) return outcome.failUnsent();
     claim(
         "CommonActivity.GetDayScoreReward", {}, [] { state().isDayRewardCollected = true; }, outcome);
 }
@@ -203,7 +217,7 @@ void actionGetPersonScoreReward(Count score, Outcome<Awards> outcome) {
 // ---- Exchange
 
 void actionExchangeEnter(Outcome<> outcome) {
-    if (!checkNotExpired()) return;
+    if (!checkNotExpired()) return outcome.failUnsent();
     request("CommonActivity.ExchangeEnter", {}, outcome, [outcome](const Json& body) {
         state().myScore = body["myScore"].count();
         state().exchangeList = body["list"].list(readExchangeEntry);
@@ -212,8 +226,8 @@ void actionExchangeEnter(Outcome<> outcome) {
 }
 
 void actionExchange(const ExchangeEntry& item, Outcome<> outcome) {
-    if (item.isUsedUp()) return refuse("购买已达上限");
-    if (getMyScore() < item.price()) return refuse("活动积分不足");
+    if (item.isUsedUp()) return refuse("购买已达上限", outcome);
+    if (getMyScore() < item.price()) return refuse("活动积分不足", outcome);
     const Json order = {{"index", item.index}, {"num", 1}};
     request("CommonActivity.Exchange", order, outcome, [item, outcome](const Json&) {
         state().myScore -= item.price();
@@ -233,7 +247,7 @@ void actionRankEnter(Outcome<> outcome) {
 }
 
 void actionRewardEnter(Outcome<> outcome) {
-    if (!checkNotExpired()) return;
+    if (!checkNotExpired()) return outcome.failUnsent();
     request("CommonActivity.RankReward", {}, outcome, [outcome](const Json& body) {
         state().rankRewardData = readRankRewardData(body);
         func::tryCall(outcome.onSuccess);
@@ -253,7 +267,7 @@ void actionGetUnionReward(Outcome<Awards> outcome) {
 // ---- Notices
 
 void actionGetNotices(int pageIndex, Outcome<std::vector<Notice>> outcome) {
-    if (getTimeState() == TimeState::end) return;
+    if (getTimeState() == TimeState::end) return outcome.failUnsent();
     const auto takePage = [outcome](const Json& body) {
         state().noticeTotal = body["total"];
         state().noticePage = body["current"].integer();

@@ -3,6 +3,7 @@
 #include "engine/core/moduleState.hpp"
 #include "lib/func/calls.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 
 namespace activityPreviewModel {
 namespace {
@@ -97,16 +98,15 @@ void request_enter(const EnterOptions& options, Outcome<> outcome) {
     Json fields = Json::object();
     if (options.tripodId) fields.set("tripodId", *options.tripodId);
     if (options.getType) fields.set("getType", *options.getType);
-    dataNetMod::callNewServer({.data = roleCommand("ActivityPreview.Preview", std::move(fields)),
-                               .isSend = true,
-                               .funcCallBack =
-                                   [onSuccess = outcome.onSuccess](const Json& reply) {
-                                       if (!reply.has("Body")) return;
-                                       readWeek(reply["Body"]);
-                                       func::tryCall(onSuccess);
-                                   },
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = roleCommand("ActivityPreview.Preview", std::move(fields)),
+                     .isSend = true,
+                     .funcCallBack = [onSuccess = outcome.onSuccess](const Json& reply) {
+                         if (!reply.has("Body")) return;
+                         readWeek(reply["Body"]);
+                         func::tryCall(onSuccess);
+                     }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 int today() { return state->today; }

@@ -4,6 +4,7 @@
 #include "lib/func/calls.hpp"
 #include "lib/func/sceneGroup.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 
 namespace advertisingBenefits {
 
@@ -40,6 +41,7 @@ void request_watchAdvertising(const Exchange& exchange, Outcome<Json> outcome) {
         .parentGroup = display::parentOr(exchange.parentGroup, func::getCurrentSceneGroup()),
         .onShowComplete =
             [exchange, outcome](const sdkFunc::AdResult& result) {
+                // An advert closed before its reward is no failure: nothing is claimed, and the exchange ends.
                 if (!result.hasReward) return func::tryCall(outcome.onEnd);
                 request_advertisingAward(exchange, outcome);
             },
@@ -47,13 +49,13 @@ void request_watchAdvertising(const Exchange& exchange, Outcome<Json> outcome) {
 }
 
 void request_advertisingAward(const Exchange& exchange, Outcome<Json> outcome) {
-    dataNetMod::callNewServer({
+    NetParams params{
         .data = command("Advertising.Award", {{"activityId", exchange.activityId}, {"nType", exchange.nType}}),
         .isSend = true,
         .funcCallBack = [onSuccess = outcome.onSuccess](const Json& reply) { func::tryCall(onSuccess, reply["Body"]); },
-        .errorAfter = outcome.onFail,
-        .finallyCallBack = outcome.onEnd,
-    });
+    };
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 }

@@ -106,12 +106,12 @@ Count chargedPrice(const Product& product) {
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(command("Annual.Enter"), outcome.onFail,
+    request(command("Annual.Enter"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEnter(body)); });
 }
 
 void Model::request_enterNew(Outcome<EnterData> outcome) {
-    request(command("Annual.EnterNew"), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Annual.EnterNew"), outcome, [this, outcome](const Json& body) {
         const EnterData data = readEnter(body);
         buildRedData(data);
         func::tryCall(outcome.onSuccess, data);
@@ -119,7 +119,7 @@ void Model::request_enterNew(Outcome<EnterData> outcome) {
 }
 
 void Model::request_enterAchievement(const Json& year, int seasonIndex, Outcome<AchievementData> outcome) {
-    request(command("XuanYuanSeason.EnterAchievement", seasonFields(year, seasonIndex)), outcome.onFail,
+    request(command("XuanYuanSeason.EnterAchievement", seasonFields(year, seasonIndex)), outcome,
             [outcome](const Json& body) {
                 func::tryCall(outcome.onSuccess, AchievementData{.endStamp = body["endStamp"].count(),
                                                                  .achievement = readAchievement(body["achievement"])});
@@ -129,12 +129,12 @@ void Model::request_enterAchievement(const Json& year, int seasonIndex, Outcome<
 void Model::request_getAchievement(const Json& year, int seasonIndex, Count maxProgress, Outcome<Awards> outcome) {
     Json fields = seasonFields(year, seasonIndex);
     fields.set("maxProgress", maxProgress);
-    request(command("XuanYuanSeason.GetAchievement", fields), outcome.onFail,
+    request(command("XuanYuanSeason.GetAchievement", fields), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, payRewards(body)); });
 }
 
 void Model::request_getAchievementOneKey(const Json& year, int seasonIndex, Outcome<Awards, Achievement> outcome) {
-    request(command("XuanYuanSeason.GetAchievementOneKey", seasonFields(year, seasonIndex)), outcome.onFail,
+    request(command("XuanYuanSeason.GetAchievementOneKey", seasonFields(year, seasonIndex)), outcome,
             [outcome](const Json& body) {
                 const Awards rewards = payRewards(body);
                 func::tryCall(outcome.onSuccess, rewards, readAchievement(body["achievement"]));
@@ -142,17 +142,17 @@ void Model::request_getAchievementOneKey(const Json& year, int seasonIndex, Outc
 }
 
 void Model::request_enterStar(const Json& year, int seasonIndex, Outcome<StarData> outcome) {
-    request(command("XuanYuanSeason.EnterStar", seasonFields(year, seasonIndex)), outcome.onFail,
+    request(command("XuanYuanSeason.EnterStar", seasonFields(year, seasonIndex)), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readStar(body)); });
 }
 
 void Model::request_getStarRewards(const Json& year, int seasonIndex, Outcome<Awards> outcome) {
-    request(command("XuanYuanSeason.GetStarRewards", seasonFields(year, seasonIndex)), outcome.onFail,
+    request(command("XuanYuanSeason.GetStarRewards", seasonFields(year, seasonIndex)), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, payRewards(body)); });
 }
 
 void Model::request_shop(const Json& year, int seasonIndex, Outcome<ShopData> outcome) {
-    request(command("XuanYuanSeason.Shop", seasonFields(year, seasonIndex)), outcome.onFail,
+    request(command("XuanYuanSeason.Shop", seasonFields(year, seasonIndex)), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readShop(body)); });
 }
 
@@ -174,7 +174,7 @@ void Model::request_buy(const BuyRecord& record, Outcome<Awards, Count> outcome)
         fields.set("consumeProType", record.consumeProType);
         fields.set("id", record.id);
         fields.set("buyCount", buyCount);
-        keptAlive->request(command("XuanYuanSeason.Buy", fields), outcome.onFail,
+        keptAlive->request(command("XuanYuanSeason.Buy", fields), outcome,
                            [outcome, record, buyCount](const Json& body) {
                                const Awards rewards = payRewards(body);
                                // The charge belongs to the reply, so it holds even when the shop has closed.
@@ -193,11 +193,11 @@ void Model::request_buy(const BuyRecord& record, Outcome<Awards, Count> outcome)
 void Model::request_visit(const Json& year, const Json& userId, Outcome<VisitData> outcome) {
     request(command("Annual.Visit",
                     {{"year", year.exists() ? year : Json(0)}, {"userId", userId.exists() ? userId : Json("")}}),
-            outcome.onFail, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readVisit(body)); });
+            outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readVisit(body)); });
 }
 
 void Model::request_exchange(const Json& year, Outcome<Awards> outcome) {
-    request(command("Annual.Exchange", {{"year", year.exists() ? year : Json(0)}}), outcome.onFail,
+    request(command("Annual.Exchange", {{"year", year.exists() ? year : Json(0)}}), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, payRewards(body)); });
 }
 

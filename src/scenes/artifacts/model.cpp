@@ -10,7 +10,7 @@ Artifact readArtifact(const Json& row) { return {.id = row["id"].integer(), .nam
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(roleCommand("Artifact.Enter"), outcome.onFail, [outcome](const Json& body) {
+    request(roleCommand("Artifact.Enter"), outcome, [outcome](const Json& body) {
         EnterData data{.score = body["score"].count(),
                        .times = body["times"].count(),
                        .isFull = body["isFull"].boolean(),
@@ -21,14 +21,12 @@ void Model::request_enter(Outcome<EnterData> outcome) {
 }
 
 void Model::request_wager(const Json& year, Outcome<WagerResult> outcome) {
-    request(
-        roleCommand("Artifact.Wager", {{"year", year.exists() ? year : Json(0)}}), outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, WagerResult{.id = body["id"].integer(),
-                                                         .name = body["name"].string(),
-                                                         .starLv = body["starLv"].integer()});
-        },
-        outcome.onEnd);
+    request(roleCommand("Artifact.Wager", {{"year", year.exists() ? year : Json(0)}}), outcome,
+            [outcome](const Json& body) {
+                func::tryCall(outcome.onSuccess, WagerResult{.id = body["id"].integer(),
+                                                             .name = body["name"].string(),
+                                                             .starLv = body["starLv"].integer()});
+            });
 }
 
 void Model::request_preview(Outcome<std::vector<PreviewItem>> outcome) {
@@ -42,11 +40,7 @@ void Model::request_preview(Outcome<std::vector<PreviewItem>> outcome) {
                                .probability = row["probability"].string()};
         }));
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.Preview"),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onReply,
-                               .errorAfter = outcome.onFail});
+    request({.data = roleCommand("Artifact.Preview"), .funcCallBack = onReply}, outcome);
 }
 
 void Model::request_getHistory(Outcome<std::vector<HistoryItem>> outcome) {
@@ -55,33 +49,21 @@ void Model::request_getHistory(Outcome<std::vector<HistoryItem>> outcome) {
             return HistoryItem{.id = row["id"].integer(), .time = row["time"].string(), .name = row["name"].string()};
         }));
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetHistory"),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onReply,
-                               .errorAfter = outcome.onFail});
+    request({.data = roleCommand("Artifact.GetHistory"), .funcCallBack = onReply}, outcome);
 }
 
 void Model::request_getSpecific(int id, Outcome<Json> outcome) {
     const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
         func::tryCall(outcome.onSuccess, reply["Body"]);
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.GetSpecific", {{"id", id}}),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onReply,
-                               .errorAfter = outcome.onFail});
+    request({.data = roleCommand("Artifact.GetSpecific", {{"id", id}}), .funcCallBack = onReply}, outcome);
 }
 
 void Model::request_synthesis(int id, Outcome<Json> outcome) {
     const auto onReply = [keptAlive = shared_from_this(), outcome](const Json& reply) {
         func::tryCall(outcome.onSuccess, reply["Body"]);
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.Synthesis", {{"id", id}}),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onReply,
-                               .errorAfter = outcome.onFail});
+    request({.data = roleCommand("Artifact.Synthesis", {{"id", id}}), .funcCallBack = onReply}, outcome);
 }
 
 void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome) {
@@ -96,14 +78,11 @@ void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome)
         if (!list.empty()) noticeId = list.front().noticeId;
         func::tryCall(onSuccess, NoticeReply{.noticeId = noticeId, .newList = list});
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.NewNotice", fields),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .noLoading = true,
-                               .noShowErr = true,
-                               .funcCallBack = onReply,
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    request({.data = roleCommand("Artifact.NewNotice", fields),
+             .noLoading = true,
+             .noShowErr = true,
+             .funcCallBack = onReply},
+            outcome);
 }
 
 void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome) {
@@ -119,11 +98,7 @@ void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome)
                                                     }),
                                                     .currentPage = body["current"].integer(1)});
     };
-    dataNetMod::callNewServer({.data = roleCommand("Artifact.Notice", fields),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onReply,
-                               .errorAfter = outcome.onFail});
+    request({.data = roleCommand("Artifact.Notice", fields), .funcCallBack = onReply}, outcome);
 }
 
 }

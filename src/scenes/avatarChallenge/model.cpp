@@ -5,6 +5,7 @@
 #include "modules/navigation/purchase.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 #include "store/settings/activities.hpp"
 
 namespace avatarChallengeModel {
@@ -72,17 +73,16 @@ enum class Reply { withBody, any };
 template <class... Results>
 void send(std::string_view cmd, Json fields, Reply needs, Fn<void(const Json& body)> onBody,
           const Outcome<Results...>& outcome) {
-    dataNetMod::callNewServer({.data = commandOf(cmd, std::move(fields)),
-                               .isSend = true,
-                               .isDebug = record().isDebug,
-                               .funcCallBack =
-                                   [onBody, needs](const Json& reply) {
-                                       if (needs == Reply::any || reply["Body"].exists())
-                                           func::tryCall(onBody, reply["Body"]);
-                                   },
-                               .errorAfter = outcome.onFail,
-                               .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); },
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = commandOf(cmd, std::move(fields)),
+                     .isSend = true,
+                     .isDebug = record().isDebug,
+                     .funcCallBack =
+                         [onBody, needs](const Json& reply) {
+                             if (needs == Reply::any || reply["Body"].exists()) func::tryCall(onBody, reply["Body"]);
+                         },
+                     .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 }
@@ -161,18 +161,17 @@ void request_getChallengeAwards(Outcome<Awards> outcome) {
 }
 
 void request_diamondBuyGift(const std::string& productId, int reuseId, Outcome<> outcome) {
-    dataNetMod::callNewServer({.data = commandOf("Incarnate.Buy", {{"productId", productId}}),
-                               .isSend = true,
-                               .isDebug = record().isDebug,
-                               .funcCallBack =
-                                   [onSuccess = outcome.onSuccess, reuseId](const Json&) {
-                                       // The avatar's price is the diamonds of its tier, as the payment view showed.
-                                       roleRtUtils::addDiamondNum(-reuseId);
-                                       record().isActivate = 1;
-                                       func::tryCall(onSuccess);
-                                   },
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = commandOf("Incarnate.Buy", {{"productId", productId}}),
+                     .isSend = true,
+                     .isDebug = record().isDebug,
+                     .funcCallBack = [onSuccess = outcome.onSuccess, reuseId](const Json&) {
+                         // The avatar's price is the diamonds of its tier, as the payment view showed.
+                         roleRtUtils::addDiamondNum(-reuseId);
+                         record().isActivate = 1;
+                         func::tryCall(onSuccess);
+                     }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 void request_buyGift(const std::string& productId, int reuseId, Outcome<> outcome) {

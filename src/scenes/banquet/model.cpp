@@ -74,13 +74,10 @@ void Model::storeFeast(const FeastReply& reply) {
 // ---- Requests
 
 void Model::request_enter(Outcome<BanquetData> outcome) {
-    request(
-        command("Banquet.Enter"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            banquetData = readBanquetData(body);
-            func::tryCall(outcome.onSuccess, banquetData);
-        },
-        outcome.onEnd);
+    request(command("Banquet.Enter"), outcome, [this, outcome](const Json& body) {
+        banquetData = readBanquetData(body);
+        func::tryCall(outcome.onSuccess, banquetData);
+    });
 }
 
 void Model::request_mainUpdate(Outcome<> outcome) {
@@ -94,8 +91,8 @@ void Model::request_mainUpdate(Outcome<> outcome) {
         banquetData.disturbRed = body["redPoint"]["disturbRed"].integer();
         func::tryCall(funcCallBack);
     });
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    // With every refusal quiet no pop-up calls the failure: the count does, from the fifth refusal in a row on.
+    request(std::move(params), outcome);
 }
 
 void Model::request_hold(int banquetCfgId, Outcome<FeastReply> outcome) {
@@ -116,34 +113,28 @@ void Model::request_hold(int banquetCfgId, Outcome<FeastReply> outcome) {
                      smallGameType = feast.gameType.value_or(1);
                      func::tryCall(outcome.onSuccess, feast);
                      chargeCost(getBanquetCfgById(banquetCfgId).holdItems);
-                 },
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+                 }},
+            outcome);
 }
 
 void Model::request_myBanquet(Outcome<MyBanquets> outcome) {
-    request(
-        command("Banquet.MyBanquet"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            const FeastReply reply = readFeastReply(body);
-            storeFeast(reply);
-            const MyBanquets lists{.banquetList = readListRows(body["banquetList"]),
-                                   .joinBanquetList = readListRows(body["joinBanquetList"])};
-            func::tryCall(outcome.onSuccess, lists);
-        },
-        outcome.onEnd);
+    request(command("Banquet.MyBanquet"), outcome, [this, outcome](const Json& body) {
+        const FeastReply reply = readFeastReply(body);
+        storeFeast(reply);
+        const MyBanquets lists{.banquetList = readListRows(body["banquetList"]),
+                               .joinBanquetList = readListRows(body["joinBanquetList"])};
+        func::tryCall(outcome.onSuccess, lists);
+    });
 }
 
 void Model::request_enterBanquet(Ids given, bool isNext, Outcome<FeastReply> outcome) {
-    request(
-        command("Banquet.EnterBanquet", ids(given).set("isNext", isNext)), outcome.onFail,
-        [this, outcome](const Json& body) {
-            const FeastReply reply = readFeastReply(body);
-            storeFeast(reply);
-            smallGameType = reply.gameType.value_or(1);
-            func::tryCall(outcome.onSuccess, reply);
-        },
-        outcome.onEnd);
+    request(command("Banquet.EnterBanquet", ids(given).set("isNext", isNext)), outcome,
+            [this, outcome](const Json& body) {
+                const FeastReply reply = readFeastReply(body);
+                storeFeast(reply);
+                smallGameType = reply.gameType.value_or(1);
+                func::tryCall(outcome.onSuccess, reply);
+            });
 }
 
 void Model::request_update(Ids given, const Json& timestamp, Outcome<FeastReply> outcome) {
@@ -154,73 +145,55 @@ void Model::request_update(Ids given, const Json& timestamp, Outcome<FeastReply>
         if (reply.banquet->id == feastData->id) storeFeast(reply);
         func::tryCall(funcCallBack, reply);
     });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::request_inviteList(Ids given, Outcome<InviteLists> outcome) {
-    request(
-        command("Banquet.InviteList", ids(given)), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInviteLists(body)); }, outcome.onEnd);
+    request(command("Banquet.InviteList", ids(given)), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInviteLists(body)); });
 }
 
 void Model::request_handelInvite(Ids given, const std::string& userId, int type, int seatType,
                                  Outcome<std::vector<Invitee>> outcome) {
     const Json data =
         command("Banquet.HandelInvite", ids(given).merge({{"userId", userId}, {"type", type}, {"seatType", seatType}}));
-    request(
-        data, outcome.onFail,
-        [listener = outcome.onSuccess](const Json& body) {
-            func::tryCall(listener, readInvitees(body["invitingList"]));
-        },
-        outcome.onEnd);
+    request(data, outcome, [listener = outcome.onSuccess](const Json& body) {
+        func::tryCall(listener, readInvitees(body["invitingList"]));
+    });
 }
 
 void Model::request_queryInviting(Ids given, Outcome<std::vector<Invitee>> outcome) {
-    request(
-        command("Banquet.QueryInviting", ids(given)), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["invitingList"])); },
-        outcome.onEnd);
+    request(command("Banquet.QueryInviting", ids(given)), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["invitingList"])); });
 }
 
 void Model::request_acceptList(Outcome<std::vector<Invitee>> outcome) {
-    request(
-        command("Banquet.AcceptList"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["acceptList"])); },
-        outcome.onEnd);
+    request(command("Banquet.AcceptList"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["acceptList"])); });
 }
 
 void Model::request_handelAccept(Ids given, int type, Outcome<std::vector<Invitee>> outcome) {
-    request(
-        command("Banquet.HandelAccept", ids(given).set("type", type)), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["acceptList"])); },
-        outcome.onEnd);
+    request(command("Banquet.HandelAccept", ids(given).set("type", type)), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readInvitees(body["acceptList"])); });
 }
 
 void Model::request_joinList(Outcome<std::vector<Banquet>> outcome) {
-    request(
-        command("Banquet.JoinList"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readListRows(body["banquetList"])); },
-        outcome.onEnd);
+    request(command("Banquet.JoinList"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readListRows(body["banquetList"])); });
 }
 
 void Model::request_join(Ids given, const GiftCfg& gift, Outcome<JoinResult> outcome) {
-    request(
-        command("Banquet.Join", ids(given).set("giftId", gift.id)), outcome.onFail,
-        [gift, outcome](const Json& body) {
-            chargeCost({gift.cost});
-            const Json& result = body["joinResult"];
-            func::tryCall(outcome.onSuccess, JoinResult{.awardList = readRewards(result["awardList"]),
-                                                        .addPopularity = result["addPopularity"].count()});
-        },
-        outcome.onEnd);
+    request(command("Banquet.Join", ids(given).set("giftId", gift.id)), outcome, [gift, outcome](const Json& body) {
+        chargeCost({gift.cost});
+        const Json& result = body["joinResult"];
+        func::tryCall(outcome.onSuccess, JoinResult{.awardList = readRewards(result["awardList"]),
+                                                    .addPopularity = result["addPopularity"].count()});
+    });
 }
 
 void Model::request_record(Outcome<Records> outcome) {
-    request(
-        command("Banquet.Record"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRecords(body)); }, outcome.onEnd);
+    request(command("Banquet.Record"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRecords(body)); });
 }
 
 void Model::request_lastNotice(const Json& lastId, Outcome<NewNotices> outcome) {
@@ -236,87 +209,68 @@ void Model::request_lastNotice(const Json& lastId, Outcome<NewNotices> outcome) 
                          noticeId = reply["Body"]["messageList"].items().back()["noticeId"];
                      notices.noticeId = noticeId;
                      func::tryCall(outcome.onSuccess, notices);
-                 },
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+                 }},
+            outcome);
 }
 
 void Model::request_notice(std::optional<Count> page, Outcome<NoticePage> outcome) {
     Json data = withFeastIds(command("Banquet.Notice"));
     if (page) data.set("page", *page);
-    request(
-        data, outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, NoticePage{.total = body["total"][0].count(body["total"].count()),
-                                                        .currentPage = body["current"].count(1),
-                                                        .totalPage = body["totalPage"].count(1),
-                                                        .list = readNotices(body["rows"])});
-        },
-        outcome.onEnd);
+    request(data, outcome, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, NoticePage{.total = body["total"][0].count(body["total"].count()),
+                                                    .currentPage = body["current"].count(1),
+                                                    .totalPage = body["totalPage"].count(1),
+                                                    .list = readNotices(body["rows"])});
+    });
 }
 
 void Model::request_enterRandomEvent(Outcome<TimeEvent> outcome) {
-    request(
-        withFeastIds(command("Banquet.EnterTimeEvent")), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readTimeEvent(body["timeEventInfo"])); },
-        outcome.onEnd);
+    request(withFeastIds(command("Banquet.EnterTimeEvent")), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readTimeEvent(body["timeEventInfo"])); });
 }
 
 void Model::request_timeEventAnswer(Count eventId, Count answerId, Outcome<EventResult> outcome) {
     const Json data = withFeastIds(command("Banquet.TimeEventAnswer", {{"eventId", eventId}, {"answerId", answerId}}));
-    request(
-        data, outcome.onFail, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEventResult(body)); },
-        outcome.onEnd);
+    request(data, outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readEventResult(body)); });
 }
 
 void Model::request_choiceDisturbEvent(int type, const AwardTuple& price, Outcome<Json> outcome) {
-    request(
-        withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), outcome.onFail,
-        [price, outcome](const Json& body) {
-            chargeEventCost(price);
-            func::tryCall(outcome.onSuccess, body);
-        },
-        outcome.onEnd);
+    request(withFeastIds(command("Banquet.ChoiceDisturbEvent", {{"type", type}})), outcome,
+            [price, outcome](const Json& body) {
+                chargeEventCost(price);
+                func::tryCall(outcome.onSuccess, body);
+            });
 }
 
 void Model::request_handleDisturbEvent(Count disturbId, const AwardTuple& price,
                                        Outcome<EventResult, std::shared_ptr<PendingCharge>> outcome) {
     const Json data = withFeastIds(command("Banquet.HandleDisturbEvent", {{"disturbId", disturbId}}));
-    request(
-        data, outcome.onFail,
-        [price, outcome](const Json& body) {
-            const EventResult result = readEventResult(body);
-            // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
-            auto charge = result.state == 0 ? std::make_shared<PendingCharge>(price) : nullptr;
-            func::tryCall(outcome.onSuccess, result, std::move(charge));
-        },
-        outcome.onEnd);
+    request(data, outcome, [price, outcome](const Json& body) {
+        const EventResult result = readEventResult(body);
+        // Only a handled disturbance is paid for; a caller who is gone lets the charge go at once.
+        auto charge = result.state == 0 ? std::make_shared<PendingCharge>(price) : nullptr;
+        func::tryCall(outcome.onSuccess, result, std::move(charge));
+    });
 }
 
 void Model::request_supportEvent(int type, const AwardTuple& price, Outcome<EventResult> outcome) {
-    request(
-        withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), outcome.onFail,
-        [price, outcome](const Json& body) {
-            chargeEventCost(price);
-            func::tryCall(outcome.onSuccess, readEventResult(body));
-        },
-        outcome.onEnd);
+    request(withFeastIds(command("Banquet.SupportEvent", {{"type", type}})), outcome,
+            [price, outcome](const Json& body) {
+                chargeEventCost(price);
+                func::tryCall(outcome.onSuccess, readEventResult(body));
+            });
 }
 
 void Model::request_enterUnionPray(Outcome<PrayData> outcome) {
-    request(
-        command("Banquet.EnterUnionPray"), outcome.onFail,
-        [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPrayData(body)); }, outcome.onEnd);
+    request(command("Banquet.EnterUnionPray"), outcome,
+            [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPrayData(body)); });
 }
 
 void Model::request_unionPray(int id, const AwardTuple& price, Outcome<Count, Count> outcome) {
-    request(
-        command("Banquet.UnionPray", {{"id", id}}), outcome.onFail,
-        [price, outcome](const Json& body) {
-            chargeEventCost(price);
-            func::tryCall(outcome.onSuccess, body["addPersonalTotal"].count(), body["addUnionTotal"].count());
-        },
-        outcome.onEnd);
+    request(command("Banquet.UnionPray", {{"id", id}}), outcome, [price, outcome](const Json& body) {
+        chargeEventCost(price);
+        func::tryCall(outcome.onSuccess, body["addPersonalTotal"].count(), body["addUnionTotal"].count());
+    });
 }
 
 void Model::request_activeBarrage(Outcome<std::vector<ActiveBanquet>> outcome) {
@@ -329,59 +283,45 @@ void Model::request_activeBarrage(Outcome<std::vector<ActiveBanquet>> outcome) {
                             .banquetCfgId = row["banquetCfgId"].integer()});
         func::tryCall(funcCallBack, rows);
     });
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::request_gameResult(Outcome<EventResult> outcome) {
-    request(
-        withFeastIds(command("Banquet.GameResult")), outcome.onFail,
-        [funcCallBack = outcome.onSuccess](const Json& body) {
-            const EventResult result = readEventResult(body);
-            if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
-            func::tryCall(funcCallBack, result);
-        },
-        outcome.onEnd);
+    request(withFeastIds(command("Banquet.GameResult")), outcome, [funcCallBack = outcome.onSuccess](const Json& body) {
+        const EventResult result = readEventResult(body);
+        if (!result.rewards.empty() && result.addPopularity != 0) goodsAwardMod::Award(result.rewards);
+        func::tryCall(funcCallBack, result);
+    });
 }
 
 void Model::request_gameAwardPreview(Outcome<GamePreview> outcome) {
-    request(
-        withFeastIds(command("Banquet.GameAwardPreview")), outcome.onFail,
-        [outcome](const Json& body) {
-            func::tryCall(outcome.onSuccess, GamePreview{.passPlayerNum = body["passPlayerNum"].count(),
-                                                         .addTotalPopularity = body["addTotalPopularity"].count(),
-                                                         .firstPersonAward = readAwardBlock(body["firstPersonAward"]),
-                                                         .firstHostAward = readAwardBlock(body["firstHostAward"])});
-        },
-        outcome.onEnd);
+    request(withFeastIds(command("Banquet.GameAwardPreview")), outcome, [outcome](const Json& body) {
+        func::tryCall(outcome.onSuccess, GamePreview{.passPlayerNum = body["passPlayerNum"].count(),
+                                                     .addTotalPopularity = body["addTotalPopularity"].count(),
+                                                     .firstPersonAward = readAwardBlock(body["firstPersonAward"]),
+                                                     .firstHostAward = readAwardBlock(body["firstHostAward"])});
+    });
 }
 
 void Model::request_enterExchangeMall(Outcome<> outcome) {
-    request(
-        command("Banquet.EnterExchangeMall"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            shopData = std::make_shared<ShopData>(readShopData(body));
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(command("Banquet.EnterExchangeMall"), outcome, [this, outcome](const Json& body) {
+        shopData = std::make_shared<ShopData>(readShopData(body));
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_exchange(const Json& id, Count buyCount, Count total, Outcome<Awards> outcome) {
     Json priceId;
     if (const Product* product = findBy(shopData->products, &Product::id, id)) priceId = product->priceId;
     const Json data = command("Banquet.Exchange", {{"id", id}, {"buyCount", buyCount}, {"consumeProType", priceId}});
-    request(
-        data, outcome.onFail,
-        [this, id, buyCount, total, outcome](const Json& body) {
-            coinRedPoint = body["coinRedPoint"];
-            const Awards rewards = readRewards(body["rewards"]);
-            if (!rewards.empty()) goodsAwardMod::Award(rewards);
-            if (Product* product = findBy(shopData->products, &Product::id, id)) product->hasBuy += buyCount;
-            setShopData(shopData->exchangeCoin - total);
-            func::tryCall(outcome.onSuccess, rewards);
-        },
-        outcome.onEnd);
+    request(data, outcome, [this, id, buyCount, total, outcome](const Json& body) {
+        coinRedPoint = body["coinRedPoint"];
+        const Awards rewards = readRewards(body["rewards"]);
+        if (!rewards.empty()) goodsAwardMod::Award(rewards);
+        if (Product* product = findBy(shopData->products, &Product::id, id)) product->hasBuy += buyCount;
+        setShopData(shopData->exchangeCoin - total);
+        func::tryCall(outcome.onSuccess, rewards);
+    });
 }
 
 void Model::addGiftPurchase(const std::string& productId, Count buyCount) {

@@ -17,21 +17,13 @@ PurchaseReply readPurchase(const Json& body, Count buyCount) {
 
 }
 
-void Model::requestAny(Json data, Fn<void(const Json& body)> onReply, Fn<void()> onEnd) {
-    request({.data = std::move(data),
-             .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); },
-             .finallyCallBack = std::move(onEnd)});
-}
-
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(
-        command("Boisterous.Enter"), outcome.onFail,
-        [onSuccess = outcome.onSuccess](const Json& body) { func::tryCall(onSuccess, readEnterData(body)); },
-        outcome.onEnd);
+    request(command("Boisterous.Enter"), outcome,
+            [onSuccess = outcome.onSuccess](const Json& body) { func::tryCall(onSuccess, readEnterData(body)); });
 }
 
 void Model::request_complete(const Json& taskId, Outcome<CompleteReply> outcome) {
-    request(command("Boisterous.Complete", {{"taskId", taskId}}), {}, [outcome](const Json& body) {
+    request(command("Boisterous.Complete", {{"taskId", taskId}}), outcome, [outcome](const Json& body) {
         CompleteReply reply{.myLevel = readMyLevel(body["myLevel"]),
                             .levelList = readLevelList(body["levelList"]),
                             .taskRedPoint = body["taskRedPoint"].boolean()};
@@ -41,7 +33,7 @@ void Model::request_complete(const Json& taskId, Outcome<CompleteReply> outcome)
 }
 
 void Model::request_buy(int num, Count cost, Outcome<BuyReply> outcome) {
-    request(command("Boisterous.Buy", {{"num", num}}), {}, [outcome, cost](const Json& body) {
+    request(command("Boisterous.Buy", {{"num", num}}), outcome, [outcome, cost](const Json& body) {
         roleRtUtils::addDiamondNum(-cost);
         func::tryCall(outcome.onSuccess, BuyReply{.myLevel = readMyLevel(body["myLevel"]),
                                                   .levelList = readLevelList(body["levelList"]),
@@ -50,7 +42,7 @@ void Model::request_buy(int num, Count cost, Outcome<BuyReply> outcome) {
 }
 
 void Model::request_exchange(int level, bool isPay, Outcome<ExchangeReply> outcome) {
-    request(command("Boisterous.Exchange", {{"level", level}, {"isPay", isPay}}), {}, [outcome](const Json& body) {
+    request(command("Boisterous.Exchange", {{"level", level}, {"isPay", isPay}}), outcome, [outcome](const Json& body) {
         const ExchangeReply reply{.rewards = readAwards(body["rewards"]),
                                   .levelList = readLevelList(body["levelList"]),
                                   .awardRedPoint = body["awardRedPoint"].boolean()};
@@ -62,19 +54,16 @@ void Model::request_exchange(int level, bool isPay, Outcome<ExchangeReply> outco
 void Model::request_enter_lottery(Outcome<RouletteData> outcome) {
     request({.data = command("Boisterous.EnterRoulette"),
              .funcCallBack =
-                 [outcome](const Json& reply) { func::tryCall(outcome.onSuccess, readRoulette(reply["Body"])); },
-             .errorAfter = outcome.onFail});
+                 [outcome](const Json& reply) { func::tryCall(outcome.onSuccess, readRoulette(reply["Body"])); }},
+            outcome);
 }
 
 void Model::request_lottery(int spinType, Outcome<SpinResult> outcome) {
-    requestAny(
-        command("Boisterous.Wager", {{"spinType", spinType}}),
-        [outcome](const Json& body) {
-            const SpinResult result = readSpinResult(body);
-            goodsAwardMod::Award(result.reward);
-            func::tryCall(outcome.onSuccess, result);
-        },
-        outcome.onEnd);
+    requestAny(command("Boisterous.Wager", {{"spinType", spinType}}), outcome, [outcome](const Json& body) {
+        const SpinResult result = readSpinResult(body);
+        goodsAwardMod::Award(result.reward);
+        func::tryCall(outcome.onSuccess, result);
+    });
 }
 
 void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome) {
@@ -92,15 +81,14 @@ void Model::request_lastNotice(const Json& marker, Outcome<NoticeReply> outcome)
                      });
                      if (!list.empty()) noticeId = list.front().noticeId;
                      func::tryCall(onSuccess, NoticeReply{.noticeId = noticeId, .newList = list});
-                 },
-             .errorAfter = outcome.onFail,
-             .finallyCallBack = outcome.onEnd});
+                 }},
+            outcome);
 }
 
 void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome) {
     Json fields = Json::object();
     if (page) fields.set("page", *page);
-    requestAny(command("Boisterous.Notice", fields), [outcome](const Json& body) {
+    requestAny(command("Boisterous.Notice", fields), outcome, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess, NoticePage{.total = body["total"].nth(1).count(),
                                                     .currentPage = body["current"].integer(1),
                                                     .totalPage = body["totalPage"].integer(1),
@@ -115,24 +103,24 @@ void Model::request_notice(std::optional<int> page, Outcome<NoticePage> outcome)
 }
 
 void Model::request_getMall(Outcome<std::vector<GiftTab>> outcome) {
-    requestAny(command("Boisterous.Shopping"), [this, outcome](const Json& body) {
+    requestAny(command("Boisterous.Shopping"), outcome, [this, outcome](const Json& body) {
         giftList = readGiftTabs(body);
         func::tryCall(outcome.onSuccess, giftList);
     });
 }
 
 void Model::request_awardRecord(Outcome<WagerLog> outcome) {
-    requestAny(command("Boisterous.GetWagerLog"),
+    requestAny(command("Boisterous.GetWagerLog"), outcome,
                [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readWagerLog(body)); });
 }
 
 void Model::request_overview(Outcome<std::vector<Pool>> outcome) {
-    requestAny(command("Boisterous.Overview"),
+    requestAny(command("Boisterous.Overview"), outcome,
                [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPools(body)); });
 }
 
 void Model::request_preview(const Json& taskId, Outcome<std::vector<PreviewEntry>> outcome) {
-    requestAny(command("Boisterous.Preview", {{"taskId", taskId}}), [outcome](const Json& body) {
+    requestAny(command("Boisterous.Preview", {{"taskId", taskId}}), outcome, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess, body["awardList"].list([](const Json& row) {
             return PreviewEntry{.award = row["award"].string(), .exp = row["exp"].count()};
         }));
@@ -146,7 +134,7 @@ void Model::request_diamondBuyGift(const std::string& productId, Count buyCount,
                                     {"UserGuid", roleRtUtils::getRoleGuid()},
                                     {"id", productId},
                                     {"buyCount", buyCount}}),
-               [outcome, buyCount, price](const Json& body) {
+               outcome, [outcome, buyCount, price](const Json& body) {
                    const PurchaseReply reply = readPurchase(body, buyCount);
                    roleRtUtils::addDiamondNum(-reply.buyCount * price);
                    func::tryCall(outcome.onSuccess, reply);
@@ -156,11 +144,11 @@ void Model::request_diamondBuyGift(const std::string& productId, Count buyCount,
 void Model::request_purchase(const std::string& productId, Outcome<PurchaseReply> outcome) {
     requestAny(command("Mall.Purchase",
                        {{"productId", productId}, {"storeType", storeType}, {"UserGuid", roleRtUtils::getRoleGuid()}}),
-               [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPurchase(body, 1)); });
+               outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readPurchase(body, 1)); });
 }
 
 void Model::request_houGongEnter(Outcome<> outcome) {
-    request(roleCommand("HouGong.EnterRespone"), {}, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+    request(roleCommand("HouGong.EnterRespone"), outcome, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 void Model::setData(const std::string& key, const Json& value) {

@@ -52,7 +52,11 @@ public:
 
 private:
     /// A reply without `Body` gives the callback an empty one.
-    void requestAny(Json data, Fn<void(const Json& body)> onReply, Fn<void()> onEnd = {});
+    template <class... Results>
+    void requestAny(Json data, const Outcome<Results...>& outcome, BodyHandler onReply) {
+        request({.data = std::move(data), .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); }},
+                outcome);
+    }
 
     std::map<std::string, Json> store;
 };

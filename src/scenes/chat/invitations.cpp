@@ -7,6 +7,7 @@
 #include "modules/navigation/params/desert.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "net/dataNetMod.hpp"
+#include "scenes/frame/activityModel.hpp"
 
 namespace chat {
 namespace {
@@ -73,12 +74,11 @@ Json observedGame(const Json& body, const std::string& roomId) {
 }
 
 void requestJoinMatchingTeam(const std::string& teamId, Outcome<> outcome) {
-    dataNetMod::callNewServer(
-        {.data = roleCommand("Desert.JoinMultiMapTeam", {{"teamId", teamId}}),
-         .isSend = true,
-         .funcCallBack = [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); },
-         .errorAfter = outcome.onFail,
-         .finallyCallBack = outcome.onEnd});
+    NetParams params{.data = roleCommand("Desert.JoinMultiMapTeam", {{"teamId", teamId}}),
+                     .isSend = true,
+                     .funcCallBack = [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); }};
+    endWith(params, outcome);
+    dataNetMod::callNewServer(std::move(params));
 }
 
 void startUpdateJoinState(const std::string& teamId, Fn<void()> onRefused) {

@@ -36,13 +36,14 @@ void Model::request_6500(Outcome<> outcome) {
         if (chess->isOpen >= Opening::running && !chess->lastAward.empty()) owe({Prize{chess->lastAward}});
         func::tryCall(onSuccess);
     };
-    requestPage(roleCommand("Checkerboard.Enter"), outcome.onFail, onReply, outcome.onEnd);
+    requestPage(roleCommand("Checkerboard.Enter"), outcome, onReply);
 }
 
 void Model::request_6501(Outcome<ThrowResult> outcome) {
-    request(roleCommand("Checkerboard.ThrowDice"), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("Checkerboard.ThrowDice"), outcome, [this, outcome](const Json& body) {
         if (body.has("isCanGet")) chess->isCanGet = readClaimable(body["isCanGet"]);
         const ThrowResult thrown = readThrow(body);
+        // A throw that lands nowhere has failed; the end follows from the record.
         if (thrown.result.empty()) return func::tryCall(outcome.onFail);
         owe(prizesOf(thrown));
         func::tryCall(outcome.onSuccess, thrown);
@@ -50,19 +51,17 @@ void Model::request_6501(Outcome<ThrowResult> outcome) {
 }
 
 void Model::request_6502(NoticeType type, const Json& id, Outcome<NoticePage> outcome) {
-    requestPage(
-        roleCommand("Checkerboard.GetAllNotices", {{"Id", id}, {"Type", type}}), outcome.onFail,
-        [onSuccess = outcome.onSuccess](const Json& body) { func::tryCall(onSuccess, readNoticePage(body)); },
-        outcome.onEnd);
+    requestPage(roleCommand("Checkerboard.GetAllNotices", {{"Id", id}, {"Type", type}}), outcome,
+                [onSuccess = outcome.onSuccess](const Json& body) { func::tryCall(onSuccess, readNoticePage(body)); });
 }
 
 void Model::request_6503(Outcome<std::vector<PersonalRecord>> outcome) {
-    request(roleCommand("Checkerboard.GetPersonalRecords"), outcome.onFail,
+    request(roleCommand("Checkerboard.GetPersonalRecords"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body.list(readPersonalRecord)); });
 }
 
 void Model::request_6504(Outcome<> outcome) {
-    request(roleCommand("Checkerboard.FindAchievementReward"), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("Checkerboard.FindAchievementReward"), outcome, [this, outcome](const Json& body) {
         chess->personList = common::readFirst(body["persons"], mostAchievements, readAchievement);
         chess->serverList = common::readFirst(body["servers"], mostAchievements, readAchievement);
         chess->rank = readRank(body["personReward"]);
@@ -72,18 +71,18 @@ void Model::request_6504(Outcome<> outcome) {
 
 void Model::request_6505(int id, int position, Outcome<Awards> outcome) {
     const Achievement::Level* level = findLevel(id, position);
-    if (!level) return;
+    if (!level) return outcome.failUnsent();  // an achievement or level that a new reply has taken away
     const Json claim = roleCommand("Checkerboard.GetLevelReward", {{"Id", id}, {"Progress", level->progress}});
     // The reply says nothing, so it counts even without a body.
     const auto onClaimed = [this, id, position, awards = level->award, outcome](const Json&) {
         if (Achievement::Level* claimed = findLevel(id, position)) claimed->isGet = true;
         payAndReport(awards, outcome.onSuccess);
     };
-    request({.data = claim, .funcCallBack = onClaimed, .errorAfter = outcome.onFail});
+    request({.data = claim, .funcCallBack = onClaimed}, outcome);
 }
 
 void Model::request_6506(Outcome<Count> outcome) {
-    request(roleCommand("Checkerboard.LevelUp"), outcome.onFail,
+    request(roleCommand("Checkerboard.LevelUp"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["nextLv"].count()); });
 }
 
@@ -93,31 +92,34 @@ void Model::request_6507(const std::vector<int>& tIndex, Outcome<Prize> outcome)
         goodsAwardMod::Award(prize.withPoints());
         func::tryCall(outcome.onSuccess, prize);
     };
+    // The failure runs at the refusal itself (or at no reply), not once its pop-up is read: the record carries it,
+    // and the outcome gives only its end.
     request({.data = roleCommand("Checkerboard.ReceiveTreasureChestRewards", {{"Index", tIndex}}),
              .funcCallBack = onBody(onOpened),
-             .errorCallBack = [outcome](const Json&) { func::tryCall(outcome.onFail); },
-             .netErrorCallBack = outcome.onFail});
+             .errorCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); },
+             .netErrorCallBack = outcome.onFail},
+            Outcome<Prize>{.onEnd = outcome.onEnd});
 }
 
 void Model::request_6508(Outcome<> outcome) {
-    request(roleCommand("Checkerboard.PersonalRank"), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("Checkerboard.PersonalRank"), outcome, [this, outcome](const Json& body) {
         chess->rank = readRank(body);
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void Model::request_6509(Place place, Outcome<Awards> outcome) {
-    request(roleCommand("Checkerboard.CheckTreasureChest", {{"Position", {place.level, place.step}}}), outcome.onFail,
+    request(roleCommand("Checkerboard.CheckTreasureChest", {{"Position", {place.level, place.step}}}), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readAwards(body)); });
 }
 
 void Model::request_6510(Outcome<Awards> outcome) {
-    request(roleCommand("Checkerboard.ReceiveRankRewards"), outcome.onFail,
+    request(roleCommand("Checkerboard.ReceiveRankRewards"), outcome,
             [outcome](const Json& body) { payAndReport(readAwards(body), outcome.onSuccess); });
 }
 
 void Model::oneKeyGetAward(AchieveType getType, Outcome<Awards> outcome) {
-    request(roleCommand("Checkerboard.OneKeyAchievementReward", {{"getType", getType}}), outcome.onFail,
+    request(roleCommand("Checkerboard.OneKeyAchievementReward", {{"getType", getType}}), outcome,
             [outcome](const Json& body) { payAndReport(readAwards(body["rewards"]), outcome.onSuccess); });
 }
 
@@ -169,14 +171,6 @@ Achievement* Model::getAchieveItemData(int id) const {
 Achievement::Level* Model::findLevel(int id, int position) const {
     Achievement* achievement = getAchieveItemData(id);
     return achievement ? nth(achievement->levels, position) : nullptr;
-}
-
-void Model::requestPage(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd) {
-    request({.data = std::move(data),
-             .nLoadingType = 1,
-             .funcCallBack = onBody(std::move(onReply)),
-             .errorAfter = std::move(onFail),
-             .finallyCallBack = std::move(onEnd)});
 }
 
 }

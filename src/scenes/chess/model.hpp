@@ -58,7 +58,10 @@ public:
 private:
     Achievement::Level* findLevel(int id, int position) const;
     /// `request` for what fills a whole page: it waits under the other kind of loading view.
-    void requestPage(Json data, Fn<void()> onFail, BodyHandler onReply, Fn<void()> onEnd = {});
+    template <class... Results>
+    void requestPage(Json data, const Outcome<Results...>& outcome, BodyHandler onReply) {
+        request({.data = std::move(data), .nLoadingType = 1, .funcCallBack = onBody(std::move(onReply))}, outcome);
+    }
     /// Settles what an interrupted throw has left, and notes these. A chest is not among them: it pays when opened.
     void owe(const std::vector<Prize>& landings);
     void payAllLandings();

@@ -52,7 +52,7 @@ std::shared_ptr<Formula> readFormula(const Json& row) {
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request(commandOf("SyntheticActivity.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    request(commandOf("SyntheticActivity.Enter"), outcome, [this, outcome](const Json& body) {
         takeEnterData(body);
         func::tryCall(outcome.onSuccess, enterData);
     });
@@ -69,12 +69,12 @@ void Model::request_loopEnter(Outcome<EnterData> outcome, Fn<void()> onOvertime)
                     func::tryCall(outcome.onSuccess, enterData);
                     return false;
                 },
-            .onFail = outcome.onFail,
-            .onOvertime = onOvertime});
+            .onOvertime = onOvertime},
+           outcome);
 }
 
 void Model::request_openEgg(Count num, Outcome<Awards> outcome) {
-    request(commandOf("SyntheticActivity.Use", {{"num", num}}), outcome.onFail, [this, num, outcome](const Json& body) {
+    request(commandOf("SyntheticActivity.Use", {{"num", num}}), outcome, [this, num, outcome](const Json& body) {
         const Awards getItems = readAwards(body["getItems"]);
         propMod::subPropNumber(enterData.egg.smallType, num);
         goodsAwardMod::Award(getItems);
@@ -83,7 +83,7 @@ void Model::request_openEgg(Count num, Outcome<Awards> outcome) {
 }
 
 void Model::request_buyEgg(Count buyNum, Outcome<Awards> outcome) {
-    request(commandOf("SyntheticActivity.Buy", {{"buyNum", buyNum}}), outcome.onFail, [outcome](const Json& body) {
+    request(commandOf("SyntheticActivity.Buy", {{"buyNum", buyNum}}), outcome, [outcome](const Json& body) {
         const Awards eggs = readOneOrMany(body["egg"]);
         goodsAwardMod::Award(eggs);
         applyCost(body["costItem"]);
@@ -93,7 +93,7 @@ void Model::request_buyEgg(Count buyNum, Outcome<Awards> outcome) {
 
 void Model::request_exchange(const std::string& id, Count count, Outcome<Synthesis> outcome) {
     const Json synthesize = commandOf("SyntheticActivity.Synthesize", {{"id", id}, {"count", count}});
-    request(synthesize, outcome.onFail, [this, id, outcome](const Json& body) {
+    request(synthesize, outcome, [this, id, outcome](const Json& body) {
         const Count stock = body["curAreaLimitNum"].count(unlimited);
         if (Formula* formula = findFormula(id); formula && stock != unlimited) formula->areaLimit.cur = stock;
         func::tryCall(outcome.onSuccess, takeSynthesis(id, body));
@@ -115,8 +115,8 @@ void Model::loopRequest_exchange(const std::string& id, Count count, Outcome<Syn
                     func::tryCall(outcome.onSuccess, result);
                     return false;
                 },
-            .onFail = outcome.onFail,
-            .onOvertime = onOvertime});
+            .onOvertime = onOvertime},
+           outcome);
 }
 
 Json Model::getWordProbability(int itemId) const {

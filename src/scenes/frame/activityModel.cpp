@@ -27,7 +27,7 @@ Fn<void(const Json& reply)> ActivityModel::onBody(BodyHandler handler) {
     };
 }
 
-Fn<void()> ActivityModel::thenCall(Fn<void()> first, Fn<void()> second) {
+Fn<void()> inTurn(Fn<void()> first, Fn<void()> second) {
     if (!first) return second;
     if (!second) return first;
     return [first = std::move(first), second = std::move(second)] {

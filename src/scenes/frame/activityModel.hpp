@@ -7,6 +7,18 @@
 #include "net/dataNetMod.hpp"
 #include "scenes/frame/polls.hpp"
 
+/// `first`, then `second`; either may be empty.
+Fn<void()> inTurn(Fn<void()> first, Fn<void()> second);
+
+/// Hands a record an outcome's failure and end, after its own `errorAfter` and `finallyCallBack`: the road of a
+/// request that no `ActivityModel::request` sends (a model of free functions, or a record that must not carry the
+/// model's `isDebug`).
+template <class... Results>
+void endWith(NetParams& params, const Outcome<Results...>& outcome) {
+    params.errorAfter = inTurn(std::move(params.errorAfter), outcome.onFail);
+    params.finallyCallBack = inTurn(std::move(params.finallyCallBack), outcome.onEnd);
+}
+
 /// A scene holds its model in a `shared_ptr`, and so does every request in flight: what the server granted or
 /// charged reaches the store even if the player has left.
 class ActivityModel : public std::enable_shared_from_this<ActivityModel> {
@@ -28,8 +40,7 @@ protected:
     /// the outcome's failure and end run after the record's own `errorAfter` and `finallyCallBack`, if it has them.
     template <class... Results>
     void request(NetParams params, const Outcome<Results...>& outcome) {
-        params.errorAfter = thenCall(std::move(params.errorAfter), outcome.onFail);
-        params.finallyCallBack = thenCall(std::move(params.finallyCallBack), outcome.onEnd);
+        ::endWith(params, outcome);
         request(std::move(params));
     }
 
@@ -38,10 +49,15 @@ protected:
     void request(NetParams params);
     /// The poll until done, with `isDebug` set, keeping the model alive until it ends.
     void repeat(Repeat options);
+    /// The same for a poll that answers an `Outcome`: its failure and end run after the options' own, if they have
+    /// them; `isUnfinished` reads each body and calls the outcome's success with the last.
+    template <class... Results>
+    void repeat(Repeat options, const Outcome<Results...>& outcome) {
+        options.onFail = inTurn(std::move(options.onFail), outcome.onFail);
+        options.onEnd = inTurn(std::move(options.onEnd), outcome.onEnd);
+        repeat(std::move(options));
+    }
 
     /// For a record written by hand: a success callback that keeps the model alive and skips a reply without `Body`.
     Fn<void(const Json& reply)> onBody(BodyHandler handler);
-
-private:
-    static Fn<void()> thenCall(Fn<void()> first, Fn<void()> second);
 };

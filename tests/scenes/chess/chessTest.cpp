@@ -408,6 +408,34 @@ TEST(BoardGame, OfCountlessAchievementsTheFirstThousandOfEachListAreKeptInTheirO
     }
 }
 
+/// A claim of a level that a new reply has taken away is not sent, and fails; a refused chest fails at the refusal,
+/// before its pop-up is read. Each ends once.
+TEST(BoardGame, AClaimOfAVanishedLevelAndARefusedChestEachFailAndEndOnce) {
+    using Calls = std::vector<std::string>;
+    Client game = Client::inMainCity();
+    game.server().forgetSent();
+    const auto model = std::make_shared<chess::Model>();
+    Calls calls;
+    const auto note = [&calls](std::string what) { return [&calls, what] { calls.push_back(what); }; };
+    model->request_6505(404, 0,
+                        {.onSuccess = [&](const Awards&) { calls.push_back("success"); },
+                         .onFail = note("fail"),
+                         .onEnd = note("end")});
+    EXPECT_EQ(calls, (Calls{"fail", "end"}));
+    EXPECT_TRUE(game.server().sent("Checkerboard.GetLevelReward").empty());
+
+    calls.clear();
+    game.server().refuseNext("Checkerboard.ReceiveTreasureChestRewards", "不行");
+    model->request_6507({1}, {.onSuccess = [&](const chess::Prize&) { calls.push_back("success"); },
+                              .onFail = note("fail"),
+                              .onEnd = note("end")});
+    ASSERT_TRUE(game.waitUntil([&] { return calls.size() == 2; }, patience));
+    EXPECT_EQ(calls, (Calls{"fail", "end"}));
+    game.tap("确");
+    game.wait(500);
+    EXPECT_EQ(calls, (Calls{"fail", "end"}));
+}
+
 TEST(BoardGame, TheBoardReadsTheCellsOfItsThreeLevelsAlone) {
     Client game = Client::inMainCity();
     Json levels = Json::array();

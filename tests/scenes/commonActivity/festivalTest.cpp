@@ -283,6 +283,61 @@ TEST(Festival, APurchaseMovesTheSelectionToTheFirstUsableItem) {
     EXPECT_EQ(model::getSelectItem().value().index, 2);
 }
 
+/// A check that stops a request before it is sent ends it as a failure, and a choice the client makes alone as a
+/// success: either way the caller's end runs once.
+TEST(Festival, ACheckThatStopsARequestEndsItAsAFailureAndSendsNothing) {
+    using Calls = std::vector<std::string>;
+    const auto noted = []<class... Results>(Calls& calls, std::type_identity<Outcome<Results...>>) {
+        return Outcome<Results...>{.onSuccess = [&calls](const Results&...) { calls.push_back("success"); },
+                                   .onFail = [&calls] { calls.push_back("fail"); },
+                                   .onEnd = [&calls] { calls.push_back("end"); }};
+    };
+    constexpr std::type_identity<Outcome<>> plain;
+    Client game = Client::inMainCity();
+    const auto goods = [](int index, Count num, Count hasBuy, Count date) {
+        return Json{{"index", index}, {"num", num}, {"hasBuy", hasBuy}, {"limit", 5}, {"date", date}};
+    };
+    enter(game, lanterns, {{"shop", {goods(1, 1, 0, now()), goods(2, 1, 0, now() + 99), goods(3, 0, 5, now() + 99)}}});
+    game.server().forgetSent();
+    const struct {
+        std::string label;
+        std::function<void(Calls&)> act;
+        Calls ends;
+        std::string prompt;
+    } cases[] = {
+        {"an expired item is not chosen",
+         [&](Calls& calls) { model::actionSelectItem(model::getShopEntry(1), noted(calls, plain)); },
+         {"fail", "end"},
+         "道具已过期"},
+        {"a usable one is",
+         [&](Calls& calls) { model::actionSelectItem(model::getShopEntry(2), noted(calls, plain)); },
+         {"success", "end"},
+         ""},
+        {"a purchase over the limit",
+         [&](Calls& calls) { model::actionShopBuy(model::getShopEntry(3), 1, noted(calls, plain)); },
+         {"fail", "end"},
+         "限购次数已达上限"},
+        {"an item the player lacks",
+         [&](Calls& calls) {
+             model::actionUseItem(model::getShopEntry(3), 1,
+                                  noted(calls, std::type_identity<Outcome<model::UseResult>>{}));
+         },
+         {"fail", "end"},
+         "物品不足"},
+    };
+    for (const auto& [label, act, ends, prompt] : cases) {
+        SCOPED_TRACE(label);
+        Calls calls;
+        act(calls);
+        EXPECT_EQ(calls, ends);
+        if (!prompt.empty()) game.expect(prompt);
+        game.wait(2000);
+        EXPECT_EQ(calls, ends);
+    }
+    EXPECT_TRUE(game.server().sent("CommonActivity.ShopBuy").empty());
+    EXPECT_TRUE(game.server().sent("CommonActivity.UseItem").empty());
+}
+
 TEST(Festival, AMaximumOfZeroAnUnlistedItemAndAMissingPictureAreAllShown) {
     Client game = Client::inMainCity(onTallPhone);
     const Json notice = {{"name", "甲"}, {"useItem", {1, 4, 0, 1}}, {"item", {{1, 1, 0, 2}, {1, 4, 0, 3}}}};

@@ -11,13 +11,12 @@ constexpr auto pollCommand = "A.Poll";
 class Model : public ActivityModel {
 public:
     void request_poll(Outcome<int> outcome) {
-        request({.data = command(pollCommand),
-                 .noLoading = true,
-                 .funcCallBack = onBody([outcome](const Json& body) {
-                     func::tryCall(outcome.onSuccess, static_cast<int>(body["n"].integer()));
-                 }),
-                 .errorAfter = outcome.onFail,
-                 .finallyCallBack = outcome.onEnd});
+        request({.data = command(pollCommand), .noLoading = true, .funcCallBack = onBody([outcome](const Json& body) {
+                                                                      func::tryCall(
+                                                                          outcome.onSuccess,
+                                                                          static_cast<int>(body["n"].integer()));
+                                                                  })},
+                outcome);
     }
 };
 

@@ -33,18 +33,15 @@ void setStoreCount(const AwardTuple& prop) {
 
 Model::Model() : noticeTime(timeMod::getTime()) {}
 
-void Model::send(Json data, Fn<void()> onFail, BodyHandler onReply, Sending how) {
+NetParams Model::record(Json data, const Fn<void()>& onFail, BodyHandler onReply, Sending how) {
     NetParams params{.data = std::move(data),
                      .isSend = true,
                      .isDebug = how.isLive ? false : isDebug,
                      .isNotPrint = how.isQuiet,
                      .funcCallBack = onBody(std::move(onReply))};
     if (how.isQuiet) params.noShowErr = true;
-    if (onFail) {
-        params.errorAfter = onFail;
-        params.uiTypeCallBack = [onFail](const Json&) { onFail(); };
-    }
-    dataNetMod::callNewServer(std::move(params));
+    if (onFail) params.uiTypeCallBack = [onFail](const Json&) { onFail(); };
+    return params;
 }
 
 // ---- Replies
@@ -122,14 +119,14 @@ void Model::readEnter(const Json& body) {
 }
 
 void Model::request_enter(Outcome<> outcome) {
-    send(roleCommand("SilkRoad.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    send(roleCommand("SilkRoad.Enter"), outcome, [this, outcome](const Json& body) {
         readEnter(body);
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void Model::request_updateState(Outcome<> outcome) {
-    send(roleCommand("SilkRoad.Enter"), outcome.onFail, [this, outcome](const Json& body) {
+    send(roleCommand("SilkRoad.Enter"), outcome, [this, outcome](const Json& body) {
         readStateFields(body);
         readRoleInfo(body["roleInfo"]);
         initMapInfo(body["mapInfo"]);
@@ -144,7 +141,7 @@ bool Model::isToken(const AwardTuple& award) const { return isSameGoods(award, r
 void Model::request_findPath(int moveType, std::optional<Count> step, Outcome<MoveResult> outcome) {
     Json fields = {{"moveType", moveType}, {"gridIndex", roleInfo.gridIndex}};
     if (step) fields.set("step", *step);
-    send(roleCommand("SilkRoad.Move", fields), outcome.onFail, [this, moveType, outcome](const Json& body) {
+    send(roleCommand("SilkRoad.Move", fields), outcome, [this, moveType, outcome](const Json& body) {
         MoveResult result{.rewardRedPoint = body["rewardRedPoint"].integer()};
         for (const Json& index : body["gridIndexList"]) result.gridIndexList.push_back(index.count());
         if (body["rewards"].isArray() && !body["rewards"].empty()) result.rewards.push_back(readAward(body["rewards"]));
@@ -164,7 +161,7 @@ void Model::request_findPath(int moveType, std::optional<Count> step, Outcome<Mo
 }
 
 void Model::request_getHistoricalInfo(Outcome<LookBack> outcome) {
-    send(roleCommand("SilkRoad.LookBack"), outcome.onFail, [outcome](const Json& body) {
+    send(roleCommand("SilkRoad.LookBack"), outcome, [outcome](const Json& body) {
         LookBack lookBack{.pathNums = body["pathNums"].count()};
         for (const Json& row : body["getRewardlist"])
             lookBack.getRewardlist.push_back({readAwards(row["rewards"]), row["strDate"].string()});
@@ -175,7 +172,7 @@ void Model::request_getHistoricalInfo(Outcome<LookBack> outcome) {
 void Model::request_exchange(Count index, Count nums, const AwardTuple& rewards, const AwardTuple& tCost,
                              Outcome<Awards> outcome) {
     const Json fields = {{"nums", nums}, {"index", index}};
-    send(roleCommand("SilkRoad.Exchange", fields), outcome.onFail, [=, this](const Json&) {
+    send(roleCommand("SilkRoad.Exchange", fields), outcome, [=, this](const Json&) {
         const Awards award{timesNums(rewards, nums)};
         goodsAwardMod::Award(award);
         setPropCurCost(index, nums);
@@ -185,18 +182,12 @@ void Model::request_exchange(Count index, Count nums, const AwardTuple& rewards,
 }
 
 void Model::request_notice(Outcome<> outcome) {
-    const Json data = roleCommand("SilkRoad.Bulletin", {{"noticeTime", noticeTime.seconds}});
-    NetParams params{.data = data,
-                     .isSend = true,
-                     .isDebug = isDebug,
-                     .noShowErr = true,
-                     .isNotPrint = true,
-                     .funcCallBack = onBody([this, outcome](const Json& body) {
-                         addNotices(body);
-                         func::tryCall(outcome.onSuccess);
-                     })};
-    if (outcome.onFail) params.uiTypeCallBack = [onFail = outcome.onFail](const Json&) { onFail(); };
-    dataNetMod::callNewServer(std::move(params));
+    send(roleCommand("SilkRoad.Bulletin", {{"noticeTime", noticeTime.seconds}}), outcome,
+         [this, outcome](const Json& body) {
+             addNotices(body);
+             func::tryCall(outcome.onSuccess);
+         },
+         {.isQuiet = true});
 }
 
 /// The bound of the next request follows every notice received. The notices shown are let go, and of those waiting
@@ -226,7 +217,7 @@ void Model::addPurchaseToRole(const Awards& awards) {
 }
 
 void Model::request_enterShop(Outcome<std::vector<GiftPack>> outcome) {
-    send(command("SilkRoad.GetMall"), {},
+    send(command("SilkRoad.GetMall"), outcome,
          [this, outcome](const Json& body) {
              shopData.clear();
              for (const Json& pack : body["giftList"]) shopData.push_back(readGiftPack(pack));
@@ -237,7 +228,7 @@ void Model::request_enterShop(Outcome<std::vector<GiftPack>> outcome) {
 
 void Model::request_goldBuy(const std::string& productId, Count buyNum, Count totalCost, Outcome<Awards> outcome) {
     const Json fields = {{"productId", productId}, {"buyNum", buyNum}};
-    send(roleCommand("SilkRoad.Buy", fields), {},
+    send(roleCommand("SilkRoad.Buy", fields), outcome,
          [=, this](const Json& body) {
              const Awards reward = readAwards(body["reward"]);
              goodsAwardMod::Award(reward);
@@ -286,7 +277,7 @@ void Model::request_diamondBuy(const std::string& productId, int reuseId, const 
 }
 
 void Model::request_awardPackage(const std::string& productId, Outcome<Awards> outcome) {
-    send(roleCommand("SilkRoad.AwardPackage", {{"productId", productId}}), {},
+    send(roleCommand("SilkRoad.AwardPackage", {{"productId", productId}}), outcome,
          [=, this](const Json& body) {
              const Awards reward = readAwards(body["reward"]);
              goodsAwardMod::Award(reward);
@@ -308,7 +299,7 @@ void Model::judgeShopRedPoint() {
 // ---- Previews, ranks and claims
 
 void Model::request_checkGridRewards(Count index, Outcome<std::vector<PreviewEntry>> outcome) {
-    send(roleCommand("SilkRoad.Preview", {{"index", index}}), {}, [outcome](const Json& body) {
+    send(roleCommand("SilkRoad.Preview", {{"index", index}}), outcome, [outcome](const Json& body) {
         std::vector<PreviewEntry> list;
         for (const Json& row : body["list"])
             list.push_back({.item = readAward(row["item"]), .weight = row["weight"].number() * percent});
@@ -317,15 +308,15 @@ void Model::request_checkGridRewards(Count index, Outcome<std::vector<PreviewEnt
 }
 
 void Model::request_rank(Outcome<Json> outcome) {
-    send(command("SilkRoad.Rank"), {}, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
+    send(command("SilkRoad.Rank"), outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 
 void Model::request_reward(Outcome<Json> outcome) {
-    send(command("SilkRoad.Reward"), {}, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
+    send(command("SilkRoad.Reward"), outcome, [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body); });
 }
 
 void Model::request_getRankAward(Outcome<Awards> outcome) {
-    send(command("SilkRoad.GetRankAward"), {}, [outcome](const Json& body) {
+    send(command("SilkRoad.GetRankAward"), outcome, [outcome](const Json& body) {
         const Awards reward = readAwards(body["reward"]);
         goodsAwardMod::Award(reward);
         func::tryCall(outcome.onSuccess, reward);
@@ -333,7 +324,7 @@ void Model::request_getRankAward(Outcome<Awards> outcome) {
 }
 
 void Model::request_getAchieveAward(Count step, Outcome<Json> outcome) {
-    send(command("SilkRoad.GetAchieveAward", {{"step", step}}), {}, [this, step, outcome](const Json& body) {
+    send(command("SilkRoad.GetAchieveAward", {{"step", step}}), outcome, [this, step, outcome](const Json& body) {
         for (Achievement& achievement : achieveData) {
             if (achievement.step == step) achievement.isGet = 1;
         }

@@ -109,7 +109,14 @@ public:
     Json chatId = "";
 
 private:
-    void send(Json data, Fn<void()> onFail, BodyHandler onReply, Sending how = {});
+    /// Every request of the board: the outcome's failure also follows a `uiType` refusal.
+    template <class... Results>
+    void send(Json data, const Outcome<Results...>& outcome, BodyHandler onReply, Sending how = {}) {
+        NetParams params = record(std::move(data), outcome.onFail, std::move(onReply), how);
+        ::endWith(params, outcome);
+        dataNetMod::callNewServer(std::move(params));
+    }
+    NetParams record(Json data, const Fn<void()>& onFail, BodyHandler onReply, Sending how);
 
     void readEnter(const Json& body);
     void readRoleInfo(const Json& role);

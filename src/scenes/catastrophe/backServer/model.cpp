@@ -8,12 +8,7 @@ void BackServerModel::send(std::string_view cmd, Outcome<> outcome, BodyHandler 
         onReply(reply["Body"]);
         func::tryCall(outcome.onSuccess);
     };
-    dataNetMod::callNewServer({.data = roleCommand(cmd),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .funcCallBack = onReplied,
-                               .errorAfter = outcome.onFail,
-                               .finallyCallBack = outcome.onEnd});
+    request({.data = roleCommand(cmd), .funcCallBack = onReplied}, outcome);
 }
 
 void BackServerModel::request_comeBack(Outcome<> outcome) {

@@ -29,14 +29,8 @@ void FightModel::storeEnterData(const Json& body) {
     requestInterval = body.has("requestInterval") ? body["requestInterval"].count() * 1000 : 10000;
 }
 
-void FightModel::requestAny(Json data, Fn<void()> onFail, BodyHandler onReply) {
-    const auto onReplied = [keptAlive = shared_from_this(), onReply](const Json& reply) { onReply(reply["Body"]); };
-    dataNetMod::callNewServer(
-        {.data = std::move(data), .isSend = true, .isDebug = isDebug, .funcCallBack = onReplied, .errorAfter = onFail});
-}
-
 void FightModel::request_enter(Outcome<> outcome) {
-    request(roleCommand("Havoc.EnterHavoc"), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("Havoc.EnterHavoc"), outcome, [this, outcome](const Json& body) {
         storeEnterData(body);
         func::tryCall(outcome.onSuccess);
     });
@@ -47,19 +41,13 @@ void FightModel::request_loopEnter(Outcome<> outcome) {
         storeEnterData(body);
         func::tryCall(outcome.onSuccess);
     });
-    dataNetMod::callNewServer({.data = roleCommand("Havoc.EnterHavoc"),
-                               .isSend = true,
-                               .isDebug = isDebug,
-                               .noLoading = true,
-                               .funcCallBack = onReply,
-                               .errorAfter = outcome.onFail,
-                               // The poll's gate opens after any outcome: a reply without `Body` or a silent
-                               // refusal would otherwise stop the poll for good.
-                               .finallyCallBack = outcome.onEnd});
+    // The poll's gate opens at the end of any outcome: a reply without `Body` or a silent refusal would otherwise stop
+    // the poll for good.
+    request({.data = roleCommand("Havoc.EnterHavoc"), .noLoading = true, .funcCallBack = onReply}, outcome);
 }
 
 void FightModel::request_enterFight(int id, Outcome<FightEntry> outcome) {
-    request(roleCommand("Havoc.EnterFight", {{"id", id}}), outcome.onFail, [outcome](const Json& body) {
+    request(roleCommand("Havoc.EnterFight", {{"id", id}}), outcome, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess, FightEntry{.ministerId = body["ministerId"].integer(),
                                                     .enemyPower = body["enemyPower"].count(),
                                                     .ministerPower = body["ministerPower"].count(),
@@ -68,7 +56,7 @@ void FightModel::request_enterFight(int id, Outcome<FightEntry> outcome) {
 }
 
 void FightModel::request_ministers(int id, Outcome<> outcome) {
-    request(roleCommand("Havoc.GetMinisterList", {{"id", id}}), outcome.onFail, [this, outcome](const Json& body) {
+    request(roleCommand("Havoc.GetMinisterList", {{"id", id}}), outcome, [this, outcome](const Json& body) {
         ministerList = body.list([](const Json& row) {
             return MinisterEntry{.ministerId = row["ministerId"].integer(),
                                  .state = row["state"].integer(),
@@ -82,7 +70,7 @@ void FightModel::request_ministers(int id, Outcome<> outcome) {
 }
 
 void FightModel::request_attack(int id, int ministerId, Outcome<AttackResult> outcome) {
-    request(roleCommand("Havoc.Fight", {{"id", id}, {"ministerId", ministerId}}), outcome.onFail,
+    request(roleCommand("Havoc.Fight", {{"id", id}, {"ministerId", ministerId}}), outcome,
             [this, outcome](const Json& body) {
                 const AttackResult result{.award = readAwards(body["award"]), .addScore = body["addScore"].count()};
                 if (!result.award.empty()) goodsAwardMod::Award(result.award);
@@ -93,7 +81,7 @@ void FightModel::request_attack(int id, int ministerId, Outcome<AttackResult> ou
 
 void FightModel::request_reviveMinister(int ministerId, Outcome<> outcome) {
     const Count cost = getMinisterReviveCost(ministerId);
-    requestAny(roleCommand("Havoc.Revive", {{"ministerId", ministerId}}), outcome.onFail,
+    requestAny(roleCommand("Havoc.Revive", {{"ministerId", ministerId}}), outcome,
                [this, ministerId, cost, outcome](const Json&) {
                    roleRtUtils::addGoldNum(-cost);
                    setMinisterState(ministerId, 1);
@@ -103,12 +91,12 @@ void FightModel::request_reviveMinister(int ministerId, Outcome<> outcome) {
 }
 
 void FightModel::request_enterRank(Outcome<RankRecord> outcome) {
-    requestAny(roleCommand("Havoc.GetHavocRank"), outcome.onFail,
+    requestAny(roleCommand("Havoc.GetHavocRank"), outcome,
                [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRankRecord(body)); });
 }
 
 void FightModel::request_useRepairItem(Outcome<Awards> outcome) {
-    requestAny(roleCommand("Havoc.Repair"), outcome.onFail, [this, outcome](const Json& body) {
+    requestAny(roleCommand("Havoc.Repair"), outcome, [this, outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         if (!rewards.empty()) goodsAwardMod::Award(rewards);
         activeData->repairStoneItem.num -= 1;
@@ -118,12 +106,12 @@ void FightModel::request_useRepairItem(Outcome<Awards> outcome) {
 }
 
 void FightModel::request_enterReward(Outcome<RewardRecord> outcome) {
-    requestAny(roleCommand("Havoc.GetRankReward"), outcome.onFail,
+    requestAny(roleCommand("Havoc.GetRankReward"), outcome,
                [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRewardRecord(body)); });
 }
 
 void FightModel::claim(std::string_view cmd, Json fields, Outcome<Awards> outcome) {
-    requestAny(roleCommand(cmd, std::move(fields)), outcome.onFail, [this, outcome](const Json& body) {
+    requestAny(roleCommand(cmd, std::move(fields)), outcome, [this, outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
         for (const AwardTuple& award : rewards)

@@ -62,7 +62,11 @@ public:
 private:
     void storeEnterData(const Json& body);
     /// For the commands whose reply counts even without `Body`.
-    void requestAny(Json data, Fn<void()> onFail, BodyHandler onReply);
+    template <class... Results>
+    void requestAny(Json data, const Outcome<Results...>& outcome, BodyHandler onReply) {
+        request({.data = std::move(data), .funcCallBack = [onReply](const Json& reply) { onReply(reply["Body"]); }},
+                outcome);
+    }
     void claim(std::string_view cmd, Json fields, Outcome<Awards> outcome);
     MinisterEntry* findMinister(int ministerId);
 };

@@ -7,27 +7,24 @@
 namespace catastrophe {
 
 void Model::request_enter(Outcome<> outcome) {
-    request(
-        roleCommand("Havoc.Enter"), outcome.onFail,
-        [this, outcome](const Json& body) {
-            activeData = std::make_shared<ActiveData>(readActiveData(body));
-            func::tryCall(outcome.onSuccess);
-        },
-        outcome.onEnd);
+    request(roleCommand("Havoc.Enter"), outcome, [this, outcome](const Json& body) {
+        activeData = std::make_shared<ActiveData>(readActiveData(body));
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_enterRank(Outcome<RankRecord> outcome) {
-    request(roleCommand("Havoc.GetHavocRank"), outcome.onFail,
+    request(roleCommand("Havoc.GetHavocRank"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRankRecord(body)); });
 }
 
 void Model::request_enterReward(Outcome<RewardRecord> outcome) {
-    request(roleCommand("Havoc.GetRankReward"), outcome.onFail,
+    request(roleCommand("Havoc.GetRankReward"), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, readRewardRecord(body)); });
 }
 
 void Model::claim(std::string_view cmd, Json fields, Outcome<Awards> outcome) {
-    request(roleCommand(cmd, std::move(fields)), outcome.onFail, [outcome](const Json& body) {
+    request(roleCommand(cmd, std::move(fields)), outcome, [outcome](const Json& body) {
         const Awards rewards = readAwards(body["rewards"]);
         goodsAwardMod::Award(rewards);
         func::tryCall(outcome.onSuccess, rewards);

@@ -46,14 +46,14 @@ EnterData mapEnterData(const Json& body) {
 void Model::request_enterAchieveMent(std::optional<int> tripodId, Outcome<> outcome) {
     Json data{{"cmd", "Throne.AchieveResponse"}, {"UserGuid", roleRtUtils::getRoleGuid()}};
     if (tripodId) data.set("tripodId", *tripodId);
-    request(data, outcome.onFail, [this, outcome](const Json& body) {
+    request(data, outcome, [this, outcome](const Json& body) {
         enterData = mapEnterData(body);
         func::tryCall(outcome.onSuccess);
     });
 }
 
 void Model::requset_getAchievementReward(int id, Outcome<Awards> outcome) {
-    request({{"cmd", "Throne.AchieveExchange"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"id", id}}, outcome.onFail,
+    request({{"cmd", "Throne.AchieveExchange"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"id", id}}, outcome,
             [outcome](const Json& body) {
                 const Awards rewards = readAwards(body["rewards"]);
                 goodsAwardMod::Award(rewards);

@@ -39,7 +39,7 @@ DamageRank mapDamageRank(const Json& body) {
 }
 
 void Model::request_EnterRank(Outcome<> outcome) {
-    request({{"cmd", "Throne.EnterRank"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome.onFail,
+    request({{"cmd", "Throne.EnterRank"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome,
             [this, outcome](const Json& body) {
                 tripodRank = mapTripodRank(body);
                 func::tryCall(outcome.onSuccess);
@@ -48,7 +48,7 @@ void Model::request_EnterRank(Outcome<> outcome) {
 
 void Model::request_EnterPVPRank(int tripodId, Outcome<> outcome) {
     request({{"cmd", "Throne.EnterRegionRank"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"tripodId", tripodId}},
-            outcome.onFail, [this, outcome](const Json& body) {
+            outcome, [this, outcome](const Json& body) {
                 damageRank = mapDamageRank(body);
                 func::tryCall(outcome.onSuccess);
             });

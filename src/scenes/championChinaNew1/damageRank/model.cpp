@@ -9,7 +9,7 @@ namespace championChinaNew1::damageRank {
 
 void Model::request_enter(Outcome<> outcome) {
     request({{"cmd", "Throne.EnterRegionRank"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"tripodId", tripodId}},
-            outcome.onFail, [this, outcome](const Json& body) {
+            outcome, [this, outcome](const Json& body) {
                 memberRank = championshipRank::mapDamageRank(body);
                 func::tryCall(outcome.onSuccess);
             });
@@ -17,7 +17,7 @@ void Model::request_enter(Outcome<> outcome) {
 
 void Model::request_enterAchieveMent(Outcome<> outcome) {
     request({{"cmd", "Throne.AchieveResponse"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"tripodId", tripodId}},
-            outcome.onFail, [this, outcome](const Json& body) {
+            outcome, [this, outcome](const Json& body) {
                 const achievement::EnterData data = achievement::mapEnterData(body);
                 damageAchievement.curDay = data.damageAchievement.curDay;
                 const auto today = data.damageAchievement.dayList.find(damageAchievement.curDay);
@@ -29,7 +29,7 @@ void Model::request_enterAchieveMent(Outcome<> outcome) {
 }
 
 void Model::requset_getAchievementReward(int id, Outcome<Awards> outcome) {
-    request({{"cmd", "Throne.AchieveExchange"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"id", id}}, outcome.onFail,
+    request({{"cmd", "Throne.AchieveExchange"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"id", id}}, outcome,
             [outcome](const Json& body) {
                 const Awards rewards = readAwards(body["rewards"]);
                 goodsAwardMod::Award(rewards);

@@ -43,8 +43,8 @@ void Model::request_enter(Outcome<EnterData> outcome) {
                  goodsAwardMod::Award(enterData.reissueGift);
                  func::tryCall(outcome.onSuccess, enterData);
              }),
-             .errorAfter = outcome.onFail,
-             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
+             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }},
+            outcome);
 }
 
 bool Model::achievementIsShowRedPoint() const {

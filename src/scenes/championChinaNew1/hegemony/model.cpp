@@ -163,8 +163,8 @@ void Model::request_enter(Outcome<> outcome) {
              enterData = std::move(data);
              func::tryCall(outcome.onSuccess);
          }),
-         .errorAfter = outcome.onFail,
-         .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
+         .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }},
+        outcome);
 }
 
 void Model::request_loop(Outcome<> outcome, LoopOptions options) {
@@ -177,10 +177,8 @@ void Model::request_loop(Outcome<> outcome, LoopOptions options) {
         if (cmdDetailPrint) printRound(body);
         func::tryCall(onSuccess);
     });
-    params.errorAfter = outcome.onFail;
     params.uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); };
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::request_selectSkill(int skillStyle, std::optional<int> tripodId, Count costValue, int roundIndex,
@@ -195,8 +193,8 @@ void Model::request_selectSkill(int skillStyle, std::optional<int> tripodId, Cou
                          if (me->curSkillStyle) me->curSkillStyle = skillStyle;
                      }
                      func::tryCall(outcome.onSuccess);
-                 },
-             .errorAfter = outcome.onFail});
+                 }},
+            outcome);
 }
 
 void Model::request_buyCure(int roundIndex, int listIndex, Outcome<Count> outcome) {
@@ -205,22 +203,21 @@ void Model::request_buyCure(int roundIndex, int listIndex, Outcome<Count> outcom
                  [keep = shared_from_this(), outcome](const Json& reply) {
                      propMod::subPropNumber(cureItemId, 1);
                      func::tryCall(outcome.onSuccess, reply["Body"]["effectValue"].count());
-                 },
-             .errorAfter = outcome.onFail});
+                 }},
+            outcome);
 }
 
 void Model::request_buyAure(int index, Outcome<> outcome) {
-    request(finalCommand("Throne.BuyAura", {{"index", index}}), outcome.onFail,
-            [this, index, outcome](const Json& body) {
-                for (AuraOffer& offer : enterData.auraCfg) {
-                    if (offer.index != index) continue;
-                    offer.nextCost = body["nextCost"].count(offer.nextCost);
-                    offer.nextAddValue = body["nextAddValue"].count(offer.nextAddValue);
-                    offer.buyNums = body["buyNums"].integer(offer.buyNums);
-                }
-                roleRtUtils::setGoldNum(body["curGold"].count());
-                func::tryCall(outcome.onSuccess);
-            });
+    request(finalCommand("Throne.BuyAura", {{"index", index}}), outcome, [this, index, outcome](const Json& body) {
+        for (AuraOffer& offer : enterData.auraCfg) {
+            if (offer.index != index) continue;
+            offer.nextCost = body["nextCost"].count(offer.nextCost);
+            offer.nextAddValue = body["nextAddValue"].count(offer.nextAddValue);
+            offer.buyNums = body["buyNums"].integer(offer.buyNums);
+        }
+        roleRtUtils::setGoldNum(body["curGold"].count());
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 // ---- The merge of a poll

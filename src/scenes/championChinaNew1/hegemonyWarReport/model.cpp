@@ -35,8 +35,8 @@ void Model::request_enter(Outcome<> outcome) {
                  if (!enterData.rows.empty()) rowIndex = enterData.rows.front().round;
                  func::tryCall(outcome.onSuccess);
              }),
-             .errorAfter = outcome.onFail,
-             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
+             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }},
+            outcome);
 }
 
 void Model::request_addNotice(int page, Outcome<int> outcome) {
@@ -51,8 +51,8 @@ void Model::request_addNotice(int page, Outcome<int> outcome) {
                  enterData.rows.insert(enterData.rows.end(), rows.begin(), rows.end());
                  func::tryCall(outcome.onSuccess, static_cast<int>(rows.size()));
              }),
-             .errorAfter = outcome.onFail,
-             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
+             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }},
+            outcome);
 }
 
 std::string Model::getDisasterInfo(int round) const {

@@ -47,19 +47,17 @@ void Model::request_enter(Outcome<> outcome, EnterOptions options) {
                          endStamp = timeMod::getTime() + body["cdTime"].count();
                          func::tryCall(onSuccess);
                      }),
-                     .errorAfter = outcome.onFail,
-                     .uiTypeCallBack = [onUiType = options.uiTypeCallBack](const Json&) { func::tryCall(onUiType); },
-                     .finallyCallBack = outcome.onEnd};
+                     .uiTypeCallBack = [onUiType = options.uiTypeCallBack](const Json&) { func::tryCall(onUiType); }};
     if (options.isUpdate) {
         params.noLoading = true;
         params.noShowErr = true;
         params.isNotPrint = true;
     }
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::request_checkSignup(int tripodId, Outcome<SignupCheck> outcome) {
-    request(command("Throne.EnterSignup", tripodId, false), outcome.onFail, [outcome](const Json& body) {
+    request(command("Throne.EnterSignup", tripodId, false), outcome, [outcome](const Json& body) {
         func::tryCall(outcome.onSuccess, SignupCheck{.curSignUpTripodId = body["curSignUpTripodId"].integer(),
                                                      .isWinTheThrone = body["isWinTheThrone"].integer()});
     });
@@ -75,17 +73,17 @@ void Model::request_signup(int tripodId, Outcome<> outcome) {
                          tripod.state = running;
                      }
                      func::tryCall(outcome.onSuccess);
-                 },
-             .errorAfter = outcome.onFail});
+                 }},
+            outcome);
 }
 
 void Model::request_checkEnterType(int tripodId, Outcome<std::optional<int>> outcome) {
-    request(command("Throne.GetRegionState", tripodId), outcome.onFail,
+    request(command("Throne.GetRegionState", tripodId), outcome,
             [outcome](const Json& body) { func::tryCall(outcome.onSuccess, body["state"].optInteger()); });
 }
 
 void Model::request_getAward(int tripodId, Outcome<Awards> outcome) {
-    request(command("Throne.RegionAward", tripodId), outcome.onFail, [outcome](const Json& body) {
+    request(command("Throne.RegionAward", tripodId), outcome, [outcome](const Json& body) {
         const Awards awards = readAwards(body["award"]);
         goodsAwardMod::Award(awards);
         func::tryCall(outcome.onSuccess, awards);

@@ -85,7 +85,7 @@ Area* Model::area(int areaType) {
 const Area* Model::getRegionInfo(int areaType) const { return const_cast<Model*>(this)->area(areaType); }
 
 void Model::request_enter(Outcome<> outcome) {
-    request(command("Throne.EnterPVE"), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Throne.EnterPVE"), outcome, [this, outcome](const Json& body) {
         EnterData data{
             .countDown = body["countDown"].count(),
             .stonesCur = body["stonesCur"].integer(),
@@ -133,9 +133,7 @@ void Model::request_loopEnter(Outcome<> outcome, LoopOptions options) {
         mergePolledAreas(body["areaInfo"]);
         func::tryCall(onSuccess);
     };
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::mergePolledAreas(const Json& rows) {
@@ -194,23 +192,22 @@ void Model::request_explore(int areaType, Outcome<ExploreOutcome> outcome) {
                  }
                  func::tryCall(outcome.onSuccess, result);
              }),
-             .errorAfter = outcome.onFail,
-             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }});
+             .uiTypeCallBack = [onFail = outcome.onFail](const Json&) { func::tryCall(onFail); }},
+            outcome);
 }
 
 void Model::request_BuyExplore(int buyNums, Outcome<> outcome) {
-    request(command("Throne.Relax", {{"buyNums", buyNums}}), outcome.onFail,
-            [this, buyNums, outcome](const Json& body) {
-                takeRecoverCd(body);
-                roleRtUtils::addGoldNum(-goldOf(body["cost"]));
-                enterData.myInfo.explorePoints = body["explorePoints"].integer(enterData.myInfo.explorePoints);
-                enterData.myInfo.buyExplore += buyNums;
-                func::tryCall(outcome.onSuccess);
-            });
+    request(command("Throne.Relax", {{"buyNums", buyNums}}), outcome, [this, buyNums, outcome](const Json& body) {
+        takeRecoverCd(body);
+        roleRtUtils::addGoldNum(-goldOf(body["cost"]));
+        enterData.myInfo.explorePoints = body["explorePoints"].integer(enterData.myInfo.explorePoints);
+        enterData.myInfo.buyExplore += buyNums;
+        func::tryCall(outcome.onSuccess);
+    });
 }
 
 void Model::request_BuyTreatment(int buyNums, Outcome<> outcome) {
-    request(command("Throne.Cure", {{"buyNums", buyNums}}), outcome.onFail, [this, buyNums, outcome](const Json& body) {
+    request(command("Throne.Cure", {{"buyNums", buyNums}}), outcome, [this, buyNums, outcome](const Json& body) {
         roleRtUtils::addGoldNum(-goldOf(body["cost"]));
         enterData.myInfo.bloodCur = body["bloodCur"].count(enterData.myInfo.bloodCur);
         enterData.myInfo.buyTreatment += buyNums;
@@ -230,8 +227,8 @@ void Model::request_CheckExplore(Outcome<> outcome, Fn<void()> onQuiet) {
                      apply(reply);
                      if (!reply.has("Body")) func::tryCall(onQuiet);
                  },
-             .errorAfter = outcome.onFail,
-             .uiTypeCallBack = [onQuiet](const Json&) { func::tryCall(onQuiet); }});
+             .uiTypeCallBack = [onQuiet](const Json&) { func::tryCall(onQuiet); }},
+            outcome);
 }
 
 Count Model::getBuyExploreCost(int count) const {

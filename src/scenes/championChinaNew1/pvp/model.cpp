@@ -154,7 +154,7 @@ void Model::recountMinisters() {
 }
 
 void Model::request_enter(Outcome<> outcome) {
-    request(command("Throne.EnterPVP"), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Throne.EnterPVP"), outcome, [this, outcome](const Json& body) {
         setEnterData(enterData.isCanPvp, body["isCanPvp"].boolean(true));
         if (const auto seconds = body["countDown"].optCount()) enterData.countDown = seconds;
         if (const auto seconds = body["startPvpCd"].optCount()) startPvpCd = *seconds;
@@ -220,13 +220,11 @@ void Model::request_loopEnter(Outcome<> outcome, LoopOptions options) {
         takeFightSequence(body["fightSequence"]);
         func::tryCall(onSuccess);
     };
-    params.errorAfter = outcome.onFail;
-    params.finallyCallBack = outcome.onEnd;
-    request(std::move(params));
+    request(std::move(params), outcome);
 }
 
 void Model::request_occupy(Outcome<> outcome) {
-    request(command("Throne.Occupy"), outcome.onFail, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
+    request(command("Throne.Occupy"), outcome, [outcome](const Json&) { func::tryCall(outcome.onSuccess); });
 }
 
 // The two dispatches carry nothing that is read, so a success counts with or without a body.
@@ -236,8 +234,8 @@ void Model::request_dispatch(int ministerId, Outcome<> outcome) {
                  [this, ministerId, onSuccess = outcome.onSuccess](const Json&) {
                      if (Minister* sent = minister(ministerId)) sent->dispatchState = BUSY;
                      func::tryCall(onSuccess);
-                 },
-             .errorAfter = outcome.onFail});
+                 }},
+            outcome);
 }
 
 void Model::request_oneKey_dispatch(int dispatchType, Outcome<> outcome) {
@@ -247,12 +245,12 @@ void Model::request_oneKey_dispatch(int dispatchType, Outcome<> outcome) {
                      for (Minister& each : *ministerList)
                          if (each.dispatchState == FREE) each.dispatchState = BUSY;
                      func::tryCall(onSuccess);
-                 },
-             .errorAfter = outcome.onFail});
+                 }},
+            outcome);
 }
 
 void Model::request_revive(int ministerId, Outcome<> outcome) {
-    request(command("Throne.Revive", {{"ministerId", ministerId}}), outcome.onFail,
+    request(command("Throne.Revive", {{"ministerId", ministerId}}), outcome,
             [this, ministerId, outcome](const Json& body) {
                 if (Minister* revived = minister(ministerId)) {
                     // The price shown before the revive is charged; an empty one charges nothing.
@@ -271,7 +269,7 @@ void Model::request_revive(int ministerId, Outcome<> outcome) {
 }
 
 void Model::request_useBaGuaMirror(Outcome<std::optional<Count>> outcome) {
-    request(command("Throne.Shield"), outcome.onFail, [this, outcome](const Json& body) {
+    request(command("Throne.Shield"), outcome, [this, outcome](const Json& body) {
         const Count held = propMod::getPropNumber(baGuaJingItemId).value_or(0);
         if (held > 0) propMod::subPropNumber(baGuaJingItemId, 1);
         func::tryCall(outcome.onSuccess, body["protectCd"].optCount());

@@ -20,7 +20,7 @@ RankBand readBand(const Json& band) {
 }
 
 void Model::request_enterReward(Outcome<> outcome) {
-    request({{"cmd", "Throne.EnterReward"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome.onFail,
+    request({{"cmd", "Throne.EnterReward"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome,
             [this, outcome](const Json& body) {
                 cdTime = body["cdTime"].count();
                 activityState = body["activityState"].integer();
@@ -57,7 +57,7 @@ void Model::request_enterReward(Outcome<> outcome) {
 void Model::request_getAward(int tripodId, int getType, Outcome<Awards> outcome) {
     Json data{{"cmd", "Throne.RegionExchange"}, {"UserGuid", roleRtUtils::getRoleGuid()}, {"getType", getType}};
     if (getType == occupation) data.set("tripodId", tripodId);
-    request(data, outcome.onFail, [this, tripodId, getType, outcome](const Json& body) {
+    request(data, outcome, [this, tripodId, getType, outcome](const Json& body) {
         const Awards awards = readAwards(body["award"]);
         goodsAwardMod::Award(awards);
         if (getType == occupation) {

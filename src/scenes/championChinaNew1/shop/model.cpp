@@ -25,7 +25,7 @@ Json productCommand(std::string_view cmd, const Json& productId) {
 }
 
 void Model::request_enter(Outcome<EnterData> outcome) {
-    request({{"cmd", "Throne.EnterShop"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome.onFail,
+    request({{"cmd", "Throne.EnterShop"}, {"UserGuid", roleRtUtils::getRoleGuid()}}, outcome,
             [this, outcome](const Json& body) {
                 enterData = {.giftList = common::readFirst(body["giftList"], mostGiftsKept, readGift)};
                 cdTime = body["cdTime"].count();
@@ -35,12 +35,12 @@ void Model::request_enter(Outcome<EnterData> outcome) {
 
 void Model::request_checkBuyState(const Json& productId, Outcome<> outcome) {
     request({.data = productCommand("Throne.CheckBuyState", productId),
-             .funcCallBack = [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); },
-             .errorAfter = outcome.onFail});
+             .funcCallBack = [onSuccess = outcome.onSuccess](const Json&) { func::tryCall(onSuccess); }},
+            outcome);
 }
 
 void Model::request_getItem(const Json& productId, Outcome<GotItem> outcome) {
-    request(productCommand("Throne.AwardPackage", productId), outcome.onFail, [outcome](const Json& body) {
+    request(productCommand("Throne.AwardPackage", productId), outcome, [outcome](const Json& body) {
         const GotItem got{.award = readAwards(body["award"]), .buysCur = body["buysCur"].optCount()};
         goodsAwardMod::Award(got.award);
         func::tryCall(outcome.onSuccess, got);
