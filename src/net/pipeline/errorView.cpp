@@ -1,4 +1,5 @@
 // The pop-up for a failed command, and the errors that end the session.
+#include "engine/core/moduleState.hpp"
 #include "host/controllers/playTimeController.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/sdk/sdkFunc.hpp"
@@ -28,6 +29,16 @@ struct BoxStyle {
 };
 constexpr BoxStyle localStyle{5, "newColor4", 200, 311};
 constexpr BoxStyle serverStyle{6, "newColor1", 192, 297};
+
+/// The box on the screen, and every failure that it stands for: requests that fail together, as all that are in flight
+/// do when the server stops answering, share one box with the same words, and its button answers each of them.
+struct OpenBox {
+    Group box;
+    std::vector<std::string> lines;
+    bool isServerMsg = false;
+    std::vector<NetError> errors;
+};
+ModuleState<OpenBox> openBox{"net.dataNetworkedMod.errorBox", Until::restart};
 
 bool needsFreshServerData(std::optional<Stat> code) {
     return code == Stat::connectionLost || code == Stat::serverListStale;
@@ -67,18 +78,35 @@ Group newMessage(Group parent, const std::vector<std::string>& lines, const BoxS
     return uiMod::richText(parent, content, {.width = textWidth, .align = Align::center, .lineSpacing = -leading});
 }
 
+/// Leaving the game and fetching the server list again are done once, however many failures asked for them.
+void confirmAll() {
+    const std::vector<NetError> errors = std::exchange(openBox->errors, {});
+    for (const NetError& error : errors) {
+        confirm(error);
+        if (needsFreshServerData(error.code) || judgeForcedOffline(error.code)) return;
+    }
+}
+
+bool joinsOpenBox(const NetError& error, const std::vector<std::string>& lines) {
+    const OpenBox& open = *openBox;
+    return open.box && !open.errors.empty() && open.lines == lines && open.isServerMsg == error.isServerMsg &&
+           open.errors.front().code == error.code;
+}
+
 void showBox(const NetError& error) {
     const BoxStyle& style = error.isServerMsg ? serverStyle : localStyle;
     const auto lines = linesOf(error);
+    if (joinsOpenBox(error, lines)) return openBox->errors.push_back(error);
     const auto box = popupMod::createPromptBox(
         {.parent = mainGroup(),
          .style = style.promptStyle,
          .height = std::max(static_cast<double>(lines.size()) * lineHeight + style.baseHeight, style.minHeight),
          .buttonType = popupMod::Buttons::confirm,
          .hideClose = true,
-         .okListener = [error] { confirm(error); }});
+         .okListener = confirmAll});
     box->addContainer(newMessage(box->content, lines, style));
     mainSlots().errorG = box;
+    *openBox = {.box = box, .lines = lines, .isServerMsg = error.isServerMsg, .errors = {error}};
 }
 
 }
