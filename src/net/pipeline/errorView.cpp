@@ -1,4 +1,7 @@
 // The pop-up for a failed command, and the errors that end the session.
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/moduleState.hpp"
 #include "host/controllers/playTimeController.hpp"
 #include "host/kit/popupMod.hpp"
@@ -30,15 +33,15 @@ struct BoxStyle {
 constexpr BoxStyle localStyle{5, "newColor4", 200, 311};
 constexpr BoxStyle serverStyle{6, "newColor1", 192, 297};
 
-/// The box on the screen, and every failure that it stands for: requests that fail together, as all that are in flight
+/// A box on the screen, and every failure that it stands for: requests that fail together, as all that are in flight
 /// do when the server stops answering, share one box with the same words, and its button answers each of them.
 struct OpenBox {
     Group box;
     std::vector<std::string> lines;
     bool isServerMsg = false;
-    std::vector<NetError> errors;
+    std::shared_ptr<std::vector<NetError>> errors;
 };
-ModuleState<OpenBox> openBox{"net.dataNetworkedMod.errorBox", Until::restart};
+ModuleState<std::vector<OpenBox>> openBoxes{"net.dataNetworkedMod.errorBoxes", Until::restart};
 
 bool needsFreshServerData(std::optional<Stat> code) {
     return code == Stat::connectionLost || code == Stat::serverListStale;
@@ -79,34 +82,38 @@ Group newMessage(Group parent, const std::vector<std::string>& lines, const BoxS
 }
 
 /// Leaving the game and fetching the server list again are done once, however many failures asked for them.
-void confirmAll() {
-    const std::vector<NetError> errors = std::exchange(openBox->errors, {});
+void confirmAll(const std::vector<NetError>& errors) {
     for (const NetError& error : errors) {
         confirm(error);
         if (needsFreshServerData(error.code) || judgeForcedOffline(error.code)) return;
     }
 }
 
-bool joinsOpenBox(const NetError& error, const std::vector<std::string>& lines) {
-    const OpenBox& open = *openBox;
-    return open.box && !open.errors.empty() && open.lines == lines && open.isServerMsg == error.isServerMsg &&
-           open.errors.front().code == error.code;
+/// The box that already says what this failure would say.
+OpenBox* boxSaying(const NetError& error) {
+    std::erase_if(*openBoxes, [](const OpenBox& open) { return !open.box; });
+    const std::vector<std::string> lines = linesOf(error);
+    const auto open = std::ranges::find_if(*openBoxes, [&](const OpenBox& candidate) {
+        return !candidate.errors->empty() && candidate.isServerMsg == error.isServerMsg &&
+               candidate.errors->front().code == error.code && candidate.lines == lines;
+    });
+    return open == openBoxes->end() ? nullptr : &*open;
 }
 
 void showBox(const NetError& error) {
     const BoxStyle& style = error.isServerMsg ? serverStyle : localStyle;
     const auto lines = linesOf(error);
-    if (joinsOpenBox(error, lines)) return openBox->errors.push_back(error);
+    const auto errors = std::make_shared<std::vector<NetError>>(std::vector{error});
     const auto box = popupMod::createPromptBox(
         {.parent = mainGroup(),
          .style = style.promptStyle,
          .height = std::max(static_cast<double>(lines.size()) * lineHeight + style.baseHeight, style.minHeight),
          .buttonType = popupMod::Buttons::confirm,
          .hideClose = true,
-         .okListener = confirmAll});
+         .okListener = [errors] { confirmAll(std::exchange(*errors, {})); }});
     box->addContainer(newMessage(box->content, lines, style));
     mainSlots().errorG = box;
-    *openBox = {.box = box, .lines = lines, .isServerMsg = error.isServerMsg, .errors = {error}};
+    openBoxes->push_back({.box = box, .lines = lines, .isServerMsg = error.isServerMsg, .errors = errors});
 }
 
 }
@@ -114,6 +121,10 @@ void showBox(const NetError& error) {
 bool judgeForcedOffline(std::optional<Stat> code) { return code == Stat::forcedOffline || code == Stat::sessionLost; }
 
 void createNetErrorView(NetError error) {
+    // It is no other pop-up, so it does not count towards the last one either.
+    if (OpenBox* open = tab_Error.contains(error.cmd) ? nullptr : boxSaying(error)) {
+        return open->errors->push_back(std::move(error));
+    }
     if (++rt->timeOutCount >= maxErrorTimes && !t_timeOutUnlimitedCmd.contains(error.cmd)) {
         error.code = Stat::forcedOffline;
         rt->timeOutCount = 0;
