@@ -137,6 +137,17 @@ TEST_F(PatchCheck, MobileDataIsAskedAboutAndAFailedDownloadCanBeRetried) {
     EXPECT_EQ(dataModule(table)[0], 7);
 }
 
+TEST_F(PatchCheck, AnArchiveThatTricklesEndsInTheOfferToTryAgain) {
+    publish({.modules = {{table, "[7]"}}});
+    server.setLatency(server.world().url("/files/"), 3 * 24 * 60 * 60 * 1000.0);
+    check();
+    game.expect("网络连接失败！", 60'000);
+    server.setLatency(server.world().url("/files/"), 0);
+    game.tap("重试");
+    game.expectGone("更新进度");
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+}
+
 TEST_F(PatchCheck, AnErrorPageCompletesTheDownloadAndFailsTheUnpacking) {
     publish({});
     server.serve(archivePath, {.status = 500, .body = "oops"});

@@ -1,6 +1,7 @@
 #include "support/memoryNetwork.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/clocks.hpp"
 #include "engine/core/frames.hpp"
@@ -9,37 +10,52 @@
 
 namespace {
 
-constexpr std::int64_t stallLimitMs = 30'000;
-
+/// Given up as the real transport gives it up: at the request's own time-out, or else once it falls below the floor.
 class MemoryExchange final : public HttpExchange {
 public:
     MemoryExchange(const HttpRequest& request, std::shared_ptr<Delivery> delivery)
         : delivery(std::move(delivery)),
-          timeout(static_cast<Millis>(request.timeoutMs.value_or(stallLimitMs))),
+          timeout(request.timeoutMs ? std::optional(static_cast<Millis>(*request.timeoutMs)) : std::nullopt),
           uploadSize(std::ssize(request.body)) {}
 
     /// The bytes travel evenly over the latency.
     HttpProgress progress() const override {
-        const Count downloadSize = delivery->outcome ? std::ssize(delivery->outcome->response) : 0;
-        const Count size = uploadSize > 0 ? uploadSize : downloadSize;
+        const Count size = this->size();
         const double share = elapsed() >= delivery->latency ? 1 : elapsed() / delivery->latency;
         return {.bytesTransferred = toCount(share * static_cast<double>(size)), .bytesEstimated = size};
     }
 
     std::optional<HttpResponse> takeResponse() override {
-        const bool isInTime = delivery->latency <= timeout;
+        const Millis limit = givenUpAt();
+        const bool isInTime = delivery->latency <= limit;
         // Handed over, as a real transport hands over the body that it filled; the delivery stays answered.
         if (delivery->outcome && isInTime && elapsed() >= delivery->latency) return std::move(*delivery->outcome);
-        if (elapsed() >= timeout) return HttpResponse{.isError = true, .response = "timed out"};
+        if (elapsed() >= limit) return HttpResponse{.isError = true, .isTimedOut = true, .response = "timed out"};
         return std::nullopt;
     }
 
 private:
     Millis elapsed() const { return clocks::uptime() - startTime; }
 
+    Count size() const {
+        const Count downloadSize = delivery->outcome ? std::ssize(delivery->outcome->response) : 0;
+        return uploadSize > 0 ? uploadSize : downloadSize;
+    }
+
+    /// Since the bytes travel evenly, a transfer that keeps above the floor over its first window keeps above it to
+    /// the end; one that has no answer yet moves nothing.
+    Millis givenUpAt() const {
+        if (timeout) return *timeout;
+        const auto window = static_cast<Millis>(transferFloor.windowMs);
+        const double bytesPerSecond = static_cast<double>(size()) * 1000 / std::max(delivery->latency, 1.0);
+        const bool keepsUp = delivery->outcome && (delivery->latency <= window ||
+                                                   bytesPerSecond >= static_cast<double>(transferFloor.bytesPerSecond));
+        return keepsUp ? std::numeric_limits<Millis>::infinity() : window;
+    }
+
     std::shared_ptr<Delivery> delivery;
     Millis startTime = clocks::uptime();
-    Millis timeout;
+    std::optional<Millis> timeout;
     Count uploadSize;
 };
 

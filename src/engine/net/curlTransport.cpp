@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* allowedProtocols = "http,https";
 constexpr long maxRedirects = 5;
-constexpr long stallSeconds = 30;
 constexpr std::size_t bodySizeLimit = 512 << 20;
 
 using Multi = std::shared_ptr<CURLM>;
@@ -66,6 +65,7 @@ public:
         if (!result) return std::nullopt;
         const bool isError = *result != CURLE_OK;
         return HttpResponse{.isError = isError,
+                            .isTimedOut = *result == CURLE_OPERATION_TIMEDOUT,
                             .status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)),
                             .response = isError ? curl_easy_strerror(*result) : std::move(body)};
     }
@@ -90,9 +90,9 @@ private:
             set(CURLOPT_TIMEOUT_MS, static_cast<long>(*request.timeoutMs));
             return;
         }
-        set(CURLOPT_CONNECTTIMEOUT, stallSeconds);
-        set(CURLOPT_LOW_SPEED_TIME, stallSeconds);
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transferFloor.connectMs));
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(transferFloor.windowMs / 1000));
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(transferFloor.bytesPerSecond));
     }
 
     void setHeaders(const HttpRequest& request) {

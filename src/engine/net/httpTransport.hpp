@@ -14,14 +14,26 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::get;
     std::map<std::string, std::string> headers = {};
     std::string body = {};
-    /// For the whole exchange. Without one, only a transfer that stalls for 30 s is given up.
+    /// For the whole exchange. Without one, the transfer must keep above `transferFloor`.
     std::optional<std::int64_t> timeoutMs = {};
     /// A longer body is a transfer cut short. Without one, the transport's own bound holds.
     std::optional<std::size_t> largestResponse = {};
 };
 
+/// What a transfer without a time-out of its own must keep up, or it is given up as timed out: a connection within
+/// `connectMs`, and then on average at least `bytesPerSecond` over any `windowMs`, the wait for the answer included.
+/// The slowest mobile data that a phone still falls back on moves several times as much; a server that has stopped
+/// answering, or that lets a byte through now and then, does not, and no such transfer holds the player for long.
+struct TransferFloor {
+    std::int64_t connectMs;
+    std::int64_t windowMs;
+    std::int64_t bytesPerSecond;
+};
+inline constexpr TransferFloor transferFloor{.connectMs = 30'000, .windowMs = 20'000, .bytesPerSecond = 1024};
+
 struct HttpResponse {
     bool isError = false;       ///< No whole response came: no connection, a time-out, a cut transfer.
+    bool isTimedOut = false;    ///< An error because the time-out or the floor ran out: the network is too slow.
     int status = 0;             ///< 0 when the server never answered.
     std::string response = {};  ///< The body; for an error, what went wrong.
     std::string url = {};

@@ -43,6 +43,11 @@ public:
         bar->setBarScale(share);
     }
 
+    /// The bar goes on through the file under way, as its bytes come; the text counts whole files.
+    void move(double filesDone, std::size_t maxProgress) const {
+        bar->setBarScale(std::min(filesDone / static_cast<double>(maxProgress), 1.0));
+    }
+
 private:
     Widget<gameUiMod::ProgressBar> bar;
     Text label;
@@ -63,6 +68,7 @@ struct Batch {
     std::size_t progress = 0;  ///< downloads finished or running
     bool isRunning = false;
     bool hasFailure = false;
+    bool isTooSlow = false;  ///< a download ran out of time: the rest would wait as long
     std::vector<Fn<void()>> onAllComplete;
     Ref<ProgressView> view;
     Group question;
@@ -92,10 +98,21 @@ void download(const ImageData& file, Waiter waiter) {
     const auto [entry, isNew] = state->waiting.try_emplace(file.pathUrl);
     entry->second.waiters.push_back(std::move(waiter));
     if (!isNew) return;
+    const std::string& path = file.pathUrl;
     pictureTransfer::fetch(entry->second.request,
                            {.url = file.downloadUrl,
-                            .path = file.pathUrl,
-                            .onComplete = [path = file.pathUrl](bool isSuccess) { endDownload(path, isSuccess); }});
+                            .path = path,
+                            .onProgress =
+                                [path](const HttpProgress& progress) {
+                                    const Batch& batch = state->batch;
+                                    if (batch.view && batch.isFetching(path))
+                                        batch.view->move(batch.progress - 1 + progress.fraction(), batch.files.size());
+                                },
+                            .onComplete = [path](bool isSuccess) { endDownload(path, isSuccess); },
+                            .onTimedOut =
+                                [path] {
+                                    if (state->batch.isFetching(path)) state->batch.isTooSlow = true;
+                                }});
 }
 
 bool isStillWanted(const std::string& path) {
@@ -127,6 +144,9 @@ void downloadNextOfBatch() {
             state->batch.hasFailure = true;
             func::prompt("部分资源下载失败");
         }
+        // A network too slow for one file is too slow for the others: the batch ends as it does after its last file,
+        // and those not fetched are asked for again by the next batch that lists them.
+        if (state->batch.isTooSlow) return finishBatch();
         downloadNextOfBatch();
     };
     download(batch.files[batch.progress++], {.onComplete = goOn});

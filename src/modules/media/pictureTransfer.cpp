@@ -42,7 +42,9 @@ void fetch(Owner owner, Fetch picture) {
         return;
     }
     files::makeFolder(file->parent_path());
-    const auto report = [onComplete = picture.onComplete](const HttpResponse& response) {
+    const auto report = [onComplete = picture.onComplete,
+                         onTimedOut = picture.onTimedOut](const HttpResponse& response) {
+        if (response.isTimedOut && onTimedOut) onTimedOut();
         onComplete(!response.isError);
     };
     http::download(owner, {.url = picture.url,

@@ -11,6 +11,9 @@ struct Fetch {
     std::string path;  ///< in the documents directory
     http::ProgressListener onProgress;
     Fn<void(bool isSuccess)> onComplete;
+    /// Before `onComplete`, when the network was too slow to bring the picture in time: the next one would wait as
+    /// long.
+    Fn<void()> onTimedOut;
 };
 
 /// The longest picture that a host may send, and the most pixels that it may name, which would take 64 MB to read: a
@@ -18,7 +21,8 @@ struct Fetch {
 inline constexpr std::size_t largestPicture = 8 << 20;
 inline constexpr std::size_t largestPicturePixels = 4096 * 4096;
 
-/// Makes the picture's folders and downloads it; the end of `owner` cancels that. Only a success leaves a file, and a
+/// Makes the picture's folders and downloads it; the end of `owner` cancels that. The transfer is given up once it
+/// falls below the network's floor, however large the picture. Only a success leaves a file, and a
 /// failure leaves an older one as it was. A path that would lead out of the documents directory fails without a
 /// request. It never calls back at once.
 void fetch(Owner owner, Fetch picture);

@@ -1,4 +1,8 @@
 // The pop-up for a failed command, and the errors that end the session.
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/moduleState.hpp"
 #include "host/controllers/playTimeController.hpp"
 #include "host/kit/popupMod.hpp"
 #include "host/sdk/sdkFunc.hpp"
@@ -28,6 +32,16 @@ struct BoxStyle {
 };
 constexpr BoxStyle localStyle{5, "newColor4", 200, 311};
 constexpr BoxStyle serverStyle{6, "newColor1", 192, 297};
+
+/// A box on the screen, and every failure that it stands for: requests that fail together, as all that are in flight
+/// do when the server stops answering, share one box with the same words, and its button answers each of them.
+struct OpenBox {
+    Group box;
+    std::vector<std::string> lines;
+    bool isServerMsg = false;
+    std::shared_ptr<std::vector<NetError>> errors;
+};
+ModuleState<std::vector<OpenBox>> openBoxes{"net.dataNetworkedMod.errorBoxes", Until::restart};
 
 bool needsFreshServerData(std::optional<Stat> code) {
     return code == Stat::connectionLost || code == Stat::serverListStale;
@@ -67,18 +81,39 @@ Group newMessage(Group parent, const std::vector<std::string>& lines, const BoxS
     return uiMod::richText(parent, content, {.width = textWidth, .align = Align::center, .lineSpacing = -leading});
 }
 
+/// Leaving the game and fetching the server list again are done once, however many failures asked for them.
+void confirmAll(const std::vector<NetError>& errors) {
+    for (const NetError& error : errors) {
+        confirm(error);
+        if (needsFreshServerData(error.code) || judgeForcedOffline(error.code)) return;
+    }
+}
+
+/// The box that already says what this failure would say.
+OpenBox* boxSaying(const NetError& error) {
+    std::erase_if(*openBoxes, [](const OpenBox& open) { return !open.box; });
+    const std::vector<std::string> lines = linesOf(error);
+    const auto open = std::ranges::find_if(*openBoxes, [&](const OpenBox& candidate) {
+        return !candidate.errors->empty() && candidate.isServerMsg == error.isServerMsg &&
+               candidate.errors->front().code == error.code && candidate.lines == lines;
+    });
+    return open == openBoxes->end() ? nullptr : &*open;
+}
+
 void showBox(const NetError& error) {
     const BoxStyle& style = error.isServerMsg ? serverStyle : localStyle;
     const auto lines = linesOf(error);
+    const auto errors = std::make_shared<std::vector<NetError>>(std::vector{error});
     const auto box = popupMod::createPromptBox(
         {.parent = mainGroup(),
          .style = style.promptStyle,
          .height = std::max(static_cast<double>(lines.size()) * lineHeight + style.baseHeight, style.minHeight),
          .buttonType = popupMod::Buttons::confirm,
          .hideClose = true,
-         .okListener = [error] { confirm(error); }});
+         .okListener = [errors] { confirmAll(std::exchange(*errors, {})); }});
     box->addContainer(newMessage(box->content, lines, style));
     mainSlots().errorG = box;
+    openBoxes->push_back({.box = box, .lines = lines, .isServerMsg = error.isServerMsg, .errors = errors});
 }
 
 }
@@ -86,6 +121,10 @@ void showBox(const NetError& error) {
 bool judgeForcedOffline(std::optional<Stat> code) { return code == Stat::forcedOffline || code == Stat::sessionLost; }
 
 void createNetErrorView(NetError error) {
+    // It is no other pop-up, so it does not count towards the last one either.
+    if (OpenBox* open = tab_Error.contains(error.cmd) ? nullptr : boxSaying(error)) {
+        return open->errors->push_back(std::move(error));
+    }
     if (++rt->timeOutCount >= maxErrorTimes && !t_timeOutUnlimitedCmd.contains(error.cmd)) {
         error.code = Stat::forcedOffline;
         rt->timeOutCount = 0;

@@ -17,11 +17,13 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 class Loopback : public testing::Test {
 protected:
     /// Runs both sides in real time; a server that is not served accepts connections and then stays silent.
-    bool runUntil(const Fn<bool()>& condition, bool isServed = true) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool runUntil(const Fn<bool()>& condition, bool isServed = true, std::chrono::seconds limit = 20s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!condition() && std::chrono::steady_clock::now() < deadline) {
             if (isServed && server) server->serve(1);
             box.frame();
@@ -103,6 +105,28 @@ TEST_F(Loopback, ASilentServerHoldsUpNeitherTheLoopNorAnotherRequest) {
     EXPECT_FALSE(slow) << "the silent server held up the other request";
     ASSERT_TRUE(runUntil([&] { return slow.has_value(); }));
     EXPECT_TRUE(slow->isError);
+}
+
+TEST_F(Loopback, ADownloadThatTricklesIsGivenUpOnceItFallsBelowTheFloor) {
+    httplib::Server trickling;
+    constexpr std::size_t announced = 1'200'000;
+    trickling.Get("/picture", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(announced, "image/png", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(400ms);
+            return sink.write("x", 1);
+        });
+    });
+    const int port = trickling.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { trickling.listen_after_bind(); });
+    const auto start = std::chrono::steady_clock::now();
+
+    http::download(owner,
+                   {.url = text::cat("http://127.0.0.1:", port, "/picture"), .file = "art/slow", .onComplete = keep});
+    const bool hasEnded = runUntil([&] { return response.has_value(); }, false, 40s);
+    trickling.stop();
+    ASSERT_TRUE(hasEnded) << "a byte every 0.4 s kept the download going";
+    EXPECT_TRUE(response->isError && response->isTimedOut) << response->response;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(transferFloor.windowMs) + 10s);
 }
 
 TEST_F(Loopback, ASelfSignedCertificateIsRefused) {

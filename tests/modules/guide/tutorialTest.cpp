@@ -357,3 +357,24 @@ TEST(Tutorial, AServerThatStopsDuringTheOpeningLeavesTheTutorialGoingAndTheRecon
     game.wait(100);
     EXPECT_EQ(game.server().player()["progress"]["NoviceGuide"]["guideIndex"], 9);
 }
+
+TEST(Tutorial, AServerThatPausesPastTheTimeOutGivesOneErrorForTheRequestsThatFailTogether) {
+    constexpr auto failure = "服务器连接失败，请稍后再试";
+    // At 3 the save and the levy screen's own request are in flight at once; at 17 the save and the promotion.
+    for (const int step : {3, 17}) {
+        SCOPED_TRACE(step);
+        Client game = Client::inMainCity({.player = login::PlayerKind::newPlayer});
+        followGuideTo(game, step);
+        const std::string home = game.server().world().config.baseUrl;
+        game.server().setLatency(home, 14'000);
+        followGuideUntil(game, [&] { return game.sees(failure); });
+        game.wait(15'000);
+        EXPECT_EQ(game.count(failure), 1);
+
+        game.server().setLatency(home, 0);
+        game.tap("确");
+        game.wait(400);
+        EXPECT_FALSE(game.sees(failure));
+        followThroughErrors(game, [step] { return getGuideStep() >= step + 5; });
+    }
+}

@@ -132,6 +132,24 @@ TEST_F(Pictures, ABatchCountsUpAndEndsEvenWhenItsFileIsTakenAway) {
     EXPECT_EQ(batchesEnded, 3);
 }
 
+TEST_F(Pictures, ABatchEndsAtTheFirstFileThatTheNetworkIsTooSlowForAndTheNextBatchAsksForItAgain) {
+    server.setLatency(address(""), 60 * 60 * 1000.0);
+    preload({"a", "b", "c"});
+    game.expect("下载进度：0%");
+    game.expect("部分资源下载失败", 30'000);
+    game.expectGone("下载进度", 1000);
+    EXPECT_FALSE(game.sees("资源下载成功"));
+    EXPECT_EQ(batchesEnded, 1);
+    const auto isPicture = [this](const HttpRequest& request) { return request.url.starts_with(address("")); };
+    EXPECT_EQ(std::ranges::count_if(server.requests(), isPicture), 1);
+
+    server.setLatency(address(""), 0);
+    preload({"a", "b", "c"});
+    game.expect("资源下载成功");
+    EXPECT_TRUE(isFileExist("art/a") && isFileExist("art/b") && isFileExist("art/c"));
+    EXPECT_EQ(batchesEnded, 2);
+}
+
 TEST_F(Pictures, ABatchDeclinedOnMobileDataWaitsForTheNextCall) {
     server.setConnectionStatus({.isMobile = true});
     preload({"a"});

@@ -237,6 +237,24 @@ TEST_F(Pipeline, TheTenthErrorInARowLeadsToTheLoginScene) {
     EXPECT_EQ(rt->timeOutCount, 0);
 }
 
+TEST_F(Pipeline, FailuresWithTheSameWordsShareOneBoxWhoseButtonAnswersEachOfThem) {
+    server.dropNext("A.B");
+    server.dropNext("C.D");
+    server.refuseNext("E.F", "稍后再来");
+    for (const char* cmd : {"A.B", "C.D", "E.F"}) dataNetMod::callNewServer(record(command(cmd)));
+    game.wait(100);
+    EXPECT_EQ(game.count(noConnection), 1);
+    EXPECT_TRUE(game.sees("稍后再来"));
+    EXPECT_EQ(rt->timeOutCount, 2);
+
+    game.tap(confirmButton);
+    EXPECT_FALSE(game.sees("稍后再来"));
+    EXPECT_EQ(std::ranges::count(calls, "after"), 1);
+    game.tap(confirmButton);
+    EXPECT_FALSE(game.sees(noConnection) || game.sees(confirmButton));
+    EXPECT_EQ(std::ranges::count(calls, "after"), 3);
+}
+
 TEST_F(Pipeline, ErrorsOfACommandWithoutLimitStillCountForTheOthers) {
     for (int errors = 1; errors <= 10; ++errors) {
         server.refuseNext("ThreeSovereigns.EnterBattle", "战场已满");

@@ -495,3 +495,15 @@ TEST(Festival, TheWelfareEntryFollowsTheSwitchAndThePictureWindows) {
     game.setSwitch("commonActivity", 1);
     EXPECT_TRUE(logicMod::isShowCommonActivity());
 }
+
+TEST(Festival, PicturesThatNeverFinishComingLetThePlayerInWithinTwoMinutes) {
+    Client game = Client::inMainCity();
+    // A byte now and then: the bytes of each picture would take days.
+    game.server().setLatency(game.server().world().url("/festival/"), 3 * 24 * 60 * 60 * 1000.0);
+    game.tap("元宵灯会");
+    game.expect("下载进度：0%");
+    game.expect("部分资源下载失败", 60'000);
+    game.expectGone("下载进度", 1000);
+    EXPECT_FALSE(game.sees("资源下载成功"));
+    game.expect("活动介绍", 60'000);
+}
