@@ -21,6 +21,7 @@ const Json& channelScript(int channel) { return script()["channels"].nth(channel
 // ---- What a player may say
 
 constexpr int longestText = 40, markupLength = 2;
+/// The kinds of reference that a client reads in a text, by the tag that opens one.
 constexpr std::string_view referenceTags[] = {"p",
                                               "f",
                                               "desert_team",
