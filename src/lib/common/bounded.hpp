@@ -25,6 +25,21 @@ void appendNewest(std::vector<Entry>& queue, const std::vector<Entry>& arrivals,
     }
 }
 
+/// As above, and of the entries behind the first `held` only the newest that take no more than `mostBytes` together, as
+/// `bytesOf` counts an entry, stay too: what a server writes into an entry is as long as it likes.
+template <class Entry, class BytesOf>
+void appendNewest(std::vector<Entry>& queue, const std::vector<Entry>& arrivals, std::size_t most, std::size_t held,
+                  BytesOf bytesOf, std::size_t mostBytes) {
+    appendNewest(queue, arrivals, most, held);
+    const auto first = queue.begin() + static_cast<std::ptrdiff_t>(std::min(held, queue.size()));
+    auto kept = queue.end();
+    for (std::size_t bytes = 0; kept != first; --kept) {
+        bytes += bytesOf(*std::prev(kept));
+        if (bytes > mostBytes) break;
+    }
+    queue.erase(first, kept);
+}
+
 /// The positions, from 0, of the entries of a list of `count` that are drawn when the first `spots` have places of
 /// their own and the others pile up in one place: there the last one drawn lies on top, and it alone is drawn.
 inline std::vector<std::size_t> shownOfPile(std::size_t count, std::size_t spots) {

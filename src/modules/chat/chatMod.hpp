@@ -67,6 +67,14 @@ std::string clipped(std::string_view words, int mostCharacters);
 /// The sender's name, which his own client wrote too: one short line.
 std::string getShownName(const ChatMessage& message);
 
+/// What a message's bubble, its system box and its envelope show of it, cut where they cut it. The store keeps no more
+/// than this of a message, and cutting again changes nothing.
+std::string getShownText(std::string_view msg);
+std::vector<ChatSegment> getShownSegments(std::vector<ChatSegment> segments);
+std::string getShownGreeting(std::string_view greeting);
+/// Keeps what every screen shows of a message, from its name to the reference that its text may link.
+void keepShown(ChatMessage& message);
+
 struct RichTextOptions {
     Align align = Align::left;
     double width = 99999;

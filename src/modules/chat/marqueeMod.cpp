@@ -9,11 +9,18 @@
 #include "host/kit/imgMod.hpp"
 #include "host/kit/uiMod.hpp"
 #include "launch/screen.hpp"
+#include "lib/common/characters.hpp"
+#include "modules/chat/chatMod.hpp"
 
 namespace marqueeMod {
 namespace {
 
 constexpr std::size_t maxNum = 20;
+/// A notice's line is three screens wide, and holds fewer characters than this at any size that the notices take; a
+/// picture counts as one.
+constexpr int longestNotice = 500;
+/// What the waiting notices may take together.
+constexpr std::size_t mostBytes = std::size_t{1} << 20;
 constexpr auto tag = "marquee_notice_effect";
 
 constexpr double windowInset = 70;
@@ -38,9 +45,41 @@ RichSegment readSegment(const Json& segment) {
             .color = text::contains(color, "newColor") ? color : "color" + color};
 }
 
+/// What the line shows of a notice, and no more.
 Rich readNotice(const Json& notice) {
     const Json blank = Json::array({Json::array({"", 18}), Json::array({"", 2}), Json::array({"", 8})});
-    return (notice.exists() ? notice : blank).list(readSegment);
+    const Json& given = notice.exists() ? notice : blank;
+    Rich segments;
+    for (int room = longestNotice; const Json& segment : given) {
+        if (room <= 0) break;
+        RichSegment read = readSegment(segment);
+        if (read.imgPath.empty()) {
+            const int length = common::ulen(read.content);
+            read.content = chatMod::clipped(read.content, room);
+            room -= length;
+        } else {
+            --room;
+        }
+        segments.push_back(std::move(read));
+    }
+    return segments;
+}
+
+std::size_t footprint(const Rich& notice) {
+    std::size_t bytes = 0;
+    for (const RichSegment& segment : notice)
+        bytes += sizeof segment + segment.content.size() + segment.color.size() + segment.imgPath.size();
+    return bytes;
+}
+
+/// The oldest make way for the newest.
+void keepWithinBounds(std::deque<Rich>& notices) {
+    std::size_t bytes = 0;
+    for (const Rich& notice : notices) bytes += footprint(notice);
+    while (!notices.empty() && (notices.size() > maxNum || bytes > mostBytes)) {
+        bytes -= footprint(notices.front());
+        notices.pop_front();
+    }
 }
 
 Millis scrollTime(double distance, double speed) { return distance > 0 ? distance / speed * 350 : timeWithoutScroll; }
@@ -102,7 +141,7 @@ void addNoticeData(const Json& notices, double y) {
     const Json::Array& given = notices.items();
     const auto kept = given.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(given.size(), maxNum));
     for (auto notice = kept; notice != given.end(); ++notice) state->tNoticeDatas.push_back(readNotice(*notice));
-    while (state->tNoticeDatas.size() > maxNum) state->tNoticeDatas.pop_front();
+    keepWithinBounds(state->tNoticeDatas);
 
     if (state->showGroup) return;
     createBar(y + EX_T());

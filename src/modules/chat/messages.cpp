@@ -5,6 +5,7 @@
 
 #include "engine/core/search.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "modules/chat/chatMod.hpp"
 #include "modules/navigation/logicMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
 #include "modules/system/storageMod.hpp"
@@ -57,6 +58,26 @@ RedBox readRedBox(const Json& block) {
             .endTime = timelib::UTCToServer(UnixStamp(block["endTime"].count()))};
 }
 
+std::size_t lengthOf(const Json& value) { return value.isNull() ? 0 : value.dump().size(); }
+
+/// How many of the newest fit in `room` messages and `bytes` bytes.
+std::size_t newestThatFit(const ChatMessages& messages, std::size_t room, std::size_t bytes) {
+    std::size_t kept = 0;
+    for (const ChatMessage& message : messages | std::views::reverse) {
+        const std::size_t size = footprint(message);
+        if (kept == room || size > bytes) break;
+        bytes -= size;
+        ++kept;
+    }
+    return kept;
+}
+
+std::size_t footprintOf(const ChatMessages& messages) {
+    std::size_t total = 0;
+    for (const ChatMessage& message : messages) total += footprint(message);
+    return total;
+}
+
 bool isForChatBar(const ChatMessage& message, Channel channelId) {
     if (message.msgType == Type::player || message.msgType == Type::redBox) return !isShielded(message, channelId);
     return message.msgType != Type::systemLine;
@@ -80,7 +101,24 @@ ChatMessage decodeMsgData(const Json& wire) {
     } else if (message.msgType == Type::redBox) {
         message.redBox = readRedBox(parseField(wire["Msg"]));
     }
+    chatMod::keepShown(message);
     return message;
+}
+
+std::size_t footprint(const ChatMessage& message) {
+    std::size_t size = sizeof message + message.name.size() + message.msg.size() + message.redBox.msg.size() +
+                       message.extra.refCode.value_or("").size() + lengthOf(message.roleId) + lengthOf(message.id) +
+                       lengthOf(message.userNewId) + lengthOf(message.redBox.redBoxId);
+    for (const ChatSegment& segment : message.segments)
+        size += sizeof segment + segment.text.size() + segment.color.size();
+    return size;
+}
+
+std::size_t trimOldest(ChatMessages& messages) {
+    const std::size_t kept = newestThatFit(messages, LOOK_HISTORY_MAX, LOOK_HISTORY_BYTES);
+    const std::size_t dropped = messages.size() - kept;
+    messages.erase(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(dropped));
+    return dropped;
 }
 
 ChatExtra newExtraTable() {
@@ -111,9 +149,9 @@ ChatMessages mergeNewer(Channel channelId, ChatMessages messages) {
     if (!stored.empty()) {
         std::erase_if(messages, [&](const ChatMessage& message) { return message.time <= stored.back().time; });
     }
-    if (messages.size() > LOOK_HISTORY_MAX) messages.erase(messages.begin(), messages.end() - LOOK_HISTORY_MAX);
+    trimOldest(messages);
     stored.insert(stored.end(), messages.begin(), messages.end());
-    if (stored.size() > LOOK_HISTORY_MAX) stored.erase(stored.begin(), stored.end() - LOOK_HISTORY_MAX);
+    trimOldest(stored);
     return messages;
 }
 
@@ -124,7 +162,9 @@ ChatMessages mergeOlder(Channel channelId, ChatMessages messages) {
     }
     // Older ones find room only below the newest that the channel keeps.
     const std::size_t room = LOOK_HISTORY_MAX - std::min(stored.size(), LOOK_HISTORY_MAX);
-    if (messages.size() > room) messages.erase(messages.begin(), messages.end() - static_cast<std::ptrdiff_t>(room));
+    const std::size_t bytes = LOOK_HISTORY_BYTES - std::min(footprintOf(stored), LOOK_HISTORY_BYTES);
+    const std::size_t kept = newestThatFit(messages, room, bytes);
+    messages.erase(messages.begin(), messages.end() - static_cast<std::ptrdiff_t>(kept));
     stored.insert(stored.begin(), messages.begin(), messages.end());
     return messages;
 }

@@ -26,12 +26,19 @@ double toUTC(ChatTime time);
 /// History is no longer loaded once a channel holds this many messages, and a channel keeps no more than this: the
 /// newest, however many the polls bring.
 inline constexpr std::size_t LOOK_HISTORY_MAX = 1000;
+/// Nor more than this of them in bytes. A thousand messages as long as their screens show take less.
+inline constexpr std::size_t LOOK_HISTORY_BYTES = std::size_t{2} << 20;
+/// What a message takes, its record with what it holds; what stands beyond the record is counted by its length.
+std::size_t footprint(const ChatMessage& message);
+/// Drops the oldest of a list, oldest first, until it keeps no more than `LOOK_HISTORY_MAX` messages and
+/// `LOOK_HISTORY_BYTES` bytes; says how many went.
+std::size_t trimOldest(ChatMessages& messages);
 
 /// Oldest first.
 ChatMessages& getChannelMsgs(Channel channelId);
 void cleanChannelMsgs(Channel channelId);
 /// Each stores those that lie strictly beyond its end of the list, so that overlapping replies add nothing twice, and
-/// gives back those that it keeps, the oldest going once the channel holds `LOOK_HISTORY_MAX`.
+/// gives back those that it keeps, the oldest going once the channel is full in count or in bytes.
 ChatMessages mergeNewer(Channel channelId, ChatMessages messages);
 ChatMessages mergeOlder(Channel channelId, ChatMessages messages);
 std::optional<ChatMessage> getChannelMsgForChatBar(Channel channelId);

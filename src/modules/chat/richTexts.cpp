@@ -15,8 +15,14 @@ namespace {
 /// Between an emoji and whatever stands next to it.
 constexpr double emojiGap = 25;
 constexpr int longestName = 12;
+/// Before its line breaks go, a name may hold more than it shows.
+constexpr int longestKeptName = 64;
+/// Well above the longest text, with its reference, that a client lets its player send.
+constexpr int longestText = 300;
 /// The sender chooses the type of his message, so even a system message may be hostile.
 constexpr int longestSystemMessage = 500;
+/// The card on which an envelope opens shows the most of its greeting.
+constexpr int longestGreeting = 40;
 
 RichSegment emojiSegment(Group parent, const std::string& key, const RichTextOptions& options) {
     headMod::EmojiOptions icon{.emojiKey = key};
@@ -55,6 +61,33 @@ std::string getShownName(const ChatMessage& message) {
     return clipped(func::replaceFormatChar(message.name), longestName);
 }
 
+std::string getShownText(std::string_view msg) { return clipped(msg, longestText); }
+
+std::vector<ChatSegment> getShownSegments(std::vector<ChatSegment> segments) {
+    int room = longestSystemMessage;
+    for (auto segment = segments.begin(); segment != segments.end(); ++segment) {
+        if (room <= 0) {
+            segments.erase(segment, segments.end());
+            break;
+        }
+        const int length = common::ulen(segment->text);
+        segment->text = clipped(segment->text, room);
+        room -= length;
+    }
+    return segments;
+}
+
+std::string getShownGreeting(std::string_view greeting) { return clipped(greeting, longestGreeting); }
+
+void keepShown(ChatMessage& message) {
+    message.name = clipped(message.name, longestKeptName);
+    message.msg = getShownText(message.msg);
+    message.segments = getShownSegments(std::move(message.segments));
+    message.redBox.msg = getShownGreeting(message.redBox.msg);
+    // A code longer than the kept text matches none of its references, and neither does an empty one.
+    if (message.extra.refCode && message.extra.refCode->size() > message.msg.size()) message.extra.refCode = "";
+}
+
 Group createRichText(Group parent, std::string_view codeText, const RichTextOptions& options) {
     Rich segments;
     const auto place = [&segments](RichSegment segment) {
@@ -80,11 +113,8 @@ Group createRichText(Group parent, std::string_view codeText, const RichTextOpti
 Group createSystemMessageRichText(Group parent, const std::vector<ChatSegment>& segments,
                                   const SystemTextOptions& options) {
     Rich rich;
-    for (int room = longestSystemMessage; const auto& [words, color] : segments) {
-        if (room <= 0) break;
-        rich.push_back(
-            {.content = clipped(words, room), .color = text::contains(color, "newColor") ? color : "color" + color});
-        room -= common::ulen(words);
+    for (const auto& [words, color] : getShownSegments(segments)) {
+        rich.push_back({.content = words, .color = text::contains(color, "newColor") ? color : "color" + color});
     }
     return uiMod::richText(parent, rich, {.width = options.width, .align = options.align, .size = options.size});
 }

@@ -24,6 +24,13 @@ constexpr double lineLimit = 100;
 constexpr Millis slideTime = 200, fadeTime = 350;
 /// Each notice stays about 550 ms alone on top: fifty wait half a minute, however many a server sends.
 constexpr std::size_t mostWaiting = 50;
+/// Nor more than this in bytes, whatever the names that they bring.
+constexpr std::size_t mostBytes = std::size_t{1} << 20;
+
+std::size_t bytesOf(const Notice& notice) {
+    return sizeof notice + notice.name.size() + notice.artifactName.size() + notice.noticeId.dump().size();
+}
+
 constexpr Millis pageBlock = 100;
 constexpr double rowTextWidth = 580;
 /// The list starts at the box's top edge, so its first row keeps clear of the box's arrow.
@@ -104,7 +111,7 @@ Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll po
     uiMod::touchDelegate(background, [clickListener] { func::tryCall(clickListener); });
     auto board = std::make_shared<Board>(
         Board{.texts = display::newGroup(root), .marker = params.noticeId, .look = params.look});
-    common::appendNewest(board->queue, params.newList, mostWaiting, 1);
+    common::appendNewest(board->queue, params.newList, mostWaiting, 1, bytesOf, mostBytes);
     board->texts.setMask({.path = "assets/unpack/mask/notice_mask.png", .x = -10, .xScale = 0.96, .yScale = 2.85});
     if (!board->queue.empty()) showEntry(board, 0);
     const Timer tmrNotice = timer::every(root, pollPeriod, [board, poll] {
@@ -112,7 +119,7 @@ Ticker createTicker(Group parent, const NoticeBoardParams& params, NoticePoll po
             board->marker = reply.noticeId;
             // While the board shows, what comes follows; otherwise it starts it again.
             const bool isIdle = board->queue.empty();
-            common::appendNewest(board->queue, reply.newList, mostWaiting, 1);
+            common::appendNewest(board->queue, reply.newList, mostWaiting, 1, bytesOf, mostBytes);
             if (isIdle && !board->queue.empty()) showEntry(board, 0);
         });
     });

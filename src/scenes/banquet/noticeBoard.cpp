@@ -19,6 +19,8 @@ namespace {
 
 /// Each notice stays about 550 ms alone on top: fifty wait half a minute.
 constexpr std::size_t mostWaiting = 50;
+/// Nor more than this in bytes, whatever the names that they bring.
+constexpr std::size_t mostBytes = std::size_t{1} << 20;
 constexpr double panelWidth = 300, panelHeight = 120, panelAboveBottom = 220;
 constexpr double containerWidth = 600, containerLeftOfPanel = 5;
 constexpr double itemWidth = 240, itemSize = 18, prefixLeft = 15, twoLines = 30, prefixRaise = 12;
@@ -110,7 +112,12 @@ void NoticeBoard::onLastNotice(const NewNotices& reply) {
 
 /// The first in the queue is the one on display, or about to be; of those waiting behind it the newest are kept, as
 /// many as the ticker shows in half a minute, however many a server sends.
-void NoticeBoard::enqueue(const std::vector<Notice>& notices) { common::appendNewest(queue, notices, mostWaiting, 1); }
+void NoticeBoard::enqueue(const std::vector<Notice>& notices) {
+    const auto bytesOf = [](const Notice& notice) {
+        return sizeof notice + notice.name.size() + notice.time.size() + notice.noticeId.dump().size();
+    };
+    common::appendNewest(queue, notices, mostWaiting, 1, bytesOf, mostBytes);
+}
 
 void NoticeBoard::showNotice(std::size_t i) {
     if (!container) return;

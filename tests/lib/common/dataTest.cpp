@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "lib/common/bounded.hpp"
 #include "lib/common/debugLog.hpp"
 #include "lib/common/files.hpp"
 #include "lib/common/numbers.hpp"
@@ -75,4 +76,25 @@ TEST(DebugLog, PrintsNestedTablesAndThePlaceOfTheCall) {
     DLog("label", parsed(R"({"list":["a"]})"));
     EXPECT_THAT(sandbox.log(), ElementsAre(HasSubstr("DLog"), "  label", EndsWith(" {"), StartsWith("  [list] => "),
                                            "    [1] => \"a\"", "  }", "}", StartsWith("********[dataTest.cpp]:[")));
+}
+
+// A queue fed by polls keeps its newest entries within a count and within a number of bytes, behind the one on show.
+TEST(Bounded, AQueueKeepsItsNewestWithinItsCountAndItsBytes) {
+    const auto bytesOf = [](const std::string& entry) { return entry.size(); };
+    const struct {
+        std::vector<std::string> queue, arrivals;
+        std::size_t most, held, mostBytes;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {{}, {"aa", "bb", "cc"}, 10, 0, 4, {"bb", "cc"}},
+        {{"shown"}, {"aa", "bb", "cc"}, 10, 1, 4, {"shown", "bb", "cc"}},
+        {{"shown"}, {"aa", std::string(100, 'x')}, 10, 1, 50, {"shown"}},
+        {{"shown", "aa"}, {"bb", "cc"}, 2, 1, 100, {"shown", "bb", "cc"}},
+        {{"aa", "bb"}, {"cc"}, 10, 0, 6, {"aa", "bb", "cc"}},
+    };
+    for (const auto& [queue, arrivals, most, held, mostBytes, kept] : cases) {
+        std::vector<std::string> fed = queue;
+        appendNewest(fed, arrivals, most, held, bytesOf, mostBytes);
+        EXPECT_EQ(fed, kept);
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "engine/core/aes.hpp"
 #include "engine/core/text.hpp"
+#include "lib/common/characters.hpp"
 #include "lib/timelib/timelib.hpp"
 #include "modules/chat/channels.hpp"
+#include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/chat/requests.hpp"
 #include "modules/player/propMod.hpp"
@@ -89,6 +91,82 @@ TEST(ChatModel, OverlappingRepliesStoreNothingTwice) {
     std::vector<double> times;
     for (const ChatMessage& message : getChannelMsgs(CHANNEL_UNION)) times.push_back(message.time);
     EXPECT_EQ(times, (std::vector<double>{3, 4, 5, 6, 6.001}));
+}
+
+std::string repeated(std::string_view character, int times) {
+    std::string whole;
+    for (int count = 0; count < times; ++count) whole += character;
+    return whole;
+}
+
+// What another client or a server sent is kept as far as its screens show it, and no further.
+TEST(ChatModel, AMessageKeepsWhatItsScreensShowOfIt) {
+    Sandbox box;
+    const std::string longText = repeated("言", 5000);
+    const Json segments = Json::array(
+        {Json::array({repeated("甲", 450), 3}), Json::array({repeated("乙", 100), 5}), Json::array({"丙", 6})});
+    const Json envelope = {{"redBoxId", 9}, {"msg", repeated("福", 1000)}};
+
+    const ChatMessage player =
+        decodeMsgData({{"Type", 2},
+                       {"Nick", repeated("名", 500)},
+                       {"Msg", longText},
+                       {"Extra", Json({{"isRef", true}, {"refCode", repeated("码", 400)}}).dump()}});
+    EXPECT_TRUE(player.msg == chatMod::getShownText(longText));
+    EXPECT_EQ(common::ulen(player.msg), 301);
+    EXPECT_EQ(chatMod::getShownName(player), chatMod::getShownName({.name = repeated("名", 500)}));
+    EXPECT_LT(player.name.size(), 500u);
+    EXPECT_EQ(player.extra.refCode, "") << "a code longer than the text can match none of its references";
+
+    const ChatMessage system = decodeMsgData({{"Type", 1}, {"Msg", segments.dump()}});
+    ASSERT_EQ(system.segments.size(), 2u) << "the third lies beyond what the box shows";
+    EXPECT_EQ(common::ulen(system.segments[0].text), 450);
+    EXPECT_EQ(system.segments[1].text, repeated("乙", 50) + "…");
+    EXPECT_EQ(chatMod::getShownSegments(system.segments).size(), 2u);
+    EXPECT_EQ(chatMod::getShownSegments(system.segments)[1].text, system.segments[1].text) << "a second cut is none";
+
+    const ChatMessage redBox = decodeMsgData({{"Type", 3}, {"Msg", envelope.dump()}});
+    EXPECT_EQ(redBox.redBox.msg, chatMod::getShownGreeting(repeated("福", 1000)));
+    EXPECT_EQ(common::ulen(redBox.redBox.msg), 41);
+
+    const ChatMessage shortOne = decodeMsgData(
+        {{"Type", 2}, {"Nick", "路人"}, {"Msg", "<s_1>好"}, {"Extra", Json({{"refCode", "<s_1>"}}).dump()}});
+    EXPECT_EQ(shortOne.msg, "<s_1>好");
+    EXPECT_EQ(shortOne.name, "路人");
+    EXPECT_EQ(shortOne.extra.refCode, "<s_1>");
+}
+
+// Every message is cut to what it shows, but what a server sends as it is, such as an id, is counted too.
+TEST(ChatModel, AChannelKeepsNoMoreBytesThanItsBound) {
+    Sandbox box;
+    const std::size_t idBytes = 100'000;
+    const auto heavyAt = [&](std::initializer_list<double> times) {
+        ChatMessages messages = linesAt(times);
+        for (ChatMessage& message : messages) message.id = std::string(idBytes, '7');
+        return messages;
+    };
+    const std::size_t fits = LOOK_HISTORY_BYTES / footprint(heavyAt({0}).front());
+    ASSERT_GT(fits, 2u);
+    ASSERT_LT(fits, 100u);
+    std::initializer_list<double> many = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (int poll = 0; poll < 10; ++poll) {
+        ChatMessages batch = heavyAt(many);
+        for (ChatMessage& message : batch) message.time += 20 * poll;
+        mergeNewer(CHANNEL_NORMAL, batch);
+    }
+    const ChatMessages& kept = getChannelMsgs(CHANNEL_NORMAL);
+    EXPECT_EQ(kept.size(), fits);
+    EXPECT_EQ(kept.back().time, 200) << "the newest stay";
+    std::size_t bytes = 0;
+    for (const ChatMessage& message : kept) bytes += footprint(message);
+    EXPECT_LE(bytes, LOOK_HISTORY_BYTES);
+
+    cleanChannelMsgs(CHANNEL_NORMAL);
+    mergeNewer(CHANNEL_NORMAL, heavyAt({1000}));
+    const ChatMessages older = mergeOlder(CHANNEL_NORMAL, heavyAt(many));
+    EXPECT_EQ(older.size(), fits - 1);
+    EXPECT_EQ(older.back().time, 20) << "the older ones nearest to those kept find room first";
+    EXPECT_EQ(getChannelMsgs(CHANNEL_NORMAL).size(), fits);
 }
 
 TEST(ChatModel, OnlyWholeNumbersOfASenderBlockCount) {
@@ -181,7 +259,8 @@ TEST(ChatModel, BothShieldsHideASenderFromTheBarExceptInTheGarden) {
 TEST(ChatModel, AShareSucceedsOnlyWithACoolDown) {
     Client game = Client::inMainCity();
     int successes = 0;
-    const ShareRequest share{.refType = gEnum::Chat::REFERENCE_FEAST, .onSuccess = [&] { ++successes; }};
+    const ShareRequest share{
+        .msg = "[f,1]", .refType = gEnum::Chat::REFERENCE_FEAST, .onSuccess = [&] { ++successes; }};
     game.server().replyNext("chat.Share", Json::object());
     actionShare(share);
     game.wait(100);

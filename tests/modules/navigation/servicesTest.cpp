@@ -17,6 +17,7 @@
 #include "store/progress.hpp"
 #include "store/recharge.hpp"
 #include "support/client.hpp"
+#include "support/memory.hpp"
 #include "support/socketServer.hpp"
 
 namespace {
@@ -173,6 +174,21 @@ TEST_F(Services, NoticesScrollInOrderAndTheBarLeavesAfterTheLast) {
     EXPECT_NEAR(game.locate("万国来朝").left(), 70, 1);
     EXPECT_NEAR(game.locate("万国来朝").center().y, EX_T() + 98, 1);
     game.expectGone("marquee_bg");
+}
+
+// Each poll may bring notices; the bar keeps of them what its line shows.
+TEST_F(Services, HugeNoticesWaitingForTheBarKeepNoMoreThanItsLineShows) {
+    std::string huge;
+    for (int character = 0; character < 1'000'000; ++character) huge += "捷";
+    post({"边关大捷"});
+    const std::size_t before = memory::heapInUse();
+    for (int poll = 0; poll < 20; ++poll) post({huge});
+    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+    EXPECT_LT(grown, std::size_t{2} << 20) << (grown >> 20) << " MB";
+    game.expect("边关大捷");
+    huge.clear();
+    huge.shrink_to_fit();
+    marqueeMod::cleanNotice();
 }
 
 TEST_F(Services, NoticesKeptWhenTheBarIsTakenDownComeFirstNextTime) {

@@ -9,6 +9,7 @@
 #include "launch/screen.hpp"
 #include "modules/player/propMod.hpp"
 #include "modules/player/roleRtUtils.hpp"
+#include "scenes/banquet/events/danmu.hpp"
 #include "scenes/banquet/model.hpp"
 #include "scenes/banquet/views/shopView.hpp"
 #include "support/awards.hpp"
@@ -341,6 +342,27 @@ TEST(Banquet, PollsOfHugeListsKeepTheAnnouncementsAndTheBarrageShort) {
     EXPECT_LT(display::objectCount(), settled + 1000);
     EXPECT_FALSE(game.sees("宴1的宴会")) << "the oldest announcements have made way";
     EXPECT_TRUE(game.sees(text::cat("宴", rows - 99)) || game.sees(text::cat("宴", rows - 98)));
+}
+
+/// Each poll of the announcements may bring a holder with a name of any length; the line keeps no more than its
+/// bound in bytes of them, the newest first.
+TEST(Banquet, AnnouncementsWithHugeNamesKeepTheLineWithinItsBytes) {
+    Client game = Client::inMainCity();
+    std::string huge;
+    for (int character = 0; character < 1'000'000; ++character) huge += "宴";
+    const Group parent = display::newGroup(mainPopupGroup());
+    const Ref<banquet::RollingMessage> line = banquet::createRollingMessage(
+        parent, {.getTextStr = [](const banquet::ActiveBanquet&) { return Rich{{.content = "宴会"}}; }});
+    const std::size_t before = memory::heapInUse();
+    for (Count poll = 1; poll <= 20; ++poll) {
+        line->refresh({{.name = huge, .banquetId = poll}});
+        game.wait(100);
+    }
+    line->refresh({{.name = "甲", .banquetId = 21}, {.name = "乙", .banquetId = 22}});
+    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+    EXPECT_LT(grown, std::size_t{4} << 20) << (grown >> 20) << " MB";
+    EXPECT_TRUE(line->inPlaying());
+    parent.remove();
 }
 
 /// A choice among very many gifts keeps one list of their marks, not a copy for each gift.

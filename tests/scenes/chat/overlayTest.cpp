@@ -9,6 +9,7 @@
 #include "launch/screen.hpp"
 #include "lib/func/prompt.hpp"
 #include "lib/timelib/timelib.hpp"
+#include "modules/chat/chatMod.hpp"
 #include "modules/chat/messages.hpp"
 #include "modules/navigation/convertMod.hpp"
 #include "modules/navigation/params/chat.hpp"
@@ -184,6 +185,34 @@ TEST(Chat, PollsOfNewMessagesKeepNoMoreOfThemThanTheChannelHolds) {
     game.expect("新言22-999");
     const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
     EXPECT_LT(grown, std::size_t{4} << 20) << "20,000 messages kept would take far more";
+}
+
+// A poll's reply has its budget, but what a channel gathers across polls is bounded by what its bubbles show.
+TEST(Chat, PollsOfHugeMessagesKeepNoMoreOfThemThanTheBubblesShow) {
+    constexpr std::size_t megabyte = 1 << 20;
+    std::string huge;
+    for (int character = 0; character < 1'000'000; ++character) huge += "言";
+    Client game = Client::inMainCity();
+    int polls = 0;
+    game.server().meddle([&](Delivery& delivery) {
+        Json envelope = delivery.execute();
+        if (delivery.posted && delivery.posted->fields["cmd"].string() == "Chat.ReceivePub") {
+            ++polls;
+            const Json message = wireMessage(game, 0, huge, {{"Time", game.server().world().now() - 1000 + polls}});
+            envelope.edit("Body").set("MsgList", Json::array({message}));
+        }
+        delivery.answer(envelope);
+    });
+    openChat(game);
+    ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 3; }, 60'000));
+    const std::size_t before = memory::heapInUse();
+    ASSERT_TRUE(game.waitUntil([&polls] { return polls >= 23; }, 600'000));
+    game.wait(100);
+    const std::size_t grown = memory::heapInUse() - std::min(memory::heapInUse(), before);
+    EXPECT_LT(grown, 4 * megabyte) << grown / megabyte << " MB";
+    const ChatMessages& kept = chatModel::getChannelMsgs(CHANNEL_NORMAL);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(kept.back().msg == chatMod::getShownText(huge)) << kept.back().msg.size() << " bytes kept";
 }
 
 TEST(Chat, TheInputBarRisesForTheKeyboardAndForTheWholeEmojiPicker) {

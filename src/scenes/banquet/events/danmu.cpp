@@ -1,5 +1,7 @@
 #include "scenes/banquet/events/danmu.hpp"
 
+#include <ranges>
+
 #include "engine/core/text.hpp"
 #include "engine/core/timer.hpp"
 #include "engine/motion/tween.hpp"
@@ -47,8 +49,15 @@ void RollingMessage::refresh(const std::vector<ActiveBanquet>& newData) {
             });
         if (!isRepeated) dataSource.push_back(*entry);
     }
-    if (dataSource.size() > mostEntries) {
-        const std::size_t dropped = dataSource.size() - mostEntries;
+    // The newest that fit in count and in bytes stay.
+    std::size_t staying = 0;
+    for (std::size_t bytes = 0; const ActiveBanquet& entry : dataSource | std::views::reverse) {
+        bytes += sizeof entry + entry.name.size();
+        if (staying == mostEntries || bytes > mostBytes) break;
+        ++staying;
+    }
+    if (dataSource.size() > staying) {
+        const std::size_t dropped = dataSource.size() - staying;
         dataSource.erase(dataSource.begin(), dataSource.begin() + static_cast<std::ptrdiff_t>(dropped));
         // The entry on show and those after it keep their turn.
         index = index > dropped ? index - dropped : 1;

@@ -32,6 +32,8 @@ public:
     /// The most entries the line keeps: a poll that brings more, or brings them faster than the line plays them,
     /// pushes out the oldest.
     static constexpr std::size_t mostEntries = 100;
+    /// Nor more than this in bytes, however long the names that they bring.
+    static constexpr std::size_t mostBytes = std::size_t{1} << 20;
 
     RollingMessage(Group parent, RollingOptions options);
 

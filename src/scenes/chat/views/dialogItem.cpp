@@ -33,8 +33,6 @@ constexpr int grandBgType = 2;
 constexpr double bubbleTop = nameLineY + 25, redBoxTop = nameLineY + 35;
 constexpr double textWidth = 500, emojiSide = 60;
 constexpr Size bubblePadding{80, 50}, smallestBubble{180, 99};
-/// Well above the longest text, with its reference, that a client lets its player send.
-constexpr int longestText = 300;
 
 void addAnnouncement(Group item, const ChatMessage& message) {
     const AnnouncementLook& look = message.extra.bgType == grandBgType ? grandLook : plainLook;
@@ -66,7 +64,7 @@ void addSpeech(Group item, const ChatMessage& message, Side side, const ItemList
     const auto onRef = [message, onRef = listeners.onRef](chatMod::Reference kind, const chatMod::RefParams& params) {
         func::tryCall(onRef, message, kind, params);
     };
-    const Group words = chatMod::createRichText(item, chatMod::clipped(message.msg, longestText),
+    const Group words = chatMod::createRichText(item, chatMod::getShownText(message.msg),
                                                 {.width = textWidth,
                                                  .contentAnchorY = 0.5,
                                                  .textColor = "newColor4",

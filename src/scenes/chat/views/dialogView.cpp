@@ -94,8 +94,15 @@ void DialogView::pushBackList(const ChatMessages& messages, Push push) {
         }
         firstMade = stopped;
     }
-    // Of what the polls bring, the dialog keeps as many as its channel does: the oldest that are not made make way.
-    const std::size_t excess = entries.size() - std::min(entries.size(), chatModel::LOOK_HISTORY_MAX);
+    // Of what the polls bring, the dialog keeps as many and as much as its channel does: the oldest that are not made
+    // make way.
+    std::size_t kept = 0;
+    for (std::size_t bytes = 0; const Entry& entry : entries | std::views::reverse) {
+        bytes += chatModel::footprint(entry.message);
+        if (kept == chatModel::LOOK_HISTORY_MAX || bytes > chatModel::LOOK_HISTORY_BYTES) break;
+        ++kept;
+    }
+    const std::size_t excess = entries.size() - kept;
     const std::size_t dropped = std::min(excess, firstMade);
     entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(dropped));
     firstMade -= dropped;

@@ -21,7 +21,6 @@ namespace {
 constexpr auto artFolder = "assets/scene/chat/chat_1/";
 constexpr double popupRaise = 30;
 constexpr double lineWidth = 380;
-constexpr int longestGreeting = 40;
 
 /// Of every movement of the opening envelope.
 constexpr Millis stepTime = 150;
@@ -36,8 +35,7 @@ void addLine(Group sheet, double y, const Rich& line) {
 }
 
 void addGreeting(Group sheet, double y, const ChatMessage& itemData) {
-    addLine(sheet, y,
-            {{.content = chatMod::clipped(itemData.redBox.msg, longestGreeting), .size = 30, .color = "newColor2"}});
+    addLine(sheet, y, {{.content = chatMod::getShownGreeting(itemData.redBox.msg), .size = 30, .color = "newColor2"}});
 }
 
 /// The portrait, with the envelope's name below it.

@@ -1,0 +1,78 @@
+// The stand-in takes from a player only the text that his own client would send: no more than its bubbles show.
+#include <gtest/gtest.h>
+
+#include "lib/common/strings.hpp"
+#include "modules/chat/chatMod.hpp"
+#include "server/chatRooms.hpp"
+#include "server/dispatch.hpp"
+#include "support/sandbox.hpp"
+#include "support/testServer.hpp"
+
+using namespace server;
+
+namespace {
+
+std::string repeated(std::string_view piece, int times) {
+    std::string whole;
+    for (int count = 0; count < times; ++count) whole += piece;
+    return whole;
+}
+
+TEST(StandInChat, RefusesTheTextsThatTheClientRefusesToSend) {
+    Sandbox box;
+    const struct {
+        std::string msg;
+        std::optional<std::string> fault;
+    } cases[] = {
+        {"", "输入内容不能为空!"},
+        {" \t\r\n", "输入内容不能为空!"},
+        {"  众卿平身  ", std::nullopt},
+        {repeated("<s_1>", 5) + repeated("言", 30), std::nullopt},
+        {repeated("<s_1>", 5) + repeated("言", 31), "输入内容超过40个字符!"},
+        {"[p,2,2,501]" + repeated("a", 38), std::nullopt},
+        {"[zz,1]" + repeated("a", 35), "输入内容超过40个字符!"},
+        {"<nokey>" + repeated("a", 34), "输入内容超过40个字符!"},
+        {"<<s_1>>[[f,1]]" + repeated("a", 32), std::nullopt},
+        {repeated("言", 1'000'000), "输入内容超过40个字符!"},
+        {"a@b", "输入内容包含特殊字符@"},
+        {"a/b", "输入内容包含特殊字符/"},
+        {"a\\b", "输入内容包含特殊字符\\"},
+        {"a\"b", "输入内容包含特殊字符\""},
+        {"a'b", "输入内容包含特殊字符'"},
+        {"a\u3000b", "输入内容包含特殊字符\u3000"},
+        {"a\nb", std::nullopt},
+    };
+    for (const auto& [msg, fault] : cases) {
+        SCOPED_TRACE(msg.substr(0, 60));
+        EXPECT_EQ(chatMod::findTextFault(common::trim(msg)), fault) << "the client";
+        EXPECT_EQ(textFault(msg), fault) << "the stand-in";
+    }
+}
+
+TEST(StandInChat, ASendOrAShareOfARefusedTextPostsNothing) {
+    Sandbox box;
+    World world = TestServer().world();
+    const Json session = execute(world, {{"cmd", "Old.Login"}, {"Mark", "established"}})["Session"];
+    const auto run = [&](Json command) { return execute(world, command.set("Session", session)); };
+    const auto roomHolds = [&](const std::string& words) {
+        const Json reply = run({{"cmd", "Chat.ReceivePub"}, {"ChatId", 1}, {"Id", 1}});
+        for (const Json& message : reply["Body"]["MsgList"]) {
+            if (message["Msg"].string() == words) return true;
+        }
+        return false;
+    };
+    const std::string tooLong = repeated("言", 1'000'000);
+
+    const Json refused = run({{"cmd", "Chat.SendPub"}, {"ChatId", 1}, {"Id", 1}, {"Msg", tooLong}});
+    EXPECT_NE(refused["Stat"], 1);
+    EXPECT_EQ(refused["Message"].string(), "输入内容超过40个字符!");
+    const Json shared = run({{"cmd", "chat.Share"}, {"chatId", 1}, {"msg", "a@b"}});
+    EXPECT_NE(shared["Stat"], 1);
+    EXPECT_FALSE(roomHolds(tooLong));
+    EXPECT_FALSE(roomHolds("a@b"));
+
+    EXPECT_EQ(run({{"cmd", "Chat.SendPub"}, {"ChatId", 1}, {"Id", 1}, {"Msg", "众卿平身"}})["Stat"], 1);
+    EXPECT_TRUE(roomHolds("众卿平身"));
+}
+
+}
